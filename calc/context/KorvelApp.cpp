@@ -1,0 +1,6 @@
+#include "KorvelApp.h"
+
+extern "C" const char* KORVEL_ModuleName()
+{
+  return "Korvel";
+}

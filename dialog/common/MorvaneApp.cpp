@@ -1,0 +1,6 @@
+#include "MorvaneApp.h"
+
+extern "C" const char* MORVANE_ModuleName()
+{
+  return "Morvane";
+}

@@ -1,0 +1,1 @@
+// Ploven layer

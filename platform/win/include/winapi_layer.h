@@ -1,0 +1,3 @@
+// Declarations of the Windows API functions this system's layer implements.
+#pragma once
+
