@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace
+{
+using SnowFn = void (*)(int, double, int, int, int, double*);
+using WindFn = void (*)(int, int, double, double, int, int, double*);
+
+// The exports are found by name in the built library, as a caller binding them at run time.
+class KorvelExports : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    const std::string path = std::string(OSTREL_BUILD_ROOT) + "/lib/libKorvel.so";
+    handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    snow = reinterpret_cast<SnowFn>(dlsym(handle, "LAST_CalcSchneelastSK"));
+    wind = reinterpret_cast<WindFn>(dlsym(handle, "LAST_CalcWindlastQ"));
+    ASSERT_NE(snow, nullptr);
+    ASSERT_NE(wind, nullptr);
+  }
+  void TearDown() override
+  {
+    if (handle)
+      dlclose(handle);
+  }
+  void* handle = nullptr;
+  SnowFn snow = nullptr;
+  WindFn wind = nullptr;
+};
+}  // namespace
+
+TEST_F(KorvelExports, SnowLoad)
+{
+  double out = -1.0;
+  // zone 3 at 800 m: 0.31 + 2.91·(940/760)² = 4.761654
+  snow(4, 800.0, 0, 0, 0, &out);
+  EXPECT_NEAR(out, 4.761654, 5e-6);
+  // zone 2 at 300 m under the Eurocode with the German annex: 0.25 + 1.91·(440/760)² = 0.890194
+  snow(2, 300.0, 1, 1, 0, &out);
+  EXPECT_NEAR(out, 0.890194, 5e-6);
+}
+
+TEST_F(KorvelExports, SnowLoadFailureGivesZeroWithoutMessage)
+{
+  double out = -1.0;
+  testing::internal::CaptureStderr();
+  snow(5, 300.0, 0, 0, 0, &out);
+  EXPECT_EQ(out, 0.0);
+  out = -1.0;
+  snow(2, 0.0, 0, 0, 0, &out);
+  EXPECT_EQ(out, 0.0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(KorvelExports, WindFormSelection)
+{
+  // German gust profile, zone 2, category II, z = 10: 0.39·2.1 = 0.819
+  const double gust = 0.819;
+  // Eurocode peak pressure, zone 2, category II, z = 10, c0 = 1: 0.918863 (worked in
+  // C1LastTool_wind_test.cpp)
+  const double peak = 0.918863;
+  struct C
+  {
+    int f, iProfil;
+    double expected;
+  };
+  const C cases[] = {{0, 0, gust}, {0, 2, gust}, {1, 1, gust}, {1, 2, peak}, {1, 0, peak},
+                     {2, 0, peak}};
+  for (const C& c : cases) {
+    double out = -1.0;
+    wind(1, 2, 10.0, 1.0, c.f, c.iProfil, &out);
+    EXPECT_NEAR(out, c.expected, 5e-6) << "f " << c.f << " iProfil " << c.iProfil;
+  }
+}
+
+TEST_F(KorvelExports, WindFailureGivesZero)
+{
+  double out = -1.0;
+  wind(1, 2, 300.1, 1.0, 0, 0, &out);
+  EXPECT_EQ(out, 0.0);
+  out = -1.0;
+  wind(9, 2, 10.0, 1.0, 1, 2, &out);
+  EXPECT_EQ(out, 0.0);
+  wind(1, 2, 10.0, 1.0, 0, 0, nullptr);  // no out pointer: nothing to write, no crash
+}
