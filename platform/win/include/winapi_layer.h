@@ -21,7 +21,8 @@ extern "C" {
 #endif
 
 // The message log: what a screen would have shown (message boxes, load failures, reasons
-// why a document did not open) goes here, one line per call, to stderr.
+// why a document did not open) goes here, one entry per call, to stderr: "[source] text",
+// the text as given (line breaks included).
 void WriteMessageLog(const char* source, const char* text);
 
 // True when the environment variable OSTRELUSER holds the developer value "developer".
@@ -81,7 +82,7 @@ BOOL WINAPI OstrelDeleteDC(HDC dc);
 // (absolute, without a trailing '/').
 std::string OstrelLibraryFolder();
 
-// The last lines written to the message log (the most recent 1000), oldest first, as
+// The last entries written to the message log (the most recent 1000), oldest first, as
 // "[source] text"; and a way to forget them.
 std::vector<std::string> GetMessageLogLines();
 void ClearMessageLog();

@@ -22,16 +22,7 @@ extern "C" void WriteMessageLog(const char* source, const char* text)
   std::string line = "[";
   line += source ? source : "";
   line += "] ";
-  // One line per call: line breaks inside the text are shown as " | ".
-  for (const char* p = text ? text : ""; *p; ++p)
-  {
-    if (*p == '\r' && p[1] == '\n')
-      continue;
-    if (*p == '\n' || *p == '\r')
-      line += " | ";
-    else
-      line += *p;
-  }
+  line += text ? text : "";
   std::lock_guard<std::mutex> lock(g_logMutex);
   std::fprintf(stderr, "%s\n", line.c_str());
   g_logLines.push_back(std::move(line));

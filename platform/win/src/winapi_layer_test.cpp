@@ -30,15 +30,15 @@ TEST(OutputDebugString, WritesToStderrOnlyInDeveloperMode)
   ::unsetenv("OSTRELUSER");
 }
 
-TEST(MessageLog, WritesOneLinePerCallAndKeepsTheLines)
+TEST(MessageLog, WritesOneEntryPerCallAndKeepsThem)
 {
   ClearMessageLog();
   testing::internal::CaptureStderr();
   WriteMessageLog("Trelm", "Datei \"dach.vkx\" nicht lesbar:\r\nZeile 3");
   WriteMessageLog(nullptr, nullptr);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "[Trelm] Datei \"dach.vkx\" nicht lesbar: | Zeile 3\n[] \n");
+            "[Trelm] Datei \"dach.vkx\" nicht lesbar:\r\nZeile 3\n[] \n");
   const auto lines = GetMessageLogLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "[Trelm] Datei \"dach.vkx\" nicht lesbar: | Zeile 3");
+  EXPECT_EQ(lines[0], "[Trelm] Datei \"dach.vkx\" nicht lesbar:\r\nZeile 3");
 }

@@ -55,7 +55,7 @@ TEST(MessageBox, WritesCaptionAndTextToTheMessageLog)
   EXPECT_NE(err.find("[MessageBox] Ostrel: Die dll 'Quastel.dll' wurde nicht gefunden!\n"), std::string::npos);
   const auto lines = GetMessageLogLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1], "[MessageBox] Error: Zeile 1 | Zeile 2");
+  EXPECT_EQ(lines[1], "[MessageBox] Error: Zeile 1\nZeile 2");
 }
 
 TEST(MessageBox, AnAnswererSeesTheBoxAndChoosesTheButton)
