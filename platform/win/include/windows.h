@@ -62,3 +62,4 @@ extern "C" FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
 #define DeleteDC           OstrelDeleteDC
 
 #include "winapi_layer.h"
+#include "winreg_layer.h"
