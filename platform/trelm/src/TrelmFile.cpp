@@ -1,0 +1,471 @@
+// The document store's file form: XML through pugixml, read whole or not at all, written to a
+// temporary file beside the target and renamed over it.
+//
+// Attributes are written as plain XML attributes in their order, so texts stay readable and a
+// reader of the file head finds the root's first attributes at the start. An element with
+// attributes of other kinds than text carries one more attribute, "trelm.kinds", after them:
+// one letter per attribute in order (s text, i int, l 64-bit int, d double, b binary as hex).
+#include "TrelmStore.h"
+
+#include <winapi_layer.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr const char* kKindsAttr = "trelm.kinds";
+constexpr std::size_t kMaxIndentDepth = 100;
+
+std::string Reason(int error)
+{
+  return std::strerror(error);
+}
+
+char KindLetter(TrelmType type)
+{
+  switch (type)
+  {
+  case TrelmType::String:
+    return 's';
+  case TrelmType::Int:
+    return 'i';
+  case TrelmType::Int64:
+    return 'l';
+  case TrelmType::Double:
+    return 'd';
+  case TrelmType::Binary:
+    return 'b';
+  }
+  return 's';
+}
+
+// Where in the tree a fault lies, for the message log: "root/input/steu".
+std::string ElementPath(pugi::xml_node node)
+{
+  std::string path;
+  for (; node && node.type() == pugi::node_element; node = node.parent())
+    path = path.empty() ? std::string(node.name()) : std::string(node.name()) + "/" + path;
+  return path;
+}
+
+bool HasDuplicateNames(const std::vector<TrelmAttr>& attrs)
+{
+  if (attrs.size() < 2)
+    return false;
+  if (attrs.size() <= 16)
+  {
+    for (std::size_t i = 0; i < attrs.size(); ++i)
+      for (std::size_t j = i + 1; j < attrs.size(); ++j)
+        if (attrs[i].name == attrs[j].name)
+          return true;
+    return false;
+  }
+  std::vector<std::string_view> names;
+  names.reserve(attrs.size());
+  for (const TrelmAttr& attr : attrs)
+    names.push_back(attr.name);
+  std::sort(names.begin(), names.end());
+  return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
+// Reads the attributes of one XML element into the model element; an empty result is success,
+// otherwise the text says what is wrong.
+std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
+{
+  pugi::xml_attribute kindsAttr = node.attribute(kKindsAttr);
+  const std::string_view kinds = kindsAttr ? kindsAttr.value() : "";
+  std::size_t count = 0;
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+    if (a != kindsAttr)
+      ++count;
+  if (kindsAttr && kinds.size() != count)
+    return "the attribute kinds of element " + ElementPath(node) + " do not match its attributes";
+
+  element->attrs.resize(count);
+  std::size_t index = 0;
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+  {
+    if (a == kindsAttr)
+      continue;
+    TrelmAttr& attr = element->attrs[index];
+    attr.name = a.name();
+    const std::string_view text = a.value();
+    const char kind = kindsAttr ? kinds[index] : 's';
+    ++index;
+    bool ok = true;
+    switch (kind)
+    {
+    case 's':
+      attr.type = TrelmType::String;
+      attr.bytes.assign(text);
+      break;
+    case 'i':
+    {
+      std::int64_t value = 0;
+      attr.type = TrelmType::Int;
+      ok = TrelmParseInt64(text, value) && value >= INT32_MIN && value <= INT32_MAX;
+      attr.num.i = static_cast<std::int32_t>(value);
+      break;
+    }
+    case 'l':
+      attr.type = TrelmType::Int64;
+      ok = TrelmParseInt64(text, attr.num.l);
+      break;
+    case 'd':
+      attr.type = TrelmType::Double;
+      ok = TrelmParseDouble(text, attr.num.d);
+      break;
+    case 'b':
+      attr.type = TrelmType::Binary;
+      ok = TrelmFromHex(text, attr.bytes);
+      break;
+    default:
+      return "element " + ElementPath(node) + " names an unknown attribute kind '" + std::string(1, kind) + "'";
+    }
+    if (!ok)
+      return "attribute \"" + attr.name + "\" of element " + ElementPath(node) + " holds no valid value of its kind";
+  }
+  if (HasDuplicateNames(element->attrs))
+    return "element " + ElementPath(node) + " has an attribute twice";
+  return std::string();
+}
+
+struct FileWriter : pugi::xml_writer
+{
+  explicit FileWriter(TrelmAtomicFile& target) : file(target) {}
+  void write(const void* bytes, std::size_t size) override { file.Write(bytes, size); }
+  TrelmAtomicFile& file;
+};
+
+void WriteAttributes(const TrelmElement* element, pugi::xml_node node)
+{
+  bool typed = false;
+  for (const TrelmAttr& attr : element->attrs)
+  {
+    pugi::xml_attribute a = node.append_attribute(attr.name.c_str());
+    switch (attr.type)
+    {
+    case TrelmType::String:
+      a.set_value(attr.bytes.c_str());
+      break;
+    default:
+      a.set_value(TrelmReadText(attr).c_str());
+      typed = true;
+      break;
+    }
+  }
+  if (!typed)
+    return;
+  std::string kinds;
+  kinds.reserve(element->attrs.size());
+  for (const TrelmAttr& attr : element->attrs)
+    kinds += KindLetter(attr.type);
+  node.append_attribute(kKindsAttr).set_value(kinds.c_str());
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+}   // namespace
+
+void TrelmLog(const std::string& text)
+{
+  WriteMessageLog("Trelm", text.c_str());
+}
+
+bool TrelmReadFile(const std::string& path, std::string& bytes)
+{
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+  {
+    TrelmLog("cannot open \"" + path + "\": " + Reason(errno));
+    return false;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+  {
+    ::close(fd);
+    TrelmLog("\"" + path + "\" is not a file");
+    return false;
+  }
+  bytes.clear();
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;)
+  {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+    {
+      const int error = errno;
+      ::close(fd);
+      TrelmLog("cannot read \"" + path + "\": " + Reason(error));
+      return false;
+    }
+    if (n == 0)
+      break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+bool TrelmAtomicFile::Open(const std::string& path)
+{
+  m_path = path;
+  if (path.empty())
+  {
+    TrelmLog("cannot write a file without a name");
+    return false;
+  }
+  m_directory = DirectoryOf(path);
+  const std::size_t slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt)
+  {
+    m_temp = m_directory + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd < 0 && errno != EEXIST)
+      break;
+  }
+  if (m_fd < 0)
+  {
+    TrelmLog("cannot write \"" + path + "\": " + Reason(errno));
+    return false;
+  }
+  m_buffer.reserve(kBufferSize);
+  return true;
+}
+
+void TrelmAtomicFile::Write(const void* data, std::size_t size)
+{
+  if (m_fd < 0 || m_error)
+    return;
+  if (m_buffer.size() + size > kBufferSize)
+  {
+    Flush();
+    if (size >= kBufferSize)
+    {
+      WriteAll(static_cast<const char*>(data), size);
+      return;
+    }
+  }
+  m_buffer.append(static_cast<const char*>(data), size);
+}
+
+void TrelmAtomicFile::Flush()
+{
+  WriteAll(m_buffer.data(), m_buffer.size());
+  m_buffer.clear();
+}
+
+void TrelmAtomicFile::WriteAll(const char* data, std::size_t size)
+{
+  while (size > 0 && !m_error)
+  {
+    const ssize_t n = ::write(m_fd, data, size);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+    {
+      m_error = n < 0 ? errno : EIO;
+      return;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+bool TrelmAtomicFile::Commit()
+{
+  if (m_fd < 0)
+    return false;
+  Flush();
+  struct stat st{};
+  if (!m_error && ::stat(m_path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    ::fchmod(m_fd, st.st_mode & 07777);   // a rewritten file keeps its permissions
+  // On disk before the rename, so that a crash leaves the old file or the whole new one.
+  if (!m_error && ::fsync(m_fd) != 0)
+    m_error = errno;
+  if (::close(m_fd) != 0 && !m_error)
+    m_error = errno;
+  m_fd = -1;
+  if (!m_error && ::rename(m_temp.c_str(), m_path.c_str()) != 0)
+    m_error = errno;
+  if (m_error)
+  {
+    ::unlink(m_temp.c_str());
+    TrelmLog("cannot write \"" + m_path + "\": " + Reason(m_error) + "; the old file is unchanged");
+    return false;
+  }
+  const int dirFd = ::open(m_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0)
+  {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+TrelmAtomicFile::~TrelmAtomicFile()
+{
+  if (m_fd >= 0)
+  {
+    ::close(m_fd);
+    ::unlink(m_temp.c_str());
+  }
+}
+
+bool TrelmWriteFileAtomic(const std::string& path, std::string_view bytes)
+{
+  TrelmAtomicFile file;
+  if (!file.Open(path))
+    return false;
+  file.Write(bytes.data(), bytes.size());
+  return file.Commit();
+}
+
+TrelmDocument* TrelmLoadDocument(const std::string& path)
+{
+  std::string bytes;
+  if (!TrelmReadFile(path, bytes))
+    return nullptr;
+  const auto refuse = [&](const std::string& why) -> TrelmDocument* {
+    TrelmLog("document \"" + path + "\" not opened: " + why);
+    return nullptr;
+  };
+  if (bytes.find_first_not_of(" \t\r\n") == std::string::npos)
+    return refuse("the file is empty");
+
+  pugi::xml_document xml;
+  const pugi::xml_parse_result parsed = xml.load_buffer_inplace(
+      bytes.data(), bytes.size(), pugi::parse_escapes | pugi::parse_eol, pugi::encoding_auto);
+  if (!parsed)
+    return refuse(std::string("not a readable XML document (") + parsed.description() + " at byte " +
+                  std::to_string(parsed.offset) + ")");
+
+  pugi::xml_node top;
+  for (pugi::xml_node node = xml.first_child(); node; node = node.next_sibling())
+  {
+    if (node.type() != pugi::node_element)
+      continue;
+    if (top)
+      return refuse("the file holds more than one root element");
+    top = node;
+  }
+  if (!top)
+    return refuse("the file holds no root element");
+
+  TrelmDocument* doc = TrelmNewDocument(top.name());
+  if (!doc)
+    return refuse("the store holds too many objects");
+  doc->path = path;
+  const auto fail = [&](const std::string& why) {
+    TrelmFreeDocument(doc);
+    return refuse(why);
+  };
+
+  // Walks the XML tree without recursion; 'element' follows 'node' in the model.
+  pugi::xml_node node = top;
+  TrelmElement* element = doc->root;
+  for (;;)
+  {
+    const std::string problem = ReadAttributes(node, element);
+    if (!problem.empty())
+      return fail(problem);
+
+    pugi::xml_node child = node.first_child();
+    while (child && child.type() != pugi::node_element)
+      child = child.next_sibling();
+    if (child)
+    {
+      TrelmElement* added = TrelmNewElement(doc, child.name());
+      if (!added)
+        return fail("the store holds too many objects");
+      TrelmAppendChild(element, added);
+      node = child;
+      element = added;
+      continue;
+    }
+    for (;;)
+    {
+      if (node == top)
+        return doc;
+      pugi::xml_node sibling = node.next_sibling();
+      while (sibling && sibling.type() != pugi::node_element)
+        sibling = sibling.next_sibling();
+      if (sibling)
+      {
+        TrelmElement* added = TrelmNewElement(doc, sibling.name());
+        if (!added)
+          return fail("the store holds too many objects");
+        TrelmAppendChild(element->parent, added);
+        node = sibling;
+        element = added;
+        break;
+      }
+      node = node.parent();
+      element = element->parent;
+    }
+  }
+}
+
+bool TrelmSaveDocument(const TrelmDocument& doc, const std::string& path)
+{
+  pugi::xml_document xml;
+  pugi::xml_node declaration = xml.append_child(pugi::node_declaration);
+  declaration.append_attribute("version").set_value("1.0");
+
+  const TrelmElement* element = doc.root;
+  pugi::xml_node node = xml.append_child(element->name.c_str());
+  WriteAttributes(element, node);
+  std::size_t depth = 0;
+  std::size_t maxDepth = 0;
+  for (;;)
+  {
+    if (element->firstChild)
+    {
+      element = element->firstChild;
+      node = node.append_child(element->name.c_str());
+      WriteAttributes(element, node);
+      maxDepth = std::max(maxDepth, ++depth);
+      continue;
+    }
+    while (element != doc.root && !element->next)
+    {
+      element = element->parent;
+      node = node.parent();
+      --depth;
+    }
+    if (element == doc.root)
+      break;
+    element = element->next;
+    node = node.parent().append_child(element->name.c_str());
+    WriteAttributes(element, node);
+  }
+
+  // One element a line, indented by its depth; a very deep tree is written without indents,
+  // which would grow with the square of its depth.
+  const unsigned format = maxDepth <= kMaxIndentDepth ? pugi::format_indent : pugi::format_raw;
+  TrelmAtomicFile file;
+  if (!file.Open(path))
+    return false;
+  FileWriter writer(file);
+  xml.save(writer, "\t", format, pugi::encoding_utf8);
+  return file.Commit();
+}

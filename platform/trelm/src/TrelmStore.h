@@ -1,0 +1,172 @@
+// The document store's inner model: documents, elements and typed attributes, and the handle
+// table that turns the callers' integer handles into them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TrelmDocument;
+
+enum class TrelmType : std::uint8_t { String = 1, Int = 2, Double = 3, Binary = 4, Int64 = 5 };
+
+struct TrelmAttr
+{
+  std::string name;
+  TrelmType type = TrelmType::String;
+  int handle = 0;      // given on the first attribute walk over it
+  union
+  {
+    std::int32_t i;
+    std::int64_t l;
+    double d;
+  } num{};
+  std::string bytes;   // the text, or the bytes of a binary attribute
+};
+
+struct TrelmElement
+{
+  std::string name;
+  TrelmDocument* doc = nullptr;
+  TrelmElement* parent = nullptr;
+  TrelmElement* firstChild = nullptr;
+  TrelmElement* lastChild = nullptr;
+  TrelmElement* prev = nullptr;
+  TrelmElement* next = nullptr;
+  std::vector<TrelmAttr> attrs;
+  int handle = 0;
+
+  TrelmAttr* FindAttr(std::string_view attrName);
+  int FindAttrIndex(std::string_view attrName) const;
+};
+
+struct TrelmDocument
+{
+  int handle = 0;
+  std::string path;
+  TrelmElement* root = nullptr;
+};
+
+enum class TrelmSlotKind : std::uint8_t { Free, Document, Element, Attribute };
+
+// Handle = generation << 21 | slot index. A freed slot's generation moves on, so its old
+// handles no longer match; freed slots are reused only after many others, oldest first, so a
+// stale handle does not soon meet a new object of the same slot.
+class TrelmHandleTable
+{
+public:
+  int Add(TrelmSlotKind kind, void* object, std::uint32_t aux = 0);
+  void Remove(int handle);
+
+  TrelmDocument* GetDocument(int handle) const
+  {
+    return static_cast<TrelmDocument*>(Lookup(handle, TrelmSlotKind::Document));
+  }
+  TrelmElement* GetElement(int handle) const
+  {
+    return static_cast<TrelmElement*>(Lookup(handle, TrelmSlotKind::Element));
+  }
+  // An attribute handle names its element and the attribute's index in it.
+  TrelmElement* GetAttribute(int handle, std::uint32_t& index) const;
+  void SetAttributeIndex(int handle, std::uint32_t index);
+
+  static constexpr int kIndexBits = 21;
+  static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+  static constexpr std::uint32_t kGenerationMask = 0x3FF;   // 10 bits: handles stay positive
+  static constexpr std::size_t kReuseAfter = 65536;
+
+private:
+  struct Slot
+  {
+    void* object = nullptr;
+    std::uint32_t aux = 0;
+    std::uint16_t generation = 0;
+    TrelmSlotKind kind = TrelmSlotKind::Free;
+  };
+
+  void* Lookup(int handle, TrelmSlotKind kind) const
+  {
+    const std::uint32_t h = static_cast<std::uint32_t>(handle);
+    const std::uint32_t index = h & kIndexMask;
+    if (handle <= 0 || index >= m_slots.size())
+      return nullptr;
+    const Slot& slot = m_slots[index];
+    if (slot.kind != kind || slot.generation != (h >> kIndexBits))
+      return nullptr;
+    return slot.object;
+  }
+
+  std::vector<Slot> m_slots = std::vector<Slot>(1);   // slot 0 is never used
+  std::deque<std::uint32_t> m_free;
+};
+
+TrelmHandleTable& TrelmHandles();
+
+// Model operations shared by the entry points, the file form and the tests.
+TrelmDocument* TrelmNewDocument(const std::string& rootName);
+void TrelmFreeDocument(TrelmDocument* doc);
+TrelmElement* TrelmNewElement(TrelmDocument* doc, std::string_view name);   // not yet linked
+void TrelmAppendChild(TrelmElement* parent, TrelmElement* child);
+void TrelmFreeElementTree(TrelmElement* element);   // unlinks it first when it has a parent
+int TrelmAttrHandle(TrelmElement* element, std::uint32_t index);
+void TrelmRemoveAttr(TrelmElement* element, std::uint32_t index);
+// Deep copy of a subtree, not linked, with its elements in the given document.
+TrelmElement* TrelmCopyTree(const TrelmElement* source, TrelmDocument* doc);
+
+// Names.
+bool TrelmIsValidName(std::string_view name);
+std::string TrelmMakeValidName(std::string_view text);
+
+// Values.
+std::string TrelmFormatDouble(double value);
+bool TrelmParseInt64(std::string_view text, std::int64_t& value);
+bool TrelmParseDouble(std::string_view text, double& value);
+std::string TrelmToHex(std::string_view bytes);
+bool TrelmFromHex(std::string_view hex, std::string& bytes);
+double TrelmCanonicalDouble(double value);   // one NaN for all NaNs
+
+// Readings of one attribute; false when its value does not give that kind.
+bool TrelmReadInt64(const TrelmAttr& attr, std::int64_t& value);
+bool TrelmReadInt(const TrelmAttr& attr, int& value);
+bool TrelmReadDouble(const TrelmAttr& attr, double& value);
+std::string TrelmReadText(const TrelmAttr& attr);
+
+// Files. Reasons for failure go to the message log.
+TrelmDocument* TrelmLoadDocument(const std::string& path);
+bool TrelmSaveDocument(const TrelmDocument& doc, const std::string& path);
+bool TrelmReadFile(const std::string& path, std::string& bytes);
+bool TrelmWriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// A file written beside its target under a temporary name and renamed over the target on
+// Commit; without a successful Commit the target stays as it was and the temporary file goes.
+class TrelmAtomicFile
+{
+public:
+  TrelmAtomicFile() = default;
+  TrelmAtomicFile(const TrelmAtomicFile&) = delete;
+  TrelmAtomicFile& operator=(const TrelmAtomicFile&) = delete;
+  ~TrelmAtomicFile();
+
+  bool Open(const std::string& path);
+  void Write(const void* data, std::size_t size);   // a failure shows at Commit
+  bool Commit();
+
+private:
+  void Flush();
+  void WriteAll(const char* data, std::size_t size);
+
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  std::string m_path;
+  std::string m_directory;
+  std::string m_temp;
+  std::string m_buffer;
+  int m_fd = -1;
+  int m_error = 0;
+};
+void TrelmLog(const std::string& text);
+
+// Fingerprints.
+void TrelmFingerprintTree(const TrelmElement* element, unsigned char out[16]);
+bool TrelmFingerprintFile(const std::string& path, unsigned char out[16]);
