@@ -30,12 +30,15 @@ TrelmAttr* AttrOf(TRELM_HANDLE handle)
   return element ? &element->attrs[index] : nullptr;
 }
 
-// Returned texts live in a small ring per thread: valid until the next few calls.
+// Returned texts live in a small ring per thread: valid until the next few calls. The ring is
+// never freed, so that calls from destructors at the end of the process still find it.
 const char* Out(std::string_view text)
 {
-  thread_local std::array<std::string, 8> ring;
+  thread_local std::array<std::string, 8>* ring = nullptr;
   thread_local unsigned next = 0;
-  std::string& slot = ring[next++ % ring.size()];
+  if (!ring)
+    ring = new std::array<std::string, 8>;
+  std::string& slot = (*ring)[next++ % ring->size()];
   slot.assign(text);
   return slot.c_str();
 }
@@ -64,7 +67,7 @@ TrelmAttr* AttrToSet(TrelmElement* e, const char* name, const char* operation)
     return nullptr;
   }
   TrelmAttr& attr = e->attrs.emplace_back();
-  attr.name = name;
+  attr.SetName(name);
   return &attr;
 }
 

@@ -61,27 +61,27 @@ bool HasDuplicateNames(const std::vector<TrelmAttr>& attrs)
 {
   if (attrs.size() < 2)
     return false;
-  if (attrs.size() <= 16)
-  {
-    for (std::size_t i = 0; i < attrs.size(); ++i)
-      for (std::size_t j = i + 1; j < attrs.size(); ++j)
-        if (attrs[i].name == attrs[j].name)
-          return true;
-    return false;
-  }
-  std::vector<std::string_view> names;
-  names.reserve(attrs.size());
-  for (const TrelmAttr& attr : attrs)
-    names.push_back(attr.name);
-  std::sort(names.begin(), names.end());
-  return std::adjacent_find(names.begin(), names.end()) != names.end();
+  // Names compared in full only where their hashes meet.
+  std::vector<std::pair<std::uint32_t, std::size_t>> hashes;
+  hashes.reserve(attrs.size());
+  for (std::size_t i = 0; i < attrs.size(); ++i)
+    hashes.emplace_back(attrs[i].hash, i);
+  std::sort(hashes.begin(), hashes.end());
+  for (std::size_t i = 0; i + 1 < hashes.size(); ++i)
+    for (std::size_t j = i + 1; j < hashes.size() && hashes[j].first == hashes[i].first; ++j)
+      if (attrs[hashes[i].second].name == attrs[hashes[j].second].name)
+        return true;
+  return false;
 }
 
 // Reads the attributes of one XML element into the model element; an empty result is success,
 // otherwise the text says what is wrong.
 std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
 {
-  pugi::xml_attribute kindsAttr = node.attribute(kKindsAttr);
+  // The store writes the kinds last; elsewhere they are found all the same.
+  pugi::xml_attribute kindsAttr = node.last_attribute();
+  if (kindsAttr && std::strcmp(kindsAttr.name(), kKindsAttr) != 0)
+    kindsAttr = node.attribute(kKindsAttr);
   const std::string_view kinds = kindsAttr ? kindsAttr.value() : "";
   std::size_t count = 0;
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
@@ -97,7 +97,7 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
     if (a == kindsAttr)
       continue;
     TrelmAttr& attr = element->attrs[index];
-    attr.name = a.name();
+    attr.SetName(a.name());
     const std::string_view text = a.value();
     const char kind = kindsAttr ? kinds[index] : 's';
     ++index;

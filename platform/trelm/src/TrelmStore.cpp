@@ -66,26 +66,33 @@ void TrelmHandleTable::SetAttributeIndex(int handle, std::uint32_t index)
 
 TrelmHandleTable& TrelmHandles()
 {
-  static TrelmHandleTable table;
-  return table;
+  // Never destroyed: destructors of other libraries' globals may still close documents
+  // while the process ends.
+  static TrelmHandleTable* table = new TrelmHandleTable;
+  return *table;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Trees
 
-TrelmAttr* TrelmElement::FindAttr(std::string_view attrName)
+int TrelmElement::FindAttrIndex(std::string_view attrName)
 {
-  for (TrelmAttr& attr : attrs)
-    if (attr.name == attrName)
-      return &attr;
-  return nullptr;
-}
-
-int TrelmElement::FindAttrIndex(std::string_view attrName) const
-{
-  for (std::size_t i = 0; i < attrs.size(); ++i)
-    if (attrs[i].name == attrName)
+  // Readers mostly ask for the attributes in their stored order, so the search starts where
+  // the last one ended.
+  const std::uint32_t hash = TrelmNameHash(attrName);
+  const std::size_t count = attrs.size();
+  std::size_t i = lookupFrom < count ? lookupFrom : 0;
+  for (std::size_t n = 0; n < count; ++n)
+  {
+    const TrelmAttr& attr = attrs[i];
+    if (attr.hash == hash && attr.name == attrName)
+    {
+      lookupFrom = static_cast<std::uint32_t>(i);
       return static_cast<int>(i);
+    }
+    if (++i == count)
+      i = 0;
+  }
   return -1;
 }
 

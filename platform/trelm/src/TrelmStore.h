@@ -12,11 +12,27 @@ struct TrelmDocument;
 
 enum class TrelmType : std::uint8_t { String = 1, Int = 2, Double = 3, Binary = 4, Int64 = 5 };
 
+// A short hash of a name, so that a lookup compares few names in full.
+inline std::uint32_t TrelmNameHash(std::string_view name)
+{
+  std::uint32_t hash = 2166136261u;   // FNV-1a
+  for (const char c : name)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
 struct TrelmAttr
 {
+  void SetName(std::string_view attrName)
+  {
+    name.assign(attrName);
+    hash = TrelmNameHash(attrName);
+  }
+
   std::string name;
+  std::uint32_t hash = 0;   // of the name
   TrelmType type = TrelmType::String;
-  int handle = 0;      // given on the first attribute walk over it
+  int handle = 0;           // given on the first attribute walk over it
   union
   {
     std::int32_t i;
@@ -37,9 +53,14 @@ struct TrelmElement
   TrelmElement* next = nullptr;
   std::vector<TrelmAttr> attrs;
   int handle = 0;
+  std::uint32_t lookupFrom = 0;   // where the last lookup found its attribute
 
-  TrelmAttr* FindAttr(std::string_view attrName);
-  int FindAttrIndex(std::string_view attrName) const;
+  TrelmAttr* FindAttr(std::string_view attrName)
+  {
+    const int index = FindAttrIndex(attrName);
+    return index < 0 ? nullptr : &attrs[static_cast<std::size_t>(index)];
+  }
+  int FindAttrIndex(std::string_view attrName);
 };
 
 struct TrelmDocument

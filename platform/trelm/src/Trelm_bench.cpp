@@ -1,5 +1,5 @@
 // Speed of the document store on a large position document: 100,000 attributes in 2,000
-// elements (about 5 MB on disk), opened, walked, saved and fingerprinted, and single reads.
+// elements (5 MB on disk), opened, walked, saved and fingerprinted, and single reads.
 #include "trelm.h"
 
 #include <benchmark/benchmark.h>
@@ -42,14 +42,14 @@ const std::string& BigDocument()
         const int element = TRELM_AddChildElement(group, "bauteil");
         for (int a = 0; a < kAttrsPerElement; ++a)
         {
-          std::snprintf(name, sizeof name, "wert_%02d", a);
+          std::snprintf(name, sizeof name, "ergebnis_wert_%02d", a);
           switch (a % 5)
           {
           case 0:
             TRELM_SetInt(element, name, g * 1000 + e);
             break;
           case 1:
-            TRELM_SetString(element, name, "Nachweis nach DIN EN 1995-1-1, Gl. 6.11");
+            TRELM_SetString(element, name, "Nachweis nach DIN EN 1995-1-1, Gl. 6.11 (Biegung mit Normalkraft), Sparren links oben");
             break;
           case 4:
             if (a == 49)
@@ -140,19 +140,26 @@ void BM_FingerprintDocument(benchmark::State& state)
 }
 BENCHMARK(BM_FingerprintDocument)->Unit(benchmark::kMillisecond);
 
-// A read from an element already at hand, of its first, middle and last attribute.
+// Reads from an element already at hand, through all its attributes: in their stored order
+// (stride 1, as the readers of the roof input go) or scattered (stride 7).
 void BM_GetDoubleWarm(benchmark::State& state)
 {
   const int doc = TRELM_OpenDoc(BigDocument().c_str());
   const int group = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), "gruppe_7");
   const int element = TRELM_FindFirstChild(group, "bauteil");
-  char name[32];
-  std::snprintf(name, sizeof name, "wert_%02d", static_cast<int>(state.range(0)));
+  char names[kAttrsPerElement][32];
+  for (int a = 0; a < kAttrsPerElement; ++a)
+    std::snprintf(names[a], sizeof names[a], "ergebnis_wert_%02d", a);
+  const int stride = static_cast<int>(state.range(0));
+  int next = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(TRELM_GetDouble(element, name));
+  {
+    benchmark::DoNotOptimize(TRELM_GetDouble(element, names[next]));
+    next = (next + stride) % kAttrsPerElement;
+  }
   TRELM_CloseDoc(doc);
 }
-BENCHMARK(BM_GetDoubleWarm)->Arg(2)->Arg(27)->Arg(48);
+BENCHMARK(BM_GetDoubleWarm)->Arg(1)->Arg(7);
 
 void BM_Cleanup(benchmark::State& state)
 {
