@@ -3,6 +3,7 @@
 
 #include "TrelmStore.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>

@@ -57,10 +57,11 @@ std::string ElementPath(pugi::xml_node node)
   return path;
 }
 
-bool HasDuplicateNames(const std::vector<TrelmAttr>& attrs)
+// The name that two attributes share, or null.
+const std::string* DuplicateName(const std::vector<TrelmAttr>& attrs)
 {
   if (attrs.size() < 2)
-    return false;
+    return nullptr;
   // Names compared in full only where their hashes meet.
   std::vector<std::pair<std::uint32_t, std::size_t>> hashes;
   hashes.reserve(attrs.size());
@@ -70,8 +71,8 @@ bool HasDuplicateNames(const std::vector<TrelmAttr>& attrs)
   for (std::size_t i = 0; i + 1 < hashes.size(); ++i)
     for (std::size_t j = i + 1; j < hashes.size() && hashes[j].first == hashes[i].first; ++j)
       if (attrs[hashes[i].second].name == attrs[hashes[j].second].name)
-        return true;
-  return false;
+        return &attrs[hashes[i].second].name;
+  return nullptr;
 }
 
 // Reads the attributes of one XML element into the model element; an empty result is success,
@@ -134,8 +135,8 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
     if (!ok)
       return "attribute \"" + attr.name + "\" of element " + ElementPath(node) + " holds no valid value of its kind";
   }
-  if (HasDuplicateNames(element->attrs))
-    return "element " + ElementPath(node) + " has an attribute twice";
+  if (const std::string* twice = DuplicateName(element->attrs))
+    return "element " + ElementPath(node) + " has the attribute \"" + *twice + "\" twice";
   return std::string();
 }
 
