@@ -1,6 +1,7 @@
 #include "C1Exception.h"
 
 #include <windows.h>
+#include <winapi_layer.h>
 
 #include <algorithm>
 #include <cctype>
@@ -63,7 +64,13 @@ void ThrowUnless(bool flag, const char* text, const char* place)
 
 void ShowC1Exception(const C1Exception& e)
 {
+  // The text is shown as raised, not translated again.
   if (e.m_iCode != 1)
     return;
-  WriteMessageLog("Korvel", e.GetBoxText().c_str());
+  MessageBoxA(0, e.GetBoxText().c_str(), "Korvel", MB_OK);
+}
+
+void ShowCalcAborted()
+{
+  MessageBoxA(0, "Berechnung abgebrochen", "Korvel", MB_OK);
 }

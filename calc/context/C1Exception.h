@@ -31,5 +31,8 @@ public:
 void ThrowIf(bool flag, const char* text, const char* place);
 void ThrowUnless(bool flag, const char* text, const char* place);
 
-// Shows the error box (through the message log) for code 1; other codes show nothing.
+// The error box (a message box: the message log, no screen) for code 1; other codes show
+// nothing.
 void ShowC1Exception(const C1Exception& e);
+// The box of a calculation ended by any other exception: "Berechnung abgebrochen".
+void ShowCalcAborted();

@@ -1,5 +1,8 @@
 #include "C1Exception.h"
 
+#include <windows.h>
+#include <winapi_layer.h>
+
 #include <gtest/gtest.h>
 
 TEST(C1Exception, ConstructionFormsAndCode)
@@ -57,12 +60,20 @@ TEST(C1Exception, ErrorBoxText)
 
 TEST(C1Exception, ShownOnlyForCodeOne)
 {
-  testing::internal::CaptureStderr();
+  MessageBoxRecorder boxes;
   ShowC1Exception(C1Exception("Kapitel QUER fehlt", "C1DachInput"));
-  const std::string shown = testing::internal::GetCapturedStderr();
-  EXPECT_NE(shown.find("Kapitel QUER fehlt\nim Modul: C1DachInput"), std::string::npos) << shown;
-
-  testing::internal::CaptureStderr();
   ShowC1Exception(C1Exception("iLast>=MAX_RECT-1", "C1Plot::PlotLast", "debug"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ShowC1Exception(C1Exception("Kapitel SYST fehlt"));
+  ASSERT_EQ(boxes.Calls().size(), 2u);
+  EXPECT_EQ(boxes.Calls()[0].text, "Kapitel QUER fehlt\nim Modul: C1DachInput\n\n");
+  EXPECT_EQ(boxes.Calls()[0].type & MB_TYPEMASK, static_cast<unsigned>(MB_OK));
+  EXPECT_EQ(boxes.Calls()[1].text, "Kapitel SYST fehlt\n\n");
+}
+
+TEST(C1Exception, CalcAbortedBox)
+{
+  MessageBoxRecorder boxes;
+  ShowCalcAborted();
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].text, "Berechnung abgebrochen");
 }

@@ -1,3 +1,6 @@
+#include <windows.h>
+#include <winapi_layer.h>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -87,4 +90,21 @@ TEST_F(KorvelExports, WindFailureGivesZero)
   wind(9, 2, 10.0, 1.0, 1, 2, &out);
   EXPECT_EQ(out, 0.0);
   wind(1, 2, 10.0, 1.0, 0, 0, nullptr);  // no out pointer: nothing to write, no crash
+}
+
+TEST(KorvelExportsByName, FoundThroughLibraryLoading)
+{
+  HMODULE lib = LoadLibraryA("Korvel.dll");
+  ASSERT_NE(lib, static_cast<HMODULE>(0));
+  auto snow = reinterpret_cast<SnowFn>(GetProcAddress(lib, "LAST_CalcSchneelastSK"));
+  auto wind = reinterpret_cast<WindFn>(GetProcAddress(lib, "LAST_CalcWindlastQ"));
+  ASSERT_NE(snow, nullptr);
+  ASSERT_NE(wind, nullptr);
+  double out = -1.0;
+  snow(2, 620.0, 0, 0, 0, &out);  // zone 2 at 620 m: z = 1, 0.25 + 1.91 = 2.16
+  EXPECT_NEAR(out, 2.16, 1e-12);
+  wind(1, 2, 3.0, 1.0, 0, 0, &out);  // zone 2, category II, z = 3: 0.39·1.7 = 0.663
+  EXPECT_NEAR(out, 0.663, 1e-12);
+  EXPECT_EQ(GetProcAddress(lib, "DACH_NoSuchExport"), nullptr);
+  FreeLibrary(lib);
 }
