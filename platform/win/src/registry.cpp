@@ -758,7 +758,7 @@ LSTATUS WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR lpClass,
     for (; i < parts.size(); ++i)
     {
       node = FileRegistry::AddChildKey(node, parts[i].c_str());
-      if (lpClass && *lpClass)
+      if (lpClass && *lpClass && i + 1 == parts.size())
         node.append_attribute("class").set_value(lpClass);
       reg.Touch(node);
       key.path.push_back(parts[i]);

@@ -99,7 +99,7 @@ TEST_F(Registry, ValuesOfEachTypeRoundTripThroughTheFile)
   std::memcpy(dwBytes.data(), &dw, 4);
   std::memcpy(qwBytes.data(), &qw, 8);
   std::vector<Case> cases = {
-      {"text", REG_SZ, Bytes(std::string("Gr\xc3\xbc\xc3\x9f" "e <&\"> ", 16) + '\0')},
+      {"text", REG_SZ, Bytes(std::string("Gr\xc3\xbc\xc3\x9f" "e <&\"> ") + '\0')},
       {"empty", REG_SZ, {0}},
       {"expand", REG_EXPAND_SZ, Bytes(std::string("%HOME%/x") + '\0')},
       {"textWithoutZero", REG_SZ, Bytes("abc")},
