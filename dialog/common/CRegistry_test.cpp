@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,14 +22,17 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
+    const char* pszOld = std::getenv("OSTREL_REGISTRY");
+    m_strOldRegistry = pszOld ? pszOld : "";
     ::setenv("OSTREL_REGISTRY", (m_dir / "registry.xml").c_str(), 1);
   }
   void TearDown() override
   {
-    ::unsetenv("OSTREL_REGISTRY");
+    ::setenv("OSTREL_REGISTRY", m_strOldRegistry.c_str(), 1);
     fs::remove_all(m_dir);
   }
   fs::path m_dir;
+  std::string m_strOldRegistry;
 };
 
 TEST_F(CRegistryTest, ConnectNamesTheRootAndRefusesRemoteUserKeys)

@@ -20,6 +20,24 @@ namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// Every test of this program runs on a private, empty registry, so that the user's own angle
+// unit never counts.
+class PrivateRegistry : public ::testing::Environment
+{
+public:
+  void SetUp() override
+  {
+    m_dir = std::filesystem::temp_directory_path() / ("ostrel_formulas_" + std::to_string(::getpid()));
+    ::setenv("OSTREL_REGISTRY", (m_dir / "registry.xml").c_str(), 1);
+    ResetAngleUnit();
+  }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+private:
+  std::filesystem::path m_dir;
+};
+::testing::Environment* const g_pPrivateRegistry = ::testing::AddGlobalTestEnvironment(new PrivateRegistry);
+
 struct ValueCase
 {
   const char* text;
@@ -311,13 +329,15 @@ protected:
             ("ostrel_angle_" + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(m_dir);
+    const char* pszOld = std::getenv("OSTREL_REGISTRY");
+    m_strOldRegistry = pszOld ? pszOld : "";
     ::setenv("OSTREL_REGISTRY", (m_dir / "registry.xml").c_str(), 1);
     ResetAngleUnit();
   }
   void TearDown() override
   {
+    ::setenv("OSTREL_REGISTRY", m_strOldRegistry.c_str(), 1);
     ResetAngleUnit();
-    ::unsetenv("OSTREL_REGISTRY");
     std::filesystem::remove_all(m_dir);
   }
   static void SetUnit(const char* pszUnit)
@@ -337,6 +357,7 @@ protected:
     return d;
   }
   std::filesystem::path m_dir;
+  std::string m_strOldRegistry;
 };
 
 TEST_F(AngleUnit, MissingKeyMeansRadians)
