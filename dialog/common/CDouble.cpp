@@ -33,6 +33,10 @@ CDouble::CDouble(double dValue) : m_bPlain(1), m_dValue(dValue), m_pParser(GetGl
 {
 }
 
+CDouble::CDouble(int nValue) : m_bPlain(1), m_dValue(nValue), m_pParser(GetGlobalParser())
+{
+}
+
 CDouble::CDouble(const CDouble& other) : m_bPlain(1), m_dValue(0.0), m_pParser(other.m_pParser)
 {
   Reset();
@@ -59,6 +63,11 @@ CDouble& CDouble::operator=(const CDouble& other)
 CDouble& CDouble::operator=(double dValue)
 {
   return SetValue(dValue);
+}
+
+CDouble& CDouble::operator=(int nValue)
+{
+  return SetValue(nValue);
 }
 
 CDouble& CDouble::operator=(const char* pszFormula)

@@ -12,6 +12,7 @@ public:
   // construction and assignment
   CDouble();
   CDouble(double dValue);
+  CDouble(int nValue); // so that a literal 0 is a number, never a null formula text
   CDouble(const CDouble& other);
   CDouble(const char* pszFormula); // a formula, not evaluated yet
   CDouble(double dValue, COstrelParser* pParser);
@@ -20,6 +21,7 @@ public:
   CDouble& operator=(const CDouble& other);
   // Assigning a number or a formula text keeps the object's table.
   CDouble& operator=(double dValue);
+  CDouble& operator=(int nValue);
   CDouble& operator=(const char* pszFormula);
 
   void Assign(const CDouble& other);

@@ -125,6 +125,11 @@ TEST(CDouble, ConstructionAndAssignment)
   EXPECT_EQ(&table, bound.m_pParser);
   EXPECT_EQ(3.0, bound.GetValue());
 
+  bound = 0; // a number, not a formula text
+  EXPECT_TRUE(bound.IsPlain());
+  EXPECT_EQ(&table, bound.m_pParser);
+  CDouble fromInt = 3;
+  EXPECT_EQ(3.0, fromInt.GetValue());
   bound.SetValue(7);
   EXPECT_TRUE(bound.IsPlain());
   EXPECT_TRUE(bound.m_strFormula.IsEmpty());

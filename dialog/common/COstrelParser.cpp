@@ -67,7 +67,7 @@ bool Contains(const CStringArray& arr, const CString& str)
 // last wins among those of one short name.
 std::vector<const COstrelParser::CVariable*> VisibleVariables(const COstrelParser& table)
 {
-  std::vector<const COstrelParser* > chain;
+  std::vector<const COstrelParser*> chain;
   for (const COstrelParser* p = &table; p && static_cast<int>(chain.size()) < kMaxChain; p = p->m_pParent)
     chain.push_back(p);
   std::vector<const COstrelParser::CVariable*> vars;
