@@ -159,8 +159,11 @@ CString CDouble::GetText() const
 bool CDouble::IsEqual(const CDouble& other) const
 {
   double dValue = GetValue();
-  return m_bPlain == other.m_bPlain && dValue == other.m_dValue &&
-         m_strFormula.Compare(other.m_strFormula) == 0;
+  if (m_bPlain != other.m_bPlain || dValue != other.m_dValue)
+    return false;
+  // A plain number's text is only what GetText left there; it does not make two equal
+  // numbers different.
+  return m_bPlain || m_strFormula.Compare(other.m_strFormula) == 0;
 }
 
 void CDouble::WriteToStore(int hElement, LPCTSTR pszName)

@@ -204,6 +204,10 @@ TEST(CDouble, ComparisonsUseTheOtherSidesStoredValue)
   EXPECT_TRUE(c.IsNotEqual(a)) << "texts compare case-sensitively";
   CDouble p(5.0);
   EXPECT_FALSE(p.IsEqual(a)) << "plain and formula differ";
+  CDouble q(5.0);
+  p.GetText(); // leaves "5" in p's text
+  EXPECT_TRUE(p.IsEqual(q)) << "equal plain numbers stay equal after one was shown";
+  EXPECT_FALSE(p.IsEqual(CDouble(5.5)));
 }
 
 // The document form, through the document store.
