@@ -1,0 +1,325 @@
+#include "CRtfReport.h"
+
+#include "CRtfPicture.h"
+#include "rtf_insert.h"
+#include "rtf_text.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+const double kTwipsPerCm = 1440.0 / 2.54;
+const int kMaxColumns = 63;  // the most a row of a word processor takes
+// A4 with 2.5 cm left and 2 cm right margins: 16.5 cm of text width.
+const int kTextWidth = 11906 - 1418 - 1134;
+
+bool SameKey(std::string_view a, const char* b)
+{
+  const std::size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string TrimBlanks(std::string_view s)
+{
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return std::string();
+  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+}
+
+int RtfStyleOf(int plovenStyle)
+{
+  switch (plovenStyle) {
+    case -2: return kStyleHeading1;
+    case -3: case 2: return kStyleHeading2;
+    case -4: case 3: return kStyleHeading3;
+    case 1: return kStyleBold;
+    case 5: return kStyleAnnotation;
+    default: return kStyleNormal;
+  }
+}
+
+}  // namespace
+
+CRtfReport::Header CRtfReport::ParseHeaderBlock(const char* block)
+{
+  Header h;
+  if (!block) return h;
+  // Entries run to the empty one; the bound keeps a caller's missing end from running away.
+  const char* p = block;
+  for (int n = 0; *p && n < 64; ++n) {
+    const std::string_view entry(p);
+    p += entry.size() + 1;
+    const auto eq = entry.find('=');
+    if (eq == std::string_view::npos) {
+      if (SameKey(TrimBlanks(entry), "nologo")) h.noLogo = true;
+      if (SameKey(TrimBlanks(entry), "nohead")) h.noHead = true;
+      continue;
+    }
+    const std::string_view key = entry.substr(0, eq);
+    const std::string value = TrimBlanks(entry.substr(eq + 1));
+    if (SameKey(key, "Name")) h.name = value;
+    else if (SameKey(key, "Titel")) h.titel = value;
+    else if (SameKey(key, "Version")) h.version = value;
+    else if (SameKey(key, "@T")) h.freeText = value;
+  }
+  return h;
+}
+
+CRtfReport::CRtfReport(std::string path, int firstPage, Header header)
+  : m_path(std::move(path)), m_firstPage(firstPage < 1 ? 1 : firstPage), m_header(std::move(header))
+{
+}
+
+bool CRtfReport::TakeOver(std::string_view existingRtf, std::string& error)
+{
+  std::string body;
+  if (!ExtractRtfBody(existingRtf, m_tables, body, error)) return false;
+  m_body = body + m_body;
+  return true;
+}
+
+bool CRtfReport::CanWrite(std::string& error) const
+{
+  const std::string probe = m_path + ".tmp" + std::to_string(::getpid());
+  std::FILE* f = std::fopen(probe.c_str(), "wb");
+  if (!f) {
+    error = "Berichtsdatei " + m_path + " kann nicht angelegt werden: " + std::strerror(errno);
+    return false;
+  }
+  std::fclose(f);
+  std::remove(probe.c_str());
+  return true;
+}
+
+void CRtfReport::Paragraph(int style, std::string_view text)
+{
+  InterruptTable();
+  m_body += "\\pard\\plain";
+  m_body += ParagraphStyleWords(RtfStyleOf(style));
+  m_body += ' ';
+  AppendRtfText(m_body, text);
+  m_body += "\\par\n";
+}
+
+void CRtfReport::Raw(std::string_view rtf)
+{
+  InterruptTable();
+  AppendRtfText(m_body, rtf, false);
+  m_body += '\n';
+}
+
+bool CRtfReport::BeginTable(int columns, const double* widthsCm, std::string& error)
+{
+  if (columns < 1 || columns > kMaxColumns || !widthsCm) {
+    error = "Tabelle mit " + std::to_string(columns) + " Spalten";
+    return false;
+  }
+  std::vector<long> cellx;
+  double sum = 0;
+  for (int i = 0; i < columns; ++i) {
+    const double w = widthsCm[i];
+    if (!std::isfinite(w) || w <= 0 || w > 100) {
+      error = "Spaltenbreite " + std::to_string(w) + " cm in Spalte " + std::to_string(i + 1);
+      return false;
+    }
+    sum += w;
+    cellx.push_back(std::lround(sum * kTwipsPerCm));
+  }
+  CompleteRow();
+  m_cellx = std::move(cellx);
+  m_inTable = true;
+  m_rowStyle = 0;
+  m_cellsInRow = 0;
+  return true;
+}
+
+void CRtfReport::SetRowStyle(int style)
+{
+  // A style change takes effect with the next row.
+  m_rowStyle = style;
+}
+
+void CRtfReport::EndTable()
+{
+  CompleteRow();
+  m_inTable = false;
+  m_bodyRowSeen = false;
+}
+
+void CRtfReport::TextCell(std::string_view text)
+{
+  if (!m_inTable) {
+    Paragraph(0, text);
+    return;
+  }
+  Cell(RtfText(text), "\\ql");
+}
+
+void CRtfReport::NumberCell(std::string_view templ, double value)
+{
+  const std::string text = FormatNumberTemplate(templ, value);
+  if (!m_inTable) {
+    Paragraph(0, text);
+    return;
+  }
+  Cell(RtfText(text), "\\qr");
+}
+
+void CRtfReport::PictureParagraph(const CRtfPicture& picture, double widthCm, double heightCm)
+{
+  InterruptTable();
+  m_body += "\\pard\\plain\\s0\\ql\\f0\\fs20 ";
+  m_body += picture.Group(widthCm, heightCm);
+  m_body += "\\par\n";
+}
+
+void CRtfReport::PictureCell(const CRtfPicture& picture, double widthCm, double heightCm)
+{
+  if (!m_inTable) {
+    PictureParagraph(picture, widthCm, heightCm);
+    return;
+  }
+  Cell(picture.Group(widthCm, heightCm), "\\qc");
+}
+
+bool CRtfReport::InsertRtf(std::string_view rtf, std::string& error)
+{
+  std::string body;
+  if (!ExtractRtfBody(rtf, m_tables, body, error)) return false;
+  InterruptTable();
+  m_body += "\\pard\\plain\n";
+  m_body += body;
+  return true;
+}
+
+void CRtfReport::Cell(std::string_view content, const char* defaultAlign)
+{
+  if (!m_rowOpen) {
+    const bool heading = m_rowStyle == 1;
+    m_body += "\\trowd\\trgaph57\\trleft-57";
+    if (heading && !m_bodyRowSeen) m_body += "\\trhdr";
+    if (!heading) m_bodyRowSeen = true;
+    for (long x : m_cellx) {
+      if (heading) m_body += "\\clbrdrb\\brdrs\\brdrw10";
+      m_body += "\\cellx" + std::to_string(x);
+    }
+    m_body += '\n';
+    m_rowOpen = true;
+    m_cellsInRow = 0;
+  }
+  m_body += "\\pard\\plain\\intbl";
+  m_body += defaultAlign;
+  m_body += "\\f0\\fs20";
+  if (m_rowStyle == 1 || m_rowStyle == 2) m_body += "\\b";
+  if (m_rowStyle == 3) m_body += "\\b\\i";
+  m_body += ' ';
+  m_body += content;
+  m_body += "\\cell\n";
+  if (++m_cellsInRow >= m_cellx.size()) {
+    m_body += "\\row\n";
+    m_rowOpen = false;
+    m_cellsInRow = 0;
+  }
+}
+
+void CRtfReport::CompleteRow()
+{
+  while (m_rowOpen) Cell(std::string_view(), "\\ql");
+}
+
+void CRtfReport::InterruptTable()
+{
+  // Text between rows ends the word processor's table; the layout stays for further cells.
+  CompleteRow();
+  m_bodyRowSeen = false;
+}
+
+void CRtfReport::AppendHeader(std::string& out) const
+{
+  if (m_header.noHead) return;
+  const std::string line = "\\pard\\plain\\s6\\ql\\f0\\fs16";
+  out += "{\\header\n";
+  if (!m_header.noLogo) {
+    bool any = false;
+    for (const std::string& c : m_header.customerLines) {
+      if (c.empty()) continue;
+      out += any ? "\\line " : line + ' ';
+      AppendRtfText(out, c);
+      any = true;
+    }
+    if (any) out += "\\par\n";
+  }
+  const int centre = kTextWidth / 2;
+  out += line + "\\tqc\\tx" + std::to_string(centre) + "\\tqr\\tx" + std::to_string(kTextWidth) + "\\b ";
+  AppendRtfText(out, m_header.name);
+  out += "\\tab ";
+  AppendRtfText(out, m_header.titel);
+  out += "\\tab ";
+  AppendRtfText(out, m_header.version);
+  out += "\\par\n";
+  out += line + "\\tqr\\tx" + std::to_string(kTextWidth) + "\\brdrb\\brdrs\\brdrw10\\brsp40 ";
+  AppendRtfText(out, m_header.freeText);
+  out += "\\tab Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt " + std::to_string(m_firstPage) + "}}\\par\n}\n";
+}
+
+std::string CRtfReport::Compose() const
+{
+  if (m_rowOpen) {
+    // A row left open by a caller who never ended the table is completed in the output.
+    CRtfReport copy(*this);
+    copy.CompleteRow();
+    return copy.Compose();
+  }
+  std::string out;
+  out.reserve(m_body.size() + 4096);
+  out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031\\uc1\n";
+  m_tables.AppendTables(out);
+  out += "{\\*\\defchp\\f0\\fs20}{\\*\\defpap\\ql}\n{\\*\\generator Ploven 4.10;}\n";
+  const std::string title = StripRtfControls(m_header.titel.empty() ? m_header.name : m_header.titel);
+  if (!title.empty()) {
+    out += "{\\info{\\title ";
+    AppendRtfPlain(out, title);
+    out += "}}\n";
+  }
+  out += "\\paperw11906\\paperh16838\\margl1418\\margr1134\\margt1134\\margb1134"
+         "\\deftab567\\widowctrl\\ftnbj\\ftnnar\n";
+  out += "\\sectd\\pgndec\\pgnrestart\\pgnstarts" + std::to_string(m_firstPage) +
+         "\\headery567\\footery567\n";
+  AppendHeader(out);
+  out += m_body;
+  out += "\\pard\\plain\\s0\\ql\\f0\\fs20\\par\n}\n";
+  return out;
+}
+
+bool CRtfReport::Write(std::string& error) const
+{
+  const std::string text = Compose();
+  const std::string temp = m_path + ".tmp" + std::to_string(::getpid());
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) {
+    error = "Berichtsdatei " + m_path + " kann nicht geschrieben werden: " + std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed) {
+    std::remove(temp.c_str());
+    error = "Berichtsdatei " + m_path + " unvollständig geschrieben";
+    return false;
+  }
+  if (std::rename(temp.c_str(), m_path.c_str()) != 0) {
+    error = "Berichtsdatei " + m_path + " kann nicht ersetzt werden: " + std::strerror(errno);
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}

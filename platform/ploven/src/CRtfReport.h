@@ -1,0 +1,72 @@
+// CRtfReport: the one report being written: its page header, then the body in call order
+// (paragraphs, tables of cells, pictures, inserted RTF files). Kept in memory and written to
+// its file as a whole, so that a report is never left half-written.
+#pragma once
+
+#include "CRtfTables.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CRtfPicture;
+
+class CRtfReport {
+public:
+  // The page header's entries, from the caller's header block.
+  struct Header {
+    std::string name, titel, version, freeText;  // RTF fragments
+    bool noLogo = false;                         // no customer lines
+    bool noHead = false;                         // no page header at all
+    std::vector<std::string> customerLines;      // printout header lines of the settings
+  };
+  // Reads a block of NUL-terminated "key=value" entries closed by an empty entry.
+  static Header ParseHeaderBlock(const char* block);
+
+  CRtfReport(std::string path, int firstPage, Header header);
+
+  // Construction.
+  // Takes the body of an existing report file in front of what follows (appending).
+  bool TakeOver(std::string_view existingRtf, std::string& error);
+  // True when the file's folder takes a new file.
+  bool CanWrite(std::string& error) const;
+
+  // Body.
+  void Paragraph(int style, std::string_view text);
+  void Raw(std::string_view rtf);
+  bool BeginTable(int columns, const double* widthsCm, std::string& error);
+  void SetRowStyle(int style);
+  void EndTable();
+  void TextCell(std::string_view text);
+  void NumberCell(std::string_view templ, double value);
+  void PictureParagraph(const CRtfPicture& picture, double widthCm, double heightCm);
+  void PictureCell(const CRtfPicture& picture, double widthCm, double heightCm);
+  bool InsertRtf(std::string_view rtf, std::string& error);
+
+  // Document form.
+  std::string Compose() const;
+  bool Write(std::string& error) const;  // through a temporary file beside the target
+
+  const std::string& Path() const { return m_path; }
+  bool InTable() const { return m_inTable; }
+
+private:
+  void Cell(std::string_view content, const char* defaultAlign);
+  void CompleteRow();
+  void InterruptTable();
+  void AppendHeader(std::string& out) const;
+
+  std::string m_path;
+  int m_firstPage;
+  Header m_header;
+  CRtfTables m_tables;
+  std::string m_body;
+
+  // Table state: the layout of the current rows, the cells written into the open row.
+  bool m_inTable = false;
+  std::vector<long> m_cellx;  // right cell borders, twips from the left margin
+  int m_rowStyle = 0;
+  bool m_rowOpen = false;
+  std::size_t m_cellsInRow = 0;
+  bool m_bodyRowSeen = false;  // a heading row repeats on new pages only at a table's top
+};

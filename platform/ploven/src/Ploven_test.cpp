@@ -1,0 +1,485 @@
+#include "ploven.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+const HENHMETAFILE kTestHandle = static_cast<HENHMETAFILE>(7);
+std::string g_handleBytes;
+}  // namespace
+
+// The test's stand-in for the win layer's GetEnhMetaFileBits: the bytes of one test handle.
+extern "C" UINT GetEnhMetaFileBits(HENHMETAFILE h, UINT size, LPBYTE bytes)
+{
+  if (h != kTestHandle) return 0;
+  if (!bytes) return static_cast<UINT>(g_handleBytes.size());
+  const UINT n = std::min<UINT>(size, static_cast<UINT>(g_handleBytes.size()));
+  std::copy(g_handleBytes.begin(), g_handleBytes.begin() + n, bytes);
+  return n;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p)
+{
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// What an RTF reader needs first: one group from the first to the last byte, braces balanced
+// (escaped ones not counted), the \rtf1 header once.
+::testing::AssertionResult IsStructurallySoundRtf(const std::string& rtf)
+{
+  if (rtf.rfind("{\\rtf1", 0) != 0) return ::testing::AssertionFailure() << "no \\rtf1 header";
+  if (Count(rtf, "\\rtf1") != 1) return ::testing::AssertionFailure() << "\\rtf1 more than once";
+  int depth = 0;
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '\\') { ++i; continue; }
+    if (c == '{') ++depth;
+    if (c == '}' && --depth < 0) return ::testing::AssertionFailure() << "stray } at " << i;
+    if (depth == 0 && c == '}' && rtf.find_first_not_of("\r\n", i + 1) != std::string::npos)
+      return ::testing::AssertionFailure() << "text after the document group at " << i;
+    if (static_cast<unsigned char>(c) >= 0x80) return ::testing::AssertionFailure() << "8-bit byte at " << i;
+  }
+  if (depth != 0) return ::testing::AssertionFailure() << depth << " groups left open";
+  return ::testing::AssertionSuccess();
+}
+
+// An enhanced metafile drawn with libEMF: a 5 cm × 2.5 cm frame with a rectangle and a line.
+void WriteEmf(const fs::path& path)
+{
+  const RECT frame{0, 0, 5000, 2500};  // 0.01 mm
+  HDC dc = CreateEnhMetaFileA(0, path.c_str(), &frame, "ploven test\0\0");
+  ASSERT_NE(dc, static_cast<HDC>(0));
+  Rectangle(dc, 10, 10, 150, 80);
+  MoveToEx(dc, 0, 0, nullptr);
+  LineTo(dc, 180, 90);
+  HENHMETAFILE h = CloseEnhMetaFile(dc);
+  DeleteEnhMetaFile(h);
+}
+
+std::string Hex(const std::string& bytes)
+{
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += hex[c >> 4];
+    out += hex[c & 0xF];
+  }
+  return out;
+}
+
+std::string WithoutLineEnds(std::string s)
+{
+  s.erase(std::remove(s.begin(), s.end(), '\n'), s.end());
+  return s;
+}
+
+class PlovenTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    m_dir = fs::temp_directory_path() / ("ploven_test_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(m_dir);
+    m_settings = (m_dir / "settings" / "ploven.ini").string();
+    ::setenv("PLOVEN_SETTINGS", m_settings.c_str(), 1);
+    PLOVEN_22();
+  }
+  void TearDown() override
+  {
+    while (PLOVEN_2(0)) {
+    }
+    PLOVEN_22();
+    ::unsetenv("PLOVEN_SETTINGS");
+    fs::remove_all(m_dir);
+  }
+  std::string Query(const char* key, const char* preset = "", int size = 256)
+  {
+    char buffer[1024];
+    std::snprintf(buffer, sizeof buffer, "%s", preset);
+    m_lastResult = PLOVEN_23(key, buffer, size);
+    return buffer;
+  }
+
+  fs::path m_dir;
+  std::string m_settings;
+  int m_lastResult = 0;
+};
+
+TEST_F(PlovenTest, ReportWithParagraphsTableNumberCellMetafileAndInsertedFileIsSoundRtf)
+{
+  const fs::path report = m_dir / "Pos 1.rtf";
+  const fs::path emf = m_dir / "plt1.emf";
+  WriteEmf(emf);
+  const fs::path inserted = m_dir / "vardef.temp.rtf";
+  fs::copy_file(fs::path(OSTREL_TESTDATA) / "inserted.rtf", inserted);
+
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 0, 1, "Name=Velk-DOZA\0Version=V 1.00\0Titel= Dach\0@T=Pos. 1\0"), 1);
+  EXPECT_EQ(PLOVEN_35(inserted.c_str(), "", 10, 0), 1);
+  EXPECT_EQ(PLOVEN_7(-2, "Abmessungen"), 1);
+  EXPECT_EQ(PLOVEN_7(0, "\\b0 Sparren links"), 1);
+  const double widths[] = {6.0, 10.0};
+  EXPECT_EQ(PLOVEN_11(2, widths), 1);
+  EXPECT_EQ(PLOVEN_12(0), 1);
+  EXPECT_EQ(PLOVEN_18("\\ql Länge"), 1);
+  EXPECT_EQ(PLOVEN_17("@2", 3.14159), 1);
+  EXPECT_EQ(PLOVEN_14(), 1);
+  EXPECT_EQ(PLOVEN_9(emf.c_str(), 0, 0.0, 0.0), 1);
+  EXPECT_EQ(PLOVEN_3("{\\page}"), 1);
+  EXPECT_EQ(PLOVEN_2(0), 1);
+
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  EXPECT_NE(rtf.find("{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fswiss\\fcharset0 Arial;}"
+                     "{\\f2\\ftech\\fcharset2 Symbol;}{\\f3\\fmodern\\fcharset0 Courier New;}"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
+                     "\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;"), std::string::npos);
+  // 6 cm and 16 cm from the left margin: 6 × 1440 / 2.54 = 3401.6, 16 × 1440 / 2.54 = 9070.9 twips.
+  EXPECT_NE(rtf.find("\\cellx3402\\cellx9071"), std::string::npos);
+  EXPECT_NE(rtf.find("\\ql\\f0\\fs20 \\ql L\\'e4nge\\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\\qr\\f0\\fs20 3.14\\cell\n\\row"), std::string::npos);
+  // The picture: the metafile's own bytes, its frame (5000 × 2500 in 0.01 mm) at its own size.
+  EXPECT_NE(rtf.find("{\\pict\\emfblip\\picw5000\\pich2500\\picwgoal2835\\pichgoal1417\n"), std::string::npos);
+  EXPECT_NE(WithoutLineEnds(rtf).find(Hex(ReadFile(emf))), std::string::npos);
+  // The inserted file's text once, its own header gone.
+  EXPECT_EQ(Count(rtf, "Eingef\\'fcgter Variablenblock"), 1u);
+  EXPECT_EQ(Count(rtf, "Fremder Kopf"), 0u);
+  EXPECT_EQ(Count(rtf, "Msftedit"), 0u);
+  EXPECT_NE(rtf.find("{\\page}"), std::string::npos);
+  EXPECT_LT(rtf.find("Variablenblock"), rtf.find("Abmessungen"));
+  EXPECT_FALSE(fs::exists(report.string() + ".tmp" + std::to_string(::getpid())));
+}
+
+TEST_F(PlovenTest, HeaderBlockEntriesGoIntoThePageHeaderWithNumbersFromTheFirstPage)
+{
+  ASSERT_EQ(PLOVEN_23("sets/Customer0", const_cast<char*>("Ingenieurbüro Nord"), 0), 1);
+  const fs::path report = m_dir / "h.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 0, 3,
+                     "Name=Velk-Tirsk/H1\0Titel=Aufhängung\0Version=  2.5\0@T=Pos. 12 Pfette\0"), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  const auto header = rtf.find("{\\header");
+  ASSERT_NE(header, std::string::npos);
+  const std::string h = rtf.substr(header, rtf.find("\n}\n", header) - header);
+  for (const char* part : {"Ingenieurb\\'fcro Nord", "Velk-Tirsk/H1\\tab Aufh\\'e4ngung\\tab 2.5\\par",
+                           "Pos. 12 Pfette\\tab Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt 3}}"})
+    EXPECT_NE(h.find(part), std::string::npos) << part << "\n" << h;
+  EXPECT_NE(rtf.find("\\pgnrestart\\pgnstarts3"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\info{\\title Aufh\\'e4ngung}}"), std::string::npos);
+
+  // Options: "nologo" drops the customer lines, "nohead" the page header.
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, "nologo\0Name=Velk-Pelagon\0"), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string nologo = ReadFile(report);
+  EXPECT_NE(nologo.find("Velk-Pelagon"), std::string::npos);
+  EXPECT_EQ(nologo.find("Ingenieurb"), std::string::npos);
+  EXPECT_NE(nologo.find("\\pgnstarts1"), std::string::npos);
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, "nohead\0"), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  EXPECT_EQ(ReadFile(report).find("{\\header"), std::string::npos);
+}
+
+TEST_F(PlovenTest, TextsAreEscapedAndTheCallersControlWordsStay)
+{
+  const fs::path report = m_dir / "t.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  const double widths[] = {1.5, 1.5, 0.5, 1.5, 1.25};
+  PLOVEN_11(5, widths);
+  PLOVEN_12(1);
+  PLOVEN_18("\\ql zul{\\f2 s}\\sub l");
+  PLOVEN_18("\\qc \\f2 £");
+  PLOVEN_17("\\cf6 @1", 12.25);
+  PLOVEN_18("\\ql \\cf6 N/mm²");  // a fourth cell; the fifth is filled when the table ends
+  PLOVEN_14();
+  PLOVEN_7(0, "Größe }{ unausgeglichen");
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  for (const char* part : {"\\trhdr", "\\b \\ql zul{\\f2 s}\\sub l\\cell", "\\b \\qc \\f2 \\'a3\\cell",
+                           "\\qr\\f0\\fs20\\b \\cf6 12.2", "\\b \\ql \\cf6 N/mm\\'b2\\cell",
+                           "Gr\\'f6\\'dfe \\}{ unausgeglichen}\\par"})
+    EXPECT_NE(rtf.find(part), std::string::npos) << part;
+  EXPECT_EQ(Count(rtf, "\\cell\n"), 5u);
+}
+
+TEST_F(PlovenTest, RowsStartAfterColumnCountCellsAndANewLayoutCompletesTheOpenRow)
+{
+  const fs::path report = m_dir / "rows.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  const double two[] = {7.0, 4.0}, three[] = {4.75, 4.5, 5.75};
+  PLOVEN_11(2, two);
+  for (const char* c : {"a", "b", "c"}) PLOVEN_18(c);
+  PLOVEN_11(3, three);  // a new layout without ending the table: the open row gets its cell
+  for (const char* c : {"d", "e", "f"}) PLOVEN_18(c);
+  PLOVEN_14();
+  PLOVEN_18("ohne Tabelle");  // outside a table a line of text
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  EXPECT_EQ(Count(rtf, "\\row"), 3u);
+  EXPECT_EQ(Count(rtf, "\\cell\n"), 7u);
+  // 4.75 / 9.25 / 15.0 cm: 2693, 5244, 8504 twips
+  EXPECT_NE(rtf.find("\\cellx2693\\cellx5244\\cellx8504"), std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\plain\\s0\\ql\\f0\\fs20 ohne Tabelle\\par"), std::string::npos);
+}
+
+TEST_F(PlovenTest, ReportLevelsNestAndTheFileIsWrittenWhenTheLastOneCloses)
+{
+  const fs::path report = m_dir / "level.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  ASSERT_EQ(PLOVEN_1("", 0, 1, 0, ""), 1);  // the same report, one level deeper
+  EXPECT_EQ(PLOVEN_1((m_dir / "other.rtf").c_str(), 0, 1, 0, ""), 0);  // one report at a time
+  PLOVEN_7(0, "Inhalt");
+  EXPECT_EQ(PLOVEN_2(0), 1);
+  EXPECT_FALSE(fs::exists(report));
+  EXPECT_EQ(PLOVEN_2(0), 1);
+  EXPECT_TRUE(IsStructurallySoundRtf(ReadFile(report)));
+  EXPECT_EQ(PLOVEN_2(0), 0);
+  EXPECT_EQ(PLOVEN_7(0, "ohne Bericht"), 0);
+  EXPECT_FALSE(fs::exists(m_dir / "other.rtf"));
+}
+
+TEST_F(PlovenTest, BadInputFailsClearlyAndLeavesTheReportSound)
+{
+  EXPECT_EQ(PLOVEN_1((m_dir / "no such folder" / "x.rtf").c_str(), 0, 1, 0, ""), 0);
+  EXPECT_EQ(PLOVEN_1("", 0, 1, 0, ""), 0);  // no name, no output file, no run
+  const fs::path report = m_dir / "bad.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, nullptr), 1);
+  const double bad[] = {2.0, -1.0};
+  EXPECT_EQ(PLOVEN_11(2, bad), 0);
+  EXPECT_EQ(PLOVEN_11(0, bad), 0);
+  EXPECT_EQ(PLOVEN_11(2, nullptr), 0);
+  EXPECT_EQ(PLOVEN_9((m_dir / "missing.emf").c_str(), 0, 1.0, 1.0), 0);
+  EXPECT_EQ(PLOVEN_9((fs::path(OSTREL_TESTDATA) / "not_rtf.rtf").c_str(), 0, 1.0, 1.0), 0);
+  EXPECT_EQ(PLOVEN_35((fs::path(OSTREL_TESTDATA) / "not_rtf.rtf").c_str(), "", 10, 0), 0);
+  EXPECT_EQ(PLOVEN_35((fs::path(OSTREL_TESTDATA) / "truncated.rtf").c_str(), "", 10, 0), 0);
+  EXPECT_EQ(PLOVEN_35(nullptr, "", 10, 0), 0);
+  EXPECT_EQ(PLOVEN_7(0, nullptr), 1);
+  EXPECT_EQ(PLOVEN_6(0, 1.0, 1.0), 0);
+  const double one[] = {3.0, 3.0};
+  PLOVEN_11(2, one);
+  EXPECT_EQ(PLOVEN_19((m_dir / "missing.png").c_str(), 0, 1.0, 1.0), 0);  // an empty cell instead
+  PLOVEN_18("zweite Spalte");  // never ended: the row is completed when the file is written
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  EXPECT_EQ(Count(rtf, "\\cell\n"), 2u);
+  EXPECT_EQ(Count(rtf, "abgebrochen"), 0u);
+}
+
+TEST_F(PlovenTest, PictureFileNamesWithDoubledBackslashesAndSizesFromTheOtherSide)
+{
+  WriteEmf(m_dir / "TirskGeomGraf.emf");
+  std::string name = m_dir.string();
+  for (std::size_t at = name.find('/'); at != std::string::npos; at = name.find('/', at + 2))
+    name.replace(at, 1, "\\\\");
+  name += "\\\\TirskGeomGraf.emf";
+  const fs::path report = m_dir / "pict.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  EXPECT_EQ(PLOVEN_9(name.c_str(), 0, 15.0, 0.0), 1);
+  EXPECT_EQ(PLOVEN_9(name.c_str(), 0, 0.0, 10.0), 1);
+  const double widths[] = {8.0};
+  PLOVEN_11(1, widths);
+  EXPECT_EQ(PLOVEN_19(name.c_str(), 1, 7.5, 0.0), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  // 15 cm wide, 7.5 cm high (2:1): 8504 × 4252 twips; 10 cm high, 20 cm wide: 11339 × 5669.
+  EXPECT_NE(rtf.find("\\picwgoal8504\\pichgoal4252"), std::string::npos);
+  EXPECT_NE(rtf.find("\\picwgoal11339\\pichgoal5669"), std::string::npos);
+  EXPECT_NE(rtf.find("\\intbl\\qc\\f0\\fs20 {\\pict\\emfblip\\picw5000\\pich2500\\picwgoal4252\\pichgoal2126"),
+            std::string::npos);
+}
+
+TEST_F(PlovenTest, MetafileHandleIsEmbeddedWithItsBytes)
+{
+  const fs::path emf = m_dir / "h.emf";
+  WriteEmf(emf);
+  g_handleBytes = ReadFile(emf);
+  const fs::path report = m_dir / "handle.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  EXPECT_EQ(PLOVEN_6(kTestHandle, 16.0, 0.0), 1);
+  EXPECT_EQ(PLOVEN_6(static_cast<HENHMETAFILE>(99), 16.0, 0.0), 0);  // a handle without bytes
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  // 16 cm wide, 8 cm high after the 2:1 frame: 9071 × 4535 twips.
+  EXPECT_NE(rtf.find("\\emfblip\\picw5000\\pich2500\\picwgoal9071\\pichgoal4535"), std::string::npos);
+  EXPECT_NE(WithoutLineEnds(rtf).find(Hex(g_handleBytes)), std::string::npos);
+  EXPECT_EQ(Count(rtf, "\\pict"), 1u);
+}
+
+TEST_F(PlovenTest, AppendingContinuesAnEarlierReport)
+{
+  const fs::path report = m_dir / "append.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 1, "Name=Velk-DOZA\0"), 1);
+  PLOVEN_7(0, "Erster Teil");
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 1, 1, 1, "Name=Velk-DOZA\0"), 1);
+  PLOVEN_7(0, "Zweiter Teil");
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  EXPECT_EQ(Count(rtf, "Erster Teil"), 1u);
+  EXPECT_EQ(Count(rtf, "Zweiter Teil"), 1u);
+  EXPECT_LT(rtf.find("Erster Teil"), rtf.find("Zweiter Teil"));
+  EXPECT_EQ(Count(rtf, "{\\header"), 1u);
+
+  // A file that is not RTF is not overwritten by appending to it.
+  const fs::path text = m_dir / "notes.rtf";
+  std::ofstream(text) << "Notizen";
+  EXPECT_EQ(PLOVEN_1(text.c_str(), 1, 1, 1, ""), 0);
+  EXPECT_EQ(ReadFile(text), "Notizen");
+}
+
+TEST_F(PlovenTest, SettingsPersistInTheSettingsFileAndMissingKeysKeepTheDefault)
+{
+  EXPECT_EQ(Query("gets/Lister", "/usr/bin/sorbel"), "/usr/bin/sorbel");
+  EXPECT_EQ(m_lastResult, 0);
+  ASSERT_EQ(PLOVEN_23("sets/Vorlage", const_cast<char*>("/data/Standard Vorlage.rtf"), 0), 1);
+  ASSERT_EQ(PLOVEN_23("sets/Customer1", const_cast<char*>("Zeile mit\nUmbruch und \\"), 0), 1);
+  EXPECT_EQ(Query("gets/Vorlage", "default"), "/data/Standard Vorlage.rtf");
+  EXPECT_EQ(m_lastResult, 1);
+  EXPECT_EQ(Query("gets/vorlage", "default"), "/data/Standard Vorlage.rtf");  // keys ignore case
+  EXPECT_EQ(Query("gets/Customer1"), "Zeile mit\nUmbruch und \\");
+  const std::string file = ReadFile(m_settings);
+  EXPECT_NE(file.find("Vorlage=/data/Standard Vorlage.rtf\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("Customer1=Zeile mit\\nUmbruch und \\\\\n"), std::string::npos) << file;
+  // An empty value removes the key, so the caller's default holds again.
+  ASSERT_EQ(PLOVEN_23("sets/Vorlage", const_cast<char*>(""), 0), 1);
+  EXPECT_EQ(Query("gets/Vorlage", "default"), "default");
+  EXPECT_EQ(PLOVEN_23("sets/a=b", const_cast<char*>("x"), 0), 0);
+  EXPECT_EQ(PLOVEN_23("sets/", const_cast<char*>("x"), 0), 0);
+  EXPECT_EQ(PLOVEN_23(nullptr, nullptr, 0), 0);
+}
+
+TEST_F(PlovenTest, AnswersNeverOverflowTheCallersBuffer)
+{
+  ASSERT_EQ(PLOVEN_23("sets/Customer2", const_cast<char*>("Müller & Söhne"), 0), 1);
+  const struct {
+    int size;
+    const char* expected;
+  } cases[] = {{3, "M"},  // "Mü" would need 3 bytes and the NUL: cut before the ü
+               {4, "Mü"},
+               {5, "Mül"},
+               {1, ""},
+               {100, "Müller & Söhne"}};
+  for (const auto& c : cases) {
+    char buffer[32];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(PLOVEN_23("gets/Customer2", buffer, c.size), 1);
+    EXPECT_STREQ(buffer, c.expected) << c.size;
+    if (c.size < 32) {
+      EXPECT_EQ(buffer[c.size], '#') << c.size;
+    }
+  }
+  char probe[4] = {'x', 'y', 'z', '\0'};
+  EXPECT_EQ(PLOVEN_23("gets/Customer2", probe, 0), 1);  // a probe: the buffer is not touched
+  EXPECT_STREQ(probe, "xyz");
+  EXPECT_EQ(PLOVEN_23("Velk-Version/ploven", nullptr, 0), 1);
+}
+
+TEST_F(PlovenTest, VersionKeysPassTheCallersChecks)
+{
+  // The plausibility check: strtod of the whole answer at least 4.08.
+  EXPECT_GE(std::strtod(Query("Velk-Version/ploven.dll").c_str(), nullptr), 4.08);
+  // The report writer's check: the number from the answer's second character at least 2.0.
+  const std::string v = Query("Velk-Version/ploven");
+  ASSERT_GE(v.size(), 2u);
+  EXPECT_EQ(v[0], 'V');
+  EXPECT_GE(std::strtod(v.c_str() + 1, nullptr), 2.0);
+}
+
+TEST_F(PlovenTest, CommandLineNamesTheRunsFilesAndTheDefaultReport)
+{
+  const fs::path doc = m_dir / "Projekt A" / "Dach 1.vkx";
+  fs::create_directories(doc.parent_path());
+  const std::string line = "\"libKorvel.so\" \"" + doc.string() + "\" /noform";
+  ASSERT_EQ(PLOVEN_41(line.c_str()), 1);
+  const std::string folder = (m_dir / "Projekt A").string() + "/";
+  const struct {
+    const char* key;
+    std::string value;
+  } cases[] = {
+    {"File/dpf", folder + "Dach 1"}, {"File/dpfe", folder + "Dach 1.vkx"},
+    {"File/fe", "Dach 1.vkx"},       {"File/f", "Dach 1"},
+    {"File/e", ".vkx"},              {"File/dp", folder},
+    {"Projekt", "Projekt A"},        {"Velk-Name/", "Velk-Korvel"},
+    {"Velk-Titel/", "Velk-Korvel"},  {"Velk-Version/", "V1.0"},
+    {"Optionen", "/noform"},         {"Prog/fe", "libKorvel.so"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Query(c.key), c.value) << c.key;
+    EXPECT_EQ(m_lastResult, 1) << c.key;
+  }
+  const std::string lib = Query("Prog/dp");
+  EXPECT_EQ(lib.substr(lib.size() - 5), "/lib/");
+  const std::string common = Query("Common");
+  EXPECT_EQ(common.substr(common.size() - 6), "/data/");
+  EXPECT_EQ(Query("gets/ProgramDataDir"), common);
+  EXPECT_EQ(Query("Unbekannt/x", "bleibt"), "bleibt");
+  EXPECT_EQ(m_lastResult, 0);
+
+  // The report of an open call without a file name lies beside the document.
+  ASSERT_EQ(PLOVEN_1("", 0, 1, 1, ""), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  EXPECT_TRUE(fs::exists(folder + "Dach 1.rtf"));
+  // An output file given by ordinal 26 takes its place.
+  ASSERT_EQ(PLOVEN_26((m_dir / "ausgabe.rtf").c_str()), 1);
+  ASSERT_EQ(PLOVEN_1("", 0, 1, 1, "nologo\0"), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  EXPECT_TRUE(fs::exists(m_dir / "ausgabe.rtf"));
+
+  // Windows-style names; a command line without a document fails; a start forgets the run.
+  ASSERT_EQ(PLOVEN_41("quastel.dll \"C:\\\\P\\\\Pos1.rtf\""), 1);
+  EXPECT_EQ(Query("File/d"), "C:");
+  EXPECT_EQ(Query("File/pfe"), "/P/Pos1.rtf");
+  EXPECT_EQ(Query("Velk-Name/"), "Velk-quastel");
+  EXPECT_EQ(PLOVEN_41("\"libKorvel.so\""), 0);
+  EXPECT_EQ(Query("File/dpf", "leer"), "leer");
+  ASSERT_EQ(PLOVEN_41(line.c_str()), 1);
+  ASSERT_EQ(PLOVEN_22(), 1);
+  EXPECT_EQ(Query("File/dpf", "leer"), "leer");
+  EXPECT_EQ(m_lastResult, 0);
+}
+
+TEST_F(PlovenTest, ProgressIsQuietOutsideDeveloperMode)
+{
+  ::unsetenv("OSTRELUSER");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(PLOVEN_25(0, 0, "1 Programmstart"), 1);
+  EXPECT_EQ(PLOVEN_25(0, 0, "2 "), 1);
+  EXPECT_EQ(PLOVEN_25(40, 100, "p"), 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  ::setenv("OSTRELUSER", "developer", 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(PLOVEN_25(0, 0, "1 Eingabedatei anlesen"), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Eingabedatei anlesen"), std::string::npos);
+  ::unsetenv("OSTRELUSER");
+  EXPECT_EQ(PLOVEN_13(), 1);
+}
+
+}  // namespace

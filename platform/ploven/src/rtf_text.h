@@ -1,0 +1,29 @@
+// Text helpers of the report generator: the system's UTF-8 texts as RTF, and the number
+// cells' templates.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Appends a caller's text as RTF. ASCII stays as it is, so the control words and groups the
+// caller wrote stay control words; other characters become \'xx (Windows-1252) or \uN?
+// escapes; bytes that are not UTF-8 are taken as Windows-1252. Braces are balanced within the
+// fragment (a stray "}" is written as a brace character, open groups are closed) and a
+// trailing lone backslash is written as a backslash character, so one text cannot break the
+// document around it. With lineBreaks a line feed becomes \line and a tab \tab. A footnote's
+// text starts with the report's footnote paragraph (style 7).
+void AppendRtfText(std::string& out, std::string_view text, bool lineBreaks = true);
+std::string RtfText(std::string_view text, bool lineBreaks = true);
+
+// Appends plain text (no control words meant): backslashes and braces are escaped too.
+void AppendRtfPlain(std::string& out, std::string_view text);
+
+// The readable text of an RTF fragment: control words and braces dropped (for \info fields).
+std::string StripRtfControls(std::string_view text);
+
+// The value with that many decimals, decimal point, no locale; "-0.00" is written "0.00".
+std::string FormatFixed(double value, int decimals);
+
+// The number cell's text: every "@" followed by a digit d becomes the value with d decimals;
+// a blank is put in front when the placeholder follows a control word directly.
+std::string FormatNumberTemplate(std::string_view templ, double value);

@@ -1,0 +1,74 @@
+#include "rtf_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RtfText, NonAsciiBecomesEscapesWhileControlWordsAndGroupsStay)
+{
+  const struct {
+    const char* text;
+    const char* rtf;
+  } cases[] = {
+    {"Schnittgrößen für Sparren", "Schnittgr\\'f6\\'dfen f\\'fcr Sparren"},
+    {"\\qc \\f2 £", "\\qc \\f2 \\'a3"},                 // £ in the Symbol font prints ≤
+    {"\\ql zul{\\f2 s}\\sub l", "\\ql zul{\\f2 s}\\sub l"},
+    {"\\qc \\cf6 >", "\\qc \\cf6 >"},
+    {"\\ql {\\f2a} = 30.0°", "\\ql {\\f2a} = 30.0\\'b0"},
+    {"MN/m² und cm³", "MN/m\\'b2 und cm\\'b3"},
+    {"σ ≤ 1,0 €", "\\u963? \\u8804? 1,0 \\'80"},      // outside Windows-1252: \u escapes
+    {"\xF0\x9D\x9B\xBC", "\\u-10187?\\u-8452?"},        // a surrogate pair
+    {"Ma\xE4 ungültig", "Ma\\'e4 ung\\'fcltig"},        // a Windows-1252 byte among UTF-8
+    {"a\\\\b \\{x\\}", "a\\\\b \\{x\\}"},               // escaped symbols stay escaped
+    {"Zeile 1\nZeile 2\tTab", "Zeile 1\\line Zeile 2\\tab Tab"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RtfText(c.text), c.rtf) << c.text;
+}
+
+TEST(RtfText, UnbalancedBracesAndTrailingBackslashCannotBreakTheDocument)
+{
+  EXPECT_EQ(RtfText("a}b{c"), "a\\}b{c}");
+  EXPECT_EQ(RtfText("{\\b fett"), "{\\b fett}");
+  EXPECT_EQ(RtfText("Pfad C:\\"), "Pfad C:\\\\");
+  EXPECT_EQ(RtfText("\\ä"), "\\\\\\'e4");
+}
+
+TEST(RtfText, RawTextKeepsLineEndsAndFootnoteGroups)
+{
+  const char* footnote = "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20 Fußnote}}";
+  EXPECT_EQ(RtfText(footnote, false),
+            "{\\ftnbj\\cs16\\super\\chftn{\\footnote\\pard\\plain\\s7\\ql\\f0\\fs20{\\cs16\\super\\chftn}\\fs20 Fu\\'dfnote}}");
+  EXPECT_EQ(RtfText("{\\page}\r\n", false), "{\\page}\r\n");
+}
+
+TEST(RtfText, PlainTextAndStrippedControls)
+{
+  std::string out;
+  AppendRtfPlain(out, "a\\b{c}ä");
+  EXPECT_EQ(out, "a\\\\b\\{c\\}\\'e4");
+  EXPECT_EQ(StripRtfControls("Velk-{\\i P}elagon"), "Velk-Pelagon");
+  EXPECT_EQ(StripRtfControls("Aufh\\'e4ngung \\u963?x"), "Aufhängung σx");
+}
+
+TEST(RtfText, NumberTemplatesGiveTheValueWithTheirDecimals)
+{
+  const struct {
+    const char* templ;
+    double value;
+    const char* text;
+  } cases[] = {
+    {"@2", 3.14159, "3.14"},
+    {"@0", 210000.0, "210000"},
+    {"@1", 0.06, "0.1"},
+    {"@3", -12.34567, "-12.346"},
+    {"@2", -0.001, "0.00"},                  // no negative zero in a report
+    {"\\cf6 @2", 1.005e3, "\\cf6 1005.00"},
+    {"\\cf6@1", 2.5, "\\cf6 2.5"},           // a blank keeps the value out of the control word
+    {"\\cf6 @2 kN", 12.0, "\\cf6 12.00 kN"},
+    {"ohne Platzhalter", 1.0, "ohne Platzhalter"},
+    {"@", 1.0, "@"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumberTemplate(c.templ, c.value), c.text) << c.templ;
+}
+
+}  // namespace
