@@ -61,7 +61,7 @@ typedef int (*PLOVEN_OPEN)(const char* file, int append, int option, int firstPa
                            const char* block);
 // 2: close one level (the argument is not used); the file is written when the level reaches 0.
 typedef int (*PLOVEN_CLOSE)(int flag);
-// 3: append RTF text unchanged, such as "{\page}".
+// 3: append RTF text unchanged, such as "{\page}" (only non-ASCII characters become escapes).
 typedef int (*PLOVEN_RAWRTF)(const char* rtf);
 // 6: insert an enhanced metafile handle as a picture paragraph (cm; 0.0 follows from the other
 // size and the metafile's frame). The handle stays the caller's.

@@ -19,9 +19,6 @@
 #include <sys/stat.h>
 #include <vector>
 
-// The metafile bytes come from the win layer; until it offers them, ordinal 6 reports a failure.
-#pragma weak GetEnhMetaFileBits
-
 namespace {
 
 struct PlovenState {
@@ -216,10 +213,6 @@ extern "C" int PLOVEN_6(HENHMETAFILE metafile, double widthCm, double heightCm)
     if (!r) return 0;
     if (!metafile) {
       Log("Metafile ohne Handle");
-      return 0;
-    }
-    if (!GetEnhMetaFileBits) {
-      Log("Metafile-Handles werden noch nicht unterstützt");
       return 0;
     }
     const UINT size = GetEnhMetaFileBits(metafile, 0, nullptr);

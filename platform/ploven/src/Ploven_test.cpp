@@ -13,21 +13,6 @@
 #include <unistd.h>
 
 namespace {
-const HENHMETAFILE kTestHandle = static_cast<HENHMETAFILE>(7);
-std::string g_handleBytes;
-}  // namespace
-
-// The test's stand-in for the win layer's GetEnhMetaFileBits: the bytes of one test handle.
-extern "C" UINT GetEnhMetaFileBits(HENHMETAFILE h, UINT size, LPBYTE bytes)
-{
-  if (h != kTestHandle) return 0;
-  if (!bytes) return static_cast<UINT>(g_handleBytes.size());
-  const UINT n = std::min<UINT>(size, static_cast<UINT>(g_handleBytes.size()));
-  std::copy(g_handleBytes.begin(), g_handleBytes.begin() + n, bytes);
-  return n;
-}
-
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -318,17 +303,19 @@ TEST_F(PlovenTest, MetafileHandleIsEmbeddedWithItsBytes)
 {
   const fs::path emf = m_dir / "h.emf";
   WriteEmf(emf);
-  g_handleBytes = ReadFile(emf);
+  HENHMETAFILE h = GetEnhMetaFileA(emf.c_str());
+  ASSERT_NE(h, static_cast<HENHMETAFILE>(0));
   const fs::path report = m_dir / "handle.rtf";
   ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
-  EXPECT_EQ(PLOVEN_6(kTestHandle, 16.0, 0.0), 1);
-  EXPECT_EQ(PLOVEN_6(static_cast<HENHMETAFILE>(99), 16.0, 0.0), 0);  // a handle without bytes
+  EXPECT_EQ(PLOVEN_6(h, 16.0, 0.0), 1);
+  EXPECT_EQ(PLOVEN_6(static_cast<HENHMETAFILE>(0), 16.0, 0.0), 0);
   ASSERT_EQ(PLOVEN_2(0), 1);
+  DeleteEnhMetaFile(h);  // the handle stays the caller's
   const std::string rtf = ReadFile(report);
   EXPECT_TRUE(IsStructurallySoundRtf(rtf));
   // 16 cm wide, 8 cm high after the 2:1 frame: 9071 × 4535 twips.
   EXPECT_NE(rtf.find("\\emfblip\\picw5000\\pich2500\\picwgoal9071\\pichgoal4535"), std::string::npos);
-  EXPECT_NE(WithoutLineEnds(rtf).find(Hex(g_handleBytes)), std::string::npos);
+  EXPECT_NE(WithoutLineEnds(rtf).find(Hex(ReadFile(emf))), std::string::npos);
   EXPECT_EQ(Count(rtf, "\\pict"), 1u);
 }
 
@@ -464,6 +451,22 @@ TEST_F(PlovenTest, CommandLineNamesTheRunsFilesAndTheDefaultReport)
   ASSERT_EQ(PLOVEN_22(), 1);
   EXPECT_EQ(Query("File/dpf", "leer"), "leer");
   EXPECT_EQ(m_lastResult, 0);
+}
+
+TEST_F(PlovenTest, CallersBindTheOperationsByOrdinal)
+{
+  HMODULE lib = LoadLibraryA("Ploven.dll");
+  ASSERT_NE(lib, static_cast<HMODULE>(0));
+  auto query = reinterpret_cast<PLOVEN_KEYVALUE>(GetProcAddress(lib, MAKEINTRESOURCEA(PLOVEN_ORD_KEYVALUE)));
+  auto open = reinterpret_cast<PLOVEN_OPEN>(GetProcAddress(lib, MAKEINTRESOURCEA(PLOVEN_ORD_OPEN)));
+  ASSERT_TRUE(query && open);
+  EXPECT_EQ(reinterpret_cast<void*>(open), reinterpret_cast<void*>(&PLOVEN_1));
+  char version[256] = "";
+  EXPECT_EQ(query("Velk-Version/ploven", version, sizeof version), 1);
+  EXPECT_STREQ(version, "V4.10");
+  const int ordinals[] = {1, 2, 3, 6, 7, 9, 11, 12, 13, 14, 17, 18, 19, 22, 23, 25, 26, 35, 41};
+  for (int n : ordinals) EXPECT_NE(GetProcAddress(lib, MAKEINTRESOURCEA(n)), nullptr) << n;
+  FreeLibrary(lib);
 }
 
 TEST_F(PlovenTest, ProgressIsQuietOutsideDeveloperMode)
