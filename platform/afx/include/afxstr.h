@@ -11,6 +11,11 @@
 #include <string>
 #include <type_traits>
 
+// g++ passes a class object through '...' by hidden reference, so a CString handed to printf,
+// a C-style log function or va_arg as "%s" would print garbage. Make every such call a warning in
+// code that uses CString: pass (LPCTSTR)s or GetString() there (CString::Format takes CString).
+#pragma GCC diagnostic warning "-Wconditionally-supported"
+
 #ifndef _T
 #define _T(x) x
 #endif

@@ -392,7 +392,12 @@ CString CString::Tokenize(LPCSTR pszTokens, int& iStart) const {
   if (iStart < 0) AfxThrowInvalidArgException();
   const int n = GetLength();
   if (!pszTokens || !*pszTokens) {
-    if (iStart < n) return Mid(iStart);
+    // No separators: the rest is the one token. Moving iStart past it lets the caller's loop end.
+    if (iStart < n) {
+      CString rest = Mid(iStart);
+      iStart = n + 1;
+      return rest;
+    }
   } else if (iStart < n) {
     const char* psz = m_str.c_str() + iStart;
     int nIncluding = static_cast<int>(std::strspn(psz, pszTokens));

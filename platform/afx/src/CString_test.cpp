@@ -99,6 +99,11 @@ TEST(CString, TokenizeSkipsSeparatorRuns) {
   std::vector<std::string> tokens;
   for (CString t = s.Tokenize(",; ", pos); pos != -1; t = s.Tokenize(",; ", pos)) tokens.push_back(t.GetString());
   EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "c"}));
+  // Without separators the rest is one token, and the walk ends after it.
+  pos = 2;
+  EXPECT_STREQ(s.Tokenize("", pos), ", b;;c ");
+  EXPECT_STREQ(s.Tokenize("", pos), "");
+  EXPECT_EQ(pos, -1);
 }
 
 // ---- Editing -----------------------------------------------------------------------------------
