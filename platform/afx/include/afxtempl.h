@@ -39,12 +39,21 @@ inline UINT AFXAPI HashKey<LPSTR>(LPSTR key) { return AfxHashText(key); }
 template <>
 inline UINT AFXAPI HashKey<const CString&>(const CString& key) { return AfxHashText(key); }
 template <>
+inline UINT AFXAPI HashKey<CString&>(CString& key) { return AfxHashText(key); }
+template <>
 inline UINT AFXAPI HashKey<CString>(CString key) { return AfxHashText(key); }
 
 // Equality of two elements or keys; a type of its own may specialise it.
 template <class TYPE, class ARG_TYPE>
 inline BOOL AFXAPI CompareElements(const TYPE* pElement1, const ARG_TYPE* pElement2) {
   return *pElement1 == *pElement2;
+}
+
+// Copies nCount elements by assignment; CArray's Copy and Append go through it, so a type of its
+// own may specialise it.
+template <class TYPE>
+inline void AFXAPI CopyElements(TYPE* pDest, const TYPE* pSrc, INT_PTR nCount) {
+  while (nCount-- > 0) *pDest++ = *pSrc++;
 }
 
 namespace afx_detail {
@@ -223,19 +232,15 @@ class CArray : public CObject {
   }
   // Appends a copy of src (also of this array itself); returns the index of its first element.
   INT_PTR Append(const CArray& src) {
-    INT_PTR nOldSize = m_nSize, n = src.m_nSize;
-    if (n == 0) return nOldSize;
-    if (m_nSize + n > m_nMaxSize) Grow(m_nSize + n);
-    for (INT_PTR i = 0; i < n; ++i) {
-      ::new (static_cast<void*>(m_pData + m_nSize)) TYPE(src.m_pData[i]);
-      ++m_nSize;
-    }
+    const INT_PTR nOldSize = m_nSize, n = src.m_nSize;
+    SetSize(nOldSize + n);  // src.m_pData is read afterwards: src may be this array
+    CopyElements<TYPE>(m_pData + nOldSize, src.m_pData, n);
     return nOldSize;
   }
   void Copy(const CArray& src) {
     if (this == &src) return;
     SetSize(src.m_nSize);
-    for (INT_PTR i = 0; i < m_nSize; ++i) m_pData[i] = src.m_pData[i];
+    CopyElements<TYPE>(m_pData, src.m_pData, src.m_nSize);
   }
 
   // Inserting and removing; InsertAt beyond the end first grows the array to nIndex.
