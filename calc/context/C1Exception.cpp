@@ -1,11 +1,5 @@
 #include "C1Exception.h"
 
-#include <windows.h>
-#include <winapi_layer.h>
-
-#include <algorithm>
-#include <cctype>
-
 C1Exception::C1Exception()
 {
   Set("", 1, "", "");
@@ -28,19 +22,18 @@ C1Exception::C1Exception(const char* text, const char* place, const char* catego
 
 void C1Exception::Set(const char* text, int code, const char* place, const char* category)
 {
-  std::string cat = category ? category : "";
-  std::transform(cat.begin(), cat.end(), cat.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const bool debug = cat.find("debug") != std::string::npos;
-  m_sText = text ? text : "";
-  m_sPlace = place ? place : "";
-  m_sExtra.clear();
+  CString cat(category);
+  cat.MakeLower();
+  const bool debug = cat.Find("debug") >= 0;
+  m_sText = text;
+  m_sPlace = place;
+  m_sExtra.Empty();
   m_iCode = debug ? -code : code;
 }
 
-std::string C1Exception::GetBoxText() const
+CString C1Exception::GetBoxText() const
 {
-  if (!m_sPlace.empty())
+  if (!m_sPlace.IsEmpty())
     return m_sText + "\n" + "im Modul: " + m_sPlace + "\n\n";
   return m_sText + "\n\n";
 }
@@ -67,10 +60,10 @@ void ShowC1Exception(const C1Exception& e)
   // The text is shown as raised, not translated again.
   if (e.m_iCode != 1)
     return;
-  MessageBoxA(0, e.GetBoxText().c_str(), "Korvel", MB_OK);
+  AfxMessageBox(e.GetBoxText(), MB_OK, 0);
 }
 
 void ShowCalcAborted()
 {
-  MessageBoxA(0, "Berechnung abgebrochen", "Korvel", MB_OK);
+  AfxMessageBox("Berechnung abgebrochen", MB_OK, 0);
 }

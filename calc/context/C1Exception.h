@@ -2,7 +2,7 @@
 // raised by every layer, caught only by the exports, shown with ShowC1Exception.
 #pragma once
 
-#include <string>
+#include <afx.h>
 
 class C1Exception
 {
@@ -18,11 +18,11 @@ public:
   void Set(const char* text, int code, const char* place, const char* category);
 
   // the text of the error box: message, then "im Modul: " and the place when there is one
-  std::string GetBoxText() const;
+  CString GetBoxText() const;
 
-  std::string m_sText;   // the message
-  std::string m_sPlace;  // class and method or a module word; may be empty
-  std::string m_sExtra;  // always empty
+  CString m_sText;       // the message
+  CString m_sPlace;      // class and method or a module word; may be empty
+  CString m_sExtra;      // always empty
   int m_iCode;           // 1: shown to the user; -1: internal ("debug"), never shown
 };
 

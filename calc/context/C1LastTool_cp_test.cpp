@@ -16,7 +16,7 @@ std::string ThrownText(double (*f)())
   try {
     f();
   } catch (const C1Exception& e) {
-    return e.m_sText + "|" + e.m_sPlace;
+    return std::string(e.m_sText + "|" + e.m_sPlace);
   }
   return "no exception";
 }

@@ -121,7 +121,7 @@ TEST(C1LastToolWind, RefusesParametersOutOfRange)
     try {
       f();
     } catch (const C1Exception& e) {
-      return e.m_sText;
+      return std::string(e.m_sText);
     }
     return "no exception";
   };
