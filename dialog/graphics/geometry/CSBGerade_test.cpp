@@ -63,6 +63,9 @@ TEST(CSBGerade, IntersectionOfParallelSkewAndCrossingLines)
     // Within a coarser tolerance a near miss counts.
     const CSBGerade nearMiss = Segment(2, -1, 0.00005, 2, 1, 0.00005);
     EXPECT_EQ(xAxis.Intersect(nearMiss, p), 0);
+    CSBPunkt untouched(7, 7, 7);
+    EXPECT_EQ(xAxis.IntersectWithin(Segment(2, -1, 0.001, 2, 1, 0.001), untouched, 1e-4), 0);
+    ExpectPoint(untouched, 7, 7, 7);  // a failed cut leaves no point at the origin
     EXPECT_EQ(xAxis.IntersectWithin(nearMiss, p, 1e-4), 1);
 
     EXPECT_TRUE(Segment(0, 0, 0, 4, 0, 0).CrossesSegment(Segment(2, -1, 0, 2, 1, 0)));

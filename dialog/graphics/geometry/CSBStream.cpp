@@ -36,7 +36,8 @@ bool RawWrite(FILE* fp, const unsigned char* buf, std::size_t n)
     return fp && std::fwrite(buf, 1, n, fp) == n;
 }
 
-// The framework file reports failures by exception; here they become a failed transfer.
+// The framework file reports failures by exception (thrown as a pointer); here they become a
+// failed transfer.
 bool RawRead(CFile* pFile, unsigned char* buf, std::size_t n)
 {
     if (!pFile)
@@ -45,8 +46,9 @@ bool RawRead(CFile* pFile, unsigned char* buf, std::size_t n)
     {
         return pFile->Read(buf, static_cast<UINT>(n)) == n;
     }
-    catch (...)
+    catch (CException* e)
     {
+        e->Delete();
         return false;
     }
 }
@@ -60,8 +62,9 @@ bool RawWrite(CFile* pFile, const unsigned char* buf, std::size_t n)
         pFile->Write(buf, static_cast<UINT>(n));
         return true;
     }
-    catch (...)
+    catch (CException* e)
     {
+        e->Delete();
         return false;
     }
 }
@@ -169,8 +172,9 @@ long long RemainingBytes(CFile* pFile)
         const ULONGLONG pos = pFile->GetPosition();
         return len < pos ? 0 : static_cast<long long>(len - pos);
     }
-    catch (...)
+    catch (CException* e)
     {
+        e->Delete();
         return -1;
     }
 }

@@ -205,6 +205,13 @@ TEST(CSBStream, ShortReadsFailAndLeaveTheObjectEmpty)
     EXPECT_FALSE(ReadBack(e, plane));
     EXPECT_TRUE(plane.IsDegenerate());
 
+    CSBPunkt sq[3] = {CSBPunkt(0, 0, 0), CSBPunkt(1, 0, 0), CSBPunkt(0, 1, 0)};
+    CSBVieleck area(SBCoordinatePlane(0), sq, 3);
+    ASSERT_FALSE(area.IsEmpty());
+    EXPECT_FALSE(ReadBack(e, area));
+    EXPECT_TRUE(area.IsEmpty());
+    EXPECT_EQ(area.GetPointCount(), 0);
+
     CSBPunkt none;
     FILE* fp = nullptr;
     EXPECT_EQ(none.ReadFile(fp), 0);

@@ -305,3 +305,21 @@ CSBPunkt CSBVieleck::GetCentroid() const
     LocalToGlobal(c);
     return c;
 }
+
+int CSBVieleck::ReadFile(FILE* fp)
+{
+    if (CSBEbene::ReadFile(fp))
+        return 1;
+    m_Coords.RemoveAll();
+    m_bValid = 0;
+    return 0;
+}
+
+int CSBVieleck::ReadStream(CFile* pFile)
+{
+    if (CSBEbene::ReadStream(pFile))
+        return 1;
+    m_Coords.RemoveAll();
+    m_bValid = 0;
+    return 0;
+}

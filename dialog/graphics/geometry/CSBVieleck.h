@@ -41,7 +41,10 @@ public:
     CSBPunkt GetCentroid() const override;
     virtual int ContainsLocal(double u, double v) const;
 
-    // The stored form is that of the plane alone (inherited): the corners are not stored.
+    // The stored form is that of the plane alone: the corners are not stored. A failed read
+    // leaves an empty area.
+    int ReadFile(FILE* fp) override;
+    int ReadStream(CFile* pFile) override;
 
     int m_bValid;
     CArray<double, double> m_Coords;  // u0, v0, u1, v1, … local corner coordinates
