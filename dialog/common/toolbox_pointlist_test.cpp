@@ -123,8 +123,8 @@ TEST(PointList, IsSamePolygon)
     EXPECT_FALSE(IsSamePolygon(kSquare, {P(0, 0, 0), P(1, 0, 0), P(1, 1, 0)}));
     EXPECT_FALSE(IsSamePolygon({P(0, 0, 0), P(1, 0, 0)}, {P(0, 0, 0), P(1, 0, 0)}));
     // Within the tolerance of the first list; exactly the tolerance does not match.
-    const XYZVector near = {P(0.00005, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)};
-    EXPECT_TRUE(IsSamePolygon(kSquare, near));
+    const XYZVector close = {P(0.00005, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)};
+    EXPECT_TRUE(IsSamePolygon(kSquare, close));
     const XYZVector a = {P(0, 0, 0, 0.5), P(1, 0, 0, 0.5), P(1, 1, 0, 0.5)};
     const XYZVector b = {P(0.5, 0, 0), P(1, 0, 0), P(1, 1, 0)};
     EXPECT_FALSE(IsSamePolygon(a, b));

@@ -258,15 +258,15 @@ int CSBKreisbogen::ChooseNearest(const CSBPunkt points[2], int count, bool bAtSt
         const double fromEnd = std::fabs(a - m_dSweep);
         e[i] = std::min(fromEnd, SB_2PI - fromEnd);
     }
-    const double* near = bAtStart ? s : e;
-    const double* far = bAtStart ? e : s;
-    const bool ok0 = valid[0] && near[0] < far[0];
-    const bool ok1 = valid[1] && near[1] < far[1];
+    const double* toNear = bAtStart ? s : e;
+    const double* toFar = bAtStart ? e : s;
+    const bool ok0 = valid[0] && toNear[0] < toFar[0];
+    const bool ok1 = valid[1] && toNear[1] < toFar[1];
     if (!ok0 && !ok1)
         return 0;
     int pick;
     if (ok0 && ok1)
-        pick = near[1] <= near[0] ? 1 : 0;
+        pick = toNear[1] <= toNear[0] ? 1 : 0;
     else
         pick = ok0 ? 0 : 1;
     p = *cand[pick];

@@ -172,9 +172,9 @@ TEST(CSBKreisbogen, RadialDistanceProjectAndTangent)
     EXPECT_DOUBLE_EQ(dist, 3.0);
     EXPECT_EQ(arc.Project(CSBPunkt(0, 0, 0), angle), 0);  // the centre has no direction
     EXPECT_EQ(arc.Project(CSBPunkt(0, 5, 1), angle), 0);  // off the plane
-    CSBPunkt near;
-    EXPECT_EQ(arc.NearestPoint(CSBPunkt(-4, 0, 0), near), 1);
-    ExpectPoint(near, -2, 0, 0);
+    CSBPunkt nearest;
+    EXPECT_EQ(arc.NearestPoint(CSBPunkt(-4, 0, 0), nearest), 1);
+    ExpectPoint(nearest, -2, 0, 0);
     bool second = false;
     EXPECT_EQ(arc.IsInSecondHalf(CSBPunkt(-1, 1, 0), second), 1);
     EXPECT_TRUE(second);
