@@ -1,0 +1,182 @@
+// Building blocks of the frame kernel's analyses: processor-fault reports, the control record's
+// working copy, the shared equation system of a running analysis, section values, the member
+// element by transfer matrices, the assembly of supports, couplings, loads and members, the
+// banded solver and the band-width optimisation.
+#pragma once
+
+#include "drovik.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// ---- Processor faults -------------------------------------------------------------------------
+// Arithmetic runs without traps; a non-finite value, or an index that would leave an array, is
+// reported as the fault the processor would have raised: through drovik_fatal mode 'W' with the
+// fault's text, after which the running command ends with -1.
+enum drovik_fault_kind {
+  DROVIK_FAULT_ACCESS,       // invalid memory access (an index from a damaged record)
+  DROVIK_FAULT_FLT_DIVIDE,
+  DROVIK_FAULT_FLT_OVERFLOW,
+  DROVIK_FAULT_FLT_UNDERFLOW,
+  DROVIK_FAULT_INT_DIVIDE,
+  DROVIK_FAULT_INT_OVERFLOW,
+  DROVIK_FAULT_OTHER,
+};
+const char* drovik_fault_text(int kind);
+// Ends the running command with the fault; outside a command it reports it and returns -1.
+int drovik_fault(int kind);
+// The fault that explains a non-finite value, from the floating-point flags raised since the
+// command began (division by zero, overflow, otherwise "Abbruch"); reports it like drovik_fault.
+int drovik_nonfinite();
+bool drovik_all_finite(const double* v, size_t n);
+
+// ---- Control record ---------------------------------------------------------------------------
+// While a command runs, its working copy; otherwise the working copy is reloaded from chapter 1
+// (a zero record when the chapter is missing) on every call.
+const drovik_ctrl& drovik_ctl();
+// The working copy for writing; drovik_run stores it back at the end of the command.
+drovik_ctrl& drovik_ctl_rw();
+bool drovik_command_running();
+
+// Switches message boxes off again after drovik_fatal('I', …) (for a host that stops showing
+// them, and for tests).
+void drovik_messages_off();
+
+// ---- Analysis steps of the commands -----------------------------------------------------------
+void drovik_plausi(int iterate);
+void drovik_calc_linear();
+void drovik_calc_nonlinear();
+void drovik_calc_dynamic();
+int drovik_member_results(int kind, int quantity, int lc, int n, int mode, double x,
+                          const drovik_stab* stab, drovik_stab_callback callback);
+// Element matrices handed to the eigenvalue module in the dynamic analysis: operation 1 a 12×12
+// element (members, then couplings), operation 2 the 6×6 spring of a node.
+void drovik_eigen_add(int operation, int number, const double* matrix);
+
+// The steps the command driver calls; tests replace them to watch the driver's sequence. A null
+// table, or a null member, restores the kernel's own step.
+struct drovik_steps {
+  void (*plausi)(int iterate);
+  void (*linear)();
+  void (*nonlinear)();
+  void (*dynamic)();
+};
+void drovik_set_steps(const drovik_steps* steps);
+
+// ---- Equation system of a running analysis ----------------------------------------------------
+struct drovik_work {
+  int mode = 0;               // 1 linear, 2 nonlinear, 3 dynamic
+  int systype = 1;
+  int ndof = 0;
+  int8_t dof[6] = {};
+  int nnodes = 0, nmembers = 0, ncouplings = 0;
+  int neq = 0;                // nodes × DOFs per node
+  int width = 0;              // band width
+  int ncols = 0;              // load columns
+  std::vector<int32_t> eqtab; // per equation: height, last coupled equation (from 1), row length
+  std::vector<double> band;   // row e: K[e][e] .. K[e][e + width - 1]
+  std::vector<double> loads;  // entry (e, c) at e·ncols + c
+  std::vector<int32_t> lcmap; // load-case number 0..1001 → load column 1..ncols (0 none)
+  std::vector<double> rot;    // member store: 3×3 rotation per member (local to global)
+  std::vector<double> stiff;  // 12×12 local stiffness per member
+  std::vector<double> fef;    // per member ncols rows of 12 negated local fixed-end forces
+  std::vector<double> W;      // chain array, (24 + ncols) rows of 12
+  // Nonlinear analysis.
+  double level = 1.0;         // load level
+  int comb = 0;               // combination (record index of "KOLL")
+  std::vector<double> n_cur, n_prev, k_fac, n_cr; // per member
+  std::vector<int32_t> dof_state;                 // per equation, 1 while the support acts
+  std::vector<int32_t> kopp_state;                // ndof per coupling, 1 while the spring acts
+};
+drovik_work& drovik_w();
+// Allocates the arrays for an analysis of the given mode with ncols load columns and builds the
+// equation table from the node profile (and, for mode 1, the load-case map from "STLB" in sort
+// order). Returns 1; a profile that does not fit the band is reported as an access fault.
+int drovik_work_open(int mode, int ncols);
+void drovik_work_close();
+inline double& drovik_band(drovik_work& w, int e, int j)
+{
+  return w.band[static_cast<size_t>(e) * w.width + j];
+}
+
+// Active degrees of freedom: q receives their numbers 1..6 in order; returns their count.
+int drovik_active_dofs(const int8_t dof[6], int q[6]);
+void drovik_pack_values(double* out, const double* in6, const int8_t dof[6]);
+void drovik_unpack_values(double* out6, const double* in, const int8_t dof[6], double dflt);
+void drovik_pack_flags(int32_t* out, const int32_t* in6, const int8_t dof[6]);
+void drovik_unpack_flags(int32_t* out6, const int32_t* in, const int8_t dof[6], int32_t dflt);
+
+// ---- Rotations --------------------------------------------------------------------------------
+// drovik_rotation: rows are the local axes in global components (global to local).
+// drovik_rotation_member: its transpose (local to global). For a matrix A that turns local into
+// global components, direction -1 turns local values into global ones (A·v, A·M·Aᵀ) and
+// direction +1 global into local (Aᵀ·v, Aᵀ·M·A); n is a multiple of 3.
+void drovik_rotation(double R[9], double a, double b, double g);
+void drovik_rotation_member(double T[9], double a, double b, double g);
+void drovik_rotate_matrix(double* M, int n, const double A[9], int dir);
+void drovik_rotate_rows(double* rows, int nrows, int ncols, const double A[9], int dir);
+void drovik_rotate_vector(double* v, int n, const double A[9], int dir);
+
+// ---- Section values ---------------------------------------------------------------------------
+// Result fields of a section object of the cross-section library (lengths in cm).
+struct drovik_zanvo_result {
+  double ymin, ymax, zmin, zmax;
+  double yc, zc;
+  double alpha;   // principal axes, radians
+  double A;       // cm²
+  double It1, It2;// the two parts of the torsion constant, cm⁴
+  double Iz, Iy;  // cm⁴
+};
+// The kernel's seam to the cross-section library: the values of a library section object,
+// 0 when the library cannot give them; an interpolated object between two station objects at
+// relative position b (-1 when none can be made); release of such an object.
+int drovik_library_section(int handle, drovik_zanvo_result* out);
+int drovik_library_interpolate(int first, int last, double b);
+void drovik_library_delete(int handle);
+
+// f: flexibilities per metre (10/EA, 10/(G·Ay·s), 10/(G·Az·s), 1e5/(G·It), 1e5/(E·Iy,eff),
+// 1e5/(E·Iz)); R: local to principal axes (its columns are the principal axes); hy, hz in cm.
+void drovik_section_values(double f[6], double R[9], double* hy, double* hz,
+                           const drovik_quer* quer, int station, const drovik_mate* mate,
+                           int divide);
+struct drovik_section_ref {
+  int handle;   // library section object, -1 none
+  int stations; // station count of the section record
+};
+drovik_section_ref drovik_section_at(const drovik_stab* stab, double x, int* created);
+
+// ---- Member element ---------------------------------------------------------------------------
+// State vector order: ux, uy, uz, φx, φy, φz, N, Vy, Vz, Mx, My, Mz (local member axes).
+int drovik_second_order(double c[7], double N, double d, double f, int on);
+void drovik_field_matrix(double U[144], double k, const double pw[4], const double R[9],
+                         const double f[6], const double S[7], const double T[7]);
+void drovik_spring_matrix(double H[144], const double flex[6]);
+void drovik_load_term(double row[12], const double p[6], double factor, double x0,
+                      const double pw[4], const double R[9], const double f[6], const double S[7],
+                      const double T[7], double k);
+void drovik_chain_multiply(const double A[144], double* W, int rows);
+// Solves the 12 end-state equations; afterwards row 12 + j of W holds column j of the stiffness
+// matrix K and row 24 + l the fixed-end forces F0 of load column l, so that the end forces acting
+// on the member are K·(uA, uB) + F0. Returns 1, or 5 for a pivot below 1e-150.
+int drovik_eliminate(double* W, int m);
+// W: (24 + m) rows of 12. Returns 1, or 5 when the element cannot be formed.
+int drovik_member_element(int mode, int index, const drovik_stab* stab, const double T[9], int m,
+                          const int32_t* lcmap, int comb, double* W, double level, double* N,
+                          double* k);
+
+// ---- Assembly and solution --------------------------------------------------------------------
+void drovik_assemble_supports();
+void drovik_assemble_couplings();
+void drovik_assemble_node_loads(int comb);
+void drovik_assemble_members(int* status, int* code, int comb);
+void drovik_solve(int m, int* status, int* code);
+void drovik_dof_code(int e, int* code);
+// Copies rows × cols doubles from src (row stride ls) to dst (row stride ld).
+void drovik_copy_block(double* dst, int ld, const double* src, int ls, int rows, int cols);
+// C (n × m) = A (n × k) · B (k × m), row-major; transA / transB use the transposed operand.
+void drovik_mat_mul(double* C, const double* A, const double* B, int n, int k, int m, int transA,
+                    int transB);
+
+// ---- Band-width optimisation ------------------------------------------------------------------
+void drovik_optimize_band(int offset);

@@ -1,0 +1,174 @@
+// Result delivery of the frame kernel: node, coupling and member results of the result
+// chapters handed to the caller's callback.
+#include "drovik_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Result chapter of a result kind and the index of its first-record field in the objects'
+// four-field arrays (EVLB, EVN1, EVNB, EVDB).
+bool result_chapter(int kind, int* ic, int* field)
+{
+  switch (kind) {
+  case 1: *ic = DROVIK_CH_EVLB; *field = 0; return true;
+  case 2: *ic = DROVIK_CH_EVNB; *field = 2; return true;
+  case 3: *ic = DROVIK_CH_EVDB; *field = 3; return true;
+  case 4: *ic = DROVIK_CH_EVN1; *field = 1; return true;
+  default: return false;
+  }
+}
+
+int result_count(int kind, const drovik_ctrl& ctl)
+{
+  switch (kind) {
+  case 1: return dbm_count(DROVIK_CH_STLB);
+  case 2: return ctl.nl_final_count;
+  case 3: return dbm_count(DROVIK_CH_DYNA) + 1;
+  case 4: return ctl.nl_first_count;
+  default: return 0;
+  }
+}
+
+bool left_out(const int32_t mask[10], int group)
+{
+  if (group < 0 || group >= 320)
+    return false;
+  return (static_cast<uint32_t>(mask[group / 32]) >> (group % 32)) & 1u;
+}
+
+// Rows of one object: from its first record on, at most `count`, stopping at the first record
+// of another object; rows of another load case than a non-zero filter are skipped.
+void collect(int ic, int first, int count, int objkind, int nr, int lc, int group,
+             const double* kosy, std::vector<int>& cases, std::vector<double>& values)
+{
+  cases.clear();
+  values.clear();
+  for (int j = 0; j < count; ++j) {
+    drovik_erg r;
+    if (first < 1 || !dbm_get(ic, first + j, &r) || r.kind != objkind || r.nr != nr)
+      break;
+    if (lc != 0 && r.lc != lc)
+      continue;
+    double v[6];
+    std::memcpy(v, r.g[group], sizeof v);
+    if (kosy)
+      drovik_rotate_vector(v, 6, kosy, +1); // global into the object's own system
+    cases.push_back(r.lc);
+    values.insert(values.end(), v, v + 6);
+  }
+}
+
+} // namespace
+
+int drovik_erg_knot(int kind, int set, int node, int lc, drovik_knot_callback callback)
+{
+  int ic = 0, field = 0;
+  if (!callback || set < 0 || set > 7 || !result_chapter(kind, &ic, &field))
+    return 0;
+  const drovik_ctrl ctl = drovik_ctl();
+  const int count = result_count(kind, ctl);
+  const int group = set / 2;
+  const int n = dbm_count(DROVIK_CH_KNOT);
+  int result = 0;
+  std::vector<int> cases;
+  std::vector<double> values;
+  for (int i = 1; i <= n; ++i) {
+    drovik_status(21, i, n, nullptr);
+    drovik_knot k;
+    if (!dbm_sget(DROVIK_CH_KNOT, i, &k))
+      continue;
+    if (left_out(k.mask, ctl.group) || (node > 0 && k.nr != node) || (group == 1 && k.gele <= 0))
+      continue;
+    drovik_kosy cs;
+    const bool local = set % 2 == 0 && k.kosy > 0 && dbm_get(DROVIK_CH_KOSY, k.kosy, &cs);
+    collect(ic, k.res[field], count, 1, k.nr, lc, group, local ? cs.m : nullptr, cases, values);
+    if (cases.empty())
+      continue; // nothing stored for the node: no row to hand over
+    result = callback(kind, set, k.nr, static_cast<int>(cases.size()), cases.data(),
+                      values.data());
+    if (result < 0)
+      return result;
+  }
+  return result;
+}
+
+int drovik_erg_kopp(int kind, int set, int coupling, int lc, drovik_kopp_callback callback)
+{
+  int ic = 0, field = 0;
+  if (!callback || set < 0 || set > 7 || !result_chapter(kind, &ic, &field))
+    return 0;
+  const drovik_ctrl ctl = drovik_ctl();
+  const int count = result_count(kind, ctl);
+  const int group = set / 2;
+  const int n = dbm_count(DROVIK_CH_KOPP);
+  int result = 0;
+  std::vector<int> cases;
+  std::vector<double> values;
+  for (int i = 1; i <= n; ++i) {
+    drovik_status(21, i, n, nullptr);
+    drovik_kopp c;
+    if (!dbm_sget(DROVIK_CH_KOPP, i, &c))
+      continue;
+    if (left_out(c.mask, ctl.group) || (coupling > 0 && c.nr != coupling))
+      continue;
+    drovik_kosy cs;
+    const bool local = set % 2 == 0 && c.kosy > 0 && dbm_get(DROVIK_CH_KOSY, c.kosy, &cs);
+    collect(ic, c.res[field], count, 3, c.nr, lc, group, local ? cs.m : nullptr, cases, values);
+    if (cases.empty())
+      continue;
+    result = callback(kind, set, c.nr, static_cast<int>(cases.size()), cases.data(),
+                      values.data(), c.t * c.L);
+    if (result < 0)
+      return result;
+  }
+  return result;
+}
+
+int drovik_point_count(double L, int mode, int points, double* x)
+{
+  if (mode == 3) {
+    *x = std::max(std::min(*x, L - 0.0001), 0.0001);
+    return 1;
+  }
+  if (points > 0)
+    return points;
+  // ceil(L/x), for a spacing that gives a countable number of points
+  int by_spacing = 1;
+  if (*x > 0.0 && L > 0.0) {
+    const double c = std::ceil(L / *x);
+    by_spacing = c < 100000.0 ? static_cast<int>(c) : 100000;
+  }
+  if (points < 0)
+    return std::max(-points, by_spacing);
+  return std::max(1, by_spacing);
+}
+
+int drovik_erg_stab(int kind, int quantity, int member, int lc, int mode, int points, double x,
+                    drovik_stab_callback callback)
+{
+  const int n = dbm_count(DROVIK_CH_STAB);
+  if (n == 0 || !callback)
+    return 0;
+  const drovik_ctrl ctl = drovik_ctl();
+  int result = 0;
+  for (int i = 1; i <= n; ++i) {
+    drovik_status(21, i, n, nullptr);
+    drovik_stab s;
+    if (!dbm_sget(DROVIK_CH_STAB, i, &s))
+      continue;
+    if (member != 0 && s.nr != member)
+      continue;
+    if (left_out(s.mask, ctl.group))
+      continue;
+    double xp = x;
+    const int np = drovik_point_count(s.L, mode, points, &xp);
+    result = drovik_member_results(kind, quantity, lc, np, mode, xp, &s, callback);
+    if (result < 0 || member != 0)
+      return result;
+  }
+  return result;
+}
