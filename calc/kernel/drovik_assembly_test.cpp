@@ -95,14 +95,16 @@ TEST_F(AssemblyTest, ContinuousBeamUnderUniformLoad)
 TEST_F(AssemblyTest, CouplingsConnectNodes)
 {
   // Node 3 coincides with the tip node 2. A coupling without spring type is rigid (1e-10);
-  // a spring type of 1000 kN/m in z adds P/c = 10/1000 = 0.01 m.
+  // a spring type of 1000 kN/m in z adds P/c = 10/1000 = 0.01 m; a spring of 0 counts as
+  // 0.1 kN/m (no free release): 10/0.1 = 100 m.
   struct {
     int spring;
     double extra;
-  } const cases[] = {{0, 0.0}, {4, 0.01}};
+  } const cases[] = {{0, 0.0}, {4, 0.01}, {5, 100.0}};
   for (const auto& c : cases) {
     SetUp();
     fx::gele(4, fx::rigid, fx::rigid, 1000.0, fx::rigid, fx::rigid, fx::rigid);
+    fx::gele(5, fx::rigid, fx::rigid, 0.0, fx::rigid, fx::rigid, fx::rigid);
     cantilever();
     fx::knot(3, 4.0, 0.0);
     fx::coupling(1, 2, 3, c.spring);
@@ -110,7 +112,8 @@ TEST_F(AssemblyTest, CouplingsConnectNodes)
     fx::node_load(3, 1, 0.0, 10.0);
     fx::finish();
     ASSERT_EQ(fx::solve(), 1);
-    EXPECT_NEAR(fx::displacement(3, 1), 10.0 * 64.0 / 24000.0 + c.extra, 1e-8) << c.spring;
+    EXPECT_NEAR(fx::displacement(3, 1), 10.0 * 64.0 / 24000.0 + c.extra,
+                1e-8 * (1.0 + c.extra)) << c.spring;
     EXPECT_NEAR(fx::displacement(2, 1), 10.0 * 64.0 / 24000.0, 1e-8) << c.spring;
   }
 }

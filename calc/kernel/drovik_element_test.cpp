@@ -143,6 +143,41 @@ TEST_F(ElementTest, FixedEndForcesOfDistributedAndPointLoads)
   }
 }
 
+TEST_F(ElementTest, TemperatureLoadsOfAClampedMember)
+{
+  // α = 1e-5 /K. Uniform change 30 K: free strain ε = 3e-4; held between walls the member
+  // carries N = −EA·ε = −30 kN, so the walls push with +30 at A and −30 at B (along x).
+  // Difference 20 K across h_z = 20 cm: free curvature κ = α·ΔT/h = 1e-5 · 20 / 0.2 = 1e-3 /m;
+  // held, M = −EI·κ = −0.08 kNm all along: +0.08 acting at A, −0.08 at B; no shear.
+  drovik_create(1);
+  fx::mate(1, 10000.0, 500.0, 0.0, 1e-5);
+  fx::quer(1, 1, 100.0, 800.0, 200.0, 300.0, 0.0, 0.0, 10.0, 20.0);
+  fx::knot(1, 0.0, 0.0);
+  fx::knot(2, 4.0, 0.0);
+  fx::stab(1, 1, 2, 1);
+  lcmap.assign(1002, 0);
+  lcmap[1] = 1;
+  fx::load_case(1);
+  drovik_last l = {};
+  l.target = 2;
+  l.nr = 1;
+  l.lc = 1;
+  l.kind = 25;
+  l.xa = 0.0;
+  l.xb = 4.0;
+  l.p[0] = 30.0;
+  l.p[2] = 20.0;
+  dbm_put(DROVIK_CH_LAST, 0, &l);
+  fx::finish();
+  ASSERT_EQ(element(), 1);
+  EXPECT_NEAR(F0(0), 30.0, 1e-9);
+  EXPECT_NEAR(F0(6), -30.0, 1e-9);
+  EXPECT_NEAR(F0(4), 0.08, 1e-12);
+  EXPECT_NEAR(F0(10), -0.08, 1e-12);
+  EXPECT_NEAR(F0(2), 0.0, 1e-12);
+  EXPECT_NEAR(F0(8), 0.0, 1e-12);
+}
+
 TEST_F(ElementTest, SelfWeightTakesPartOnlyWithItsLoadCase)
 {
   // q = A·γ·1e-4 = 100 · 6 · 1e-4 = 0.06 kN/m along gravity (+z): qL/2 = 0.12, qL²/12 = 0.08.
@@ -170,6 +205,16 @@ TEST_F(ElementTest, SpringJointAtTheStartReleasesTheMoment)
   EXPECT_NEAR(K(10, 10), 3.0 * 80.0 / 4.0, 1e-6);
   for (int j = 0; j < 12; ++j)
     EXPECT_NEAR(K(4, j), 0.0, 1e-6) << j;
+
+  // The same hinge at B releases M_y there instead.
+  s.ga = 0;
+  s.gb = 1;
+  dbm_put(DROVIK_CH_STAB, 1, &s);
+  ASSERT_EQ(element(), 1);
+  EXPECT_NEAR(K(8, 8), 3.75, 1e-6);
+  EXPECT_NEAR(K(4, 4), 60.0, 1e-6);
+  for (int j = 0; j < 12; ++j)
+    EXPECT_NEAR(K(10, j), 0.0, 1e-6) << j;
 
   // A joint whose flexibilities are all 0 changes nothing.
   fx::gele(1, fx::rigid, fx::rigid, fx::rigid, fx::rigid, fx::rigid, fx::rigid);
