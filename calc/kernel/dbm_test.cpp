@@ -2,6 +2,7 @@
 #include "drovik_host.h"
 
 #include <gtest/gtest.h>
+#include <winapi_layer.h>
 
 #include <cmath>
 #include <cstdio>
@@ -334,6 +335,20 @@ TEST_F(DbmTest, DumpWritesTableAndSlots)
                            "     2     4 ";
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_EQ(text.back(), '\n');
+}
+
+} // namespace
+
+namespace {
+
+TEST(DbmMessage, GoesToThePlatformMessageBox)
+{
+  drovik_set_host(nullptr);
+  MessageBoxRecorder boxes;
+  EXPECT_EQ(dbm_message("error while sorting: n!=nrec"), DROVIK_IDOK);
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].text, "error while sorting: n!=nrec");
+  EXPECT_EQ(boxes.Calls()[0].type, unsigned(DROVIK_MB_ICONWARNING | DROVIK_MB_SYSTEMMODAL));
 }
 
 } // namespace

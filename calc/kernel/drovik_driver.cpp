@@ -3,6 +3,7 @@
 #include "drovik_analysis.h"
 #include "drovik_host.h"
 
+#include <windows.h>
 #include <winapi_layer.h>
 
 #include <atomic>
@@ -16,10 +17,10 @@
 namespace {
 
 // ---- Host hooks ----
+// Boxes go to the platform's message box (the message log, answered by its default button).
 int default_box(const char* text, const char* caption, unsigned style)
 {
-  WriteMessageLog(caption && *caption ? caption : "Drovik", text);
-  return (style & 0xF) == DROVIK_MB_YESNO ? DROVIK_IDYES : DROVIK_IDOK;
+  return MessageBoxA(0, text, caption, style);
 }
 void default_beep(unsigned, unsigned) {}
 intptr_t default_send(intptr_t, unsigned, uintptr_t, intptr_t)

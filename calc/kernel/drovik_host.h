@@ -25,8 +25,8 @@ struct drovik_host {
 };
 
 // Installs the host's hooks (copied); null, or a null member, restores the default: boxes are
-// written to the message log and answered with their default button, beeps and window messages
-// go nowhere.
+// shown with the platform's MessageBoxA (without a screen: written to the message log and
+// answered with their default button), beeps and window messages go nowhere.
 void drovik_set_host(const drovik_host* hooks);
 
 int drovik_host_message_box(const char* text, const char* caption, unsigned style);
