@@ -34,12 +34,6 @@ void to_local(double v[12], const double R[9])
   drovik_rotate_vector(v, 12, R, -1);
 }
 
-bool is_identity(const double R[9])
-{
-  return R[0] == 1.0 && R[4] == 1.0 && R[8] == 1.0 && R[1] == 0.0 && R[2] == 0.0 &&
-         R[3] == 0.0 && R[5] == 0.0 && R[6] == 0.0 && R[7] == 0.0;
-}
-
 double ratio(double numerator, double denominator)
 {
   return numerator == 0.0 || denominator == 0.0 ? 0.0 : numerator / denominator;
@@ -243,11 +237,9 @@ void drovik_field_matrix(double U[144], double k, const double pw[4], const doub
   at(5, 11) = T[4] * d * f[5];
   at(11, 5) = ratio(T[6], d * f[5]);
   at(11, 7) = -T[4] * d;
-  // Into the member's local axes: U = R4 · P · R4ᵀ (nothing to do for coinciding axes, the
-  // rule in plane models).
+  // Into the member's local axes: U = R4 · P · R4ᵀ.
   std::memcpy(U, P, sizeof P);
-  if (!is_identity(R))
-    drovik_rotate_matrix(U, 12, R, -1);
+  drovik_rotate_matrix(U, 12, R, -1);
 }
 
 void drovik_spring_matrix(double H[144], const double flex[6])
@@ -310,6 +302,9 @@ void drovik_chain_multiply(const double A[144], double* W, int rows)
 
 int drovik_eliminate(double* W, int m)
 {
+  // Gauss-Jordan over the 12 force unknowns (rows 0..11), pivoting over the equations (columns).
+  // Rows of unknowns already eliminated are unit rows: their entries in the columns still to be
+  // worked on are 0, so the loops start at the current row.
   const int rows = 24 + m;
   for (int i = 0; i < 12; ++i) {
     double* wi = W + 12 * i;
@@ -320,10 +315,10 @@ int drovik_eliminate(double* W, int m)
     if (std::fabs(wi[p]) < 1e-150)
       return 5;
     if (p != i)
-      for (int r = 0; r < rows; ++r)
+      for (int r = i; r < rows; ++r)
         std::swap(W[12 * r + i], W[12 * r + p]);
     const double pivot = wi[i];
-    for (int r = 0; r < rows; ++r)
+    for (int r = i; r < rows; ++r)
       W[12 * r + i] /= pivot;
     for (int c = 0; c < 12; ++c) {
       if (c == i)
@@ -331,7 +326,7 @@ int drovik_eliminate(double* W, int m)
       const double f = wi[c];
       if (f == 0.0)
         continue;
-      for (int r = 0; r < rows; ++r)
+      for (int r = i; r < rows; ++r)
         W[12 * r + c] -= f * W[12 * r + i];
     }
   }

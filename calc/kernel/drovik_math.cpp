@@ -20,6 +20,13 @@ void oriented(double G[9], const double A[9], int dir)
       G[3 * i + j] = dir < 0 ? A[3 * i + j] : A[3 * j + i];
 }
 
+// Members along the global axes, and plane models' principal axes, need no turning.
+bool identity(const double A[9])
+{
+  return A[0] == 1.0 && A[4] == 1.0 && A[8] == 1.0 && A[1] == 0.0 && A[2] == 0.0 &&
+         A[3] == 0.0 && A[5] == 0.0 && A[6] == 0.0 && A[7] == 0.0;
+}
+
 } // namespace
 
 void drovik_rotation(double R[9], double a, double b, double g)
@@ -49,6 +56,8 @@ void drovik_rotation_member(double T[9], double a, double b, double g)
 
 void drovik_rotate_matrix(double* M, int n, const double A[9], int dir)
 {
+  if (identity(A))
+    return;
   double G[9];
   oriented(G, A, dir);
   for (int I = 0; I + 3 <= n; I += 3)
@@ -69,6 +78,8 @@ void drovik_rotate_matrix(double* M, int n, const double A[9], int dir)
 
 void drovik_rotate_rows(double* rows, int nrows, int ncols, const double A[9], int dir)
 {
+  if (identity(A))
+    return;
   double G[9];
   oriented(G, A, dir);
   for (int r = 0; r < nrows; ++r)
