@@ -114,7 +114,7 @@ int SolveCubic(double a, double b, double c, double d, double roots[3])
     return 3;
 }
 
-double RoundToDecimals(double x, int n)
+double CSBNumeric::RoundToDecimals(double x, int n)
 {
     const double scale = std::pow(10.0, static_cast<double>(static_cast<std::uint16_t>(n)));
     double whole;
@@ -124,7 +124,7 @@ double RoundToDecimals(double x, int n)
 
 double RoundedFmod(double a, double b, int n)
 {
-    return RoundToDecimals(std::fmod(RoundToDecimals(a, n), RoundToDecimals(b, n)), n);
+    return CSBNumeric::RoundToDecimals(std::fmod(CSBNumeric::RoundToDecimals(a, n), CSBNumeric::RoundToDecimals(b, n)), n);
 }
 
 int RoundToFraction(int n, double& x)
@@ -137,7 +137,7 @@ int RoundToFraction(int n, double& x)
     std::modf(std::fabs(x) / step, &whole);
     const double e = whole * step;
     const double magnitude = (std::fabs(x) - e + SB_TOL >= step / 2.0) ? e + step : e;
-    const double rounded = RoundToDecimals(magnitude, digits);
+    const double rounded = CSBNumeric::RoundToDecimals(magnitude, digits);
     x = x < 0.0 ? -rounded : rounded;
     return digits;
 }

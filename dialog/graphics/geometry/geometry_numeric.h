@@ -16,7 +16,11 @@ int ChordCount(double sweep, int n);
 int SolveCubic(double a, double b, double c, double d, double roots[3]);
 
 // Rounds half a digit up from 0.49 of the last digit (offset 0.51); n counts as unsigned 16-bit.
+// The kernel's own rounding, in a namespace of its own: the global RoundToDecimals of the toolbox
+// (offset 0.5) is the one the rest of the library calls.
+namespace CSBNumeric {
 double RoundToDecimals(double x, int n);
+}
 double RoundedFmod(double a, double b, int n);
 // Rounds x to a multiple of 1/n; returns the number of decimals used.
 int RoundToFraction(int n, double& x);

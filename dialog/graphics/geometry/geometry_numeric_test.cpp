@@ -130,9 +130,9 @@ TEST(GeometryNumeric, RoundToDecimals)
         {7.0, 3, 7.0},
     };
     for (const auto& r : rows)
-        EXPECT_NEAR(RoundToDecimals(r.x, r.n), r.expected, 1e-12) << r.x;
+        EXPECT_NEAR(CSBNumeric::RoundToDecimals(r.x, r.n), r.expected, 1e-12) << r.x;
     // The count is taken as unsigned 16-bit: 65538 rounds to 2 decimals.
-    EXPECT_NEAR(RoundToDecimals(1.2349, 65538), 1.24, 1e-12);
+    EXPECT_NEAR(CSBNumeric::RoundToDecimals(1.2349, 65538), 1.24, 1e-12);
     // fmod(7.26, 2.00) = 1.26
     EXPECT_NEAR(RoundedFmod(7.256, 2.001, 2), 1.26, 1e-12);
 }
