@@ -88,6 +88,7 @@ typedef std::vector<XYPair> XYPairVector;
 typedef std::vector<XYZChain> XYZChainVector;
 typedef std::vector<XYZVector> XYZVectorVector;
 typedef std::vector<fXZZ> fXZZVector;
+typedef std::vector<std::pair<float, float>> FloatPairVector;  // x, y
 typedef std::vector<ExportToStruct> vecExportToStruct;
 
 // A straight line in the plane through two points, with its direction angle (radians), slope
