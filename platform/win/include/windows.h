@@ -63,3 +63,4 @@ extern "C" FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
 
 #include "winapi_layer.h"
 #include "winreg_layer.h"
+#include "winsys_layer.h"
