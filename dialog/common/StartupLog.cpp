@@ -1,0 +1,48 @@
+#include "StartupLog.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "toolbox_folders.h"
+
+namespace
+{
+constexpr int kAttempts = 10;
+constexpr DWORD kRetryPause = 20; // ms
+}
+
+StartupLog::StartupLog() : m_strPath(GetInstallRootDir() + "/startup.log")
+{
+}
+
+StartupLog::StartupLog(LPCTSTR pszPath) : m_strPath(pszPath)
+{
+}
+
+CString StartupLog::Stamp(const SYSTEMTIME& st)
+{
+  CString s;
+  s.Format("[%02d.%02d.%04d / %02d:%02d:%02d:%04d]", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond,
+           st.wMilliseconds);
+  return s;
+}
+
+void StartupLog::Write(LPCTSTR pszText)
+{
+  CString path = m_strPath;
+  path.Replace('\\', '/');
+  for (int i = 0; i < kAttempts; ++i)
+  {
+    // Append mode: every line lands at the end even with other writers of the same file.
+    if (FILE* f = std::fopen(path, "a"))
+    {
+      SYSTEMTIME st;
+      GetSystemTime(&st);
+      std::fprintf(f, "%s %s\n", static_cast<LPCTSTR>(Stamp(st)), pszText ? pszText : "");
+      std::fclose(f);
+      return;
+    }
+    Sleep(kRetryPause);
+  }
+}

@@ -1,0 +1,65 @@
+#include "StartupLog.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+
+#include "services_test_support.h"
+#include "toolbox_folders.h"
+
+TEST(StartupLog, StampOfASystemTime)
+{
+  SYSTEMTIME st{};
+  st.wYear = 2025;
+  st.wMonth = 3;
+  st.wDay = 5;
+  st.wHour = 14;
+  st.wMinute = 7;
+  st.wSecond = 9;
+  st.wMilliseconds = 42;
+  EXPECT_EQ(StartupLog::Stamp(st), "[05.03.2025 / 14:07:09:0042]");
+}
+
+TEST(StartupLog, AppendsOneStampedLinePerWrite)
+{
+  TempFolder dir;
+  dir.Write("startup.log", "earlier line\n");
+  StartupLog log((dir / "startup.log").c_str());
+  log.Write("CRegSettings():29");
+  log.Write("CRegSettings():50");
+  const std::string text = dir.Read("startup.log");
+  const std::regex lines("earlier line\n"
+                         "\\[\\d\\d\\.\\d\\d\\.\\d{4} / \\d\\d:\\d\\d:\\d\\d:\\d{4}\\] CRegSettings\\(\\):29\n"
+                         "\\[\\d\\d\\.\\d\\d\\.\\d{4} / \\d\\d:\\d\\d:\\d\\d:\\d{4}\\] CRegSettings\\(\\):50\n");
+  EXPECT_TRUE(std::regex_match(text, lines)) << text;
+}
+
+TEST(StartupLog, WindowsSeparatorsInThePath)
+{
+  TempFolder dir;
+  std::string path = dir / "win.log";
+  for (char& c : path)
+    if (c == '/')
+      c = '\\';
+  StartupLog(path.c_str()).Write("x");
+  EXPECT_NE(dir.Read("win.log").find("] x\n"), std::string::npos);
+}
+
+TEST(StartupLog, AFileThatCannotBeOpenedLosesTheLineQuietly)
+{
+  TempFolder dir;
+  ClearMessageLog();
+  StartupLog log((dir / "no/such/folder/startup.log").c_str());
+  const auto start = std::chrono::steady_clock::now();
+  log.Write("lost");
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_GE(ms.count(), 180); // ten tries, 20 ms apart
+  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+  EXPECT_TRUE(GetMessageLogLines().empty());
+}
+
+TEST(StartupLog, TheDefaultFileIsInTheInstallRoot)
+{
+  EXPECT_EQ(StartupLog().GetPath(), GetInstallRootDir() + "/startup.log");
+}

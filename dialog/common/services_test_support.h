@@ -1,0 +1,75 @@
+// Temporary folders and environment changes for the tests of the system services, undone at the end.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+class TempFolder
+{
+public:
+  TempFolder()
+  {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ostrel_services_XXXXXX").string();
+    if (::mkdtemp(tmpl.data()))
+      m_path = tmpl;
+  }
+  ~TempFolder()
+  {
+    std::error_code ec;
+    if (m_path.empty())
+      return;
+    // Read-only entries made by a test must not keep the folder from going.
+    for (auto& e : std::filesystem::recursive_directory_iterator(m_path, ec))
+      std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   ec);
+    std::filesystem::remove_all(m_path, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& Path() const { return m_path; }
+  std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+  void Write(const std::string& name, const std::string& bytes) const
+  {
+    std::ofstream(*this / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) const
+  {
+    std::ifstream in(*this / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+private:
+  std::string m_path;
+};
+
+// Sets (or, with nullptr, removes) an environment variable and restores it when it goes.
+class ScopedEnv
+{
+public:
+  ScopedEnv(const char* name, const char* value) : m_name(name)
+  {
+    if (const char* old = std::getenv(name))
+      m_old = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnv()
+  {
+    if (m_old)
+      ::setenv(m_name.c_str(), m_old->c_str(), 1);
+    else
+      ::unsetenv(m_name.c_str());
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+  std::string m_name;
+  std::optional<std::string> m_old;
+};
