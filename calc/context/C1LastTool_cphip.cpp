@@ -11,7 +11,8 @@ struct HipRow
 };
 
 // Hipped roofs, grid 5, 15, 30, 45, 60, 75; German and Eurocode tables alike except where
-// an Eurocode row is given. Zones I to N use these rows for pressure and suction.
+// an Eurocode row is given. Zones I to N use these rows for pressure and suction; zone J has
+// c_pe,10 = −1.0 and zone G c_pe,1 = −1.5 at 15° and 30° in both (EN 1991-1-4 Table 7.5).
 const double kHipGrid[6] = {5, 15, 30, 45, 60, 75};
 const HipRow kHipDruck[9] = {
   {{-2.5, 0.2, 0.5, 0.7, 0.7, 0.8}, {-1.7, 0.2, 0.5, 0.7, 0.7, 0.8}},          // F
@@ -24,8 +25,12 @@ const HipRow kHipDruck[9] = {
   {{-1.2, -1.2, -1.2, -1.2, -0.4, -0.4}, {-0.6, -0.6, -0.8, -0.8, -0.4, -0.4}},  // M
   {{-0.4, -0.3, -0.2, -0.2, -0.2, -0.2}, {-0.4, -0.3, -0.2, -0.2, -0.2, -0.2}},  // N
 };
-const HipRow kHipDruckJEc = {{-0.6, -1.5, -1.2, -0.6, -0.6, -0.6},
-                             {-0.6, -1.2, -0.7, -0.6, -0.6, -0.6}};
+// The Eurocode gives F, G and H an upper value of +0.0 at 5°.
+const HipRow kHipDruckEc[3] = {
+  {{0.0, 0.2, 0.5, 0.7, 0.7, 0.8}, {0.0, 0.2, 0.5, 0.7, 0.7, 0.8}},  // F
+  {{0.0, 0.2, 0.7, 0.7, 0.7, 0.8}, {0.0, 0.2, 0.7, 0.7, 0.7, 0.8}},  // G
+  {{0.0, 0.2, 0.4, 0.6, 0.7, 0.8}, {0.0, 0.2, 0.4, 0.6, 0.7, 0.8}},  // H
+};
 
 // Suction of zones F, G and H over the whole grid: the suction values of the table at 5°,
 // 15° and 30°, -0.0 at 45° and the only (positive) values at 60° and 75°, so that suction
@@ -35,7 +40,6 @@ const HipRow kHipSog[3] = {
   {{-2.0, -1.5, -1.5, 0.0, 0.7, 0.8}, {-1.2, -0.8, -0.5, 0.0, 0.7, 0.8}},  // G
   {{-1.2, -0.3, -0.2, 0.0, 0.7, 0.8}, {-0.6, -0.3, -0.2, 0.0, 0.7, 0.8}},  // H
 };
-const HipRow kHipSogGEc = {{-2.0, -0.8, -0.8, 0.0, 0.7, 0.8}, {-1.2, -0.8, -0.5, 0.0, 0.7, 0.8}};
 
 // Walls over h/d = 0.25, 1, 5: German and Eurocode rows of zones A to E.
 struct WallRow
@@ -75,10 +79,8 @@ double C1LastTool::CalcWindCPWalmdach(int iWindRichtg, int iSogDruck, char Berei
   const int k = Bereich - 'F';
 
   const HipRow* row = &kHipDruck[k];
-  if (ec && Bereich == 'J')
-    row = &kHipDruckJEc;
-  if (iSogDruck == 2 && k <= 2)
-    row = (ec && Bereich == 'G') ? &kHipSogGEc : &kHipSog[k];
+  if (k <= 2)
+    row = iSogDruck == 2 ? &kHipSog[k] : (ec ? &kHipDruckEc[k] : &kHipDruck[k]);
   // The area is not checked: up to 1 m² gives c_pe,1.
   return CalcWindCP(alpha, A, row->cp1, row->cp10, kHipGrid, 6, iSogDruck);
 }
