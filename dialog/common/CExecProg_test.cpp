@@ -78,9 +78,9 @@ TEST(StartProgram, GoesOnWhileTheProgramRuns)
 {
   TempFolder dir;
   const auto start = Clock::now();
-  EXPECT_NE(StartProgram({"/bin/sh", "-c", "sleep 0.3; echo done > \"$0\"", (dir / "out").c_str()}, 1), 0);
-  EXPECT_LT(MillisecondsSince(start), 250);
-  for (int i = 0; i < 300 && dir.Read("out") != "done\n"; ++i)
+  EXPECT_NE(StartProgram({"/bin/sh", "-c", "sleep 1; echo done > \"$0\"", (dir / "out").c_str()}, 1), 0);
+  EXPECT_LT(MillisecondsSince(start), 900); // the program's second of sleep is not waited for
+  for (int i = 0; i < 500 && dir.Read("out") != "done\n"; ++i)
     Sleep(10);
   EXPECT_EQ(dir.Read("out"), "done\n");
 }
