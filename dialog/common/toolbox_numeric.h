@@ -58,7 +58,7 @@ int ReturnFortyTwo();
 double InterpolateTable(int n, const double* xs, const double* ys, double x);
 
 // numbers and texts
-CString FormatNumber(double x, int n);  // "%.<n>lf"
+CString FormatNumber(double x, int n);  // "%.<n>lf"; 6 decimals for n < 0
 // Digits in the radix (2 to 36; lower-case letters); a minus sign only in radix 10, other radixes
 // show the two's-complement pattern. An unsupported radix gives an empty text.
 CString IntToString(int value, int radix);

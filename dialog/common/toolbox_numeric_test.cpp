@@ -166,6 +166,7 @@ TEST(NumberTexts, FormatAndRadix)
   EXPECT_EQ(FormatNumber(3.14159, 2), CString("3.14"));
   EXPECT_EQ(FormatNumber(3.14159, 0), CString("3"));
   EXPECT_EQ(FormatNumber(-0.5, 3), CString("-0.500"));
+  EXPECT_EQ(FormatNumber(2.5, -1), CString("2.500000"));
   struct Case { int v; int radix; const char* text; } cases[] = {
       {255, 16, "ff"}, {-1, 16, "ffffffff"}, {-42, 10, "-42"}, {0, 10, "0"}, {5, 2, "101"},
       {-1, 2, "11111111111111111111111111111111"}, {35, 36, "z"}, {7, 1, ""}, {7, 37, ""},
