@@ -113,7 +113,7 @@ TEST_F(C1OstrelTest, DocumentFormLearnsTheRunFromTheReportLibrary)
   const std::string common(o.m_sPfadOstrel);
   ASSERT_FALSE(common.empty());
   EXPECT_EQ(common.back(), '/');
-  EXPECT_TRUE(fs::equivalent(common, fs::path(OSTREL_BUILD_ROOT) / "data"));
+  EXPECT_TRUE(fs::equivalent(common, fs::path(OSTREL_BUILD_ROOT)));
   EXPECT_EQ(std::string(o.GetBstPath()), common + "Bst.ostrel");
   EXPECT_EQ(o.m_sProgName, "DACH");  // trimmed on both sides
   EXPECT_EQ(o.m_sModuleName, "H1");

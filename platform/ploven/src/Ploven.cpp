@@ -37,7 +37,7 @@ PlovenState& State()
 
 void Log(const std::string& text) { WriteMessageLog("Ploven", text.c_str()); }
 
-// The installation's folders: lib/ holds this library, data/ lies beside it.
+// The installation's folders: lib/ holds this library; the shipped data lies in the root above it.
 std::string LibFolder()
 {
   Dl_info info{};
@@ -53,7 +53,7 @@ std::string DataFolder()
   if (lib.size() < 2) return std::string();
   lib.pop_back();
   const auto slash = lib.rfind('/');
-  return (slash == std::string::npos ? std::string() : lib.substr(0, slash + 1)) + "data/";
+  return slash == std::string::npos ? std::string() : lib.substr(0, slash + 1);
 }
 
 bool FileExists(const std::string& path)

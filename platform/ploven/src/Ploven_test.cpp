@@ -424,8 +424,9 @@ TEST_F(PlovenTest, CommandLineNamesTheRunsFilesAndTheDefaultReport)
   }
   const std::string lib = Query("Prog/dp");
   EXPECT_EQ(lib.substr(lib.size() - 5), "/lib/");
+  // The shipped data lies in the installation root, the folder above lib/.
   const std::string common = Query("Common");
-  EXPECT_EQ(common.substr(common.size() - 6), "/data/");
+  EXPECT_EQ(common + "lib/", lib);
   EXPECT_EQ(Query("gets/ProgramDataDir"), common);
   EXPECT_EQ(Query("Unbekannt/x", "bleibt"), "bleibt");
   EXPECT_EQ(m_lastResult, 0);

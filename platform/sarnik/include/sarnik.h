@@ -1,7 +1,7 @@
 // Sarnik: the localisation library. German is the source language: a text is returned as
 // given unless the translation catalogue names a translation for it in its context.
 //
-// The catalogue is the file named by $SARNIK_CATALOGUE, else data/sarnik/<language>.txt of the
+// The catalogue is the file named by $SARNIK_CATALOGUE, else sarnik/<language>.txt of the
 // installation when $SARNIK_LANGUAGE names a language; without one no text is translated.
 // Catalogue lines: "[application|library|class]" starts a context ("*" or an empty part
 // matches any; the parts are compared without regard to case), "German<TAB>translation" is

@@ -36,7 +36,7 @@ std::string DataFolder()
     if (slash == std::string::npos) return std::string();
     lib.erase(slash);
   }
-  return lib + "/data/";
+  return lib + "/";
 }
 
 std::string CataloguePath()
