@@ -14,12 +14,17 @@
 #define LRESULT LIBEMF_LRESULT
 #define FARPROC LIBEMF_FARPROC
 #define GetProcAddress LIBEMF_GetProcAddress
+// Types and functions that carry message parameters are declared again, pointer-sized, by
+// winuser_layer.h; libEMF's 32-bit declarations are kept out of the way under other names.
+#include "winuser_renames.h"
 #include <libEMF/emf.h>
 #undef WPARAM
 #undef LPARAM
 #undef LRESULT
 #undef FARPROC
 #undef GetProcAddress
+#define OSTREL_UNDO_WINUSER_RENAMES
+#include "winuser_renames.h"
 
 typedef std::uintptr_t WPARAM;
 typedef std::intptr_t LPARAM;
@@ -64,3 +69,5 @@ extern "C" FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
 #include "winapi_layer.h"
 #include "winreg_layer.h"
 #include "winsys_layer.h"
+#include "winuser_layer.h"
+#include "wingdi_layer.h"

@@ -1,6 +1,7 @@
 // Enhanced metafiles over libEMF, with the bytes of each closed or opened metafile kept by
 // handle for GetEnhMetaFileBits and CopyEnhMetaFileA.
 #include "winapi_layer.h"
+#include "winapi_window_internal.h"
 #include <windows.h>
 
 #include <fcntl.h>
@@ -226,14 +227,25 @@ extern "C" HDC WINAPI OstrelCreateEnhMetaFileA(HDC reference, LPCSTR fileName, c
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  std::lock_guard<std::mutex> lock(g_mutex);
-  g_open[dc] = open;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_open[dc] = open;
+  }
+  if (frame)
+  {
+    const RECT pixels{frame->left * 96 / 2540, frame->top * 96 / 2540, frame->right * 96 / 2540,
+                      frame->bottom * 96 / 2540};
+    winlayer::NoteMetafileDC(dc, &pixels);
+  }
+  else
+    winlayer::NoteMetafileDC(dc, nullptr);
   return dc;
 }
 
 extern "C" HENHMETAFILE WINAPI OstrelCloseEnhMetaFile(HDC dc)
 {
   OpenMetafile open;
+  winlayer::ForgetDC(dc);
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     auto it = g_open.find(dc);
@@ -271,6 +283,9 @@ extern "C" HENHMETAFILE WINAPI OstrelCloseEnhMetaFile(HDC dc)
 // A metafile device context dropped without CloseEnhMetaFile: nothing is written.
 extern "C" BOOL WINAPI OstrelDeleteDC(HDC dc)
 {
+  if (winlayer::ReleaseNullDC(dc))
+    return TRUE;
+  winlayer::ForgetDC(dc);
   OpenMetafile open;
   bool isOpenMetafile = false;
   {
