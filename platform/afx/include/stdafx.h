@@ -6,3 +6,5 @@
 #include "afx.h"
 #include "afxcoll.h"
 #include "afxtempl.h"
+#include "afxwin.h"
+#include "afxcmn.h"
