@@ -1567,11 +1567,6 @@ extern "C" BOOL WINAPI MessageBeep(UINT type)
   return TRUE;
 }
 
-extern "C" DWORD WINAPI GetTickCount(void)
-{
-  return Now();
-}
-
 extern "C" BOOL WINAPI CreateCaret(HWND hWnd, HBITMAP bitmap, INT width, INT height)
 {
   (void)bitmap;
