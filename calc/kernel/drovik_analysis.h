@@ -44,7 +44,11 @@ bool drovik_command_running();
 void drovik_messages_off();
 
 // ---- Analysis steps of the commands -----------------------------------------------------------
+// The model check; its steps return false after an error that ends the check.
 void drovik_plausi(int iterate);
+void drovik_plausi_couplings();
+bool drovik_plausi_members();
+bool drovik_plausi_loads();
 void drovik_calc_linear();
 void drovik_calc_nonlinear();
 void drovik_calc_dynamic();
@@ -53,6 +57,14 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
 // Element matrices handed to the eigenvalue module in the dynamic analysis: operation 1 a 12×12
 // element (members, then couplings), operation 2 the 6×6 spring of a node.
 void drovik_eigen_add(int operation, int number, const double* matrix);
+// The eigenvalue module, driven by modes: 0 start (a = modes requested), 1 add an element
+// (a = index, data 12×12 global), 2 add a support spring (a = node index, data 6×6), 3 add node
+// masses (a = node index, data x, y, z), 10 solve (0, 3 nothing to solve, 4 the iteration
+// failed, component·10 + node·100 + 2 not positive definite), 11 mode b at node a (data: six
+// values out), -1 free. Node index = first equation / DOFs per node.
+int drovik_eigen(int mode, int a, int b, double* data);
+void drovik_masses();
+void drovik_save_dynamic();
 
 // The steps the command driver calls; tests replace them to watch the driver's sequence. A null
 // table, or a null member, restores the kernel's own step.
@@ -86,6 +98,7 @@ struct drovik_work {
   double level = 1.0;         // load level
   int comb = 0;               // combination (record index of "KOLL")
   std::vector<double> n_cur, n_prev, k_fac, n_cr; // per member
+  std::vector<double> n_used;                     // axial force of the last element, per member
   std::vector<int32_t> dof_state;                 // per equation, 1 while the support acts
   std::vector<int32_t> kopp_state;                // ndof per coupling, 1 while the spring acts
 };
@@ -160,6 +173,34 @@ void drovik_chain_multiply(const double A[144], double* W, int rows);
 // matrix K and row 24 + l the fixed-end forces F0 of load column l, so that the end forces acting
 // on the member are K·(uA, uB) + F0. Returns 1, or 5 for a pivot below 1e-150.
 int drovik_eliminate(double* W, int m);
+// The pieces of a member: the ends of its constant segments and of the halves between the
+// stations of its library segments, the sections and materials of its segments, and its load list
+// (one self-weight record per segment, then the member's own loads). Returns 1, or 0 when a
+// section, material or load record is missing.
+struct drovik_piece_event {
+  int seg;
+  int station; // -3 for a constant section
+  double x;    // end of the piece, m
+};
+struct drovik_member_layout {
+  std::vector<drovik_piece_event> events;
+  std::vector<drovik_quer> quers;
+  std::vector<drovik_mate> mates;
+  std::vector<char> library;     // per segment: 1 when it carries library stations
+  std::vector<drovik_last> loads;
+  double longest_library = 0.0;  // m
+};
+int drovik_build_member_layout(const drovik_stab* stab, const double T[9],
+                               drovik_member_layout* out);
+// Terms of one member load over the piece [x0, x0 + d] (pw = d, d², d³, d⁴) in local axes; t is
+// zeroed first. phi is the load's factor, phi_comb its factor in the combination without the load
+// level (imperfections), N the axial force of second-order theory.
+void drovik_member_load_terms(double t[12], const drovik_last& l, double phi, double phi_comb,
+                              double x0, const double pw[4], const double R[9], const double f[6],
+                              const double S[7], const double T[7], double k, double alpha_t,
+                              double hy, double hz, int mode, double N, double L);
+// Point forces and distributed loads also load the mass column of the dynamic analysis.
+bool drovik_load_carries_mass(int kind);
 // W: (24 + m) rows of 12. Returns 1, or 5 when the element cannot be formed.
 int drovik_member_element(int mode, int index, const drovik_stab* stab, const double T[9], int m,
                           const int32_t* lcmap, int comb, double* W, double level, double* N,
@@ -177,6 +218,45 @@ void drovik_copy_block(double* dst, int ld, const double* src, int ls, int rows,
 // C (n × m) = A (n × k) · B (k × m), row-major; transA / transB use the transposed operand.
 void drovik_mat_mul(double* C, const double* A, const double* B, int n, int k, int m, int transA,
                     int transB);
+
+// ---- Result pieces shared by the analyses ----------------------------------------------------
+// Six global displacements of a node in load column col of the solution (inactive DOFs 0); before
+// the solution the same values are the assembled loads.
+void drovik_node_displacements(const drovik_knot& k, int col, double u[6]);
+// The 6×6 spring matrix of a node's support in global axes (with `states`, one flag per active
+// DOF, only the springs that act); false without support.
+bool drovik_support_matrix(const drovik_knot& k, const int32_t* states, double M[36]);
+// A supported node's own settlement loads (kinds 1 and 2): mode 1 those of load case `number`,
+// mode 2 weighted with their factors in combination `number` and its global factor, mode 3
+// weighted with their factors in the first combination.
+void drovik_support_loads(const drovik_knot& k, int mode, int number, double out[6]);
+// Reactions: the force on the support, M·u minus the node's own settlement loads.
+void drovik_node_reactions(const double M[36], const double u[6], const double own[6],
+                           double r[6]);
+// Member i (sort position i + 1) in load column col: group 0 the displacements at A and group 2
+// those at B in member axes, groups 1 and 3 the end forces, stored minus K·u (group 1 is the
+// state of section forces at the start).
+void drovik_member_end_results(int i, const drovik_stab& s, int col, double g[4][6]);
+// Component 4, 5 or 6 of the first end rotation behind the start hinge beyond 45°, 0 none.
+int drovik_hinge_rotation(const drovik_stab& s, const double g[4][6], double* value);
+// Relative displacement of B against A at the springs of a coupling, in the springs' axes.
+void drovik_coupling_deformation(const drovik_kopp& c, int col, double d[6]);
+void drovik_coupling_deformation_of(const drovik_kopp& c, const double ua[6], const double ub[6],
+                                    double d[6]);
+void drovik_equilibrium();
+int drovik_save_linear();
+
+// ---- Nonlinear state checks -------------------------------------------------------------------
+// Each sets status, code and value when it finds a change: supports 6 and couplings 7 (a
+// one-sided spring switched), members 1 converged, 2 axial forces still changing, 4 stability
+// lost. The critical axial force is negative (compression); 1e10 where none applies and -1e-10
+// where none was found, so that such a member counts as unstable once it is compressed.
+void drovik_check_supports(int* status, int* code, double* value);
+void drovik_check_couplings(int* status, int* code, double* value);
+void drovik_check_members(int* status, int* code, double* value);
+double drovik_critical_force(const drovik_stab* stab);
+void drovik_equilibrium_nl(int k);
+int drovik_save_nonlinear(int position, int chapter);
 
 // ---- Band-width optimisation ------------------------------------------------------------------
 void drovik_optimize_band(int offset);

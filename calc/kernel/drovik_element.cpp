@@ -15,12 +15,6 @@
 
 namespace {
 
-struct event {
-  int seg;
-  int station; // -3 for a constant section
-  double x;
-};
-
 void identity12(double U[144])
 {
   std::memset(U, 0, sizeof(double) * 144);
@@ -67,16 +61,17 @@ bool load_factor(int mode, const drovik_last& l, const int32_t* lcmap, int m, in
   return true;
 }
 
-bool carries_mass(int kind)
+} // namespace
+
+bool drovik_load_carries_mass(int kind)
 {
   return kind == 9 || kind == 11 || (kind >= 13 && kind <= 21);
 }
 
-// Terms of one load kind over the piece [x0, x0 + d]; t is zeroed first, in local axes.
-void load_terms(double t[12], const drovik_last& l, double phi, double phi_comb, double x0,
-                const double pw[4], const double R[9], const double f[6], const double S[7],
-                const double T[7], double k, double alpha_t, double hy, double hz, int mode,
-                double N, double L)
+void drovik_member_load_terms(double t[12], const drovik_last& l, double phi, double phi_comb,
+                              double x0, const double pw[4], const double R[9], const double f[6],
+                              const double S[7], const double T[7], double k, double alpha_t,
+                              double hy, double hz, int mode, double N, double L)
 {
   std::memset(t, 0, sizeof(double) * 12);
   const double* p = l.p;
@@ -171,8 +166,6 @@ void load_terms(double t[12], const drovik_last& l, double phi, double phi_comb,
     break; // distributed bending moments (23, 24) and unknown kinds add nothing
   }
 }
-
-} // namespace
 
 int drovik_second_order(double c[7], double N, double d, double f, int on)
 {
@@ -333,43 +326,40 @@ int drovik_eliminate(double* W, int m)
   return 1;
 }
 
-int drovik_member_element(int mode, int index, const drovik_stab* stab, const double T[9], int m,
-                          const int32_t* lcmap, int comb, double* W, double level, double* N,
-                          double* k)
+int drovik_build_member_layout(const drovik_stab* stab, const double T[9],
+                               drovik_member_layout* out)
 {
   const drovik_ctrl ctl = drovik_ctl();
   const double gl = std::sqrt(ctl.g[0] * ctl.g[0] + ctl.g[1] * ctl.g[1] + ctl.g[2] * ctl.g[2]);
-  const double L = stab->L;
   const int nseg = stab->nseg;
-  if (nseg < 1 || nseg > 40 || m < 0)
-    return drovik_fault(DROVIK_FAULT_ACCESS);
-
-  // Segments: events, sections and self-weight records.
-  std::vector<event> events;
-  std::vector<drovik_quer> quers(static_cast<size_t>(nseg));
-  std::vector<drovik_mate> mates(static_cast<size_t>(nseg));
-  std::vector<char> library(static_cast<size_t>(nseg), 0);
-  std::vector<drovik_last> loads;
+  if (nseg < 1 || nseg > 40)
+    return 0;
+  drovik_member_layout& lay = *out;
+  lay = drovik_member_layout{};
+  lay.quers.resize(static_cast<size_t>(nseg));
+  lay.mates.resize(static_cast<size_t>(nseg));
+  lay.library.assign(static_cast<size_t>(nseg), 0);
   double xs = 0.0;
   for (int i = 0; i < nseg; ++i) {
-    drovik_quer& q = quers[i];
-    drovik_mate& mt = mates[i];
+    drovik_quer& q = lay.quers[static_cast<size_t>(i)];
+    drovik_mate& mt = lay.mates[static_cast<size_t>(i)];
     if (!dbm_get(DROVIK_CH_QUER, stab->quer[i], &q) || !dbm_get(DROVIK_CH_MATE, q.mat, &mt))
-      return drovik_fault(DROVIK_FAULT_ACCESS);
+      return 0;
     const double len = stab->len[i];
     const int n = std::min(q.nstations, 23);
     drovik_zanvo_result s0, s1;
     double q0, slope = 0.0;
     if (n >= 2 && drovik_library_section(q.station[0], &s0) &&
         drovik_library_section(q.station[n - 1], &s1)) {
-      library[i] = 1;
+      lay.library[static_cast<size_t>(i)] = 1;
+      lay.longest_library = std::max(lay.longest_library, len);
       for (int j = 0; j < 2 * n - 2; ++j)
-        events.push_back({i, j, xs + (j + 1) * len / (2 * n - 2)});
+        lay.events.push_back({i, j, xs + (j + 1) * len / (2 * n - 2)});
       const double w0 = s0.A * mt.gamma * 0.0001, w1 = s1.A * mt.gamma * 0.0001;
       slope = len > 0.0 ? (w1 - w0) / len : 0.0;
       q0 = w0 - slope * xs;
     } else {
-      events.push_back({i, -3, xs + len});
+      lay.events.push_back({i, -3, xs + len});
       q0 = q.A * mt.gamma * 0.0001;
     }
     drovik_last sw = {};
@@ -384,15 +374,35 @@ int drovik_member_element(int mode, int index, const drovik_stab* stab, const do
       }
       drovik_rotate_vector(sw.p, 6, T, +1); // global into local
     }
-    loads.push_back(sw);
+    lay.loads.push_back(sw);
     xs += len;
   }
   for (int j = 0; j < stab->nload; ++j) {
     drovik_last l;
     if (!dbm_get(DROVIK_CH_LAST, stab->first_load + j, &l))
-      return drovik_fault(DROVIK_FAULT_ACCESS);
-    loads.push_back(l);
+      return 0;
+    lay.loads.push_back(l);
   }
+  return 1;
+}
+
+int drovik_member_element(int mode, int index, const drovik_stab* stab, const double T[9], int m,
+                          const int32_t* lcmap, int comb, double* W, double level, double* N,
+                          double* k)
+{
+  const drovik_ctrl ctl = drovik_ctl();
+  const double L = stab->L;
+  if (m < 0)
+    return drovik_fault(DROVIK_FAULT_ACCESS);
+
+  drovik_member_layout lay;
+  if (drovik_build_member_layout(stab, T, &lay) != 1)
+    return drovik_fault(DROVIK_FAULT_ACCESS);
+  const std::vector<drovik_piece_event>& events = lay.events;
+  std::vector<drovik_quer>& quers = lay.quers;
+  std::vector<drovik_mate>& mates = lay.mates;
+  const std::vector<char>& library = lay.library;
+  const std::vector<drovik_last>& loads = lay.loads;
 
   // Axial behaviour in the nonlinear analysis.
   double Nm = N ? *N : 0.0;
@@ -417,6 +427,10 @@ int drovik_member_element(int mode, int index, const drovik_stab* stab, const do
     }
     if (ctl.nl_axial < 0 || (ctl.nl_axial == 0 && Nm > 0.0))
       Nm = 0.0;
+    // The member results along the member march with the same axial force.
+    drovik_work& wr = drovik_w();
+    if (index >= 0 && static_cast<size_t>(index) < wr.n_used.size())
+      wr.n_used[static_cast<size_t>(index)] = Nm;
   }
   const int divide = mode == 2 && ctl.nl_divide == 1 ? 1 : 0;
   const int rows = 24 + m;
@@ -456,7 +470,7 @@ int drovik_member_element(int mode, int index, const drovik_stab* stab, const do
       }
     if (ev != current) {
       current = ev;
-      const event& e = events[static_cast<size_t>(ev)];
+      const drovik_piece_event& e = events[static_cast<size_t>(ev)];
       const int station = std::max(0, (e.station + 1) / 2);
       drovik_section_values(f, R, &hy, &hz, &quers[e.seg], library[e.seg] ? station : 0,
                             &mates[e.seg], divide);
@@ -484,11 +498,11 @@ int drovik_member_element(int mode, int index, const drovik_stab* stab, const do
       if (!load_factor(mode, l, lcmap, m, comb, level, &phi, &row))
         continue;
       const double phi_comb = mode == 2 ? drovik_koll_factor(comb, l.lc, nullptr) : phi;
-      load_terms(t, l, phi, phi_comb, x, pw, R, f, S, Tc, km, mate.alpha_t, hy, hz, mode, Nm,
-                 L);
+      drovik_member_load_terms(t, l, phi, phi_comb, x, pw, R, f, S, Tc, km, mate.alpha_t, hy, hz,
+                               mode, Nm, L);
       for (int c = 0; c < 12; ++c)
         W[12 * row + c] += t[c];
-      if (mode == 3 && m >= 2 && carries_mass(l.kind))
+      if (mode == 3 && m >= 2 && drovik_load_carries_mass(l.kind))
         for (int c = 0; c < 12; ++c)
           W[12 * 25 + c] += t[c];
       if (mode == 2 && (ctl.systype == 1 || ctl.systype == 3)) {

@@ -1,6 +1,7 @@
-// Test and benchmark support: builds small plane-frame models in the kernel's record database
-// with the derived fields that the model check would write (flexibilities, lengths, angles,
-// internal load form, load links, equation numbers), and solves them linearly.
+// Test and benchmark support: builds small plane-frame models in the kernel's record database,
+// either with the derived fields that the model check would write (flexibilities, lengths,
+// angles, internal load form, load links, equation numbers) for the assembly steps, or in the
+// input form that the commands check themselves; reads results through the delivery functions.
 #pragma once
 
 #include "drovik_analysis.h"
@@ -8,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace drovik_fixture {
 
@@ -227,6 +231,102 @@ inline double displacement(int node, int k, int col = 0)
   dbm_get(DROVIK_CH_KNOT, node, &n);
   const drovik_work& w = drovik_w();
   return w.loads[static_cast<size_t>(n.eq + k) * w.ncols + col];
+}
+
+// ---- Input form for the commands ----------------------------------------------------------
+
+// A load as the member-chain analysis supplies it (target 1 node, 2 member); the model check
+// converts it. proj: projection code of a and l (7: member length, 8: relative).
+inline void load(int target, int nr, int lc, int kind, double a, double l, double P1, double P2,
+                 double P3, int proj = 7)
+{
+  drovik_last r = {};
+  r.target = target;
+  r.nr = nr;
+  r.lc = lc;
+  r.kind = kind;
+  r.proj = proj;
+  r.a = a;
+  r.l = l;
+  r.P[0] = P1;
+  r.P[1] = P2;
+  r.P[2] = P3;
+  dbm_put(DROVIK_CH_LAST, 0, &r);
+}
+
+// Combination k ("KOLL" record k + 1) with its global factor and factors per load case, and its
+// nonlinear load case ("STNB").
+inline void combination(int k, double global, std::initializer_list<std::pair<int, double>> f,
+                        bool nonlinear = true)
+{
+  drovik_koll c = {};
+  c.nr = k + 1;
+  c.f[0] = global;
+  for (const auto& [lc, v] : f)
+    c.f[lc] = v;
+  dbm_put(DROVIK_CH_KOLL, k + 1, &c);
+  if (nonlinear) {
+    drovik_stlb r = {};
+    r.nr = k;
+    r.one = 1;
+    dbm_put(DROVIK_CH_STNB, k, &r);
+  }
+}
+
+template <class F> void control(F edit)
+{
+  drovik_ctrl c;
+  dbm_get(DROVIK_CH_DROVIK, 1, &c);
+  edit(c);
+  dbm_put(DROVIK_CH_DROVIK, 1, &c);
+}
+
+inline drovik_ctrl stored_control()
+{
+  drovik_ctrl c = {};
+  dbm_get(DROVIK_CH_DROVIK, 1, &c);
+  return c;
+}
+
+template <class R> R record(int ic, int nr)
+{
+  R r = {};
+  dbm_get(ic, nr, &r);
+  return r;
+}
+
+namespace detail {
+inline std::vector<double>& values()
+{
+  static std::vector<double> v;
+  return v;
+}
+inline int knot_cb(int, int, int, int rows, const int*, const double* v)
+{
+  values().assign(v, v + 6 * rows);
+  return 1;
+}
+inline int stab_cb(int, int, int, int states, const int*, const double* v, double, int,
+                   const drovik_quer*, const drovik_mate*)
+{
+  values().assign(v, v + 6 * states);
+  return 1;
+}
+} // namespace detail
+
+// Six values of a node (set 0 displacements, 2 reactions) or of a member at x (quantity 0
+// displacements, 3 section forces) for one load case; empty when nothing was delivered.
+inline std::vector<double> node_values(int kind, int set, int node, int lc)
+{
+  detail::values().clear();
+  drovik_erg_knot(kind, set, node, lc, detail::knot_cb);
+  return detail::values();
+}
+inline std::vector<double> member_values(int kind, int quantity, int member, int lc, double x)
+{
+  detail::values().clear();
+  drovik_erg_stab(kind, quantity, member, lc, 3, 0, x, detail::stab_cb);
+  return detail::values();
 }
 
 } // namespace drovik_fixture

@@ -232,7 +232,10 @@ struct drovik_erg {
   int32_t kind;       // 1 node, 2 member, 3 coupling
   int32_t nr;
   double g[4][6];     // 16, 64, 112, 160
-  double zero208[2];
+  // Members of the nonlinear analysis (zero otherwise): the axial force of second-order theory
+  // and the extra elongation of a member switched off axially, for the march along the member.
+  double axial;       // 208: kN
+  double elong;       // 216: m
 };
 
 struct drovik_view {

@@ -83,6 +83,7 @@ int drovik_work_open(int mode, int ncols)
   w.n_prev.assign(nm, 0.0);
   w.k_fac.assign(nm, 1.0);
   w.n_cr.assign(nm, 0.0);
+  w.n_used.assign(nm, 0.0);
   w.dof_state.assign(static_cast<size_t>(w.neq), 1);
   w.kopp_state.assign(static_cast<size_t>(w.ndof) * std::max(1, w.ncouplings), 1);
   return 1;
