@@ -452,7 +452,9 @@ int drovik_member_element(int mode, int index, const drovik_stab* stab, const do
   int current = -1;
   double extreme = 0.0;
   double x = 0.0;
-  while (L - x >= 1e-5) {
+  // Every piece is marched, however short: a point load's piece is 1e-5 m long, and leaving out
+  // the pieces below that length would move loads and the member end by their rounding.
+  while (x < L) {
     double xn = L;
     for (const drovik_last& l : loads) {
       if (l.xa > x && l.xa < xn)
@@ -477,22 +479,17 @@ int drovik_member_element(int mode, int index, const drovik_stab* stab, const do
     }
     const double d = xn - x;
     const double pw[4] = {d, d * d, d * d * d, d * d * d * d};
-    if (d >= 1e-5) {
-      if (drovik_second_order(S, Nm, d, f[4], 1) == 5 ||
-          drovik_second_order(Tc, Nm, d, f[5], ctl.systype == 3) == 5)
-        return 5;
-      drovik_field_matrix(U, km, pw, R, f, S, Tc);
-      drovik_chain_multiply(U, W, rows);
-    } else {
-      drovik_second_order(S, 0.0, d, f[4], 0);
-      drovik_second_order(Tc, 0.0, d, f[5], 0);
-    }
+    if (drovik_second_order(S, Nm, d, f[4], 1) == 5 ||
+        drovik_second_order(Tc, Nm, d, f[5], ctl.systype == 3) == 5)
+      return 5;
+    drovik_field_matrix(U, km, pw, R, f, S, Tc);
+    drovik_chain_multiply(U, W, rows);
     const drovik_mate& mate = mates[events[static_cast<size_t>(current)].seg];
     for (const drovik_last& l : loads) {
       if (!(l.xa < xn && l.xb > x))
         continue;
-      if (!((l.kind <= 12 && l.xb <= xn) || (l.kind >= 13 && d >= 1e-5)))
-        continue;
+      if (l.kind <= 12 && l.xb > xn)
+        continue; // a point load acts at the end of the piece that ends at its position
       double phi = 0.0;
       int row = 0;
       if (!load_factor(mode, l, lcmap, m, comb, level, &phi, &row))

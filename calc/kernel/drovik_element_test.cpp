@@ -143,6 +143,24 @@ TEST_F(ElementTest, FixedEndForcesOfDistributedAndPointLoads)
   }
 }
 
+TEST_F(ElementTest, PointLoadPiecesShorterThanTheirNominalLength)
+{
+  // A point load at 3.2 m of the 4 m member acts at 3.20001 m; in doubles 3.20001 − 3.2 lies
+  // just below 1e-5, and that piece must be marched all the same. a = 3.20001, b = L − a:
+  // F0 at A = −Pb²(3a + b)/L³, at B −Pa²(a + 3b)/L³; moments Pab²/L² and −Pa²b/L².
+  model(1);
+  fx::load_case(1);
+  fx::member_point_z(1, 1, 3.2, 8.0);
+  link_member_loads();
+  ASSERT_LT(3.20001 - 3.2, 1e-5);
+  ASSERT_EQ(element(), 1);
+  const double P = 8.0, L = 4.0, a = 3.2 + 1e-5, b = L - a;
+  EXPECT_NEAR(F0(2), -P * b * b * (3 * a + b) / (L * L * L), 1e-12);
+  EXPECT_NEAR(F0(8), -P * a * a * (a + 3 * b) / (L * L * L), 1e-12);
+  EXPECT_NEAR(F0(4), P * a * b * b / (L * L), 1e-12);
+  EXPECT_NEAR(F0(10), -P * a * a * b / (L * L), 1e-12);
+}
+
 TEST_F(ElementTest, TemperatureLoadsOfAClampedMember)
 {
   // α = 1e-5 /K. Uniform change 30 K: free strain ε = 3e-4; held between walls the member

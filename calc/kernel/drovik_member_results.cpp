@@ -235,7 +235,7 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
     for (const drovik_last& l : lay.loads) {
       if (l.lc == 0 || !(l.xa < next && l.xb > xc))
         continue;
-      if (!((l.kind <= 12 && l.xb <= next) || (l.kind >= 13 && carried)))
+      if (l.kind <= 12 ? l.xb > next : !carried)
         continue;
       if (l.kind <= 12 && std::fabs(L - l.xb) < 1e-5)
         continue; // a point load at the member end acts on the end node
