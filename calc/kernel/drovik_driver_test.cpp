@@ -332,12 +332,15 @@ TEST_F(DriverTest, NonFiniteValuesAreFloatingPointFaults)
   }
 }
 
-TEST_F(DriverTest, KernelStepsThatAreNotBuiltEndTheCommand)
+TEST_F(DriverTest, AnEmptyModelEndsEveryAnalysisInTheCheck)
 {
-  EXPECT_EQ(drovik_run(11), -1);
-  int code = 0;
-  EXPECT_STRNE(drovik_last_error(&code), "");
-  EXPECT_EQ(code, -1);
+  for (int command : {11, 12, 13}) {
+    drovik_create(1);
+    EXPECT_EQ(drovik_run(command), -1) << command;
+    int code = 0;
+    EXPECT_STREQ(drovik_last_error(&code), "Es ist kein Querschnitt definiert!") << command;
+    EXPECT_EQ(code, -1);
+  }
 }
 
 // ---- Damaged or inconsistent record sets ---------------------------------------------------
