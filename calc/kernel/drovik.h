@@ -66,6 +66,13 @@ typedef int (*drovik_stab_callback)(int kind, int quantity, int member, int stat
                                     const drovik_mate* mate);
 int drovik_erg_knot(int kind, int set, int node, int lc, drovik_knot_callback callback);
 int drovik_erg_kopp(int kind, int set, int coupling, int lc, drovik_kopp_callback callback);
+// Member results along a member (all members for member 0), one callback per point with six
+// values per state (load case, combination or mode; lc 0: all). quantity: 0 displacements and
+// rotations in member axes, 1 the same in global axes, 2 section forces N, Vy, Vz, Mx, My, Mz
+// in the axes of the deformed member (final nonlinear results with second-order axial forces;
+// otherwise as 3), 3 section forces in member axes. mode: 0 division points and ends, 1 also
+// load boundaries, 2 also section stations, 3 only the point x, 4 as 2 with constant-segment
+// ends; points > 0 divisions, points <= 0 divisions from the spacing x (at least -points).
 int drovik_erg_stab(int kind, int quantity, int member, int lc, int mode, int points, double x,
                     drovik_stab_callback callback);
 

@@ -123,6 +123,32 @@ TEST_F(NonlinearTest, SecondOrderPinnedColumn)
   EXPECT_REL(reaction(1)[0] + reaction(2)[0], H, 1e-6);
 }
 
+TEST_F(NonlinearTest, BowImperfectionOfAPinnedColumn)
+{
+  // The pinned column under P = 1500 kN with a parabolic bow of e0 = 0.02 m (kind 26), or the
+  // same bow as the ratio L/e0 = 200 (kind 27). P·w0'' is a uniform load q = 8·P·e0/L², so the
+  // moment at mid-height is M = (q/k²)(sec(kL/2) − 1) = (8·e0·EI/L²)(sec u − 1), u = kL/2,
+  // k = √(P/EI): 80 · (sec 0.866 − 1) = 43.4836 kNm. No lateral reactions; in the axes of the
+  // deformed member at mid-height (slope 0) the forces are the same.
+  const double P = 1500.0, L = 4.0, e0 = 0.02;
+  const double u = std::sqrt(P / EI) * L / 2.0;
+  const double M = 8.0 * e0 * EI / (L * L) * (1.0 / std::cos(u) - 1.0);
+  for (int kind : {26, 27}) {
+    SetUp();
+    column(P, 0.0);
+    fx::load(2, 1, 1, kind, 0.0, 0.0, 0.0, 0.0, kind == 26 ? e0 : L / e0);
+    ASSERT_EQ(drovik_run(12), 0) << kind;
+    EXPECT_EQ(nl_case().status, 1) << kind;
+    EXPECT_REL(forces(1, 2.0)[4], M, 1e-6) << kind;
+    EXPECT_NEAR(reaction(1)[0], 0.0, 1e-6) << kind;
+    const std::vector<double> d = six(fx::member_values(2, 2, 1, 1, 2.0), "deformed axes");
+    EXPECT_REL(d[4], M, 1e-6) << kind;
+    EXPECT_REL(d[0], -P, 1e-6) << kind;
+    // The first iteration knows no axial force yet: an imperfection acts only under compression.
+    EXPECT_NEAR(forces(1, 2.0, 4)[4], 0.0, 1e-9) << kind;
+  }
+}
+
 TEST_F(NonlinearTest, CriticalForces)
 {
   // Hinged at both ends: the Euler load −π²EI/L²; held at both ends without hinges: −4π²EI/L².

@@ -1,5 +1,7 @@
 // Build and solution times of plane frames of growing size: a continuous beam and a multi-bay
-// portal frame with about 100, 1,000 and 10,000 nodes and five load cases.
+// portal frame with about 100, 1,000 and 10,000 nodes and five load cases; the analysis
+// commands (model check, linear, nonlinear and dynamic analysis with their stored results) and
+// the member results along the members.
 #include "drovik_analysis.h"
 #include "drovik_fixture.h"
 
@@ -194,8 +196,123 @@ void BM_StoreyFrame_BandSolve(benchmark::State& state)
   band_solve(state);
 }
 
+// The same portal frame in the input form that the commands check and convert themselves, with
+// one nonlinear load case per linear one (factor 1.35).
+void portal_frame_input(int bays)
+{
+  sections();
+  int next = 0;
+  std::vector<int> top(static_cast<size_t>(bays) + 1);
+  for (int c = 0; c <= bays; ++c) {
+    int below = ++next;
+    fx::knot(below, 5.0 * c, 0.0, 3);
+    for (int k = 1; k <= 4; ++k) {
+      fx::knot(++next, 5.0 * c, -0.75 * k);
+      fx::stab(next, below, next, 1);
+      below = next;
+    }
+    top[static_cast<size_t>(c)] = below;
+  }
+  int member = next;
+  for (int c = 0; c < bays; ++c) {
+    int left = top[static_cast<size_t>(c)];
+    for (int k = 1; k <= 4; ++k) {
+      int right = k < 4 ? ++next : top[static_cast<size_t>(c) + 1];
+      if (k < 4)
+        fx::knot(right, 5.0 * c + 1.25 * k, -3.0);
+      fx::stab(++member, left, right, 1);
+      for (int lc = 1; lc <= k_cases; ++lc)
+        fx::load(2, member, lc, 15, 0.0, 0.0, 2.0 * lc, 2.0 * lc, 0.0);
+      left = right;
+    }
+  }
+  for (int lc = 1; lc <= k_cases; ++lc) {
+    fx::load(1, top[0], lc, 5, 0.0, 0.0, 1.0 * lc, 0.0, 0.0);
+    fx::combination(lc, 1.35, {{lc, 1.0}});
+  }
+}
+
+void run_command(benchmark::State& state, int command, void (*build)(int), int size)
+{
+  for (auto _ : state) {
+    state.PauseTiming();
+    build(size);
+    state.ResumeTiming();
+    if (drovik_run(command) != 0)
+      state.SkipWithError(drovik_last_error(nullptr));
+  }
+  const drovik_ctrl c = fx::stored_control();
+  const int outcome = command == 11 ? c.lin_outcome : command == 12 ? c.nl_outcome : c.dyn_outcome;
+  if (outcome != 0)
+    state.SkipWithError("the analysis reported a failure");
+}
+
+// Command 11: model check, assembly, solution of five load cases, stored results.
+void BM_PortalFrame_LinearCommand(benchmark::State& state)
+{
+  const int bays = static_cast<int>(state.range(0));
+  run_command(state, 11, portal_frame_input, bays);
+  state.counters["nodes"] = 8.0 * bays + 5;
+}
+
+// Command 12: five second-order load cases, each iterated to convergence.
+void BM_PortalFrame_NonlinearCommand(benchmark::State& state)
+{
+  const int bays = static_cast<int>(state.range(0));
+  run_command(state, 12, portal_frame_input, bays);
+  state.counters["nodes"] = 8.0 * bays + 5;
+}
+
+// Command 13: the ten lowest modes of a simply supported beam of 50 m in n members with lumped
+// masses.
+void beam_with_masses(int n)
+{
+  drovik_create(1);
+  fx::mate(1, 11000.0, 690.0, 5.0);
+  fx::quer(1, 1, 2000.0, 1e6, 1e6, 1000.0);
+  fx::gele(1, fx::rigid, fx::rigid, fx::rigid, fx::rigid, 0.0, fx::rigid);
+  fx::gele(2, 0.0, fx::rigid, fx::rigid, fx::rigid, 0.0, fx::rigid);
+  fx::load_case(1);
+  fx::combination(0, 1.0, {{1, 1.0}}, false);
+  for (int i = 0; i <= n; ++i)
+    fx::knot(i + 1, 50.0 * i / n, 0.0, i == 0 ? 1 : (i == n ? 2 : 0));
+  for (int i = 1; i <= n; ++i) {
+    fx::stab(i, i, i + 1, 1);
+    fx::load(2, i, 1, 18, 0.0, 0.0, 1.0, 1.0, 0.0);
+  }
+  fx::control([](drovik_ctrl& c) { c.dyn_modes = 10; });
+}
+
+void BM_Beam_DynamicCommand(benchmark::State& state)
+{
+  run_command(state, 13, beam_with_masses, static_cast<int>(state.range(0)));
+  state.counters["modes"] = dbm_count(DROVIK_CH_DYNA);
+}
+
+// Member results of every member at 10 divisions for all five load cases.
+int count_points(int, int, int, int, const int*, const double*, double, int, const drovik_quer*,
+                 const drovik_mate*)
+{
+  return 1;
+}
+
+void BM_PortalFrame_MemberResults(benchmark::State& state)
+{
+  const int bays = static_cast<int>(state.range(0));
+  portal_frame_input(bays);
+  if (drovik_run(11) != 0)
+    state.SkipWithError(drovik_last_error(nullptr));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(drovik_erg_stab(1, 3, 0, 0, 0, 10, 0.0, count_points));
+  state.counters["members"] = dbm_count(DROVIK_CH_STAB);
+}
+
 } // namespace
 
+BENCHMARK(BM_PortalFrame_LinearCommand)->Arg(12)->Arg(124)->Arg(1249)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PortalFrame_NonlinearCommand)->Arg(12)->Arg(124)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Beam_DynamicCommand)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PortalFrame_MemberResults)->Arg(12)->Arg(124)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreyFrame_BandSolve)->Arg(2)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContinuousBeam_BandSolve)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PortalFrame_BandSolve)->Arg(12)->Arg(124)->Arg(1249)->Unit(benchmark::kMicrosecond);

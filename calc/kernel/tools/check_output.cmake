@@ -1,0 +1,22 @@
+# Runs TOOL on INPUT and checks that every pattern of EXPECT (one regular expression a line)
+# matches its output, and that the exit code is RESULT (default 0).
+if(NOT DEFINED RESULT)
+  set(RESULT 0)
+endif()
+execute_process(COMMAND ${TOOL} ${INPUT}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+set(all "${out}${err}")
+if(NOT rc EQUAL RESULT)
+  message(FATAL_ERROR "exit code ${rc}, expected ${RESULT}\n${all}")
+endif()
+# Patterns must not contain semicolons (CMake list separators).
+file(STRINGS ${EXPECT} patterns ENCODING UTF-8)
+foreach(p IN LISTS patterns)
+  if(p STREQUAL "" OR p MATCHES "^#")
+    continue()
+  endif()
+  if(NOT all MATCHES "${p}")
+    message(FATAL_ERROR "missing in the output: ${p}\n${all}")
+  endif()
+endforeach()
+message(STATUS "${all}")
