@@ -80,3 +80,5 @@ class CRichEditCtrl : public CWnd {
   BOOL GetModify() const { return static_cast<BOOL>(SendMessage(EM_GETMODIFY)); }
   void SetModify(BOOL bModified = TRUE) { SendMessage(EM_SETMODIFY, bModified); }
 };
+
+#include "afxcmn_ctrls.h"
