@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "CBrowseForFolder.h"
 #include "CFileSystem.h"
 #include "CRegistry.h"
 #include "StartupLog.h"
@@ -32,7 +33,8 @@ const char* const kCustomerKeys[5] = {"Customer0", "Customer1", "Customer2", "Cu
 constexpr int kKeyValueBuffer = 4096;
 
 std::mutex g_chooserMutex;
-CRegSettings::ProjectFolderChooser g_chooser;
+// The project-folder browser; tests put a stand-in of their own in its place.
+CRegSettings::ProjectFolderChooser g_chooser = ChooseProjectFolder;
 
 CString Translate(LPCTSTR pszText)
 {

@@ -47,8 +47,9 @@ public:
   void AddRecentProject(LPCTSTR pszPath);        // first in the list, later equal entries removed
   int GetRecentProjects(CStringArray& arrProjects);
 
-  // The project-folder browser the library shows when it must ask; without one (no screen) the
-  // user counts as having cancelled. Returns the one it replaces.
+  // The project-folder browser the library shows when it must ask (CProjectBrowser unless a
+  // caller or test puts another in its place); without one the user counts as having cancelled.
+  // Returns the one it replaces.
   using ProjectFolderChooser = std::function<BOOL(LPCTSTR pszTitle, CString& strFolder)>;
   static ProjectFolderChooser SetProjectFolderChooser(ProjectFolderChooser chooser);
 

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "CShortInfoDlg.h"
 #include "toolbox_folders.h"
 
 namespace
@@ -29,6 +30,14 @@ void OpenProgramFile(LPCTSTR name)
 int ShowMessage(LPCTSTR caption, LPCTSTR text, UINT style)
 {
   return MessageBoxA(0, text, caption, style);
+}
+
+void ShowShortInfo(LPCTSTR text, UINT displayTime)
+{
+  WriteMessageLog("ShortInfo", text ? text : "");
+  CShortInfoDlg dlg(NULL);
+  dlg.SetText(text, displayTime);
+  dlg.DoModal();
 }
 
 StopWatch::StopWatch()

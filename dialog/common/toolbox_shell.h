@@ -1,5 +1,6 @@
 // Shell, message and timing helpers: opening a file of the installation with the program this
-// machine associates with it, a message box without owner, and time stamps for elapsed times.
+// machine associates with it, a message box without owner, a self-closing info box, and time
+// stamps for elapsed times.
 #pragma once
 
 #include <afx.h>
@@ -13,6 +14,10 @@ void OpenProgramFile(LPCTSTR name);
 
 // A message box without owner window; returns the button chosen.
 int ShowMessage(LPCTSTR caption, LPCTSTR text, UINT style);
+
+// Shows the self-closing info box with the text for the display time (ms) and returns when it
+// closes; the text also goes to the message log.
+void ShowShortInfo(LPCTSTR text, UINT displayTime);
 
 // A time stamp: whole seconds since 1970-01-01 00:00 UTC and the milliseconds of that second.
 // Both fields come from one reading of the clock, so they always belong to the same instant.
