@@ -32,6 +32,10 @@ using namespace winlayer;
 
 namespace
 {
+// libEMF's reference device: 1024 × 768 pixels on 320 × 240 mm.
+constexpr int kReferencePixelsX = 1024, kReferencePixelsY = 768;
+constexpr int kReferenceMm100X = 32000, kReferenceMm100Y = 24000;
+
 struct DcState
 {
   LOGFONTA font{};
@@ -111,7 +115,7 @@ HDC MakeNullDC(int width, int height)
     return 0;
   width = std::max(width, 1);
   height = std::max(height, 1);
-  const RECT frame{0, 0, width * 2540 / 96, height * 2540 / 96};
+  const RECT frame{0, 0, width * kReferenceMm100X / kReferencePixelsX, height * kReferenceMm100Y / kReferencePixelsY};
   HDC dc = 0;
   try
   {
@@ -197,13 +201,23 @@ bool ClipBoxLogical(HDC dc, RECT* out)
   return true;
 }
 
-HBRUSH ResolveBrush(HBRUSH brush)
+}
+
+HBRUSH winlayer::ResolveBrush(HBRUSH brush)
 {
-  // (HBRUSH)(COLOR_x + 1) stands for the system colour x.
+  // (HBRUSH)(COLOR_x + 1) stands for the system colour x. libEMF's own handles are small numbers
+  // too, so a number that is a brush stays that brush.
   if (brush > 0 && brush <= static_cast<HBRUSH>(COLOR_MENUBAR + 1))
-    return GetSysColorBrush(static_cast<int>(brush) - 1);
+  {
+    LOGBRUSH lb;
+    if (GetObjectA(brush, sizeof lb, &lb) != static_cast<int>(sizeof lb))
+      return GetSysColorBrush(static_cast<int>(brush) - 1);
+  }
   return brush;
 }
+
+namespace
+{
 
 bool IsSysBrush(HGDIOBJ object)
 {
@@ -361,7 +375,9 @@ std::vector<Line_> BreakLines(const std::string& text, const LOGFONTA& lf, UINT 
   return lines;
 }
 
-void DrawWide(HDC dc, int x, int y, UINT options, const RECT* rect, const std::string& utf8)
+// Text placed with the table's advances. libEMF does not record clipping rectangles, so the text is
+// clipped here: characters that do not fit horizontally are left out, lines wholly outside are.
+void DrawWide(HDC dc, int x, int y, UINT options, const RECT* rect, const std::string& utf8, const RECT* clip = nullptr)
 {
   const DcEntry& e = Entry(dc);
   std::u16string wide;
@@ -369,9 +385,43 @@ void DrawWide(HDC dc, int x, int y, UINT options, const RECT* rect, const std::s
   FontTableAdvances(e.cur.font, utf8.c_str(), static_cast<int>(utf8.size()), &wide, &dx);
   if (wide.empty() && !(options & ETO_OPAQUE))
     return;
+  if (clip)
+  {
+    const int h = FontTableMetrics(e.cur.font).tmHeight;
+    if (y >= clip->bottom || y + h <= clip->top)
+      return;
+    std::u16string kept;
+    std::vector<int> keptDx;
+    int at = x, start = x;
+    bool started = false;
+    for (std::size_t i = 0; i < wide.size(); ++i)
+    {
+      const int left = at, right = at + dx[i];
+      at = right;
+      if (left < clip->left || right > clip->right)
+      {
+        if (started)
+          break;
+        continue;
+      }
+      if (!started)
+      {
+        started = true;
+        start = left;
+      }
+      kept += wide[i];
+      keptDx.push_back(dx[i]);
+    }
+    if (kept.empty())
+      return;
+    wide = kept;
+    dx = keptDx;
+    x = start;
+  }
   std::vector<WCHAR> w(wide.begin(), wide.end());
   w.push_back(0);
-  ExtTextOutW(dc, x, y, options, rect, w.data(), static_cast<UINT>(wide.size()), dx.empty() ? nullptr : dx.data());
+  ExtTextOutW(dc, x, y, options & ~ETO_CLIPPED, rect, w.data(), static_cast<UINT>(wide.size()),
+              dx.empty() ? nullptr : dx.data());
 }
 
 LOGFONTA FontOfWindow(HWND h)
@@ -396,12 +446,14 @@ void ReleaseWindowDCs(HWND h)
 
 // ---- Device contexts --------------------------------------------------------------------------
 
-void winlayer::NoteMetafileDC(HDC dc, const RECT* framePixels)
+void winlayer::NoteMetafileDC(HDC dc, const RECT* frame)
 {
   DcEntry e;
   e.cur = DefaultState();
-  if (framePixels)
-    e.surface = *framePixels;
+  if (frame)
+    e.surface = RECT{frame->left * kReferencePixelsX / kReferenceMm100X, frame->top * kReferencePixelsY / kReferenceMm100Y,
+                     frame->right * kReferencePixelsX / kReferenceMm100X,
+                     frame->bottom * kReferencePixelsY / kReferenceMm100Y};
   G().dcs[dc] = e;
 }
 
@@ -1000,9 +1052,9 @@ extern "C" INT WINAPI DrawTextA(HDC dc, LPCSTR text, INT length, LPRECT rect, UI
       y = rect->bottom - lineHeight;
   }
   RECT clip = *rect;
-  const UINT options = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
+  const bool clipped = !(format & DT_NOCLIP);
   RECT box;
-  if (!(format & DT_NOCLIP) && ClipBoxLogical(dc, &box))
+  if (clipped && ClipBoxLogical(dc, &box))
     IntersectRect(&clip, &clip, &box);
   for (const Line_& l : lines)
   {
@@ -1012,7 +1064,7 @@ extern "C" INT WINAPI DrawTextA(HDC dc, LPCSTR text, INT length, LPRECT rect, UI
     else if (format & DT_RIGHT)
       x = rect->right - l.width;
     if (!l.text.empty())
-      DrawWide(dc, x, y, options, options ? &clip : nullptr, l.text);
+      DrawWide(dc, x, y, 0, nullptr, l.text, clipped ? &clip : nullptr);
     y += lineHeight;
   }
   return (format & DT_SINGLELINE) ? y - rect->top : height;
@@ -1621,8 +1673,9 @@ BOOL SaveWindowAsMetafile(HWND hWnd, const char* path)
     return FALSE;
   }
   const int width = std::max<int>(rc.right, 1), height = std::max<int>(rc.bottom, 1);
-  // The frame is given in hundredths of a millimetre, at 96 pixels per inch.
-  const RECT frame{0, 0, width * 2540 / 96, height * 2540 / 96};
+  // The frame is given in hundredths of a millimetre of libEMF's reference device (1024 pixels on
+  // 320 mm), in which the metafile's coordinates are taken.
+  const RECT frame{0, 0, width * kReferenceMm100X / kReferencePixelsX, height * kReferenceMm100Y / kReferencePixelsY};
   const HDC dc = CreateEnhMetaFileA(0, path, &frame, "Ostrel\0Window\0");
   if (!dc)
     return FALSE;

@@ -463,7 +463,8 @@ extern "C" BOOL WINAPI TrackPopupMenuEx(HMENU h, UINT flags, INT x, INT y, HWND 
   (void)params;
   if (!FindMenu(h))
     return FALSE;
-  if (owner)
+  const bool notify = owner && !(flags & TPM_NONOTIFY);
+  if (notify)
   {
     SendMessageA(owner, WM_ENTERMENULOOP, TRUE, 0);
     SendMessageA(owner, WM_INITMENUPOPUP, h, 0);
@@ -477,7 +478,7 @@ extern "C" BOOL WINAPI TrackPopupMenuEx(HMENU h, UINT flags, INT x, INT y, HWND 
   }
   if (!IsChoosable(h, chosen))
     chosen = 0;
-  if (owner && IsWindow(owner))
+  if (notify && IsWindow(owner))
     SendMessageA(owner, WM_EXITMENULOOP, TRUE, 0);
   if (flags & TPM_RETURNCMD)
     return static_cast<BOOL>(chosen);

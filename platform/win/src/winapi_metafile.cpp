@@ -231,14 +231,7 @@ extern "C" HDC WINAPI OstrelCreateEnhMetaFileA(HDC reference, LPCSTR fileName, c
     std::lock_guard<std::mutex> lock(g_mutex);
     g_open[dc] = open;
   }
-  if (frame)
-  {
-    const RECT pixels{frame->left * 96 / 2540, frame->top * 96 / 2540, frame->right * 96 / 2540,
-                      frame->bottom * 96 / 2540};
-    winlayer::NoteMetafileDC(dc, &pixels);
-  }
-  else
-    winlayer::NoteMetafileDC(dc, nullptr);
+  winlayer::NoteMetafileDC(dc, frame);
   return dc;
 }
 

@@ -693,10 +693,7 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT msg, WPARAM wParam, LPA
       return 0;
     RECT rc;
     GetClientRect(hWnd, &rc);
-    HBRUSH brush = cls->background;
-    if (brush <= static_cast<HBRUSH>(COLOR_MENUBAR + 1))
-      brush = GetSysColorBrush(static_cast<int>(brush) - 1);
-    FillRect(static_cast<HDC>(wParam), &rc, brush);
+    FillRect(static_cast<HDC>(wParam), &rc, cls->background);
     return 1;
   }
   case WM_NCHITTEST:

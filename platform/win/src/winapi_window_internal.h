@@ -93,7 +93,9 @@ struct EditState : ControlState
 };
 LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Drawing helpers for the standard controls (winapi_gdi.cpp).
+// Drawing helpers for the standard controls (winapi_gdi.cpp). A brush given as (HBRUSH)(COLOR_x + 1)
+// becomes the system colour's brush.
+HBRUSH ResolveBrush(HBRUSH brush);
 void DrawControlText(HDC dc, HWND hWnd, const std::string& text, RECT rect, UINT format, bool enabled);
 
 // The advance of each code point of a UTF-8 text in the font table, with the text as UTF-16
@@ -102,8 +104,9 @@ void FontTableAdvances(const LOGFONTA& font, const char* text, int length, std::
                        std::vector<int>* dx);
 
 // Device contexts of the layer (winapi_gdi.cpp): the metafile layer reports the metafile contexts
-// it makes and ends, and hands over the ones that draw nowhere.
-void NoteMetafileDC(HDC dc, const RECT* framePixels);
+// it makes (with their frame in hundredths of a millimetre) and ends, and hands over the ones that
+// draw nowhere.
+void NoteMetafileDC(HDC dc, const RECT* frame);
 void ForgetDC(HDC dc);
 bool ReleaseNullDC(HDC dc);
 
