@@ -17,34 +17,6 @@ using namespace gridtest;
 
 namespace
 {
-class GridFixture : public ::testing::Test
-{
-protected:
-  explicit GridFixture(bool withOk = true) : dlg(grid, withOk) {}
-
-  void SetUp() override
-  {
-    ASSERT_TRUE(dlg.Open());
-    // 1 header row and 4 data rows, 1 header column and 3 data columns.
-    grid.SetupGrid(5, 4, 1, 1);
-    for (int c = 0; c < 4; ++c)
-      grid.SetColumnWidth(c, 100);
-    grid.RecalcLayout();
-    grid.log.clear();
-  }
-
-  CWnd* Focus() { return CWnd::GetFocus(); }
-
-  CLogGrid grid;
-  CGridDlg dlg;
-};
-
-class GridWithoutOk : public GridFixture
-{
-protected:
-  GridWithoutOk() : GridFixture(false) {}
-};
-
 // Exposes the key of the cell map.
 class CKeyGrid : public COstrelGridCtrl
 {

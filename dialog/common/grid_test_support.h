@@ -7,6 +7,8 @@
 
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -81,6 +83,35 @@ public:
 protected:
   void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_GRID, m_grid); }
   COstrelGridCtrl& m_grid;
+};
+
+// The dialog open with a grid of 1 header row and 4 data rows, 1 header column and 3 data columns,
+// each 100 pixels wide.
+class GridFixture : public ::testing::Test
+{
+protected:
+  explicit GridFixture(bool withOk = true) : dlg(grid, withOk) {}
+
+  void SetUp() override
+  {
+    ASSERT_TRUE(dlg.Open());
+    grid.SetupGrid(5, 4, 1, 1);
+    for (int c = 0; c < 4; ++c)
+      grid.SetColumnWidth(c, 100);
+    grid.RecalcLayout();
+    grid.log.clear();
+  }
+
+  CWnd* Focus() { return CWnd::GetFocus(); }
+
+  CLogGrid grid;
+  CGridDlg dlg;
+};
+
+class GridWithoutOk : public GridFixture
+{
+protected:
+  GridWithoutOk() : GridFixture(false) {}
 };
 
 inline CPoint CentreOf(CGridCtrl& grid, int r, int c)

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ struct GdiTable
     POINT origin;
   };
   std::vector<Target> targets;
+  // The contexts each drawing object has been selected into, and back; objects whose context
+  // libEMF has freed (see NoteDCReleased).
+  std::map<HGDIOBJ, std::set<HDC>> usedIn;
+  std::map<HDC, std::set<HGDIOBJ>> objectsOf;
+  std::set<HGDIOBJ> orphaned;
 };
 
 GdiTable& G()
@@ -462,6 +468,25 @@ void winlayer::ForgetDC(HDC dc)
   G().dcs.erase(dc);
 }
 
+void winlayer::NoteDCReleased(HDC dc)
+{
+  auto it = G().objectsOf.find(dc);
+  if (it == G().objectsOf.end())
+    return;
+  for (HGDIOBJ object : it->second)
+  {
+    G().orphaned.insert(object);
+    auto used = G().usedIn.find(object);
+    if (used != G().usedIn.end())
+    {
+      used->second.erase(dc);
+      if (used->second.empty())
+        G().usedIn.erase(used);
+    }
+  }
+  G().objectsOf.erase(it);
+}
+
 bool winlayer::ReleaseNullDC(HDC dc)
 {
   auto it = G().dcs.find(dc);
@@ -472,7 +497,10 @@ bool winlayer::ReleaseNullDC(HDC dc)
   try
   {
     if (HENHMETAFILE mf = CloseEnhMetaFileWithFILE(dc))
+    {
+      NoteDCReleased(mf);
       DeleteEnhMetaFile(mf);
+    }
   }
   catch (...)
   {
@@ -604,6 +632,11 @@ extern "C" HGDIOBJ WINAPI OstrelSelectObject(HDC dc, HGDIOBJ object)
     return old;
   }
   const HGDIOBJ old = SelectObject(dc, object);
+  if (old)
+  {
+    G().usedIn[object].insert(dc);
+    G().objectsOf[dc].insert(object);
+  }
   LOGFONTA lf{};
   if (StockFontLogFont(object, &lf))
   {
@@ -700,6 +733,15 @@ extern "C" BOOL WINAPI OstrelDeleteObject(HGDIOBJ object)
   if (G().bitmaps.erase(object))
     return TRUE;
   if (IsSysBrush(object) || StockFontLogFont(object, nullptr))
+    return TRUE;
+  auto used = G().usedIn.find(object);
+  if (used != G().usedIn.end())
+  {
+    for (HDC dc : used->second)
+      G().objectsOf[dc].erase(object);
+    G().usedIn.erase(used);
+  }
+  if (G().orphaned.erase(object))
     return TRUE;
   return DeleteObject(object);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct ExtentCase
   LONG weight;
   int width;
 };
+
+void PrintTo(const ExtentCase& c, std::ostream* os)
+{
+  *os << '"' << c.text << "\" " << c.height << ' ' << c.weight;
+}
 
 class TextExtent : public ::testing::TestWithParam<ExtentCase>
 {
@@ -188,4 +194,35 @@ TEST(Metafile, AWindowAndItsChildrenAreSavedAsAnEnhancedMetafile)
   std::filesystem::remove(path);
   DestroyWindow(top);
   EXPECT_FALSE(SaveWindowAsMetafile(top, path.c_str()));
+}
+
+TEST(Metafile, AFontOutlivesTheContextsItWasSelectedInto)
+{
+  LOGFONTA lf{};
+  lf.lfHeight = -12;
+  std::strcpy(lf.lfFaceName, "Tahoma");
+  const HFONT font = CreateFontIndirectA(&lf);
+  ASSERT_NE(font, 0u);
+  const std::string path = TempPath("font.emf");
+  for (int round = 0; round < 3; ++round)
+  {
+    // A painting context that draws nowhere, and a metafile written and deleted.
+    const HDC nowhere = CreateNullDC(100, 50);
+    HGDIOBJ old = SelectObject(nowhere, font);
+    TextOutA(nowhere, 2, 2, "Pfette", 6);
+    SelectObject(nowhere, old);
+    DeleteDC(nowhere);
+    const RECT frame{0, 0, 2000, 1000};
+    const HDC dc = CreateEnhMetaFileA(0, path.c_str(), &frame, nullptr);
+    ASSERT_NE(dc, 0u);
+    old = SelectObject(dc, font);
+    TextOutA(dc, 2, 2, "Sparren", 7);
+    SelectObject(dc, old);
+    const HENHMETAFILE mf = CloseEnhMetaFile(dc);
+    ASSERT_NE(mf, 0u);
+    EXPECT_TRUE(DeleteEnhMetaFile(mf));
+  }
+  // The contexts are gone; deleting the font writes into none of them.
+  EXPECT_TRUE(DeleteObject(font));
+  std::filesystem::remove(path);
 }

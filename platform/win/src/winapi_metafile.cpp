@@ -260,7 +260,10 @@ extern "C" HENHMETAFILE WINAPI OstrelCloseEnhMetaFile(HDC dc)
     if (!open.temporary.empty())
       ::unlink(open.temporary.c_str());
     if (metafile)
+    {
+      winlayer::NoteDCReleased(metafile);
       DeleteEnhMetaFile(metafile);
+    }
     WriteMessageLog("CloseEnhMetaFile",
                     (std::string("the metafile could not be written") +
                      (open.target.empty() ? "" : ": " + open.target))
@@ -292,11 +295,17 @@ extern "C" BOOL WINAPI OstrelDeleteDC(HDC dc)
     }
   }
   if (!isOpenMetafile)
+  {
+    winlayer::NoteDCReleased(dc);
     return DeleteDC(dc);
+  }
   Bytes bytes;
   bool complete = false;
   if (HENHMETAFILE metafile = Finish(dc, open, bytes, complete))
+  {
+    winlayer::NoteDCReleased(metafile);
     DeleteEnhMetaFile(metafile);
+  }
   if (!open.temporary.empty())
     ::unlink(open.temporary.c_str());
   return TRUE;
@@ -348,6 +357,7 @@ extern "C" BOOL WINAPI OstrelDeleteEnhMetaFile(HENHMETAFILE metafile)
     std::lock_guard<std::mutex> lock(g_mutex);
     g_bits.erase(metafile);
   }
+  winlayer::NoteDCReleased(metafile);
   return DeleteEnhMetaFile(metafile);
 }
 

@@ -109,6 +109,10 @@ void FontTableAdvances(const LOGFONTA& font, const char* text, int length, std::
 void NoteMetafileDC(HDC dc, const RECT* frame);
 void ForgetDC(HDC dc);
 bool ReleaseNullDC(HDC dc);
+// A device context libEMF is about to free (a metafile deleted, a context deleted). libEMF keeps,
+// in every object once selected into a context, a reference to that context, and deleting the
+// object later would write into the freed context; such objects are freed by this layer alone.
+void NoteDCReleased(HDC dc);
 
 // Called by the window table when a window goes, so that the other files drop what they keep.
 void OnWindowDestroyed(HWND hWnd);
