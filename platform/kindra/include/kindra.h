@@ -10,7 +10,7 @@ extern "C" {
 #pragma GCC visibility push(default)
 
 // The standard database: the file named by the environment variable KINDRA_STANDARD_DB, else
-// "data/materials/standard.xml" in the installation root. Gives the root element of a newly
+// "materials/standard.xml" in the installation root. Gives the root element of a newly
 // opened document, 0 when it cannot be opened (the reason goes to the message log).
 int KINDRA_OpenStandard(void);
 

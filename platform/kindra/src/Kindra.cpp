@@ -31,7 +31,7 @@ std::string StandardPath()
 {
   std::string p = FromEnvironment("KINDRA_STANDARD_DB");
   if (p.empty())
-    p = std::filesystem::path(OstrelLibraryFolder()).parent_path().string() + "/data/materials/standard.xml";
+    p = std::filesystem::path(OstrelLibraryFolder()).parent_path().string() + "/materials/standard.xml";
   return p;
 }
 
