@@ -175,8 +175,9 @@ int ZANVO_DB_GetNextFolderMember(int db, char* name);
 int ZANVO_DB_FindFirstMember(int db, const char* name, char* path);
 // Loads a project into a section object (replacing what it held): 0, -1 when absent.
 int ZANVO_DB_GetProject(int db, const char* path, int section);
-// Stores a copy of the section as a new project (-1 when one of that path exists or its folder
-// does not) or over an existing one (-1 when there is none); 0 on success.
+// Stores a copy of the section as a new project, making the folders of its path that are
+// missing (-1 when a project of that path exists), or over an existing one (-1 when there is
+// none); 0 on success.
 int ZANVO_DB_AddProject(int db, const char* path, int section);
 int ZANVO_DB_SetProject(int db, const char* path, int section);
 int ZANVO_DB_DeleteProject(int db, const char* path);

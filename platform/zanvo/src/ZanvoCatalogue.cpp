@@ -152,8 +152,12 @@ std::string JoinPath(const std::vector<std::string>& parts)
   return s;
 }
 
+// The member of that name: the first written exactly so, else the first without regard to case.
 CatalogueNode* FindMember(CatalogueNode* folder, const std::string& name, bool isFolder)
 {
+  for (auto& m : folder->members)
+    if (m->folder == isFolder && m->name == name)
+      return m.get();
   for (auto& m : folder->members)
     if (m->folder == isFolder && SameName(m->name, name))
       return m.get();
@@ -497,7 +501,7 @@ bool Catalogue::AddProject(const std::string& path, const SectionData& data)
     return false;
   const std::string name = parts.back();
   parts.pop_back();
-  CatalogueNode* f = FindFolder(JoinPath(parts));
+  CatalogueNode* f = MakeFolder(JoinPath(parts));
   if (!f)
     return false;
   auto n = std::make_unique<CatalogueNode>();

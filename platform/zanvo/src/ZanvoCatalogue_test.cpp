@@ -116,7 +116,7 @@ TEST(ZanvoCatalogue, ChangesSurviveSavingAndReading)
   ZANVO_PRO_SetCalcType(s, ZANVO_SHAPE_I, &heb, nullptr);
   EXPECT_EQ(ZANVO_DB_AddProject(db, "\\Eigene Profile\\Träger\\HEB 200", s), 0);
   EXPECT_EQ(ZANVO_DB_AddProject(db, "\\Eigene Profile\\Träger\\heb 200", s), -1);   // exists
-  EXPECT_EQ(ZANVO_DB_AddProject(db, "\\Nowhere\\HEB 200", s), -1);                  // no folder
+  EXPECT_EQ(ZANVO_DB_AddProject(db, "\\Neu\\HEB 200", s), 0);                      // folder made
   ZANVO_PRO_Move(s, 1.5, 0.25);
   EXPECT_EQ(ZANVO_DB_AddProject(db, "\\Eigene Profile\\HEB 200 moved", s), 0);
   const int w = ZANVO_PRO_Create();
@@ -131,7 +131,7 @@ TEST(ZanvoCatalogue, ChangesSurviveSavingAndReading)
   const int again = ZANVO_DB_Open(file.c_str(), 2);
   ASSERT_GT(again, 0);
   using M = std::vector<std::pair<int, std::string>>;
-  EXPECT_EQ(Members(again, ""), (M{{1, "Eigene Profile"}, {1, "Leer"}, {0, "Wall"}}));
+  EXPECT_EQ(Members(again, ""), (M{{1, "Eigene Profile"}, {1, "Leer"}, {1, "Neu"}, {0, "Wall"}}));
   EXPECT_EQ(Members(again, "\\Eigene Profile"), (M{{1, "Träger"}, {0, "HEB 200 moved"}}));
   const int r = ZANVO_PRO_Create();
   ASSERT_EQ(ZANVO_DB_GetProject(again, "\\Eigene Profile\\HEB 200 moved", r), 0);
@@ -152,7 +152,7 @@ TEST(ZanvoCatalogue, ChangesSurviveSavingAndReading)
   EXPECT_EQ(ZANVO_DB_DeleteProject(again, "\\Wall"), -1);
   EXPECT_EQ(ZANVO_DB_Save(again, tmp.File("copy.qzw").c_str()), 0);
   const int copy = ZANVO_DB_Open(tmp.File("copy.qzw").c_str(), 0);
-  EXPECT_EQ(Members(copy, ""), (M{{1, "Eigene Profile"}, {1, "Leer"}}));
+  EXPECT_EQ(Members(copy, ""), (M{{1, "Eigene Profile"}, {1, "Leer"}, {1, "Neu"}}));
   for (int h : {s, w, r})
     ZANVO_PRO_Delete(h);
   ZANVO_DB_Close(again);
