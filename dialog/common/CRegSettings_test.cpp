@@ -538,7 +538,9 @@ TEST_F(Installation, TheSettingsObjectWritesItsTraceOnceIntoTheInstallRoot)
             "Lister=" + r + "/bin/sorbel.exe\nVorlage=" + r + "/Standard Vorlage.rtf\nprogVersion=2.5\nonce=1\n");
   const std::string log = root.Read("startup.log");
   const std::string stamp = "\\[\\d\\d\\.\\d\\d\\.\\d{4} / \\d\\d:\\d\\d:\\d\\d:\\d{4}\\] ";
-  const std::regex lines(stamp + "CRegSettings\\(\\):29\n" + stamp + "CRegSettings\\(\\):50\n" + stamp +
+  // The catalogues, built before the settings object when the library loads, trace first.
+  const std::regex lines("(" + stamp + "(CMateHandler|CStdProfile)\\(\\):\\d+\n)*" + stamp +
+                         "CRegSettings\\(\\):29\n" + stamp + "CRegSettings\\(\\):50\n" + stamp +
                          "CRegSettings\\(\\):66\n" + stamp + "CRegSettings\\(\\):86\n" + stamp +
                          "CRegSettings\\(\\):121\n");
   EXPECT_TRUE(std::regex_match(log, lines)) << log;

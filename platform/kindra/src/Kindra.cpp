@@ -11,10 +11,12 @@
 
 namespace {
 
+// Kept for the life of the process: global objects of other libraries close their databases
+// while the process ends.
 std::set<int>& OpenRoots()
 {
-  static std::set<int> roots;
-  return roots;
+  static auto* roots = new std::set<int>;
+  return *roots;
 }
 
 std::string FromEnvironment(const char* name)

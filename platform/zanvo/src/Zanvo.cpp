@@ -16,16 +16,18 @@ using namespace zanvo;
 
 namespace {
 
+// The handle tables live as long as the process: other libraries' global objects close their
+// sections and catalogues while the process ends, in an order this library cannot know.
 std::map<int, std::unique_ptr<Section>>& Sections()
 {
-  static std::map<int, std::unique_ptr<Section>> sections;
-  return sections;
+  static auto* sections = new std::map<int, std::unique_ptr<Section>>;
+  return *sections;
 }
 
 std::map<int, std::unique_ptr<Catalogue>>& Catalogues()
 {
-  static std::map<int, std::unique_ptr<Catalogue>> catalogues;
-  return catalogues;
+  static auto* catalogues = new std::map<int, std::unique_ptr<Catalogue>>;
+  return *catalogues;
 }
 
 int g_nextSection = 1;
