@@ -218,6 +218,21 @@ TEST_F(MateTest, ADeclinedMaterialIsNotLeftInTheUserDatabase)
   (void)userFile;
 }
 
+// A user database that does not exist yet is written, with its folder, by the first Yes.
+TEST(MateUserDatabase, TheFirstSaveMakesTheFileAndItsFolder)
+{
+  TempFolder tmp;
+  ScopedEnv standard("KINDRA_STANDARD_DB", (std::string(OSTREL_TESTDATA) + "/mate_standard.xml").c_str());
+  ScopedEnv user("KINDRA_USER_DB", (tmp / "new/folder/userMaterial.xml").c_str());
+  CMateHandler h;
+  EXPECT_FALSE(std::filesystem::exists(tmp / "new"));
+  const TRELM_HANDLE stored = StoredMaterial(tmp / "Dach.vkx", h, "Neu", "22");
+  MessageBoxRecorder boxes({IDYES});
+  EXPECT_EQ(h.CopyToUserDb(kHolz, kNuB, "EC5", stored, 0), 1);
+  EXPECT_NE(tmp.Read("new/folder/userMaterial.xml").find("Name=\"Neu\""), std::string::npos);
+  TRELM_CloseDoc(TRELM_GetDocument(stored));
+}
+
 TEST_F(MateTest, AUserMaterialWithOtherValuesIsCopiedUnderANewName)
 {
   CMateHandler h;

@@ -16,7 +16,7 @@ int KINDRA_OpenStandard(void);
 
 // The user database: the file named by KINDRA_USER_DB, else "ostrel/userMaterial.xml" in the
 // user's configuration folder ($XDG_CONFIG_HOME, else ~/.config). A missing file gives an empty
-// database that the first save creates (its folder is made); a file that exists but cannot be
+// database that the first save creates (the saver makes its folder); a file that exists but cannot be
 // read gives 0, so that no save can replace it. The mode (0, or 1 in the material editor's
 // mode) opens the same file; it is kept for the callers that pass it.
 int KINDRA_OpenUser(int mode);

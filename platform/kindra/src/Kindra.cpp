@@ -85,7 +85,7 @@ int KINDRA_OpenUser(int)
       WriteMessageLog("Kindra", ("The user material database " + path + " cannot be read; it is left as it is.").c_str());
     return Remember(doc);
   }
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  // Nothing is made on disk before a save: opening leaves the user's folders as they are.
   return Remember(TRELM_CreateDoc(path.c_str()));
 }
 

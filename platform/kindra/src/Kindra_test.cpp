@@ -85,7 +85,9 @@ TEST_F(KindraTest, MissingUserDatabaseStartsEmptyAndIsCreatedBySaving)
   ASSERT_NE(root, 0);
   EXPECT_EQ(TRELM_GetFirstChild(root), 0);
   EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(m_folder + "/sub"));   // opening makes nothing on disk
   TRELM_SetString(TRELM_AddChildElement(root, "Kategorie"), "Name", "Holz");
+  std::filesystem::create_directories(m_folder + "/sub");
   EXPECT_EQ(TRELM_SaveDoc(TRELM_GetDocument(root)), 1);
   KINDRA_Close(root);
 
