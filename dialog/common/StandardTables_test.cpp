@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include <windows.h>
 
 TEST(StandardNames, ByNumberWithBothFlags)
 {
@@ -70,6 +74,22 @@ TEST(SoilBedding, EntriesAndValues)
   EXPECT_EQ(SoilBeddingValue(0), 0.0);  // no choice
   EXPECT_EQ(SoilBeddingValue(18), 0.0);
   EXPECT_EQ(SoilBeddingEntryText(0), CString());
+}
+
+TEST(SoilBedding, TheMenuGivesTheValueOfTheSoilChosen)
+{
+  std::vector<std::string> shown;
+  std::string choice = "Schluff \t(3.0-8.0 MN/m²)";
+  const PopupMenuChooser old = SetPopupMenuChooser([&](HMENU menu, HWND) {
+    shown = ListMenuItems(menu);
+    return choice.empty() ? 0u : FindMenuCommand(menu, choice.c_str());
+  });
+  EXPECT_EQ(SoilBeddingMenu(nullptr), 5.5);
+  ASSERT_EQ(shown.size(), 17u);
+  EXPECT_EQ(shown[0], "Torf \t(0.4-1.0 MN/m²)");
+  choice.clear();  // closed without a choice
+  EXPECT_EQ(SoilBeddingMenu(nullptr), 0.0);
+  SetPopupMenuChooser(old);
 }
 
 TEST(Masonry, TableSelection)
