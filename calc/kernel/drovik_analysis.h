@@ -211,8 +211,18 @@ void drovik_assemble_supports();
 void drovik_assemble_couplings();
 void drovik_assemble_node_loads(int comb);
 void drovik_assemble_members(int* status, int* code, int comb);
+// Supports, couplings, node loads and members of combination comb (0: the load cases) into the
+// equation system, each step announced under title and middle; status and code as for the members.
+void drovik_assemble_all(const char* title, const char* middle, int comb, int* status, int* code);
 void drovik_solve(int m, int* status, int* code);
 void drovik_dof_code(int e, int* code);
+
+// ---- Stored results -----------------------------------------------------------------------------
+// Result chapter of a result kind (1 linear, 2 nonlinear final, 3 dynamic, 4 nonlinear first order)
+// and the index of its first-record field in the objects' four-field arrays (EVLB, EVN1, EVNB, EVDB).
+bool drovik_result_chapter(int kind, int* ic, int* field);
+// Number of result sets of a kind.
+int drovik_result_count(int kind, const drovik_ctrl& ctl);
 // Copies rows × cols doubles from src (row stride ls) to dst (row stride ld).
 void drovik_copy_block(double* dst, int ld, const double* src, int ls, int rows, int cols);
 // C (n × m) = A (n × k) · B (k × m), row-major; transA / transB use the transposed operand.

@@ -408,3 +408,15 @@ void drovik_dof_code(int e, int* code)
     dof = p + 3;
   *code = nr * 10 + dof;
 }
+
+void drovik_assemble_all(const char* title, const char* middle, int comb, int* status, int* code)
+{
+  drovik_step_status(title, middle, "Auflager");
+  drovik_assemble_supports();
+  drovik_step_status(title, middle, "Kopplungen");
+  drovik_assemble_couplings();
+  drovik_step_status(title, middle, "Knotenlasten");
+  drovik_assemble_node_loads(comb);
+  drovik_step_status(title, middle, "Stäbe und Stablasten");
+  drovik_assemble_members(status, code, comb);
+}

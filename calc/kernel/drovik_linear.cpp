@@ -323,14 +323,7 @@ void drovik_calc_linear()
   }
 
   int status = 1, code = 0;
-  drovik_step_status(k_title, "", "Auflager");
-  drovik_assemble_supports();
-  drovik_step_status(k_title, "", "Kopplungen");
-  drovik_assemble_couplings();
-  drovik_step_status(k_title, "", "Knotenlasten");
-  drovik_assemble_node_loads(0);
-  drovik_step_status(k_title, "", "Stäbe und Stablasten");
-  drovik_assemble_members(&status, &code, 0);
+  drovik_assemble_all(k_title, "", 0, &status, &code);
   if (status == 1) {
     drovik_step_status(k_title, "", "Gleichgewichtskontrolle");
     drovik_equilibrium();

@@ -19,36 +19,14 @@ struct state {
   double global = 0.0;  // global factor of the combination (nonlinear results)
 };
 
-bool result_chapter(int kind, int* ic, int* field)
-{
-  switch (kind) {
-  case 1: *ic = DROVIK_CH_EVLB; *field = 0; return true;
-  case 2: *ic = DROVIK_CH_EVNB; *field = 2; return true;
-  case 3: *ic = DROVIK_CH_EVDB; *field = 3; return true;
-  case 4: *ic = DROVIK_CH_EVN1; *field = 1; return true;
-  default: return false;
-  }
-}
-
-int result_count(int kind, const drovik_ctrl& ctl)
-{
-  switch (kind) {
-  case 1: return dbm_count(DROVIK_CH_STLB);
-  case 2: return ctl.nl_final_count;
-  case 3: return dbm_count(DROVIK_CH_DYNA) + 1;
-  case 4: return ctl.nl_first_count;
-  default: return 0;
-  }
-}
-
 std::vector<state> collect(int kind, int lc, const drovik_stab& stab, const drovik_ctrl& ctl)
 {
   std::vector<state> out;
   int ic = 0, field = 0;
-  if (!result_chapter(kind, &ic, &field))
+  if (!drovik_result_chapter(kind, &ic, &field))
     return out;
   const int first = stab.res[field];
-  const int count = result_count(kind, ctl);
+  const int count = drovik_result_count(kind, ctl);
   for (int j = 0; j < count && first >= 1; ++j) {
     drovik_erg r;
     if (!dbm_get(ic, first + j, &r) || r.kind != 2 || r.nr != stab.nr)
@@ -132,7 +110,7 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
   for (int i = 0; i < nst; ++i)
     numbers[static_cast<size_t>(i)] = states[static_cast<size_t>(i)].number;
   const int divide = kind == 2 && ctl.nl_divide == 1 ? 1 : 0;
-  const int static_number = result_count(3, ctl);
+  const int static_number = drovik_result_count(3, ctl);
   const double tol = 1e-9;
 
   double f[6] = {}, R[9] = {}, hy = 0.0, hz = 0.0;

@@ -57,16 +57,9 @@ step_outcome load_step(int position, int k, int kind, int s, int n, bool* first_
     const bool first = s == 1 && i == 1;
     std::fill(w.band.begin(), w.band.end(), 0.0);
     std::fill(w.loads.begin(), w.loads.end(), 0.0);
-    drovik_step_status(k_title, text, "Auflager");
-    drovik_assemble_supports();
-    drovik_step_status(k_title, text, "Kopplungen");
-    drovik_assemble_couplings();
-    drovik_step_status(k_title, text, "Knotenlasten");
-    drovik_assemble_node_loads(k);
-    drovik_step_status(k_title, text, "Stäbe und Stablasten");
     int status = 1, code = 0;
     double value = 0.0;
-    drovik_assemble_members(&status, &code, k);
+    drovik_assemble_all(k_title, text, k, &status, &code);
     if (status != 1) {
       if (first && !*first_done) {
         *first_done = true;

@@ -7,11 +7,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-// Result chapter of a result kind and the index of its first-record field in the objects'
-// four-field arrays (EVLB, EVN1, EVNB, EVDB).
-bool result_chapter(int kind, int* ic, int* field)
+bool drovik_result_chapter(int kind, int* ic, int* field)
 {
   switch (kind) {
   case 1: *ic = DROVIK_CH_EVLB; *field = 0; return true;
@@ -22,7 +18,7 @@ bool result_chapter(int kind, int* ic, int* field)
   }
 }
 
-int result_count(int kind, const drovik_ctrl& ctl)
+int drovik_result_count(int kind, const drovik_ctrl& ctl)
 {
   switch (kind) {
   case 1: return dbm_count(DROVIK_CH_STLB);
@@ -32,6 +28,8 @@ int result_count(int kind, const drovik_ctrl& ctl)
   default: return 0;
   }
 }
+
+namespace {
 
 bool left_out(const int32_t mask[10], int group)
 {
@@ -67,10 +65,10 @@ void collect(int ic, int first, int count, int objkind, int nr, int lc, int grou
 int drovik_erg_knot(int kind, int set, int node, int lc, drovik_knot_callback callback)
 {
   int ic = 0, field = 0;
-  if (!callback || set < 0 || set > 7 || !result_chapter(kind, &ic, &field))
+  if (!callback || set < 0 || set > 7 || !drovik_result_chapter(kind, &ic, &field))
     return 0;
   const drovik_ctrl ctl = drovik_ctl();
-  const int count = result_count(kind, ctl);
+  const int count = drovik_result_count(kind, ctl);
   const int group = set / 2;
   const int n = dbm_count(DROVIK_CH_KNOT);
   int result = 0;
@@ -99,10 +97,10 @@ int drovik_erg_knot(int kind, int set, int node, int lc, drovik_knot_callback ca
 int drovik_erg_kopp(int kind, int set, int coupling, int lc, drovik_kopp_callback callback)
 {
   int ic = 0, field = 0;
-  if (!callback || set < 0 || set > 7 || !result_chapter(kind, &ic, &field))
+  if (!callback || set < 0 || set > 7 || !drovik_result_chapter(kind, &ic, &field))
     return 0;
   const drovik_ctrl ctl = drovik_ctl();
-  const int count = result_count(kind, ctl);
+  const int count = drovik_result_count(kind, ctl);
   const int group = set / 2;
   const int n = dbm_count(DROVIK_CH_KOPP);
   int result = 0;
