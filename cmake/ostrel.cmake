@@ -10,6 +10,7 @@ function(ostrel_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OSTREL_ROOT}/tests)
   target_compile_definitions(${name} PRIVATE
     OSTREL_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata"

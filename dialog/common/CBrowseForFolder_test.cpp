@@ -1,7 +1,7 @@
 #include "CBrowseForFolder.h"
 #include "CRegSettings.h"
 
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "CRegSettings.h"
 
 #include "dialog_test_support.h"
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "toolbox_folders.h"
 
 #include "dialog_test_support.h"
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 #include <trelm.h>
 

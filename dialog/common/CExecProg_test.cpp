@@ -7,7 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 namespace
 {

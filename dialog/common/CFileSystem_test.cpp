@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 namespace
 {

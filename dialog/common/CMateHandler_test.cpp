@@ -2,7 +2,7 @@
 // shipped standard values, copying stored materials into the user database and the editor.
 #include "CMateHandler.h"
 
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 #include <trelm.h>
 #include <winapi_layer.h>

@@ -11,7 +11,7 @@
 
 #include "CExecProg.h"
 #include "CRegistry.h"
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 #include "toolbox_folders.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "CStdProfile.h"
 
 #include "CRegistry.h"
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 #include <trelm.h>
 #include <winapi_layer.h>

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <regex>
 
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 #include "toolbox_folders.h"
 
 TEST(StartupLog, StampOfASystemTime)

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "toolbox_url.h"
 
-#include "services_test_support.h"
+#include "ostrel_test_support.h"
 #include "transfer_test_servers.h"
 
 #include <gtest/gtest.h>

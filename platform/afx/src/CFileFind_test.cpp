@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "afx_test_folder.h"
+#include "ostrel_test_support.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class CFileFindTest : public ::testing::Test {
     }
     return r;
   }
-  TestFolder dir;
+  TempFolder dir;
 };
 
 TEST_F(CFileFindTest, PatternMatchesWithoutRegardToCaseInNameOrder) {

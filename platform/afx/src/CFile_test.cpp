@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "afx_test_folder.h"
+#include "ostrel_test_support.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string Backslashed(std::string path) {
 }
 
 TEST(CFile, BinaryRoundTripWithSeek) {
-  TestFolder dir;
+  TempFolder dir;
   const std::string path = dir / "werte.bin";
   const double values[3] = {1.5, -2.25, 1e-300};
   {
@@ -46,7 +46,7 @@ TEST(CFile, BinaryRoundTripWithSeek) {
 }
 
 TEST(CFile, CreateTruncatesUnlessAskedNotTo) {
-  TestFolder dir;
+  TempFolder dir;
   dir.Write("a.txt", "0123456789");
   {
     CFile f((dir / "a.txt").c_str(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
@@ -62,7 +62,7 @@ TEST(CFile, CreateTruncatesUnlessAskedNotTo) {
 }
 
 TEST(CFile, MissingFileGivesFalseAndTheCause) {
-  TestFolder dir;
+  TempFolder dir;
   const std::string missing = dir / "fehlt.vkx";
   CFile f;
   CFileException e;
@@ -87,7 +87,7 @@ TEST(CFile, MissingFileGivesFalseAndTheCause) {
 }
 
 TEST(CFile, FolderIsNotAFile) {
-  TestFolder dir;
+  TempFolder dir;
   CFile f;
   CFileException e;
   EXPECT_FALSE(f.Open(dir.Path().c_str(), CFile::modeRead, &e));
@@ -97,7 +97,7 @@ TEST(CFile, FolderIsNotAFile) {
 }
 
 TEST(CFile, BackslashPathsReachTheFile) {
-  TestFolder dir;
+  TempFolder dir;
   std::filesystem::create_directory(dir / "Unter Ordner");
   const std::string winPath = Backslashed(dir / "Unter Ordner/Dach Ä.vkx");
   {
@@ -116,7 +116,7 @@ TEST(CFile, BackslashPathsReachTheFile) {
 }
 
 TEST(CFile, RenameNeverReplacesAndRemoveReportsMissing) {
-  TestFolder dir;
+  TempFolder dir;
   dir.Write("alt.txt", "alt");
   dir.Write("da.txt", "da");
   CFile::Rename((dir / "alt.txt").c_str(), Backslashed(dir / "neu.txt").c_str());
@@ -145,7 +145,7 @@ TEST(CFile, RenameNeverReplacesAndRemoveReportsMissing) {
 }
 
 TEST(CFile, StatusTimesAndReadOnly) {
-  TestFolder dir;
+  TempFolder dir;
   dir.Write("s.txt", "abc");
   CFileStatus st;
   ASSERT_TRUE(CFile::GetStatus((dir / "s.txt").c_str(), st));
@@ -173,7 +173,7 @@ TEST(CStdioFile, ReadsCrLfAndLfLines) {
   EXPECT_FALSE(f.ReadString(line));
   EXPECT_TRUE(line.IsEmpty());
 
-  TestFolder dir;
+  TempFolder dir;
   dir.Write("lf.txt", "eins\nzwei\n\ndrei\r\n");
   CStdioFile g((dir / "lf.txt").c_str(), CFile::modeRead | CFile::typeText);
   lines.clear();
@@ -186,7 +186,7 @@ TEST(CStdioFile, ReadsCrLfAndLfLines) {
 }
 
 TEST(CStdioFile, WriteAndAppendRoundTrip) {
-  TestFolder dir;
+  TempFolder dir;
   const std::string path = dir / "log.txt";
   {
     CStdioFile f(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);

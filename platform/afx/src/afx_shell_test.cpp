@@ -1,6 +1,6 @@
 #include "shlobj.h"
 
-#include "afx_test_folder.h"
+#include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ BROWSEINFOA Info(CallbackLog& log, char* name, LPCITEMIDLIST root = nullptr) {
 }  // namespace
 
 TEST(FolderBrowserTest, TheUserChoosesAFolderBelowTheRoot) {
-  TestFolder folder;
+  TempFolder folder;
   std::filesystem::create_directories(folder / "Projekte/Haus A");
   LPITEMIDLIST root = ILCreateFromPathA((folder / "Projekte").c_str());
   ASSERT_NE(root, nullptr);
@@ -75,7 +75,7 @@ TEST(FolderBrowserTest, TheUserChoosesAFolderBelowTheRoot) {
 }
 
 TEST(FolderBrowserTest, FoldersOutsideTheRootMissingFoldersAndCancelGiveNothing) {
-  TestFolder folder;
+  TempFolder folder;
   std::filesystem::create_directories(folder / "Projekte");
   std::filesystem::create_directories(folder / "Andere");
   LPITEMIDLIST root = ILCreateFromPathA((folder / "Projekte").c_str());

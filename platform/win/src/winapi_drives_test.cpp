@@ -4,7 +4,7 @@
 
 #include <sys/statvfs.h>
 
-#include "win_test_support.h"
+#include "ostrel_test_support.h"
 
 TEST(Drives, TheRootIsAFolderAndDriveLettersNameNothing)
 {

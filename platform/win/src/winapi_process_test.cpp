@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "win_test_support.h"
+#include "ostrel_test_support.h"
 
 namespace
 {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ostrel_test_support.h"
+
 namespace {
 
 std::string Fixture(const char* name)
@@ -18,20 +20,6 @@ std::string Fixture(const char* name)
   return std::string(OSTREL_TESTDATA) + "/" + name;
 }
 
-class TempFolder
-{
-public:
-  TempFolder()
-  {
-    char tmpl[] = "/tmp/zanvo_test_XXXXXX";
-    m_path = mkdtemp(tmpl);
-  }
-  ~TempFolder() { std::filesystem::remove_all(m_path); }
-  std::string File(const char* name) const { return m_path + "/" + name; }
-
-private:
-  std::string m_path;
-};
 
 std::vector<std::pair<int, std::string>> Members(int db, const char* folder)
 {
@@ -101,7 +89,7 @@ TEST(ZanvoCatalogue, DamagedFilesAreRefusedWithAMessage)
 TEST(ZanvoCatalogue, ChangesSurviveSavingAndReading)
 {
   TempFolder tmp;
-  const std::string file = tmp.File("user.qzw");
+  const std::string file = (tmp / "user.qzw");
   const int db = ZANVO_DB_Open(file.c_str(), 1);   // no file yet: a new catalogue
   ASSERT_GT(db, 0);
   EXPECT_FALSE(std::filesystem::exists(file));
@@ -150,8 +138,8 @@ TEST(ZanvoCatalogue, ChangesSurviveSavingAndReading)
 
   EXPECT_EQ(ZANVO_DB_DeleteProject(again, "\\Wall"), 0);
   EXPECT_EQ(ZANVO_DB_DeleteProject(again, "\\Wall"), -1);
-  EXPECT_EQ(ZANVO_DB_Save(again, tmp.File("copy.qzw").c_str()), 0);
-  const int copy = ZANVO_DB_Open(tmp.File("copy.qzw").c_str(), 0);
+  EXPECT_EQ(ZANVO_DB_Save(again, (tmp / "copy.qzw").c_str()), 0);
+  const int copy = ZANVO_DB_Open((tmp / "copy.qzw").c_str(), 0);
   EXPECT_EQ(Members(copy, ""), (M{{1, "Eigene Profile"}, {1, "Leer"}, {1, "Neu"}}));
   for (int h : {s, w, r})
     ZANVO_PRO_Delete(h);
@@ -162,7 +150,7 @@ TEST(ZanvoCatalogue, ChangesSurviveSavingAndReading)
 TEST(ZanvoCatalogue, ADamagedFileIsNeverOverwritten)
 {
   TempFolder tmp;
-  const std::string file = tmp.File("user.qzw");
+  const std::string file = (tmp / "user.qzw");
   std::filesystem::copy_file(Fixture("damaged.qzw"), file);
   EXPECT_EQ(ZANVO_DB_Open(file.c_str(), 3), -1);
   std::ifstream in(file);

@@ -1,4 +1,4 @@
-// Temporary folders and environment changes for the tests of the system services, undone at the end.
+// Temporary folders and environment changes for the tests, undone at the end.
 #pragma once
 
 #include <cstdlib>
@@ -12,7 +12,7 @@ class TempFolder
 public:
   TempFolder()
   {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "ostrel_services_XXXXXX").string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ostrel_test_XXXXXX").string();
     if (::mkdtemp(tmpl.data()))
       m_path = tmpl;
   }
