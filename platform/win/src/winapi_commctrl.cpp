@@ -15,12 +15,6 @@ using namespace winlayer;
 
 namespace
 {
-template <class T>
-T* StateOf(HWND h)
-{
-  Window* w = Find(h);
-  return w ? dynamic_cast<T*>(w->control.get()) : nullptr;
-}
 
 // ---- Tool tips ---------------------------------------------------------------------------------------
 

@@ -14,12 +14,6 @@ using namespace winlayer;
 
 namespace
 {
-template <class T>
-T* StateOf(HWND h)
-{
-  Window* w = Find(h);
-  return w ? dynamic_cast<T*>(w->control.get()) : nullptr;
-}
 
 template <class T>
 T* MakeState(HWND h)

@@ -62,6 +62,14 @@ struct Window
 };
 
 Window* Find(HWND hWnd);
+
+// The control state of a window, when the window exists and has a state of that kind.
+template <class T>
+T* StateOf(HWND h)
+{
+  Window* w = Find(h);
+  return w ? dynamic_cast<T*>(w->control.get()) : nullptr;
+}
 // The window with this handle; a throwaway empty window for an invalid handle is never made.
 WindowClassEntry* FindClass(const char* name);
 void RegisterBuiltinClass(const char* name, WNDPROC proc, UINT style, HBRUSH background);
