@@ -142,7 +142,8 @@ TEST(OpenProfileDatabase, CallsTheRoutineOfALibraryWhenThereIsOne)
   EXPECT_EQ(CallDocumentRoutine("WinTestLib.dll", "WinTestLib_Add", 7), 1);
   EXPECT_EQ(CallDocumentRoutine("WinTestLib.dll", "NoSuchRoutine", 7), 0);
   EXPECT_EQ(CallDocumentRoutine("NoSuchLibraryOfOstrel.dll", "Nolberg", 7), 0);
-  if (std::filesystem::exists(OSTREL_BUILD_ROOT "/lib/libNolberg.so"))
-    GTEST_SKIP() << "the profile-data library is installed";
-  EXPECT_EQ(OpenProfileDatabase(7), 0);
+  // The installation ships the profile-data library: its routine is called, and it leaves a
+  // handle that is no document alone.
+  ASSERT_TRUE(std::filesystem::exists(OSTREL_BUILD_ROOT "/lib/libNolberg.so"));
+  EXPECT_EQ(OpenProfileDatabase(7), 1);
 }
