@@ -1,4 +1,5 @@
 #include "CFileSystem.h"
+#include "toolbox_utilities.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,12 +35,6 @@ bool IsSeparator(char c)
   return c == '\\' || c == '/';
 }
 
-int LastSeparator(const CString& s)
-{
-  const int b = s.ReverseFind('\\');
-  const int f = s.ReverseFind('/');
-  return b > f ? b : f;
-}
 
 bool LStat(const std::string& path, struct stat& st)
 {
@@ -692,7 +687,7 @@ CString CFileSystem::AppendPath(LPCTSTR pszFolder, LPCTSTR pszName)
 CString CFileSystem::GetFolder(LPCTSTR pszPath, BOOL bKeepDrive)
 {
   const CString path = pszPath ? pszPath : "";
-  const int cut = LastSeparator(path);
+  const int cut = FindLastPathSeparator(path);
   CString folder = cut >= 0 ? path.Left(cut + 1) : CString();
   if (!bKeepDrive)
   {
@@ -706,7 +701,7 @@ CString CFileSystem::GetFolder(LPCTSTR pszPath, BOOL bKeepDrive)
 CString CFileSystem::GetNameOnly(LPCTSTR pszPath)
 {
   const CString path = pszPath ? pszPath : "";
-  return path.Mid(LastSeparator(path) + 1);
+  return path.Mid(FindLastPathSeparator(path) + 1);
 }
 
 CString CFileSystem::GetFileTitle(LPCTSTR pszPath)
@@ -821,7 +816,7 @@ namespace
 // folder name never counts: "proj.2024/pos" has no extension.
 int ExtensionDot(const CString& path)
 {
-  const int nameStart = LastSeparator(path) + 1;
+  const int nameStart = FindLastPathSeparator(path) + 1;
   const int dot = path.ReverseFind('.');
   if (dot <= nameStart || dot == path.GetLength() - 1)
     return -1;

@@ -1,4 +1,5 @@
 #include "toolbox_folders.h"
+#include "toolbox_utilities.h"
 
 #include <windows.h>
 
@@ -6,12 +7,6 @@
 
 namespace
 {
-int LastSeparator(const CString& s)
-{
-  const int b = s.ReverseFind('\\');
-  const int f = s.ReverseFind('/');
-  return b > f ? b : f;
-}
 
 CString WithoutTrailingSeparator(CString s)
 {
@@ -60,14 +55,14 @@ CString ProgramPath()
 
 CString ProgramDirOf(const CString& programPath)
 {
-  const int cut = LastSeparator(programPath);
+  const int cut = FindLastPathSeparator(programPath);
   return cut < 0 ? CString() : programPath.Left(cut);
 }
 
 CString InstallRootOf(const CString& programPath)
 {
   const CString programDir = ProgramDirOf(programPath);
-  const int cut = LastSeparator(programDir);
+  const int cut = FindLastPathSeparator(programDir);
   return cut < 0 ? CString() : programDir.Left(cut);
 }
 

@@ -28,10 +28,6 @@ bool StartsWithDriveLetter(const CString& path)
          path.GetAt(1) == ':';
 }
 
-int LastSeparator(const CString& path)
-{
-  return std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-}
 
 // Four-decimal equality of the vector searches.
 bool SameAtFourDecimals(double a, double b)
@@ -104,11 +100,11 @@ bool FileExists(const CString& path)
   return bFile;
 }
 
-CString GetFileName(const CString& path) { return path.Mid(LastSeparator(path) + 1); }
+CString GetFileName(const CString& path) { return path.Mid(FindLastPathSeparator(path) + 1); }
 
 CString GetDriveAndFolder(const CString& path)
 {
-  const int pos = LastSeparator(path);
+  const int pos = FindLastPathSeparator(path);
   if (pos >= 0)
     return path.Left(pos + 1);
   // A bare drive such as "C:name" keeps its drive.
@@ -264,4 +260,9 @@ double MasonryStrengthValueScaled(int nStandard, int nSeries, double dStrength, 
                                   int nSel3, int nSel4)
 {
   return MasonryStrengthValue(nStandard, nSeries, dStrength, nSel1, nSel2, nSel3, nSel4) * 2.67;
+}
+
+int FindLastPathSeparator(const CString& path)
+{
+  return std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
 }

@@ -16,6 +16,8 @@
 bool CreateDirectoryPath(const CString& path);
 // True when the path names a file that can be opened for reading (not a folder).
 bool FileExists(const CString& path);
+// Position of the last path separator ('\\' or '/') of a path, -1 when it has none.
+int FindLastPathSeparator(const CString& path);
 // The file name with its extension: the text after the last separator.
 CString GetFileName(const CString& path);
 // The folder part of the path up to and including its last separator; empty without one.
