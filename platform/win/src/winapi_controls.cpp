@@ -989,6 +989,20 @@ struct ListState : ControlState
   int itemHeight = 0;
 };
 
+// Removes item index of a list or combo box and moves the current item with it (none when it was
+// the one removed); false for an index beyond the items.
+bool EraseListItem(std::vector<ListItem>& items, int& current, WPARAM index)
+{
+  if (index >= items.size())
+    return false;
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+  if (current == static_cast<int>(index))
+    current = -1;
+  else if (current > static_cast<int>(index))
+    --current;
+  return true;
+}
+
 bool IsMultiList(HWND h)
 {
   return (StyleOf(h) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
@@ -1098,13 +1112,8 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
     return at;
   }
   case LB_DELETESTRING:
-    if (wParam >= static_cast<WPARAM>(count))
+    if (!EraseListItem(s->items, s->current, wParam))
       return LB_ERR;
-    s->items.erase(s->items.begin() + static_cast<std::ptrdiff_t>(wParam));
-    if (s->current == static_cast<int>(wParam))
-      s->current = -1;
-    else if (s->current > static_cast<int>(wParam))
-      --s->current;
     InvalidateRect(h, nullptr, TRUE);
     return count - 1;
   case LB_RESETCONTENT:
@@ -1574,13 +1583,8 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
     return at;
   }
   case CB_DELETESTRING:
-    if (wParam >= static_cast<WPARAM>(count))
+    if (!EraseListItem(s->items, s->current, wParam))
       return CB_ERR;
-    s->items.erase(s->items.begin() + static_cast<std::ptrdiff_t>(wParam));
-    if (s->current == static_cast<int>(wParam))
-      s->current = -1;
-    else if (s->current > static_cast<int>(wParam))
-      --s->current;
     InvalidateRect(h, nullptr, TRUE);
     return count - 1;
   case CB_RESETCONTENT:
