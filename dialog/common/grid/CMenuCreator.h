@@ -38,3 +38,7 @@ class CMenuCreator {
  private:
   CArray<CEntry*, CEntry*> m_arRoot; // owned
 };
+
+// Shows the soil bedding list as a pop-up menu at the mouse cursor for the window and returns the
+// value of the soil chosen (MN/m²), 0 when the menu is closed without a choice.
+double SoilBeddingMenu(CWnd* pParent);

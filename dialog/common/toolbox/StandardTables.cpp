@@ -1,6 +1,5 @@
 #include "StandardTables.h"
 
-#include "CMenuCreator.h"
 
 #include <cmath>
 #include <cstdint>
@@ -292,14 +291,4 @@ void AngleHoleGauges(LPCTSTR profileName, double& dDiameter1, double& dDiameter2
       return;
     }
   }
-}
-
-double SoilBeddingMenu(CWnd* pParent)
-{
-  CMenuCreator menu;
-  for (int id = 1; id <= kSoilBeddingCount; ++id)
-    menu.AddEntry(SoilBeddingEntryText(id), static_cast<UINT>(id), false, false);
-  POINT cursor{0, 0};
-  ::GetCursorPos(&cursor);
-  return SoilBeddingValue(static_cast<int>(menu.TrackMenu(cursor.x, cursor.y, pParent)));
 }

@@ -55,3 +55,11 @@ void CShortInfoDlg::OnTimer(UINT_PTR nIDEvent)
   KillTimer(TIMER_ID);
   OnOK();
 }
+
+void ShowShortInfo(LPCTSTR text, UINT displayTime)
+{
+  WriteMessageLog("ShortInfo", text ? text : "");
+  CShortInfoDlg dlg(NULL);
+  dlg.SetText(text, displayTime);
+  dlg.DoModal();
+}

@@ -17,7 +17,6 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "CBrowseForFolder.h"
 #include "CFileSystem.h"
 #include "CRegistry.h"
 #include "StartupLog.h"
@@ -33,8 +32,14 @@ const char* const kCustomerKeys[5] = {"Customer0", "Customer1", "Customer2", "Cu
 constexpr int kKeyValueBuffer = 4096;
 
 std::mutex g_chooserMutex;
-// The project-folder browser; tests put a stand-in of their own in its place.
-CRegSettings::ProjectFolderChooser g_chooser = ChooseProjectFolder;
+// The project-folder browser. The dialog framework installs its browser when the library loads;
+// tests put a stand-in of their own in its place. A function-local object, so that an installation
+// from another file's static initialisation can't be overwritten by this one's.
+CRegSettings::ProjectFolderChooser& Chooser()
+{
+  static CRegSettings::ProjectFolderChooser chooser;
+  return chooser;
+}
 
 CString Translate(LPCTSTR pszText)
 {
@@ -468,8 +473,8 @@ void CRegSettings::SetDoubleValue(LPCTSTR pszSection, LPCTSTR pszName, double dV
 CRegSettings::ProjectFolderChooser CRegSettings::SetProjectFolderChooser(ProjectFolderChooser chooser)
 {
   std::lock_guard<std::mutex> lock(g_chooserMutex);
-  ProjectFolderChooser previous = std::move(g_chooser);
-  g_chooser = std::move(chooser);
+  ProjectFolderChooser previous = std::move(Chooser());
+  Chooser() = std::move(chooser);
   return previous;
 }
 
@@ -492,7 +497,7 @@ CString CRegSettings::ChooseProjectDir()
   ProjectFolderChooser chooser;
   {
     std::lock_guard<std::mutex> lock(g_chooserMutex);
-    chooser = g_chooser;
+    chooser = Chooser();
   }
   CString picked;
   if (chooser && chooser(Translate("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen"),

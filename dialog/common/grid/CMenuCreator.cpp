@@ -1,5 +1,7 @@
 #include "CMenuCreator.h"
 
+#include "StandardTables.h"
+
 CMenuCreator::CEntry::~CEntry() {
   for (INT_PTR i = 0; i < m_arChildren.GetSize(); ++i) delete m_arChildren[i];
 }
@@ -62,4 +64,14 @@ UINT CMenuCreator::TrackMenu(int x, int y, CWnd* pOwner) {
   const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0, CWnd::HwndOf(pOwner), nullptr);
   ::DestroyMenu(menu);
   return static_cast<UINT>(chosen);
+}
+
+double SoilBeddingMenu(CWnd* pParent)
+{
+  CMenuCreator menu;
+  for (int id = 1; id <= kSoilBeddingCount; ++id)
+    menu.AddEntry(SoilBeddingEntryText(id), static_cast<UINT>(id), false, false);
+  POINT cursor{0, 0};
+  ::GetCursorPos(&cursor);
+  return SoilBeddingValue(static_cast<int>(menu.TrackMenu(cursor.x, cursor.y, pParent)));
 }

@@ -22,9 +22,6 @@ double TimberDensityFactor(LPCTSTR kind, double rho, int nStandard, double size)
 constexpr int kSoilBeddingCount = 17;
 CString SoilBeddingEntryText(int id);
 double SoilBeddingValue(int id);
-// Shows the soil bedding list as a pop-up menu at the mouse cursor for the window and returns the
-// value of the soil chosen (MN/m²), 0 when the menu is closed without a choice.
-double SoilBeddingMenu(CWnd* pParent);
 
 // A masonry strength value (MN/m²) of the tables of the standard number 9 ("DIN 1053") or of the
 // other family: the series, the strength value and four selectors choose the table and the cell

@@ -102,7 +102,7 @@ TEST(ZoneTableTest, TheShippedSampleFilesAreReadable)
 {
   for (const char* name : {"schneelastzonen.dat", "windzonen.dat"})
   {
-    CCommonZonenDlg dlg((std::string(OSTREL_TESTDATA) + "/../../../data/" + name).c_str());
+    CCommonZonenDlg dlg((std::string(OSTREL_TESTDATA) + "/../../../../data/" + name).c_str());
     ASSERT_TRUE(dlg.ReadZoneFile()) << name;
     EXPECT_GE(dlg.GetZoneRecords().size(), 5u) << name;
     for (const auto& r : dlg.GetZoneRecords())

@@ -22,3 +22,7 @@ private:
   CString m_strText;
   UINT m_nDisplayTime = 1000;  // ms
 };
+
+// Shows the self-closing info box with the text for the display time (ms) and returns when it
+// closes; the text also goes to the message log.
+void ShowShortInfo(LPCTSTR text, UINT displayTime);

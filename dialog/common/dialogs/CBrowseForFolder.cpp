@@ -1,5 +1,7 @@
 #include "CBrowseForFolder.h"
 
+#include "CRegSettings.h"
+
 #include "StringTable.h"
 
 #include <cstring>
@@ -154,4 +156,10 @@ BOOL ChooseProjectFolder(LPCTSTR pszTitle, CString& strFolder)
     return FALSE;
   strFolder = browser.GetFolderPath();
   return TRUE;
+}
+
+namespace
+{
+// The settings object asks for the project folder through this browser.
+const bool g_projectChooserInstalled = (CRegSettings::SetProjectFolderChooser(ChooseProjectFolder), true);
 }

@@ -1,4 +1,5 @@
 #include "StandardTables.h"
+#include "CMenuCreator.h"
 
 #include <gtest/gtest.h>
 

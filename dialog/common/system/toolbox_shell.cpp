@@ -4,7 +4,6 @@
 
 #include <ctime>
 
-#include "CShortInfoDlg.h"
 #include "toolbox_folders.h"
 
 namespace
@@ -30,14 +29,6 @@ void OpenProgramFile(LPCTSTR name)
 int ShowMessage(LPCTSTR caption, LPCTSTR text, UINT style)
 {
   return MessageBoxA(0, text, caption, style);
-}
-
-void ShowShortInfo(LPCTSTR text, UINT displayTime)
-{
-  WriteMessageLog("ShortInfo", text ? text : "");
-  CShortInfoDlg dlg(NULL);
-  dlg.SetText(text, displayTime);
-  dlg.DoModal();
 }
 
 StopWatch::StopWatch()

@@ -15,10 +15,6 @@ void OpenProgramFile(LPCTSTR name);
 // A message box without owner window; returns the button chosen.
 int ShowMessage(LPCTSTR caption, LPCTSTR text, UINT style);
 
-// Shows the self-closing info box with the text for the display time (ms) and returns when it
-// closes; the text also goes to the message log.
-void ShowShortInfo(LPCTSTR text, UINT displayTime);
-
 // A time stamp: whole seconds since 1970-01-01 00:00 UTC and the milliseconds of that second.
 // Both fields come from one reading of the clock, so they always belong to the same instant.
 struct StopWatch
