@@ -687,3 +687,44 @@ TEST_F(C1DachInputTest, OlderDocuments)
   EXPECT_EQ(in.m_Quer[1].Nachweis, 2);
   EXPECT_EQ(in.m_nQuerZus, 0);
 }
+
+// A valley rafter of an older document (before 2011) always rests on a load-bearing ridge
+// purlin and takes no load width of the other side; its height is hn + dhn.
+TEST_F(C1DachInputTest, ValleyRafterOfAnOlderDocument)
+{
+  NewDoc(2010.0);
+  Steu(6, 1, 32);
+  const int b = Bauteil(Add(m_input, "syst"), 1, 0, 0, 0);
+  TRELM_SetDouble(b, "lh", 4.0);
+  TRELM_SetDouble(b, "ln", 3.0);
+  TRELM_SetDouble(b, "hn", 2.0);
+  TRELM_SetDouble(b, "dhn", 1.0);
+  TRELM_SetDouble(b, "a", 45.0);
+  TRELM_SetDouble(b, "lkh", 0.5);
+  TRELM_SetInt(b, "FirstpfetteTragend", 0);
+  TRELM_SetDouble(b, "LastBreiteAndereSeite", 2.5);
+  Quer();
+  const C1DachInput& in = Read();
+  EXPECT_EQ(in.m_iDachtyp, 7);
+  EXPECT_TRUE(in.FirstpfetteTragend);
+  EXPECT_EQ(in.LastBreiteAndereSeite, 0.0);
+  EXPECT_EQ(in.hh, 3.0);
+  EXPECT_EQ(in.m_Bauteile[1].h, 2.0);
+  EXPECT_GT(in.m_Bauteile[1].l, 0.01);
+  EXPECT_EQ(in.m_nBauteile, 1);
+}
+
+// Up to version 13.79 the standard is the text of "steu", from 13.80 the number of "info".
+TEST_F(C1DachInputTest, StandardByDocumentVersion)
+{
+  for (const double version : {13.79, 13.80}) {
+    NewDoc(version);
+    const int steu = Steu(2, 1, 4, 0);
+    TRELM_SetString(steu, "norm", "EC5");
+    C1Ostrel o("", "", m_doc, 0, 0, 0);
+    C1DachInput in(&o);
+    in.ReadInput();
+    in.ReadSteu();
+    EXPECT_EQ(in.m_iBemetyp, version < 13.795 ? 3 : 9) << version;
+  }
+}

@@ -110,7 +110,8 @@ double C1BemessungDIN1052_1::GetKmodFiZug(bool bBrand)
 {
   if (!bBrand || m_Brand.modus == 0)
     return 1.0;
-  return std::min(GetKfi(true) * (1.0 - GetPdurchAr() / 330.0), 1.0);
+  // DIN 4102-22: 1 − p/Ar / 333 for tension and stiffness
+  return std::min(GetKfi(true) * (1.0 - 0.003003003003003003 * GetPdurchAr()), 1.0);
 }
 
 double C1BemessungDIN1052_1::GetKmodFiSchubmodul(bool bBrand)

@@ -271,6 +271,37 @@ TEST(C1BemessungEC5, CompressedCollarBeam)
   EXPECT_NEAR(res.AusnStabi, 0.18136, 1e-4);
 }
 
+// Stress interaction of the rafter 8/20 (EN 1995-1-1 6.2.3, 6.2.4): σN = 30 / 160 = 0.1875,
+// fc,0,d = 12.92, ft,0,d = 0.8 · 14 / 1.3 = 8.615 N/mm², bending alone 0.6348.
+TEST(C1BemessungEC5, StressInteraction)
+{
+  C1BemessungEC5 bem(C24());
+  SetSection(bem, 8, 20);
+  const double fc = 21 * kMedium, ft = 14 * kMedium, m = 0.9375 / (24 * kMedium);
+  const struct
+  {
+    double N, My, eta;
+  } cases[] = {{-30.0, 0.0, 0.1875 / fc},                         // compression alone: linear
+               {-30.0, -5.0, std::pow(0.1875 / fc, 2) + m},       // squared with a moment
+               {30.0, 5.0, 0.1875 / ft + m},                      // tension adds linearly
+               {0.005, 5.0, m}};                                  // tiny tension is none
+  for (const auto& c : cases) {
+    SNachweisInput in = Medium();
+    in.N = c.N;
+    in.My = c.My;
+    NachweisErgebnis res;
+    bem.CalcSpannungen(in, res, false);
+    EXPECT_NEAR(res.AusnSpann, c.eta, 1e-9) << c.N << " " << c.My;
+  }
+  // with the stress switch off an overloaded section reports no stress result
+  bem.SetMitSpannung(0);
+  SNachweisInput in = Medium();
+  in.My = 20.0;
+  NachweisErgebnis res;
+  EXPECT_EQ(bem.CalcSpannungen(in, res, false), 0);
+  EXPECT_EQ(res.AusnSpann, 0.0);
+}
+
 // Size factors: 10/12 solid timber (ρk 380): kh,y = (15/12)^0.2 = 1.0456 on the bending about y.
 TEST(C1BemessungEC5, SizeFactorOfSmallSolidSections)
 {
@@ -474,6 +505,23 @@ TEST(C1BemessungDIN1052_1, Rafter)
   EXPECT_NEAR(res.AusnSchub, 0.76172, 1e-4);
   EXPECT_NEAR(res.kcrity, 0.89916, 1e-4);
   EXPECT_NEAR(res.AusnStabi, 0.70595, 1e-4);
+}
+
+// Unlike EN 1995 the DIN 1052 fire factors stay 1 while the reduced-properties method is off.
+TEST(C1BemessungDIN1052_1, FireFactorsOnlyWithReducedProperties)
+{
+  C1BemessungDIN1052_1 din(GL24h());
+  SetSection(din, 10, 22);
+  din.GetBrandschutz().modus = 0;
+  EXPECT_EQ(din.GetKmodFiBiegung(true), 1.0);
+  EXPECT_EQ(din.GetKfi(true), 1.15);
+  din.GetBrandschutz().modus = 1;
+  din.GetBrandschutz().t = 30.0;
+  din.GetBrandschutz().beta = 0.7;
+  din.GetBrandschutz().brandSeiten = 6;
+  // p/Ar = 44.53 1/m on the residual 5.8 / 19.9 cm; 1.15 (1 − p/Ar / 225) for bending
+  EXPECT_NEAR(din.GetKmodFiBiegung(true), 1.15 * (1 - 44.533 / 225), 1e-4);
+  EXPECT_LE(din.GetKmodFiZug(true), 1.0);  // limited to 1
 }
 
 // Glulam depth factor of DIN 1052: 1.1 up to 30 cm, (60 / d)^0.14 between 30 and 60 cm.
