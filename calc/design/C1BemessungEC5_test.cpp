@@ -371,6 +371,25 @@ TEST(C1BemessungEC5, CurvedGlulamBeam)
   EXPECT_GE(res.AusnSpann, 0.96610 - 1e-4);
 }
 
+// Double-tapered beam b = 16 cm, hap = 80 cm, δ = 10°: apex volume b · hap² (1 − tan δ / 4)
+// = 0.0979 m³, kvol = (0.01 / 0.0979)^0.2 = 0.6337; kl = 1 + 1.4 tan δ + 5.4 tan² δ = 1.4148,
+// kp = 0.2 tan δ = 0.0353 (EN 1995-1-1 6.4.3). On a very short span the apex volume is
+// limited to 2/3 of the beam volume and kvol reaches 1.
+TEST(C1BemessungEC5, DoubleTaperedApex)
+{
+  C1BemessungEC5 bem(GL24h());
+  EXPECT_NEAR(bem.GetKvol(true, false, 0, 10, 80, 0, 10.0, 16), 0.63366, 1e-4);
+  EXPECT_EQ(bem.GetKvol(true, false, 0, 10, 80, 0, 0.1, 16), 1.0);
+  EXPECT_NEAR(bem.GetKl(true, false, 0, 10, 80, 0), 1.41475, 1e-4);
+  EXPECT_NEAR(bem.GetKp(true, false, 0, 10, 80, 0), 0.035265, 1e-5);
+  EXPECT_EQ(bem.GetKr(true, false, 80, 3.3, 0), 1.0);
+  EXPECT_EQ(bem.GetKdis(true, false), 1.4);
+  EXPECT_EQ(bem.GetKdis(true, true), 1.7);
+  // solid timber has no volume effect
+  C1BemessungEC5 solid(C24());
+  EXPECT_EQ(solid.GetKvol(true, false, 0, 10, 80, 0, 10.0, 16), 1.0);
+}
+
 // Tapered edges (EN 1995-1-1 6.4.2) with α = 10°: the compressed edge takes eq. 6.40, the
 // tensioned edge eq. 6.39 and both take part in the glulam utilisation.
 TEST(C1BemessungEC5, TaperedEdge)
