@@ -1,0 +1,93 @@
+// C1BemessungEC5: timber design after EN 1995-1-1 (recommended values or the German annex),
+// with the glulam checks of tapered, curved and pitched members and fire design to EN 1995-1-2.
+#pragma once
+
+#include "C1BemessungHolz.h"
+#include "MateHolz.h"
+
+class C1BemessungEC5 : public C1BemessungHolz
+{
+public:
+  // construction
+  C1BemessungEC5();
+  explicit C1BemessungEC5(const MateHolz& mate);
+  ~C1BemessungEC5() override;
+
+  // material
+  int SetMate(const MateHolz& mate);
+  void GetMate(MateHolz& out, bool bBrand = false) const;
+  int GetQuer(C1Quer& out, bool bBrand = false) const;
+  double GetE() override;
+  double GetWichte() override;
+
+  // governing values
+  void ResetErgebnisse() override;
+  void SaveErgebnisse() override;
+  void RestoreErgebnisse() override;
+
+  // factor tables; both throw C1Exception where the table holds no value
+  static double Calc_kMod(int iNKL, int iKLED, int iHolzArt, int bKurzSehrKurz = 0);
+  static double Calc_kDef(int iNKL, int iKLED, int iHolzArt);
+  int GetHolzArt() override;
+
+  // checks
+  int CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bool bBrand) override;
+  int CalcBemessungswerte(SNachweisInput& in, NachweisErgebnis& res, bool bBrand) override;
+  double SpannEDubi(SNachweisInput& in) override;
+  double CalcSchub(const SNachweisInput& in, double fvd, double Av, bool bBrand = false);
+  double GetKcr();
+
+  // section values of the check (cm, cm², cm³, cm⁴); in fire the residual section
+  double GetBNachweis(bool bBrand);
+  double GetHNachweis(bool bBrand);
+  double GetANachweis(bool bBrand);
+  double GetINachweis(int axis, bool bBrand);
+  double GetWNachweis(int axis, bool bBrand);
+  double GetItNachweis(bool bBrand);
+
+  // stability
+  double GetLambda(int axis, double sk, int iKLED, bool bBrand);
+  double GetKc(int axis, double lambda, int iNKL, int iKLED, double kdef, double anteilG,
+               bool bBrand);
+  virtual double GetLambdaRelM(int axis, double lKipp, int iFeldTyp, double lFeld, bool bBrand);
+
+  // fire (EN 1995-1-2); every factor is 1 outside fire
+  virtual double GetKfi(bool bBrand);
+  virtual double GetKmodFiZug(bool bBrand);
+  virtual double GetKmodFiSchubmodul(bool bBrand);
+  virtual double GetKmodFiBiegung(bool bBrand);
+  virtual double GetKmodFiDruck(bool bBrand);
+  virtual double GetKmodFiZugfest(bool bBrand);
+  virtual double GetKmodFiSchub(bool bBrand);
+  virtual double GetDef(int nSeiten);
+  double GetPdurchAr();
+  BrandschutzDef& GetBrandschutz() { return m_Brand; }
+
+  // glued-laminated members (EN 1995-1-1 6.4); angles in degrees, hap and t in cm, r in m
+  virtual double GetKmAlphaZ(double alpha, double fmd, double ft90d, double fvd);
+  virtual double GetKmAlphaD(double alpha, double fmd, double fc90d, double fvd);
+  virtual double GetKl(bool bSattel, bool bGekruemmt, double beta, double delta, double hap,
+                       double r);
+  virtual double GetKr(bool bSattel, bool bGekruemmt, double hap, double t, double r);
+  virtual double GetKp(bool bSattel, bool bGekruemmt, double beta, double delta, double hap,
+                       double r);
+  virtual double GetKdis(bool bSattel, bool bGekruemmt);
+  // kvol of the apex zone; lFeld (m) bounds the beam volume of a double-tapered beam
+  double GetKvol(bool bSattel, bool bGekruemmt, double beta, double delta, double hap, double r,
+                 double lFeld, double width);
+
+  MateHolz m_Mate;
+  NachweisErgebnis m_Ergebnis;
+  SHolzExtrem m_SavedSpann, m_SavedStabi, m_SavedSchub, m_SavedDubi;
+  BrandschutzDef m_Brand;
+  bool kcrIrrevant = false;  // crack factor kcr taken as 1
+
+protected:
+  // marks a position that cannot be verified: utilisation 999 and a note
+  int NichtNachweisbar(NachweisErgebnis& res, const char* grund, bool bBrand);
+  bool ExtremErsetzen(const SHolzExtrem& rec, double eta, double etaRec) const;
+  int KurzFlag(const SNachweisInput& in) const;
+};
+
+// kcrit of lateral-torsional buckling from the relative slenderness (EN 1995-1-1 6.34).
+double GetKcrit(double lambdaRelM);

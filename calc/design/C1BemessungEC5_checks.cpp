@@ -1,0 +1,343 @@
+// Stress, shear, stability and deflection checks of the EN 1995-1-1 timber design.
+#include "C1BemessungEC5.h"
+
+#include "C1Exception.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kNichtNachweisbar = 999.0;
+}
+
+bool C1BemessungEC5::ExtremErsetzen(const SHolzExtrem& rec, double eta, double etaRec) const
+{
+  if (eta > etaRec)
+    return true;
+  return m_Quer.Nachweis == 2 && (m_Quer.GetB() > rec.b || m_Quer.GetH() > rec.h);
+}
+
+int C1BemessungEC5::NichtNachweisbar(NachweisErgebnis& res, const char* grund, bool bBrand)
+{
+  res.AusnSpann = kNichtNachweisbar;
+  res.Ausn = kNichtNachweisbar;
+  res.iArt = 99;
+  res.sHinweis = grund;
+  if (!bBrand && ExtremErsetzen(m_ExtremSpann, kNichtNachweisbar, m_ExtremSpann.AusnSpann)) {
+    m_ExtremSpann.b = m_Quer.GetB();
+    m_ExtremSpann.h = m_Quer.GetH();
+    m_ExtremSpann.AusnSpann = kNichtNachweisbar;
+  }
+  return 99;
+}
+
+// kcr of EN 1995-1-1 6.1.7(2): the German annex gives 2.0 / fvk (solid softwood) and 2.5 / fvk
+// (glulam); the recommended value 0.67 holds for solid timber and glulam otherwise.
+double C1BemessungEC5::GetKcr()
+{
+  if (kcrIrrevant)
+    return 1.0;
+  const int art = GetHolzArt();
+  if (m_iLaendercode == 1) {
+    const double fvk = m_Mate.fvk * GetKmodFiSchub(false);
+    if (art == 1)
+      return fvk > 0.0 ? std::min(1.0, 2.0 / fvk) : 1.0;
+    if (art == 2)
+      return fvk > 0.0 ? std::min(1.0, 2.5 / fvk) : 1.0;
+    if (art == 3)
+      return 0.67;
+    return 1.0;
+  }
+  return (art == 1 || art == 2 || art == 3) ? 0.67 : 1.0;
+}
+
+double C1BemessungEC5::CalcSchub(const SNachweisInput& in, double fvd, double Av, bool)
+{
+  const double kcr = GetKcr();
+  double kshape = 1.2;
+  if (m_Quer.iQuer == 1) {
+    const double s = std::min(m_Quer.W(1), m_Quer.W(2));
+    const double l = std::max(m_Quer.W(1), m_Quer.W(2));
+    kshape = s > 0.0 ? std::min(1.0 + 0.05 * l / s, 1.3) : 1.0;
+  }
+  if (fvd <= 0.0 || Av <= 0.0)
+    return kNichtNachweisbar;
+  const double etaTor = m_Quer.Wt > 0.0 ? 100.0 * std::fabs(in.Mx) / m_Quer.Wt / (kshape * fvd)
+                                        : (std::fabs(in.Mx) > 1e-9 ? kNichtNachweisbar : 0.0);
+  const double Aef = kcr * Av;
+  return (std::fabs(in.Qz) + std::fabs(in.Qy)) / (Aef * fvd) + etaTor;
+}
+
+int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bool bBrand)
+{
+  const double b = GetBNachweis(bBrand);
+  const double h = GetHNachweis(bBrand);
+  if (bBrand && (b < 0.01 || h < 0.01))
+    return NichtNachweisbar(res, "Restquerschnitt im Brandfall zu klein", true);
+  const double A = GetANachweis(bBrand);
+  const double Wy = GetWNachweis(1, bBrand);
+  const double Wz = GetWNachweis(2, bBrand);
+  if (A <= 0.0 || Wy <= 0.0 || Wz <= 0.0)
+    return NichtNachweisbar(res, "Querschnittswerte fehlen, Nachweis nicht möglich", bBrand);
+
+  double My = in.My, Mz = in.Mz;
+  const double N = in.N;
+  double Av = A / 1.5, km = 0.7;
+  if (m_Quer.iQuer == 2) {
+    My = std::sqrt(My * My + Mz * Mz);
+    Mz = 0.0;
+    Av = 0.75 * A;
+    km = 1.0;
+  }
+
+  // size factors (EN 1995-1-1 3.2(3), 3.3(3)); tension takes the largest dimension
+  const int art = GetHolzArt();
+  double khy = 1.0, khz = 1.0, kht = 1.0;
+  if ((art == 1 || art == 3) && m_Mate.rhok <= 700.0) {
+    if (h <= 15.0 && h > 0.0)
+      khy = std::min(std::pow(15.0 / h, 0.2), 1.3);
+    if (b <= 15.0 && b > 0.0)
+      khz = std::min(std::pow(15.0 / b, 0.2), 1.3);
+    const double d = std::max(b, h);
+    if (d <= 15.0 && d > 0.0)
+      kht = std::min(std::pow(15.0 / d, 0.2), 1.3);
+  } else if (art == 2) {
+    if (h <= 60.0 && h > 0.0)
+      khy = std::min(std::pow(60.0 / h, 0.1), 1.1);
+    khz = 1.2;
+    const double d = std::max(b, h);
+    if (d <= 60.0 && d > 0.0)
+      kht = std::min(std::pow(60.0 / d, 0.1), 1.1);
+  }
+
+  double gM = in.iNachweisArt == 2 ? m_Mate.gamma_ma : m_Mate.gamma_mg;
+  double kmod = Calc_kMod(in.Nutzungsklasse, in.KLED, art, KurzFlag(in));
+  double kdef = Calc_kDef(in.Nutzungsklasse, in.KLED, art);
+  if (bBrand) {
+    gM = 1.0;
+    kmod = 1.0;
+    kdef = 0.0;
+  }
+  if (gM <= 0.0)
+    return NichtNachweisbar(res, "Teilsicherheitsbeiwert fehlt, Nachweis nicht möglich", bBrand);
+  const double k = 0.1 * kmod / gM;
+  const double kfm = GetKmodFiBiegung(bBrand), kfc = GetKmodFiDruck(bBrand);
+  const double kft = GetKmodFiZugfest(bBrand), kfv = GetKmodFiSchub(bBrand);
+  const double fmyd = kfm * m_Mate.fmk * khy * k;
+  const double fmzd = kfm * m_Mate.fmk * khz * k;
+  const double fmd = kfm * m_Mate.fmk * k;
+  const double fc0d = kfc * m_Mate.fc0k * k;
+  const double ft0d = kft * m_Mate.ft0k * kht * k;
+  const double fc90d = kfc * m_Mate.fc90k * k;
+  const double ft90d = kft * m_Mate.ft90k * kht * k;
+  const double fvd = kfv * m_Mate.fvk * k * m_Mate.kv;
+  const double Ed = GetKmodFiZug(bBrand) * m_Mate.E0 * k;
+  if (fmyd <= 0.0 || fmzd <= 0.0 || fc0d <= 0.0 || ft0d <= 0.0 || Ed < 0.0)
+    return NichtNachweisbar(res, "Bemessungsfestigkeit nicht positiv, Nachweis nicht möglich",
+                            bBrand);
+
+  // stresses, kN/cm²
+  const double sN = std::fabs(N) / A;
+  double sPlus = 100.0 * My / Wy, sMinus = -100.0 * My / Wy;
+  if (m_Quer.zVerbund > 0.001 && m_Quer.IyVerbund > 0.0) {
+    const double e = m_Quer.zVerbund - m_Quer.hz;
+    const double d = m_Quer.iQuer == 1 ? m_Quer.W(2) : m_Quer.W(1);
+    sMinus = -100.0 * My * e / m_Quer.IyVerbund;
+    sPlus = 100.0 * My * (d - e) / m_Quer.IyVerbund;
+  }
+  const double alpha = m_Quer.delta - m_Quer.beta;
+  const double tanA = std::tan(alpha * 3.14159 / 180.0);
+  if (m_Quer.bVerH)
+    sPlus *= 1.0 + 4.0 * tanA * tanA;
+  const double smy = std::max(std::fabs(sPlus), std::fabs(sMinus));
+  const double smz = 100.0 * std::fabs(Mz) / Wz;
+  res.Spannung = smy + sN + smz;
+
+  // tapered edge (the upper edge): compression under a positive moment, tension under a
+  // negative one (EN 1995-1-1 eq. 6.39 and 6.40)
+  double kmat = 1.0, kmac = 1.0;
+  if (m_Quer.bVerH) {
+    kmat = GetKmAlphaZ(alpha, fmyd, ft90d, fvd);
+    kmac = GetKmAlphaD(alpha, fmyd, fc90d, fvd);
+  }
+  const double fEff = My > 0.0 ? kmac * fmyd : kmat * fmyd;
+  if (fEff <= 0.0 || fmzd <= 0.0)
+    return NichtNachweisbar(res, "Bemessungsfestigkeit nicht positiv, Nachweis nicht möglich",
+                            bBrand);
+
+  double etaS = 0.0;
+  if (N < -0.01) {
+    if (std::fabs(My) < 0.001 && std::fabs(Mz) < 0.001) {
+      etaS = sN / fc0d;
+    } else {
+      const double q = (sN / fc0d) * (sN / fc0d);
+      etaS = std::max(q + km * smy / fEff + smz / fmzd, q + smy / fEff + km * smz / fmzd);
+    }
+  } else {
+    const double p = N > 0.01 ? sN / ft0d : 0.0;
+    etaS = std::max(p + km * smy / fEff + smz / fmzd, p + smy / fEff + km * smz / fmzd);
+  }
+  res.AusnSpann = etaS;
+  res.iArt = 0;
+  const int glulam = CalcBemessungswerte(in, res, bBrand);
+  if (glulam == 99)
+    return NichtNachweisbar(res, "Bemessungsfestigkeit nicht positiv, Nachweis nicht möglich",
+                            bBrand);
+  etaS = res.AusnSpann;
+
+  double etaT = CalcSchub(in, fvd, Av, bBrand);
+
+  // stability
+  const int nkl = in.Nutzungsklasse, kled = in.KLED;
+  const double ly = GetLambda(1, in.sky, kled, bBrand);
+  const double lz = GetLambda(2, in.skz, kled, bBrand);
+  double kcy = GetKc(1, ly, nkl, kled, kdef, in.dAnteilG, bBrand);
+  double kcz = GetKc(2, lz, nkl, kled, kdef, in.dAnteilG, bBrand);
+  const double lrmy = GetLambdaRelM(1, in.lKipp, in.iFeldTyp, in.lFeld, bBrand);
+  const double lrmz = GetLambdaRelM(2, in.lKipp, in.iFeldTyp, in.lFeld, bBrand);
+  double kcrity = std::fabs(My) < 0.1 ? 1.0 : GetKcrit(lrmy);
+  double kcritz = std::fabs(Mz) < 0.1 ? 1.0 : GetKcrit(lrmz);
+  if (m_iMitKnicken == 0 || in.iAuflager != 0)
+    kcy = kcz = 1.0;
+  if (m_iMitKippen == 0)
+    kcrity = kcritz = 1.0;
+
+  const double sc = N <= 0.0 ? sN : 0.0;
+  double etaStab = 0.0;
+  auto first = [&] {
+    return std::max(sc / (kcy * fc0d) + smy / fmd + km * smz / fmd,
+                    sc / (kcz * fc0d) + smz / fmd + km * smy / fmd);
+  };
+  if (m_iMitKnicken == 0 && m_iMitKippen == 0) {
+    etaStab = 0.0;
+  } else if (m_iMitKippen == 0) {
+    etaStab = N < -0.01 ? first() : 0.0;
+  } else {
+    const bool hasY = std::fabs(My) > 0.01, hasZ = std::fabs(Mz) > 0.01;
+    if (hasY && !hasZ) {
+      const double m = smy / (kcrity * fmd);
+      etaStab = N < -0.01 ? sc / (std::min(kcy, kcz) * fc0d) + m * m : m;
+    } else if (hasZ && !hasY) {
+      const double m = smz / (kcritz * fmd);
+      etaStab = N < -0.01 ? sc / (std::min(kcy, kcz) * fc0d) + m * m : m;
+    } else if (hasY && hasZ) {
+      const double my = smy / (kcrity * fmd), mz = smz / fmd;
+      etaStab = std::max(sc / (kcy * fc0d) + my + mz * mz, sc / (kcz * fc0d) + my * my + mz);
+    } else {
+      etaStab = first();
+    }
+  }
+
+  double etaW = SpannEDubi(in);
+  if (m_iMitSpannung == 0)
+    etaS = etaT = 0.0;
+  if (m_iMitZusatz == 0)
+    etaW = 0.0;
+
+  int art1 = 0;
+  if (etaS >= 1.0)
+    art1 = 1;
+  else if (etaT >= 1.0)
+    art1 = 2;
+  const double eta = std::max({etaS, etaT, etaW, etaStab});
+
+  res.AusnSpann = etaS;
+  res.AusnStabi = etaStab;
+  res.AusnSchub = etaT;
+  res.AusnDubi = etaW;
+  res.Ausn = eta;
+  res.TauD = fvd * etaT;
+  res.kcy = kcy;
+  res.kcz = kcz;
+  res.kcrity = kcrity;
+  res.kcritz = kcritz;
+  res.lambday = ly;
+  res.lambdaz = lz;
+  res.lambdaRelMy = lrmy;
+  res.lambdaRelMz = lrmz;
+  res.kMod = kmod;
+  res.gammaM = gM;
+  res.fmd = fEff;
+  res.fvd = fvd;
+  res.iArt = art1;
+  res.sText = GetNormText("EC5Spann", 0);
+  res.sHinweis.Empty();
+
+  if (!bBrand) {
+    const double lamy = m_Quer.A > 0.0 && m_Quer.Iy > 0.0 ? 100.0 * in.sky / std::sqrt(m_Quer.Iy / m_Quer.A) : 0.0;
+    const double lamz = m_Quer.A > 0.0 && m_Quer.Iz > 0.0 ? 100.0 * in.skz / std::sqrt(m_Quer.Iz / m_Quer.A) : 0.0;
+    auto fill = [&](SHolzExtrem& r) {
+      r.b = m_Quer.GetB();
+      r.h = m_Quer.GetH();
+      r.N = N;
+      r.Mx = in.Mx;
+      r.My = My;
+      r.Mz = Mz;
+      r.AusnSpann = etaS;
+      r.AusnStabi = etaStab;
+      r.AusnSchub = etaT;
+      r.AusnDubi = etaW;
+      r.lambday = lamy;
+      r.lambdaz = lamz;
+      r.KLED = kled;
+      r.lambdaRelM = std::max(lrmy, lrmz);
+      r.kMod = kmod;
+    };
+    if (ExtremErsetzen(m_ExtremSpann, etaS, m_ExtremSpann.AusnSpann))
+      fill(m_ExtremSpann);
+    if (ExtremErsetzen(m_ExtremStabi, etaStab, m_ExtremStabi.AusnStabi)) {
+      fill(m_ExtremStabi);
+      m_ExtremStabi.kcy = kcy;
+      m_ExtremStabi.kcz = kcz;
+      m_ExtremStabi.kcrity = kcrity;
+      m_ExtremStabi.kcritz = kcritz;
+    }
+    if (ExtremErsetzen(m_ExtremSchub, etaT, m_ExtremSchub.AusnSchub)) {
+      SHolzExtrem& r = m_ExtremSchub;
+      r.b = m_Quer.GetB();
+      r.h = m_Quer.GetH();
+      r.Mx = in.Mx;
+      r.Qz = in.Qz;
+      r.Qy = in.Qy;
+      r.AusnSchub = etaT;
+      r.KLED = kled;
+      r.kMod = kmod;
+    }
+    if (ExtremErsetzen(m_ExtremDubi, etaW, m_ExtremDubi.AusnDubi)) {
+      m_ExtremDubi.b = m_Quer.GetB();
+      m_ExtremDubi.h = m_Quer.GetH();
+      m_ExtremDubi.AusnDubi = etaW;
+      m_ExtremDubi.wz = in.wz;
+      m_ExtremDubi.wy = in.wy;
+    }
+  }
+  return art1;
+}
+
+double C1BemessungEC5::SpannEDubi(SNachweisInput& in)
+{
+  const double b = m_Quer.GetB(), h = m_Quer.GetH();
+  double iy = 0.0, iz = 0.0;
+  if (m_Quer.iQuer == 2) {
+    const double r = b / 2.0;
+    iy = iz = 0.7853981635 * r * r * r * r;
+  } else {
+    DreheHauptwerte(m_Quer.al, b * h * h * h / 12.0, h * b * b * b / 12.0, iy, iz);
+  }
+  double ez = in.wzZul > 1e-6 ? in.wz / in.wzZul : 0.0;
+  double ey = in.wyZul > 1e-6 ? in.wy / in.wyZul : 0.0;
+  if (m_Quer.Nachweis != 1) {
+    ez = iy > 0.0 ? in.Iyw * ez / iy : ez;
+    ey = iz > 0.0 ? in.Izw * ey / iz : ey;
+  }
+  const double eta = std::max(std::fabs(ez), std::fabs(ey));
+  if (ExtremErsetzen(m_ExtremDubi, eta, m_ExtremDubi.AusnDubi)) {
+    m_ExtremDubi.b = b;
+    m_ExtremDubi.h = h;
+    m_ExtremDubi.AusnDubi = eta;
+    m_ExtremDubi.wz = in.wz;
+    m_ExtremDubi.wy = in.wy;
+  }
+  return eta;
+}
