@@ -93,6 +93,7 @@ struct drovik_work {
   std::vector<double> rot;    // member store: 3×3 rotation per member (local to global)
   std::vector<double> stiff;  // 12×12 local stiffness per member
   std::vector<double> fef;    // per member ncols rows of 12 negated local fixed-end forces
+  std::vector<double> kstiff; // 12×12 global stiffness per coupling, for the node equilibrium
   std::vector<double> W;      // chain array, (24 + ncols) rows of 12
   // Nonlinear analysis.
   double level = 1.0;         // load level
