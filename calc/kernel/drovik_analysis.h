@@ -224,6 +224,10 @@ void drovik_dof_code(int e, int* code);
 bool drovik_result_chapter(int kind, int* ic, int* field);
 // Number of result sets of a kind.
 int drovik_result_count(int kind, const drovik_ctrl& ctl);
+// The index from node and member numbers to their slots that the result queries for one number
+// use; built when an analysis has stored its results, dropped when they are cleared.
+void drovik_result_index_build();
+void drovik_result_index_clear();
 // Copies rows × cols doubles from src (row stride ls) to dst (row stride ld).
 void drovik_copy_block(double* dst, int ld, const double* src, int ls, int rows, int cols);
 // C (n × m) = A (n × k) · B (k × m), row-major; transA / transB use the transposed operand.

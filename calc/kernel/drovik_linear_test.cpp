@@ -453,4 +453,25 @@ TEST_F(LinearTest, SupportBehindACouplingTakesItsForces)
   EXPECT_REL(displacement(2)[2] - displacement(1)[2], 0.01, 1e-6);
 }
 
+TEST_F(LinearTest, ResultsByLargeNumbers)
+{
+  // A cantilever of 4 m between nodes 150000 and 7 as member 123456, 10 kN at the tip:
+  // w = PL³/(3EI) = 640/24000, clamp reaction 10 kN and −40 kNm, M(2) = −20 kNm.
+  fx::knot(150000, 0.0, 0.0, 1);
+  fx::knot(7, 4.0, 0.0);
+  fx::stab(123456, 150000, 7, 1);
+  fx::load_case(1);
+  fx::load(1, 7, 1, 5, 0.0, 0.0, 0.0, 0.0, 10.0);
+  ASSERT_EQ(run(), 0);
+  EXPECT_REL(displacement(7)[2], 640.0 / 24000.0, 1e-9);
+  EXPECT_REL(reaction(150000)[2], 10.0, 1e-9);
+  EXPECT_REL(reaction(150000)[4], -40.0, 1e-9);
+  EXPECT_REL(forces(123456, 2.0)[4], -20.0, 1e-6);
+  EXPECT_TRUE(fx::node_values(1, 0, 8, 1).empty());
+  EXPECT_TRUE(fx::member_values(1, 3, 5, 1, 1.0).empty());
+  // a new model drops the index with the results
+  drovik_create(1);
+  EXPECT_TRUE(fx::node_values(1, 0, 7, 1).empty());
+}
+
 } // namespace
