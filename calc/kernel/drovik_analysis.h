@@ -170,6 +170,15 @@ void drovik_load_term(double row[12], const double p[6], double factor, double x
                       const double pw[4], const double R[9], const double f[6], const double S[7],
                       const double T[7], double k);
 void drovik_chain_multiply(const double A[144], double* W, int rows);
+// The non-zero entries of a 12×12 matrix, to apply one matrix to many rows (the same arithmetic
+// as drovik_chain_multiply).
+struct drovik_sparse12 {
+  int nz = 0;
+  int ci[144], ki[144];
+  double av[144];
+};
+void drovik_sparse_make(const double A[144], drovik_sparse12* sp);
+void drovik_sparse_apply(const drovik_sparse12& sp, double* W, int rows);
 // Solves the 12 end-state equations; afterwards row 12 + j of W holds column j of the stiffness
 // matrix K and row 24 + l the fixed-end forces F0 of load column l, so that the end forces acting
 // on the member are K·(uA, uB) + F0. Returns 1, or 5 for a pivot below 1e-150.
