@@ -29,6 +29,7 @@
 #include "dbm.h"
 #include "drovik.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -36,7 +37,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -164,16 +164,23 @@ model read(std::istream& in)
 {
   model m;
   std::string text;
+  std::vector<std::string> w;
   g_line = 0;
   while (std::getline(in, text)) {
     ++g_line;
     const size_t hash = text.find('#');
     if (hash != std::string::npos)
       text.erase(hash);
-    std::istringstream ss(text);
-    std::vector<std::string> w;
-    for (std::string s; ss >> s;)
-      w.push_back(s);
+    w.clear();
+    for (size_t i = 0; i < text.size();) {
+      while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+      const size_t start = i;
+      while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+      if (i > start)
+        w.emplace_back(text, start, i - start);
+    }
     if (w.empty())
       continue;
     const std::string& key = w[0];
