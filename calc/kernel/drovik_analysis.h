@@ -93,6 +93,7 @@ struct drovik_work {
   std::vector<double> rot;    // member store: 3×3 rotation per member (local to global)
   std::vector<double> stiff;  // 12×12 local stiffness per member
   std::vector<double> fef;    // per member ncols rows of 12 negated local fixed-end forces
+  std::vector<double> kstiff; // 12×12 global stiffness per coupling, for the node equilibrium
   std::vector<double> W;      // chain array, (24 + ncols) rows of 12
   // Nonlinear analysis.
   double level = 1.0;         // load level
@@ -169,6 +170,15 @@ void drovik_load_term(double row[12], const double p[6], double factor, double x
                       const double pw[4], const double R[9], const double f[6], const double S[7],
                       const double T[7], double k);
 void drovik_chain_multiply(const double A[144], double* W, int rows);
+// The non-zero entries of a 12×12 matrix, to apply one matrix to many rows (the same arithmetic
+// as drovik_chain_multiply).
+struct drovik_sparse12 {
+  int nz = 0;
+  int ci[144], ki[144];
+  double av[144];
+};
+void drovik_sparse_make(const double A[144], drovik_sparse12* sp);
+void drovik_sparse_apply(const drovik_sparse12& sp, double* W, int rows);
 // Solves the 12 end-state equations; afterwards row 12 + j of W holds column j of the stiffness
 // matrix K and row 24 + l the fixed-end forces F0 of load column l, so that the end forces acting
 // on the member are K·(uA, uB) + F0. Returns 1, or 5 for a pivot below 1e-150.
@@ -223,6 +233,10 @@ void drovik_dof_code(int e, int* code);
 bool drovik_result_chapter(int kind, int* ic, int* field);
 // Number of result sets of a kind.
 int drovik_result_count(int kind, const drovik_ctrl& ctl);
+// The index from node and member numbers to their slots that the result queries for one number
+// use; built when an analysis has stored its results, dropped when they are cleared.
+void drovik_result_index_build();
+void drovik_result_index_clear();
 // Copies rows × cols doubles from src (row stride ls) to dst (row stride ld).
 void drovik_copy_block(double* dst, int ld, const double* src, int ls, int rows, int cols);
 // C (n × m) = A (n × k) · B (k × m), row-major; transA / transB use the transposed operand.

@@ -191,6 +191,8 @@ void drovik_assemble_couplings()
       return;
     }
     drovik_rotate_matrix(K, 12, c.m, -1);
+    if (w.kstiff.size() >= static_cast<size_t>(p) * 144)
+      std::memcpy(&w.kstiff[static_cast<size_t>(p - 1) * 144], K, sizeof K);
     if (!add_element(w, K, ea, eb))
       return;
     if (w.mode == 3)

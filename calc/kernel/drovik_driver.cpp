@@ -152,6 +152,7 @@ void prepare_analysis()
 int command_body(void* ctx)
 {
   const int command = *static_cast<int*>(ctx);
+  drovik_result_index_clear();
   switch (command) {
   case 10:
     dbm_clear(DROVIK_CH_EVLB);
@@ -167,18 +168,21 @@ int command_body(void* ctx)
     prepare_analysis();
     define_result_chapter(DROVIK_CH_EVLB, "EVLB", objects() * dbm_count(DROVIK_CH_STLB));
     g_steps.linear();
+    drovik_result_index_build();
     break;
   case 12:
     prepare_analysis();
     define_result_chapter(DROVIK_CH_EVN1, "EVN1", objects() * dbm_count(DROVIK_CH_STNB));
     define_result_chapter(DROVIK_CH_EVNB, "EVNB", objects() * dbm_count(DROVIK_CH_STNB));
     g_steps.nonlinear();
+    drovik_result_index_build();
     break;
   case 13:
     prepare_analysis();
     dbm_clear(DROVIK_CH_DYNA);
     define_result_chapter(DROVIK_CH_EVDB, "EVDB", objects() * 500);
     g_steps.dynamic();
+    drovik_result_index_build();
     break;
   default:
     break;

@@ -270,27 +270,37 @@ void drovik_load_term(double row[12], const double p[6], double factor, double x
     row[i] += t[i];
 }
 
-void drovik_chain_multiply(const double A[144], double* W, int rows)
+void drovik_sparse_make(const double A[144], drovik_sparse12* sp)
 {
   // Field and point matrices are sparse: only their non-zero entries are applied.
-  int ci[144], ki[144];
-  double av[144];
   int nz = 0;
   for (int c = 0; c < 12; ++c)
     for (int k = 0; k < 12; ++k)
       if (A[12 * c + k] != 0.0) {
-        ci[nz] = c;
-        ki[nz] = k;
-        av[nz] = A[12 * c + k];
+        sp->ci[nz] = c;
+        sp->ki[nz] = k;
+        sp->av[nz] = A[12 * c + k];
         ++nz;
       }
+  sp->nz = nz;
+}
+
+void drovik_sparse_apply(const drovik_sparse12& sp, double* W, int rows)
+{
   for (int r = 0; r < rows; ++r) {
     double* w = W + 12 * r;
     double v[12] = {};
-    for (int e = 0; e < nz; ++e)
-      v[ci[e]] += av[e] * w[ki[e]];
+    for (int e = 0; e < sp.nz; ++e)
+      v[sp.ci[e]] += sp.av[e] * w[sp.ki[e]];
     std::memcpy(w, v, sizeof v);
   }
+}
+
+void drovik_chain_multiply(const double A[144], double* W, int rows)
+{
+  drovik_sparse12 sp;
+  drovik_sparse_make(A, &sp);
+  drovik_sparse_apply(sp, W, rows);
 }
 
 int drovik_eliminate(double* W, int m)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -15,6 +16,133 @@ const char* const k_title = "Lineare Berechnung";
 template <class R> bool find(int ic, int nr, R* r)
 {
   return nr > 0 && dbm_get(ic, nr, r) && r->nr == nr;
+}
+
+// The forces that act on the nodes with rigid support components, per load column, in global
+// axes: node loads (without the settlements), end forces of the members and forces of the
+// couplings. Their sum is what a rigid support takes; the penalty spring's own term
+// 1e15·(u − s) would lose the digits of a prescribed displacement s.
+struct rigid_nodes {
+  std::unordered_map<int, size_t> at; // node number → block of ncols × 6 forces
+  std::vector<double> sum;
+  int ncols = 0;
+  double* of(int nr, int col)
+  {
+    const auto it = at.find(nr);
+    return it == at.end() ? nullptr : &sum[(it->second * static_cast<size_t>(ncols) + col) * 6];
+  }
+};
+
+bool has_rigid(const drovik_knot& k)
+{
+  drovik_gele g;
+  if (k.gele <= 0 || !find(DROVIK_CH_GELE, k.gele, &g))
+    return false;
+  const drovik_work& w = drovik_w();
+  for (int i = 0; i < 6; ++i)
+    if (w.dof[i] && g.c[i] < 0.0)
+      return true;
+  return false;
+}
+
+void node_equilibrium(rigid_nodes& rn, int nlc)
+{
+  const drovik_work& w = drovik_w();
+  rn.ncols = nlc;
+  std::vector<drovik_knot> nodes;
+  for (int i = 1; i <= w.nnodes; ++i) {
+    drovik_knot k;
+    if (dbm_sget(DROVIK_CH_KNOT, i, &k) && has_rigid(k) && !rn.at.count(k.nr)) {
+      rn.at[k.nr] = nodes.size();
+      nodes.push_back(k);
+    }
+  }
+  rn.sum.assign(nodes.size() * static_cast<size_t>(nlc) * 6, 0.0);
+  if (nodes.empty())
+    return;
+
+  for (const drovik_knot& k : nodes)
+    for (int j = 0; j < k.nload; ++j) {
+      drovik_last l;
+      if (!dbm_get(DROVIK_CH_LAST, k.first_load + j, &l) || l.kind == 1 || l.kind == 2)
+        continue;
+      const int col = l.lc >= 0 && l.lc <= 1001 ? w.lcmap[static_cast<size_t>(l.lc)] : 0;
+      if (col < 1 || col > nlc)
+        continue;
+      double* f = rn.of(k.nr, col - 1);
+      for (int c = 0; c < 6; ++c)
+        f[c] += l.p[c];
+    }
+
+  for (int i = 0; i < w.nmembers; ++i) {
+    drovik_stab s;
+    if (!dbm_sget(DROVIK_CH_STAB, i + 1, &s) || (!rn.at.count(s.a) && !rn.at.count(s.b)))
+      continue;
+    const double* T = &w.rot[static_cast<size_t>(i) * 9];
+    for (int p = 0; p < nlc; ++p) {
+      double g[4][6];
+      drovik_member_end_results(i, s, p, g);
+      // the end forces of the member acting on its nodes, member axes into global
+      drovik_rotate_vector(g[1], 6, T, -1);
+      drovik_rotate_vector(g[3], 6, T, -1);
+      if (double* f = rn.of(s.a, p))
+        for (int c = 0; c < 6; ++c)
+          f[c] += g[1][c];
+      if (double* f = rn.of(s.b, p))
+        for (int c = 0; c < 6; ++c)
+          f[c] += g[3][c];
+    }
+  }
+
+  for (int i = 1; i <= w.ncouplings; ++i) {
+    drovik_kopp c;
+    if (!dbm_sget(DROVIK_CH_KOPP, i, &c) || (!rn.at.count(c.a) && !rn.at.count(c.b)) ||
+        w.kstiff.size() < static_cast<size_t>(i) * 144)
+      continue;
+    drovik_knot na, nb;
+    if (!find(DROVIK_CH_KNOT, c.a, &na) || !find(DROVIK_CH_KNOT, c.b, &nb))
+      continue;
+    const double* K = &w.kstiff[static_cast<size_t>(i - 1) * 144];
+    for (int p = 0; p < nlc; ++p) {
+      double u[12], F[12];
+      drovik_node_displacements(na, p, u);
+      drovik_node_displacements(nb, p, u + 6);
+      for (int r = 0; r < 12; ++r) {
+        F[r] = 0.0;
+        for (int q = 0; q < 12; ++q)
+          F[r] += K[12 * r + q] * u[q];
+      }
+      if (double* f = rn.of(c.a, p))
+        for (int q = 0; q < 6; ++q)
+          f[q] -= F[q];
+      if (double* f = rn.of(c.b, p))
+        for (int q = 0; q < 6; ++q)
+          f[q] -= F[6 + q];
+    }
+  }
+}
+
+// Replaces the rigid components of a reaction (global axes) by the node's equilibrium `eq`,
+// both taken in the support's axes; springs keep k·u.
+void rigid_reactions(const drovik_knot& k, const double eq[6], double r[6])
+{
+  drovik_gele g;
+  if (k.gele <= 0 || !find(DROVIK_CH_GELE, k.gele, &g))
+    return;
+  const drovik_work& w = drovik_w();
+  double e[6];
+  std::memcpy(e, eq, sizeof e);
+  drovik_kosy cs;
+  const bool local = k.kosy > 0 && find(DROVIK_CH_KOSY, k.kosy, &cs);
+  if (local) {
+    drovik_rotate_vector(e, 6, cs.m, +1);
+    drovik_rotate_vector(r, 6, cs.m, +1);
+  }
+  for (int i = 0; i < 6; ++i)
+    if (w.dof[i] && g.c[i] < 0.0)
+      r[i] = e[i];
+  if (local)
+    drovik_rotate_vector(r, 6, cs.m, -1);
 }
 
 } // namespace
@@ -212,6 +340,8 @@ int drovik_save_linear()
     return 0;
 
   drovik_step_status(k_title, "", "Ergebnisse speichern: Knoten");
+  rigid_nodes rigid;
+  node_equilibrium(rigid, nlc);
   for (int i = 1; i <= w.nnodes; ++i) {
     drovik_status(21, i, w.nnodes, nullptr);
     drovik_knot k;
@@ -231,6 +361,8 @@ int drovik_save_linear()
         double own[6];
         drovik_support_loads(k, 1, r.lc, own);
         drovik_node_reactions(M, r.g[0], own, r.g[1]);
+        if (const double* eq = rigid.of(k.nr, p))
+          rigid_reactions(k, eq, r.g[1]);
       }
       const int slot = dbm_put(DROVIK_CH_EVLB, 0, &r);
       if (p == 0) {

@@ -241,14 +241,74 @@ TEST_F(LinearTest, SupportSettlement)
   fx::load(1, 2, 1, 1, 0.0, 0.0, 0.0, 0.0, 0.01);
   ASSERT_EQ(run(), 0);
   EXPECT_REL(displacement(2)[2], 0.01, 1e-9);
-  EXPECT_REL(reaction(1)[2], 3.75, 1e-6);
-  EXPECT_REL(reaction(3)[2], 3.75, 1e-6);
-  // The settled support's reaction is the difference of two forces near 1e13 kN (its penalty
-  // spring of 1e15 kN/m times 0.01 m): double precision leaves about 1e-3 kN of it.
-  EXPECT_NEAR(reaction(2)[2], -7.5, 2e-3);
+  EXPECT_REL(reaction(1)[2], 3.75, 1e-9);
+  EXPECT_REL(reaction(3)[2], 3.75, 1e-9);
+  // The penalty term 1e15·(u − s) of the settled support would leave only about 1e-3 kN of
+  // its reaction; the node's equilibrium gives it to rounding.
+  EXPECT_REL(reaction(2)[2], -7.5, 1e-9);
+  EXPECT_NEAR(reaction(1)[2] + reaction(2)[2] + reaction(3)[2], 0.0, 1e-9);
   EXPECT_REL(forces(1, 2.0)[4], 7.5, 1e-6);
   EXPECT_REL(forces(1, 4.0)[4], 3.75 * (4.0 - 1e-4), 1e-6);
   EXPECT_REL(forces(2, 2.0)[4], 7.5, 1e-6);
+}
+
+TEST_F(LinearTest, SettledSupportUnderLoadBalancesExactly)
+{
+  // The two spans of above under q = 10 kN/m, the middle support settling δ = 10 mm. Load
+  // alone: 3qL/8 = 15 at the ends, 5qL/4 = 50 in the middle; the settlement adds +3.75 at the
+  // ends and −7.5 in the middle (6EIδ/L³ = 7.5): 18.75, 42.5, 18.75, together qL·2 = 80.
+  fx::knot(1, 0.0, 0.0, 2);
+  fx::knot(2, 4.0, 0.0, 3);
+  fx::knot(3, 8.0, 0.0, 3);
+  fx::stab(1, 1, 2, 1);
+  fx::stab(2, 2, 3, 1);
+  fx::load_case(1);
+  fx::load(1, 2, 1, 1, 0.0, 0.0, 0.0, 0.0, 0.01);
+  fx::load(2, 1, 1, 15, 0.0, 0.0, 10.0, 10.0, 0.0);
+  fx::load(2, 2, 1, 15, 0.0, 0.0, 10.0, 10.0, 0.0);
+  ASSERT_EQ(run(), 0);
+  const double R1 = reaction(1)[2], R2 = reaction(2)[2], R3 = reaction(3)[2];
+  EXPECT_REL(R1, 18.75, 1e-9);
+  EXPECT_REL(R2, 42.5, 1e-9);
+  EXPECT_REL(R3, 18.75, 1e-9);
+  EXPECT_REL(R1 + R2 + R3, 80.0, 1e-12);
+  EXPECT_NEAR(reaction(1)[0], 0.0, 1e-9);
+}
+
+TEST_F(LinearTest, TrussWithTwoSettledSupportsBalances)
+{
+  // A two-panel truss of rigidly joined members (bottom chord 0..8 m, top chord 2 m higher),
+  // pinned at node 1, on rollers at nodes 2 and 3; nodes 2 and 3 settle 10 mm and 5 mm, and
+  // the top nodes carry 20 kN downward and 5 kN to the side. Whatever the statically
+  // indeterminate share, the reactions must balance the loads and their moments to rounding.
+  fx::knot(1, 0.0, 0.0, 2);
+  fx::knot(2, 4.0, 0.0, 3);
+  fx::knot(3, 8.0, 0.0, 3);
+  fx::knot(4, 2.0, -2.0);
+  fx::knot(5, 6.0, -2.0);
+  const int members[7][2] = {{1, 2}, {2, 3}, {4, 5}, {1, 4}, {4, 2}, {2, 5}, {5, 3}};
+  for (int i = 0; i < 7; ++i)
+    fx::stab(i + 1, members[i][0], members[i][1], 1);
+  fx::load_case(1);
+  fx::load(1, 2, 1, 1, 0.0, 0.0, 0.0, 0.0, 0.01);
+  fx::load(1, 3, 1, 1, 0.0, 0.0, 0.0, 0.0, 0.005);
+  fx::load(1, 4, 1, 5, 0.0, 0.0, 5.0, 0.0, 20.0);
+  fx::load(1, 5, 1, 5, 0.0, 0.0, 5.0, 0.0, 20.0);
+  ASSERT_EQ(run(), 0);
+  double sx = 0.0, sz = 0.0, smy = 0.0;
+  for (int node : {1, 2, 3}) {
+    const std::vector<double> R = reaction(node);
+    const drovik_knot k = fx::record<drovik_knot>(DROVIK_CH_KNOT, node);
+    sx += R[0];
+    sz += R[2];
+    smy += R[4] + R[0] * k.z - R[2] * k.x;
+  }
+  EXPECT_NEAR(sx, 10.0, 1e-9 * 10.0);
+  EXPECT_NEAR(sz, 40.0, 1e-9 * 40.0);
+  // loads about the origin: z·Fx − x·Fz = 2·(−2·5) − (2 + 6)·20 = −180
+  EXPECT_NEAR(smy, -180.0, 1e-9 * 180.0);
+  EXPECT_REL(displacement(2)[2], 0.01, 1e-9);
+  EXPECT_REL(displacement(3)[2], 0.005, 1e-9);
 }
 
 TEST_F(LinearTest, SeveralLoadCasesAtOnce)
@@ -371,6 +431,47 @@ TEST_F(LinearTest, CouplingForces)
   });
   ASSERT_EQ(got.size(), 6u);
   EXPECT_REL(got[2], 10.0, 1e-6);
+}
+
+TEST_F(LinearTest, SupportBehindACouplingTakesItsForces)
+{
+  // A clamped node 1 tied by a spring coupling (1000 kN/m in z) to node 2, the start of a
+  // cantilever of 4 m carrying 10 kN at its tip, node 1 settling 5 mm: the clamp takes the
+  // 10 kN and the moment 10·4 = 40 kNm, passed on through the coupling.
+  fx::gele(5, fx::rigid, fx::rigid, 1000.0, fx::rigid, fx::rigid, fx::rigid);
+  fx::knot(1, 0.0, 0.0, 1);
+  fx::knot(2, 0.0, 0.0);
+  fx::knot(3, 4.0, 0.0);
+  fx::coupling(1, 1, 2, 5);
+  fx::stab(1, 2, 3, 1);
+  fx::load_case(1);
+  fx::load(1, 1, 1, 1, 0.0, 0.0, 0.0, 0.0, 0.005);
+  fx::load(1, 3, 1, 5, 0.0, 0.0, 0.0, 0.0, 10.0);
+  ASSERT_EQ(run(), 0);
+  EXPECT_REL(reaction(1)[2], 10.0, 1e-9);
+  EXPECT_REL(reaction(1)[4], -40.0, 1e-9);
+  EXPECT_REL(displacement(2)[2] - displacement(1)[2], 0.01, 1e-6);
+}
+
+TEST_F(LinearTest, ResultsByLargeNumbers)
+{
+  // A cantilever of 4 m between nodes 150000 and 7 as member 123456, 10 kN at the tip:
+  // w = PL³/(3EI) = 640/24000, clamp reaction 10 kN and −40 kNm, M(2) = −20 kNm.
+  fx::knot(150000, 0.0, 0.0, 1);
+  fx::knot(7, 4.0, 0.0);
+  fx::stab(123456, 150000, 7, 1);
+  fx::load_case(1);
+  fx::load(1, 7, 1, 5, 0.0, 0.0, 0.0, 0.0, 10.0);
+  ASSERT_EQ(run(), 0);
+  EXPECT_REL(displacement(7)[2], 640.0 / 24000.0, 1e-9);
+  EXPECT_REL(reaction(150000)[2], 10.0, 1e-9);
+  EXPECT_REL(reaction(150000)[4], -40.0, 1e-9);
+  EXPECT_REL(forces(123456, 2.0)[4], -20.0, 1e-6);
+  EXPECT_TRUE(fx::node_values(1, 0, 8, 1).empty());
+  EXPECT_TRUE(fx::member_values(1, 3, 5, 1, 1.0).empty());
+  // a new model drops the index with the results
+  drovik_create(1);
+  EXPECT_TRUE(fx::node_values(1, 0, 7, 1).empty());
 }
 
 } // namespace

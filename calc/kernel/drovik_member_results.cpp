@@ -120,6 +120,8 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
   int cur_ev = -1, cur_seg = -1;
   int result = 0;
   double xc = 0.0;
+  // second-order coefficients per state, set afresh for every piece
+  std::vector<double> Sx(static_cast<size_t>(nst) * 7), Ty(static_cast<size_t>(nst) * 7);
   for (int guard = 0; guard < 100000; ++guard) {
     const int ne = static_cast<int>(lay.events.size());
     int ev = ne - 1;
@@ -177,11 +179,12 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
     const double d = next - xc;
     const bool carried = d > 0.0;
     const double pw[4] = {d, d * d, d * d * d, d * d * d * d};
-    std::vector<double> Sx(static_cast<size_t>(nst) * 7), Ty(static_cast<size_t>(nst) * 7);
+    drovik_sparse12 Usp;
     if (carried) {
       first_order(S);
       first_order(Tc);
       drovik_field_matrix(U, 1.0, pw, R, f, S, Tc);
+      drovik_sparse_make(U, &Usp);
     }
     for (int i = 0; i < nst; ++i) {
       state& st = states[static_cast<size_t>(i)];
@@ -205,7 +208,7 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
         if (st.elong != 0.0)
           st.s[0] += st.elong / L * d;
       } else {
-        drovik_chain_multiply(U, st.s, 1);
+        drovik_sparse_apply(Usp, st.s, 1);
       }
     }
 

@@ -630,9 +630,13 @@ void drovik_plausi(int iterate)
   const int n = dbm_count(DROVIK_CH_KNOT);
   const int step = std::max(n / 100, 50);
   const int passes = iterate ? std::max(n / step, 1) : 1;
-  int best = -1, best_width = 0;
+  // Two equations blocks (a node and its next one) is the smallest width a connected model of
+  // more than one node can have: once a start node gives it, no later one can do better.
+  const int smallest = 2 * drovik_ctl().ndof;
+  int best = -1, best_width = 0, last = -1;
   for (int i = 0; i < passes; ++i) {
     drovik_optimize_band(i * step);
+    last = i;
     drovik_status(21, i, passes, nullptr);
     const int width = drovik_ctl().band;
     if (i == 0 && width == 0) {
@@ -644,8 +648,10 @@ void drovik_plausi(int iterate)
       best = i;
       best_width = width;
     }
+    if (n > 1 && best_width <= smallest)
+      break;
   }
-  if (passes > 1)
+  if (passes > 1 && best != last)
     drovik_optimize_band(best * step);
   progress(9);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 bool drovik_result_chapter(int kind, int* ic, int* field)
@@ -30,6 +31,39 @@ int drovik_result_count(int kind, const drovik_ctrl& ctl)
 }
 
 namespace {
+
+// Node and member numbers of the stored results → their slots, so that a result query for one
+// number needs no walk over the model. Every hit is checked against the record it names; a
+// miss falls back to the walk.
+struct result_index {
+  std::unordered_map<int32_t, int32_t> knot, stab;
+};
+result_index g_index;
+
+template <class R> int indexed_slot(int ic, const std::unordered_map<int32_t, int32_t>& map, int nr,
+                                    R* r)
+{
+  const auto it = map.find(nr);
+  if (it != map.end() && dbm_get(ic, it->second, r) && r->nr == nr)
+    return it->second;
+  // model records are normally kept in the slot of their number
+  if (nr > 0 && dbm_get(ic, nr, r) && r->nr == nr)
+    return nr;
+  return 0;
+}
+
+template <class R> void index_chapter(int ic, std::unordered_map<int32_t, int32_t>& map)
+{
+  map.clear();
+  const int n = dbm_count(ic);
+  map.reserve(static_cast<size_t>(n));
+  for (int i = 1; i <= n; ++i) {
+    R r;
+    const int slot = dbm_sget(ic, i, &r);
+    if (slot)
+      map.emplace(r.nr, slot);
+  }
+}
 
 bool left_out(const int32_t mask[10], int group)
 {
@@ -62,6 +96,17 @@ void collect(int ic, int first, int count, int objkind, int nr, int lc, int grou
 
 } // namespace
 
+void drovik_result_index_build()
+{
+  index_chapter<drovik_knot>(DROVIK_CH_KNOT, g_index.knot);
+  index_chapter<drovik_stab>(DROVIK_CH_STAB, g_index.stab);
+}
+
+void drovik_result_index_clear()
+{
+  g_index = result_index{};
+}
+
 int drovik_erg_knot(int kind, int set, int node, int lc, drovik_knot_callback callback)
 {
   int ic = 0, field = 0;
@@ -70,25 +115,36 @@ int drovik_erg_knot(int kind, int set, int node, int lc, drovik_knot_callback ca
   const drovik_ctrl ctl = drovik_ctl();
   const int count = drovik_result_count(kind, ctl);
   const int group = set / 2;
-  const int n = dbm_count(DROVIK_CH_KNOT);
-  int result = 0;
   std::vector<int> cases;
   std::vector<double> values;
-  for (int i = 1; i <= n; ++i) {
-    drovik_status(21, i, n, nullptr);
-    drovik_knot k;
-    if (!dbm_sget(DROVIK_CH_KNOT, i, &k))
-      continue;
-    if (left_out(k.mask, ctl.group) || (node > 0 && k.nr != node) || (group == 1 && k.gele <= 0))
-      continue;
+  // 0: nothing handed over for the node, else the callback's result
+  auto deliver = [&](const drovik_knot& k, int* result) {
+    if (left_out(k.mask, ctl.group) || (group == 1 && k.gele <= 0))
+      return false;
     drovik_kosy cs;
     const bool local = set % 2 == 0 && k.kosy > 0 && dbm_get(DROVIK_CH_KOSY, k.kosy, &cs);
     collect(ic, k.res[field], count, 1, k.nr, lc, group, local ? cs.m : nullptr, cases, values);
     if (cases.empty())
-      continue; // nothing stored for the node: no row to hand over
-    result = callback(kind, set, k.nr, static_cast<int>(cases.size()), cases.data(),
-                      values.data());
-    if (result < 0)
+      return false; // nothing stored for the node: no row to hand over
+    *result = callback(kind, set, k.nr, static_cast<int>(cases.size()), cases.data(),
+                       values.data());
+    return true;
+  };
+  int result = 0;
+  if (node > 0) {
+    drovik_knot k;
+    if (indexed_slot(DROVIK_CH_KNOT, g_index.knot, node, &k)) {
+      deliver(k, &result);
+      return result;
+    }
+  }
+  const int n = dbm_count(DROVIK_CH_KNOT);
+  for (int i = 1; i <= n; ++i) {
+    drovik_status(21, i, n, nullptr);
+    drovik_knot k;
+    if (!dbm_sget(DROVIK_CH_KNOT, i, &k) || (node > 0 && k.nr != node))
+      continue;
+    if (deliver(k, &result) && result < 0)
       return result;
   }
   return result;
@@ -153,6 +209,16 @@ int drovik_erg_stab(int kind, int quantity, int member, int lc, int mode, int po
     return 0;
   const drovik_ctrl ctl = drovik_ctl();
   int result = 0;
+  if (member > 0) {
+    drovik_stab s;
+    if (indexed_slot(DROVIK_CH_STAB, g_index.stab, member, &s)) {
+      if (left_out(s.mask, ctl.group))
+        return 0;
+      double xp = x;
+      const int np = drovik_point_count(s.L, mode, points, &xp);
+      return drovik_member_results(kind, quantity, lc, np, mode, xp, &s, callback);
+    }
+  }
   for (int i = 1; i <= n; ++i) {
     drovik_status(21, i, n, nullptr);
     drovik_stab s;

@@ -73,6 +73,7 @@ bool read_koll(int k, drovik_koll* r)
 int drovik_create(int systype)
 {
   dbm_free();
+  drovik_result_index_clear();
   for (const chapter_def& d : k_chapters)
     dbm_define(d.ic, d.iver, d.lrec, d.step, d.step, d.name);
 

@@ -78,6 +78,7 @@ int drovik_work_open(int mode, int ncols)
   w.rot.assign(nm * 9, 0.0);
   w.stiff.assign(nm * 144, 0.0);
   w.fef.assign(nm * 12 * static_cast<size_t>(ncols), 0.0);
+  w.kstiff.assign(static_cast<size_t>(w.ncouplings) * 144, 0.0);
   w.W.assign(static_cast<size_t>(24 + ncols) * 12, 0.0);
   w.n_cur.assign(nm, 0.0);
   w.n_prev.assign(nm, 0.0);

@@ -7,7 +7,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace fx = drovik_fixture;
 
@@ -307,8 +318,186 @@ void BM_PortalFrame_MemberResults(benchmark::State& state)
   state.counters["members"] = dbm_count(DROVIK_CH_STAB);
 }
 
+// ---- Continuous beam at growing sizes, through the check tool and through the kernel ----------
+// Spans of 4 m of four members each (1 m), pinned at the start, rollers at every span end;
+// one load case of 10 kN/m. n nodes give (n − 1) / 4 spans.
+
+// Result delivery that only keeps the last row, so that fetching costs what a caller pays.
+double g_sink = 0.0;
+int sink_node(int, int, int, int rows, const int*, const double* v)
+{
+  g_sink += v[6 * rows - 1];
+  return 1;
+}
+int sink_point(int, int, int, int states, const int*, const double* v, double, int,
+               const drovik_quer*, const drovik_mate*)
+{
+  g_sink += v[6 * states - 1];
+  return 1;
+}
+
+void beam_input(int n, int cases)
+{
+  drovik_create(1);
+  fx::mate(1, 10000.0, 4000.0);
+  fx::quer(1, 1, 100.0, 80000.0, 80000.0, 80000.0);
+  fx::gele(1, fx::rigid, fx::rigid, fx::rigid, fx::rigid, 0.0, fx::rigid);
+  fx::gele(2, 0.0, fx::rigid, fx::rigid, fx::rigid, 0.0, fx::rigid);
+  for (int lc = 1; lc <= cases; ++lc)
+    fx::load_case(lc);
+  for (int i = 1; i <= n; ++i)
+    fx::knot(i, i - 1.0, 0.0, i == 1 ? 1 : ((i - 1) % 4 == 0 ? 2 : 0));
+  for (int i = 1; i < n; ++i) {
+    fx::stab(i, i, i + 1, 1);
+    for (int lc = 1; lc <= cases; ++lc)
+      fx::load(2, i, lc, 15, 0.0, 0.0, 10.0 * lc, 10.0 * lc, 0.0);
+  }
+}
+
+// Every result once: displacements and reactions of all nodes, section forces and deformations
+// of all members at their ends and the points i·L/points.
+void fetch_all(int points)
+{
+  drovik_erg_knot(1, 1, 0, 0, sink_node);
+  drovik_erg_knot(1, 3, 0, 0, sink_node);
+  drovik_erg_stab(1, 3, 0, 0, 0, points, 0.0, sink_point);
+  drovik_erg_stab(1, 0, 0, 0, 0, points, 0.0, sink_point);
+}
+
+// The kernel alone: model check, assembly, solution, stored results, and all results fetched.
+void BM_ContinuousBeam_Kernel(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    beam_input(n, 1);
+    state.ResumeTiming();
+    if (drovik_run(11) != 0)
+      state.SkipWithError(drovik_last_error(nullptr));
+    fetch_all(2);
+  }
+  state.counters["nodes"] = n;
+  state.SetComplexityN(n);
+  dbm_free();
+}
+
+// The same beam through the check tool as a whole process (reading the text file, analysis,
+// printing every node, every reaction and the member values at x = 0, L/2 and L).
+std::string tool_path()
+{
+  char self[PATH_MAX] = {};
+  const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string dir = len > 0 ? std::string(self, static_cast<size_t>(len)) : std::string();
+  dir = dir.substr(0, dir.find_last_of('/'));
+  return dir + "/../tools/drovik_frame";
+}
+
+std::string write_beam_file(int n)
+{
+  char name[] = "/tmp/drovik_beam_XXXXXX";
+  const int fd = mkstemp(name);
+  if (fd < 0)
+    return {};
+  FILE* f = fdopen(fd, "w");
+  std::fprintf(f, "section 1 10000 100 80000\nsupport 1 rigid rigid free\nsupport 2 free rigid free\n");
+  for (int i = 1; i <= n; ++i)
+    std::fprintf(f, "node %d %d 0%s\n", i, i - 1,
+                 i == 1 ? " support 1" : ((i - 1) % 4 == 0 ? " support 2" : ""));
+  for (int i = 1; i < n; ++i)
+    std::fprintf(f, "member %d %d %d 1\n", i, i, i + 1);
+  std::fprintf(f, "loadcase 1\n");
+  for (int i = 1; i < n; ++i)
+    std::fprintf(f, "uniform 1 %d 10\n", i);
+  std::fprintf(f, "divisions 2\n");
+  std::fclose(f);
+  return name;
+}
+
+void BM_ContinuousBeam_ToolProcess(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  const std::string tool = tool_path(), input = write_beam_file(n);
+  if (input.empty() || access(tool.c_str(), X_OK) != 0) {
+    state.SkipWithError("the check tool or its input is missing");
+    return;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(input.c_str()), nullptr};
+    int status = -1;
+    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the check tool failed");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::remove(input.c_str());
+  state.counters["nodes"] = n;
+  state.SetComplexityN(n);
+}
+
+// A roof-sized model: a rafter pair of 2 × 7 m with a collar beam, 30 nodes, 10 load cases, the
+// results of all nodes and of every member at 10 points.
+void roof_input()
+{
+  drovik_create(1);
+  fx::mate(1, 11000.0, 690.0, 5.0);
+  fx::quer(1, 1, 8.0 * 20.0, 8.0 * 20.0 * 20.0 * 20.0 / 12.0, 20.0 * 8.0 * 8.0 * 8.0 / 12.0,
+           1000.0);
+  fx::gele(1, fx::rigid, fx::rigid, fx::rigid, fx::rigid, 0.0, fx::rigid);
+  fx::gele(2, 0.0, fx::rigid, fx::rigid, fx::rigid, 0.0, fx::rigid);
+  for (int lc = 1; lc <= 10; ++lc)
+    fx::load_case(lc);
+  // rafters: nodes 1..13 up to the ridge (node 13), 13..25 down; collar beam nodes 26..30 in
+  // six members from node 9 to node 17
+  int member = 0;
+  for (int i = 0; i <= 24; ++i) {
+    const double x = 0.5 * i, z = -(i <= 12 ? 0.5 * i : 0.5 * (24 - i));
+    fx::knot(i + 1, x, z, i == 0 ? 1 : (i == 24 ? 2 : 0));
+    if (i > 0) {
+      fx::stab(++member, i, i + 1, 1);
+      for (int lc = 1; lc <= 10; ++lc)
+        fx::load(2, member, lc, 15, 0.0, 0.0, 0.5 * lc, 0.5 * lc, 0.0);
+    }
+  }
+  int left = 9; // x = 4, z = −4
+  for (int k = 1; k <= 6; ++k) {
+    const int right = k < 6 ? 25 + k : 17; // x = 8, z = −4
+    if (k < 6)
+      fx::knot(right, 4.0 + 4.0 * k / 6.0, -4.0);
+    fx::stab(++member, left, right, 1);
+    left = right;
+  }
+  for (int lc = 1; lc <= 10; ++lc)
+    fx::load(1, 13, lc, 5, 0.2 * lc, 0.0, 1.0, 0.0, 0.0);
+}
+
+void BM_RoofModel_Kernel(benchmark::State& state)
+{
+  for (auto _ : state) {
+    state.PauseTiming();
+    roof_input();
+    state.ResumeTiming();
+    if (drovik_run(11) != 0)
+      state.SkipWithError(drovik_last_error(nullptr));
+    fetch_all(10);
+  }
+  state.counters["nodes"] = dbm_count(DROVIK_CH_KNOT);
+  state.counters["members"] = dbm_count(DROVIK_CH_STAB);
+  dbm_free();
+}
+
 } // namespace
 
+BENCHMARK(BM_ContinuousBeam_Kernel)->Arg(41)->Arg(1201)->Arg(4001)->Arg(20001)->Arg(100001)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ContinuousBeam_ToolProcess)->Arg(41)->Arg(1201)->Arg(4001)->Arg(20001)->Arg(100001)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RoofModel_Kernel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PortalFrame_LinearCommand)->Arg(12)->Arg(124)->Arg(1249)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PortalFrame_NonlinearCommand)->Arg(12)->Arg(124)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Beam_DynamicCommand)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

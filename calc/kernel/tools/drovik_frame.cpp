@@ -20,9 +20,16 @@
 //   output <member> <x>                                 a point for the member results
 //   divisions <n>                                       also i·L/n on every member
 // A member load's "local" z is the member's own axis, "global" the global z per member length.
+// Numbers of nodes and members go up to the record database's 16,777,216, load cases to 1001.
+//
+// Member results: at x = 0 and x = L the tool prints the member's end forces as the kernel stores
+// them (exact end values; uz is the member's own end, behind any hinge). Any other point is taken
+// by the kernel's walk along the member, and its printed x is the position the kernel took (a
+// point closer than 0.1 mm to an end is taken 0.1 mm inside).
 #include "dbm.h"
 #include "drovik.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -30,8 +37,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -95,6 +102,8 @@ struct model {
 };
 
 constexpr int k_hinge_base = 1000; // hinge types follow the support types in one chapter
+constexpr int k_max_number = 1 << 24; // the record database's slot limit
+constexpr int k_max_case = 1001;      // the linear analysis maps load cases 1 to 1001
 
 drovik_gele joint(int nr, double a, double b, double c)
 {
@@ -155,16 +164,23 @@ model read(std::istream& in)
 {
   model m;
   std::string text;
+  std::vector<std::string> w;
   g_line = 0;
   while (std::getline(in, text)) {
     ++g_line;
     const size_t hash = text.find('#');
     if (hash != std::string::npos)
       text.erase(hash);
-    std::istringstream ss(text);
-    std::vector<std::string> w;
-    for (std::string s; ss >> s;)
-      w.push_back(s);
+    w.clear();
+    for (size_t i = 0; i < text.size();) {
+      while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+      const size_t start = i;
+      while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+      if (i > start)
+        w.emplace_back(text, start, i - start);
+    }
     if (w.empty())
       continue;
     const std::string& key = w[0];
@@ -200,7 +216,7 @@ model read(std::istream& in)
       if (w.size() != 4 && w.size() != 6)
         fail("'node' takes a number, x, z and optionally 'support <nr>'");
       drovik_knot k = {};
-      k.nr = integer(w[1], "the node", 1, 99999);
+      k.nr = integer(w[1], "the node", 1, k_max_number);
       k.x = number(w[2], "x");
       k.z = number(w[3], "z");
       if (w.size() == 6) {
@@ -215,9 +231,9 @@ model read(std::istream& in)
       if (w.size() != 5 && w.size() != 8)
         fail("'member' takes a number, two nodes, a section and optionally 'hinges <A> <B>'");
       drovik_stab s = {};
-      s.nr = integer(w[1], "the member", 1, 99999);
-      s.a = integer(w[2], "node A", 1, 99999);
-      s.b = integer(w[3], "node B", 1, 99999);
+      s.nr = integer(w[1], "the member", 1, k_max_number);
+      s.a = integer(w[2], "node A", 1, k_max_number);
+      s.b = integer(w[3], "node B", 1, k_max_number);
       s.quer[0] = integer(w[4], "the section", 1, 9999);
       if (!m.nodes.count(s.a) || !m.nodes.count(s.b))
         fail("the nodes of member " + w[1] + " must be defined before it");
@@ -239,18 +255,18 @@ model read(std::istream& in)
       m.members[s.nr] = s;
     } else if (key == "loadcase") {
       need(w, 2, 2);
-      const int lc = integer(w[1], "the load case", 1, 500);
+      const int lc = integer(w[1], "the load case", 1, k_max_case);
       if (!is_case(m, lc))
         m.cases.push_back(lc);
     } else if (key == "selfweight") {
       need(w, 2, 2);
-      m.selfweight = integer(w[1], "the load case", 1, 500);
+      m.selfweight = integer(w[1], "the load case", 1, k_max_case);
       if (!is_case(m, m.selfweight))
         fail("load case " + w[1] + " is not defined");
     } else if (key == "nodeload" || key == "settlement") {
       need(w, 6, 6);
-      const int lc = integer(w[1], "the load case", 1, 500);
-      const int nr = integer(w[2], "the node", 1, 99999);
+      const int lc = integer(w[1], "the load case", 1, k_max_case);
+      const int nr = integer(w[2], "the node", 1, k_max_number);
       if (!is_case(m, lc))
         fail("load case " + w[1] + " is not defined");
       if (!m.nodes.count(nr))
@@ -278,8 +294,8 @@ model read(std::istream& in)
       need(w, 4, 5);
       const bool g = global_axes(w, 4);
       const double q = number(w[3], "q");
-      m.loads.push_back(member_load(m, integer(w[1], "the load case", 1, 500),
-                                    integer(w[2], "the member", 1, 99999), g ? 18 : 15, 0.0, 0.0,
+      m.loads.push_back(member_load(m, integer(w[1], "the load case", 1, k_max_case),
+                                    integer(w[2], "the member", 1, k_max_number), g ? 18 : 15, 0.0, 0.0,
                                     q, q, 0.0));
     } else if (key == "linear") {
       need(w, 7, 8);
@@ -287,25 +303,25 @@ model read(std::istream& in)
       const double l = number(w[4], "l");
       if (!(l > 0.0))
         fail("the length of a load must be positive");
-      m.loads.push_back(member_load(m, integer(w[1], "the load case", 1, 500),
-                                    integer(w[2], "the member", 1, 99999), g ? 18 : 15,
+      m.loads.push_back(member_load(m, integer(w[1], "the load case", 1, k_max_case),
+                                    integer(w[2], "the member", 1, k_max_number), g ? 18 : 15,
                                     number(w[3], "a"), l, number(w[5], "q1"),
                                     number(w[6], "q2"), 0.0));
     } else if (key == "force") {
       need(w, 6, 7);
       const bool g = global_axes(w, 6);
-      m.loads.push_back(member_load(m, integer(w[1], "the load case", 1, 500),
-                                    integer(w[2], "the member", 1, 99999), g ? 11 : 9,
+      m.loads.push_back(member_load(m, integer(w[1], "the load case", 1, k_max_case),
+                                    integer(w[2], "the member", 1, k_max_number), g ? 11 : 9,
                                     number(w[3], "a"), 0.0, number(w[4], "Fx"), 0.0,
                                     number(w[5], "Fz")));
     } else if (key == "moment") {
       need(w, 5, 5);
-      m.loads.push_back(member_load(m, integer(w[1], "the load case", 1, 500),
-                                    integer(w[2], "the member", 1, 99999), 10,
+      m.loads.push_back(member_load(m, integer(w[1], "the load case", 1, k_max_case),
+                                    integer(w[2], "the member", 1, k_max_number), 10,
                                     number(w[3], "a"), 0.0, 0.0, number(w[4], "M"), 0.0));
     } else if (key == "output") {
       need(w, 3, 3);
-      const int nr = integer(w[1], "the member", 1, 99999);
+      const int nr = integer(w[1], "the member", 1, k_max_number);
       if (!m.members.count(nr))
         fail("member " + w[1] + " is not defined");
       m.points[nr].push_back(number(w[2], "x"));
@@ -351,17 +367,50 @@ void store(const model& m)
     dbm_put(DROVIK_CH_LAST, 0, &l);
 }
 
-// Delivery of the kernel's results for one load case.
-std::vector<double> g_values;
-int keep_rows(int, int, int, int rows, const int*, const double* v)
+// Results as the kernel delivers them: rows of six values, one per load case.
+struct rows {
+  std::vector<int> cases;
+  std::vector<double> values;
+  const double* of(int lc) const
+  {
+    for (size_t i = 0; i < cases.size(); ++i)
+      if (cases[i] == lc)
+        return &values[6 * i];
+    return nullptr;
+  }
+};
+struct point {
+  double x;
+  rows r;
+};
+
+std::unordered_map<int, rows> g_disp, g_reac;                // per node
+std::unordered_map<int, std::vector<point>> g_forces, g_defs; // per member, walk points
+std::vector<point> g_single;                                  // one point of one member
+
+int keep_node(int, int set, int node, int n, const int* cases, const double* v)
 {
-  g_values.assign(v, v + 6 * rows);
+  rows& r = (set == 1 ? g_disp : g_reac)[node];
+  r.cases.assign(cases, cases + n);
+  r.values.assign(v, v + 6 * n);
   return 1;
 }
-int keep_point(int, int, int, int states, const int*, const double* v, double, int,
-               const drovik_quer*, const drovik_mate*)
+int keep_walk(int, int quantity, int member, int states, const int* numbers, const double* v,
+              double x, int, const drovik_quer*, const drovik_mate*)
 {
-  g_values.assign(v, v + 6 * states);
+  point p{x, {}};
+  p.r.cases.assign(numbers, numbers + states);
+  p.r.values.assign(v, v + 6 * states);
+  (quantity == 3 ? g_forces : g_defs)[member].push_back(std::move(p));
+  return 1;
+}
+int keep_single(int, int, int, int states, const int* numbers, const double* v, double x, int,
+                const drovik_quer*, const drovik_mate*)
+{
+  point p{x, {}};
+  p.r.cases.assign(numbers, numbers + states);
+  p.r.values.assign(v, v + 6 * states);
+  g_single.push_back(std::move(p));
   return 1;
 }
 
@@ -371,8 +420,106 @@ double clean(double v)
   return std::fabs(v) < 5e-13 ? 0.0 : v;
 }
 
+// The stored end values of a member per load case, in member axes: uz, N, Vz, My at A and at B
+// as section forces. The kernel stores the end forces that act on the nodes: at A they are the
+// state of section forces, at B they take the other sign. Crossing a hinge adds its flexibility
+// times the force to the displacement, so uz is the member's own end behind a hinge.
+struct end_row {
+  int lc;
+  double a[4], b[4];
+};
+struct member_ends {
+  int nr = 0;
+  double L = 0.0;
+  std::vector<end_row> rows;
+  const end_row* of(int lc) const
+  {
+    for (const end_row& r : rows)
+      if (r.lc == lc)
+        return &r;
+    return nullptr;
+  }
+};
+
+member_ends read_ends(int nr, int ncases)
+{
+  member_ends e;
+  drovik_stab st;
+  if (!dbm_get(DROVIK_CH_STAB, nr, &st) || st.nr != nr)
+    return e;
+  e.nr = nr;
+  e.L = st.L;
+  double flex_a = 0.0, flex_b = 0.0; // hinge flexibility in z at A and B
+  drovik_gele h;
+  if (st.ga > 0 && dbm_get(DROVIK_CH_GELE, st.ga, &h) && h.nr == st.ga)
+    flex_a = h.flex[2];
+  if (st.gb > 0 && dbm_get(DROVIK_CH_GELE, st.gb, &h) && h.nr == st.gb)
+    flex_b = h.flex[2];
+  for (int j = 0; j < ncases && st.res[0] >= 1; ++j) {
+    drovik_erg r;
+    if (!dbm_get(DROVIK_CH_EVLB, st.res[0] + j, &r) || r.kind != 2 || r.nr != nr)
+      break;
+    e.rows.push_back({r.lc,
+                      {r.g[0][2] + flex_a * r.g[1][2], r.g[1][0], r.g[1][2], r.g[1][4]},
+                      {r.g[2][2] + flex_b * r.g[3][2], -r.g[3][0], -r.g[3][2], -r.g[3][4]}});
+  }
+  return e;
+}
+
+void print_forces(int nr, double x, double N, double V, double M, double uz)
+{
+  std::printf("  forces  member %d  x %.6f  N %.6f  Vz %.6f  My %.6f  uz %.6e\n", nr, x, clean(N),
+              clean(V), clean(M), clean(uz));
+}
+
+void print_end(const member_ends& e, int lc, bool at_b)
+{
+  const end_row* r = e.of(lc);
+  if (!r)
+    return;
+  const double* v = at_b ? r->b : r->a;
+  print_forces(e.nr, at_b ? e.L : 0.0, v[1], v[2], v[3], v[0]);
+}
+
+void print_point(int nr, const point& f, const point* d, int lc)
+{
+  const double* v = f.r.of(lc);
+  if (!v)
+    return;
+  const double* u = d ? d->r.of(lc) : nullptr;
+  print_forces(nr, f.x, v[0], v[2], v[4], u ? u[2] : 0.0);
+}
+
 void report(const model& m)
 {
+  const int ncases = dbm_count(DROVIK_CH_STLB);
+  // One walk for all nodes and one for all member points, every load case at once.
+  drovik_erg_knot(1, 1, 0, 0, keep_node);
+  drovik_erg_knot(1, 3, 0, 0, keep_node);
+  if (m.divisions >= 2) {
+    drovik_erg_stab(1, 3, 0, 0, 0, m.divisions, 0.0, keep_walk);
+    drovik_erg_stab(1, 0, 0, 0, 0, m.divisions, 0.0, keep_walk);
+  }
+  // The single points asked for, each looked up directly.
+  std::map<int, std::vector<std::pair<point, point>>> singles;
+  std::unordered_map<int, member_ends> ends;
+  for (const auto& [nr, s] : m.members) {
+    ends[nr] = read_ends(nr, ncases);
+    const double L = ends[nr].L;
+    auto pit = m.points.find(nr);
+    if (pit == m.points.end())
+      continue;
+    for (double x : pit->second) {
+      if (x <= 0.0 || x >= L)
+        continue;
+      g_single.clear();
+      drovik_erg_stab(1, 3, nr, 0, 3, 0, x, keep_single);
+      drovik_erg_stab(1, 0, nr, 0, 3, 0, x, keep_single);
+      if (g_single.size() == 2)
+        singles[nr].push_back({g_single[0], g_single[1]});
+    }
+  }
+
   for (int lc : m.cases) {
     drovik_stlb r = {};
     dbm_get(DROVIK_CH_STLB, lc, &r);
@@ -388,39 +535,52 @@ void report(const model& m)
     std::printf("  resultant  Fx %.6f  Fz %.6f  My %.6f\n", clean(r.resultant[0]),
                 clean(r.resultant[2]), clean(r.resultant[4]));
     for (const auto& [nr, k] : m.nodes) {
-      g_values.clear();
-      drovik_erg_knot(1, 1, nr, lc, keep_rows);
-      if (g_values.size() == 6)
-        std::printf("  displacement  node %d  ux %.6e  uz %.6e  phi %.6e\n", nr,
-                    clean(g_values[0]), clean(g_values[2]), clean(g_values[4]));
+      const auto it = g_disp.find(nr);
+      const double* v = it == g_disp.end() ? nullptr : it->second.of(lc);
+      if (v)
+        std::printf("  displacement  node %d  ux %.6e  uz %.6e  phi %.6e\n", nr, clean(v[0]),
+                    clean(v[2]), clean(v[4]));
     }
     for (const auto& [nr, k] : m.nodes) {
       if (!k.gele)
         continue;
-      g_values.clear();
-      drovik_erg_knot(1, 3, nr, lc, keep_rows);
-      if (g_values.size() == 6)
-        std::printf("  reaction  node %d  Fx %.6f  Fz %.6f  My %.6f\n", nr, clean(g_values[0]),
-                    clean(g_values[2]), clean(g_values[4]));
+      const auto it = g_reac.find(nr);
+      const double* v = it == g_reac.end() ? nullptr : it->second.of(lc);
+      if (v)
+        std::printf("  reaction  node %d  Fx %.6f  Fz %.6f  My %.6f\n", nr, clean(v[0]),
+                    clean(v[2]), clean(v[4]));
     }
     for (const auto& [nr, s] : m.members) {
-      drovik_stab st = {};
-      dbm_get(DROVIK_CH_STAB, nr, &st);
-      std::vector<double> xs = m.points.count(nr) ? m.points.at(nr) : std::vector<double>{};
-      for (int i = 0; m.divisions > 0 && i <= m.divisions; ++i)
-        xs.push_back(st.L * i / m.divisions);
-      for (double x : xs) {
-        g_values.clear();
-        drovik_erg_stab(1, 3, nr, lc, 3, 0, x, keep_point);
-        if (g_values.size() != 6)
-          continue;
-        const std::vector<double> f = g_values;
-        g_values.clear();
-        drovik_erg_stab(1, 0, nr, lc, 3, 0, x, keep_point);
-        const double uz = g_values.size() == 6 ? g_values[2] : 0.0;
-        std::printf("  forces  member %d  x %.6f  N %.6f  Vz %.6f  My %.6f  uz %.6e\n", nr, x,
-                    clean(f[0]), clean(f[2]), clean(f[4]), clean(uz));
-      }
+      const member_ends& e = ends[nr];
+      const double L = e.L;
+      // the points of "output", in their order
+      size_t next_single = 0;
+      const auto sit = singles.find(nr);
+      if (m.points.count(nr))
+        for (double x : m.points.at(nr)) {
+          if (x <= 0.0)
+            print_end(e, lc, false);
+          else if (x >= L)
+            print_end(e, lc, true);
+          else if (sit != singles.end() && next_single < sit->second.size()) {
+            const auto& [f, d] = sit->second[next_single++];
+            print_point(nr, f, &d, lc);
+          }
+        }
+      if (m.divisions < 1)
+        continue;
+      print_end(e, lc, false);
+      const auto fit = g_forces.find(nr);
+      const auto dit = g_defs.find(nr);
+      if (fit != g_forces.end())
+        for (size_t i = 0; i < fit->second.size(); ++i) {
+          const point& f = fit->second[i];
+          if (f.x < 1e-4 || f.x > L - 1e-4)
+            continue; // the ends come from the stored end forces
+          const point* d = dit != g_defs.end() && i < dit->second.size() ? &dit->second[i] : nullptr;
+          print_point(nr, f, d, lc);
+        }
+      print_end(e, lc, true);
     }
   }
 }
@@ -430,9 +590,13 @@ void report(const model& m)
 int main(int argc, char** argv)
 {
   if (argc != 2 || !std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")) {
-    std::fprintf(stderr, "usage: drovik_frame <frame.txt>\n"
-                         "  runs the linear analysis of a plane frame and prints displacements,\n"
-                         "  support reactions and member results (see the sample input)\n");
+    std::fprintf(stderr,
+                 "usage: drovik_frame <frame.txt>\n"
+                 "  runs the linear analysis of a plane frame and prints displacements,\n"
+                 "  support reactions and member results (see the sample input)\n"
+                 "  member results at x = 0 and x = L are the member's stored end forces;\n"
+                 "  at any other point x is the position the kernel took (at least 0.1 mm\n"
+                 "  from the ends)\n");
     return argc == 2 ? 0 : 1;
   }
   std::ifstream in(argv[1]);
