@@ -3,6 +3,7 @@
 // and placed with the font table (UTF-8 in, UTF-16 into the metafile), formatted text, the
 // drawing helpers of controls, system colours and metrics, bitmaps, and painting windows into a
 // metafile.
+#include "winapi_bitmaps.h"
 #include "winapi_region.h"
 #include "winapi_window_internal.h"
 #include <windows.h>
@@ -66,6 +67,7 @@ struct DcEntry
 struct Bitmap
 {
   int width = 0, height = 0, planes = 1, bits = 32;
+  std::vector<std::uint32_t> pixels; // 32-bit bitmaps made from data: 0x00RRGGBB, top row first
 };
 
 struct GdiTable
@@ -1348,22 +1350,20 @@ extern "C" BOOL WINAPI BitBlt(HDC dst, INT x, INT y, INT width, INT height, HDC 
   return TRUE;
 }
 
-extern "C" BOOL WINAPI StretchBlt(HDC dst, INT x, INT y, INT width, INT height, HDC src, INT sx, INT sy, INT sw,
-                                  INT sh, DWORD rop)
-{
-  (void)dst, (void)x, (void)y, (void)width, (void)height, (void)src, (void)sx, (void)sy, (void)sw, (void)sh, (void)rop;
-  return TRUE;
-}
-
 // ---- Bitmaps -----------------------------------------------------------------------------------------------
 
 extern "C" HBITMAP WINAPI CreateBitmap(INT width, INT height, UINT planes, UINT bits, LPCVOID data)
 {
-  (void)data;
   if (width < 0 || height < 0)
     return 0;
   const HBITMAP h = G().nextBitmap++;
-  G().bitmaps[h] = Bitmap{width, height, static_cast<int>(planes ? planes : 1), static_cast<int>(bits ? bits : 1)};
+  Bitmap b{width, height, static_cast<int>(planes ? planes : 1), static_cast<int>(bits ? bits : 1), {}};
+  if (data && b.bits == 32)
+  {
+    const auto* p = static_cast<const std::uint32_t*>(data);
+    b.pixels.assign(p, p + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  }
+  G().bitmaps[h] = std::move(b);
   return h;
 }
 
@@ -1378,12 +1378,22 @@ extern "C" HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, INT width, INT height)
   return CreateBitmap(width, height, 1, 32, nullptr);
 }
 
-extern "C" HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name)
+bool winlayer::BitmapPixels(HBITMAP bitmap, int* width, int* height, std::vector<std::uint32_t>* pixels)
 {
-  (void)instance;
-  (void)name;
-  SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-  return 0;
+  auto it = G().bitmaps.find(bitmap);
+  if (it == G().bitmaps.end())
+    return false;
+  *width = it->second.width;
+  *height = it->second.height;
+  if (pixels)
+    *pixels = it->second.pixels;
+  return true;
+}
+
+HBITMAP winlayer::SelectedBitmap(HDC dc)
+{
+  auto it = G().dcs.find(dc);
+  return it == G().dcs.end() ? 0 : it->second.cur.bitmap;
 }
 
 extern "C" HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, INT cx, INT cy, UINT flags)

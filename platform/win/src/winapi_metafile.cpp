@@ -1,5 +1,6 @@
 // Enhanced metafiles over libEMF, with the bytes of each closed or opened metafile kept by
 // handle for GetEnhMetaFileBits and CopyEnhMetaFileA.
+#include "winapi_bitmaps.h"
 #include "winapi_layer.h"
 #include "winapi_window_internal.h"
 #include <windows.h>
@@ -188,6 +189,11 @@ HENHMETAFILE Finish(HDC dc, const OpenMetafile& open, Bytes& bytes, bool& comple
     metafile = 0;
   }
   complete = metafile && ReadAll(open.fp, bytes) && MakeCompleteMetafile(bytes);
+  // Records libEMF cannot write (bitmaps, pies) replace their markers; the file follows.
+  if (winlayer::SpliceMetafileRecords(dc, bytes) && complete)
+    complete = std::fseek(open.fp, 0, SEEK_SET) == 0 &&
+               std::fwrite(bytes.data(), 1, bytes.size(), open.fp) == bytes.size() && std::fflush(open.fp) == 0 &&
+               ::ftruncate(::fileno(open.fp), static_cast<off_t>(bytes.size())) == 0;
   const bool closed = std::fclose(open.fp) == 0;
   complete = complete && closed;
   return metafile;
@@ -294,6 +300,7 @@ extern "C" BOOL WINAPI OstrelDeleteDC(HDC dc)
       isOpenMetafile = true;
     }
   }
+  winlayer::ForgetMetafileRecords(dc);
   if (!isOpenMetafile)
   {
     winlayer::NoteDCReleased(dc);

@@ -1,0 +1,71 @@
+#include <windows.h>
+
+#include "ostrel_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+std::string Read(const char* section, const char* key, const char* def, const std::string& file, UINT size = 256)
+{
+  char buffer[256] = "untouched";
+  const INT n = GetPrivateProfileStringA(section, key, def, buffer, size, file.c_str());
+  EXPECT_EQ(static_cast<std::size_t>(n), std::string(buffer).size());
+  return buffer;
+}
+
+std::string ProgramFolder()
+{
+  char path[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  std::string p(path, n > 0 ? static_cast<std::size_t>(n) : 0);
+  return p.substr(0, p.rfind('/'));
+}
+}
+
+TEST(PrivateProfile, ReadsKeysOfTheirSectionWithoutRegardToCase)
+{
+  TempFolder tmp;
+  tmp.Write("a.ini", "; colours\n[other]\nFarbe1=1 2 3 4\n[Start]\n  farbe1 = 255 000 000 2  \r\nFarbe2=\"quoted\"\n");
+  const std::string file = tmp / "a.ini";
+  EXPECT_EQ(Read("start", "Farbe1", "000 000 000 0", file), "255 000 000 2");
+  EXPECT_EQ(Read("START", "FARBE2", "", file), "quoted");
+  EXPECT_EQ(Read("start", "Farbe3", "  000 000 000 0 ", file), "000 000 000 0");
+  EXPECT_EQ(Read("start", "Farbe1", "", file, 4), "255");
+}
+
+TEST(PrivateProfile, MissingFileGivesTheDefault)
+{
+  TempFolder tmp;
+  EXPECT_EQ(Read("start", "Farbe1", "000 000 000 0", tmp / "none.ini"), "000 000 000 0");
+}
+
+TEST(PrivateProfile, BareNameIsLookedUpInTheProgramFolder)
+{
+  const std::string name = "win_profile_test_" + std::to_string(::getpid()) + ".ini";
+  const std::string path = ProgramFolder() + "/" + name;
+  {
+    FILE* fp = std::fopen(path.c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    std::fputs("[start]\nkey=program folder\n", fp);
+    std::fclose(fp);
+  }
+  const std::string value = Read("start", "key", "", name);
+  std::remove(path.c_str());
+  EXPECT_EQ(value, "program folder");
+}
+
+TEST(PrivateProfile, NullKeyListsTheKeysOfTheSection)
+{
+  TempFolder tmp;
+  tmp.Write("b.ini", "[s]\na=1\nb=2\n");
+  char buffer[16];
+  const INT n = GetPrivateProfileStringA("s", nullptr, "", buffer, sizeof buffer, (tmp / "b.ini").c_str());
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(std::string(buffer, 5), std::string("a\0b\0\0", 5));
+}
