@@ -1,6 +1,7 @@
 #include "result_nodes.h"
 
 #include "dbm.h"
+#include "numeric_helpers.h"
 #include "rtf_helpers.h"
 
 #include <algorithm>
@@ -267,4 +268,66 @@ int WriteDrovikRecords(const SDrovikFileInput& in)
   dbm_sort(8, "pack");
   dbm_sort(6, "pack");
   return dbm_write(in.fileName) == 1 ? 1 : -1;
+}
+
+namespace
+{
+// Every point of A equals B's value at the same x within 0.1 %; an empty A counts as equal.
+bool LinesEqual(const SStateLine& a, const SStateLine& b)
+{
+  for (int k = 0; k < a.n; ++k)
+    if (!IsEqualTol(a.z(k), b.zAt(a.x(k))))
+      return false;
+  return true;
+}
+}  // namespace
+
+TRELM_HANDLE WriteZustandsLinienNode(const SZustandsLinienInput& in)
+{
+  const TRELM_HANDLE node = OpenResultNode(in.doc, "ZustandsLinien", "Zustandslinien");
+  if (!node)
+    return 0;
+  const int c = std::min(static_cast<int>(in.componentKinds.size()), 4);
+  const int nActions = static_cast<int>(in.actionTitles.size());
+  for (int d = 0; d <= nActions; ++d) {
+    const TRELM_HANDLE slot = TRELM_AddChildElement(node, d == 0 ? "Extremals" : "Einw");
+    TRELM_SetString(slot, "title",
+                    d == 0 ? CString("Extremalwerte") : in.actionTitles[static_cast<size_t>(d - 1)]);
+    const int kinds = d == 0 ? 5 + in.nZusatz : 4;
+    for (int i = 1; i <= kinds; ++i) {
+      const SResultDiagram kind = GetResultDiagram(i);
+      const TRELM_HANDLE diagram = TRELM_AddChildElement(slot, kind.element);
+      TRELM_SetString(diagram, "title", kind.title);
+      TRELM_SetString(diagram, "unit", kind.unit);
+      for (int j = 1; j <= c; ++j) {
+        if (in.componentKinds[static_cast<size_t>(j - 1)] == 0)
+          continue;
+        SStateLine a;
+        SStateLine b;
+        const bool hasA = in.lines && in.lines(d, i, j, false, a);
+        const bool hasB = i <= 4 && in.lines && in.lines(d, i, j, true, b);
+        // utilisations of additional sections count only above 0.01
+        const bool useA = hasA && a.n > 0 && (i <= 5 || a.zMax > 0.01);
+        bool useB = hasB && b.n > 0;
+        if (useB && LinesEqual(useA ? a : SStateLine(), b))
+          useB = false;
+        if (!useA && !useB)
+          continue;
+        const CString& title = j - 1 < static_cast<int>(in.componentTitles.size())
+                                   ? in.componentTitles[static_cast<size_t>(j - 1)]
+                                   : CString();
+        const bool data = in.bWriteData &&
+                          CurveCarriesData(useA ? a.zMax : 0.0, useA ? a.zMin : 0.0, useB,
+                                           b.zMax, b.zMin);
+        std::vector<SCurvePoint> points;
+        if (data && hasA)
+          for (int k = 0; k < a.n; ++k) {
+            const double x = a.x(k);
+            points.push_back({x, useB ? b.zAt(x) : 0.0, useA ? a.z(k) : 0.0});
+          }
+        WriteCurveElement(diagram, j, title, data ? &points : nullptr, i == 5);
+      }
+    }
+  }
+  return node;
 }

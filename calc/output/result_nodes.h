@@ -98,3 +98,34 @@ struct SDrovikFileInput
 // the switch, writes the record file. The result of the file write: 1 written, 0 not asked for,
 // -1 not written.
 int WriteDrovikRecords(const SDrovikFileInput& in);
+
+// One state line as the node writer reads it: its points (x along the component in m, value Z),
+// its extremes and its value at any x.
+struct SStateLine
+{
+  int n = 0;  // point count; 0 for an empty line
+  std::function<double(int k)> x;
+  std::function<double(int k)> z;
+  double zMax = 0.0;
+  double zMin = 0.0;
+  std::function<double(double x)> zAt;
+};
+// The line of a slot (0 the envelope, d an action), a diagram kind (1 to 5 + m), a component
+// (1 to 4) and, for the kinds 1 to 4, its maximum (false) or minimum (true) line; false when
+// there is none.
+using StateLineSource =
+    std::function<bool(int slot, int kind, int component, bool bMinimum, SStateLine& line)>;
+
+struct SZustandsLinienInput
+{
+  TRELM_HANDLE doc = 0;
+  bool bWriteData = false;              // a document whose result switch is on
+  std::vector<int> componentKinds;      // "art" of the components 1 to c (0: absent)
+  std::vector<CString> componentTitles; // their descriptions
+  std::vector<CString> actionTitles;    // descriptions of the actions 1 to n
+  int nZusatz = 0;                      // additional cross-sections m
+  StateLineSource lines;
+};
+// Writes "result"/"ZustandsLinien": "Extremals" with 5 + m diagrams, one "Einw" with 4 diagrams
+// per action, a curve element per component whose lines are used.
+TRELM_HANDLE WriteZustandsLinienNode(const SZustandsLinienInput& in);

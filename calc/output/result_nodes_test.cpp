@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -292,4 +293,129 @@ TEST_F(DrovikRecordsTest, RecordsAreCompletedAndTheFileWrittenOnlyOnRequest)
   char magic[9] = {};
   in.read(magic, 8);
   EXPECT_STREQ(magic, "VL-DROV ");
+}
+
+namespace
+{
+// A polyline for the node writer, with linear interpolation (its end values outside).
+struct TestLine
+{
+  std::vector<std::pair<double, double>> p;
+  SStateLine View() const
+  {
+    SStateLine l;
+    l.n = static_cast<int>(p.size());
+    l.x = [this](int k) { return p[static_cast<size_t>(k)].first; };
+    l.z = [this](int k) { return p[static_cast<size_t>(k)].second; };
+    if (!p.empty()) {
+      l.zMax = l.zMin = p[0].second;
+      for (const auto& q : p) {
+        l.zMax = std::max(l.zMax, q.second);
+        l.zMin = std::min(l.zMin, q.second);
+      }
+    }
+    l.zAt = [this](double x) {
+      if (x <= p.front().first)
+        return p.front().second;
+      for (size_t k = 1; k < p.size(); ++k)
+        if (x <= p[k].first)
+          return p[k - 1].second + (p[k].second - p[k - 1].second) * (x - p[k - 1].first) /
+                                       (p[k].first - p[k - 1].first);
+      return p.back().second;
+    };
+    return l;
+  }
+};
+
+int CountChildren(int e)
+{
+  int n = 0;
+  for (int c = TRELM_GetFirstChild(e); c; c = TRELM_GetNextChild(c))
+    ++n;
+  return n;
+}
+}  // namespace
+
+// Simple span of 5 m under 2 kN/m for action 1: My = q l² / 8 = 6.25 kNm at mid-span; the
+// collar beam stays unloaded; the additional section's utilisation peaks at 0.01.
+TEST_F(ResultNodesTest, StateLineNodeOfASimpleSpan)
+{
+  const TestLine moment{{{0.0, 0.0}, {2.5, 6.25}, {5.0, 0.0}}};
+  const TestLine zero{{{0.0, 0.0}, {1.0, 0.00005}, {2.0, 0.0}}};
+  const TestLine utilisation{{{0.0, 0.1}, {5.0, 0.5}}};
+  const TestLine small{{{0.0, 0.0}, {5.0, 0.01}}};
+  SZustandsLinienInput in;
+  in.doc = m_doc;
+  in.bWriteData = true;
+  in.componentKinds = {1, 0, 3, 4, 5};
+  in.componentTitles = {"Sparren links", "", "Kehlbalken", "Kehlbalken 2", "Hänger"};
+  in.actionTitles = {"Eigengewicht"};
+  in.nZusatz = 1;
+  in.lines = [&](int slot, int kind, int component, bool bMin, SStateLine& line) {
+    if (component == 1 && kind == 3) {
+      line = moment.View();  // envelope and action alike: minimum equals maximum
+      return true;
+    }
+    if (component == 1 && kind == 5) {
+      line = utilisation.View();
+      return !bMin && slot == 0;
+    }
+    if (component == 1 && kind == 6) {
+      line = small.View();
+      return true;
+    }
+    if (component == 3 && kind == 1) {
+      line = zero.View();
+      return true;
+    }
+    return false;
+  };
+  const int node = WriteZustandsLinienNode(in);
+  ASSERT_NE(node, 0);
+  EXPECT_EQ(std::string(TRELM_GetString(node, "title")), "Zustandslinien");
+  const int ext = TRELM_FindFirstChild(node, "Extremals");
+  EXPECT_EQ(std::string(TRELM_GetString(ext, "title")), "Extremalwerte");
+  EXPECT_EQ(CountChildren(ext), 6);
+  const int einw = TRELM_FindFirstChild(node, "Einw");
+  EXPECT_EQ(std::string(TRELM_GetString(einw, "title")), "Eigengewicht");
+  EXPECT_EQ(CountChildren(einw), 4);
+  EXPECT_EQ(std::string(TRELM_GetString(TRELM_FindFirstChild(einw, "My"), "unit")), "kNm");
+
+  const int spl = TRELM_FindFirstChild(TRELM_FindFirstChild(einw, "My"), "spl");
+  ASSERT_NE(spl, 0);
+  EXPECT_EQ(std::string(TRELM_GetString(spl, "title")), "Sparren links");
+  EXPECT_EQ(TRELM_GetInt(spl, "type"), 2);
+  EXPECT_EQ(TRELM_GetInt(spl, "dataLength"), 3);
+  EXPECT_FALSE(TRELM_DoesAttributeExist(spl, "default"));
+  unsigned char bytes[36];
+  ASSERT_EQ(TRELM_GetBinDataLength(spl, "data"), 36);
+  TRELM_GetBinData(spl, "data", bytes);
+  const std::vector<SCurvePoint> pts = DecodeCurveData(bytes, 36);
+  const double expected[3][3] = {{0, 0, 0}, {2.5, 0, 6.25}, {5, 0, 0}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(pts[k].x, expected[k][0]);
+    EXPECT_EQ(pts[k].zMin, expected[k][1]);
+    EXPECT_EQ(pts[k].zMax, expected[k][2]);
+  }
+  // the utilisation carries "default", only under "Bemessung"
+  const int bem = TRELM_FindFirstChild(TRELM_FindFirstChild(ext, "Bemessung"), "spl");
+  EXPECT_EQ(TRELM_GetInt(bem, "default"), 1);
+  // the unloaded collar beam keeps its title only; component 2 is absent, 5 beyond the four
+  const int k1 = TRELM_FindFirstChild(TRELM_FindFirstChild(ext, "N"), "k1");
+  ASSERT_NE(k1, 0);
+  EXPECT_EQ(std::string(TRELM_GetString(k1, "title")), "Kehlbalken");
+  EXPECT_FALSE(TRELM_DoesAttributeExist(k1, "data"));
+  EXPECT_EQ(CountChildren(TRELM_FindFirstChild(ext, "N")), 1);
+  // the additional section's utilisation of 0.01 gets no element
+  const int zusatz = TRELM_FindFirstChild(ext, "Bemessung_Zusatz");
+  EXPECT_EQ(std::string(TRELM_GetString(zusatz, "title")), "Ausnutzung: Zusatzquerschnitt 1");
+  EXPECT_EQ(CountChildren(zusatz), 0);
+
+  // without the result switch every curve keeps its title alone
+  in.bWriteData = false;
+  const int again = WriteZustandsLinienNode(in);
+  const int plain = TRELM_FindFirstChild(
+      TRELM_FindFirstChild(TRELM_FindFirstChild(again, "Einw"), "My"), "spl");
+  EXPECT_FALSE(TRELM_DoesAttributeExist(plain, "data"));
+  EXPECT_EQ(TRELM_FindNextChild(TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(m_doc), "result"), "ZustandsLinien"), "ZustandsLinien"), 0);
 }
