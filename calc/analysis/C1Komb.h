@@ -4,6 +4,8 @@
 
 #include <afx.h>
 
+#include "KombBeiwerteRecord.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -75,35 +77,6 @@ struct SKombination
   double ga_o[C1KOMB_LF];  // upper (unfavourable) partial factor
   double ga_u[C1KOMB_LF];  // lower (favourable) partial factor
   double ksi[C1KOMB_LF];   // combination factor
-};
-
-// Named categories with their combination factors and the partial safety factors.
-struct KombBeiwerteDef
-{
-  KombBeiwerteDef();
-  // default set of a standard kind: 1 permissible stresses (DIN 1052:1988), 2 partial factors
-  int SetNorm(int kind);
-  // j: 0 reserved, 1 psi0, 2 psi1, 3 psi2; 0 for a category outside 1 to 49
-  double GetPsi(int category, int j) const;
-  CString GetName(int category) const;
-  void SetKategorie(int category, const char* name, double psi0, double psi1, double psi2);
-
-  int iNorm;
-  double Psi[C1KOMB_EINW][4];
-  CString Name[C1KOMB_EINW];
-  double gamma_g_unguenstig;
-  double gamma_g_guenstig;
-  double gamma_q_unguenstig;
-  double gamma_q_guenstig;
-  double gamma_res1;
-  double gamma_res2;
-  double gamma_a;
-  double gamma_g_sup_equ;
-  double gamma_g_inf_equ;
-  double gamma_g_o_qs;  // rule 5 factors, used when above 0.01
-  double gamma_g_u_qs;
-  double gamma_q_o_qs;
-  double gamma_q_u_qs;
 };
 
 class C1Komb

@@ -8,23 +8,6 @@
 
 namespace
 {
-struct DefaultKategorie
-{
-  const char* name;
-  double psi0, psi1, psi2;
-};
-
-// Categories 1 to 6 of a new record (DIN 1055-100 values).
-const DefaultKategorie kDefaults[7] = {
-    {"", 0.0, 0.0, 0.0},
-    {"Wohnhaus", 0.7, 0.5, 0.3},
-    {"Versammlungsraum", 0.8, 0.8, 0.5},
-    {"Verkaufsraum", 0.8, 0.8, 0.8},
-    {"Windlasten", 0.6, 0.5, 0.0},
-    {"Schneelasten", 0.7, 0.2, 0.0},
-    {"alle anderen Lasten", 0.8, 0.7, 0.5},
-};
-
 const char* const kKLEDNamen[6] = {"", "ständig", "lang", "mittel", "kurz", "sehr kurz"};
 
 char PatternAt(const char* pattern, int lf)
@@ -37,89 +20,6 @@ char PatternAt(const char* pattern, int lf)
   return pattern[lf];
 }
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// KombBeiwerteDef
-
-KombBeiwerteDef::KombBeiwerteDef()
-{
-  iNorm = 3;
-  for (int i = 0; i < C1KOMB_EINW; ++i)
-    for (int j = 0; j < 4; ++j)
-      Psi[i][j] = 0.0;
-  for (int i = 1; i <= 6; ++i)
-    SetKategorie(i, kDefaults[i].name, kDefaults[i].psi0, kDefaults[i].psi1, kDefaults[i].psi2);
-  gamma_g_unguenstig = 1.35;
-  gamma_g_guenstig = 1.0;
-  gamma_q_unguenstig = 1.5;
-  gamma_q_guenstig = 0.0;
-  gamma_res1 = 1.0;
-  gamma_res2 = 1.0;
-  gamma_a = 1.0;
-  gamma_g_sup_equ = 1.1;
-  gamma_g_inf_equ = 0.9;
-  gamma_g_o_qs = 0.0;
-  gamma_g_u_qs = 0.0;
-  gamma_q_o_qs = 0.0;
-  gamma_q_u_qs = 0.0;
-}
-
-void KombBeiwerteDef::SetKategorie(int category, const char* name, double psi0, double psi1,
-                                   double psi2)
-{
-  if (category < 1 || category >= C1KOMB_EINW)
-    return;
-  Name[category] = name ? name : "";
-  Psi[category][1] = psi0;
-  Psi[category][2] = psi1;
-  Psi[category][3] = psi2;
-}
-
-int KombBeiwerteDef::SetNorm(int kind)
-{
-  if (kind == 1) {
-    iNorm = 0;
-    for (int i = 0; i < C1KOMB_EINW; ++i)
-      for (int j = 0; j < 4; ++j)
-        Psi[i][j] = 1.0;
-    gamma_g_unguenstig = gamma_g_guenstig = gamma_q_unguenstig = 1.0;
-    gamma_q_guenstig = 0.0;
-    gamma_res1 = gamma_res2 = gamma_a = gamma_g_sup_equ = gamma_g_inf_equ = 1.0;
-  } else if (kind == 2) {
-    iNorm = 3;
-    for (int i = 0; i <= 6; ++i) {
-      Psi[i][0] = 0.0;
-      Psi[i][1] = kDefaults[i].psi0;
-      Psi[i][2] = kDefaults[i].psi1;
-      Psi[i][3] = kDefaults[i].psi2;
-    }
-    gamma_g_unguenstig = 1.35;
-    gamma_g_guenstig = 1.0;
-    gamma_q_unguenstig = 1.5;
-    gamma_q_guenstig = 0.0;
-    gamma_res1 = gamma_res2 = gamma_a = 1.0;
-    gamma_g_sup_equ = 1.1;
-    gamma_g_inf_equ = 0.9;
-  } else {
-    return 0;
-  }
-  gamma_g_o_qs = gamma_g_u_qs = gamma_q_o_qs = gamma_q_u_qs = 0.0;
-  return 1;
-}
-
-double KombBeiwerteDef::GetPsi(int category, int j) const
-{
-  if (category < 1 || category >= C1KOMB_EINW || j < 0 || j > 3)
-    return 0.0;
-  return Psi[category][j];
-}
-
-CString KombBeiwerteDef::GetName(int category) const
-{
-  if (category < 1 || category >= C1KOMB_EINW)
-    return CString();
-  return Name[category];
-}
 
 // ---------------------------------------------------------------------------------------------
 // Factors per rule

@@ -74,3 +74,14 @@ CString KombBeiwerteDef::GetName(int category) const
     return CString();
   return Namen[category];
 }
+
+void KombBeiwerteDef::SetKategorie(int category, const char* name, double psi0, double psi1,
+                                   double psi2)
+{
+  if (category < 1 || category > 49)
+    return;
+  Namen[category] = name ? name : "";
+  Werte[category][1] = psi0;
+  Werte[category][2] = psi1;
+  Werte[category][3] = psi2;
+}

@@ -14,6 +14,8 @@ struct KombBeiwerteDef
   // value j (0 reserved, 1 psi0, 2 psi1, 3 psi2) of a category 1 to 49; 0 otherwise
   double GetPsi(int category, int j) const;
   CString GetName(int category) const;
+  // sets name and psi0, psi1, psi2 of a category 1 to 49; other categories are ignored
+  void SetKategorie(int category, const char* name, double psi0, double psi1, double psi2);
 
   int iArt = 3;
   double Werte[50][4] = {};  // per category: reserved, psi0, psi1, psi2
