@@ -102,6 +102,7 @@ bool winlayer::SpliceMetafileRecords(HDC dc, std::vector<BYTE>& bytes)
   std::vector<Pending> pending;
   {
     std::lock_guard<std::mutex> lock(g_mutex);
+    g_rop2.erase(dc); // the context ends here
     auto it = g_pending.find(dc);
     if (it == g_pending.end())
       return false;
