@@ -8,8 +8,8 @@
 //   load cases, actions and combinations; every other call takes the session first. A handle
 //   that is not an open session is answered as for an empty session: counts 0, texts "", the
 //   arrays untouched, results 0.
-// - Texts in and out are UTF-8; a returned text stays valid until the next call on the same
-//   session. Indices outside their list give "" or 0 and leave output arrays untouched.
+// - Texts in and out are UTF-8; a returned text stays valid for the next 15 text results of
+//   the same session (callers copy it at once). Indices outside their list give "" or 0 and leave output arrays untouched.
 // - Standard names: "DIN 1055-100", "DIN 18800", "SIA 260:2003", "EC" (EN 1990 with the
 //   recommended values), "EC_NAD" (EN 1990 with the German national annex), "EC_NAF"
 //   (EN 1990 with the French national annex). A session starts with "DIN 1055-100".

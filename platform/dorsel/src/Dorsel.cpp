@@ -47,7 +47,9 @@ struct Session
   std::map<int, int> slots;  // slot -> action
   std::map<int, Action> actions;
   std::vector<Combination> combinations;
-  std::string text;  // the last returned text
+  // The last returned texts: a few stay valid at once, so that two of them can be combined.
+  std::string texts[16];
+  int nextText = 0;
 };
 
 std::map<int, std::unique_ptr<Session>>& Sessions()
@@ -68,8 +70,10 @@ const char* Keep(Session* s, std::string text)
     static const char empty[] = "";
     return empty;
   }
-  s->text = std::move(text);
-  return s->text.c_str();
+  std::string& slot = s->texts[s->nextText];
+  s->nextText = (s->nextText + 1) % 16;
+  slot = std::move(text);
+  return slot.c_str();
 }
 
 double Variable(const Session& s, const char* name, double def)
