@@ -1,0 +1,188 @@
+// CBaseData: the base of every module's position data. It holds what all modules share (the
+// info block, variable definitions, editor data, load-combination data, load take-overs,
+// results and exported values), reads and writes them in the position document and runs the
+// calculation step through the module register and the bound calculation routine.
+#pragma once
+
+#include <afx.h>
+#include <afxcoll.h>
+#include <afxtempl.h>
+#include <windows.h>
+
+#include "CLKData.h"
+#include "CLUData.h"
+#include "COstrelParser.h"
+#include "CPelagonSubData.h"
+#include "CVarDef.h"
+
+#include <map>
+#include <vector>
+
+class CFingerPrint;
+class CPlauCtrlV2;
+class CRichEditCtrl;
+class CWnd;
+
+// The four results of a calculation step.
+struct CalcOutcome
+{
+  int bOK = 0;        // a calculation ran and its result was not marked cancelled
+  int bPlausible = 0;
+  int bNoResult = 0;  // the routine left no result element
+  int bCancelled = 0; // the plausibility dialog was left with cancel
+};
+
+// One annotation slot of a dialog tab.
+struct AnnotationEntry
+{
+  AnnotationEntry(int tab, LPCTSTR name, LPCTSTR text) : nTab(tab), strName(name), strText(text) {}
+  int nTab;
+  CString strName;  // attribute of "annotations" below "input"
+  CString strText;
+};
+
+class CBaseData
+{
+public:
+  // One result series read back after a calculation.
+  class CResult
+  {
+  public:
+    CResult() = default;
+    CResult(const CResult& other) { *this = other; }
+    CResult& operator=(const CResult& other);
+
+    void ComputeExtremes();
+    void InsertZeroCrossings();
+    void Simplify();
+    void ExtendRange(double value);
+    int FloatsPerRecord() const;
+    int RecordCount() const;
+
+    CArray<float, float> m_arrData;
+    CArray<float, float> m_arrMarks;
+    CArray<int, int> m_arrPoi;
+    float m_fMin = 1e10f, m_fMax = -1e10f;
+    float m_fXMin = 0, m_fXMax = 0;
+    float m_fOffset = 0, m_fScale = 1.0f;
+    int m_bShowTitle = 1;
+    int m_bAbsolut = 0;
+    int m_bPerNode = 0;
+    int m_nType = 0;  // 0: x, value; 1: seven floats; 2, 3: x and two values
+    int m_nDefault = 0;
+    CString m_strTitle;
+    CString m_strFullTitle;
+    CString m_strUnit;
+    int m_nLKNr = -1;
+    int m_nResType = -1;  // -1 asks for the zero crossings
+    int m_nDigits = 3;
+    int m_nTicks = 5;
+    // Working state of the diagrams, not copied.
+    double m_dRangeMin = 0, m_dRangeMax = 0;
+  };
+
+  CBaseData();
+  virtual void CollectExports();
+  virtual ~CBaseData();
+  CBaseData(const CBaseData&) = delete;
+  CBaseData& operator=(const CBaseData&) = delete;
+
+  // ---- Calculation (the step, the host's silent calculation, showing the report)
+  virtual CalcOutcome Calculate(int bWithReport, int bRedraw);
+  virtual void UpdateExports();
+  virtual void ShowOutput(CRichEditCtrl* pViewer);
+  virtual void CalculateAndShow();
+  virtual void Recalculate();
+
+  // ---- Document form
+  virtual void ReadResults(int hDoc);
+  virtual void ReadData(int hDoc);
+  virtual void WriteData(int hDoc);
+  virtual void SetDefaults();
+
+  // ---- Hooks of the derived class
+  virtual void RefreshPreview(CWnd* pWnd) { (void)pWnd; }
+  virtual void RefreshSketch2D(CWnd* pWnd) { (void)pWnd; }
+  virtual void RefreshSketch3D(CWnd* pWnd) { (void)pWnd; }
+  virtual void ReservedHook14(void* p) { (void)p; }
+  virtual void ReservedHook15(void* p) { (void)p; }
+  virtual int ReservedQuery16(void* a, void* b) { (void)a, (void)b; return 0; }
+  virtual void SelectSketchObject(int nObject, int nFlags) { (void)nObject, (void)nFlags; }
+  virtual void ReservedHook18(void*, void*, void*, void*, void*, void*, void*, void*, void*) {}
+  virtual void ReservedHook19(void* p) { (void)p; }
+  virtual void ReservedHook20(void* a, void* b) { (void)a, (void)b; }
+  virtual void PrepareResultDocument() {}
+  virtual bool CheckPlausibilityClassic(CStringArray& arrTexts, int nFlag) = 0;
+  virtual bool CheckPlausibility(CPlauCtrlV2& plau, int nFlag) { (void)plau, (void)nFlag; return true; }
+
+  // ---- Results
+  void ReadResult(int hElement, const CString& strParentPath, int nNodes, int nElems);
+  static int FindOrAddResultPath(int hElement, const CString& strPath);
+  static void WriteResult(const CResult& result, int hElement);
+
+  // ---- Annotations, tabs, standards, preliminary text
+  int ReadAnnotations(int hInput);
+  int WriteAnnotations(int hInput);
+  void SetAnnotationNames(int nCount, ...);
+  void SetAnnotationNames(const std::vector<AnnotationEntry>& entries) { m_vecAnnotations = entries; }
+  void GetAnnotationText(int nTab, CString& strText) const;
+  void SetAnnotationText(int nTab, LPCTSTR pszText);
+  int GetStartTab(int nDefaultTab);
+  void RememberTab(int nTab);
+  bool ApplyDefaultNorm(int nDIN, int nEC, int nSIA, int nECNA);
+  bool ApplyDefaultLKNorm(int nDIN, int nEC, int nSIA, int nECNA);
+  bool HasPreliminaryText();
+  CString GetPreliminaryTextTitle();
+  CString GetNormText(int nNorm);
+  static void CopyVarDefAndEditorParts(int hFrom, int hTo);
+  void RefreshSketchColours();
+
+  // ---- Fingerprints and the report path
+  CString GetRtfPath() const;
+  CString GetTempRtfPath() const;
+  void GetInputFingerprint(CFingerPrint& print) const;
+  void GetOutputFingerprint(CFingerPrint& print) const;
+  bool IsInputChanged() const;
+  bool IsOutputChanged() const;
+  void ClearInputFingerprint();
+  void ClearOutputFingerprint();
+  void StoreInputFingerprint();
+  void StoreOutputFingerprint();
+  void BuildResultDocument();
+
+  // ---- Status texts in a 2D graphics control (none until the graphics controls exist)
+  void ShowCalculatingText(CWnd* pControl) { (void)pControl; }
+  void ShowNoResultsText(CWnd* pControl) { (void)pControl; }
+
+  // ---- Data
+  CArray<CResult, const CResult&> m_arrResults;
+  int m_nSelResult = -1;
+  CVarDef m_VarDef;
+  CPelagonSubData m_PelagonData;
+  COstrelParser m_Parser;
+  CLKData m_LKData;
+  CLUData m_LUData;
+  int m_bInCalc = 0;
+  int m_hDoc = 0;
+  CString m_strMessage;
+  CString m_strPosDesc;
+  int m_bWithLKData = 1;
+  std::map<int, int> m_mapTabs;
+  CString m_strProgName;
+  CString m_strModuleName;
+  double m_dVersion = 0;
+  CString m_strComment, m_strOwner, m_strCreationDate, m_strLastUser;
+  int m_nErrors = 0, m_nMaterialGroup = 0, m_nNorm = 0, m_nLaendercode = 0, m_nLKNorm = 0;
+  int m_bIsTemplate = 0;
+  bool m_bZEVAdodov = false;
+  COLORREF m_arrColours[13];
+  int m_nPage = 1;
+  CString m_strFreeText;
+  bool m_bDickeLinie = false;
+  int m_nHighlightId = 0;
+  bool m_bHighlightFilled = false;
+  COLORREF m_crHighlight = 0;
+  std::vector<AnnotationEntry> m_vecAnnotations;
+  int m_nShownDrawing = -1;
+  bool m_bPlausiV2 = false;
+};
