@@ -68,6 +68,22 @@ public:
   double GetKmod(int nDuration, LPCTSTR pszName, BOOL bFlag);
   double GetKmodOverGammaM(int nDuration, LPCTSTR pszName, BOOL bKmodOnly);
 
+  // report pieces, written into the table or paragraph the report writer has opened
+  void WriteMaterialBlock(LPCTSTR pszName);
+  void WriteDesignCodeLine(BOOL bMethod);
+  void FormatCheckCell(LPCTSTR pszText1, LPCTSTR pszText2, int nDecimals, double dValue, LPCTSTR pszSymbol,
+                       double dLimit, LPCTSTR pszUnit);
+  void FormatValueCell(double dValue, double dLimit);
+  void WriteEmptyParagraphs(int n);
+  void WriteEmptyLines(int n);
+  void WriteLoadClassLine(int nClass);
+  void WriteSteelPropertyBlock(LPCTSTR pszSteel);
+  void WriteFastenerCountLines(BOOL bEffective, int nCode, LPCTSTR pszModule);
+  // The report generator's calls by ordinal (7 paragraph, 11 table, 12 row mode, 17 number cell,
+  // 18 text cell) go to this function instead of the generator while one is set (tests).
+  using ReportSink = void (*)(int nOrdinal, const char* pszText, double dValue, void* pContext);
+  static void SetReportSink(ReportSink pSink, void* pContext);
+
   // formulas and small utilities (lengths in cm, forces in kN, moments in kNm, stresses MN/m²)
   static int FindValueIndex(const CArray<double, double>& arrValues, double dValue, double dTolerance);
   static int FindStringContaining(const CStringArray& arrTexts, LPCTSTR pszText);

@@ -96,6 +96,18 @@ public:
   const FormedPartSelection& GetSelection() const { return m_Selection; }
   int GetSeriesCount() const { return static_cast<int>(m_mapFiles.GetCount()); }
 
+  // design of one load case (forces kN, kNm)
+  void DesignLoadCase(double F1, double H1, double H2, double Mx, double My, double Mz, double kmod1, double kmod2,
+                      double gammaM1, double gammaM2, int nKled, double dEclass);
+  bool EvaluateType();
+  void EvaluateForces();
+  bool ComputePartUtilisation(double F2, double F1, double R2, double R1);
+  bool IsSignDependent(int nDirection) const;
+  int GetEdgeFactor(bool bMain, double& dFactor);
+  double GetLoadedEdgeDistance(bool bMain, double dOffset, double& dSpread);
+  // kN, or -1 (no check applies), 0.00001 (load-duration class not allowed), 0 (no rule)
+  double GetSplittingCapacity(bool bMain, double dOffset, bool bHalve);
+
   // formula variables of the part's formulas under an element
   void DefineFormulaVariables(TRELM_HANDLE hElement, bool bVertical);
   COstrelParser& GetVariables() { return m_Variables; }

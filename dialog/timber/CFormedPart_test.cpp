@@ -216,6 +216,110 @@ TEST_F(FormedParts, NoFiles)
   EXPECT_EQ(Names(a), std::vector<std::string>{"Schrauben"});
 }
 
+TEST_F(FormedParts, AnchorDesignedForALoadCase)
+{
+  // SPA 170 in C24 (rho_k 350), kmod 0.9, gamma_M 1.3, lifting 5 kN and shear 2 kN. Per nail
+  // 2.3 sqrt(6616 * 18.935 * 4) = 1.6281 kN, design 1.6281 * 0.9 / 1.3 = 1.12716 kN; the part
+  // counts min(nF1, nF2) nails. Superposition: u(lift) + u(shear) <= 1.
+  // 6 nails: 5 / 6.763 + 2 / 6.763 = 1.035 fails; 7 nails: 0.6337 + 0.2535 = 0.8872 passes.
+  CFormedPart p;
+  CBauteil m;
+  m.rho = 350;
+  m.h.SetValue(20.0);
+  p.SetMember(true, m);
+  p.SetMember(false, m);
+  ASSERT_TRUE(p.SelectPartType("Sparrenpfettenanker", "SPA Standard", "SPA 170", false, true));
+  p.ClearResults();
+  p.DesignLoadCase(5.0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
+  EXPECT_EQ(p.GetSelection().nF1, 7);
+  EXPECT_EQ(p.GetSelection().nF2, 7);
+  EXPECT_NEAR(p.m_Current.fd[0], 7.8901, 0.0005);
+  EXPECT_NEAR(p.m_Current.fc[0], 7 * 1.62812, 0.0005);
+  EXPECT_NEAR(p.m_Current.rel[0], 0.63370, 0.0001);
+  EXPECT_NEAR(p.m_Current.rel[1], 0.25348, 0.0001);
+  EXPECT_NEAR(p.m_Current.relTotal, 0.88718, 0.0001);
+  EXPECT_EQ(p.m_Decisive.names[0], "Abheben");
+  EXPECT_EQ(p.m_Decisive.strType1, "Ankernagel 4,0x40");
+  EXPECT_EQ(p.m_Decisive.strProducer, "Ostrel Beispielteile");
+  // Load-duration class 5 is offered to the formulas as 3 and recorded as 5.
+  p.DesignLoadCase(6.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 5, 0.0);
+  EXPECT_EQ(p.m_nKled, 3);
+  EXPECT_NEAR(p.m_Decisive.rel[0], 6.0 / 7.8901, 0.0001);
+  EXPECT_EQ(p.m_Decisive.kled[0], 5);
+  EXPECT_NEAR(p.m_Decisive.rel[1], 0.25348, 0.0001);   // kept from the first load case
+}
+
+TEST_F(FormedParts, ZeroResistanceUnderAForceFails)
+{
+  // Without a density the hanger's resistance is 0: a force on it is a failure (utilisation 999).
+  CFormedPart p;
+  CBauteil joist;
+  joist.b.SetValue(8.0);
+  joist.h.SetValue(16.0);
+  p.SetMember(false, joist);
+  ASSERT_TRUE(p.SelectPartType("Balkenschuhe", "BS außen", "BSA 80/120", false, true));
+  p.DesignLoadCase(1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 2, 0.0);
+  EXPECT_EQ(p.m_Current.fd[0], 0.0);
+  EXPECT_EQ(p.m_Current.rel[0], 999.0);
+  EXPECT_EQ(p.m_Decisive.rel[0], 999.0);
+}
+
+TEST_F(FormedParts, SeveralParts)
+{
+  CFormedPart p;
+  p.SetMaxCount(3);
+  EXPECT_TRUE(p.ComputePartUtilisation(0.0, 1.5, 1.0, 1.0));
+  EXPECT_EQ(p.GetSelection().nF1, 2);
+  EXPECT_NEAR(p.m_Current.rel[0], 0.75, 1e-12);
+  EXPECT_EQ(p.m_Current.fd[0], 2.0);
+  CFormedPart q;
+  q.SetMaxCount(1);
+  EXPECT_FALSE(q.ComputePartUtilisation(0.0, 1.5, 1.0, 1.0));
+  EXPECT_EQ(q.GetSelection().nF1, 1);
+  EXPECT_NEAR(q.m_Current.rel[0], 1.5, 1e-12);
+  // A count above the maximum (0 by default of a caller that sets none) is still evaluated.
+  CFormedPart r;
+  r.SetMaxCount(0);
+  EXPECT_FALSE(r.ComputePartUtilisation(0.0, 1.5, 1.0, 1.0));
+  EXPECT_NEAR(r.m_Current.rel[0], 1.5, 1e-12);
+  EXPECT_NEAR(r.m_Decisive.rel[0], 1.5, 1e-12);
+}
+
+TEST_F(FormedParts, SplittingCapacityByBothRules)
+{
+  // The angle's hole in the secondary member lies 20 mm from its edge; with an offset of 10 cm
+  // the loaded edge distance is he = 12 cm in a member of b/h = 10/20 cm.
+  CFormedPart p;
+  CBauteil sub;
+  sub.b.SetValue(10.0);
+  sub.h.SetValue(20.0);
+  sub.ZulZugS = 0.4;
+  p.SetMember(false, sub);
+  ASSERT_TRUE(p.SelectPartType("Anschlussprofile", "Winkelprofil 90", "WP 90x90x65", false, true));
+  p.DesignLoadCase(2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
+  double spread = 0.0;
+  EXPECT_NEAR(p.GetLoadedEdgeDistance(false, 10.0, spread), 12.0, 1e-12);
+  EXPECT_NEAR(spread, 2.0, 1e-12);
+  EXPECT_EQ(p.GetLoadedEdgeDistance(true, 10.0, spread), 0.0);
+
+  // EN 1995-1-1 (8.4): 14 * 100 * sqrt(120 / (1 - 120/200)) = 24249 N; * 0.9 / 1.3 = 16.788 kN.
+  p.SetDesignCode(2, 0);
+  EXPECT_NEAR(p.GetSplittingCapacity(false, 10.0, false), 16.7876, 0.0005);
+
+  // DIN 1052:2008: h = 10 * (20 + 10) = 300 mm, he/h = 0.4, k_s = 1, h1 = 180 mm, one hole at
+  // 180 mm from the far edge: k_r = 1; t_ef = min(100 - 3, 30 * 4, 100) = 97 mm;
+  // R = 0.9 * (6.5 + 18 * 0.16) * (97 * 300)^0.8 * 0.4 / 1300 = 9.6756 kN.
+  p.SetDesignCode(1, 0);
+  EXPECT_NEAR(p.GetSplittingCapacity(false, 10.0, false), 9.6756, 0.0005);
+  // he/h above 0.7 (120 / 140 mm): no check.
+  sub.h.SetValue(4.0);
+  p.SetMember(false, sub);
+  EXPECT_EQ(p.GetSplittingCapacity(false, 10.0, false), -1.0);
+  // SIA 265: no rule.
+  p.SetDesignCode(3, 0);
+  EXPECT_EQ(p.GetSplittingCapacity(false, 10.0, false), 0.0);
+}
+
 TEST(CrossTension, RecordRoundTrip)
 {
   const TRELM_HANDLE doc = TRELM_CreateDoc("root");
