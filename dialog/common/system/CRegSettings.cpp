@@ -1,5 +1,6 @@
 #include "CRegSettings.h"
 
+#include <kindra.h>
 #include <ploven.h>
 #include <sarnik.h>
 #include <trelm.h>
@@ -284,7 +285,8 @@ CRegSettings::CRegSettings()
   Lister = DocAppender;
   Vorlage = GetCommonDataDir() + "/Standard Vorlage.rtf";
   Name = "unbekannt";
-  usermatdoc = "user.material.dat";
+  // The user material file is the one the material database opens.
+  usermatdoc = KINDRA_GetUserPath();
   defaultNorm = "DIN";
   mainWinRectX1 = mainWinRectY1 = mainWinRectX2 = mainWinRectY2 = 0;
   mainSplitterPos = 200;

@@ -1,5 +1,7 @@
 #include "CRegSettings.h"
 
+#include <kindra.h>
+
 #include <gtest/gtest.h>
 
 #include <ploven.h>
@@ -91,7 +93,7 @@ TEST_F(Settings, DefaultsOnAnEmptyRegistry)
     EXPECT_EQ(*line, "");
   EXPECT_EQ(s.LastProject2005, "");
   EXPECT_EQ(s.Name, "unbekannt");
-  EXPECT_EQ(s.usermatdoc, "user.material.dat");
+  EXPECT_EQ(s.usermatdoc, KINDRA_GetUserPath());   // the material database's user file
   EXPECT_EQ(s.defaultNorm, "DIN");
   EXPECT_EQ(s.projectLRU.GetSize(), 0);
   EXPECT_EQ(s.mainWinRectX1 | s.mainWinRectY1 | s.mainWinRectX2 | s.mainWinRectY2, 0);
@@ -401,7 +403,7 @@ TEST_F(Settings, SupportFilesWithoutTheSystemInformation)
   s.CollectSystemInfo(files);
   ASSERT_EQ(files.GetCount(), 3);
   EXPECT_EQ(files.GetHead(), "/v/Standard Vorlage.rtf");
-  EXPECT_EQ(files.GetAt(files.FindIndex(1)), "user.material.dat");
+  EXPECT_EQ(files.GetAt(files.FindIndex(1)), KINDRA_GetUserPath());
   EXPECT_EQ(files.GetTail(), GetInstallRootDir() + "/userProfil.qzw");
   EXPECT_TRUE(boxes.Calls().empty());
   SetText(HKEY_CURRENT_USER, kLauncher, "userProfil", "/home/u/userProfil.qzw");
@@ -552,7 +554,8 @@ TEST_F(Installation, SupportFilesOfTheInstallation)
   const std::string r = Real(root.Path());
   // The keys of HKEY_LOCAL_MACHINE\SOFTWARE\OSTREL do not exist here; the user's do once the
   // settings object has made them.
-  EXPECT_EQ(Probe("collect", cwd.Path()), "\nuser.material.dat\n" + r + "/userProfil.qzw\ncurrentUser.reg\n" + r +
+  EXPECT_EQ(Probe("collect", cwd.Path()), "\n" + std::string(KINDRA_GetUserPath()) + "\n" + r +
+                                              "/userProfil.qzw\ncurrentUser.reg\n" + r +
                                               "/bin/ostrel.ini\nversion.dat\n");
   EXPECT_FALSE(std::filesystem::exists(cwd / "localMachine.reg"));
   EXPECT_NE(cwd.Read("currentUser.reg").find("[HKEY_CURRENT_USER\\SOFTWARE\\OSTREL\\Quillet]\r\n"), std::string::npos);

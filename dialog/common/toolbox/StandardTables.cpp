@@ -191,8 +191,15 @@ CString GetStandardNameText(int nStandard, BOOL bEurocodeName)
   return CString(GetStandardName(nStandard, bEurocodeName));
 }
 
+double TimberDensityFactor(LPCTSTR kind, double rho, int nStandard, int /*nCountry*/, double size)
+{
+  return TimberDensityFactor(kind, rho, nStandard, size);
+}
+
 double TimberDensityFactor(LPCTSTR kind, double rho, int nStandard, double size)
 {
+  if (!(rho > 0.0))
+    return 0.0;
   const auto is = [kind](const char* k) { return kind && std::strcmp(kind, k) == 0; };
   if (nStandard == 3 || nStandard == 32)
   {

@@ -14,8 +14,10 @@ CString GetStandardNameText(int nStandard, BOOL bEurocodeName);
 
 // The density factor of a timber kind ("NH", "BS", "LH", "FSH", compared case-sensitively) with
 // its density rho (kg/m³) for the standard number; size is the reference size of the formula
-// used for the Eurocode numbers 3 and 32 when no kind rule matches. Not finite for rho <= 0.
+// used for the Eurocode numbers 3 and 32 when no kind rule matches. A density of 0 or below
+// gives 0 (no factor). The country code of the roof's callers does not change the factor.
 double TimberDensityFactor(LPCTSTR kind, double rho, int nStandard, double size);
+double TimberDensityFactor(LPCTSTR kind, double rho, int nStandard, int nCountry, double size);
 
 // The soil bedding list: entries 1 to 17 with their menu text (soil, a blank, a tab and the range)
 // and the middle of the range in MN/m². Other ids (0: no choice) give an empty text and 0.

@@ -65,6 +65,20 @@ TEST(TimberDensity, KindsByStandard)
   EXPECT_EQ(TimberDensityFactor(nullptr, 350, 5, 2.001), 0.0);
 }
 
+TEST(TimberDensity, CountryOverloadAndNoDensity)
+{
+  // The roof's five-argument call gives the same factor for every country code.
+  for (int country : {0, 1, 2})
+    EXPECT_EQ(TimberDensityFactor("NH", 280, 3, country, 2.001), TimberDensityFactor("NH", 280, 3, 2.001));
+  // Without a density there is no factor (the Eurocode fallback would divide by it).
+  for (double rho : {0.0, -350.0})
+  {
+    EXPECT_EQ(TimberDensityFactor("NH", rho, 3, 2.001), 0.0);
+    EXPECT_EQ(TimberDensityFactor("FSH", rho, 32, 0, 2.001), 0.0);
+    EXPECT_EQ(TimberDensityFactor("NH", rho, 5, 2.001), 0.0);
+  }
+}
+
 TEST(SoilBedding, EntriesAndValues)
 {
   EXPECT_EQ(SoilBeddingValue(7), 5.5);  // "Schluff"

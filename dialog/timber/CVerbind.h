@@ -1,0 +1,158 @@
+// CVerbind: one fastener group of a timber connection: the fastener (kind, type, size, grade), its
+// layout and positions, the two joined members and the group's own design-library session.
+#pragma once
+
+#include "CDouble.h"
+#include "CMateHandler.h"
+
+#include <afx.h>
+#include <afxcoll.h>
+#include <afxtempl.h>
+
+#include <trelm.h>
+
+class COstrelParser;
+
+class CVerbind
+{
+public:
+  // lifecycle
+  CVerbind();
+  CVerbind(const CVerbind& other);
+  CVerbind& operator=(const CVerbind& other);
+  ~CVerbind();
+  void Assign(const CVerbind& other);
+  void Reset();
+
+  // setters
+  void SetDesignCode(int nCode, int nAnnex);
+  void SetConnectionSystem(int nSystem) { m_nSys = nSystem; }
+  void SetSystemFlag(int nFlag) { m_nSysFlag = nFlag; }
+  void SetMemberSize(bool bFirst, double dThickness, double dHeight);
+  void SetMemberAngles(double dAngle1, double dAngle2, bool bRadians);
+  void SetMemberMaterials(LPCTSTR pszFirst, LPCTSTR pszSecond);
+  void SetInternalForces(const CDouble& fx, const CDouble& fy, const CDouble& m);
+  void SetExpressionContext(COstrelParser* pParser);
+  void SetSectionDrawFlag(bool b) { m_bDrawSection = b; }
+  void Set3DDrawFlag(bool b) { m_bDraw3D = b; }
+
+  // queries
+  static void GetGroupName(int nGroupCode, CString& strName, int& nBaseCode);
+  static bool IsRestrictedGroup(int nGroupCode) { return nGroupCode == 70 || (nGroupCode >= 87 && nGroupCode <= 95); }
+  bool OmitsWasher() const { return m_nSys == 11 || m_nSys == 21; }
+  bool HasSteelPlateEdge() const { return m_nSys == 22 || m_nSys == 23; }
+  bool HasSelection() const;
+  bool IsBolt() const { return KindIs("Bolzen"); }
+  bool IsFittedBolt() const { return KindIs("Passbolzen"); }
+  bool IsDowel() const { return KindIs("Stabdübel"); }
+  bool IsSpecialDowel() const { return KindIs("Dübel bes. Bauart"); }
+  bool IsNail() const { return KindIs("Nägel"); }
+  bool IsScrew() const { return KindIs("Schrauben"); }
+  bool IsProductScrew() const { return IsScrew() && Type() != "Allgemeine Schrauben"; }
+  bool IsStaple() const { return HasSelection() && Kind().Find("Klammer") >= 0; }
+  bool IsGlued() const { return HasSelection() && Kind().Find("geklebt") >= 0; }
+  bool IsThreadedRod() const { return IsGlued() && Type().Find("Gewindebolzen") >= 0; }
+  bool IsRebar() const { return IsGlued() && Type().Find("Betonrippenstahl") >= 0; }
+  bool IsSizedBySideLength() const;
+  bool IsTimberGrade(bool bFirst) const;
+
+  // catalogue
+  void FillKindList(int nBaseCode);
+  void RefreshTypeList(bool bRestricted);
+  void ValidateSelection(bool bLimitBolts);
+  void FillSizeList(bool bLimitBolts, bool bRestricted);
+  void SelectKindByName(LPCTSTR pszName);
+  void GetSteelGrades(CStringArray& arrGrades) const;
+  double GetSteelTensileStrength(int& nGradeCode) const;   // N/mm²
+  double GetFuk() const;
+  double GetFastenerRadius();   // cm
+  void GetFastenerDimensions(double& d1, double& d2, double& d3, double& d4, double& d5, double& d6);
+  int GetConnectorTypeIndex() const;
+  double GetScrewLength(double dBase, double dDiameter);
+  bool IsScrewDiameterUsable(double dDiameter);
+
+  // layout
+  void UpdateFastenerCount();
+  void RebuildActiveFlags();
+  int CountInRows(int nRow) const;
+  int CountActiveInRow(int nRow) const;
+  int CountActiveFasteners() const;
+  CString GetActiveFlagsText() const;
+  void ComputeLocalPositions();
+  void ComputePositions();
+  void SetPlacement(double dOffset, double x0, double y0, double dAngle, bool bX, bool bY);
+  void SetOrigin(double x0, double y0, double dAngle, bool bX, bool bY);
+  void SetOffset(double dOffset);
+  void ComputeCentroid();
+  int MaxInRow(bool bAlong, bool bWarn);
+  bool NailThicknessTooSmall();
+  float GetJointThickness() const;
+
+  // document form
+  void WriteToDocument(TRELM_HANDLE hParent, int nGroupCode);
+  void WriteToDocumentRoot(TRELM_HANDLE hDoc, int nGroupCode);
+  bool ReadFromDocument(TRELM_HANDLE hParent, int nGroupCode, bool bLimitBolts, bool bFormulas);
+  bool ReadFromDocumentRoot(TRELM_HANDLE hDoc, int nGroupCode, bool bLimitBolts, bool bFormulas);
+
+  // design session
+  void PrepareSession(int nDistanceMode);
+  bool DesignGroup(double d1, double d2, int a, int b, int c, int d);
+  double PolarMoment(int a, int b);
+  double MaxLoading();
+  int EffectiveNumber();
+  unsigned char CalculateGroup(double d1, double d2, int a, int b);
+  int MinimumNumber();
+  double CalcMinThickness(int nMember);
+  bool IsThicknessSufficient(bool bFirst);
+  void UpdateMinimumDistances(int nDistanceMode);
+  int CalcNetSection(int a, int b, int c, int d);
+  double CalcRaxd(double dValue, double& dFirst);
+  double DisplacementModulus(int a, int b);
+  double CalcAllowedForce(double d1, double d2, double& dFirst);
+  double TensileStressArea();
+  int GetSession() const { return m_hSession; }
+
+  // data (lengths cm, angles radians)
+  bool m_bXPos, m_bYPos;
+  CDouble abr, arp, ars, aup, aus, lad;
+  CDouble min_abr, min_arp, min_ars, min_aup, min_aus;
+  CDouble m_M, m_Fx, m_Fy;        // kNm, kN, kN
+  CDouble Radius, usb, usd;
+  CString m_strNailNorm;
+  CString m_strClass1, m_strClass2;
+  CStringArray m_arrKinds, m_arrTypes, m_arrSizes, m_arrMessages, m_arrSecuringBolts;
+  double m_dAngle1, m_dAngle2;
+  double m_dNefAlong, m_dNefAcross;
+  double m_dBoltHole;
+  double m_dAlphaMax1, m_dAlphaMin1, m_dAlphaMax2, m_dAlphaMin2;
+  double maxxg, maxxr, maxyg, maxyr, minxg, minxr, minyg, minyr;
+  double m_dCentroidX, m_dCentroidY;
+  double xref, yref;
+  CArray<double, double> KXG, KXR, KYG, KYR;
+  int m_hSession;
+  int Anz, AnzF, AnzS;
+  int Art, dSB, Durchm, Fest, Layout, Typ;
+  int us, bohr, vonOben;
+  CArray<bool, bool> AktiveVM;
+  bool m_b3DPlaced, m_bSteelMember, m_bDrawSection, m_bDraw3D;
+  CMateObj m_Mat1, m_Mat2;
+  CString m_strMatName1, m_strMatName2;
+  CString m_strNorm;              // design code text
+  double Breite1, Hoehe1, Breite2, Hoehe2;
+  double Alpha;                   // rotation, 0..pi/2
+  double m_dRho1, m_dRho2;        // kg/m³
+  double m_dScale;
+  double m_dDrawOffset[3];
+  double Versatz;
+  int m_nCode, m_nAnnex;
+  int m_nSys, m_nSysFlag;
+  int m_nColour2D, m_nColour3D;
+
+private:
+  bool KindIs(LPCTSTR pszKind) const { return HasSelection() && Kind() == pszKind; }
+  CString Kind() const { return m_arrKinds[Typ]; }
+  CString Type() const { return m_arrTypes[Art]; }
+  CString SizeText() const;   // empty outside the list
+  CMateObj LoadConnector() const;
+  CString SteelNorm() const;
+};

@@ -1,0 +1,109 @@
+// Haskel: the timber-connection design library (libHaskel.so). Sessions hold the design values of
+// one fastener group; the set-up calls fill a session and each HASKEL_FAST_ question computes one
+// answer from it after EN 1995-1-1 (with the German annex), DIN 1052:2008 and DIN 1052:1988.
+//
+// Units of a session: member thicknesses, heights, distances and lengths in cm, fastener
+// diameters in mm, strengths in N/mm², densities in kg/m³, angles in radians, forces in kN,
+// moments in kNm. Every question ends with an int* status (may be null): 0 answered, otherwise a
+// HASKEL_STATUS_ code; a question that cannot be answered leaves its outputs at 0.
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma GCC visibility push(default)
+
+enum HaskelStatus {
+  HASKEL_STATUS_OK = 0,
+  HASKEL_STATUS_NO_SESSION = 1,     // the handle names no open session
+  HASKEL_STATUS_UNSUPPORTED = 2,    // no rule for this fastener, system or design code
+  HASKEL_STATUS_MISSING_VALUE = 3,  // a value the rule needs is 0 (density, diameter, thickness ...)
+  HASKEL_STATUS_NO_SOLUTION = 4     // a design found no count that carries the forces
+};
+
+// Library type numbers of the fastener (HASKEL_SetGroup).
+enum HaskelFastener {
+  HASKEL_BOLT = 24,
+  HASKEL_FITTED_BOLT = 25,   // also "no fastener" for callers without a selection
+  HASKEL_DOWEL = 26,
+  HASKEL_NAIL = 27,
+  HASKEL_SCREW = 29,         // 30 to 35: product screws (fully threaded)
+  HASKEL_STAPLE = 36,
+  HASKEL_THREADED_ROD = 37,
+  HASKEL_REBAR = 38
+};
+
+// sessions
+int HASKEL_StartSession(int reserved);       // a new session's handle (> 0), 0 when none can be made
+int HASKEL_CloseSession(int session);        // 1, or 0 for an unknown handle
+int HASKEL_CopySession(int source, int target);
+
+// set-up; each returns 1, or 0 for an unknown session or an index out of range
+// design code 0 DIN 1052:1988, 1 DIN 1052:2008, 2 EN 1995-1-1, 3 SIA 265; annex 1 the German annex
+int HASKEL_SetCode(int session, int code, int annex);
+// system code (10 timber-timber single shear, 11 steel-timber single shear, 20 timber-timber
+// double shear, 21 two outer steel plates, 22 slotted-in steel plate, ...), flag, layout 0
+// rectangular, 1 circle, 2 staggered, and the circle's radius
+int HASKEL_DefineSystemValues(int session, int system, int flag, int layout, double radius);
+// member 1 the first member, 0 the second: thickness, height, kind ("NH", "LH", "BS", "Stahl" ...),
+// grain angle
+int HASKEL_SetBeam(int session, int member, double thickness, double height, const char* kind, double angle);
+// strengths: 0 fmk, 1 ft0k, 2 ft90k, 3 fc0k, 4 fc90k, 5 fvk, 6 E0, 7 rho_k, 8 fvk, 9 fyk, 10 factor,
+// 11 rho_mean (optional, for the slip modulus)
+int HASKEL_SetBeamSSD(int session, int member, int index, double value);
+// DIN 1052:1988 bearing values: 0 sigma_le, 1 sigma_lzs, 2 sigma_lzm, 3 to 5 the fixed values B
+int HASKEL_SetBeam1988(int session, int member, int index, double value);
+int HASKEL_SetDowel1988(int session, int index, double value);
+int HASKEL_SetDowelSIA(int session, int index, double value);
+// 0 connector height, 1 head diameter (cm), 2 length (cm), 3 bolt hole, 4 glue-in length, 5 staple
+// width, 6 inner thread diameter of a screw (mm; without it a screw has no lateral capacity)
+int HASKEL_SetFastenerValues(int session, int index, double value);
+int HASKEL_SetWasher(int session, int ownWasher, double diameter, double thickness);
+// type number, diameter (mm), count along the grain, count across, hole value, steel grade code
+// (0 to 5 bolt classes 3.6 to 8.8, 6 to 8 dowel steels S235 to S355, 9 and 10 rebar, 11 screws, 12 nails)
+int HASKEL_SetGroup(int session, int type, double diameter, int countAlong, int countAcross, double hole, int grade);
+int HASKEL_SetFastenerDistances(int session, double aup, double arp, double aus, double ars, double abr, int mode);
+int HASKEL_SetSpuded(int session, int predrilled);
+int HASKEL_FAST_SetInternalForces(int session, double forceX, double forceY, double moment);
+
+// questions
+// The characteristic lateral capacity of one fastener in one shear plane and its axial capacity
+// (kN), at the force-to-grain angle alpha (radians) in both timber members.
+int HASKEL_FAST_CharacteristicCapacity(int session, double alpha, double* lateral, double* axial, int* status);
+// Design value of one fastener over all its shear planes: kmod · Rk / gamma_M (kN); first output
+// the characteristic value over all shear planes.
+int HASKEL_FAST_CalcAllowedForce(int session, double kmod, double alpha, double* characteristic, double* design,
+                                 int* status);
+// Axial (withdrawal) capacity of one fastener: characteristic and design value (kN).
+int HASKEL_FAST_CalcRaxd(int session, double kmod, double* characteristic, double* design, int* status);
+// Minimum spacings and distances (cm): a1 (aup), a3,t (arp), a2 (aus), a4,t (ars) and the
+// unloaded distance (abr: a4,c, or 1.2 d0 to a steel plate edge for systems 22 and 23). Mode 0
+// takes the force-to-grain angle of the internal forces, any other mode the most demanding angle.
+int HASKEL_FAST_MinimumDistances(int session, double* aup, double* arp, double* aus, double* ars, double* abr,
+                                 int mode, int* status);
+// Effective numbers along the grain (one row) and across (rows); returns 1 when answered.
+int HASKEL_FAST_EffectiveNumber(int session, double* along, double* across, int* status);
+int HASKEL_FAST_CalcMinT(int session, int member, double* thickness, int* status);
+// Slip modulus Kser of one fastener and shear plane (N/mm); flags: steel-to-timber doubling, unused.
+int HASKEL_FAST_DisplacementModulus(int session, int steelFlag, int unused, double* kser, int* status);
+int HASKEL_FAST_TensileStressArea(int session, double* area, int* status);   // mm²
+int HASKEL_FAST_Ip(int session, int unused1, int unused2, double* ip, int* status);   // cm², about the centroid
+int HASKEL_FAST_Max_Loading(int session, double* force, int* status);       // largest fastener force, kN
+int HASKEL_FAST_MinimumNumber(int session, int* count, int* status);
+// Sets the count along the grain so that the group carries the forces: kmod, force-to-grain
+// angle, largest count along, unused, the count across, the start count along, unused, unused.
+int HASKEL_FAST_DesignGroup(int session, double kmod, double alpha, int maxAlong, int unused1, int countAcross,
+                            int countAlong, int unused2, int unused3, int* status);
+int HASKEL_FAST_GetNumberOfFasteners(int session, int* countAlong, int* countAcross, int* status);
+// 1 when the group carries its forces (largest fastener force against the design value).
+unsigned char HASKEL_FAST_CalculateGroup(int session, double kmod, double alpha, int unused1, int unused2,
+                                         int* status);
+// Net section questions are not answered yet (status HASKEL_STATUS_UNSUPPORTED).
+int HASKEL_FAST_CalcNetSection(int session, int a, int b, int c, int d, int* status);
+
+#pragma GCC visibility pop
+
+#ifdef __cplusplus
+}
+#endif
