@@ -172,3 +172,21 @@ TEST(PlavoxScene2D, SupportSymbolLiesBehindThePointWithinItsLabelGap)
   EXPECT_LT(y1, 2.0 - 0.5);
   EXPECT_NEAR((x1 + x2) / 2, 3.0, 1e-9);
 }
+
+TEST(PlavoxScene2D, DashedLinesBecomeTheirDashes)
+{
+  // 188 pixels (x 6 to 194) of dashes of 6 with gaps of 4: 18 whole periods, then a last dash
+  // from 186 to 192 and a gap.
+  CPlavoxModel2D m;
+  m.SetClientSize(200, 100);
+  m.Invoke(kP2SetStyle, PlavoxArgs().Long(0).Long(2).Long(3).Long(FALSE));
+  m.Invoke(kP2DrawLine, PlavoxArgs().Double(0).Double(0).Double(10).Double(0));
+  const PlavoxScene s = PlavoxBuildScene2D(m);
+  ASSERT_EQ(s.items.size(), 19u);
+  for (const PlavoxSceneItem& it : s.items)
+    EXPECT_EQ(it.dash, 0);
+  EXPECT_NEAR(s.items[0].points.front().x, 6.0, 1e-9);
+  EXPECT_NEAR(s.items[0].points.back().x, 12.0, 1e-9);
+  EXPECT_NEAR(s.items[1].points.front().x, 16.0, 1e-9);
+  EXPECT_NEAR(s.items.back().points.back().x, 192.0, 1e-9);
+}

@@ -280,6 +280,53 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
   return out;
 }
 
+namespace
+{
+// A dashed line becomes its dashes here, so that every back end draws the same strokes (the
+// metafile pens of the viewers do not agree on dash patterns).
+void AddDashed(std::vector<PlavoxSceneItem>& out, const PlavoxSceneItem& line)
+{
+  static const double dashDot[] = {8.0, 3.0, 2.0, 3.0}, dashed[] = {6.0, 4.0};
+  const double* pattern = line.dash == 1 ? dashDot : dashed;
+  const int parts = line.dash == 1 ? 4 : 2;
+  std::vector<PlavoxPoint> pts = line.points;
+  if (line.closed && !pts.empty())
+    pts.push_back(pts.front());
+  int part = 0;
+  double left = pattern[0];
+  PlavoxSceneItem dash = line;
+  dash.dash = 0;
+  dash.closed = false;
+  dash.points = {pts.empty() ? PlavoxPoint{} : pts[0]};
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+  {
+    PlavoxPoint a = pts[i];
+    const PlavoxPoint b = pts[i + 1];
+    double length = std::hypot(b.x - a.x, b.y - a.y);
+    while (length > 0)
+    {
+      const double step = std::min(left, length);
+      const double f = step / length;
+      a = {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+      length -= step;
+      left -= step;
+      if (part % 2 == 0)
+        dash.points.push_back(a);
+      if (left <= 1e-9)
+      {
+        if (part % 2 == 0 && dash.points.size() >= 2)
+          out.push_back(dash);
+        part = (part + 1) % parts;
+        left = pattern[part];
+        dash.points = {a};
+      }
+    }
+  }
+  if (part % 2 == 0 && dash.points.size() >= 2)
+    out.push_back(dash);
+}
+} // namespace
+
 PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int height)
 {
   PlavoxScene scene;
@@ -363,7 +410,12 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
         out.closed = s.closed;
         out.filled = s.filled;
         out.penWidth = s.penWidth;
-        out.dash = s.dash;
+        out.dash = s.filled ? 0 : s.dash;
+        if (out.dash != 0)
+        {
+          AddDashed(scene.items, out);
+          continue;
+        }
       }
       scene.items.push_back(std::move(out));
     }
