@@ -3,6 +3,7 @@
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "PlavoxControl.h"
+#include "toolbox_builders.h"
 
 #include <gtest/gtest.h>
 
@@ -230,4 +231,15 @@ TEST(BrickPattern, CoursesAlternateTheirFirstJoint)
   EXPECT_TRUE(BrickPattern(XY{0, 0}, XY{1, 1}, 0.0, 0.4, 0.01).empty());
   EXPECT_TRUE(BrickPattern(XY{0, 0}, XY{1, 1}, 0.2, 0.0, 0.01).empty());
   EXPECT_TRUE(BrickPattern(XY{0, 0}, XY{1, 1}, -0.2, 0.4, 0.01).empty());
+}
+
+TEST(ViewScaleForRectangle, TextHeightOfTheViewOfARectangleAtTheOrigin)
+{
+  CPlavox2D control;
+  control.Model().SetClientSize(200, 400);
+  control.DrawLine(50, 50, 60, 60);
+  // 10 × 10 in a 1:2 window: the view is 20 high, 5 % of it 1.0; the drawing is empty afterwards.
+  EXPECT_NEAR(ViewScaleForRectangle(&control, 10, 10, 5.0), 1.0, 1e-12);
+  EXPECT_TRUE(control.Model().Items().empty());
+  EXPECT_EQ(ViewScaleForRectangle(nullptr, 10, 10, 5.0), 0.0);
 }
