@@ -152,7 +152,8 @@ public:
   // Unknown ids are traced and otherwise ignored.
   double Invoke(long dispid, const PlavoxArgs& args);
 
-  // The trace: one line per call, "Name(id) arguments".
+  // The trace: one line per call, "Name(id) arguments"; the oldest half is dropped once it
+  // holds 200000 lines.
   const std::vector<std::string>& Trace() const { return m_trace; }
   void ClearTrace() { m_trace.clear(); }
 

@@ -275,7 +275,9 @@ bool PlavoxWriteEmf(const PlavoxScene& scene, const std::string& path)
   SetViewportExtEx(dc, w, h, nullptr);
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_BASELINE | TA_LEFT);
-  auto L = [](double v) { return static_cast<LONG>(std::lround(v * kSub)); };
+  // Points far outside the picture (a view window set on part of the drawing) are held within
+  // the 32-bit range of the metafile's coordinates.
+  auto L = [](double v) { return static_cast<LONG>(std::lround(std::clamp(v, -1e8, 1e8) * kSub)); };
 
   const HBRUSH back = CreateSolidBrush(scene.background);
   const HGDIOBJ oldBrush = SelectObject(dc, back);

@@ -139,6 +139,10 @@ double CPlavoxModel::Invoke(long dispid, const PlavoxArgs& args)
   const std::string formatted = args.Format();
   if (!formatted.empty())
     line += ' ' + formatted;
+  // A control that lives long (a preview redrawn for hours) keeps only its recent calls.
+  constexpr std::size_t kTraceLimit = 200000;
+  if (m_trace.size() >= kTraceLimit)
+    m_trace.erase(m_trace.begin(), m_trace.begin() + kTraceLimit / 2);
   m_trace.push_back(std::move(line));
   return Dispatch(dispid, args);
 }
