@@ -1,0 +1,92 @@
+// CPlavox2D: the window that wraps the 2D graphics control of the sketches; every operation is
+// one late-bound call of the control by dispatch id.
+#pragma once
+
+#include <afxwin.h>
+
+#include <memory>
+
+class CPlavoxModel2D;
+
+class CPlavox2D : public CWnd
+{
+public:
+  // ---- Construction: the control exists from the start; a window is optional (without one the
+  // control still draws, measures texts and saves its pictures at its own client size).
+  CPlavox2D();
+  ~CPlavox2D() override;
+  BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE);
+
+  CPlavoxModel2D& Model() const { return *m_model; }
+  // The client rectangle of the window, or of the control's own size when there is no window.
+  void GetControlClientRect(LPRECT lpRect) const;
+
+  // ---- Operations of the control (dispatch id in brackets)
+  void Clear();                                                         // 1
+  void SetViewOption(BOOL bOn);                                         // 2
+  void DrawLine(double x1, double y1, double x2, double y2);            // 3
+  void DrawPolygon(long count, const double* xs, const double* ys);     // 5
+  void DrawRectangle(double x1, double y1, double x2, double y2);       // 6
+  void DrawText(double x, double y, double angle, double height, LPCTSTR text); // 7
+  void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
+                      LPCTSTR text);                                    // 9
+  void DrawDimension(double x1, double y1, double x2, double y2, double a, double b, double textHeight,
+                     double textOffset, LPCTSTR text, short s1, BOOL flag, short textPosition); // 11
+  void Refresh();                                                       // 15
+  void SetObjectId(long id, long kind);                                 // 21
+  void DrawArrow(float x, float y, float dx, float dy, float length, LPCTSTR text); // 22
+  void DrawLineLoad(float x1, float y1, float x2, float y2, float dx, float dy, float ordinate1,
+                    float ordinate2, LPCTSTR text1, LPCTSTR text2);     // 23
+  void DrawArc(double cx, double cy, double xs, double ys, double xe, double ye); // 24
+  void SetOption28(long value);                                         // 28
+  void DrawCircle(double cx, double cy, double radius);                 // 29
+  void ShowInfoText(LPCTSTR text, short placement, short fontSize);     // 30
+  double GetTextWidth(double height, LPCTSTR text);                     // 31
+  void SetViewWindow(double x1, double y1, double x2, double y2);       // 34
+  void SetStyle(long colour, long kind, long width, BOOL flag);         // 35
+  void AddMenuItem(LPCTSTR text, long command, BOOL enabled, BOOL checked); // 36
+  void RecolourObject(long id, long colour, BOOL flag, long fillCode);  // 37
+  BOOL SaveEmf(LPCTSTR path);                                           // 38: FALSE when not written
+  void SetLocalSystem(double x0, double y0, double ax, double ay, double bx, double by); // 39
+  void DrawScaledArrow(double x, double y, double dx, double dy, double length, LPCTSTR text); // 40
+  void DrawSupportSymbol(double x, double y, double dx, double dy, double a, double kindValue, double c,
+                         BOOL flag);                                    // 45
+  void GetExtents(double* x1, double* y1, double* x2, double* y2);      // 51
+  void UpdateExtents();                                                 // 55
+
+  // The same operations by the names other parts of the suite know them by.
+  void Graph2DDispatch2(BOOL bOn) { SetViewOption(bOn); }
+  void Graph2DDispatch9(double x1, double y1, double x2, double y2, double angle, double height, LPCTSTR text)
+  {
+    DrawLeaderText(x1, y1, x2, y2, angle, height, text);
+  }
+  void Graph2DDispatch15() { Refresh(); }
+  void Graph2DDispatch21(long id, long kind) { SetObjectId(id, kind); }
+  void Graph2DDispatch23(float x1, float y1, float x2, float y2, float dx, float dy, float o1, float o2,
+                         LPCTSTR t1, LPCTSTR t2)
+  {
+    DrawLineLoad(x1, y1, x2, y2, dx, dy, o1, o2, t1, t2);
+  }
+  void Graph2DDispatch28(long value) { SetOption28(value); }
+  void Graph2DDispatch34(double x1, double y1, double x2, double y2) { SetViewWindow(x1, y1, x2, y2); }
+  void Graph2DDispatch37(long id, long colour, BOOL flag, long fillCode) { RecolourObject(id, colour, flag, fillCode); }
+  void Graph2DDispatch39(double x0, double y0, double ax, double ay, double bx, double by)
+  {
+    SetLocalSystem(x0, y0, ax, ay, bx, by);
+  }
+  void Graph2DDispatch45(double x, double y, double dx, double dy, double a, double kindValue, double c, BOOL flag)
+  {
+    DrawSupportSymbol(x, y, dx, dy, a, kindValue, c, flag);
+  }
+  void Graph2DDispatch55() { UpdateExtents(); }
+
+  // ---- Pictures beyond the control's own: PNG and SVG of the drawing at the client size.
+  BOOL SavePng(LPCTSTR path);
+  BOOL SaveSvg(LPCTSTR path);
+
+private:
+  double Call(long dispid, const class PlavoxArgs& args);
+  void SyncClientSize() const;
+
+  std::unique_ptr<CPlavoxModel2D> m_model;
+};

@@ -1,0 +1,167 @@
+// SketchPainter: the painter object of every sketch, with its current and saved style, the
+// view set-up of the 2D control, style switching for both controls and the plain 2D primitives,
+// support symbols and sketch texts. Every operation takes the control first and makes no call
+// on a null control.
+#pragma once
+
+#include "ValueTypes.h"
+
+#include <windows.h>
+
+#include <vector>
+
+class CPlavox2D;
+class CPlavox3D;
+
+// The style of what a painter draws; InitSketchStyle gives the defaults.
+struct SketchStyle
+{
+  BOOL styleFlag = TRUE;              // last argument of every 2D SetStyle
+  unsigned char fontFlag = TRUE;      // second argument of the 3D SetFont
+  unsigned char fullProfile = TRUE;   // round bars drawn with their full profile
+  COLORREF colour = 0;                // lines and texts
+  int kind = 0;                       // 0 texts and dimensions, 1 axes and load base lines, 3 lines, 4 fills
+  COLORREF fillColour = 0;            // fill of polygons
+  int width = 3;                      // 3: closed shapes outline only
+  const char* fontFace = "Arial";     // face of the 3D SetFont
+  float textHeight = 1.0f;            // drawing units
+  int fontSize = 16;                  // passed as a short
+  double symbolSize = 0.0;            // support symbols; 0 or less: the text height
+  COLORREF dimensionColour = 0xC04040; // dimensions, angles, 3D texts, texts of numbered objects
+  COLORREF spareColour = 0;
+  COLORREF symbolColour = 0x4040C0;   // supports and 3D point loads
+  COLORREF loadColour = 0xC04040;     // loads and load arrows
+
+  void InitSketchStyle() { *this = SketchStyle(); }
+};
+
+// Copies one style into another field by field; returns a copy of the result.
+SketchStyle CopySketchStyle(const SketchStyle& from, SketchStyle& to);
+
+// A rectangle of a masonry bond, two opposite corners.
+struct BrickRect
+{
+  XY p1;
+  XY p2;
+};
+
+class SketchPainter
+{
+public:
+  // A cross-section outline registered with a 3D control.
+  struct ProfileEntry
+  {
+    long id = 0;
+    XYVector outline;
+  };
+
+  // ---- Construction and style memory
+  SketchPainter() { InitSketchStyles(); }
+  void InitSketchStyles();
+  void SaveStyle() { m_saved = m_current; }
+  void RestoreStyle(CPlavox2D* control);
+  void RestoreStyle3D(CPlavox3D* control);
+  void ApplyStyle(CPlavox2D* control);
+  void ApplyFont3D(CPlavox3D* control);
+
+  SketchStyle& Style() { return m_current; }
+  const SketchStyle& Style() const { return m_current; }
+  const SketchStyle& SavedStyle() const { return m_saved; }
+  const std::vector<ProfileEntry>& Profiles() const { return m_profiles; }
+
+  // ---- Style setters: store, then apply the whole current style to the control.
+  void SetColour(CPlavox2D* c, COLORREF colour, BOOL alsoFill);
+  void SetColourAndKind(CPlavox2D* c, COLORREF colour, int kind);
+  void SetLineStyle(CPlavox2D* c, COLORREF colour, int kind, COLORREF fillColour, int width);
+  void SetKind(CPlavox2D* c, int kind);
+  void SetFillColour(CPlavox2D* c, COLORREF colour);
+  void SetFillColourAndWidth(CPlavox2D* c, COLORREF colour, int width);
+  void SetWidth(CPlavox2D* c, int width);
+  void SetFontFace(CPlavox2D* c, const char* face);
+  void SetFontFaceAndHeight(CPlavox2D* c, const char* face, float height);
+  void SetTextSize(CPlavox2D* c, float height, short size);
+  void SetStyleFlag(CPlavox2D* c, BOOL flag);
+
+  void SetColour3D(CPlavox3D* c, COLORREF colour, BOOL alsoFill);
+  void SetColourAndKind3D(CPlavox3D* c, COLORREF colour, int kind);
+  void SetLineStyle3D(CPlavox3D* c, COLORREF colour, int kind, COLORREF fillColour, int width);
+  void SetKind3D(CPlavox3D* c, int kind);
+  void SetFillColour3D(CPlavox3D* c, COLORREF colour);
+  void SetFillColourAndWidth3D(CPlavox3D* c, COLORREF colour, int width);
+  void SetWidth3D(CPlavox3D* c, int width);
+  void SetFontFace3D(CPlavox3D* c, const char* face);
+  void SetFontFaceAndHeight3D(CPlavox3D* c, const char* face, float height);
+  void SetTextHeight3D(CPlavox3D* c, float height, short size);
+  void SetFontFlag3D(CPlavox3D* c, BOOL flag);
+  void SetBarFlag3D(CPlavox3D* c, BOOL flag);
+
+  // ---- View and completion
+  void ClearWithFrame(CPlavox2D* c, XY corner1, XY corner2, long colour);
+  // Fits the view to the two corners and returns the given percentage of the widened view's
+  // height as text height (0 without a control, textHeight then untouched).
+  double SetupView(CPlavox2D* c, XY corner1, XY corner2, double percent, double* textHeight, BOOL applyTextHeight,
+                   BOOL clear);
+  // Widens the extents to the shape of the control's window; with mark, the widened corners are
+  // kept in the drawing by two invisible dots.
+  void FitView(CPlavox2D* c, XY* low, XY* high, BOOL mark);
+  XY GetViewMin(CPlavox2D* c);
+  XY GetViewMax(CPlavox2D* c);
+  double GetViewWidth(CPlavox2D* c);
+  double GetViewHeight(CPlavox2D* c);
+  XY GetExtentMin(CPlavox2D* c);
+  XY GetExtentMax(CPlavox2D* c);
+  void UpdateExtents(CPlavox2D* c);
+  void SetObjectMark(CPlavox2D* c, long id);
+  // Width of a text at a height; -1 takes the current text height.
+  double GetTextWidth(CPlavox2D* c, const char* text, float height);
+  void Refresh2D(CPlavox2D* c);
+  void Refresh3D(CPlavox3D* c);
+  void SetViewFlags3D(CPlavox3D* c, BOOL f1, BOOL f2, BOOL f3);
+  long DefineProfile3D(CPlavox3D* c, const XYVector& outline);
+
+  // ---- Lines, polygons and circles (drawing coordinates)
+  void DrawLine(CPlavox2D* c, double x1, double y1, double x2, double y2);
+  void DrawPolygon(CPlavox2D* c, const XYVector& points);
+  void DrawFilledCircle(CPlavox2D* c, double cx, double cy, double diameter);
+  void DrawParabola(CPlavox2D* c, XY p1, XY p2, XY p3, int count);
+  // Edge codes: 1 left (x of p1), 2 right (x of p2), 4 the side at y of p2, 8 the side at y of p1.
+  void DrawRectangleWithEdge(CPlavox2D* c, XY p1, XY p2, int edge);
+  void DrawPinSymbol(CPlavox2D* c, XY point, double size);
+
+  // ---- Support symbols and sketch texts (angles in degrees)
+  // Kind 0 draws nothing; 1, 2 and every other kind draw a symbol, with its label below.
+  void DrawSupport(CPlavox2D* c, XY point, int kind, double angle, const char* label);
+  void DrawLabel(CPlavox2D* c, XY point, const char* text, int objectId);
+  void DrawValueLabel(CPlavox2D* c, double angle, XY point, const char* text, int objectId);
+  // Flags: 2 puts the point at the text's right end, 32 centres the text on it.
+  void DrawTextCentered(CPlavox2D* c, XY point, int flags, const char* text, int objectId);
+  // size -1: the style's font size.
+  void ShowMessage(CPlavox2D* c, const char* text, short position, BOOL show, int size);
+  void DrawPointMark(CPlavox2D* c, XY point, double size, BOOL withCoordinates, int colour, const char* label);
+  void DrawPointMarks(CPlavox2D* c, const XYVector& points, double size, BOOL withCoordinates, int colour,
+                      const char* label);
+  void DrawTriangleSymbol(CPlavox2D* c, XY tip, double direction, double height, double baseWidth);
+  void DrawTriangleSymbolOfSize(CPlavox2D* c, XY tip, double direction, double size);
+  void DrawStyledRectangle(CPlavox2D* c, XY corner1, XY corner2);
+
+private:
+  void DrawLabelAt(CPlavox2D* c, XY point, double angle, const char* text, int objectId);
+
+  std::vector<ProfileEntry> m_profiles;
+  SketchStyle m_current;
+  SketchStyle m_saved;
+};
+
+// ---- Free drawing helpers of the painter
+void ClearDrawing2D(CPlavox2D* control);
+// Colour -1: the sketches' background colour.
+void SetBackColour3D(CPlavox3D* control, long colour);
+// A text in an otherwise empty 2D drawing, with a painter of its own in the default style.
+void ShowDrawingMessage(CPlavox2D* control, const char* text);
+// A line from each point to the next; nothing for fewer than two points.
+void DrawPolyline2D(CPlavox2D* control, const XYVector& points);
+// The rectangles of a masonry bond over the rectangle of the two corners; draws nothing.
+std::vector<BrickRect> BrickPattern(XY corner1, XY corner2, double courseHeight, double brickLength, double joint);
+// Appends the corner points of a zigzag line from start to end with count teeth of a width
+// (0 or less: twice the tooth length); nothing for a count below 1.
+void ZigZagPoints(XYVector& out, XY start, XY end, int count, double width);

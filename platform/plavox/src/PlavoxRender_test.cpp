@@ -1,0 +1,131 @@
+#include "PlavoxControl.h"
+#include "PlavoxRender.h"
+
+#include "ostrel_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+namespace
+{
+std::uint32_t U32(const std::string& b, std::size_t at)
+{
+  return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8 |
+         static_cast<unsigned char>(b[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+std::uint32_t BigU32(const std::string& b, std::size_t at)
+{
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24 |
+         static_cast<unsigned char>(b[at + 1]) << 16 | static_cast<unsigned char>(b[at + 2]) << 8 |
+         static_cast<unsigned char>(b[at + 3]);
+}
+
+// A small drawing: a filled triangle, a line, a text and a support.
+void SmallDrawing(CPlavoxModel2D& m)
+{
+  m.SetClientSize(320, 200);
+  const double xs[] = {0, 4, 2}, ys[] = {0, 0, 3};
+  m.Invoke(kP2SetStyle, PlavoxArgs().Long(0x4585B4).Long(0).Long(0).Long(TRUE));
+  m.Invoke(kP2DrawPolygon, PlavoxArgs().Long(3).Doubles(xs, 3).Doubles(ys, 3));
+  m.Invoke(kP2SetStyle, PlavoxArgs().Long(0).Long(3).Long(3).Long(TRUE));
+  m.Invoke(kP2DrawLine, PlavoxArgs().Double(0).Double(0).Double(4).Double(0));
+  m.Invoke(kP2DrawText, PlavoxArgs().Double(0.2).Double(3.2).Double(0).Double(0.4).Text("Sparren links"));
+  m.Invoke(kP2DrawSupportSymbol,
+           PlavoxArgs().Double(0).Double(0).Double(0).Double(0.4).Double(-1).Double(0).Double(0).Long(TRUE));
+}
+
+bool HaveOffice()
+{
+  return std::system("command -v soffice >/dev/null 2>&1") == 0;
+}
+} // namespace
+
+TEST(PlavoxRender, SaveEmfWritesACompleteMetafile)
+{
+  TempFolder dir;
+  CPlavoxModel2D m;
+  SmallDrawing(m);
+  const std::string path = dir / "2D.emf";
+  EXPECT_EQ(m.Invoke(kP2SaveEmf, PlavoxArgs().Text(path.c_str())), 1.0);
+  const std::string b = dir.Read("2D.emf");
+  ASSERT_GT(b.size(), 100u);
+  EXPECT_EQ(U32(b, 0), 1u);          // EMR_HEADER
+  EXPECT_EQ(U32(b, 40), 0x464D4520u); // " EMF"
+  EXPECT_EQ(U32(b, 48), b.size());
+  // The frame is the client size on the reference device: 320 px = 10000 hundredths of a mm.
+  EXPECT_EQ(U32(b, 32), 10000u);
+}
+
+TEST(PlavoxRender, EmfOfASmallDrawingConvertsWithLibreOffice)
+{
+  if (!HaveOffice())
+    GTEST_SKIP() << "LibreOffice is not installed";
+  TempFolder dir;
+  CPlavoxModel2D m;
+  SmallDrawing(m);
+  ASSERT_EQ(m.Invoke(kP2SaveEmf, PlavoxArgs().Text((dir / "small.emf").c_str())), 1.0);
+  const std::string command = "cd '" + dir.Path() + "' && HOME='" + dir.Path() +
+                              "' soffice --headless --convert-to pdf small.emf >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string pdf = dir.Read("small.pdf");
+  ASSERT_GT(pdf.size(), 200u);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+TEST(PlavoxRender, PngAndSvgHaveTheClientSize)
+{
+  TempFolder dir;
+  CPlavoxModel2D m;
+  SmallDrawing(m);
+  const PlavoxScene scene = PlavoxBuildScene2D(m);
+  ASSERT_TRUE(PlavoxWritePng(scene, dir / "a.png"));
+  const std::string png = dir.Read("a.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_EQ(BigU32(png, 16), 320u);
+  EXPECT_EQ(BigU32(png, 20), 200u);
+  ASSERT_TRUE(PlavoxWriteSvg(scene, dir / "a.svg"));
+  const std::string svg = dir.Read("a.svg");
+  EXPECT_NE(svg.find("width=\"320\" height=\"200\""), std::string::npos);
+  EXPECT_NE(svg.find(">Sparren links</text>"), std::string::npos);
+  EXPECT_NE(svg.find("fill=\"#b48545\""), std::string::npos); // 0x4585B4 is red B4, green 85, blue 45
+}
+
+TEST(PlavoxRender, WritingIntoAMissingFolderFailsAndLeavesNothing)
+{
+  TempFolder dir;
+  CPlavoxModel2D m;
+  SmallDrawing(m);
+  const std::string path = dir / "missing/x";
+  EXPECT_EQ(m.Invoke(kP2SaveEmf, PlavoxArgs().Text((path + ".emf").c_str())), 0.0);
+  EXPECT_FALSE(PlavoxWritePng(PlavoxBuildScene2D(m), path + ".png"));
+  EXPECT_FALSE(PlavoxWriteSvg(PlavoxBuildScene2D(m), path + ".svg"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+TEST(PlavoxRender, SaveBitmapShowsTheShadedBodyOnTheBackground)
+{
+  TempFolder dir;
+  CPlavoxModel3D m;
+  m.SetClientSize(120, 80);
+  m.Invoke(kP3BeginScene, PlavoxArgs().Long(FALSE).Long(TRUE).Long(TRUE));
+  m.Invoke(kP3SetBackColour, PlavoxArgs().Long(0xFFFFFF));
+  m.Invoke(kP3SetFont, PlavoxArgs().Long(0x0000FF).Long(TRUE).Text("Arial").Long(16).Double(0));
+  const float box[] = {-1, -1, -1, 1, 1, 1};
+  m.Invoke(kP3DrawBox, PlavoxArgs().Floats(box, 6).Long(TRUE).Long(TRUE));
+  ASSERT_EQ(m.Invoke(kP3SaveBitmap, PlavoxArgs().Text((dir / "3D.bmp").c_str())), 1.0);
+  const std::string b = dir.Read("3D.bmp");
+  ASSERT_EQ(b.substr(0, 2), "BM");
+  const std::size_t row = (120 * 3 + 3) / 4 * 4;
+  EXPECT_EQ(b.size(), 54 + row * 80);
+  EXPECT_EQ(U32(b, 18), 120u);
+  EXPECT_EQ(U32(b, 22), 80u);
+  // The centre shows a shaded red face (blue and green low), a corner the white background.
+  const std::size_t centre = 54 + 40 * row + 60 * 3;
+  EXPECT_LT(static_cast<unsigned char>(b[centre]), 40);
+  EXPECT_GT(static_cast<unsigned char>(b[centre + 2]), 100);
+  EXPECT_EQ(static_cast<unsigned char>(b[54]), 255);
+}

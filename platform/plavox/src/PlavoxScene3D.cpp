@@ -1,0 +1,140 @@
+// The 3D scene: a fixed orthographic camera, faces flat-shaded by a light beside the eye and
+// drawn far to near, lines sorted with them, texts on top.
+#include "PlavoxRender.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+
+using P3 = PlavoxPoint3;
+double Dot(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+COLORREF Shade(COLORREF c, double k)
+{
+  auto ch = [k](int v) { return std::clamp(static_cast<int>(std::lround(v * k)), 0, 255); };
+  return RGB(ch(GetRValue(c)), ch(GetGValue(c)), ch(GetBValue(c)));
+}
+} // namespace
+
+PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int height)
+{
+  PlavoxScene scene;
+  scene.width = width > 0 ? width : std::max<int>(1, model.ClientSize().cx);
+  scene.height = height > 0 ? height : std::max<int>(1, model.ClientSize().cy);
+  scene.background = model.BackColour();
+
+  const double az = model.Camera().azimuth * kPi / 180.0, el = model.Camera().elevation * kPi / 180.0;
+  const P3 eye{std::cos(el) * std::cos(az), std::cos(el) * std::sin(az), std::sin(el)};
+  const P3 right{-std::sin(az), std::cos(az), 0.0};
+  const P3 up{-std::sin(el) * std::cos(az), -std::sin(el) * std::sin(az), std::cos(el)};
+  P3 light{eye.x + 0.4 * right.x + 0.6 * up.x, eye.y + 0.4 * right.y + 0.6 * up.y, eye.z + 0.4 * right.z + 0.6 * up.z};
+  const double ll = std::sqrt(Dot(light, light));
+  light = {light.x / ll, light.y / ll, light.z / ll};
+
+  bool any = false;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (const PlavoxItem3D& it : model.Items())
+    for (const P3& p : it.points)
+    {
+      const double sx = Dot(p, right), sy = Dot(p, up);
+      if (!any)
+      {
+        x1 = x2 = sx;
+        y1 = y2 = sy;
+        any = true;
+      }
+      x1 = std::min(x1, sx);
+      x2 = std::max(x2, sx);
+      y1 = std::min(y1, sy);
+      y2 = std::max(y2, sy);
+    }
+  double w = x2 - x1, h = y2 - y1;
+  if (w <= 0 && h <= 0)
+    w = h = 1;
+  else if (w <= 0)
+    w = h;
+  else if (h <= 0)
+    h = w;
+  const double margin = 0.06;
+  const double k = std::min(scene.width * (1 - 2 * margin) / w, scene.height * (1 - 2 * margin) / h);
+  const double ox = (scene.width - w * k) / 2, oy = (scene.height - h * k) / 2;
+  auto map = [&](const P3& p) {
+    return PlavoxPoint{ox + (Dot(p, right) - x1) * k, oy + (y1 + h - Dot(p, up)) * k};
+  };
+
+  struct Entry
+  {
+    double depth;
+    std::size_t order;
+    const PlavoxItem3D* item;
+  };
+  std::vector<Entry> solid, texts;
+  for (std::size_t i = 0; i < model.Items().size(); ++i)
+  {
+    const PlavoxItem3D& it = model.Items()[i];
+    if (it.points.empty())
+      continue;
+    double d = 0;
+    for (const P3& p : it.points)
+      d += Dot(p, eye);
+    d /= static_cast<double>(it.points.size());
+    (it.type == PlavoxItem3D::kText ? texts : solid).push_back({d, i, &it});
+  }
+  std::stable_sort(solid.begin(), solid.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+
+  for (const Entry& e : solid)
+  {
+    const PlavoxItem3D& it = *e.item;
+    PlavoxSceneItem s;
+    for (const P3& p : it.points)
+      s.points.push_back(map(p));
+    if (s.points.size() < 2)
+      continue;
+    if (it.type == PlavoxItem3D::kPolyline)
+    {
+      s.colour = it.colour;
+      s.penWidth = 1.2;
+      scene.items.push_back(std::move(s));
+      continue;
+    }
+    // Newell's normal; the light falls on both sides alike.
+    P3 n;
+    for (std::size_t i = 0; i < it.points.size(); ++i)
+    {
+      const P3& a = it.points[i];
+      const P3& b = it.points[(i + 1) % it.points.size()];
+      n.x += (a.y - b.y) * (a.z + b.z);
+      n.y += (a.z - b.z) * (a.x + b.x);
+      n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    const double nl = std::sqrt(Dot(n, n));
+    const double lit = nl > 0 ? std::fabs(Dot(n, light)) / nl : 0.0;
+    s.colour = Shade(it.colour, 0.45 + 0.55 * lit);
+    s.closed = true;
+    s.filled = true;
+    PlavoxSceneItem edge = s;
+    edge.filled = false;
+    edge.colour = Shade(it.colour, 0.35);
+    edge.penWidth = 0.6;
+    scene.items.push_back(std::move(s));
+    scene.items.push_back(std::move(edge));
+  }
+  for (const Entry& e : texts)
+  {
+    const PlavoxItem3D& it = *e.item;
+    PlavoxSceneItem t;
+    t.type = PlavoxSceneItem::kText;
+    t.colour = it.colour;
+    const PlavoxPoint at = map(it.points[0]);
+    t.x = at.x;
+    t.y = at.y;
+    t.height = it.textHeight > 0 ? it.textHeight * k : (it.fontSize > 0 ? it.fontSize : 16);
+    t.text = it.text;
+    t.width = CPlavoxModel2D::TextWidth(t.height, t.text);
+    scene.items.push_back(std::move(t));
+  }
+  return scene;
+}
