@@ -3,7 +3,7 @@
 #include "CProgDB.h"
 #include "CRegSettings.h"
 #include "StandardTables.h"
-#include "sketch_colours.h"
+#include "ColourScheme.h"
 
 #include <sarnik.h>
 #include <trelm.h>
@@ -14,10 +14,6 @@ namespace {
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "zaduro_v_ovovuv", "BaseData", pszText); }
 
-constexpr COLORREF kDefaultColours[kSketchColourCount] = {0x6F5E32, 0x876E3A, 0xA2834B, 0x5A5AA0, 0x4C4C4C,
-                                                          0x808080, 0xC0C0C0, 0x35668A, 0x4585B4, 0x659BC4,
-                                                          0xFF5A5A, 0x1E5584, 0x11E5584};
-
 int FindOrAdd(int parent, const char* name)
 {
   int e = TRELM_FindFirstChild(parent, name);
@@ -26,28 +22,14 @@ int FindOrAdd(int parent, const char* name)
 
 }  // namespace
 
-COLORREF* GetSketchColourTable()
-{
-  static COLORREF table[kSketchColourCount] = {};
-  return table;
-}
-
-void LoadColourScheme(COLORREF* pColours)
-{
-  for (int i = 0; i < kSketchColourCount; ++i) {
-    CString key;
-    key.Format("sketchColour%d", i);
-    pColours[i] = static_cast<COLORREF>(GetRegSettings().GetIntValue("", key, static_cast<int>(pColours[i])));
-  }
-}
-
 CBaseData::CBaseData()
 {
   m_VarDef.m_pEditorData = &m_PelagonData;
   m_PelagonData.SetOwner(this);
   m_LKData.SetOwner(this);
-  for (int i = 0; i < kSketchColourCount; ++i)
-    m_arrColours[i] = kDefaultColours[i];
+  const ColourScheme defaults;
+  for (int i = 0; i < 13; ++i)
+    m_arrColours[i] = defaults[i];
   RefreshSketchColours();
 }
 
@@ -55,9 +37,12 @@ CBaseData::~CBaseData() = default;
 
 void CBaseData::RefreshSketchColours()
 {
-  LoadColourScheme(m_arrColours);
-  for (int i = 0; i < kSketchColourCount; ++i)
-    GetSketchColourTable()[i] = m_arrColours[i];
+  ColourScheme scheme;
+  for (int i = 0; i < 13; ++i)
+    scheme[i] = m_arrColours[i];
+  LoadColourScheme(scheme);
+  for (int i = 0; i < 13; ++i)
+    SketchColourTable[i] = m_arrColours[i] = scheme[i];
 }
 
 void CBaseData::SetDefaults()
@@ -139,7 +124,7 @@ void CBaseData::ReadData(int hDoc)
     const std::pair<const char*, int> map[] = {{"rgb4", 10}, {"rgb5", 8}, {"rgb6", 1}, {"rgb7", 5}, {"rgb8", 11}, {"rgb9", 7}};
     for (const auto& [name, index] : map)
       if (TRELM_DoesAttributeExist(colors, name))
-        GetSketchColourTable()[index] = static_cast<COLORREF>(TRELM_GetInt(colors, name));
+        SketchColourTable[index] = static_cast<COLORREF>(TRELM_GetInt(colors, name));
   }
 }
 

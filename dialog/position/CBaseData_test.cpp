@@ -4,7 +4,7 @@
 #include "CPlauCtrlV2.h"
 #include "CProgDB.h"
 #include "ostrel_test_support.h"
-#include "sketch_colours.h"
+#include "ColourScheme.h"
 
 #include <trelm.h>
 #include <winapi_layer.h>
@@ -415,10 +415,10 @@ TEST(CBaseDataDocument, EveryFrameworkPartRoundTrips)
   EXPECT_EQ(b.m_LKData.m_nLKNorm, 4);
   ASSERT_EQ(b.m_LKData.m_arrLastfaelle.GetSize(), 1);
   EXPECT_EQ(b.m_LUData.GetCount(), 1);
-  EXPECT_EQ(GetSketchColourTable()[10], 0x123456u);
+  EXPECT_EQ(SketchColourTable[10], 0x123456u);
   EXPECT_NE(b.m_arrColours[10], 0x123456u);
   b.RefreshSketchColours();
-  EXPECT_EQ(GetSketchColourTable()[10], b.m_arrColours[10]);
+  EXPECT_EQ(SketchColourTable[10], b.m_arrColours[10]);
 
   // Written into another document, the take-over element goes along.
   int other = TRELM_CreateDoc("other");

@@ -1,7 +1,5 @@
 #include "toolbox_builders.h"
 
-#include "SketchPainter.h"
-
 #include <algorithm>
 
 XY MakePoint2D(double x, double y) { return XY{x, y}; }
@@ -122,12 +120,6 @@ bool ContainsInt(int value, INTVector values)
 }
 
 int IntVectorSize(const INTVector& values) { return static_cast<int>(values.size()); }
-
-double ViewScaleForRectangle(CPlavox2D* control, double x, double y, double percent)
-{
-  SketchPainter painter;
-  return painter.SetupView(control, XY{x, y}, XY{0, 0}, percent, nullptr, FALSE, TRUE);
-}
 
 int CopyDoubleVector(DBLVector source, DBLVector& target)
 {

@@ -9,8 +9,6 @@
 #include <afxcoll.h>
 #include <afxtempl.h>
 
-class CPlavox2D;
-
 // single values
 XY MakePoint2D(double x, double y);
 XY MakePoint2DFromXYZ(XYZ p);
@@ -61,9 +59,6 @@ void AppendDoubles4(CArray<double, double>& array, double d1, double d2, double 
 // copies, searches and conversions
 bool ContainsInt(int value, INTVector values);
 int IntVectorSize(const INTVector& values);
-// The text height a sketch painter would use for a view of the rectangle from (x, y) to (0, 0):
-// percent of the widened view's height; the drawing is cleared. 0 without a control.
-double ViewScaleForRectangle(CPlavox2D* control, double x, double y, double percent);
 // The target is emptied and receives copies of every element in order; 1.
 int CopyDoubleVector(DBLVector source, DBLVector& target);
 int CopyIntVector(INTVector source, INTVector& target);

@@ -467,3 +467,9 @@ std::vector<BrickRect> BrickPattern(XY corner1, XY corner2, double courseHeight,
   }
   return out;
 }
+
+double ViewScaleForRectangle(CPlavox2D* control, double x, double y, double percent)
+{
+  SketchPainter painter;
+  return painter.SetupView(control, XY{x, y}, XY{0, 0}, percent, nullptr, FALSE, TRUE);
+}

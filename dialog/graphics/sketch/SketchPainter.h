@@ -165,3 +165,7 @@ std::vector<BrickRect> BrickPattern(XY corner1, XY corner2, double courseHeight,
 // Appends the corner points of a zigzag line from start to end with count teeth of a width
 // (0 or less: twice the tooth length); nothing for a count below 1.
 void ZigZagPoints(XYVector& out, XY start, XY end, int count, double width);
+
+// The text height a sketch painter would use for a view of the rectangle from (x, y) to (0, 0):
+// percent of the widened view's height; the drawing is cleared. 0 without a control.
+double ViewScaleForRectangle(CPlavox2D* control, double x, double y, double percent);
