@@ -1,4 +1,5 @@
-// Temporary folders and environment changes for the tests, undone at the end.
+// Temporary folders and environment changes for the tests, undone at the end; the settings of
+// the fuzz tests.
 #pragma once
 
 #include <cstdlib>
@@ -73,3 +74,22 @@ private:
   std::string m_name;
   std::optional<std::string> m_old;
 };
+
+// Iterations and seed of a fuzz test: OSTREL_FUZZ_ITERATIONS and OSTREL_FUZZ_SEED when set (a
+// longer run needs no new code), else the short run given here. The seed in use belongs in the
+// test's failure messages so that a failing case can be run again.
+inline long FuzzIterations(long nDefault)
+{
+  const char* text = std::getenv("OSTREL_FUZZ_ITERATIONS");
+  char* end = nullptr;
+  const long n = text ? std::strtol(text, &end, 10) : 0;
+  return text && end != text && n > 0 ? n : nDefault;
+}
+
+inline unsigned long FuzzSeed(unsigned long nDefault)
+{
+  const char* text = std::getenv("OSTREL_FUZZ_SEED");
+  char* end = nullptr;
+  const unsigned long n = text ? std::strtoul(text, &end, 10) : 0;
+  return text && end != text ? n : nDefault;
+}

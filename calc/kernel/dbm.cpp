@@ -114,8 +114,9 @@ int key_size(key_kind k)
 
 void add_key(key_kind kind, int offset, int lrec)
 {
-  // An item that would read outside the record is dropped rather than read.
-  if (g_nkeys >= 128 || offset < 0 || offset + key_size(kind) > lrec)
+  // An item that would read outside the record is dropped rather than read; the bound is taken
+  // as lrec - size so that an offset near INT_MAX cannot overflow past it.
+  if (g_nkeys >= 128 || offset < 0 || offset > lrec - key_size(kind))
     return;
   g_keys[g_nkeys++] = {kind, offset};
 }
@@ -134,7 +135,7 @@ void parse_keys(const char* text, int lrec)
       ++p;
     switch (type) {
     case 'c':
-      for (int i = 0; i < size && g_nkeys < 128; ++i)
+      for (int i = 0; i < size && g_nkeys < 128 && offset <= lrec - 1 - i; ++i)
         add_key(key_i1, offset + i, lrec);
       break;
     case 'i':

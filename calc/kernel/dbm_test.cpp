@@ -270,6 +270,10 @@ TEST_F(DbmTest, KeyListDetails)
   EXPECT_EQ(order("i3:0 r8:8 "), (std::vector<int>{1, 3, 2, 0}));
   // An item outside the record is dropped instead of read.
   EXPECT_EQ(order("r8:20 r8:8 "), (std::vector<int>{1, 3, 2, 0}));
+  // Offsets near INT_MAX are refused too, not wrapped round into the record.
+  EXPECT_EQ(order("r8:2147483647 r8:8 "), (std::vector<int>{1, 3, 2, 0}));
+  EXPECT_EQ(order("i4:2147483645 r8:8 "), (std::vector<int>{1, 3, 2, 0}));
+  EXPECT_EQ(order("c4:2147483646 r8:8 "), (std::vector<int>{1, 3, 2, 0}));
 }
 
 TEST_F(DbmTest, UnorderedFloatsCompareEqual)

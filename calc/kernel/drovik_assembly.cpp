@@ -292,7 +292,7 @@ void drovik_assemble_members(int* status, int* code, int comb)
 
     double* K = &w.stiff[static_cast<size_t>(i) * 144];
     stiffness_from_chain(K, w.W.data());
-    double* fe = &w.fef[static_cast<size_t>(i) * 12 * m];
+    double* fe = w.fef.data() + static_cast<size_t>(i) * 12 * m;   // no load case: fef is empty
     for (int r = 0; r < 12 * m; ++r) {
       F0[static_cast<size_t>(r)] = w.W[12 * 24 + static_cast<size_t>(r)];
       fe[r] = -F0[static_cast<size_t>(r)];

@@ -113,17 +113,23 @@ void num_pack_element(const double* src, double* dst, int n)
       dst[k++] = src[i * n + j];
 }
 
-void num_assemble(double* A, const int* d, const double* pk, const int* lm, int count)
+int num_assemble(double* A, const int* d, const double* pk, const int* lm, int count)
 {
-  int k = 0;
+  int k = 0, refused = 0;
   for (int a = 0; a < count; ++a)
     for (int b = a; b < count; ++b, ++k) {
       const int ea = lm[a], eb = lm[b];
       if (ea <= 0 || eb <= 0)
         continue;
       const int row = std::min(ea, eb), col = std::max(ea, eb);
+      // Above the column's top the entry has no storage: it would land in the next column.
+      if (row < top(d, col)) {
+        ++refused;
+        continue;
+      }
       at(A, d, row, col) += pk[k];
     }
+  return refused;
 }
 
 int num_decompose(double* A, const int* d, int n, int no_test, int* fail)

@@ -21,8 +21,9 @@ void num_column_heights(int* h, int count, const int* lm);
 void num_addresses(int* d, const int* h, int n, int* max_height, int* length);
 // Packs the upper triangle of an n × n row-major matrix row by row.
 void num_pack_element(const double* src, double* dst, int n);
-// Adds a packed element matrix at its equations.
-void num_assemble(double* A, const int* d, const double* packed, const int* lm, int count);
+// Adds a packed element matrix at its equations; returns the count of entries refused because
+// they lie above their column's top (heights too short for the element), 0 when all fit.
+int num_assemble(double* A, const int* d, const double* packed, const int* lm, int count);
 // LDLᵀ in place; a pivot not above 1e-15 is reported through *fail (the last such equation, 0
 // when none) unless no_test is set; the decomposition is completed anyway. Returns 0.
 int num_decompose(double* A, const int* d, int n, int no_test, int* fail);

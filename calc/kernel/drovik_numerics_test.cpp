@@ -66,16 +66,21 @@ TEST(NumericsTest, OneByOne)
 TEST(NumericsTest, ThreeByThreeSolve)
 {
   // A = [[4, 1, 0], [1, 3, 1], [0, 1, 2]], x = (1, 2, 3): b = (6, 10, 8).
-  const int h[3] = {0, 1, 1};
+  // Element matrices assembled: the full matrix as one packed element on equations 1..3, with
+  // the column heights that element needs (0, 1, 2).
+  const int lm[3] = {1, 2, 3};
+  int h[3] = {0, 0, 0};
+  num_column_heights(h, 3, lm);
+  EXPECT_EQ(std::vector<int>(h, h + 3), (std::vector<int>{0, 1, 2}));
   int d[4];
-  num_addresses(d, h, 3, nullptr, nullptr);
-  std::vector<double> A(5, 0.0);
-  // Element matrices assembled: the full matrix as one packed element on equations 1..3.
+  int length = 0;
+  num_addresses(d, h, 3, nullptr, &length);
+  EXPECT_EQ(length, 6);
+  std::vector<double> A(static_cast<size_t>(length), 0.0);
   const double full[9] = {4, 1, 0, 1, 3, 1, 0, 1, 2};
   double pk[6];
   num_pack_element(full, pk, 3);
-  const int lm[3] = {1, 2, 3};
-  num_assemble(A.data(), d, pk, lm, 3);
+  EXPECT_EQ(num_assemble(A.data(), d, pk, lm, 3), 0);
   EXPECT_EQ(dense(A, std::vector<int>(d, d + 4), 3), std::vector<double>(full, full + 9));
   const double x[3] = {1, 2, 3};
   double y[3];
@@ -87,6 +92,25 @@ TEST(NumericsTest, ThreeByThreeSolve)
   EXPECT_EQ(num_solve(A.data(), d, b, 3, 1, 0), 0);
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(b[i], x[i], 1e-14) << i;
+}
+
+TEST(NumericsTest, AssemblyRefusesEntriesAboveTheColumnTop)
+{
+  // Heights (0, 1, 1) give column 3 no storage for row 1: the element's (1, 3) entry is refused
+  // and nothing is written outside the five stored entries.
+  const int h[3] = {0, 1, 1};
+  int d[4];
+  int length = 0;
+  num_addresses(d, h, 3, nullptr, &length);
+  ASSERT_EQ(length, 5);
+  std::vector<double> A(static_cast<size_t>(length), 0.0);
+  const double full[9] = {4, 1, 7, 1, 3, 1, 7, 1, 2};
+  double pk[6];
+  num_pack_element(full, pk, 3);
+  const int lm[3] = {1, 2, 3};
+  EXPECT_EQ(num_assemble(A.data(), d, pk, lm, 3), 1);
+  const std::vector<double> expected = {4, 1, 0, 1, 3, 1, 0, 1, 2};   // the 7s refused
+  EXPECT_EQ(dense(A, std::vector<int>(d, d + 4), 3), expected);
 }
 
 TEST(NumericsTest, PivotTest)

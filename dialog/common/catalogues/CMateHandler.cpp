@@ -7,6 +7,7 @@
 #include "StartupLog.h"
 #include "toolbox_numeric.h"
 
+#include <file_save.h>
 #include <kindra.h>
 #include <sarnik.h>
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,20 @@ void PriorityMismatch()
   AfxMessageBox(Tr("mateHandler: priority mismatch!"), MB_OK | MB_ICONEXCLAMATION);
 }
 
+// Priorities are list slots from 0 to 9999; any other value counts as no priority, like a
+// negative one, so that a damaged or planted entry cannot make a list of millions of slots.
+constexpr int kLargestPriority = 9999;
+
+int SanePriority(int nPrio)
+{
+  return nPrio >= 0 && nPrio <= kLargestPriority ? nPrio : -1;
+}
+
+int PriorityOf(TRELM_HANDLE h)
+{
+  return SanePriority(TRELM_GetInt(h, "Prioritaet"));
+}
+
 // The list of names by priority slots: the first priority seen for a name counts; a name whose
 // slot is taken (or whose priority is negative) is appended at the end.
 int SlotList(const std::vector<std::pair<CString, int>>& seen, CStringArray& arrNames)
@@ -51,32 +67,30 @@ int SlotList(const std::vector<std::pair<CString, int>>& seen, CStringArray& arr
   arrNames.RemoveAll();
   std::vector<std::pair<CString, int>> names;
   int largest = -1;
+  std::set<std::string> known;
   for (const auto& [name, prio] : seen)
   {
     largest = std::max(largest, prio);
-    bool known = false;
-    for (const auto& n : names)
-      known = known || n.first == name;
-    if (!known)
+    if (known.insert(std::string(name)).second)
       names.push_back({name, prio});
   }
-  std::vector<CString> slots(static_cast<size_t>(largest + 1));
-  std::vector<bool> taken(slots.size(), false);
+  std::map<int, CString> slots;
   std::vector<CString> appended;
   for (const auto& [name, prio] : names)
   {
     if (prio < 0)
       PriorityMismatch();
-    if (prio >= 0 && !taken[prio])
-    {
+    if (prio >= 0 && !slots.count(prio))
       slots[prio] = name;
-      taken[prio] = true;
-    }
     else
       appended.push_back(name);
   }
-  for (const CString& s : slots)
-    arrNames.Add(s);
+  // The slots up to the largest taken one, empty where no name has that priority.
+  for (int i = 0; i <= largest; ++i)
+  {
+    const auto it = slots.find(i);
+    arrNames.Add(it != slots.end() ? it->second : CString());
+  }
   for (const CString& s : appended)
     arrNames.Add(s);
   return static_cast<int>(arrNames.GetSize());
@@ -87,7 +101,7 @@ bool Priority(TRELM_HANDLE h, int& nPrio)
 {
   if (Text(h, "Prioritaet").IsEmpty())
     return false;
-  nPrio = TRELM_GetInt(h, "Prioritaet");
+  nPrio = PriorityOf(h);
   return true;
 }
 
@@ -112,7 +126,7 @@ CMateObj::CMateObj(TRELM_HANDLE hObject, int bFromUserDb) : m_bFromUserDb(0), m_
     }
   }
   if (hObject && !Text(hObject, "Prioritaet").IsEmpty())
-    m_nPriority = TRELM_GetInt(hObject, "Prioritaet");
+    m_nPriority = PriorityOf(hObject);
   m_bFromUserDb = bFromUserDb;
   m_hObject = hObject;
   EvaluateFormulas();
@@ -413,7 +427,7 @@ int CMateHandler::ListCategories(CStringArray& arrNames)
   std::vector<std::pair<CString, int>> seen;
   for (TRELM_HANDLE root : {m_hStandardRoot, m_hUserRoot})
     ForEachNamed(root, "Kategorie", nullptr, [&](TRELM_HANDLE h) {
-      seen.push_back({Text(h, "Name"), TRELM_GetInt(h, "Prioritaet")});
+      seen.push_back({Text(h, "Name"), PriorityOf(h)});
     });
   return SlotList(seen, arrNames);
 }
@@ -424,7 +438,7 @@ int CMateHandler::ListSubcategories(LPCTSTR pszCategory, CStringArray& arrNames)
   for (TRELM_HANDLE root : {m_hStandardRoot, m_hUserRoot})
     ForEachNamed(root, "Kategorie", pszCategory, [&](TRELM_HANDLE c) {
       ForEachNamed(c, "Unterkategorie", nullptr, [&](TRELM_HANDLE h) {
-        seen.push_back({Text(h, "Name"), TRELM_GetInt(h, "Prioritaet")});
+        seen.push_back({Text(h, "Name"), PriorityOf(h)});
       });
     });
   return SlotList(seen, arrNames);
@@ -437,7 +451,7 @@ int CMateHandler::ListNorms(LPCTSTR pszCategory, LPCTSTR pszSubcategory, CString
     ForEachNamed(root, "Kategorie", pszCategory, [&](TRELM_HANDLE c) {
       ForEachNamed(c, "Unterkategorie", pszSubcategory, [&](TRELM_HANDLE s) {
         ForEachNamed(s, "Norm", nullptr, [&](TRELM_HANDLE h) {
-          seen.push_back({Text(h, "Name"), TRELM_GetInt(h, "Prioritaet")});
+          seen.push_back({Text(h, "Name"), PriorityOf(h)});
         });
       });
     });
@@ -471,11 +485,14 @@ int CMateHandler::ListObjects(LPCTSTR pszCategory, LPCTSTR pszSubcategory, LPCTS
         largest = std::max(largest, nSlot);
       });
   }
-  std::vector<CString> slots(static_cast<size_t>(largest + 1));
+  std::map<int, CString> slots;
   for (const CString& name : order)
-    slots[static_cast<size_t>(slotOf[std::string(name)])] = name;
-  for (const CString& s : slots)
-    arrNames.Add(s);
+    slots[slotOf[std::string(name)]] = name;
+  for (int i = 0; i <= largest; ++i)
+  {
+    const auto it = slots.find(i);
+    arrNames.Add(it != slots.end() ? it->second : CString());
+  }
   return static_cast<int>(arrNames.GetSize());
 }
 
@@ -578,6 +595,8 @@ int CMateHandler::CopyToUserDb(LPCTSTR pszCategory, LPCTSTR pszSubcategory, LPCT
     const TRELM_HANDLE hObject = TRELM_AddChildElement(hNorm, "Objekt");
     TRELM_CloneElementTree(hStored, hObject);
     TRELM_SetString(hObject, "Name", strObjectName);
+    // A foreign document decides no list position in the user database for good.
+    TRELM_DeleteAttr(hObject, "Prioritaet");
     m_strCacheKey.Empty();
     return hObject;
   };
@@ -679,14 +698,33 @@ int CMateHandler::OpenMaterialEditor(LPCTSTR pszCategory, LPCTSTR pszSubcategory
 
 BOOL CMateHandler::DumpStandardDb(LPCTSTR pszPath)
 {
-  FILE* f = std::fopen(pszPath, "w");
-  if (!f)
-    return FALSE;
+  std::string text;
+  auto print = [&](const char* pszFormat, auto... args) {
+    const int n = std::snprintf(nullptr, 0, pszFormat, args...);
+    if (n <= 0)
+      return;
+    std::string line(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(line.data(), line.size(), pszFormat, args...);
+    line.pop_back();
+    text += line;
+  };
   auto tr = [](const CString& s) { return CString(SARNIK_Translate("Ostrel Eingabe", "mate", "MateEdit", s)); };
   auto props = [&](TRELM_HANDLE h, const char* indent) {
     for (TRELM_HANDLE p = TRELM_FindFirstChild(h, "Eigenschaft"); p; p = TRELM_FindNextChild(p, "Eigenschaft"))
-      std::fprintf(f, "%s%-15s\t[%10s]\t= %-15s\t%s\n", indent, (LPCTSTR)Text(p, "Kurzname"),
-                   (LPCTSTR)Text(p, "Einheit"), (LPCTSTR)Text(p, "Wert01"), (LPCTSTR)tr(Text(p, "Name")));
+      print("%s%-15s\t[%10s]\t= %-15s\t%s\n", indent, (LPCTSTR)Text(p, "Kurzname"), (LPCTSTR)Text(p, "Einheit"),
+            (LPCTSTR)Text(p, "Wert01"), (LPCTSTR)tr(Text(p, "Name")));
+  };
+  // The first element of each name below a parent, gathered once per parent instead of a walk
+  // over the siblings for every name listed.
+  std::map<std::pair<TRELM_HANDLE, std::string>, std::map<std::string, TRELM_HANDLE>> index;
+  auto find = [&](TRELM_HANDLE hParent, const char* pszElement, const CString& strName) -> TRELM_HANDLE {
+    if (!hParent)
+      return 0;
+    auto [it, added] = index.try_emplace({hParent, pszElement});
+    if (added)
+      ForEachNamed(hParent, pszElement, nullptr, [&](TRELM_HANDLE h) { it->second.try_emplace(std::string(Text(h, "Name")), h); });
+    const auto found = it->second.find(std::string(strName));
+    return found != it->second.end() ? found->second : 0;
   };
   CStringArray arrCats;
   ListCategories(arrCats);
@@ -694,37 +732,41 @@ BOOL CMateHandler::DumpStandardDb(LPCTSTR pszPath)
   {
     if (arrCats[c].IsEmpty())
       continue;
-    std::fprintf(f, "\nKategorie: %s\n", (LPCTSTR)tr(arrCats[c]));
-    props(FindCategory(arrCats[c], FALSE), "\t");
+    print("\nKategorie: %s\n", (LPCTSTR)tr(arrCats[c]));
+    const TRELM_HANDLE hCategory = find(m_hStandardRoot, "Kategorie", arrCats[c]);
+    props(hCategory, "\t");
     CStringArray arrSubs;
     ListSubcategories(arrCats[c], arrSubs);
     for (INT_PTR s = 0; s < arrSubs.GetSize(); ++s)
     {
       if (arrSubs[s].IsEmpty())
         continue;
-      std::fprintf(f, "\n\tUnterkategorie: %s\n", (LPCTSTR)tr(arrSubs[s]));
-      props(FindSubcategory(arrCats[c], arrSubs[s], FALSE), "\t\t");
+      print("\n\tUnterkategorie: %s\n", (LPCTSTR)tr(arrSubs[s]));
+      const TRELM_HANDLE hSubcategory = find(hCategory, "Unterkategorie", arrSubs[s]);
+      props(hSubcategory, "\t\t");
       CStringArray arrNorms;
       ListNorms(arrCats[c], arrSubs[s], arrNorms);
       for (INT_PTR n = 0; n < arrNorms.GetSize(); ++n)
       {
         if (arrNorms[n].IsEmpty())
           continue;
-        std::fprintf(f, "\n\t\tNorm: %s\n", (LPCTSTR)tr(arrNorms[n]));
-        props(FindNorm(arrCats[c], arrSubs[s], arrNorms[n], FALSE), "\t\t\t");
+        print("\n\t\tNorm: %s\n", (LPCTSTR)tr(arrNorms[n]));
+        CString strNorm = arrNorms[n];
+        PatchNormName(strNorm);
+        props(find(hSubcategory, "Norm", strNorm), "\t\t\t");
         CStringArray arrObjects;
         ListObjects(arrCats[c], arrSubs[s], arrNorms[n], arrObjects);
         for (INT_PTR o = 0; o < arrObjects.GetSize(); ++o)
         {
           if (arrObjects[o].IsEmpty())
             continue;
-          std::fprintf(f, "\n\t\t\tObjekt: %s\n", (LPCTSTR)arrObjects[o]);
+          print("\n\t\t\tObjekt: %s\n", (LPCTSTR)arrObjects[o]);
           props(GetMaterial(arrCats[c], arrSubs[s], arrNorms[n], (LPCTSTR)arrObjects[o]).m_hObject, "\t\t\t\t");
         }
       }
     }
   }
-  return std::fclose(f) == 0;
+  return OstrelSaveFile(pszPath, text, "MateHandler") ? TRUE : FALSE;
 }
 
 // ---- the library's material catalogue --------------------------------------------------------

@@ -184,6 +184,56 @@ TRELM_HANDLE StoredMaterial(const std::string& path, CMateHandler& h, const char
   return stored;
 }
 
+// Priorities outside 0 to 9999 count as none: the list stays short and the entry is listed
+// (a category appended after the slots, an object at the running slot).
+TEST_F(MateTest, APriorityOutsideItsRangeCountsAsNone)
+{
+  for (const char* prio : {"2147483647", "30000000", "10000"})
+  {
+    CMateHandler h;
+    const TRELM_HANDLE user = h.GetUserRoot();
+    const TRELM_HANDLE category = TRELM_AddChildElement(user, "Kategorie");
+    TRELM_SetString(category, "Name", "Gross");
+    TRELM_SetString(category, "Prioritaet", prio);
+    const TRELM_HANDLE norm = h.EnsureNorm(kHolz, kNuB, "EC5", TRUE);
+    const TRELM_HANDLE object = TRELM_AddChildElement(norm, "Objekt");
+    TRELM_SetString(object, "Name", "Gepflanzt");
+    TRELM_SetString(object, "Prioritaet", prio);
+    MessageBoxRecorder boxes;
+    CStringArray a;
+    EXPECT_EQ(h.ListCategories(a), 7) << prio;
+    EXPECT_EQ(Names(a), (std::vector<std::string>{"Holz", "", "Stahl", "", "Sonstige", "Beton", "Gross"})) << prio;
+    EXPECT_EQ(h.ListObjects(kHolz, kNuB, "EC5", a), 5) << prio;
+    EXPECT_EQ(Names(a), (std::vector<std::string>{"C16", "C35", "C30", "Eigenes KVH", "Gepflanzt"})) << prio;
+    EXPECT_EQ(h.GetMaterial(kHolz, kNuB, "EC5", "Gepflanzt").m_nPriority, -1) << prio;
+    EXPECT_FALSE(boxes.Calls().empty());   // reported like a negative priority
+  }
+  // The highest priority still in range keeps its slot.
+  CMateHandler h;
+  const TRELM_HANDLE category = TRELM_AddChildElement(h.GetUserRoot(), "Kategorie");
+  TRELM_SetString(category, "Name", "Letzte");
+  TRELM_SetString(category, "Prioritaet", "9999");
+  CStringArray a;
+  EXPECT_EQ(h.ListCategories(a), 10001);
+  EXPECT_EQ(std::string(a[9999]), "Letzte");
+  EXPECT_EQ(std::string(a[10000]), "Beton");
+}
+
+TEST_F(MateTest, AMaterialCopiedFromADocumentKeepsNoPriority)
+{
+  CMateHandler h;
+  const TRELM_HANDLE stored = StoredMaterial(m_tmp / "Fremd.vkx", h, "Fremd", "21");
+  TRELM_SetString(stored, "Prioritaet", "2147483647");
+  MessageBoxRecorder boxes({IDYES});
+  ASSERT_EQ(h.CopyToUserDb(kHolz, kNuB, "EC5", stored, 0), 1);
+  const std::string saved = m_tmp.Read("user/userMaterial.xml");
+  ASSERT_NE(saved.find("Name=\"Fremd\""), std::string::npos);
+  EXPECT_EQ(saved.find("2147483647"), std::string::npos);
+  CMateHandler again;
+  EXPECT_EQ(again.GetMaterial(kHolz, kNuB, "EC5", "Fremd").m_nPriority, -1);
+  TRELM_CloseDoc(TRELM_GetDocument(stored));
+}
+
 TEST_F(MateTest, ADeclinedMaterialIsNotLeftInTheUserDatabase)
 {
   CMateHandler h;

@@ -1,5 +1,7 @@
 // The profile cache: outlines and section values of a catalogue's profiles, precomputed in a
-// document beside the catalogue ("profil.qzw": "profil.v2.qzb"). Only read, never written.
+// document beside the catalogue ("profil.qzw": "profil.v2.qzb"). Only read, never written. Its
+// info element holds the fingerprint of the catalogue file it was made from
+// ("catalogueFingerprint", 16 bytes); a cache of another state of the catalogue is not used.
 #include "CStdProfile.h"
 
 #include "StartupLog.h"
@@ -8,6 +10,8 @@
 #include <winapi_layer.h>
 #include <zanvo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -32,6 +36,24 @@ int LittleInt(const unsigned char* p)
   std::int32_t v;
   std::memcpy(&v, p, sizeof v);
   return v;
+}
+
+// Whether every double of the bytes [from, to) is finite.
+bool FiniteDoubles(const unsigned char* p, int from, int to)
+{
+  for (int i = from; i + 8 <= to; i += 8)
+    if (!std::isfinite(LittleDouble(p + i)))
+      return false;
+  return true;
+}
+
+// Whether the cache document was made from the catalogue file as it is now.
+bool MadeFromThisCatalogue(TRELM_HANDLE hInfo, const CString& strCatalogue)
+{
+  unsigned char stored[TRELM_FINGERPRINT_SIZE], current[TRELM_FINGERPRINT_SIZE];
+  return hInfo && TRELM_GetBinDataLength(hInfo, "catalogueFingerprint") == TRELM_FINGERPRINT_SIZE &&
+         TRELM_GetBinDataEx(hInfo, "catalogueFingerprint", stored, sizeof stored) &&
+         TRELM_GetFingerPrintOfFile(strCatalogue, current) && std::memcmp(stored, current, sizeof stored) == 0;
 }
 
 CString ValidName(const CString& strText)
@@ -110,6 +132,18 @@ bool CStdProfile::CProfileData::LoadProfileCache(ProfileCacheReader* pReader, in
       WriteMessageLog("CStdProfile", "The profile cache " + r.strPath + " cannot be read; the section values are computed.");
       return false;
     }
+    // A catalogue edited after its cache was made would otherwise keep the cache's values.
+    char catalogue[ZANVO_MAX_PATH];
+    ZANVO_DB_GetFilePath(r.hDb, catalogue);
+    if (!MadeFromThisCatalogue(TRELM_FindFirstChild(TRELM_GetRootElement(r.hDoc), "info"), catalogue))
+    {
+      TRELM_CloseDoc(r.hDoc);
+      r.hDoc = 0;
+      r.strRefused = r.strPath;
+      WriteMessageLog("CStdProfile", "The profile cache " + r.strPath +
+                                         " was not made from its catalogue as it is now; the section values are computed.");
+      return false;
+    }
   }
   r.hRoot = TRELM_GetRootElement(r.hDoc);
   if (!r.hInfo)
@@ -147,8 +181,29 @@ bool CStdProfile::CProfileData::LoadProfileCache(ProfileCacheReader* pReader, in
                                        "'; its section values are computed.");
     return false;
   }
+  // Everything is read and checked before any output is touched: a value that is not finite
+  // marks the entry as damaged like a short record.
   std::vector<unsigned char> points(static_cast<size_t>(nPointBytes));
   TRELM_GetBinDataEx(hProfile, "drawingPoints", points.data(), nPointBytes);
+  unsigned char gqsBytes[kGqsBytes];
+  TRELM_GetBinDataEx(hProfile, "Gqs", gqsBytes, kGqsBytes);
+  unsigned char sqsBlock[kSqsBlockBytes] = {};
+  TRELM_GetBinDataEx(hProfile, "Sqs", sqsBlock, kSqsBlockBytes);
+  const int nRadiusBytes = TRELM_GetBinDataLength(hProfile, "blechradien");
+  std::vector<unsigned char> radii(static_cast<size_t>(std::max(nRadiusBytes, 0)));
+  if (nRadiusBytes >= kRadiusBytes)
+    TRELM_GetBinDataEx(hProfile, "blechradien", radii.data(), nRadiusBytes);
+  bool finite = FiniteDoubles(gqsBytes, 0, kGqsBytes) && FiniteDoubles(sqsBlock, 8, kSqsBytes);
+  for (int i = 0; finite && i < nPointBytes / kPointBytes; ++i)
+    finite = FiniteDoubles(points.data() + i * kPointBytes, 0, 16);
+  for (int i = 0; finite && nRadiusBytes >= kRadiusBytes && i < nRadiusBytes / kRadiusBytes; ++i)
+    finite = FiniteDoubles(radii.data() + i * kRadiusBytes, 0, kRadiusBytes);
+  if (!finite)
+  {
+    WriteMessageLog("CStdProfile", "The profile cache " + r.strPath + " holds a value that is not a number for '" +
+                                       m_strName + "'; its section values are computed.");
+    return false;
+  }
   arrX.RemoveAll();
   arrY.RemoveAll();
   arrKinds.RemoveAll();
@@ -159,14 +214,10 @@ bool CStdProfile::CProfileData::LoadProfileCache(ProfileCacheReader* pReader, in
     arrY.Add(LittleDouble(p + 8));
     arrKinds.Add(LittleInt(p + 16));
   }
-  TRELM_GetBinDataEx(hProfile, "Gqs", &gqs, kGqsBytes);
-  std::memset(pSqsBlock, 0, kSqsBlockBytes);
-  TRELM_GetBinDataEx(hProfile, "Sqs", pSqsBlock, kSqsBlockBytes);
-  const int nRadiusBytes = TRELM_GetBinDataLength(hProfile, "blechradien");
+  std::memcpy(&gqs, gqsBytes, kGqsBytes);
+  std::memcpy(pSqsBlock, sqsBlock, kSqsBlockBytes);
   if (nRadiusBytes >= kRadiusBytes)
   {
-    std::vector<unsigned char> radii(static_cast<size_t>(nRadiusBytes));
-    TRELM_GetBinDataEx(hProfile, "blechradien", radii.data(), nRadiusBytes);
     arrRadii.RemoveAll();
     for (int i = 0; i < nRadiusBytes / kRadiusBytes; ++i)
     {

@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,9 @@ void WriteCache(const std::string& catalogue, const std::vector<Entry>& entries)
   TRELM_SetInt(info, "moduletype", 3);
   TRELM_SetInt(info, "moduleversion", 1);
   TRELM_SetInt(info, "modulerevision", 7);
+  unsigned char fingerprint[TRELM_FINGERPRINT_SIZE];
+  EXPECT_EQ(TRELM_GetFingerPrintOfFile(catalogue.c_str(), fingerprint), 1);
+  TRELM_SetBinData(info, "catalogueFingerprint", sizeof fingerprint, fingerprint, 0);
   const int db = ZANVO_DB_Open(catalogue.c_str(), 0);
   for (const Entry& e : entries)
   {
@@ -236,6 +242,73 @@ TEST_F(ProfileCacheTest, DamagedCachesAreIgnored)
   for (const std::string& line : GetMessageLogLines())
     logged = logged || line.find("damaged entry for 'HEB 200'") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+// A catalogue edited after its cache was made: the planted area of the cache must not reach any
+// profile; the cache is set aside with one line in the log. A cache without a fingerprint is
+// treated alike.
+TEST_F(ProfileCacheTest, ACacheOfAChangedCatalogueIsIgnored)
+{
+  auto planted = [](std::vector<unsigned char>& gqs, std::vector<unsigned char>&, std::vector<unsigned char>&) {
+    const double a = 999.0;
+    std::memcpy(gqs.data(), &a, sizeof a);
+  };
+  std::vector<Entry> entries;
+  for (const char* name : kRolled)
+    entries.push_back({"\\Rolled", name, name, "", planted});
+  for (int variant : {0, 1})
+  {
+    WriteCache(Catalogue(), entries);
+    if (variant == 0)
+    {
+      std::ofstream(Catalogue(), std::ios::app) << "# edited\n";
+    }
+    else
+    {
+      const TRELM_HANDLE doc = TRELM_OpenDoc((m_tmp / "cat.v2.qzb").c_str());
+      TRELM_DeleteAttr(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "info"), "catalogueFingerprint");
+      ASSERT_EQ(TRELM_SaveDoc(doc), 1);
+      TRELM_CloseDoc(doc);
+    }
+    ClearMessageLog();
+    CStdProfile cat;
+    cat.AddCatalogue(Catalogue().c_str(), TRUE);
+    for (const char* name : kRolled)
+    {
+      const double a = Load(cat, "Rolled", name).gqs.A;
+      EXPECT_GT(a, 10.0) << name;
+      EXPECT_LT(a, 100.0) << name;
+    }
+    int messages = 0;
+    for (const std::string& line : GetMessageLogLines())
+      messages += line.find("cat.v2.qzb was not made from its catalogue as it is now") != std::string::npos;
+    EXPECT_EQ(messages, 1) << variant;
+  }
+}
+
+TEST_F(ProfileCacheTest, AnEntryWithAValueThatIsNoNumberIsIgnored)
+{
+  auto poison = [](std::size_t offset) {
+    return [offset](std::vector<unsigned char>& gqs, std::vector<unsigned char>& sqs, std::vector<unsigned char>&) {
+      const double v = std::numeric_limits<double>::quiet_NaN();
+      std::memcpy(offset < 136 ? gqs.data() + offset : sqs.data() + (offset - 136), &v, sizeof v);
+    };
+  };
+  // The area (Gqs at 0), the second moment Byy (Gqs at 112) and a shape value (Sqs at 8).
+  WriteCache(Catalogue(), {{"\\Rolled", "HEB 200", "HEB 200", "", poison(0)},
+                           {"\\Rolled", "IPE 100", "IPE 100", "", poison(112)},
+                           {"\\Rolled", "UPE 200/x", "UPE 200/x", "", poison(136 + 8)}});
+  ClearMessageLog();
+  CStdProfile cat;
+  cat.AddCatalogue(Catalogue().c_str(), TRUE);
+  EXPECT_NEAR(Load(cat, "Rolled", "HEB 200").gqs.A, 78.08, 0.01);
+  const Loaded ipe = Load(cat, "Rolled", "IPE 100");
+  EXPECT_TRUE(std::isfinite(ipe.gqs.Byy));
+  EXPECT_NEAR(Load(cat, "Rolled", "UPE 200/x").gqs.A, 29.01, 0.01);
+  int messages = 0;
+  for (const std::string& line : GetMessageLogLines())
+    messages += line.find("holds a value that is not a number for '") != std::string::npos;
+  EXPECT_EQ(messages, 3);
 }
 
 } // namespace

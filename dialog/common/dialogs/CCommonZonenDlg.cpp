@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CCommonZonenDlg, CDialog)
   ON_CBN_SELCHANGE(IDC_STATE, OnStateChanged)
@@ -339,11 +340,17 @@ BOOL CCommonZonenDlg::OnInitDialog()
 
 CString CCommonZonenDlg::ChosenText(UINT nID) const
 {
-  CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(nID)));
-  const int nSel = pCombo ? pCombo->GetCurSel() : -1;
+  // GetDlgItem hands out a plain CWnd for the combo box: it is asked by its messages.
+  const CWnd* pCombo = GetDlgItem(static_cast<int>(nID));
+  const int nSel = pCombo ? static_cast<int>(pCombo->SendMessage(CB_GETCURSEL)) : -1;
   CString strText;
-  if (nSel > 0)
-    pCombo->GetLBText(nSel, strText);
+  const int nLength = nSel > 0 ? static_cast<int>(pCombo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nSel))) : -1;
+  if (nLength >= 0)
+  {
+    std::vector<char> buffer(static_cast<size_t>(nLength) + 1, '\0');
+    pCombo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nSel), reinterpret_cast<LPARAM>(buffer.data()));
+    strText = buffer.data();
+  }
   return strText;
 }
 

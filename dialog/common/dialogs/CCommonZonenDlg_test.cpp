@@ -4,40 +4,50 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 const char kTestFile[] = OSTREL_TESTDATA "/zonen_test.dat";
 
 std::vector<CString> Texts(const ChoiceList& list) { return list.GetTextVector(); }
 
+// The combo boxes are reached by their messages: GetDlgItem hands out a plain CWnd for them.
+CString ItemText(const CWnd* combo, int index)
+{
+  const int length = static_cast<int>(combo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
+  if (length < 0)
+    return CString();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  combo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  return CString(text.c_str());
+}
+
 std::vector<CString> ComboTexts(CDialog& d, UINT nID)
 {
   std::vector<CString> out;
-  CComboBox* combo = static_cast<CComboBox*>(d.GetDlgItem(static_cast<int>(nID)));
-  for (int i = 0; i < combo->GetCount(); ++i)
-  {
-    CString text;
-    combo->GetLBText(i, text);
-    out.push_back(text);
-  }
+  const CWnd* combo = d.GetDlgItem(static_cast<int>(nID));
+  const int count = static_cast<int>(combo->SendMessage(CB_GETCOUNT));
+  for (int i = 0; i < count; ++i)
+    out.push_back(ItemText(combo, i));
   return out;
 }
 
 CString Selected(CDialog& d, UINT nID)
 {
-  CComboBox* combo = static_cast<CComboBox*>(d.GetDlgItem(static_cast<int>(nID)));
-  CString text;
-  if (combo->GetCurSel() >= 0)
-    combo->GetLBText(combo->GetCurSel(), text);
-  return text;
+  const CWnd* combo = d.GetDlgItem(static_cast<int>(nID));
+  const int selected = static_cast<int>(combo->SendMessage(CB_GETCURSEL));
+  return selected >= 0 ? ItemText(combo, selected) : CString();
 }
 
 bool Enabled(CDialog& d, UINT nID) { return d.GetDlgItem(static_cast<int>(nID))->IsWindowEnabled() != FALSE; }
 
 void Choose(CDialog& d, UINT nID, const char* pszText)
 {
-  CComboBox* combo = static_cast<CComboBox*>(d.GetDlgItem(static_cast<int>(nID)));
-  const int index = combo->FindStringExact(-1, pszText);
+  const CWnd* combo = d.GetDlgItem(static_cast<int>(nID));
+  const int index = static_cast<int>(combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                         reinterpret_cast<LPARAM>(pszText)));
   ASSERT_GE(index, 0) << pszText;
   ASSERT_TRUE(ChooseComboItem(combo->m_hWnd, index));
 }
@@ -140,7 +150,7 @@ TEST(ZoneDialogTest, TheUserChoosesStateDistrictAndMunicipality)
     municipalities = ComboTexts(d, CCommonZonenDlg::IDC_MUNICIPALITY);
     Choose(d, CCommonZonenDlg::IDC_MUNICIPALITY, "Oberdorf");
     zone = Zone(d);
-    static_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+    d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     return IDCANCEL;
   });
   CCommonZonenDlg dlg(kTestFile);

@@ -44,9 +44,9 @@ TEST(CDlgAllgTest, ShowsTheSettingsAndWritesThemBackOnOk)
     thickVisible = d.GetDlgItem(CDlgAllg::IDC_THICKLINES)->IsWindowVisible() != FALSE;
     d.SetDlgItemText(CDlgAllg::IDC_FREETEXT, "Statik Halle 4");
     d.SetDlgItemText(CDlgAllg::IDC_FIRSTPAGE, "20000");  // above the spin control's range
-    static_cast<CButton*>(d.GetDlgItem(CDlgAllg::IDC_PAGEBREAK))->Click();
-    static_cast<CButton*>(d.GetDlgItem(CDlgAllg::IDC_THICKLINES))->Click();
-    static_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+    d.GetDlgItem(CDlgAllg::IDC_PAGEBREAK)->SendMessage(BM_CLICK);
+    d.GetDlgItem(CDlgAllg::IDC_THICKLINES)->SendMessage(BM_CLICK);
+    d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     return IDCANCEL;
   });
   CDlgAllg dlg;
@@ -70,7 +70,7 @@ TEST(CDlgAllgTest, AHiddenThickerLinesOptionKeepsItsValue)
   bool thickVisible = true;
   DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
     thickVisible = d.GetDlgItem(CDlgAllg::IDC_THICKLINES)->IsWindowVisible() != FALSE;
-    static_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+    d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     return IDCANCEL;
   });
   CDlgAllg dlg;
@@ -90,7 +90,7 @@ TEST(CDlgAllgTest, CancelAndABadNumberChangeNothing)
   DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
     d.SetDlgItemText(CDlgAllg::IDC_FREETEXT, "neu");
     d.SetDlgItemText(CDlgAllg::IDC_FIRSTPAGE, "drei");
-    static_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+    d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     stayedOpen = !IsDialogEnded(d.m_hWnd);
     return IDCANCEL;
   });
@@ -134,7 +134,7 @@ TEST(CDlgAllgTest, HelpOpensTheDocumentOfTheLanguage)
   ScopedEnv home("HOME", dir.Path().c_str());
   ShellRequestRecorder shell;
   DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
-    static_cast<CButton*>(d.GetDlgItem(IDHELP))->Click();
+    d.GetDlgItem(IDHELP)->SendMessage(BM_CLICK);
     return IDCANCEL;
   });
   {

@@ -192,7 +192,7 @@ TEST(ExchangeRadioGroupTest, ValuesAndRadioIndexesBothWays)
   value = 42;  // matches none: radio 0
   EXPECT_TRUE(ExchangeRadioGroup(&page, FALSE, value, page.radio, 7, 8, 7, 9));
   EXPECT_TRUE(page.IsDlgButtonChecked(IDC_RADIO0));
-  static_cast<CButton*>(page.GetDlgItem(IDC_RADIO3))->Click();
+  page.GetDlgItem(IDC_RADIO3)->SendMessage(BM_CLICK);
   EXPECT_TRUE(ExchangeRadioGroup(&page, TRUE, value, page.radio, 7, 8, 7, 9));
   EXPECT_EQ(page.radio, 3);
   EXPECT_EQ(value, 9);

@@ -13,7 +13,7 @@ using Grid = CBrandHolzGrid;
 
 CDlgBrandHolz& Brand(CDialog& d) { return *dynamic_cast<CDlgBrandHolz*>(&d); }
 bool Enabled(CDialog& d, UINT nID) { return d.GetDlgItem(static_cast<int>(nID))->IsWindowEnabled() != FALSE; }
-void Click(CDialog& d, UINT nID) { static_cast<CButton*>(d.GetDlgItem(static_cast<int>(nID)))->Click(); }
+void Click(CDialog& d, UINT nID) { d.GetDlgItem(static_cast<int>(nID))->SendMessage(BM_CLICK); }
 
 // Types a value into a value cell of the grid, as a user does.
 void TypeInto(CBrandHolzGrid& grid, int nRow, const char* pszText)

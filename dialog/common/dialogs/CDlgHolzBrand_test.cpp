@@ -9,7 +9,7 @@
 namespace
 {
 void Type(CDialog& dlg, UINT nID, const char* pszText) { dlg.SetDlgItemText(static_cast<int>(nID), pszText); }
-void Click(CDialog& dlg, UINT nID) { static_cast<CButton*>(dlg.GetDlgItem(static_cast<int>(nID)))->Click(); }
+void Click(CDialog& dlg, UINT nID) { dlg.GetDlgItem(static_cast<int>(nID))->SendMessage(BM_CLICK); }
 CString Shown(CDialog& dlg, UINT nID)
 {
   CString text;

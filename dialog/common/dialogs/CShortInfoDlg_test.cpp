@@ -34,7 +34,7 @@ TEST(CShortInfoDlgTest, ShowShortInfoRunsTheBoxWithItsTime)
   DialogAnswererScope scope([&](CDialog& dlg) -> INT_PTR {
     dlg.GetDlgItemText(CShortInfoDlg::IDC_TEXT, shown);
     interval = TimerInterval(dlg.m_hWnd, CShortInfoDlg::TIMER_ID);
-    static_cast<CButton*>(dlg.GetDlgItem(IDOK))->Click();  // OK ends it earlier
+    dlg.GetDlgItem(IDOK)->SendMessage(BM_CLICK);  // OK ends it earlier
     return IDCANCEL;
   });
   ShowShortInfo("Gespeichert", 2500);

@@ -102,16 +102,6 @@ bool LookupInChain(const void* context, const std::string& strName, double& dVal
   return true;
 }
 
-void ReplaceAll(std::string& s, const char* pszFrom, const char* pszTo)
-{
-  size_t nFrom = std::strlen(pszFrom), nTo = std::strlen(pszTo);
-  size_t pos = 0;
-  while ((pos = s.find(pszFrom, pos, nFrom)) != std::string::npos)
-  {
-    s.replace(pos, nFrom, pszTo, nTo);
-    pos += nTo;
-  }
-}
 } // namespace
 
 COstrelParser* GetGlobalParser()
@@ -342,8 +332,44 @@ void NormalizeFormulaText(std::string& s)
         {".eq.", "=="},  {".NE.", "!="},  {".ne.", "!="},    {".GT.", ">"},     {".gt.", ">"},
         {".GE.", ">="},  {".ge.", ">="},  {".AND.", "&&"},   {".and.", "&&"},   {".OR.", "||"},
         {".or.", "||"},  {".FALSE.", "0"}, {".false.", "0"}, {".TRUE.", "1"},   {".true.", "1"}};
-    for (const auto& op : ops)
-      ReplaceAll(s, op[0], op[1]);
+    // The result of replacing each operator in turn, in one pass: an operator takes its
+    // occurrences from left to right where no operator before it in the table took a character
+    // (a replacement holds no letter or point, so it never forms a new occurrence). Replacing in
+    // place one occurrence at a time moved the rest of the text each time.
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<size_t> opAt(s.size(), kNone);   // the operator that starts at a character
+    std::vector<char> taken(s.size(), 0);
+    for (size_t k = 0; k < sizeof ops / sizeof ops[0]; ++k)
+    {
+      const size_t nFrom = std::strlen(ops[k][0]);
+      for (size_t pos = s.find(ops[k][0]); pos != std::string::npos; pos = s.find(ops[k][0], pos))
+      {
+        bool free = true;
+        for (size_t i = pos; i < pos + nFrom && free; ++i)
+          free = !taken[i];
+        if (!free)
+        {
+          ++pos;
+          continue;
+        }
+        opAt[pos] = k;
+        std::fill(taken.begin() + static_cast<std::ptrdiff_t>(pos), taken.begin() + static_cast<std::ptrdiff_t>(pos + nFrom), 1);
+        pos += nFrom;
+      }
+    }
+    std::string replaced;
+    replaced.reserve(s.size());
+    for (size_t i = 0; i < s.size();)
+    {
+      if (opAt[i] != kNone)
+      {
+        replaced += ops[opAt[i]][1];
+        i += std::strlen(ops[opAt[i]][0]);
+      }
+      else
+        replaced += s[i++];
+    }
+    s.swap(replaced);
   }
 
   // One pass for the rest: decimal commas become points; signs get blanks round them, except

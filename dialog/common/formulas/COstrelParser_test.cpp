@@ -50,6 +50,37 @@ TEST(NormalizeFormulaText, RewritesOperatorsCommasSignsAndPoints)
   }
 }
 
+// The dotted operators are rewritten in one pass with the result of replacing each of them in
+// turn, in the order of the table, also where they overlap (".EQ.LT.": the table's earlier
+// ".LT." takes the shared point) and in a text of 200000 of them.
+TEST(NormalizeFormulaText, DottedOperatorsInOnePassAsInTurn)
+{
+  const struct
+  {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {".EQ.LT.", "0.EQ<"},
+      {".LT.EQ.", "<EQ0."},
+      {".GT.GT.", ">GT0."},
+      {".gt..GT.", ">>"},
+      {"a.AND..OR.b", "a&&||b"},
+      {".FALSE.TRUE.", "0TRUE0."},
+      {"x.GE.y.ge.", "x>=y>="},
+  };
+  for (const auto& c : cases)
+  {
+    std::string str = c.in;
+    NormalizeFormulaText(str);
+    EXPECT_EQ(c.out, str) << c.in.substr(0, 40);
+  }
+  std::string many;
+  for (int i = 0; i < 200000; ++i)
+    many += ".GT.";
+  NormalizeFormulaText(many);
+  EXPECT_EQ(many, std::string(200000, '>'));
+}
+
 TEST(COstrelParser, RedefinitionWarnsOnlyForAChangedValue)
 {
   COstrelParser table;

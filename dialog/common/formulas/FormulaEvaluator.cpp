@@ -143,7 +143,14 @@ double FnMod(double a, double b)
   return std::fmod(a, b);
 }
 double FnPow(double a, double b) { return std::pow(a, b); }
-double FnRoll(double a, double b) { return RollDice(TruncateToInt32(a), TruncateToInt32(b)); }
+// At most 1000 throws: the count comes from any number field, and each throw is a step.
+double FnRoll(double a, double b)
+{
+  const int nCount = TruncateToInt32(a);
+  if (nCount > 1000)
+    throw std::runtime_error("Fehler in roll: mehr als 1000 Würfe");
+  return static_cast<double>(RollDice(nCount, TruncateToInt32(b)));
+}
 
 double FnIf(double a, double b, double c) { return a == 0.0 ? c : b; }
 // Day number of day a, month b, year c; months January and February count to the year before.
@@ -237,11 +244,11 @@ bool RandomPercent(int n)
   return RandomBelow(100) > 100 - n;
 }
 
-int RollDice(int count, int sides)
+long long RollDice(int count, int sides)
 {
-  int sum = 0;
+  long long sum = 0;   // 64 bits: count × sides passes INT_MAX long before the count limit
   for (int i = 0; i < count; ++i)
-    sum += RandomBelow(sides) + 1;
+    sum += static_cast<long long>(RandomBelow(sides)) + 1;
   return sum;
 }
 

@@ -104,7 +104,7 @@ void ResetAngleUnit();
 // Random helpers of rand, percent and roll (the standard library's generator).
 int RandomBelow(int n);
 bool RandomPercent(int n);
-int RollDice(int count, int sides);
+long long RollDice(int count, int sides);
 void SeedRandom();
 
 // x truncated toward zero to a 32-bit integer; NaN and values out of range give INT_MIN, as

@@ -2,6 +2,7 @@
 
 #include "COstrelParser.h"
 #include "CRegistry.h"
+#include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,7 @@ const ValueCase kValueCases[] = {
     {"pow(2;10)", 1024, {}},
     {"roll(0;6)", 0, {}},
     {"roll(2;1)", 2, {}},
+    {"roll(1000;1)", 1000, {}},
     {"if(0;1;2)", 2, {}},
     {"if(0.5;1;2)", 1, {}},
     // 1.1.2000: Y=1999, M=14: trunc(730134.75) - trunc(-428.4) + 1 - 621049 = 109514
@@ -192,6 +194,9 @@ const FailureCase kFailureCases[] = {
     {"acos(2)", {4}, "Fehler in acos"},
     {"asin(-2)", {4}, "Fehler in asin"},
     {"mod(1;0)", {4}, "Divide by zero in mod"},
+    // more than 1000 throws are refused before the first one
+    {"roll(1001;1)", {4}, "Fehler in roll: mehr als 1000 Würfe"},
+    {"roll(2147483647;1)", {4}, "Fehler in roll: mehr als 1000 Würfe"},
 };
 
 class FormulaFailure : public ::testing::TestWithParam<FailureCase>
@@ -307,6 +312,18 @@ TEST(FormulaRandom, HelpersStayInTheirRanges)
   EXPECT_EQ(0, RollDice(0, 6));
   EXPECT_EQ(0, RollDice(-3, 6));
   EXPECT_EQ(3, RollDice(3, 1));
+  // Three throws of a die with INT_MAX sides sum past INT_MAX without wrapping round.
+  for (int i = 0; i < 100; ++i)
+  {
+    const long long sum = RollDice(3, 2147483647);
+    EXPECT_GE(sum, 3);
+    EXPECT_LE(sum, 3LL * 2147483647);
+  }
+  COstrelParser table;
+  double d = 0.0;
+  ASSERT_TRUE(table.Evaluate("roll(3;2147483647)", d));
+  EXPECT_GE(d, 3.0);
+  EXPECT_LE(d, 3.0 * 2147483647.0);
   EXPECT_FALSE(RandomPercent(0));
   EXPECT_TRUE(RandomPercent(100));
   for (int i = 0; i < 1000; ++i)
@@ -401,7 +418,8 @@ TEST_F(AngleUnit, UnknownValuesMeanRadiansAndTheUnitIsKept)
 }
 
 // Random and truncated formula texts: the table answers with a value or a message, and never
-// crashes (also run under the address and undefined-behaviour sanitizers).
+// crashes (also run under the address and undefined-behaviour sanitizers). OSTREL_FUZZ_ITERATIONS
+// (default 4000) and OSTREL_FUZZ_SEED (default 12345) make a longer or another run.
 TEST(FormulaFuzz, RandomAndTruncatedTextsGiveAValueOrAMessage)
 {
   static const char* const kPieces[] = {
@@ -410,7 +428,9 @@ TEST(FormulaFuzz, RandomAndTruncatedTextsGiveAValueOrAMessage)
       "!=",  "&&",  "||", "!",    "=",    "+=", "-=",  "*=",    "/=",    ",",    " ",    "sin(", "max(",
       "if(", "ndate(", "mod(", "sqrt(", "log(", "rand(", "percent(", "roll(2;", "int(", "foo(", ".GT.",
       ".and.", "$",  "\x01", "\xc3\xa4", "\xff", "#", "&", "|", "1e", "9e999"};
-  std::mt19937 rng(12345);
+  const unsigned long seed = FuzzSeed(12345);
+  const long iterations = FuzzIterations(4000);
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
   COstrelParser parent;
   parent.SetVariable("a", "", "", 2.0);
   COstrelParser table;
@@ -422,11 +442,11 @@ TEST(FormulaFuzz, RandomAndTruncatedTextsGiveAValueOrAMessage)
     bool bOk = table.Evaluate(strText.c_str(), d);
     if (!bOk)
     {
-      EXPECT_GT(table.m_Warnings.GetSize(), 0) << "a failure without a message: " << strText;
+      EXPECT_GT(table.m_Warnings.GetSize(), 0) << "a failure without a message: " << strText << " (seed " << seed << ")";
     }
   };
 
-  for (int n = 0; n < 4000; ++n)
+  for (long n = 0; n < iterations; ++n)
   {
     std::string strText;
     int nPieces = static_cast<int>(rng() % 24);
@@ -442,7 +462,7 @@ TEST(FormulaFuzz, RandomAndTruncatedTextsGiveAValueOrAMessage)
     }
   }
   // random bytes
-  for (int n = 0; n < 2000; ++n)
+  for (long n = 0; n < iterations / 2; ++n)
   {
     std::string strText;
     int nLen = static_cast<int>(rng() % 40);

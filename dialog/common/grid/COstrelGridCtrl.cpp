@@ -42,7 +42,7 @@ COstrelGridCtrl::COstrelGridCtrl() : m_mapCellInfo(10) {
 COstrelGridCtrl::~COstrelGridCtrl() {
   POSITION pos = m_mapCellInfo.GetStartPosition();
   while (pos) {
-    int key = 0;
+    UINT key = 0;
     cellInfo* info = nullptr;
     m_mapCellInfo.GetNextAssoc(pos, key, info);
     if (info) {

@@ -233,7 +233,8 @@ class COstrelGridCtrl : public CGridCtrl {
   DECLARE_MESSAGE_MAP()
 
   cellInfo* Info(int nRow, int nCol) const;
-  static int Key(int nRow, int nCol) { return nRow * 65536 + nCol; }
+  // Unsigned, so that rows from 32768 on cannot overflow the key.
+  static UINT Key(int nRow, int nCol) { return static_cast<UINT>(nRow) * 65536u + static_cast<UINT>(nCol); }
   void DeleteCellInfo(int nRow, int nCol);
   void SetUnderline(int nRow, int nCol, bool bUnderline);
   bool IsDataRow(int nRow) const { return nRow >= GetFixedRowCount() && nRow < GetRowCount(); }
@@ -248,7 +249,7 @@ class COstrelGridCtrl : public CGridCtrl {
   int m_nFixedColumnsSet = -1;
   int m_nMarkedRow = -1;
 
-  CMap<int, int, cellInfo*, cellInfo*> m_mapCellInfo;
+  CMap<UINT, UINT, cellInfo*, cellInfo*> m_mapCellInfo;
   CArray<int, int> m_arColumnWeights;
   CArray<int, int> m_arColumnVisible;
   CArray<int, int> m_arRowHeightsStored;

@@ -123,10 +123,27 @@ TEST_F(LayoutFixture, TheHeaderStripGroupsColumnsUnderTheirCaptions)
   EXPECT_EQ(grid.GetHeaderStripHeight(), grid.GetFixedRowHeight());
 }
 
+// Whether the call throws the framework's invalid-argument exception, which is deleted as its
+// handler must.
+template <class F>
+bool ThrowsInvalidArgument(F f)
+{
+  try
+  {
+    f();
+  }
+  catch (CInvalidArgException* e)
+  {
+    e->Delete();
+    return true;
+  }
+  return false;
+}
+
 TEST_F(LayoutFixture, ACaptionOfAColumnThatIsNotThereIsRefused)
 {
-  EXPECT_THROW(grid.SetColumnCaption(9, "X"), CInvalidArgException*);
-  EXPECT_THROW(grid.SetColumnCaption(-1, "X"), CInvalidArgException*);
+  EXPECT_TRUE(ThrowsInvalidArgument([&] { grid.SetColumnCaption(9, "X"); }));
+  EXPECT_TRUE(ThrowsInvalidArgument([&] { grid.SetColumnCaption(-1, "X"); }));
 }
 
 TEST_F(GridFixture, NewDataRowsAreShownAndRemovedRowsLoseTheirCellDescriptions)

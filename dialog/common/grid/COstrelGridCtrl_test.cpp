@@ -21,14 +21,18 @@ namespace
 class CKeyGrid : public COstrelGridCtrl
 {
 public:
-  static int KeyOf(int r, int c) { return Key(r, c); }
+  static UINT KeyOf(int r, int c) { return Key(r, c); }
 };
 }
 
 TEST(COstrelGridKey, RowInTheUpperAndColumnInTheLowerSixteenBits)
 {
   // 3 × 65536 + 2 = 196610
-  EXPECT_EQ(CKeyGrid::KeyOf(3, 2), 196610);
+  EXPECT_EQ(CKeyGrid::KeyOf(3, 2), 196610u);
+  // From row 32768 on the key passes INT_MAX; unsigned, it stays exact.
+  EXPECT_EQ(CKeyGrid::KeyOf(32768, 1), 2147483649u);
+  EXPECT_EQ(CKeyGrid::KeyOf(65535, 65535), 4294967295u);
+  EXPECT_NE(CKeyGrid::KeyOf(32768, 0), CKeyGrid::KeyOf(32767, 65535));
   EXPECT_NE(CKeyGrid::KeyOf(0, 65535), CKeyGrid::KeyOf(1, 0));
   EXPECT_NE(CKeyGrid::KeyOf(65535, 0), CKeyGrid::KeyOf(65534, 65535));
 }

@@ -55,9 +55,10 @@ class CTestDlg : public CDialog {
     return CDialog::OnInitDialog();
   }
   void DDX_Control_Combo() {
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(IDC_KIND));
-    combo->AddString("Nadelholz");
-    combo->AddString("Brettschichtholz");
+    // Not yet attached to m_combo: the control is reached by its messages.
+    CWnd* combo = GetDlgItem(IDC_KIND);
+    combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Nadelholz"));
+    combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Brettschichtholz"));
   }
   void DoDataExchange(CDataExchange* pDX) override {
     DDX_Control(pDX, IDC_KIND, m_combo);
@@ -95,11 +96,11 @@ TEST(CDialogTest, DoModalShowsTheMembersAndTakesTheUsersInputOnOk) {
     shownRadio = d.IsDlgButtonChecked(IDC_RADIO2) ? 1 : 0;
     // The user edits the length with a decimal comma, picks the other wood and presses OK.
     d.GetDlgItem(IDC_LENGTH)->SetFocus();
-    static_cast<CEdit*>(d.GetDlgItem(IDC_LENGTH))->SetSel(0, -1);
+    d.GetDlgItem(IDC_LENGTH)->SendMessage(EM_SETSEL, 0, -1);
     AfxSimulateText("5,5");
     ChooseComboItem(d.GetDlgItem(IDC_KIND)->m_hWnd, 1);
-    static_cast<CButton*>(d.GetDlgItem(IDC_RADIO1))->Click();
-    static_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+    d.GetDlgItem(IDC_RADIO1)->SendMessage(BM_CLICK);
+    d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     return IDCANCEL;  // not used: the dialog was ended by OK
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);

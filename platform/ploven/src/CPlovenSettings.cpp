@@ -1,11 +1,15 @@
 #include "CPlovenSettings.h"
 
+#include "file_save.h"
+
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,22 +120,12 @@ bool CPlovenSettings::Set(const std::string& key, const std::string& value, std:
     error = "Ordner für " + m_path + " kann nicht angelegt werden";
     return false;
   }
-  const std::string temp = m_path + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << "# Ploven settings: key=value, UTF-8; \\n, \\r and \\\\ in values\n";
-    for (const auto& [folded, kv] : entries) out << kv.first << '=' << Escape(kv.second) << '\n';
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      error = m_path + " kann nicht geschrieben werden";
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), m_path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    error = m_path + " kann nicht ersetzt werden: " + std::strerror(errno);
+  std::ostringstream out;
+  out << "# Ploven settings: key=value, UTF-8; \\n, \\r and \\\\ in values\n";
+  for (const auto& [folded, kv] : entries) out << kv.first << '=' << Escape(kv.second) << '\n';
+  std::string reason;
+  if (!OstrelSaveFile(m_path, out.str(), "ploven", &reason)) {
+    error = m_path + " kann nicht geschrieben werden: " + reason;
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "CRtfReport.h"
 
+#include "file_save.h"
+
 #include "CRtfPicture.h"
 #include "rtf_insert.h"
 #include "rtf_text.h"
@@ -303,22 +305,9 @@ std::string CRtfReport::Compose() const
 bool CRtfReport::Write(std::string& error) const
 {
   const std::string text = Compose();
-  const std::string temp = m_path + ".tmp" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    error = "Berichtsdatei " + m_path + " kann nicht geschrieben werden: " + std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed) {
-    std::remove(temp.c_str());
-    error = "Berichtsdatei " + m_path + " unvollständig geschrieben";
-    return false;
-  }
-  if (std::rename(temp.c_str(), m_path.c_str()) != 0) {
-    error = "Berichtsdatei " + m_path + " kann nicht ersetzt werden: " + std::strerror(errno);
-    std::remove(temp.c_str());
+  std::string reason;
+  if (!OstrelSaveFile(m_path, text, "ploven", &reason)) {
+    error = "Berichtsdatei " + m_path + " kann nicht geschrieben werden: " + reason;
     return false;
   }
   return true;

@@ -154,7 +154,8 @@ TEST_F(PlovenTest, ReportWithParagraphsTableNumberCellMetafileAndInsertedFileIsS
   EXPECT_EQ(Count(rtf, "Msftedit"), 0u);
   EXPECT_NE(rtf.find("{\\page}"), std::string::npos);
   EXPECT_LT(rtf.find("Variablenblock"), rtf.find("Abmessungen"));
-  EXPECT_FALSE(fs::exists(report.string() + ".tmp" + std::to_string(::getpid())));
+  for (const auto& e : fs::directory_iterator(report.parent_path()))   // no temporary file left
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(PlovenTest, HeaderBlockEntriesGoIntoThePageHeaderWithNumbersFromTheFirstPage)

@@ -7,12 +7,12 @@
 // one letter per attribute in order (s text, i int, l 64-bit int, d double, b binary as hex).
 #include "TrelmStore.h"
 
+#include <file_save.h>
 #include <winapi_layer.h>
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -24,6 +24,8 @@ namespace
 {
 constexpr const char* kKindsAttr = "trelm.kinds";
 constexpr std::size_t kMaxIndentDepth = 100;
+// Larger files are no documents of this system; reading one whole would only exhaust memory.
+constexpr off_t kMaxFileBytes = off_t(1) << 30;
 
 std::string Reason(int error)
 {
@@ -173,13 +175,6 @@ void WriteAttributes(const TrelmElement* element, pugi::xml_node node)
   node.append_attribute(kKindsAttr).set_value(kinds.c_str());
 }
 
-std::string DirectoryOf(const std::string& path)
-{
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos)
-    return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 }   // namespace
 
 void TrelmLog(const std::string& text)
@@ -189,7 +184,8 @@ void TrelmLog(const std::string& text)
 
 bool TrelmReadFile(const std::string& path, std::string& bytes)
 {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a named pipe cannot hold the caller before it is refused.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
   {
     TrelmLog("cannot open \"" + path + "\": " + Reason(errno));
@@ -200,6 +196,12 @@ bool TrelmReadFile(const std::string& path, std::string& bytes)
   {
     ::close(fd);
     TrelmLog("\"" + path + "\" is not a file");
+    return false;
+  }
+  if (st.st_size > kMaxFileBytes)
+  {
+    ::close(fd);
+    TrelmLog("\"" + path + "\" is too large for a document (" + std::to_string(st.st_size) + " bytes)");
     return false;
   }
   bytes.clear();
@@ -220,116 +222,40 @@ bool TrelmReadFile(const std::string& path, std::string& bytes)
     if (n == 0)
       break;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > static_cast<std::size_t>(kMaxFileBytes))   // grown while being read
+    {
+      ::close(fd);
+      TrelmLog("\"" + path + "\" is too large for a document");
+      return false;
+    }
   }
   ::close(fd);
   return true;
 }
 
+TrelmAtomicFile::TrelmAtomicFile() = default;
+TrelmAtomicFile::~TrelmAtomicFile() = default;   // an uncommitted save drops its temporary file
+
 bool TrelmAtomicFile::Open(const std::string& path)
 {
-  m_path = path;
   if (path.empty())
   {
     TrelmLog("cannot write a file without a name");
     return false;
   }
-  m_directory = DirectoryOf(path);
-  const std::size_t slash = path.rfind('/');
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt)
-  {
-    m_temp = m_directory + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-    m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (m_fd < 0 && errno != EEXIST)
-      break;
-  }
-  if (m_fd < 0)
-  {
-    TrelmLog("cannot write \"" + path + "\": " + Reason(errno));
-    return false;
-  }
-  m_buffer.reserve(kBufferSize);
-  return true;
+  m_save = std::make_unique<OstrelFileSave>(path, "Trelm");
+  return m_save->Open();
 }
 
 void TrelmAtomicFile::Write(const void* data, std::size_t size)
 {
-  if (m_fd < 0 || m_error)
-    return;
-  if (m_buffer.size() + size > kBufferSize)
-  {
-    Flush();
-    if (size >= kBufferSize)
-    {
-      WriteAll(static_cast<const char*>(data), size);
-      return;
-    }
-  }
-  m_buffer.append(static_cast<const char*>(data), size);
-}
-
-void TrelmAtomicFile::Flush()
-{
-  WriteAll(m_buffer.data(), m_buffer.size());
-  m_buffer.clear();
-}
-
-void TrelmAtomicFile::WriteAll(const char* data, std::size_t size)
-{
-  while (size > 0 && !m_error)
-  {
-    const ssize_t n = ::write(m_fd, data, size);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-    {
-      m_error = n < 0 ? errno : EIO;
-      return;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
+  if (m_save)
+    m_save->Write(data, size);
 }
 
 bool TrelmAtomicFile::Commit()
 {
-  if (m_fd < 0)
-    return false;
-  Flush();
-  struct stat st{};
-  if (!m_error && ::stat(m_path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-    ::fchmod(m_fd, st.st_mode & 07777);   // a rewritten file keeps its permissions
-  // On disk before the rename, so that a crash leaves the old file or the whole new one.
-  if (!m_error && ::fsync(m_fd) != 0)
-    m_error = errno;
-  if (::close(m_fd) != 0 && !m_error)
-    m_error = errno;
-  m_fd = -1;
-  if (!m_error && ::rename(m_temp.c_str(), m_path.c_str()) != 0)
-    m_error = errno;
-  if (m_error)
-  {
-    ::unlink(m_temp.c_str());
-    TrelmLog("cannot write \"" + m_path + "\": " + Reason(m_error) + "; the old file is unchanged");
-    return false;
-  }
-  const int dirFd = ::open(m_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0)
-  {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return true;
-}
-
-TrelmAtomicFile::~TrelmAtomicFile()
-{
-  if (m_fd >= 0)
-  {
-    ::close(m_fd);
-    ::unlink(m_temp.c_str());
-  }
+  return m_save && m_save->Commit();
 }
 
 bool TrelmWriteFileAtomic(const std::string& path, std::string_view bytes)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -133,9 +134,16 @@ void TrelmFingerprintTree(const TrelmElement* top, unsigned char out[16])
 
 bool TrelmFingerprintFile(const std::string& path, unsigned char out[16])
 {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A regular file only: a pipe would block the open, a device would never end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     return false;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+  {
+    ::close(fd);
+    return false;
+  }
   XXH3_state_t state;
   XXH3_128bits_reset(&state);
   std::vector<unsigned char> buffer(65536);

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct TrelmDocument;
+class OstrelFileSave;
 
 enum class TrelmType : std::uint8_t { String = 1, Int = 2, Double = 3, Binary = 4, Int64 = 5 };
 
@@ -165,7 +167,7 @@ bool TrelmWriteFileAtomic(const std::string& path, std::string_view bytes);
 class TrelmAtomicFile
 {
 public:
-  TrelmAtomicFile() = default;
+  TrelmAtomicFile();
   TrelmAtomicFile(const TrelmAtomicFile&) = delete;
   TrelmAtomicFile& operator=(const TrelmAtomicFile&) = delete;
   ~TrelmAtomicFile();
@@ -175,16 +177,7 @@ public:
   bool Commit();
 
 private:
-  void Flush();
-  void WriteAll(const char* data, std::size_t size);
-
-  static constexpr std::size_t kBufferSize = 1 << 16;
-  std::string m_path;
-  std::string m_directory;
-  std::string m_temp;
-  std::string m_buffer;
-  int m_fd = -1;
-  int m_error = 0;
+  std::unique_ptr<OstrelFileSave> m_save;   // the shared save: mode kept, links followed, synced
 };
 void TrelmLog(const std::string& text);
 

@@ -1,5 +1,7 @@
 #include "trelm.h"
 
+#include "ostrel_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -913,6 +917,93 @@ int SavedDocument(const std::string& path)
   TRELM_SetString(TRELM_GetRootElement(doc), "progname", "ALT");
   EXPECT_EQ(TRELM_SaveDocAs(doc, path.c_str()), 1);
   return doc;
+}
+
+TEST_F(TrelmTest, ADeviceOrANamedPipeIsRefusedAtOnce)
+{
+  ASSERT_EQ(::mkfifo(Path("pipe.vkx").c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), Path("pipe.vkx"), m_dir})
+  {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(TRELM_OpenDoc(path.c_str()), 0) << path;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("\"" + path + "\" is not a file"), std::string::npos) << log;
+  }
+}
+
+TEST_F(TrelmTest, ASaveKeepsTheModeAndWritesThroughALink)
+{
+  const std::string real = Path("real.vkx");
+  const int doc = SavedDocument(real);
+  TRELM_CloseDoc(doc);
+  ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("real.vkx", Path("link.vkx").c_str()), 0);
+  const int linked = TRELM_OpenDoc(Path("link.vkx").c_str());
+  ASSERT_NE(linked, 0);
+  TRELM_SetString(TRELM_GetRootElement(linked), "progname", "NEU");
+  ASSERT_EQ(TRELM_SaveDoc(linked), 1);
+  TRELM_CloseDoc(linked);
+  EXPECT_TRUE(fs::is_symlink(Path("link.vkx")));
+  struct stat st{};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777u, 0600u);
+  const int reread = TRELM_OpenDoc(real.c_str());
+  ASSERT_NE(reread, 0);
+  EXPECT_STREQ(TRELM_GetString(TRELM_GetRootElement(reread), "progname"), "NEU");
+  TRELM_CloseDoc(reread);
+  EXPECT_EQ(FilesInDir().size(), 2u);
+}
+
+// Damaged forms of a real document: each opens whole or is refused with a reason, and what
+// opens saves and opens again the same. OSTREL_FUZZ_ITERATIONS and OSTREL_FUZZ_SEED run it longer.
+TEST_F(TrelmTest, DamagedDocumentsOpenWholeOrNotAtAll)
+{
+  std::ifstream in(std::string(OSTREL_TESTDATA) + "/position.vkx", std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(good.empty());
+  const unsigned long seed = FuzzSeed(20261217);
+  const long iterations = FuzzIterations(300);
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+  static const char* const kPieces[] = {"<", ">", "/>", "\"", "&", "&amp;", "&#0;", "&#xFFFF;", "trelm.kinds=\"dd\"",
+                                        "\x00", "\xff", "<a>", "</a>", "<!--", "<![CDATA[", "=\"1e999\"", "\n"};
+  int opened = 0;
+  for (long n = 0; n < iterations; ++n)
+  {
+    std::string bytes = good;
+    const int edits = 1 + static_cast<int>(rng() % 6);
+    for (int e = 0; e < edits && !bytes.empty(); ++e)
+    {
+      const size_t at = rng() % bytes.size();
+      switch (rng() % 4)
+      {
+      case 0: bytes[at] = static_cast<char>(rng() % 256); break;
+      case 1: bytes.erase(at, 1 + rng() % 16); break;
+      case 2: bytes.insert(at, kPieces[rng() % (sizeof kPieces / sizeof kPieces[0])]); break;
+      default: bytes.resize(at); break;
+      }
+    }
+    const std::string path = Path("fuzz.vkx");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    testing::internal::CaptureStderr();
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const std::string log = testing::internal::GetCapturedStderr();
+    if (!doc)
+    {
+      EXPECT_FALSE(log.empty()) << "refused without a reason; seed " << seed << ", case " << n;
+      continue;
+    }
+    ++opened;
+    unsigned char before[16], after[16];
+    TRELM_GetFingerPrint(TRELM_GetRootElement(doc), before);
+    ASSERT_EQ(TRELM_SaveDocAs(doc, Path("again.vkx").c_str()), 1) << "seed " << seed << ", case " << n;
+    TRELM_CloseDoc(doc);
+    const int again = TRELM_OpenDoc(Path("again.vkx").c_str());
+    ASSERT_NE(again, 0) << "seed " << seed << ", case " << n;
+    TRELM_GetFingerPrint(TRELM_GetRootElement(again), after);
+    EXPECT_EQ(std::memcmp(before, after, sizeof before), 0) << "seed " << seed << ", case " << n;
+    TRELM_CloseDoc(again);
+  }
+  EXPECT_LT(opened, iterations);   // the damage reaches the reader
 }
 
 TEST_F(TrelmTest, SaveIntoAFolderThatCannotBeWrittenLeavesTheOldFile)

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include "file_save.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -514,7 +516,11 @@ private:
   bool Save()
   {
     if (!MakeFolders(m_strPath))
+    {
+      const std::string strMsg = "saving " + m_strPath + " failed: its folder cannot be made: " + std::strerror(errno);
+      WriteMessageLog("registry", strMsg.c_str());
       return false;
+    }
     if (m_bDamaged && m_bExisted)
     {
       // Keep the unreadable file for the user instead of writing over it.
@@ -522,41 +528,28 @@ private:
       for (int i = 1; ::access(strAside.c_str(), F_OK) == 0 && i < 1000; ++i)
         strAside = m_strPath + ".bad" + std::to_string(i);
       if (::rename(m_strPath.c_str(), strAside.c_str()) != 0)
+      {
+        const std::string strMsg = "saving " + m_strPath + " failed: the unreadable file cannot be moved aside: " +
+                                   std::strerror(errno);
+        WriteMessageLog("registry", strMsg.c_str());
         return false;
+      }
       std::string strMsg = "the unreadable registry file was moved to " + strAside;
       WriteMessageLog("registry", strMsg.c_str());
     }
     m_bDamaged = false;
-    std::string strTemp = m_strPath + ".tmp" + std::to_string(::getpid());
-    {
-      FILE* f = std::fopen(strTemp.c_str(), "wb");
-      if (!f)
-        return false;
-      struct Writer : pugi::xml_writer
-      {
-        FILE* f;
-        bool ok = true;
-        void write(const void* data, size_t size) override
-        {
-          if (std::fwrite(data, 1, size, f) != size)
-            ok = false;
-        }
-      } writer;
-      writer.f = f;
-      m_doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-      bool bOk = writer.ok && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-      bOk = std::fclose(f) == 0 && bOk;
-      if (!bOk)
-      {
-        ::unlink(strTemp.c_str());
-        return false;
-      }
-    }
-    if (::rename(strTemp.c_str(), m_strPath.c_str()) != 0)
-    {
-      ::unlink(strTemp.c_str());
+    OstrelFileSave save(m_strPath, "registry");
+    if (!save.Open())
       return false;
-    }
+    struct Writer : pugi::xml_writer
+    {
+      OstrelFileSave* save;
+      void write(const void* data, size_t size) override { save->Write(data, size); }
+    } writer;
+    writer.save = &save;
+    m_doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    if (!save.Commit())
+      return false;
     Remember(m_strPath);
     return true;
   }

@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <winapi_layer.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <iterator>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -329,22 +334,73 @@ TEST_F(Registry, DamagedFileIsKeptAsideNotOverwritten)
   EXPECT_NE(std::string::npos, FileText().find("Fresh"));
 }
 
+// A file-size limit stands in for a full disk (and stops root as well as anyone).
+class FullDisk
+{
+public:
+  FullDisk()
+  {
+    ::getrlimit(RLIMIT_FSIZE, &m_old);
+    m_handler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = m_old;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk()
+  {
+    ::setrlimit(RLIMIT_FSIZE, &m_old);
+    ::signal(SIGXFSZ, m_handler);
+  }
+
+private:
+  struct rlimit m_old {};
+  void (*m_handler)(int) = nullptr;
+};
+
 TEST_F(Registry, AFailedWriteChangesNothing)
 {
   HKEY h = CreateKey("W");
   std::string strBefore = FileText();
-  // A folder where the temporary file of the next save would go makes that save fail (also
-  // for root, whom permissions don't stop).
-  fs::path blocker = m_file.string() + ".tmp" + std::to_string(::getpid());
-  fs::create_directories(blocker);
-  EXPECT_EQ(ERROR_CANTWRITE, RegSetValueExA(h, "x", 0, REG_BINARY, reinterpret_cast<const BYTE*>("1"), 1));
-  HKEY hNew = 0;
-  EXPECT_EQ(ERROR_CANTWRITE, RegCreateKeyExA(h, "Sub", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hNew, nullptr));
-  fs::remove(blocker);
+  ClearMessageLog();
+  {
+    FullDisk full;
+    EXPECT_EQ(ERROR_CANTWRITE, RegSetValueExA(h, "x", 0, REG_BINARY, reinterpret_cast<const BYTE*>("1"), 1));
+    HKEY hNew = 0;
+    EXPECT_EQ(ERROR_CANTWRITE, RegCreateKeyExA(h, "Sub", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hNew, nullptr));
+  }
+  // Each failed save says why in the message log.
+  const std::vector<std::string> lines = GetMessageLogLines();
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& line : lines)
+    EXPECT_EQ(line.rfind("[registry] saving " + m_file.string() + " failed: ", 0), 0u) << line;
   DWORD dwSize = 0;
+  HKEY hNew = 0;
   EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegQueryValueExA(h, "x", nullptr, nullptr, nullptr, &dwSize));
   EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyExA(h, "Sub", 0, KEY_READ, &hNew));
   EXPECT_EQ(strBefore, FileText());
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(m_file.parent_path()), fs::directory_iterator()));
   RegCloseKey(h);
+}
+
+TEST_F(Registry, ASaveKeepsTheModeAndTheLinkOfTheFile)
+{
+  HKEY h = CreateKey("M");
+  ASSERT_EQ(0, ::chmod(m_file.c_str(), 0600));
+  EXPECT_EQ(ERROR_SUCCESS, RegSetValueExA(h, "x", 0, REG_SZ, reinterpret_cast<const BYTE*>("1"), 2));
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(m_file.c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 07777u);
+  RegCloseKey(h);
+
+  // The registry named through a link: the save writes the linked file, the link stays.
+  const fs::path link = m_dir / "link.xml";
+  fs::create_symlink(m_file, link);
+  ::setenv("OSTREL_REGISTRY", link.c_str(), 1);
+  h = CreateKey("ThroughTheLink");
+  RegCloseKey(h);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_NE(std::string::npos, FileText().find("ThroughTheLink"));
+  ASSERT_EQ(0, ::stat(m_file.c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 07777u);
 }
 } // namespace

@@ -9,8 +9,13 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
+#include <fcntl.h>
+#include <file_save.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zanvo {
@@ -134,12 +139,64 @@ std::string Quote(const std::string& s)
   return out + "\"";
 }
 
+// Bounds of a catalogue file: far above any real catalogue, far below what would exhaust memory.
+constexpr off_t kMaxFileBytes = off_t(64) << 20;
+constexpr size_t kMaxLine = 65536;
+
+// The whole file, if it is a regular file of sane size. Opened without blocking, so that a named
+// pipe is refused instead of waited on; a device such as /dev/zero is no regular file.
+bool ReadCatalogueFile(const std::string& path, std::string& bytes, std::string& reason)
+{
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+  {
+    reason = std::string("the file cannot be opened: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (!ok)
+    reason = "not a regular file";
+  else if (st.st_size > kMaxFileBytes)
+  {
+    reason = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+    ok = false;
+  }
+  char buffer[65536];
+  while (ok)
+  {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+    {
+      reason = std::string("the file cannot be read: ") + std::strerror(errno);
+      ok = false;
+    }
+    else if (n == 0)
+      break;
+    else
+    {
+      bytes.append(buffer, static_cast<size_t>(n));
+      if (bytes.size() > static_cast<size_t>(kMaxFileBytes))
+      {
+        reason = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        ok = false;
+      }
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
 bool ValidName(const std::string& name)
 {
   if (name.empty() || name.size() >= ZANVO_MAX_PATH)
     return false;
+  // Control characters (a NUL above all, which would cut the name at every C interface) are
+  // refused with the separator.
   for (char c : name)
-    if (c == '\\' || c == '\n' || c == '\r')
+    if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
       return false;
   return true;
 }
@@ -263,12 +320,10 @@ std::vector<std::string> SplitCataloguePath(const std::string& path)
 
 bool Catalogue::Load(const std::string& path, std::string& reason)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-  {
-    reason = "the file cannot be opened";
+  std::string bytes;
+  if (!ReadCatalogueFile(path, bytes, reason))
     return false;
-  }
+  std::istringstream in(bytes);
   CatalogueNode root;
   CatalogueNode* folder = &root;
   CatalogueNode* section = nullptr;   // the project of an open "section" block
@@ -300,6 +355,8 @@ bool Catalogue::Load(const std::string& path, std::string& reason)
   while (std::getline(in, line))
   {
     ++lineNo;
+    if (line.size() > kMaxLine)
+      return fail("a line longer than " + std::to_string(kMaxLine) + " characters");
     if (!line.empty() && line.back() == '\r')
       line.pop_back();
     size_t p = line.find_first_not_of(" \t");
@@ -434,19 +491,7 @@ bool Catalogue::Save(const std::string& path) const
   out << "# Profile catalogue of the cross-section library\n" << kHeader << " 1\n";
   std::string current;
   WriteFolder(out, m_root, "", current);
-  const std::string text = out.str();
-  const std::string tmp = path + ".tmp~" + std::to_string(::getpid());
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f)
-    return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed || std::rename(tmp.c_str(), path.c_str()) != 0)
-  {
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  return OstrelSaveFile(path, out.str(), "Zanvo");
 }
 
 CatalogueNode* Catalogue::FindFolder(const std::string& path)

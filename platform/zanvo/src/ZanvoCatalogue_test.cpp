@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "ostrel_test_support.h"
 
 namespace {
@@ -84,6 +87,74 @@ TEST(ZanvoCatalogue, DamagedFilesAreRefusedWithAMessage)
   EXPECT_EQ(ZANVO_DB_Open("/nonexistent/folder/x.qzw", 0), -1);
   EXPECT_EQ(ZANVO_DB_Open("/nonexistent/folder/x.qzw", 2), -1);
   EXPECT_EQ(ZANVO_DB_Open(nullptr, 1), -1);
+}
+
+TEST(ZanvoCatalogue, ADeviceAPipeOrAnEndlessLineIsRefusedAtOnce)
+{
+  TempFolder tmp;
+  ASSERT_EQ(::mkfifo((tmp / "pipe.qzw").c_str(), 0600), 0);
+  // One line of 100000 characters: longer than any catalogue line may be.
+  tmp.Write("long.qzw", "zanvo-catalogue 1\nfolder \"" + std::string(100000, 'x') + "\"\n");
+  const struct
+  {
+    std::string path;
+    const char* reason;
+  } cases[] = {{"/dev/zero", "not a regular file"},
+               {tmp / "pipe.qzw", "not a regular file"},
+               {tmp.Path(), "not a regular file"},
+               {tmp / "long.qzw", "line 2: a line longer than 65536 characters"}};
+  for (const auto& c : cases)
+    for (int mode : {0, 2, 3})
+    {
+      ClearMessageLog();
+      EXPECT_EQ(ZANVO_DB_Open(c.path.c_str(), mode), -1) << c.path;
+      const auto log = GetMessageLogLines();
+      ASSERT_EQ(log.size(), 1u) << c.path;
+      EXPECT_NE(log[0].find("cannot be read (" + std::string(c.reason) + ")"), std::string::npos) << log[0];
+    }
+}
+
+TEST(ZanvoCatalogue, NamesWithControlCharactersAreRefused)
+{
+  TempFolder tmp;
+  for (const std::string& name : {std::string("HEB\0 200", 8), std::string("HEB\t200"), std::string("HEB\x7f")})
+  {
+    tmp.Write("nul.qzw", "zanvo-catalogue 1\nfolder \"Stahl\"\nprofile \"" + name + "\" I 200 200 9 15 18\n");
+    ClearMessageLog();
+    EXPECT_EQ(ZANVO_DB_Open((tmp / "nul.qzw").c_str(), 0), -1);
+    const auto log = GetMessageLogLines();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("a profile name that is not valid"), std::string::npos) << log.back();
+    tmp.Write("nul.qzw", "zanvo-catalogue 1\nfolder \"St" + name + "\"\n");
+    EXPECT_EQ(ZANVO_DB_Open((tmp / "nul.qzw").c_str(), 0), -1);
+  }
+  // Nor can a program make one.
+  const int db = ZANVO_DB_Open((tmp / "new.qzw").c_str(), 1);
+  ASSERT_GT(db, 0);
+  EXPECT_EQ(ZANVO_DB_MakeFolder(db, "\\Ein\tOrdner"), -1);
+  ZANVO_DB_Close(db);
+}
+
+TEST(ZanvoCatalogue, ASaveKeepsTheModeAndTheLink)
+{
+  TempFolder tmp;
+  const int db = ZANVO_DB_Open((tmp / "real.qzw").c_str(), 1);
+  ASSERT_GT(db, 0);
+  EXPECT_EQ(ZANVO_DB_MakeFolder(db, "\\Eigene"), 0);
+  ASSERT_EQ(ZANVO_DB_Save(db, nullptr), 0);
+  ZANVO_DB_Close(db);
+  ASSERT_EQ(::chmod((tmp / "real.qzw").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("real.qzw", (tmp / "link.qzw").c_str()), 0);
+  const int linked = ZANVO_DB_Open((tmp / "link.qzw").c_str(), 3);
+  ASSERT_GT(linked, 0);
+  EXPECT_EQ(ZANVO_DB_MakeFolder(linked, "\\Zweite"), 0);
+  ASSERT_EQ(ZANVO_DB_Save(linked, nullptr), 0);
+  ZANVO_DB_Close(linked);
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link.qzw"));
+  EXPECT_NE(tmp.Read("real.qzw").find("Zweite"), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::stat((tmp / "real.qzw").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777u, 0600u);
 }
 
 TEST(ZanvoCatalogue, ChangesSurviveSavingAndReading)

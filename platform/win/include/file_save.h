@@ -1,0 +1,53 @@
+// OstrelFileSave: the whole-file save every writer of the system shares. The new content goes to
+// a temporary file beside the real target (a symbolic link is followed and stays a link), takes
+// the old file's mode, is synced and renamed over the target; a failure leaves the old file as
+// it was, removes the temporary file and writes the reason to the message log.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+class OstrelFileSave
+{
+public:
+  // source names the writer in the message log ("registry", "trelm", ...).
+  OstrelFileSave(const std::string& path, const char* source);
+  ~OstrelFileSave();   // an open save that was not committed is abandoned
+  OstrelFileSave(const OstrelFileSave&) = delete;
+  OstrelFileSave& operator=(const OstrelFileSave&) = delete;
+
+  // Creates the temporary file; false (with the reason logged) when that is not possible.
+  bool Open();
+  // The stream onto the temporary file, for writers that write through stdio (null before Open).
+  std::FILE* File() const { return m_file; }
+  // Writes bytes to the temporary file; a failure is remembered and makes Commit fail.
+  bool Write(const void* data, std::size_t size);
+  // Marks the save failed for a reason found by the writer itself (logged by Commit/Abort).
+  void Fail(const std::string& reason);
+  // Flushes, syncs, gives the file the old mode and renames it over the target.
+  bool Commit();
+  // Drops the temporary file; the target stays untouched.
+  void Abort();
+
+  const std::string& Target() const { return m_target; }   // the file written, links followed
+  const std::string& Reason() const { return m_reason; }   // why the save failed, else empty
+
+  // The file a save of path writes: path itself, or the end of its chain of symbolic links.
+  static std::string ResolveTarget(const std::string& path);
+
+private:
+  void Log(const std::string& reason);
+
+  std::string m_path;
+  std::string m_target;
+  std::string m_temp;
+  std::string m_source;
+  std::string m_reason;
+  std::FILE* m_file = nullptr;
+  bool m_failed = false;
+  bool m_logged = false;
+};
+
+// The whole save of one block of bytes; false with the reason in *reason (and the message log).
+bool OstrelSaveFile(const std::string& path, const std::string& bytes, const char* source,
+                    std::string* reason = nullptr);
