@@ -1,5 +1,6 @@
 #include "CRegSettings.h"
 
+#include <file_save.h>
 #include <kindra.h>
 #include <ploven.h>
 #include <sarnik.h>
@@ -253,22 +254,12 @@ void ListFolder(const CString& folder, CStringList& lines, std::set<std::string>
     ListFolder(subfolders.GetNext(pos), lines, visited);
 }
 
-// Writes the text through a temporary file beside the target, so that no half-written file stays.
+// Writes the text through the shared save, so that no half-written file stays.
 bool WriteWhole(const CString& file, const std::string& text)
 {
   CString posix = file;
   posix.Replace('\\', '/');
-  const CString temp = posix + ".tmp";
-  FILE* f = std::fopen(temp, "wb");
-  if (!f)
-    return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (ok)
-    ok = std::rename(temp, posix) == 0;
-  if (!ok)
-    std::remove(temp);
-  return ok;
+  return OstrelSaveFile(std::string(posix), text, "CRegSettings");
 }
 }
 
