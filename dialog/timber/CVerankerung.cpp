@@ -123,6 +123,11 @@ CVerankerung::CVerankerung()
   Reset();
 }
 
+CVerankerung::CVerankerung(LPCTSTR pszPartFolder) : m_Catalogue(pszPartFolder)
+{
+  Reset();
+}
+
 CVerankerung::CVerankerung(const CVerankerung& other) : CVerankerung()
 {
   CopyFrom(other);

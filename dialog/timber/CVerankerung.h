@@ -57,6 +57,8 @@ class CVerankerung
 public:
   // construction
   CVerankerung();
+  // with the formed-part catalogue over the part files of the given folder
+  explicit CVerankerung(LPCTSTR pszPartFolder);
   CVerankerung(const CVerankerung& other);
   CVerankerung& operator=(const CVerankerung& other);   // as CopyFrom
   ~CVerankerung();
@@ -147,4 +149,6 @@ private:
   void CopyInputs(const CVerankerung& other);
   void ReadCaseLoads(TRELM_HANDLE hCase, bool bFormedPartKeys, double& V, double& H, int& nKled) const;
   TRELM_HANDLE ResultCase(int nCase, bool bAdd, bool bAddSide) const;
+
+  CString m_strRunKind, m_strRunSeries;   // kind and series of the current design run
 };
