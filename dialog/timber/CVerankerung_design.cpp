@@ -260,10 +260,29 @@ double CVerankerung::DesignScrews()
         break;
     }
   }
+  else
+    // No screw fits the members: the flags still come from the loads, and a load that needs the
+    // anchor fails.
+    for (int i = 0; i < m_nLoadCases; ++i)
+    {
+      const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
+      if (!hCase)
+        continue;
+      double V = 0, H = 0;
+      int nKled = 0;
+      ReadCaseLoads(hCase, true, V, H, nKled);
+      bUplift = bUplift || V < 0;
+      bPull = bPull || H < 0;
+    }
+  if (nSizes == 0 && (bUplift || bPull))
+  {
+    bConstructive = false;
+    bNoResistance = true;
+  }
   if (bNoResistance)
     m_Catalogue.m_Decisive.relTotal = kFailed;
 
-  double dResult = nSizes > 0 ? 0.0 : kFailed;
+  double dResult = 0.0;
   WriteProductResults(dResult, bConstructive, bUplift, bPull);
   if (!bConstructive)
   {

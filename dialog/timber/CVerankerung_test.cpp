@@ -457,4 +457,26 @@ TEST_F(AnchorageDesign, RoofDetailKeysAndSideChildren)
   EXPECT_EQ(Case(2), 0);
 }
 
+TEST_F(AnchorageDesign, ScrewsThatFitNoMemberFailUnderUplift)
+{
+  // The test materials hold no product screws: no size fits, and an uplift cannot be anchored.
+  Load(0, -2.0, 0.0, 2);
+  Load(1, 1.0, -1.0, 2);
+  CVerankerung a(Parts());
+  Prepare(a, "x", "y", 2, 30.0 * M_PI / 180.0);
+  TRELM_SetString(TRELM_FindFirstChild(m_input, "Verankerung"), "Art", "Schrauben");
+  a.ReadFromDocument(2020.0);
+  ASSERT_TRUE(a.IsScrew());
+  ASSERT_EQ(a.m_Screws.m_arrSizes.GetSize(), 0);
+  EXPECT_GE(a.Calculate(), 999.0);
+  const TRELM_HANDLE anker = TRELM_FindFirstChild(m_results, "Anker");
+  EXPECT_STREQ(TRELM_GetString(anker, "Art"), "Schrauben");
+  EXPECT_STREQ(TRELM_GetString(anker, "Reihe"), TRELM_GetString(anker, "Herst"));
+  EXPECT_EQ(TRELM_GetInt(anker, "konst"), 0);
+  EXPECT_GE(Anker("rRdv"), 999.0);
+  EXPECT_EQ(TRELM_GetInt(Case(1), "v11"), 1);
+  EXPECT_EQ(TRELM_GetInt(Case(1), "v12"), 1);
+  EXPECT_EQ(Case(2), 0);
+}
+
 }  // namespace
