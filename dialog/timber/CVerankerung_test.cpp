@@ -479,4 +479,35 @@ TEST_F(AnchorageDesign, ScrewsThatFitNoMemberFailUnderUplift)
   EXPECT_EQ(Case(2), 0);
 }
 
+TEST_F(AnchorageDesign, DialogLists)
+{
+  CVerankerung a(Parts());
+  Prepare(a, "Test flach", "TF 1", 0, 0.0);
+  CStringArray list;
+  a.ListKinds(list, false);
+  ASSERT_EQ(list.GetSize(), 2);   // the anchor sorts, then the screws
+  EXPECT_EQ(list[0], "Sparrenpfettenanker");
+  EXPECT_EQ(list[1], "Schrauben");
+  EXPECT_EQ(a.ListSeries("Sparrenpfettenanker", list), 2);
+  EXPECT_EQ(list[0], "Test flach");
+  EXPECT_EQ(list[1], "Test schräg");
+  // a kind without a usable series, and screws of which none fits: the single entry " "
+  for (const char* kind : {"Balkenschuhe", "Schrauben"})
+  {
+    EXPECT_EQ(a.ListSeries(kind, list), 1) << kind;
+    EXPECT_EQ(list[0], " ") << kind;
+  }
+  EXPECT_EQ(a.ListTypes("Sparrenpfettenanker", "Test flach", list), 1);
+  EXPECT_EQ(list[0], "TF 1");
+  EXPECT_TRUE(a.SelectProduct("Sparrenpfettenanker", "Test schräg", "TS 1", false));
+  EXPECT_EQ(a.GetTypeText(), "Test schräg");
+  EXPECT_EQ(a.GetSizeText(), "TS 1");
+  EXPECT_TRUE(a.IsInclined());
+  double t = 0, A = 0;
+  a.GetAnchorDimensions(t, A);
+  EXPECT_EQ(t, 10.0);
+  a.SelectSeries("Sparrenpfettenanker", "Test flach");
+  EXPECT_FALSE(a.IsInclined());
+}
+
 }  // namespace
