@@ -1,0 +1,524 @@
+// CVerankerung: the design run over the load cases of a position, by a formed part or by screws,
+// the splitting check at the formed part and the result block of the anchorage.
+#include "CVerankerung.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Utilisation written for a check that cannot be carried out (no section, no resistance).
+constexpr double kFailed = 999.0;
+
+TRELM_HANDLE FindOrAdd(TRELM_HANDLE hParent, LPCTSTR pszName)
+{
+  if (!hParent)
+    return 0;
+  const TRELM_HANDLE h = TRELM_FindFirstChild(hParent, pszName);
+  return h ? h : TRELM_AddChildElement(hParent, pszName);
+}
+
+CString Indexed(LPCTSTR pszFormat, int i)
+{
+  CString s;
+  s.Format(pszFormat, i);
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// load and result elements
+
+void CVerankerung::ReadCaseLoads(TRELM_HANDLE hCase, bool bFormedPartKeys, double& V, double& H, int& nKled) const
+{
+  const char *pszV = "Av", *pszH = "Ah", *pszK = "kled";
+  const bool bRoof = RoofDetailMode;
+  if (m_nPosition == 1)
+  {
+    pszV = bRoof ? "Avl_Fi" : "Avl";
+    pszH = bRoof ? "Ahl_Fi" : "Ahl";
+    pszK = bRoof ? "KLED_Fi" : "kled";
+  }
+  else if (m_nPosition == 2)
+  {
+    pszV = bRoof ? "Avr_Fi" : "Avr";
+    pszH = bRoof ? "Ahr_Fi" : "Ahr";
+    pszK = bRoof ? "KLED_Fi" : "kled";
+  }
+  else if (!(m_nPosition == 3 && bFormedPartKeys) && bRoof)
+  {
+    pszV = "A_A";
+    pszH = "A_Ah";
+    pszK = "KLED_A";
+  }
+  V = TRELM_GetDouble(hCase, pszV);
+  H = TRELM_GetDouble(hCase, pszH);
+  nKled = TRELM_GetInt(hCase, pszK);
+}
+
+TRELM_HANDLE CVerankerung::ResultCase(int nCase, bool bAdd, bool bAddSide) const
+{
+  if (!m_hResults)
+    return 0;
+  const CString name = Indexed("LF_%ld", nCase);
+  TRELM_HANDLE h = bAdd ? FindOrAdd(m_hResults, name) : TRELM_FindFirstChild(m_hResults, name);
+  if (!h || (m_nPosition != 1 && m_nPosition != 2))
+    return h;
+  const char* pszSide = m_nPosition == 1 ? "links" : "rechts";
+  return bAddSide ? FindOrAdd(h, pszSide) : TRELM_FindFirstChild(h, pszSide);
+}
+
+// ---------------------------------------------------------------------------------------------
+// the run
+
+double CVerankerung::Calculate()
+{
+  m_bWidthError = false;
+  if (!m_hInput || !m_hResults)
+    return 0.0;
+  bool bCalculate = m_Anker.nach, bHorizontal = m_Anker.hor;
+  const bool bSinglePoint = m_hSinglePoint && TRELM_GetInt(m_hSinglePoint, "eipu") == 1;
+  if (bSinglePoint && m_nPosition >= 1 && m_nPosition <= 3)
+  {
+    static const char* const kKeys[3] = {"rechneAnker_li", "rechneAnker_re", "rechneAnker"};
+    bCalculate = TRELM_GetInt(m_hInput, kKeys[m_nPosition - 1]) != 0;
+    bHorizontal = TRELM_GetInt(m_hInput, "horizontal") != 0;
+  }
+  else if (m_hAnker)
+  {
+    bCalculate = TRELM_GetInt(m_hAnker, "nach") != 0;
+    bHorizontal = TRELM_GetInt(m_hAnker, "hor") != 0;
+  }
+
+  const int nCode = m_Base.GetNorm();
+  if (!bCalculate || (nCode != 1 && nCode != 2))
+  {
+    ReadLoads();
+    return 0.0;
+  }
+  if (IsScrew())
+    return DesignScrews();
+
+  const double dResult = DesignFormedPart(bHorizontal);
+  CStringArray notes;
+  m_Catalogue.ReadPartNotes(notes);
+  for (INT_PTR i = 0; i < notes.GetSize(); ++i)
+    TRELM_SetString(m_hResults, Indexed("Note%i", static_cast<int>(i)), notes[i]);
+  TRELM_SetInt(m_hResults, "NumberOfNotes", static_cast<int>(notes.GetSize()));
+  return dResult;
+}
+
+double CVerankerung::DesignFormedPart(bool bHorizontal)
+{
+  const bool bSinglePoint = m_hSinglePoint && TRELM_GetInt(m_hSinglePoint, "eipu") == 1;
+  // Without its selection element (position 3) the anchorage designs its own selection.
+  m_strRunSeries = bSinglePoint ? CString("Strong-Tie SPF") : m_hAnker ? CString(TRELM_GetString(m_hAnker, "Reihe")) : m_Anker.Reihe;
+  m_strRunKind = bSinglePoint ? CString("Sparrenpfettenanker") : m_hAnker ? CString(TRELM_GetString(m_hAnker, "Art")) : m_Anker.Art;
+  const CString type = m_hAnker ? CString(TRELM_GetString(m_hAnker, "Typ")) : m_Anker.Typ;
+  const int nMax = m_hAnker ? TRELM_GetInt(m_hAnker, "max") : m_Anker.max;
+  const double alpha = m_Rafter.WinkR;
+
+  m_Catalogue.ClearResults();
+  m_Catalogue.SetDesignCode(m_Base.GetNorm(), m_Base.GetNAD());
+  m_Catalogue.SetMaxCount(nMax);
+  if (FixedSelection)
+    m_Catalogue.SelectPartType(m_strRunKind, m_strRunSeries, type, false, !bHorizontal);
+  else
+    m_Catalogue.SelectSeries(m_strRunKind, m_strRunSeries, !bHorizontal);
+  m_CrossTension.Reset();
+  bool bUplift = false, bPull = false, bConstructive = true;
+  const bool bInclined = m_Catalogue.HasPencilFlag();
+  const bool bProfile = m_strRunKind == "Anschlussprofile";
+
+  for (int i = 0; i < m_nLoadCases; ++i)
+  {
+    const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
+    if (!hCase)
+      continue;
+    double V = 0, H = 0;
+    int nKled = 0;
+    ReadCaseLoads(hCase, true, V, H, nKled);
+    const double k1 = m_Base.GetKmodOverGammaM(nKled, m_Rafter.Mat, FALSE);
+    const double k2 = bProfile ? k1 : m_Base.GetKmodOverGammaM(nKled, m_Purlin.Mat, FALSE);
+    double f[6] = {0, 0, 0, 0, 0, 0};
+    const double s = std::sin(alpha), c = std::cos(alpha);
+    bool bDesign = true;
+    if (V < 0 && H >= 0)
+    {
+      bUplift = true;
+      if (bInclined)
+        f[0] = c * V, f[1] = s * V;
+      else
+        f[bHorizontal ? 1 : 0] = V;
+    }
+    else if (V >= 0 && H < 0)
+    {
+      bPull = true;
+      if (bInclined)
+        f[0] = s * H, f[1] = c * H;
+      else
+        f[bHorizontal ? 0 : 1] = H;
+    }
+    else if (V < 0 && H < 0)
+    {
+      bUplift = bPull = true;
+      if (bInclined)
+        f[0] = s * H + c * V, f[1] = std::fabs(s * V - c * H);
+      else if (bHorizontal)
+        f[0] = H, f[1] = V;
+      else
+        f[0] = V, f[1] = H;
+    }
+    else
+      bDesign = false;
+    if (bDesign)
+    {
+      bConstructive = false;
+      m_Catalogue.DesignLoadCase(f[0], f[1], f[2], f[3], f[4], f[5], 1.3 * k1, 1.3 * k2, 1.3, 1.3, nKled,
+                                 m_Base.m_nFeuchte);
+    }
+    if (!FixedSelection)
+      m_Anker.Typ = m_Catalogue.GetTypeName();
+    ReadFormedPartLoads(hCase, i, bHorizontal);
+  }
+
+  double dResult = 0.0;
+  WriteProductResults(dResult, bConstructive, bUplift, bPull);
+  if (bInclined && !bConstructive)
+  {
+    double t = 0, A = 0;
+    m_Catalogue.GetPlateDimensions(t, A);
+    const int nAnz = m_hAnkerResult ? TRELM_GetInt(m_hAnkerResult, "Anz1") : 0;
+    if (!WriteLoadCaseResults(nAnz * t / 10.0))
+      dResult = std::max(dResult, kFailed);
+  }
+  return dResult;
+}
+
+double CVerankerung::DesignScrews()
+{
+  const double alpha = m_Rafter.WinkR;
+  const double s = std::sin(alpha), c = std::cos(alpha);
+  m_strRunKind = m_Anker.Art;
+  if (m_Screws.m_arrSizes.GetSize() == 0)
+    m_Screws.FillSizeList(true, true);
+  const int nSizes = static_cast<int>(m_Screws.m_arrSizes.GetSize());
+  bool bUplift = false, bPull = false, bConstructive = true;
+  bool bNoResistance = false;
+  if (nSizes > 0)
+  {
+    const int nFrom = FixedSelection ? std::clamp(m_Screws.Durchm, 0, nSizes - 1) : 0;
+    const int nTo = FixedSelection ? nFrom : nSizes - 1;
+    for (int nSize = nFrom; nSize <= nTo; ++nSize)
+    {
+      m_CrossTension.Reset();
+      m_Catalogue.ClearResults();
+      m_Catalogue.SetMaxCount(m_Anker.max);
+      m_Screws.Durchm = nSize;
+      bUplift = bPull = false;
+      bConstructive = true;
+      bNoResistance = false;
+      for (int i = 0; i < m_nLoadCases; ++i)
+      {
+        const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
+        if (!hCase)
+          continue;
+        double V = 0, H = 0;
+        int nKled = 0;
+        ReadCaseLoads(hCase, true, V, H, nKled);
+        const double k1 = m_Base.GetKmodOverGammaM(nKled, m_Rafter.Mat, FALSE);
+        const double k2 = m_Base.GetKmodOverGammaM(nKled, m_Purlin.Mat, FALSE);
+        double F1 = 0.0, F2 = 0.0;
+        if (V < 0 && H >= 0)
+        {
+          F1 = s * V, F2 = c * V;
+          bUplift = true;
+        }
+        else if (V >= 0 && H < 0)
+        {
+          F1 = c * H, F2 = s * H;
+          bPull = true;
+        }
+        else if (V < 0 && H < 0)
+        {
+          F1 = std::fabs(s * V - c * H), F2 = s * H + c * V;
+          bUplift = bPull = true;
+        }
+        if (F1 != 0.0 || F2 != 0.0)
+          bConstructive = false;
+        double dFirst = 0.0;
+        const double R1 = m_Screws.CalcAllowedForce(1.3 * k1, 1.3 * k2, dFirst);
+        const double R2 = m_Screws.CalcRaxd(1.3 * k2, dFirst);
+        // A force against a resistance of zero is a failure, never a pass.
+        if ((std::fabs(F1) > 0.0 && R1 <= 0.0) || (std::fabs(F2) > 0.0 && R2 <= 0.0))
+          bNoResistance = true;
+        m_Catalogue.ComputePartUtilisation(F1, F2, R1, R2);
+      }
+      const CFormedPart::FormedPartResults& r = m_Catalogue.m_Decisive;
+      if (!bNoResistance && r.rel[0] < 1.0 && r.rel[1] < 1.0 && r.relTotal < 1.0)
+        break;
+    }
+  }
+  else
+    // No screw fits the members: the flags still come from the loads, and a load that needs the
+    // anchor fails.
+    for (int i = 0; i < m_nLoadCases; ++i)
+    {
+      const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
+      if (!hCase)
+        continue;
+      double V = 0, H = 0;
+      int nKled = 0;
+      ReadCaseLoads(hCase, true, V, H, nKled);
+      bUplift = bUplift || V < 0;
+      bPull = bPull || H < 0;
+    }
+  if (nSizes == 0 && (bUplift || bPull))
+  {
+    bConstructive = false;
+    bNoResistance = true;
+  }
+  if (bNoResistance)
+    m_Catalogue.m_Decisive.relTotal = kFailed;
+
+  double dResult = 0.0;
+  WriteProductResults(dResult, bConstructive, bUplift, bPull);
+  if (!bConstructive)
+  {
+    const int nAnz = m_hAnkerResult ? TRELM_GetInt(m_hAnkerResult, "Anz1") : 0;
+    if (!WriteLoadCaseResults(nAnz * 2.0 * m_Screws.GetFastenerRadius()))
+      dResult = std::max(dResult, kFailed);
+  }
+  return dResult;
+}
+
+// ---------------------------------------------------------------------------------------------
+// splitting at the formed part
+
+void CVerankerung::ReadFormedPartLoads(TRELM_HANDLE hCase, int nCase, bool bHorizontal)
+{
+  CCrossTensionResult r;
+  double V = 0, H = 0;
+  int nKled = 0;
+  ReadCaseLoads(hCase, true, V, H, nKled);
+  const bool bSlot = nKled >= 0 && nKled <= 5;
+  const double alpha = m_Rafter.WinkR;
+  const bool bInclined = m_Catalogue.HasPencilFlag();
+  double spread = 0.0;
+
+  if (bInclined)
+  {
+    r.kein_H = r.kein_N = 1;
+    r.R90d_H = r.R90d_N = r.rel_R90d_H = r.rel_R90d_N = 0.0;
+  }
+  else
+  {
+    // purlin
+    const bool bHalve = m_nPosition == 1 || m_nPosition == 2 || m_nPosition == 7 || m_nPosition == 8;
+    double R = m_Catalogue.GetSplittingCapacity(true, 0.0, bHalve);
+    r.R90d_H = R;
+    if (R == -1.0 || m_Purlin.Kat == 1)
+    {
+      r.R90d_H = r.rel_R90d_H = 0.0;
+      r.kein_H = 1;
+    }
+    else if (R == 0.0)
+    {
+      r.kein_H = 1;
+      r.rel_R90d_H = 0.0;
+    }
+    else
+    {
+      r.kein_H = 0;
+      const double F = std::fabs(std::min(0.0, bHorizontal ? H : V));
+      r.Ft90d_H = F;
+      r.rel_R90d_H = F / R;
+      if (bSlot)
+      {
+        r.Ft90d_H_V[nKled] = 0.0;
+        const double hp = m_Purlin.h.GetValue();
+        if (r.rel_R90d_H > 1.0 && hp > 0.0)
+        {
+          const double e = m_Catalogue.GetLoadedEdgeDistance(false, 0.0, spread);
+          const double a = e / hp;
+          r.Ft90d_H_V[nKled] = (1.0 - 3.0 * a * a + 2.0 * a * a * a) * F;
+        }
+      }
+    }
+    // rafter
+    R = m_Catalogue.GetSplittingCapacity(false, NotchDepth, false);
+    r.R90d_N = R;
+    if (R == -1.0 || m_Rafter.Kat == 1)
+    {
+      r.R90d_N = r.rel_R90d_N = 0.0;
+      r.kein_N = 1;
+    }
+    else if (R == 0.0)
+    {
+      r.rel_R90d_N = 0.0;
+      r.kein_N = 1;
+    }
+    else
+    {
+      r.kein_N = 0;
+      const double F = std::sin(alpha) * std::fabs(std::min(0.0, H)) + std::cos(alpha) * std::fabs(std::min(0.0, V));
+      r.Ft90d_N = F;
+      r.rel_R90d_N = F / R;
+      if (bSlot)
+      {
+        r.Ft90d_N_V[nKled] = 0.0;
+        const double hr = m_Rafter.h.GetValue();
+        if (r.rel_R90d_N > 1.0 && hr > 0.0)
+        {
+          const double e = m_Catalogue.GetLoadedEdgeDistance(false, NotchDepth, spread);
+          const double a = std::cos(alpha) * e / hr;
+          r.Ft90d_N_V[nKled] = (1.0 - 3.0 * a * a + 2.0 * a * a * a) * F;
+        }
+      }
+    }
+    // the envelope over the load cases
+    CCrossTensionResult& m = m_CrossTension;
+    if (r.rel_R90d_H > m.rel_R90d_H)
+    {
+      m.rel_R90d_H = r.rel_R90d_H;
+      m.Ft90d_H = r.Ft90d_H;
+      m.R90d_H = r.R90d_H;
+      m.kein_H = r.kein_H;
+    }
+    if (r.rel_R90d_N > m.rel_R90d_N)
+    {
+      m.rel_R90d_N = r.rel_R90d_N;
+      m.Ft90d_N = r.Ft90d_N;
+      m.R90d_N = r.R90d_N;
+      m.kein_N = r.kein_N;
+    }
+    if (bSlot && r.Ft90d_H_V[nKled] > m.Ft90d_H_V[nKled])
+    {
+      m.Ft90d_H_V[nKled] = r.Ft90d_H_V[nKled];
+      m.kein_H = r.kein_H;
+    }
+    if (bSlot && r.Ft90d_N_V[nKled] > m.Ft90d_N_V[nKled])
+    {
+      m.Ft90d_N_V[nKled] = r.Ft90d_N_V[nKled];
+      m.kein_N = r.kein_N;
+    }
+  }
+  r.WriteToDocument(FindOrAdd(m_hResults, Indexed("LF_%ld", nCase)), "QZ");
+}
+
+// ---------------------------------------------------------------------------------------------
+// result block
+
+void CVerankerung::WriteProductResults(double& dResult, bool bConstructive, bool bUplift, bool bHorizontal)
+{
+  const TRELM_HANDLE hFirst = ResultCase(0, true, false);
+  if (hFirst)
+    m_CrossTension.WriteToDocument(hFirst, "QZ");
+  dResult = std::max({dResult, m_CrossTension.rel_R90d_H, m_CrossTension.rel_R90d_N});
+
+  const CFormedPart::FormedPartSelection& sel = m_Catalogue.GetSelection();
+  const CFormedPart::FormedPartResults& res = m_Catalogue.m_Decisive;
+  const TRELM_HANDLE h = m_hAnkerResult;
+  const bool bScrew = IsScrew();
+  CString screwType, screwSize;
+  if (bScrew)
+  {
+    const CVerbind& g = m_Screws;
+    if (g.Art >= 0 && g.Art < g.m_arrTypes.GetSize())
+      screwType = g.m_arrTypes[g.Art];
+    if (g.Durchm >= 0 && g.Durchm < g.m_arrSizes.GetSize())
+      screwSize = g.m_arrSizes[g.Durchm];
+  }
+  for (int i = 0; i < CAnkerDaten::kDirections; ++i)
+    dResult = std::max(dResult, res.rel[i]);
+  dResult = std::max(dResult, res.relTotal);
+  if (h)
+  {
+    if (bScrew)
+    {
+      TRELM_SetString(h, "Herst", screwType);
+      TRELM_SetString(h, "VM", "");
+    }
+    else
+    {
+      TRELM_SetString(h, "Herst", sel.strProducer);
+      TRELM_SetString(h, "VM1", res.strType1);
+      TRELM_SetString(h, "VM2", res.strType2);
+    }
+    TRELM_SetInt(h, "Anz1", sel.nF1);
+    TRELM_SetInt(h, "Anz2", sel.nF2);
+    TRELM_SetString(h, "Art", bScrew ? m_Anker.Art : m_strRunKind);
+    TRELM_SetString(h, "Reihe", bScrew ? screwType : m_strRunSeries);
+    TRELM_SetString(h, "Typ", bScrew ? screwSize : m_Catalogue.GetTypeName());
+    for (int i = 0; i < CAnkerDaten::kDirections; ++i)
+    {
+      TRELM_SetDouble(h, Indexed("Fd%i", i), res.force[i]);
+      TRELM_SetDouble(h, Indexed("Rd%i", i), res.fd[i]);
+      TRELM_SetDouble(h, Indexed("Rk%i", i), res.fc[i]);
+      TRELM_SetDouble(h, Indexed("KLED%i", i), res.kled[i]);
+      TRELM_SetDouble(h, Indexed("rRd%i", i), res.rel[i]);
+      TRELM_SetString(h, Indexed("DirName%i", i), res.names[i]);
+    }
+    TRELM_SetInt(h, "KLED_Rdv", res.kledDecisive);
+    TRELM_SetDouble(h, "rRdv", res.relTotal);
+    TRELM_SetInt(h, "konst", bConstructive ? 1 : 0);
+  }
+  WriteResults(bUplift, bHorizontal);
+}
+
+void CVerankerung::WriteResults(bool bUplift, bool bHorizontal)
+{
+  for (int i = 0; i < m_nLoadCases; ++i)
+  {
+    const TRELM_HANDLE h = ResultCase(i, true, false);
+    if (!h)
+      continue;
+    TRELM_SetInt(h, "v11", bUplift ? 1 : 0);
+    TRELM_SetInt(h, "v12", bHorizontal ? 1 : 0);
+  }
+}
+
+void CVerankerung::ReadLoads()
+{
+  bool bUplift = false, bPull = false;
+  for (int i = 0; i < m_nLoadCases; ++i)
+  {
+    const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
+    if (!hCase)
+      continue;
+    double V = 0, H = 0;
+    int nKled = 0;
+    ReadCaseLoads(hCase, false, V, H, nKled);
+    bUplift = bUplift || V < 0;
+    bPull = bPull || H < 0;
+  }
+  WriteResults(bUplift, bPull);
+}
+
+bool CVerankerung::WriteLoadCaseResults(double dWidth)
+{
+  // The anchor's holes weaken the rafter's section of width b by w: stresses rise by b / (b - w).
+  const double b = m_Rafter.b.GetValue();
+  if (!(b > 0.0) || !(dWidth < b) || !std::isfinite(dWidth))
+  {
+    m_bWidthError = true;
+    return false;
+  }
+  const double factor = b / (b - dWidth);
+  for (int i = 0; i < m_nLoadCases; ++i)
+  {
+    if (!TRELM_FindFirstChild(m_hResults, Indexed("LF_%ld", i)))
+      continue;
+    const TRELM_HANDLE h = ResultCase(i, false, true);
+    if (!h)
+      continue;
+    for (const char* key : {"v40", "v41", "v42"})
+      if (TRELM_DoesAttributeExist(h, key))
+        TRELM_SetDouble(h, key, TRELM_GetDouble(h, key) / factor);
+    for (const char* key : {"v44", "v45", "v46", "v47"})
+      if (TRELM_DoesAttributeExist(h, key))
+        TRELM_SetDouble(h, key, TRELM_GetDouble(h, key) * factor);
+  }
+  return true;
+}

@@ -1,0 +1,513 @@
+// The rafter anchorage: defaults, set-up, copies, the document form of the anchor selection and the
+// design per load case with its result block, against values worked by hand.
+#include "CVerankerung.h"
+
+#include "timber_test_support.h"
+
+#include <trelm.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class Anchorage : public TimberMaterials
+{
+protected:
+  Anchorage()
+  {
+    m_doc = TRELM_CreateDoc("position");
+    m_root = TRELM_GetRootElement(m_doc);
+    m_input = TRELM_AddChildElement(m_root, "input");
+    m_loads = TRELM_AddChildElement(m_root, "lasten");
+    m_results = TRELM_AddChildElement(m_root, "result");
+    m_point = TRELM_AddChildElement(m_root, "punkt");
+  }
+  ~Anchorage() override { TRELM_CloseDoc(m_doc); }
+  TRELM_HANDLE m_doc, m_root, m_input, m_loads, m_results, m_point;
+};
+
+TEST_F(Anchorage, NewAnchorage)
+{
+  CVerankerung a;
+  EXPECT_TRUE(a.FixedSelection);
+  EXPECT_TRUE(a.RoofDetailMode);
+  EXPECT_EQ(a.GetPositionIndex(), 0);
+  EXPECT_EQ(a.m_nLoadCases, 0);
+  EXPECT_EQ(a.GetNotchDepth(), 0.0);
+  EXPECT_EQ(a.m_hInput, 0);
+  EXPECT_EQ(a.m_hAnkerResult, 0);
+  const CAnkerDaten& d = a.m_Anker;
+  EXPECT_TRUE(d.Art.IsEmpty());
+  EXPECT_FALSE(d.hor);
+  EXPECT_TRUE(d.nach);
+  EXPECT_TRUE(d.konst);
+  EXPECT_EQ(d.F1vorh, 1);
+  EXPECT_EQ(d.H2vorh, 1);
+  EXPECT_EQ(d.M1vorh, 0);
+  EXPECT_EQ(d.max, 0);
+  EXPECT_EQ(d.rRd[11], 0.0);
+  EXPECT_EQ(a.m_CrossTension.kein_H, 1.0);
+}
+
+TEST_F(Anchorage, InitFindsMoistureClassWithoutRegardToCase)
+{
+  CVerankerung a;
+  a.Init(false, false, 2, 1, 3, 2.0, "nutzungsklasse 2", 4);
+  EXPECT_FALSE(a.FixedSelection);
+  EXPECT_FALSE(a.RoofDetailMode);
+  EXPECT_EQ(a.m_Base.GetNorm(), 2);
+  EXPECT_EQ(a.m_Base.m_nFeuchte, 1);
+  EXPECT_EQ(a.m_Catalogue.m_nCode, 2);
+  EXPECT_EQ(a.m_Screws.m_nCode, 2);
+  EXPECT_EQ(a.m_Screws.m_nSys, 10);
+  EXPECT_EQ(a.GetPositionIndex(), 3);
+  EXPECT_EQ(a.GetNotchDepth(), 2.0);
+  EXPECT_EQ(a.m_nLoadCases, 4);
+  a.Init(true, true, 1, 0, 0, 0.0, "Nutzungsklasse 9", 1);
+  EXPECT_EQ(a.m_Base.m_nFeuchte, 0);
+}
+
+TEST_F(Anchorage, SelectionRoundTripAndNotchKey)
+{
+  CVerankerung a;
+  a.Init(true, true, 2, 1, 5, 1.5, "Nutzungsklasse 1", 2);
+  a.AttachDocument(m_point, m_input, m_loads, m_results);
+  a.m_Anker.Art = "Sparrenpfettenanker";
+  a.m_Anker.Reihe = "SPA Standard";
+  a.m_Anker.Typ = "SPA 210";
+  a.m_Anker.hor = true;
+  a.m_Anker.nach = false;
+  a.m_Anker.max = 7;
+  a.m_Anker.Geom = 2;
+  a.m_Anker.F2vorh = 0;
+  a.m_Anker.M2vorh = 1;
+  a.WriteToDocument();
+  const TRELM_HANDLE sel = TRELM_FindFirstChild(m_input, "AnkerFL");
+  ASSERT_NE(sel, 0);
+  EXPECT_STREQ(TRELM_GetString(sel, "Typ"), "SPA 210");
+  EXPECT_EQ(TRELM_GetDouble(m_input, "necEFL"), 1.5);
+  EXPECT_NE(TRELM_FindFirstChild(m_input, "AnchoringFL"), 0);
+
+  CVerankerung b;
+  b.Init(true, true, 2, 1, 5, 0.0, "Nutzungsklasse 1", 2);
+  b.AttachDocument(m_point, m_input, m_loads, m_results);
+  b.ReadFromDocument(2020.0);
+  EXPECT_EQ(b.m_Anker.Art, "Sparrenpfettenanker");
+  EXPECT_EQ(b.m_Anker.Reihe, "SPA Standard");
+  EXPECT_EQ(b.m_Anker.Typ, "SPA 210");
+  EXPECT_TRUE(b.m_Anker.hor);
+  EXPECT_FALSE(b.m_Anker.nach);
+  EXPECT_EQ(b.m_Anker.max, 7);
+  EXPECT_EQ(b.m_Anker.Geom, 2);
+  EXPECT_EQ(b.m_Anker.F2vorh, 0);
+  EXPECT_EQ(b.m_Anker.M2vorh, 1);
+  EXPECT_EQ(b.GetNotchDepth(), 1.5);
+  EXPECT_EQ(b.m_Catalogue.GetTypeName(), "SPA 210");
+}
+
+TEST_F(Anchorage, OldDocumentGetsTheDefaultAnchor)
+{
+  TRELM_HANDLE sel = TRELM_AddChildElement(m_input, "Verankerung");
+  TRELM_SetString(sel, "Art", "Anschlussprofile");
+  TRELM_SetInt(m_input, "horizontal", 1);
+  TRELM_SetInt(m_input, "rechneAnker", 0);
+  CVerankerung a;
+  a.Init(true, false, 1, 0, 0, 0.0, "Nutzungsklasse 1", 1);
+  a.AttachDocument(m_point, m_input, m_loads, m_results);
+  a.ReadFromDocument(2013.11);
+  EXPECT_EQ(a.m_Anker.Art, "Sparrenpfettenanker");
+  EXPECT_EQ(a.m_Anker.Reihe, "Strong-Tie SPF");
+  EXPECT_EQ(a.m_Anker.Typ, "SPF170");
+  EXPECT_TRUE(a.m_Anker.hor);
+  EXPECT_FALSE(a.m_Anker.nach);
+  // no screw group in the document: one screw of the first size
+  EXPECT_EQ(a.m_Screws.Anz, 1);
+  EXPECT_EQ(a.m_Screws.Durchm, 0);
+  a.ReadFromDocument(2013.12);
+  EXPECT_EQ(a.m_Anker.Art, "Anschlussprofile");
+}
+
+TEST_F(Anchorage, AttachNeedsTheSelectionElementUnlessPositionThreeOrSinglePointMode)
+{
+  struct Case
+  {
+    int position;
+    bool withSelection;
+    int eipu;
+    bool attached;
+    const char* result;
+  } cases[] = {
+      {0, true, 0, true, "Anker"},        {0, false, 0, false, "Anker"}, {0, false, 1, true, "Anker"},
+      {1, true, 0, true, "Anker_links"},  {2, true, 0, true, "Anker_rechts"},
+      {3, false, 0, true, "Anker"},       {4, true, 0, false, nullptr},
+  };
+  for (const Case& c : cases)
+  {
+    TRELM_DeleteAllElements(m_input, "Verankerung");
+    TRELM_DeleteAllElements(m_input, "Verankerung_links");
+    TRELM_DeleteAllElements(m_input, "Verankerung_rechts");
+    if (c.withSelection && c.position <= 3)
+      TRELM_AddChildElement(m_input, CVerankerung::SelectionElementName(c.position == 3 ? 0 : c.position));
+    TRELM_SetInt(m_point, "eipu", c.eipu);
+    CVerankerung a;
+    a.SetPositionIndex(c.position);
+    EXPECT_EQ(a.AttachDocument(m_point, m_input, m_loads, m_results), c.attached) << c.position;
+    if (c.result)
+      EXPECT_EQ(a.m_hAnkerResult, TRELM_FindFirstChild(m_results, c.result)) << c.position;
+    else
+      EXPECT_EQ(a.m_hAnkerResult, 0);
+  }
+}
+
+TEST_F(Anchorage, CopiesKeepInputsAndHandles)
+{
+  TRELM_AddChildElement(m_input, "Verankerung");
+  CVerankerung a;
+  a.Init(false, false, 2, 1, 0, 3.0, "Nutzungsklasse 3", 5);
+  a.AttachDocument(m_point, m_input, m_loads, m_results);
+  a.m_Anker.Typ = "X";
+  a.m_Rafter.b.SetValue(8.0);
+
+  CVerankerung copy(a);
+  EXPECT_EQ(copy.m_hInput, m_input);
+  EXPECT_EQ(copy.m_hAnkerResult, a.m_hAnkerResult);
+  EXPECT_EQ(copy.m_Anker.Typ, "X");
+  EXPECT_EQ(copy.m_Rafter.b.GetValue(), 8.0);
+  EXPECT_EQ(copy.m_Base.GetNorm(), 2);
+  EXPECT_EQ(copy.m_Base.m_nFeuchte, 2);
+  EXPECT_EQ(copy.m_nLoadCases, 5);
+  EXPECT_EQ(copy.GetNotchDepth(), 3.0);
+  EXPECT_FALSE(copy.FixedSelection);
+
+  CVerankerung assigned;
+  assigned.Assign(a);
+  EXPECT_EQ(assigned.m_hInput, 0);
+  EXPECT_EQ(assigned.m_hResults, m_results);
+  EXPECT_EQ(assigned.m_Anker.Typ, "X");
+}
+
+TEST_F(Anchorage, GeometryLowersTheRafterByTheNotchForTheScrewsOnly)
+{
+  CBauteil rafter, purlin;
+  rafter.b.SetValue(8.0);
+  rafter.h.SetValue(20.0);
+  rafter.WinkR = 0.5235987755982988;   // 30°
+  rafter.Mat = "C24";
+  purlin.b.SetValue(12.0);
+  purlin.h.SetValue(16.0);
+  purlin.Mat = "C30";
+  CVerankerung a;
+  a.SetNotchDepth(2.0);
+  a.SetGeometry(rafter, purlin);
+  EXPECT_EQ(a.m_Rafter.h.GetValue(), 20.0);
+  EXPECT_EQ(a.m_Screws.Breite1, 8.0);
+  EXPECT_DOUBLE_EQ(a.m_Screws.Hoehe1, 18.0);
+  EXPECT_DOUBLE_EQ(a.m_Catalogue.m_Sub.h.GetValue(), 18.0);
+  EXPECT_DOUBLE_EQ(a.m_Catalogue.m_Main.h.GetValue(), 16.0);
+  // min(16 / cos 30°, 12 / sin 30°) = min(18.475, 24)
+  EXPECT_NEAR(a.m_Screws.Breite2, 18.475, 1e-3);
+  EXPECT_DOUBLE_EQ(a.m_Screws.Hoehe2, 16.0);
+}
+
+// Two sample anchors of the tests: a flat one with uplift (F1-, direction 6) and pull (H1-,
+// direction 7) resistances per nail, and an inclined one along the rafter with a 10 mm plate.
+const char* const kFlatAnchor = R"(<?xml version="1.0"?>
+<root sortName="Sparrenpfettenanker" seriesName="Test flach" sortPriority="0" seriesPriority="0" programs="1" producer="Prüfteile" pencil="0" CTPos="0" forces="192">
+  <common><check><check value="1" /></check></common>
+  <type typeName="TF 1" minnF1="2" maxnF1="6" minnF2="2" maxnF2="6" Teil="0" nurH="0" VMTyp1="Nagel A" VMTyp2="Nagel B" dn1="4" ln1="40" dn2="4" ln2="40" t="2" A="0">
+    <force directions="64" name="Abheben" deponsign="0"><value fc="0" fd="0"><fc exp="nF1*1.5" /><fd exp="nF1*1.5*kmod1/1.3" /></value></force>
+    <force directions="128" name="Schub" deponsign="0"><value fc="0" fd="0"><fc exp="nF1*1.0" /><fd exp="nF1*1.0*kmod2/1.3" /></value></force>
+    <holes><main x="0" y="40" /><sub x="0" y="30" /></holes>
+    <note text="Beidseitig anordnen." />
+  </type>
+</root>
+)";
+const char* const kInclinedAnchor = R"(<?xml version="1.0"?>
+<root sortName="Sparrenpfettenanker" seriesName="Test schräg" sortPriority="0" seriesPriority="1" programs="1" producer="Prüfteile" pencil="1" CTPos="0" forces="192">
+  <common><check><check value="1" /></check></common>
+  <type typeName="TS 1" minnF1="1" maxnF1="1" minnF2="1" maxnF2="1" Teil="0" nurH="0" dn1="4" ln1="40" dn2="4" ln2="40" t="10" A="0">
+    <force directions="64" name="Zug" deponsign="0"><value fc="0" fd="0"><fc exp="nF1*10" /><fd exp="nF1*10*kmod1/1.3" /></value></force>
+    <force directions="128" name="Quer" deponsign="0"><value fc="0" fd="0"><fc exp="nF1*5" /><fd exp="nF1*5*kmod2/1.3" /></value></force>
+  </type>
+</root>
+)";
+
+class AnchorageDesign : public Anchorage
+{
+protected:
+  AnchorageDesign()
+  {
+    m_parts.Write("flach.sfp", kFlatAnchor);
+    m_parts.Write("schraeg.sfp", kInclinedAnchor);
+  }
+  // An anchorage at position 0 under EC5 without annex, service class 1, with the given anchor
+  // selection; rafter C24 8/20 at the angle, purlin C24 12/16.
+  const char* Parts() const { return m_parts.Path().c_str(); }
+  void Prepare(CVerankerung& a, const char* series, const char* type, int nCases, double alpha, int nCode = 2)
+  {
+    TRELM_HANDLE sel = TRELM_AddChildElement(m_input, "Verankerung");
+    TRELM_SetString(sel, "Art", "Sparrenpfettenanker");
+    TRELM_SetString(sel, "Reihe", series);
+    TRELM_SetString(sel, "Typ", type);
+    TRELM_SetInt(sel, "nach", 1);
+    TRELM_SetInt(sel, "max", 2);
+    a.Init(true, false, nCode, 0, 0, 2.0, "Nutzungsklasse 1", nCases);
+    ASSERT_TRUE(a.AttachDocument(m_point, m_input, m_loads, m_results));
+    CBauteil rafter, purlin;
+    rafter.b.SetValue(8.0);
+    rafter.h.SetValue(20.0);
+    rafter.WinkR = alpha;
+    rafter.Mat = "C24";
+    purlin.b.SetValue(12.0);
+    purlin.h.SetValue(16.0);
+    purlin.Mat = "C24";
+    a.SetGeometry(rafter, purlin);
+    a.ReadFromDocument(2020.0);
+  }
+  void Load(int i, double V, double H, int kled)
+  {
+    TRELM_HANDLE h = TRELM_AddChildElement(m_loads, ("lasten_" + std::to_string(i)).c_str());
+    TRELM_SetDouble(h, "Av", V);
+    TRELM_SetDouble(h, "Ah", H);
+    TRELM_SetInt(h, "kled", kled);
+  }
+  TRELM_HANDLE Case(int i) const { return TRELM_FindFirstChild(m_results, ("LF_" + std::to_string(i)).c_str()); }
+  double Anker(const char* key) const { return TRELM_GetDouble(TRELM_FindFirstChild(m_results, "Anker"), key); }
+  TempFolder m_parts;
+};
+
+TEST_F(AnchorageDesign, FlatPartPerLoadCase)
+{
+  // Case 0: uplift 4 kN, class "mittel": kmod1 = 1.3 * 0.8 / 1.3 = 0.8, per nail 1.5 * 0.8 / 1.3 =
+  // 0.923077 kN: 5 nails (4.615385 kN, 0.866667). Case 1: pull 2 kN, class "kurz": kmod2 = 0.9,
+  // 5 nails carry 5 * 0.9 / 1.3 = 3.461538 kN (0.577778). Case 2 has no uplift; the case beyond
+  // the count of 3 must not be read.
+  Load(0, -4.0, 0.0, 2);
+  Load(1, 5.0, -2.0, 3);
+  Load(2, 3.0, 1.0, 2);
+  Load(3, -100.0, -100.0, 2);
+  CVerankerung a(Parts());
+  Prepare(a, "Test flach", "TF 1", 3, 0.0);
+  const double r = a.Calculate();
+
+  EXPECT_EQ(Anker("Anz1"), 5);
+  EXPECT_EQ(Anker("Anz2"), 2);
+  EXPECT_NEAR(Anker("Fd6"), 4.0, 1e-9);
+  EXPECT_NEAR(Anker("Rd6"), 4.615385, 1e-6);
+  EXPECT_NEAR(Anker("Rk6"), 7.5, 1e-9);
+  EXPECT_NEAR(Anker("rRd6"), 0.866667, 1e-6);
+  EXPECT_EQ(Anker("KLED6"), 2.0);
+  EXPECT_NEAR(Anker("Fd7"), 2.0, 1e-9);
+  EXPECT_NEAR(Anker("Rd7"), 3.461538, 1e-6);
+  EXPECT_NEAR(Anker("rRd7"), 0.577778, 1e-6);
+  EXPECT_EQ(Anker("KLED7"), 3.0);
+  const TRELM_HANDLE anker = TRELM_FindFirstChild(m_results, "Anker");
+  EXPECT_STREQ(TRELM_GetString(anker, "DirName6"), "Abheben");
+  EXPECT_STREQ(TRELM_GetString(anker, "Herst"), "Prüfteile");
+  EXPECT_STREQ(TRELM_GetString(anker, "VM1"), "Nagel A");
+  EXPECT_STREQ(TRELM_GetString(anker, "Art"), "Sparrenpfettenanker");
+  EXPECT_STREQ(TRELM_GetString(anker, "Reihe"), "Test flach");
+  EXPECT_STREQ(TRELM_GetString(anker, "Typ"), "TF 1");
+  EXPECT_EQ(TRELM_GetInt(anker, "konst"), 0);
+  EXPECT_STREQ(TRELM_GetString(m_results, "Note0"), "Beidseitig anordnen.");
+  EXPECT_EQ(TRELM_GetInt(m_results, "NumberOfNotes"), 1);
+
+  // Splitting, EN 1995-1-1 (8.4), case 0 with kmod/gamma_M = 0.8 / 1.3:
+  // purlin he = 40 mm of h = 160 mm, b = 120 mm: 14 * 120 * sqrt(40 / 0.75) = 12268.98 N -> 7.55014 kN;
+  // rafter above its 2 cm notch, h = 180 mm, he = 30 + 20 = 50 mm, b = 80 mm:
+  // 14 * 80 * sqrt(50 / (1 - 50/180)) = 9318.96 N -> 5.73474 kN; both carry the 4 kN uplift.
+  CCrossTensionResult qz;
+  qz.ReadFromDocument(Case(0), "QZ");
+  EXPECT_NEAR(qz.R90d_H, 7.55014, 1e-4);
+  EXPECT_NEAR(qz.rel_R90d_H, 4.0 / 7.55014, 1e-5);
+  EXPECT_NEAR(qz.R90d_N, 5.73474, 1e-4);
+  EXPECT_NEAR(qz.rel_R90d_N, 4.0 / 5.73474, 1e-5);
+  EXPECT_EQ(qz.kein_H, 0.0);
+  EXPECT_EQ(qz.kein_N, 0.0);
+  // Case 1 ("kurz", 0.9 / 1.3) has no downward force on either member.
+  qz.ReadFromDocument(Case(1), "QZ");
+  EXPECT_NEAR(qz.R90d_H, 12268.98 * 0.9 / 1.3 / 1000.0, 1e-4);
+  EXPECT_EQ(qz.rel_R90d_H, 0.0);
+
+  EXPECT_NEAR(r, 0.866667, 1e-6);
+  for (int i = 0; i < 3; ++i)
+  {
+    ASSERT_NE(Case(i), 0) << i;
+    EXPECT_EQ(TRELM_GetInt(Case(i), "v11"), 1);
+    EXPECT_EQ(TRELM_GetInt(Case(i), "v12"), 1);
+  }
+  EXPECT_EQ(Case(3), 0);   // no result for a load case beyond the count
+}
+
+TEST_F(AnchorageDesign, NoUpliftNoDesign)
+{
+  Load(0, 3.0, 0.0, 2);
+  Load(1, 0.0, 1.0, 2);
+  CVerankerung a(Parts());
+  Prepare(a, "Test flach", "TF 1", 2, 0.0);
+  TRELM_HANDLE lf = TRELM_AddChildElement(m_results, "LF_0");
+  TRELM_SetDouble(lf, "v40", 3.0);
+  EXPECT_EQ(a.Calculate(), 0.0);
+  EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(m_results, "Anker"), "konst"), 1);
+  EXPECT_EQ(Anker("Anz1"), 0);
+  EXPECT_EQ(Anker("rRd6"), 0.0);
+  for (int i = 0; i < 2; ++i)
+  {
+    EXPECT_EQ(TRELM_GetInt(Case(i), "v11"), 0);
+    EXPECT_EQ(TRELM_GetInt(Case(i), "v12"), 0);
+  }
+  EXPECT_EQ(TRELM_GetDouble(Case(0), "v40"), 3.0);
+  EXPECT_EQ(Case(2), 0);
+}
+
+TEST_F(AnchorageDesign, NothingDesignedUnderOtherCodesOrWhenSwitchedOff)
+{
+  for (int variant = 0; variant < 3; ++variant)
+  {
+    TRELM_DeleteAllElements(m_input, "Verankerung");
+    TRELM_DeleteAllElements(m_results, "Anker");
+    TRELM_DeleteAllElements(m_results, "LF_0");
+    TRELM_DeleteAllElements(m_loads, "lasten_0");
+    Load(0, -4.0, 0.0, 2);
+    CVerankerung a(Parts());
+    Prepare(a, "Test flach", "TF 1", 1, 0.0, variant == 0 ? 0 : variant == 1 ? 3 : 2);
+    if (variant == 2)
+      TRELM_SetInt(TRELM_FindFirstChild(m_input, "Verankerung"), "nach", 0);
+    EXPECT_EQ(a.Calculate(), 0.0) << variant;
+    EXPECT_EQ(TRELM_GetInt(Case(0), "v11"), 1) << variant;
+    EXPECT_EQ(TRELM_GetInt(Case(0), "v12"), 0) << variant;
+    EXPECT_FALSE(TRELM_DoesAttributeExist(TRELM_FindFirstChild(m_results, "Anker"), "rRdv")) << variant;
+  }
+}
+
+TEST_F(AnchorageDesign, InclinedPartAndTheWeakenedRafter)
+{
+  // V = -10 kN at 30°: along the part cos 30° * 10 = 8.660 kN, across sin 30° * 10 = 5.0 kN.
+  // Up to max = 2 parts: one carries 10 * 0.8 / 1.3 = 6.154 kN (1.407), two 12.308 kN (0.7036)
+  // and 2 * 5 * 0.8 / 1.3 = 6.154 kN across (0.8125).
+  Load(0, -10.0, 0.0, 2);
+  CVerankerung a(Parts());
+  Prepare(a, "Test schräg", "TS 1", 1, 30.0 * M_PI / 180.0);
+  TRELM_HANDLE lf = TRELM_AddChildElement(m_results, "LF_0");
+  TRELM_SetDouble(lf, "v40", 3.0);
+  TRELM_SetDouble(lf, "v43", 3.0);
+  TRELM_SetDouble(lf, "v44", 3.0);
+  const double r = a.Calculate();
+  EXPECT_NEAR(Anker("Fd6"), 8.660254, 1e-6);
+  EXPECT_NEAR(Anker("Fd7"), 5.0, 1e-9);
+  EXPECT_EQ(Anker("Anz1"), 2);
+  EXPECT_NEAR(Anker("rRd6"), 8.660254 / (2 * 10 * 0.8 / 1.3), 1e-6);
+  EXPECT_NEAR(Anker("rRd7"), 5.0 / (2 * 5 * 0.8 / 1.3), 1e-6);
+  EXPECT_NEAR(r, 0.8125, 1e-6);
+  // Two plates of 10 mm in the rafter of 8 cm: factor 8 / (8 - 2) = 4/3.
+  EXPECT_NEAR(TRELM_GetDouble(Case(0), "v40"), 2.25, 1e-12);
+  EXPECT_EQ(TRELM_GetDouble(Case(0), "v43"), 3.0);
+  EXPECT_NEAR(TRELM_GetDouble(Case(0), "v44"), 4.0, 1e-12);
+  EXPECT_FALSE(a.m_bWidthError);
+  // an inclined part checks no splitting
+  CCrossTensionResult qz;
+  qz.ReadFromDocument(Case(0), "QZ");
+  EXPECT_EQ(qz.kein_H, 1.0);
+  EXPECT_EQ(qz.kein_N, 1.0);
+}
+
+TEST_F(AnchorageDesign, WeakeningWiderThanTheRafterIsAnError)
+{
+  Load(0, -10.0, 0.0, 2);
+  for (double width : {2.0, 1.5})
+  {
+    TRELM_DeleteAllElements(m_input, "Verankerung");
+    TRELM_DeleteAllElements(m_results, "LF_0");
+    TRELM_HANDLE lf = TRELM_AddChildElement(m_results, "LF_0");
+    TRELM_SetDouble(lf, "v40", 3.0);
+    TRELM_SetDouble(lf, "v44", 3.0);
+    CVerankerung a(Parts());
+    Prepare(a, "Test schräg", "TS 1", 1, 30.0 * M_PI / 180.0);
+    a.m_Rafter.b.SetValue(width);   // the two plates take 2 cm
+    EXPECT_GE(a.Calculate(), 999.0) << width;
+    EXPECT_TRUE(a.m_bWidthError);
+    EXPECT_EQ(TRELM_GetDouble(Case(0), "v40"), 3.0);
+    EXPECT_EQ(TRELM_GetDouble(Case(0), "v44"), 3.0);
+  }
+}
+
+TEST_F(AnchorageDesign, RoofDetailKeysAndSideChildren)
+{
+  // Position 1 reads "Avl_Fi"/"Ahl_Fi" and writes into the existing child "links" only.
+  TRELM_HANDLE l0 = TRELM_AddChildElement(m_loads, "lasten_0");
+  TRELM_SetDouble(l0, "Avl_Fi", -1.0);
+  TRELM_SetDouble(l0, "Av", 5.0);
+  TRELM_HANDLE l1 = TRELM_AddChildElement(m_loads, "lasten_1");
+  TRELM_SetDouble(l1, "Ahl_Fi", -1.0);
+  TRELM_AddChildElement(TRELM_AddChildElement(m_results, "LF_0"), "links");
+  TRELM_AddChildElement(m_input, "Verankerung_links");
+  CVerankerung a(Parts());
+  a.Init(true, true, 0, 0, 1, 0.0, "trocken", 2);
+  ASSERT_TRUE(a.AttachDocument(m_point, m_input, m_loads, m_results));
+  EXPECT_EQ(a.Calculate(), 0.0);
+  const TRELM_HANDLE links = TRELM_FindFirstChild(Case(0), "links");
+  EXPECT_EQ(TRELM_GetInt(links, "v11"), 1);
+  EXPECT_EQ(TRELM_GetInt(links, "v12"), 1);
+  EXPECT_FALSE(TRELM_DoesAttributeExist(Case(0), "v11"));
+  ASSERT_NE(Case(1), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(Case(1), "links"), 0);
+  EXPECT_EQ(Case(2), 0);
+}
+
+TEST_F(AnchorageDesign, ScrewsThatFitNoMemberFailUnderUplift)
+{
+  // The test materials hold no product screws: no size fits, and an uplift cannot be anchored.
+  Load(0, -2.0, 0.0, 2);
+  Load(1, 1.0, -1.0, 2);
+  CVerankerung a(Parts());
+  Prepare(a, "x", "y", 2, 30.0 * M_PI / 180.0);
+  TRELM_SetString(TRELM_FindFirstChild(m_input, "Verankerung"), "Art", "Schrauben");
+  a.ReadFromDocument(2020.0);
+  ASSERT_TRUE(a.IsScrew());
+  ASSERT_EQ(a.m_Screws.m_arrSizes.GetSize(), 0);
+  EXPECT_GE(a.Calculate(), 999.0);
+  const TRELM_HANDLE anker = TRELM_FindFirstChild(m_results, "Anker");
+  EXPECT_STREQ(TRELM_GetString(anker, "Art"), "Schrauben");
+  EXPECT_STREQ(TRELM_GetString(anker, "Reihe"), TRELM_GetString(anker, "Herst"));
+  EXPECT_EQ(TRELM_GetInt(anker, "konst"), 0);
+  EXPECT_GE(Anker("rRdv"), 999.0);
+  EXPECT_EQ(TRELM_GetInt(Case(1), "v11"), 1);
+  EXPECT_EQ(TRELM_GetInt(Case(1), "v12"), 1);
+  EXPECT_EQ(Case(2), 0);
+}
+
+TEST_F(AnchorageDesign, DialogLists)
+{
+  CVerankerung a(Parts());
+  Prepare(a, "Test flach", "TF 1", 0, 0.0);
+  CStringArray list;
+  a.ListKinds(list, false);
+  ASSERT_EQ(list.GetSize(), 2);   // the anchor sorts, then the screws
+  EXPECT_EQ(list[0], "Sparrenpfettenanker");
+  EXPECT_EQ(list[1], "Schrauben");
+  EXPECT_EQ(a.ListSeries("Sparrenpfettenanker", list), 2);
+  EXPECT_EQ(list[0], "Test flach");
+  EXPECT_EQ(list[1], "Test schräg");
+  // a kind without a usable series, and screws of which none fits: the single entry " "
+  for (const char* kind : {"Balkenschuhe", "Schrauben"})
+  {
+    EXPECT_EQ(a.ListSeries(kind, list), 1) << kind;
+    EXPECT_EQ(list[0], " ") << kind;
+  }
+  EXPECT_EQ(a.ListTypes("Sparrenpfettenanker", "Test flach", list), 1);
+  EXPECT_EQ(list[0], "TF 1");
+  EXPECT_TRUE(a.SelectProduct("Sparrenpfettenanker", "Test schräg", "TS 1", false));
+  EXPECT_EQ(a.GetTypeText(), "Test schräg");
+  EXPECT_EQ(a.GetSizeText(), "TS 1");
+  EXPECT_TRUE(a.IsInclined());
+  double t = 0, A = 0;
+  a.GetAnchorDimensions(t, A);
+  EXPECT_EQ(t, 10.0);
+  a.SelectSeries("Sparrenpfettenanker", "Test flach");
+  EXPECT_FALSE(a.IsInclined());
+}
+
+}  // namespace
