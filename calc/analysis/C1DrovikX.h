@@ -9,9 +9,11 @@
 #include "C1Quer.h"
 
 #include <cstdio>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 class C1Bemessung;
 
@@ -138,6 +140,14 @@ public:
   // permanent part
   double CalcKnotEinw(int iEinw, const CString& sKomb, int iKnot, int s1, int s2, int iKomp);
 
+  // the combination sum of CalcXKomb through the result cache m_CalcXKomb (emptied by
+  // ClearMaps, which every CalcSystem runs before the kernel)
+  int CalcXKombCache(int iKomb, const CString& sKomb, const CString& sArt, int iStab, double x,
+                     int s1, int s2, double r[12]);
+  // share of action 1 in the largest support reaction in direction 'x', 'y' or 'z' (any other
+  // letter: 'z'), kept once computed
+  double GetAuflFeder(char cRichtung);
+
   // rotation helpers
   static void DrehMatrix(double alpha, double beta, double gamma, double R[3][3]);
   static void DrehVektor(double* v, const double R[3][3], int n, int iSinn);
@@ -174,6 +184,7 @@ public:
   int m_iDubi[5] = {};
   bool m_bDubiKriech[5] = {};
   std::FILE* m_pDebug = nullptr;
+  std::map<std::pair<std::string, std::array<int, 6>>, std::array<double, 12>> m_CalcXKomb;
 
 private:
   void CheckStabzug(int iStabzug, const char* place) const;

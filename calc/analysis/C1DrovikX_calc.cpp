@@ -3,6 +3,9 @@
 #include "C1Exception.h"
 #include "debug_streams.h"
 #include "drovik.h"
+#include "numeric_helpers.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -46,7 +49,55 @@ void C1DrovikX::ClearMaps()
     std::fprintf(g_pDebug, "ClearMaps: Anzahl Elemente map m_StabErg   = %d\n",
                  static_cast<int>(m_StabErg.size()));
   }
+  if (g_pDebug)
+    std::fprintf(g_pDebug, "ClearMaps: Anzahl Elemente map m_CalcXKomb = %d\n",
+                 static_cast<int>(m_CalcXKomb.size()));
   m_StabErg.clear();
+  m_CalcXKomb.clear();
+  m_dAuflFeder = 0.0;
+}
+
+int C1DrovikX::CalcXKombCache(int iKomb, const CString& sKomb, const CString& sArt, int iStab,
+                              double x, int s1, int s2, double r[12])
+{
+  ++m_nAufrufeCalcXKomb;
+  CString art(sArt);
+  art.MakeUpper();
+  const std::array<int, 6> k = {iKomb, iStab, RoundInt(x * 10000.0), s1, s2,
+                                art == "STAB" ? 1 : 0};
+  auto key = std::make_pair(std::string(sKomb.GetString()), k);
+  auto it = m_CalcXKomb.find(key);
+  if (it != m_CalcXKomb.end()) {
+    std::copy(it->second.begin(), it->second.end(), r);
+    return 1;
+  }
+  const int ok = CalcXKomb(iKomb, sKomb, sArt, iStab, x, s1, s2, r);
+  if (ok) {
+    std::array<double, 12> v;
+    std::copy(r, r + 12, v.begin());
+    m_CalcXKomb.emplace(key, v);
+  }
+  return ok;
+}
+
+double C1DrovikX::GetAuflFeder(char c)
+{
+  if (m_dAuflFeder > 0.001)
+    return m_dAuflFeder;
+  const int komp = c == 'x' || c == 'X' ? 7 : c == 'y' || c == 'Y' ? 8 : 9;
+  const int dir = komp - 7;
+  double s1 = 0.0, sAll = 0.0;
+  for (int n = 0; n <= m_nMaxKnot; ++n) {
+    if (n > 999)
+      ThrowText("C1DrovikX::GetAuflFeder, unzul. Parameter iKnot");
+    if (!Knot[n].use || n < 1 || GetAuflArt(n, dir) == 0)
+      continue;
+    s1 += CalcKnotEinw(1, "max", n, 1, 1, komp);
+    for (int e = 1; e <= m_Komb.mEinwAnz; ++e)
+      sAll += CalcKnotEinw(e, "max", n, 1, 1, komp);
+  }
+  m_dAuflFeder = std::fabs(sAll) > 0.001 ? std::fabs(s1) / std::fabs(sAll) : 0.0;
+  return m_dAuflFeder;
 }
 
 double C1DrovikX::CalcKnotX(int iKnot, int iLf, int iKomp, int s1, int s2)

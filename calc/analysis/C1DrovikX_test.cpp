@@ -1,4 +1,5 @@
 #include "C1DrovikX.h"
+#include "C1DrovikXX.h"
 
 #include "C1Exception.h"
 #include "drovik.h"
@@ -134,10 +135,12 @@ constexpr double kE = 10000.0;  // N/mm²
 
 class C1DrovikXTest : public ::testing::Test {
 protected:
-  void SetUp() override
+  void SetUp() override { Prepare(std::make_unique<C1DrovikX>()); }
+  void Prepare(std::unique_ptr<C1DrovikX> obj)
   {
     drovik_messages_off();
-    a = std::make_unique<C1DrovikX>();
+    a.reset();
+    a = std::move(obj);
     a->Init("test", 1);
     drovik_mate m;
     InitMateRec(m);
@@ -531,4 +534,107 @@ TEST_F(C1DrovikXTest, RafterPairWithTieAgainstDirectStiffness)
   // vertical support reactions: the loads in z are carried, the wind's share by hand
   const double Rz = a->CalcKnotEinw(1, "max", 1, 1, 1, 9) + a->CalcKnotEinw(1, "max", 3, 1, 1, 9);
   EXPECT_NEAR(std::fabs(Rz), 1.5 * 10.0, 1e-6);
+}
+
+namespace {
+// The three actions of the rafter pair: G on both rafters, snow on the left one, wind across the
+// right one.
+void ActionsGSW(C1DrovikX& a, int chain)
+{
+  a.SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
+  a.SetEinwirkung(2, 'S', 8, 4, "Schnee", 0, false, false);
+  a.SetEinwirkung(3, 'S', 7, 4, "Wind", 0, false, false);
+  a.SetLastStrecke(1, chain, 0.0, -2000.0, -1.5, -1.5, "SGZ");
+  a.SetLastStrecke(2, chain, 0.0, 5.0, -2.0, -2.0, "SGZ");
+  a.SetLastStrecke(3, chain, 5.0, 5.0, 0.8, 0.8, "SLZ");
+}
+} // namespace
+
+TEST_F(C1DrovikXTest, SupportShareOfThePermanentAction)
+{
+  Sparrenpaar();
+  ActionsGSW(*a, 0);
+  a->CalcSystem(0);
+  // Reactions are the support springs' forces, in the direction of the loads: G gives -7.5 at
+  // each eaves node, snow only negative values (their maximum is 0); the wind's resultant 4 kN
+  // along (0.6, 0.8) at (6, 1.5) gives +1.25 at node 1 and +1.95 at node 3 (moments about
+  // node 1: 8·R3 = 6·3.2 − 1.5·2.4).
+  EXPECT_NEAR(a->CalcKnotEinw(3, "max", 1, 1, 1, 9), 1.25, 1e-6);
+  EXPECT_NEAR(a->CalcKnotEinw(3, "max", 3, 1, 1, 9), 1.95, 1e-6);
+  EXPECT_NEAR(a->GetAuflFeder('z'), 15.0 / std::fabs(-15.0 + 0.0 + 3.2), 1e-6);
+  EXPECT_NEAR(a->m_dAuflFeder, 15.0 / 11.8, 1e-6);
+  // over all actions: the largest is G plus the positive wind part, the smallest G plus snow
+  EXPECT_NEAR(a->CalcKnotEinw(-1, "max", 3, 1, 1, 9), -7.5 + 1.95, 1e-6);
+  double Rs = a->CalcKnotEinw(2, "min", 1, 1, 1, 9);
+  EXPECT_NEAR(a->CalcKnotEinw(-2, "max", 1, 1, 1, 9), -7.5 + Rs, 1e-6);
+}
+
+TEST_F(C1DrovikXTest, CacheAnswersAsUncachedAndEmptiesWithANewRun)
+{
+  Sparrenpaar();
+  ActionsGSW(*a, 0);
+  a->CalcSystem(0);
+  SEinwirkung eG;
+  a->m_Komb.GetEinwirkung(1, eG);
+  a->m_Komb.mKombAnz = 1;
+  SKombination* k = a->m_Komb.GetKombination(1);
+  k->Art = 1;
+  k->Anz = 1;
+  k->Lf[1] = eG.Lf[1];
+  k->ga_o[1] = 1.35;
+  k->ga_u[1] = 1.0;
+  k->ksi[1] = 1.0;
+  double r1[12], r2[12], r3[12];
+  a->CalcXKomb(1, "max", "STAB", 1, 2.5, 1, 1, r1);
+  a->CalcXKombCache(1, "max", "STAB", 1, 2.5, 1, 1, r2);
+  a->CalcXKombCache(1, "max", "STAB", 1, 2.5, 1, 1, r3);
+  for (int c = 0; c < 12; ++c) {
+    EXPECT_EQ(r1[c], r2[c]);
+    EXPECT_EQ(r2[c], r3[c]);
+  }
+  EXPECT_EQ(a->m_CalcXKomb.size(), 1u);
+  // twice the dead load, run again: the cache must not answer the old value
+  a->SetLastStrecke(1, 0, 0.0, -2000.0, -1.5, -1.5, "SGZ");
+  a->CalcSystem(0);
+  EXPECT_TRUE(a->m_CalcXKomb.empty());
+  a->CalcXKombCache(1, "max", "STAB", 1, 2.5, 1, 1, r3);
+  EXPECT_NEAR(r3[10], 2.0 * r1[10], 1e-6 * (1 + std::fabs(r1[10])));
+}
+
+TEST_F(C1DrovikXTest, RoofSubclassMirrorsChainTwo)
+{
+  Prepare(std::make_unique<C1DrovikXX>());
+  a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
+  a->SetKnot(2, 4.0, 0.0, 3.0, 0, nullptr);
+  a->SetKnot(3, 8.0, 0.0, 0.0, 2, nullptr);
+  a->SetStab(1, 1, 2, 0, 0, 1);
+  a->SetStab(2, 2, 3, 0, 0, 1);
+  a->SetStab(3, 1, 3, 0, 0, 2);
+  a->SetStabzug(1, 1, 1, 1, "Sparren links");
+  a->SetStabzug(2, 2, 2, 2, "Sparren rechts");
+  a->SetStabzug(3, 3, 3, 7, "Zugband");
+  a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
+  a->SetLastStrecke(1, 1, 0.0, -2000.0, -1.5, -1.5, "SGZ");
+  a->SetLastStrecke(1, 2, 0.0, -2000.0, -1.5, -1.5, "SGZ");
+  a->CalcSystem(0);
+  Dsm d = Reference();
+  d.stab[0].qz = d.stab[1].qz = -1.5;
+  d.Solve();
+  double r[12], N, Q, M;
+  a->CalcXEinw(1, "max", "STAB", 1, 2.5, 1, 1, r);
+  d.At(0, 2.5, N, Q, M);
+  EXPECT_NEAR(r[10], M, 1e-4 * (1 + std::fabs(M)));
+  EXPECT_NEAR(r[6], N, 1e-4 * (1 + std::fabs(N)));
+  a->CalcXEinw(1, "max", "STAB", 2, 2.5, 1, 1, r);
+  d.At(1, 2.5, N, Q, M);
+  EXPECT_NEAR(r[10], -M, 1e-4 * (1 + std::fabs(M)));
+  EXPECT_NEAR(r[8], -Q, 1e-4 * (1 + std::fabs(Q)));
+  EXPECT_NEAR(r[6], N, 1e-4 * (1 + std::fabs(N)));  // N is never mirrored
+  auto* xx = static_cast<C1DrovikXX*>(a.get());
+  EXPECT_EQ(xx->GetiStabzugFromStab(2), 2);
+  EXPECT_EQ(xx->GetiStabzugFromStab(4), -1);
+  EXPECT_THROW(xx->GetiStabzugFromStab(1001), C1Exception);
+  // without a roof input no support counts as a spring and kmod is 1
+  EXPECT_FALSE(xx->IsAuflFeder(1, 2));
+  EXPECT_EQ(xx->GetKmod(3, 0), 1.0);
 }
