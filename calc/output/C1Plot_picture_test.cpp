@@ -29,7 +29,7 @@ SPlotLast MemberLoad(int kind, int iLast, double v1, double v2, double a, double
   L.sText1 = t1, L.sText2 = t2;
   L.dValue1 = v1, L.dValue2 = v2;
   L.dStart = a, L.dExtent = e;
-  L.iStep = 2500;
+  L.iStep = 3500;
   L.iMaxHeight = 6000;
   L.dReference = 4.0;
   L.iTextHeight = 1500;
