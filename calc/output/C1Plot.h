@@ -10,9 +10,36 @@
 
 #include <vector>
 
+class C1BandPlacement;
+
 #define MAX_GDI 1000
 #define MAX_RECT 100
 #define MAX_LABEL_RECT 100
+
+// One load of a member as the load drawing takes it (C1Plot::PlotLast); lengths along the
+// member in the unit of the member length, everything else in internal units.
+struct SPlotLast
+{
+  int iLast = 0;            // slot among the load rectangles; 0: no overlap bookkeeping
+  int iArt = 0;             // load kind: below 10 distributed, 11 and up concentrated
+  int x1 = 0, y1 = 0;       // member start
+  int x2 = 0, y2 = 0;       // member end
+  double dLength = 0.0;     // member length
+  CString sText1, sText2;   // labels of the start and the end value
+  double dValue1 = 0.0;     // load value at the start and at the end of the load
+  double dValue2 = 0.0;
+  double dStart = 0.0;      // start of the load from the member start
+  double dExtent = 0.0;     // length of the load
+  int iGap = 0;             // distance of the band from the member; 0 asks the band placement
+  int iStep = 0;            // step handed to the band placement
+  int iMaxHeight = 0;       // band height of the reference value
+  double dReference = 0.0;  // value drawn with the maximum height; 0 scales the two values
+  int iTextHeight = 0;      // label height; 0 or less writes no labels
+  C1BandPlacement* pPlacement = nullptr; // borrowed
+  int iFill = 0;            // fill kind of the band (SelectFillBrush)
+  int iSide = 0;            // -1: the other side of the member
+  int bForcePlacement = 0;  // non-zero asks the band placement even with a gap
+};
 
 class C1Plot
 {
@@ -86,6 +113,47 @@ public:
   int DrawFrame(double f);
   int DrawBorder(double fl, double fb, double fr, double ft);
 
+  // symbols: arrows, markers, node symbols and dimension lines (internal units; all return 1
+  // unless stated)
+  int Arrow(int x1, int y1, int x2, int y2, int iEnd, int iPenWidth, int iFill);
+  int ForceArrow(int x1, int y1, int x2, int y2, int iEnd, int iPenWidth, int iFill);
+  int DrawAxialForce(int x1, int y1, int x2, int y2, double dLength, const CString& sText, double dValue,
+                     double dPos, int iHeight, double dReference, int iTextHeight, int iFill);
+  int DrawPoint(int x, int y, int iDiameter, int iStyle, int iColourIndex, COLORREF colour);
+  int DrawKnoten(int x, int y, const CString& sText, int iTextHeight, double dAngle, int bTickLeft, int bTickBelow,
+                 int bTickRight, int bTickAbove, int bFramed);
+  int DrawRightAngle(int x1, int y1, int x2, int y2, int px, int py, int iSize, int iQuadrant, int iStyle);
+  int DrawStrip(int x1, int y1, int x2, int y2, int iAlong, int iAcross, int iLength, int iWidth, int iOrientation,
+                CPoint& P1, CPoint& P2, CPoint& P3, CPoint& P4);
+  int DrawStrip2(int x1, int y1, int x2, int y2, int iAlong, int iAcross, int iWidth, int iLength, int iOrientation,
+                 CPoint& P1, CPoint& P2, CPoint& P3, CPoint& P4);
+  // The start of the dimension line, or (0, 0) with nothing drawn for a value <= 0 without text.
+  CPoint Bemassung(int x1, int y1, int x2, int y2, double dValue, int iTextHeight, int iOffset, const CString& sText);
+  CPoint BemassungH(int x1, int y1, int x2, int y2, double dValue, int iTextHeight, int iLevelX, int iLevelY,
+                    const CString& sText);
+  CPoint BemassungV(int x1, int y1, int x2, int y2, double dValue, int iTextHeight, int iLevelX, int iLevelY,
+                    const CString& sText);
+  // The segment (x3, y3)-(x4, y4) projected on the direction of (x1, y1)-(x2, y2) (Proj) or on its
+  // normal (Proj2); side 1 or 2, else (0, 0) and nothing drawn.
+  CPoint BemassungProj(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, double dValue,
+                       int iTextHeight, int iOffset, int iSide, const CString& sText);
+  CPoint BemassungProj2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, double dValue,
+                        int iTextHeight, int iOffset, int iSide, const CString& sText);
+
+  // loads of a member: the gap used (1 for 0), the gap argument when the load misses the member
+  int PlotLast(SPlotLast load);
+  int DrawLoadBand(CPoint P1, CPoint P2, CPoint P3, CPoint P4, double dValue1, double dValue2,
+                   const CString& sText1, const CString& sText2, int iTextHeight, int iFill, int bArrowMode);
+  int DrawLoadBandPlain(CPoint P1, CPoint P2, CPoint P3, CPoint P4, const CString& sText, int iTextHeight,
+                        int iFill);
+  int DrawMomentLoad(CPoint P1, CPoint P2, double dValue, const CString& sText, int iTextHeight, int iFill,
+                     double dAngle);
+  int DrawSettlement(CPoint P1, CPoint P2, double dValue, const CString& sText, int iTextHeight, int iFill,
+                     double dAngle);
+  int DrawTwoComponentLoad(CPoint P1, CPoint P2, CPoint P3, CPoint P4, double dValue1, double dValue2,
+                           const CString& sText1, const CString& sText2, int iTextHeight, int iWidth1, int iWidth2,
+                           int iFill);
+
   // bitmaps of the bitmap library
   virtual bool DrawBitmap(const CString& sName, int l, int t, int r, int b);
   int DrawAuflager(int iKind, int l, int t, int r, int b);
@@ -149,6 +217,8 @@ protected:
 
 private:
   void Widen(int x, int y);
+  int SetCopyPen();            // the previous raster operation (0 when not drawing)
+  void RestoreRop(int iPrevious);
   int FindOrAdd(const GdiEntry& request, const char* place, const char* fullText, int& top, int* stack,
                 const char* stackText);
   void CreateGdiObject(GdiEntry& e);

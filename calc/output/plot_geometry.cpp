@@ -92,7 +92,13 @@ void PlotLoadBandCorners(int s1x, int s1y, int s2x, int s2y, int k, int s, int g
                          CPoint& B, CPoint& C, CPoint& D)
 {
   const double phi = std::atan2(static_cast<double>(s1y) - s2y, static_cast<double>(s2x) - s1x);
-  const double sn = std::sin(phi), cs = std::cos(phi);
+  // atan2 gives a vertical member a cosine of 6e-17 and a member drawn right to left a sine of
+  // 1e-16, never 0: below 1e-9 they count as 0, or the divisions below overflow an int.
+  double sn = std::sin(phi), cs = std::cos(phi);
+  if (std::fabs(sn) < 1e-9)
+    sn = 0.0;
+  if (std::fabs(cs) < 1e-9)
+    cs = 0.0;
   const int sg = s * g, sg1 = s * (g + h1), sg2 = s * (g + h2);
   A = B = C = D = CPoint(s1x, s1y);
   switch (k)

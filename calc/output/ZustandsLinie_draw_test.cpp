@@ -1,0 +1,246 @@
+#include "ZustandsLinie.h"
+#include "ZustandsLinie_draw.h"
+
+#include "C1Plot_symbols_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace
+{
+// The moment line of a simple span l = 5 m under q = 2 kN/m, every 0.5 m: M = q x (l - x) / 2,
+// 6.25 kNm at midspan.
+ZustandsLinie SpanMoment()
+{
+  ZustandsLinie m;
+  for (int i = 0; i <= 10; ++i)
+  {
+    const double x = 0.5 * i;
+    m.AddPunkt(x, 2.0 * x * (5.0 - x) / 2.0);
+  }
+  return m;
+}
+
+ZustandsLinie LineOf(const std::vector<double>& z)
+{
+  ZustandsLinie l;
+  for (std::size_t i = 0; i < z.size(); ++i)
+    l.AddPunkt(static_cast<double>(i), z[i]);
+  return l;
+}
+
+const COLORREF kColours[16] = {};
+const int kWidths[16] = {};
+}
+
+TEST(DiagramLabelText, FewerDecimalsTheLargerTheValue)
+{
+  struct Case
+  {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {{1234.56, "1234"}, {523.4, "523.4"},     {52.34, "52.34"},     {5.234, "5.23"},
+                        {0.5234, "0.52"},  {0.05234, "0.052"},   {0.005234, "0.0052"}, {0.0005234, "0.00052"},
+                        {0.00005, "0.00"}, {-12.5, "-12.50"},    {12.5, "12.50"}};
+  for (const Case& c : cases)
+    EXPECT_STREQ(DiagramLabelText(c.v), c.text) << c.v;
+}
+
+TEST(ZustandsLinieDraw, SpanMomentIsThreeTenthsOfTheMemberHigh)
+{
+  EmfPicture pic;
+  SelectBase(*pic.plot);
+  ZustandsLinie m = SpanMoment();
+  std::vector<POINT> pts;
+  int last = -1;
+  // The member 50000 long: 0.3 of it is 15000 at 6.25 kNm.
+  EXPECT_EQ(m.DrawDiagram(pic.plot.get(), 0, 1, 100, 0, 0, 50000, 0, kColours, kWidths, 5.0, 1, 1, 0.0, 0.0, pts,
+                          last, true),
+            1);
+  EXPECT_TRUE(StacksAtBase(*pic.plot));
+  ASSERT_EQ(last, 13);
+  ASSERT_EQ(pts.size(), 14u);
+  EXPECT_TRUE(pts[0] == (POINT{0, 0}));
+  EXPECT_TRUE(pts[1] == (POINT{0, 0}));
+  EXPECT_EQ(pts[7].x, 25000);
+  EXPECT_NEAR(pts[7].y, 15000, 1); // 5 * sin(1.570795) truncates a unit short
+  // x = 1 m: M = 4, 4 * 2400 = 9600
+  EXPECT_NEAR(pts[4].y, 9600, 1);
+  EXPECT_TRUE(pts[13] == (POINT{50000, 0}));
+  EXPECT_TRUE(pic.HasText("6.25"));
+  // Layout 0: no foot lines and no envelope dots.
+  EXPECT_TRUE(pic.Lines().empty());
+  const auto polygons = pic.Polygons();
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].size(), 14u);
+}
+
+TEST(ZustandsLinieDraw, OnePointGivesFourCorners)
+{
+  NullDC out;
+  FixedPlot p(&out.dc, 0.1, 0.1, 1000, 1000, 1.0, 4.0, 1.0, 0);
+  ZustandsLinie l;
+  l.AddPunkt(2.0, 3.0);
+  std::vector<POINT> pts;
+  int last = -1;
+  l.DrawDiagram(&p, 0, 0, 100, 0, 0, 1000, 0, kColours, kWidths, 4.0, 0, 1, 0.0, 0.0, pts, last, true);
+  ASSERT_EQ(last, 3);
+  ASSERT_EQ(pts.size(), 4u);
+  EXPECT_TRUE(pts[0] == (POINT{0, 0}));
+  EXPECT_TRUE(pts[1] == (POINT{500, 0}));
+  EXPECT_EQ(pts[2].x, 500);
+  EXPECT_NEAR(pts[2].y, 300, 1); // 0.3 * 1000 at the only value
+  EXPECT_TRUE(pts[3] == (POINT{500, 0}));
+  ZustandsLinie empty;
+  EXPECT_EQ(empty.DrawDiagram(&p, 0, 0, 100, 0, 0, 1000, 0, kColours, kWidths, 4.0, 0, 1, 0.0, 0.0, pts, last, true),
+            0);
+}
+
+TEST(ZustandsLinieDraw, NeighbouringMaximaShareOneLabel)
+{
+  // Maxima two indices apart (5 and 7) are one label, the larger; three apart (5 and 8) two.
+  ZustandsLinie close = LineOf({0, 1, 2, 3, 4, 9, 4, 8, 3, 2, 1});
+  ZustandsLinie apart = LineOf({0, 1, 2, 3, 4, 9, 4, 3, 8, 2, 1});
+  ASSERT_EQ(close.FindNextExtremum(-1, 1, 1, 2), 5);
+  ASSERT_EQ(close.FindNextExtremum(5, 1, 1, 2), 7);
+  ASSERT_EQ(apart.FindNextExtremum(5, 1, 1, 2), 8);
+  std::vector<POINT> pts;
+  int last = 0;
+  EmfPicture a;
+  close.DrawDiagram(a.plot.get(), 0, 3, 100, 0, 0, 1000, 0, kColours, kWidths, 10.0, 1, 1, 0.0, 0.0, pts, last, true);
+  EXPECT_TRUE(a.HasText("9.00"));
+  EXPECT_FALSE(a.HasText("8.00"));
+  EXPECT_TRUE(a.HasText("4.00")); // the minimum between them
+  EmfPicture b;
+  apart.DrawDiagram(b.plot.get(), 0, 3, 100, 0, 0, 1000, 0, kColours, kWidths, 10.0, 1, 1, 0.0, 0.0, pts, last, true);
+  EXPECT_TRUE(b.HasText("9.00"));
+  EXPECT_TRUE(b.HasText("8.00"));
+  // Label mode 0 writes no text.
+  EmfPicture c;
+  apart.DrawDiagram(c.plot.get(), 0, 0, 100, 0, 0, 1000, 0, kColours, kWidths, 10.0, 1, 1, 0.0, 0.0, pts, last, true);
+  EXPECT_TRUE(c.Texts().empty());
+}
+
+TEST(ZustandsLinieDraw, SignedSwitchOffWritesMagnitudes)
+{
+  ZustandsLinie l = LineOf({0, -5, -12.5, -5, 0});
+  std::vector<POINT> pts;
+  int last = 0;
+  EmfPicture pic;
+  l.DrawDiagram(pic.plot.get(), 0, 2, 100, 0, 0, 1000, 0, kColours, kWidths, 4.0, 1, 0, 0.0, 0.0, pts, last, true);
+  EXPECT_TRUE(pic.HasText("12.50"));
+  // Negative values are drawn to the other side.
+  EXPECT_NEAR(pts[4].y, -300, 1);
+}
+
+TEST(ZustandsLinieDraw, ResultLayoutScalesByThePictureHeight)
+{
+  // 1 m x 40 m on 100 x 1000: the height governs, 400000 internal units; 0.45 of it is 180000.
+  NullDC out;
+  FixedPlot p(&out.dc, 1, 40, 100, 1000, 1.0, 4.0, 1.0, 0);
+  ASSERT_EQ(p.GetHeight(), 400000);
+  ZustandsLinie l = LineOf({0, 2, 5, -1, 0});
+  std::vector<POINT> pts;
+  int last = 0;
+  l.DrawDiagram(&p, 1, 1, 1000, 0, 0, 40000, 0, kColours, kWidths, 4.0, 1, 1, 0.0, 0.0, pts, last, true);
+  EXPECT_EQ(pts[4].x, 20000);
+  EXPECT_NEAR(pts[4].y, 180000, 1);
+  EXPECT_NEAR(pts[5].y, -36000, 1);
+  // The white envelope dots widen the box to 110 % of the diagram: 198000 and -39600.
+  EXPECT_NEAR(p.GetBoundingBox().bottom, 198000, 2);
+  EXPECT_NEAR(p.GetBoundingBox().top, -39600, 2);
+  // Layout 2 takes the width: 0.45 * 40000 = 18000.
+  ZustandsLinie w = LineOf({0, 2, 5, -1, 0});
+  w.DrawDiagram(&p, 2, 1, 1000, 0, 0, 40000, 0, kColours, kWidths, 4.0, 1, 1, 0.0, 0.0, pts, last, true);
+  EXPECT_NEAR(pts[4].y, 18000, 1);
+  // A seed above the line's largest value scales by the seed: 5 of 10 is half of 18000.
+  ZustandsLinie s = LineOf({0, 2, 5, -1, 0});
+  s.DrawDiagram(&p, 2, 1, 1000, 0, 0, 40000, 0, kColours, kWidths, 4.0, 1, 1, 10.0, 0.0, pts, last, true);
+  EXPECT_NEAR(pts[4].y, 9000, 1);
+}
+
+TEST(ZustandsLinieDraw, LineOfZerosLiesOnTheMember)
+{
+  NullDC out;
+  FixedPlot p(&out.dc, 0.1, 0.1, 1000, 1000, 1.0, 4.0, 1.0, 0);
+  ZustandsLinie l = LineOf({0, 0, 0, 0});
+  std::vector<POINT> pts;
+  int last = 0;
+  EXPECT_EQ(l.DrawDiagram(&p, 1, 3, 100, 0, 0, 900, 0, kColours, kWidths, 3.0, 1, 1, 0.0, 0.0, pts, last, true), 1);
+  ASSERT_EQ(static_cast<int>(pts.size()), last + 1);
+  for (const POINT& q : pts)
+    EXPECT_EQ(q.y, 0);
+}
+
+TEST(ZustandsLinieDraw, PairFillsBetweenTheTwoLines)
+{
+  ZustandsLinie maxLine = LineOf({0, 4, 6, 4, 0});
+  ZustandsLinie minLine = LineOf({0, -2, -3, -2, 0});
+  const int n1 = 5, n2 = 5;
+  {
+    EmfPicture pic;
+    SelectBase(*pic.plot);
+    EXPECT_EQ(maxLine.DrawDiagramPair(pic.plot.get(), 0, 100, 0, 0, 1000, 0, kColours, kWidths, 4.0, minLine, 1, 1, 1, 2,
+                                      1),
+              1);
+    EXPECT_TRUE(StacksAtBase(*pic.plot));
+    const auto polygons = pic.Polygons();
+    ASSERT_EQ(polygons.size(), 5u); // line 2, line 1, the fill, then both again for the labels
+    // Line 1 without its closing point on the member, then line 2 backwards to the member start.
+    const auto& fill = polygons[2];
+    ASSERT_EQ(static_cast<int>(fill.size()), (n1 + 2) + (n2 + 3));
+    EXPECT_TRUE(fill[0] == (POINT{0, 0}));
+    EXPECT_TRUE(fill[static_cast<std::size_t>(n1 + 1)] == polygons[1][static_cast<std::size_t>(n1 + 1)]);
+    EXPECT_TRUE(fill[static_cast<std::size_t>(n1 + 2)] == polygons[0][static_cast<std::size_t>(n2 + 2)]);
+    EXPECT_TRUE(fill.back() == (POINT{0, 0}));
+    EXPECT_TRUE(pic.HasText("6.00"));
+    EXPECT_TRUE(pic.HasText("-3.00"));
+  }
+  {
+    // Both switches off: the whole outline of both, hollow.
+    EmfPicture pic;
+    maxLine.DrawDiagramPair(pic.plot.get(), 0, 100, 0, 0, 1000, 0, kColours, kWidths, 4.0, minLine, 0, 0, 0, 0, 1);
+    const auto polygons = pic.Polygons();
+    ASSERT_EQ(polygons.size(), 5u);
+    EXPECT_EQ(static_cast<int>(polygons[2].size()), (n1 + 3) + (n2 + 3));
+  }
+  {
+    // Without a second line the first is drawn alone.
+    EmfPicture pic;
+    ZustandsLinie none;
+    maxLine.DrawDiagramPair(pic.plot.get(), 0, 100, 0, 0, 1000, 0, kColours, kWidths, 4.0, none, 1, 1, 1, 2, 1);
+    EXPECT_EQ(pic.Polygons().size(), 1u);
+    ZustandsLinie empty;
+    EXPECT_EQ(empty.DrawDiagramPair(nullptr, 0, 100, 0, 0, 1000, 0, kColours, kWidths, 4.0, maxLine, 1, 1, 1, 2, 1), 0);
+  }
+}
+
+TEST(ZustandsLinieDraw, PicturePairOfMomentLines)
+{
+  const std::filesystem::path folder = std::filesystem::path(OSTREL_BUILD_ROOT) / "tests" / "output";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "member_diagram.emf").string();
+  {
+    EmfPicture pic(10, 6, 1000, 600, path);
+    FixedPlot& p = *pic.plot;
+    p.charWidth = 700;
+    p.textHeight = 1500;
+    SelectBase(p);
+    p.SelectFillBrush(1);
+    const int y = 20000;
+    p.DrawLine(10000, y, 90000, y, 400, 0, 0);
+    ZustandsLinie m = SpanMoment();
+    std::vector<POINT> pts;
+    int last = 0;
+    m.DrawDiagram(&p, 0, 1, 1800, 10000, y, 90000, y, kColours, kWidths, 5.0, 1, 1, 0.0, 0.0, pts, last, true);
+    p.Bemassung(10000, 53000, 90000, 53000, 5.0, 1500, 0, "");
+    p.PopBrush();
+    EXPECT_TRUE(StacksAtBase(p));
+    p.DrawFrame(1.05);
+    EXPECT_TRUE(pic.HasText("6.25"));
+  }
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
