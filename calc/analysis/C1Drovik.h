@@ -1,0 +1,116 @@
+// C1Drovik: the calculation library's front of the plane frame-analysis kernel: writes the model
+// records, checks their cross-references, runs the analysis and hands out cached results.
+#pragma once
+
+#include <afx.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <unordered_map>
+
+struct CalcStabKey
+{
+  int32_t iStab = 0, iPos = 0, iLf = 0, iSechs = 0, iFuenf = 0;
+  bool operator==(const CalcStabKey& o) const
+  {
+    return iStab == o.iStab && iPos == o.iPos && iLf == o.iLf && iSechs == o.iSechs &&
+           iFuenf == o.iFuenf;
+  }
+};
+
+struct CalcStabKeyHash
+{
+  size_t operator()(const CalcStabKey& k) const
+  {
+    return static_cast<uint32_t>(k.iPos) + static_cast<uint32_t>(k.iFuenf) +
+           10u * static_cast<uint32_t>(k.iLf) + 100u * static_cast<uint32_t>(k.iStab) +
+           2u * static_cast<uint32_t>(k.iSechs);
+  }
+};
+
+struct CalcStabData
+{
+  double d[12] = {};
+};
+
+class C1Drovik
+{
+public:
+  C1Drovik();
+  C1Drovik(const C1Drovik&) = delete;
+  C1Drovik& operator=(const C1Drovik&) = delete;
+  ~C1Drovik();
+
+  // may adjust the three force components of a node result in place
+  virtual void TransformKnot(double* f1, double* f2, double* f3);
+
+  // database
+  int Init(const char* name, int iSystemTyp);
+  int FreeDB();
+  int ClearLast();
+  int DumpDB();
+
+  // record access: mode 1 stores the buffer as record i, mode 2 reads record i
+  int RecDrovik(void* buf, int mode);
+  int RecKosy(void* buf, int i, int mode);
+  int RecGele(void* buf, int i, int mode);
+  int RecMate(void* buf, int i, int mode);
+  int RecQuer(void* buf, int i, int mode);
+  int RecKnot(void* buf, int i, int mode);
+  int RecKopp(void* buf, int i, int mode);
+  int RecStab(void* buf, int i, int mode);
+  int RecLast(void* buf, int i, int mode);
+  int RecKoll(void* buf, int i, int mode);
+  int RecStlb(void* buf, int i, int mode);
+
+  // record builders
+  int PutGele(int nr, double c1, double c3, double c5);
+  int PutGele6(int nr, double c1, double c2, double c3, double c4, double c5, double c6);
+  int PutKnot(int nr, double x, double y, double z, int iGele, int iKosy);
+  int PutStab(int nr, int ika, int ike, int iGelA, int iGelE, int iQuer, double dWinkel);
+  // segment lengths in m, one per cross-section number
+  int PutStabQuer(int nr, int ika, int ike, int iGelA, int iGelE, int n, const int* iQuer,
+                  const double* dLaenge, double dWinkel);
+  int PutLastfall(int nr, int c1, int c2, int c3, int c4, const char* name);
+
+  // loads: kernel load type, load case, element; member loads take a start a and a length l
+  int PutLastKnoten(int iTyp, int iLf, int iKnot, double p1, double p2, double p3);
+  int PutLastStabPunkt(int iTyp, int iLf, int iStab, double a, double p1, double p2, double p3);
+  int PutLastStabStrecke(int iTyp, int iLf, int iStab, double a, double l, double qa, double qb,
+                         double p3 = 0.0);
+
+  // check and analysis
+  int Plausi(std::FILE* file);
+  int Calc(bool bDump);
+
+  // results
+  double CalcKnot(int iKnot, int iLf, int iKomp, int iUnused, int iLokal);
+  double CalcStab(int iStab, int iLf, double x, int iKomp, int iFuenf, int iSechs);
+
+  std::unordered_map<CalcStabKey, CalcStabData, CalcStabKeyHash> m_StabErg;
+  double m_dGrenzwert;
+  int m_nCalcStabAufrufe;
+  int m_nCalcStabBerechnungen;
+  int m_iSystemTyp;
+  int m_iTheorie;     // 1 linear analysis, otherwise nonlinear
+  int m_bDynamisch;   // nonzero: dynamic analysis
+  double m_dLetztesStabErg[12];
+  std::FILE* m_pDumpFile;
+  CString m_strName;
+};
+
+// Default records from which the builders start.
+struct drovik_gele;
+struct drovik_knot;
+struct drovik_last;
+struct drovik_mate;
+struct drovik_quer;
+struct drovik_stlb;
+struct drovik_stab;
+void InitGeleRec(drovik_gele& r);
+void InitKnotRec(drovik_knot& r);
+void InitLastRec(drovik_last& r);
+void InitMateRec(drovik_mate& r);
+void InitQuerRec(drovik_quer& r);
+void InitStlbRec(drovik_stlb& r);
+void InitStabRec(drovik_stab& r);
