@@ -17,7 +17,8 @@
 
 C1Dach::C1Dach(C1Ostrel* pOstrel, C1DrovikX* pDrovik, C1Bemessung* pBemessung)
   : m_pBemessung(pBemessung), m_pOstrel(pOstrel), m_pDrovik(pDrovik),
-    m_QuerZusVonQuer(1000, -1), m_VerbMittel(10), m_WindZonen(360)
+    m_QuerZusVonQuer(1000, -1), m_VerbMittel(10), m_WindZonen(360), m_ZustandsLinien(8 * 240),
+    m_ZustandsLinienA(8), m_ZustandsLinienB(8), m_ZustandsLinienC(80)
 {
   m_EinwGruppe.SetSize(50);
   for (int i = 0; i < 50; ++i)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "C1DachInput.h"
+#include "C1DrovikX_records.h"
+#include "ZustandsLinie.h"
 
 #include <afx.h>
 #include <afxtempl.h>
@@ -13,6 +15,7 @@
 class C1Ostrel;
 class C1Bemessung;
 class C1DrovikX;
+class C1DrovikXX;
 
 class C1Dach
 {
@@ -102,6 +105,10 @@ public:
   // stable sort of a support list by x
   static void SortAuflager(CArray<AuflagerDef, const AuflagerDef&>& list);
 
+  // replaces the design object by one of the class the input's design code selects (owned by
+  // the roof model; other codes keep the given one) and binds it to the run context
+  void CreateBemessung();
+
   // the calculation
   int Calc(C1DachInput* pInput);
   int CalcPlausi(C1DachInput* pInput);
@@ -111,6 +118,7 @@ public:
   bool IsAuflagerOrt(int iStabzug, double x);
   void SetzeBemessungsOrte();
   void DumpOrte(FILE* f);
+  SStabzug GetStabzug(int iStabzug) const;
 
   // built by the loads and sections, the design iteration, the results and the coupling
   void SetQuerschnitte();
@@ -158,6 +166,9 @@ public:
   double m_dE4 = 0.0;
   // 15 ridge node and last members of the rafters
   int m_iFirstKnoten = 0, m_iLetzterStab1 = 0, m_iLetzterStab2 = 0;
+  // 16 state lines: 8 x 240, then 8, 8 and 80 more
+  std::vector<ZustandsLinie> m_ZustandsLinien;
+  std::vector<ZustandsLinie> m_ZustandsLinienA, m_ZustandsLinienB, m_ZustandsLinienC;
   // 17 details
   CArray<EipuDef, const EipuDef&> m_Eipu;
   CArray<EipuLagerDef, const EipuLagerDef&> m_EipuLager;
@@ -165,6 +176,5 @@ public:
 
 private:
   C1Bemessung* m_pBemEigen = nullptr;  // the design object created by Calc (owned)
-  void CreateBemessung();
   const BauteilDef& Bauteil(int k) const;
 };

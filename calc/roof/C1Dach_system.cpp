@@ -85,10 +85,12 @@ void C1Dach::BuildRoofSystem()
       const double x1 = (b.h - h3) / t, x2 = (b.h - h4) / t;
       bool has1 = false, has2 = false;
       for (int i = 0; i < A.GetSize(); ++i) {
-        if (std::fabs(A[i].x - x1) < 0.01) {
+        // only the points of a collar beam that exists: without collar beam 2, x2 is the
+        // ridge, which is no connection
+        if (h3 > 0.01 && std::fabs(A[i].x - x1) < 0.01) {
           A[i].i1 = 1;
           has1 = true;
-        } else if (std::fabs(A[i].x - x2) < 0.01) {
+        } else if (h4 > 0.01 && std::fabs(A[i].x - x2) < 0.01) {
           A[i].i1 = 2;
           has2 = true;
         }

@@ -1,5 +1,6 @@
 // roof_model: reads a roof position document, builds the roof's member-chain model in memory
 // and prints its nodes, members, chains, completed supports and actions; saves nothing.
+#include "C1Bemessung.h"
 #include "C1Dach.h"
 #include "C1DrovikX.h"
 #include "C1Exception.h"
@@ -26,8 +27,10 @@ int main(int argc, char** argv)
     C1DachInput input(&ostrel);
     input.ReadAll();
     C1DrovikX drovik;
-    C1Dach dach(&ostrel, &drovik, nullptr);
+    C1Bemessung bemessung;
+    C1Dach dach(&ostrel, &drovik, &bemessung);
     dach.m_pInput = &input;
+    dach.CreateBemessung();
     bool bBemessen = false;
     dach.BuildModel(bBemessen);
 
