@@ -13,7 +13,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -471,4 +474,106 @@ TEST_F(RoofSystemTest, ActionsAndTheirExport)
   EXPECT_EQ(m_drovik->m_EinzelLast[1].iEinw, 28);
   EXPECT_EQ(m_drovik->m_EinzelLast[1].Code, "FGS");
   EXPECT_EQ(m_drovik->m_EinzelLast[1].P3, 0.01);
+}
+
+namespace
+{
+// positions and flags of a chain's design locations, ascending
+std::vector<SOrt> Orte(C1DrovikX& d, int f)
+{
+  std::vector<SOrt> v;
+  SOrt o;
+  for (int r = d.GetOrt(f, "Begin", o); r > 0; r = d.GetOrt(f, "Next", o))
+    v.push_back(o);
+  std::sort(v.begin(), v.end(), [](const SOrt& a, const SOrt& b) { return a.x < b.x; });
+  return v;
+}
+}  // namespace
+
+TEST_F(RoofSystemTest, DesignLocations)
+{
+  New(2);
+  const int r1 = m_b->Bauteil(1, 4.0, 4.0, 45.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 0, 0, "");
+  C1Dach& dach = Read();
+  C1DrovikX& d = *m_drovik;
+  ASSERT_GE(d.Init("", 1), 0);
+  // chain 1: members of 1.0 and 1.5; chain 5: one member of 1.0
+  d.SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
+  d.SetKnot(2, 1.0, 0.0, 0.0, 4, nullptr);
+  d.SetKnot(3, 2.5, 0.0, 0.0, 2, nullptr);
+  d.SetKnot(4, 2.5, 0.0, -1.0, 4, nullptr);
+  d.SetStab(1, 1, 2, 0, 0, 0);
+  d.SetStab(2, 2, 3, 0, 0, 0);
+  d.SetStab(41, 3, 4, 0, 0, 0);
+  d.SetStabzug(1, 1, 2, 1, "S");
+  d.SetStabzug(5, 41, 41, 5, "H");
+  dach.SetzeBemessungsOrte();
+  const std::vector<SOrt> o = Orte(d, 1);
+  // member 1: ends and 1/6, 2/6, 3/6 (n = int(min(6, 4))); member 2: ends and five sixth points
+  std::vector<double> expect = {0.001, 1.0 / 6, 2.0 / 6, 3.0 / 6, 0.999, 1.001};
+  for (int i = 1; i <= 5; ++i)
+    expect.push_back(1.0 + i * 1.5 / 6);
+  expect.push_back(2.499);
+  std::sort(expect.begin(), expect.end());
+  ASSERT_EQ(o.size(), expect.size());
+  for (size_t i = 0; i < o.size(); ++i)
+    EXPECT_NEAR(o[i].x, expect[i], 1e-4) << i;
+  EXPECT_TRUE(o.front().bAuflMitte);
+  const std::vector<SOrt> h = Orte(d, 5);
+  ASSERT_EQ(h.size(), 2u);  // only the member ends on chain 5
+  EXPECT_NEAR(h[0].x, 0.001, 1e-4);
+  EXPECT_NEAR(h[1].x, 0.999, 1e-4);
+}
+
+TEST_F(RoofSystemTest, PointLoadNearASupportLocation)
+{
+  New(2);
+  const int r1 = m_b->Bauteil(1, 4.0, 4.0, 45.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 0, 0, "");
+  C1Dach& dach = Read();
+  C1DrovikX& d = *m_drovik;
+  ASSERT_GE(d.Init("", 1), 0);
+  d.SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
+  d.SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
+  d.SetStab(1, 1, 2, 0, 0, 0);
+  d.SetStabzug(1, 1, 1, 1, "S");
+  d.SetLastEinzel(1, 1, 3.985, 0.0, 0.0, 1.0, "FGS");
+  dach.SetzeBemessungsOrte();
+  bool left = false, right = false;
+  for (const SOrt& o : Orte(d, 1)) {
+    left |= o.bEinzelLastL && std::fabs(o.x - 3.975) < 1e-6;
+    right |= o.bEinzelLastR != 0;
+  }
+  EXPECT_TRUE(left);    // 0.024 from the support location at 3.999
+  EXPECT_FALSE(right);  // 3.995 lies within 0.02 of it
+  EXPECT_TRUE(dach.IsAuflagerOrt(1, 3.98));
+  EXPECT_FALSE(dach.IsAuflagerOrt(1, 3.975));
+  // the dump writes one block per location, position first
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  dach.DumpOrte(f);
+  std::rewind(f);
+  char line[128] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "--------------------------------\n");
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "x  =    0.00100 \n");
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "iFeld         1 \n");
+  std::fclose(f);
+}
+
+TEST_F(RoofSystemTest, SoundnessCheckOfAModelThatCannotBeBuilt)
+{
+  New(2);
+  const int r1 = m_b->Bauteil(1, 4.0, 4.0, 45.0);
+  for (int i = 0; i < 11; ++i)
+    m_b->Lager(r1, i == 0 ? 1 : 3, 0.4 * i, 1, 0, "A");
+  const int r2 = m_b->Bauteil(2, 4.0, 4.0, 45.0);
+  m_b->Lager(r2, 1, 0.0, 1, 1, "B");
+  C1Dach& d = Read();
+  EXPECT_EQ(d.CalcPlausi(m_input.get()), 1);  // the calculation shows the message
 }
