@@ -1,0 +1,180 @@
+// C1Dach: the roof model and driver of one roof calculation: turns the roof input into the
+// member-chain model (static system, actions), checks and runs it, and serves the later steps.
+#pragma once
+
+#include "C1DachInput.h"
+#include "C1DrovikX_records.h"
+#include "ZustandsLinie.h"
+
+#include <afx.h>
+#include <afxtempl.h>
+
+#include <memory>
+#include <vector>
+
+class C1Ostrel;
+class C1Bemessung;
+class C1DrovikX;
+class C1DrovikXX;
+
+class C1Dach
+{
+public:
+  using AuflagerDef = C1DachInput::AuflagerDef;
+  using BauteilDef = C1DachInput::BauteilDef;
+
+  // One applied load piece.
+  struct LastDef
+  {
+    int iBauteil = 0, iEinw = 0, iArt = 0;
+    double xa = 0.0, l = 0.0, qa = 0.0, qe = 0.0;
+    double P1 = 0.0, P2 = 0.0, P3 = 0.0;
+    CString sCode, sText, sEinw;
+  };
+
+  // One connection or output detail of a single point.
+  struct EipuDef
+  {
+    int iArt = 0, iKnot = 0, hEingabe = 0, hLast = 0, hErgebnis = 0, nEintraege = 0;
+    CString sEingabe, sLast, sErgebnis;
+  };
+
+  // Reaction record of a foot-point or intermediate-support detail: pair a for the wind on
+  // the middle zone, pair b for the edge zone; uplifting forces negative.
+  struct EipuLagerDef
+  {
+    CString sText;
+    const AuflagerDef* pAuflager = nullptr;  // not owned
+    int iKnot = 0;
+    double dVertB = 0.0, dVertA = 0.0, dHoriB = 0.0, dHoriA = 0.0;
+  };
+
+  // One report line of a support-node or output-point detail.
+  struct LastStellenDef
+  {
+    int iStab = 0;  // 0 for node reactions
+    double x = 0.0;
+    double N = 0.0, Qz = 0.0, My = 0.0, R1 = 0.0, R2 = 0.0;
+    int iKLED = 0, iKomb = 0;
+    CString sName, sKomb, sText;
+  };
+
+  // One wind zone piece of a component.
+  struct WindZonenDef
+  {
+    int iBauteil = 0;
+    CString sZone;
+    double xa = 0.0, xe = 0.0, cp = 0.0, we = 0.0;
+  };
+
+  // Fastener results of one reinforcement.
+  struct VerbMittelErgebnisDef
+  {
+    int n = 0;
+    double d[11][21] = {};
+  };
+
+  // construction; the design object given here stays the caller's
+  C1Dach(C1Ostrel* pOstrel, C1DrovikX* pDrovik, C1Bemessung* pBemessung);
+  ~C1Dach();
+  C1Dach(const C1Dach&) = delete;
+  C1Dach& operator=(const C1Dach&) = delete;
+
+  // roof-type and component queries
+  int GetDachtyp() const;
+  bool IsEinzelsparren() const { return GetDachtyp() == 1; }
+  bool IsPfettendach() const { return GetDachtyp() == 2; }
+  bool IsSparrendach() const { return GetDachtyp() == 3; }
+  bool IsKehlbalkendach() const { return GetDachtyp() == 4 || GetDachtyp() == 5; }
+  bool IsGratsparren() const { return GetDachtyp() == 6; }
+  bool IsKehlsparren() const { return GetDachtyp() == 7; }
+  bool IsGratOderKehlsparren() const { return IsGratsparren() || IsKehlsparren(); }
+  bool IsBauteilVorhanden(int k) const;
+  bool IsFirstKnoten(int k, int iKnot) const;
+
+  // support and component lookups; none is nullptr
+  CString GetAuflagerName(int iKnot) const;
+  int GetBauteilVonAuflager(int iKnot) const;
+  AuflagerDef* FindAuflagerKnoten(int k, int iKnot) const;
+  // selector 1, 2 first support of that "art"; 3 the n-th held intermediate support; 4, 5 the
+  // connection of collar beam 1, 2; 6 the first, 7 the last support
+  AuflagerDef* FindAuflager(int k, int iSelector, int n = 0) const;
+
+  // conversion between horizontal positions (c = 1 in) and positions along a rafter
+  double TransformX(int k, int b, double x, int c) const;
+  // stable sort of a support list by x
+  static void SortAuflager(CArray<AuflagerDef, const AuflagerDef&>& list);
+
+  // replaces the design object by one of the class the input's design code selects (owned by
+  // the roof model; other codes keep the given one) and binds it to the run context
+  void CreateBemessung();
+
+  // the calculation
+  int Calc(C1DachInput* pInput);
+  int CalcPlausi(C1DachInput* pInput);
+  int BuildModel(bool& bBemessen);
+  void BuildRoofSystem();
+  void WriteExportEinw();
+  bool IsAuflagerOrt(int iStabzug, double x);
+  void SetzeBemessungsOrte();
+  void DumpOrte(FILE* f);
+  SStabzug GetStabzug(int iStabzug) const;
+
+  // built by the loads and sections, the design iteration, the results and the coupling
+  void SetQuerschnitte();
+  void BuildLastfaelle(int iModus);
+  void DesignIteration(bool bBemessen);
+  void CalcZustandsLinien();
+  void CheckBrandschutz();
+  void CalcVerbindungsmittel();
+  void WriteTirskDetails();
+  void CalcSognachweis();
+  void CalcTirskPositions();
+
+  // writers of the report and result nodes
+  void WriteDrovikFile();
+  void WriteResultLasten();
+  void WriteResultZustandsLinien();
+  void WriteResultTirsks();
+  static void WriteExports(C1Ostrel* pOstrel, C1DachInput* pInput, C1Dach* pDach);
+
+  // 1 design object, 2 input, 3 run context, 4 analysis
+  C1Bemessung* m_pBemessung = nullptr;
+  C1DachInput* m_pInput = nullptr;   // not owned
+  C1Ostrel* m_pOstrel = nullptr;     // not owned
+  C1DrovikX* m_pDrovik = nullptr;    // not owned
+  // 5 support and hinge kinds, spring counter
+  int m_iLagerFest = 1, m_iLagerVertikal = 2, m_iLagerHorizontal = 3, m_iLagerFrei = 4;
+  int m_nFedern = 0;
+  int m_iGelenk = 5, m_iGelenkOhneN = 6, m_iDurchlauf = 7, m_iGelenkOhneQ = 8;
+  // 6, 7 components and their first numbers
+  int m_nBauteile = 7;
+  int m_iErsteNummer[7] = {1, 11, 21, 31, 41, 51, 61};
+  // 8 action groups, 9 loads
+  CArray<int, int> m_EinwGruppe;
+  CArray<LastDef, const LastDef&> m_Lasten;
+  // 10 section number -> reinforcement index
+  std::vector<int> m_QuerZusVonQuer;
+  // 11 fastener results of the reinforcements
+  std::vector<VerbMittelErgebnisDef> m_VerbMittel;
+  // 12 kernel database name
+  CString m_sDatenbank;
+  // 13 wind-zone lists
+  std::vector<CArray<WindZonenDef, const WindZonenDef&>> m_WindZonen;
+  // 14 report flag and the kept e/4
+  unsigned char m_bFlag = 0;
+  double m_dE4 = 0.0;
+  // 15 ridge node and last members of the rafters
+  int m_iFirstKnoten = 0, m_iLetzterStab1 = 0, m_iLetzterStab2 = 0;
+  // 16 state lines: 8 x 240, then 8, 8 and 80 more
+  std::vector<ZustandsLinie> m_ZustandsLinien;
+  std::vector<ZustandsLinie> m_ZustandsLinienA, m_ZustandsLinienB, m_ZustandsLinienC;
+  // 17 details
+  CArray<EipuDef, const EipuDef&> m_Eipu;
+  CArray<EipuLagerDef, const EipuLagerDef&> m_EipuLager;
+  CArray<LastStellenDef, const LastStellenDef&> m_LastStellen;
+
+private:
+  C1Bemessung* m_pBemEigen = nullptr;  // the design object created by Calc (owned)
+  const BauteilDef& Bauteil(int k) const;
+};

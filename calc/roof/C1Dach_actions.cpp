@@ -1,0 +1,96 @@
+// C1Dach: the actions of the roof, their groups, the combination factors and the action export
+// of the position document.
+#include "C1Dach.h"
+
+#include "C1DrovikX.h"
+#include "C1Ostrel.h"
+
+#include <trelm.h>
+
+void C1Dach::WriteExportEinw()
+{
+  C1DachInput& in = *m_pInput;
+  C1DrovikX& d = *m_pDrovik;
+  const bool tief = in.m_Texte.schneeGelaendeH <= 1000.0;
+  const int sH = in.lknorm == 3 ? (tief ? 11 : 12) : (tief ? 8 : 9);
+  const int kH = tief ? 4 : 3;
+  const int w = in.lknorm == 3 ? 9 : 7;
+  struct Row { int nr; char art; int grp; int kled; int typ; const char* name; };
+  const Row rows[] = {
+      {1, 'g', 0, 0, 0, "ständige Lasten"},
+      {2, 'q', 1, 3, 0, "Nutzlasten"},
+      {3, 's', sH, kH, 1, "Schnee Verteilung a"},
+      {4, 's', sH, kH, 1, "Schnee Verteilung b"},
+      {5, 's', sH, kH, 1, "Schnee Verteilung c"},
+      {6, 's', w, 4, 2, "Wind von links, Randzone, max. cp"},
+      {7, 's', w, 4, 2, "Wind von links, Mittelzone, max. cp"},
+      {8, 's', w, 4, 2, "Wind von links, Randzone, min. cp"},
+      {9, 's', w, 4, 2, "Wind von links, Mittelzone, min cp"},
+      {10, 's', w, 4, 2, "Wind von rechts, Randzone, max. cp"},
+      {11, 's', w, 4, 2, "Wind von rechts, Mittelzone, max. cp"},
+      {12, 's', w, 4, 2, "Wind von rechts, Randzone, min. cp"},
+      {13, 's', w, 4, 2, "Wind von rechts, Mittelzone, min. cp"},
+      {14, 's', w, 4, 2, "Wind auf Giebel, Randzone, max. cp"},
+      {15, 's', w, 4, 2, "Wind auf Giebel, Mittelzone, max. cp"},
+      {16, 's', w, 4, 2, "Wind auf Giebel, Randzone, min. cp"},
+      {17, 's', w, 4, 2, "Wind auf Giebel, Mittelzone, min. cp"},
+      {18, 'a', sH, kH, 1, "Schnee Verteilung a (2.3-fach)"},
+      {19, 'a', sH, kH, 1, "Schnee Verteilung b (2.3-fach)"},
+      {20, 'a', sH, kH, 1, "Schnee Verteilung c (2.3-fach)"},
+      {21, 's', 6, 4, 3, "Mannlast auf Kragarm des linken Sparrens"},
+      {22, 's', 6, 4, 3, "Mannlast auf Feld des linken Sparrens"},
+      {23, 's', 6, 4, 3, "Mannlast auf Kragarm des rechten Sparrens"},
+      {24, 's', 6, 4, 3, "Mannlast auf Feld des rechten Sparrens"},
+      {25, 's', 6, 4, 3, "Mannlast auf  Kehlbalken 1"},
+      {26, 's', 6, 4, 3, "Mannlast auf  Kehlbalken 2"},
+      {28, 'a', sH, kH, 0, "Brandschutz"},
+  };
+  for (const Row& r : rows) {
+    if (r.nr >= 18 && r.nr <= 20 && !in.m_Texte.schneeZusatzBetrachtung)
+      continue;
+    if (r.nr == 28 && !in.m_Ausg.protBrandschutz)
+      continue;
+    const CString name = m_pOstrel ? m_pOstrel->SARNIK_TranslateX(r.name) : CString(r.name);
+    d.SetEinwirkung(r.nr, r.art, r.grp, r.kled, name, r.typ, r.nr == 28, false);
+    if (r.nr == 28)
+      d.SetLastEinzel(28, 1, 0.0, 0.0, 0.0, 0.01, "FGS");
+  }
+  d.m_Komb.m_Beiwerte = in.m_KombBeiwerte;
+
+  m_EinwGruppe.SetSize(50);
+  for (int i = 0; i < 50; ++i) {
+    int g = -1;
+    if (i == 1)
+      g = 0;
+    else if (i == 2)
+      g = 1;
+    else if (i >= 3 && i <= 5)
+      g = 2;
+    else if (i >= 6 && i <= 9)
+      g = 3;
+    else if (i >= 10 && i <= 13)
+      g = 4;
+    else if (i >= 14 && i <= 17)
+      g = 5;
+    else if (i >= 18 && i <= 20)
+      g = 6;
+    else if (i >= 21 && i <= 26)
+      g = 7;
+    m_EinwGruppe[i] = g;
+  }
+
+  if (!m_pOstrel || !m_pOstrel->m_hDoc)
+    return;
+  const int root = TRELM_GetRootElement(m_pOstrel->m_hDoc);
+  if (!root)
+    return;
+  for (int old = TRELM_FindFirstChild(root, "export_einw"); old > 0;
+       old = TRELM_FindFirstChild(root, "export_einw"))
+    TRELM_DeleteElement(old);
+  const int ex = TRELM_AddChildElement(root, "export_einw");
+  const int lu = TRELM_AddChildElement(ex, "lastUeberlagerung");
+  TRELM_SetInt(lu, "modus", 0);
+  TRELM_SetInt(lu, "version", 2);
+  TRELM_SetInt(lu, "lknorm", in.lknorm);
+  d.m_Komb.WriteEinwirkung(TRELM_AddChildElement(lu, "einwirkungen"));
+}
