@@ -84,6 +84,14 @@ public:
   void SetOrigin(double x0, double y0, double dAngle, bool bX, bool bY);
   void SetOffset(double dOffset);
   void ComputeCentroid();
+  void ApplyMinimumSpacings(double dWidth);
+  void ApplyMinimumSpacingsAtAngle();
+  bool FitSpacing(double dWidth);
+  bool FitEndDistance(double dWidth);
+  int FitCount(double dWidth) const;
+  void FitRowsToWidth(const CDouble& width);
+  int FitCountInLength(const CDouble& length, bool bFromEndDistance, bool bParallel);
+  bool IsLengthSufficient(const CDouble& length) const;
   int MaxInRow(bool bAlong, bool bWarn);
   bool NailThicknessTooSmall();
   float GetJointThickness() const;

@@ -229,6 +229,96 @@ void CVerbind::ComputeCentroid()
   m_dCentroidY = sy / n - s * (AnzS - 1) / 2.0;
 }
 
+void CVerbind::ApplyMinimumSpacings(double dWidth)
+{
+  abr.Assign(min_abr);
+  aup.Assign(min_aup);
+  aus.Assign(min_aus);
+  arp.Assign(min_arp);
+  // The rows centred in the width.
+  ars.SetValue((dWidth - (AnzS - 1) * aus.GetValue()) / 2.0);
+}
+
+void CVerbind::ApplyMinimumSpacingsAtAngle()
+{
+  abr.Assign(min_abr);
+  const double a = m_dAngle1;
+  if (a != 0.0)
+  {
+    const double up = min_aup.GetValue(), us = min_aus.GetValue();
+    const double c = std::cos(a), s = std::sin(a);
+    if (up > up * c && up > us * s)
+      aup.Assign(min_aup);
+    else
+      aup.SetValue(std::max(up * c, us * s));
+    if (us > up * s && us > us * c)
+      aus.Assign(min_aus);
+    else
+      aus.SetValue(std::max(up * s, us * c));
+    arp.SetValue((Hoehe1 / s - aup.GetValue() * (AnzF - 1)) / 2.0);
+    ars.SetValue((Hoehe2 - aus.GetValue() * (AnzS - 1)) / 2.0);
+    return;
+  }
+  aup.Assign(min_aup);
+  aus.Assign(min_aus);
+  arp.Assign(min_arp);
+  ars.SetValue((std::min(Hoehe1, Hoehe2) - aus.GetValue() * (AnzS - 1)) / 2.0);
+}
+
+bool CVerbind::FitSpacing(double dWidth)
+{
+  // Needs two rows at least: with one row there is no spacing to fit.
+  if (AnzS < 2)
+    return false;
+  aus.SetValue((dWidth - 2.0 * ars.GetValue()) / (AnzS - 1));
+  UpdateMinimumDistances(8);
+  return !(aus.GetValue() < min_aus.GetValue());
+}
+
+bool CVerbind::FitEndDistance(double dWidth)
+{
+  ars.SetValue((dWidth - aus.GetValue() * (AnzS - 1)) / 2.0);
+  UpdateMinimumDistances(8);
+  return !(ars.GetValue() < min_ars.GetValue());
+}
+
+int CVerbind::FitCount(double dWidth) const
+{
+  const int n = static_cast<int>((dWidth - 2.0 * (min_ars.GetValue() - 0.00001)) / (aus.GetValue() - 0.00001) + 1.0);
+  return std::max(0, n);
+}
+
+void CVerbind::FitRowsToWidth(const CDouble& width)
+{
+  const double w = width.GetValue();
+  UpdateMinimumDistances(8);
+  AnzS = static_cast<int>((w - 2.0 * min_ars.GetValue()) / aus.GetValue() + 1.0);
+  UpdateFastenerCount();
+  ars.SetValue((w - (AnzS - 1) * aus.GetValue()) / 2.0);
+  UpdateMinimumDistances(8);
+  ComputeLocalPositions();
+  ComputePositions();
+}
+
+int CVerbind::FitCountInLength(const CDouble& length, bool bFromEndDistance, bool bParallel)
+{
+  UpdateMinimumDistances(8);
+  const double L = length.GetValue();
+  const double q = bFromEndDistance ? (L - 2.0 * min_abr.GetValue()) / aus.GetValue()
+                                    : (L - 2.0 * min_ars.GetValue()) / (bParallel ? aup.GetValue() : aus.GetValue());
+  int n = static_cast<int>(q + 1.0);
+  // A quotient just below a whole number counts as that number.
+  if (std::fabs(n - q) < 0.0001)
+    ++n;
+  return std::max(0, n);
+}
+
+bool CVerbind::IsLengthSufficient(const CDouble& length) const
+{
+  const double L = length.GetValue(), need = aup.GetValue() * AnzF;
+  return !(L != 0.0 && need != 0.0 && L < need);
+}
+
 int CVerbind::MaxInRow(bool bAlong, bool bWarn)
 {
   const int n = bAlong ? AnzF : AnzS;

@@ -298,6 +298,45 @@ TEST_F(Fasteners, LimitsInARowAndNailThickness)
   EXPECT_FALSE(n.NailThicknessTooSmall());
 }
 
+TEST_F(Fasteners, SpacingsFittedToWidthsAndLengths)
+{
+  // 12 mm bolts at 0° (EN 1995-1-1 Table 8.4): a1 = 6, a2 = 4.8, a3,t = 8.4, a4,t = 3.6 cm.
+  CVerbind g;
+  g.SetDesignCode(2, 0);
+  g.SetConnectionSystem(20);
+  g.SetMemberMaterials("C24", "C24");
+  g.FillKindList(20);
+  g.SelectKindByName("Bolzen");
+  g.FillSizeList(true, false);
+  g.SetInternalForces(CDouble(10.0), CDouble(0.0), CDouble(0.0));
+  g.UpdateMinimumDistances(0);
+  g.AnzS = 3;
+  g.ApplyMinimumSpacings(20.0);
+  EXPECT_NEAR(g.aup.GetValue(), 6.0, 1e-12);
+  EXPECT_NEAR(g.aus.GetValue(), 4.8, 1e-12);
+  EXPECT_NEAR(g.ars.GetValue(), (20.0 - 2 * 4.8) / 2.0, 1e-12);
+
+  // Rows into 20 cm with a4 = 3.6 (mode 8: a4,t at 90° = 4 d = 4.8 cm is the most demanding):
+  // (20 - 2 * 4.8) / 4.8 + 1 = 3.17 -> 3 rows, centred: ars = (20 - 2 * 4.8) / 2 = 5.2 cm.
+  g.FitRowsToWidth(CDouble(20.0));
+  EXPECT_EQ(g.AnzS, 3);
+  EXPECT_NEAR(g.ars.GetValue(), 5.2, 1e-12);
+  EXPECT_EQ(g.FitCount(20.0), 3);
+
+  // A length whose quotient lies less than 0.0001 below a whole number counts as that number.
+  g.aus.SetValue(5.0);
+  const double abr = g.min_abr.GetValue();
+  EXPECT_EQ(g.FitCountInLength(CDouble(2 * abr + 15.0 - 0.0004), true, false), 4);
+  EXPECT_EQ(g.FitCountInLength(CDouble(2 * abr + 15.0 - 0.005), true, false), 3);
+  EXPECT_EQ(g.FitCountInLength(CDouble(2 * abr + 15.0), true, false), 4);
+
+  g.AnzF = 3;
+  g.aup.SetValue(6.0);
+  EXPECT_FALSE(g.IsLengthSufficient(CDouble(17.0)));
+  EXPECT_TRUE(g.IsLengthSufficient(CDouble(18.0)));
+  EXPECT_TRUE(g.IsLengthSufficient(CDouble(0.0)));
+}
+
 TEST_F(Fasteners, ForceToGrainRanges)
 {
   CVerbind g;

@@ -1,0 +1,115 @@
+// CConnectionContext: construction and the set-up of members and fastener groups.
+#include "CConnectionContext.h"
+
+#include "CMateHandler.h"
+
+#include <cstdlib>
+
+CConnectionContext::CConnectionContext()
+{
+  Reset();
+}
+
+CConnectionContext::~CConnectionContext() = default;
+
+void CConnectionContext::Reset()
+{
+  m_strProgName.Empty();
+  m_strModuleName.Empty();
+  m_bOwnProgram = m_bCheckMode = true;
+  for (CBauteil& m : m_Members)
+    m.Reset();
+  for (CVerbind& g : m_Groups)
+    g.Reset();
+  m_hInput = m_hData = m_hResult = 0;
+  m_nDesignTask1 = m_nDesignTask2 = 0;
+  m_nFirstMember[0] = m_nFirstMember[1] = m_nSecondMember[0] = m_nSecondMember[1] = -2;
+  m_pConversionEnd = nullptr;
+}
+
+void CConnectionContext::SetupMember(TRELM_HANDLE hElement, int nMember, LPCTSTR pszName, int nMaterialSet)
+{
+  if (nMember < 0 || nMember >= 5)
+    return;
+  m_Members[nMember].ReadFromDocument(hElement, pszName, FALSE);
+  SetupMemberMaterial(nMember, nMaterialSet);
+}
+
+void CConnectionContext::SetupMemberMaterial(int nMember, int nMaterialSet)
+{
+  if (nMember < 0 || nMember >= 5)
+    return;
+  CBauteil& m = m_Members[nMember];
+  const int nKind = (nMaterialSet == 0 || nMaterialSet == 1) ? m.Kat : 0;
+  SelectMaterialCategory(m.Mat, nKind, m_strModuleName);
+  m.FillCategoryLists(nMaterialSet, m_nNorm, m_nNAD);
+  m.FillSubcategoryList();
+  m.LoadStrengthValues(m_strMatNorm);
+  m.LoadSteelSection();
+}
+
+void CConnectionContext::SetGroupMembers(int nGroup, int nFirst, int nSecond)
+{
+  if (nGroup < 0 || nGroup > 1)
+    return;
+  m_nFirstMember[nGroup] = nFirst;
+  m_nSecondMember[nGroup] = nSecond;
+}
+
+void CConnectionContext::SetupJointPart(int nGroup, int nBaseCode, bool bFirstTurned, bool bSecondTurned,
+                                        TRELM_HANDLE hElement, LPCTSTR pszMaterial)
+{
+  if (nGroup < 0 || nGroup > 1)
+    return;
+  CVerbind& g = m_Groups[nGroup];
+  const int m1 = m_nFirstMember[nGroup], m2 = m_nSecondMember[nGroup];
+  const bool has1 = m1 >= 0 && m1 < 5, has2 = m2 >= 0 && m2 < 5;
+  g.SetDesignCode(m_nNorm, m_nNAD);
+  g.FillKindList(nBaseCode);
+  // Both sides of the joint in one member: each side has half of it.
+  const double f = m1 == m2 ? 0.5 : 1.0;
+  const auto size = [&](bool bFirst, const CBauteil& m, bool bTurned) {
+    const double height = bTurned ? m.b.GetValue() : m.h.GetValue();
+    const double thickness = (bTurned ? m.h.GetValue() : m.b.GetValue()) * f;
+    g.SetMemberSize(bFirst, thickness, height);
+  };
+  if (has1)
+    size(true, m_Members[m1], bFirstTurned);
+  if (has2)
+    size(false, m_Members[m2], bSecondTurned);
+  if (has1 && has2)
+    g.SetMemberMaterials(m_Members[m1].Mat, m_Members[m2].Mat);
+  else if (has1)
+    g.SetMemberMaterials(m_Members[m1].Mat, pszMaterial);
+  else if (has2)
+    g.SetMemberMaterials(pszMaterial, m_Members[m2].Mat);
+
+  const int nTask = nGroup == 0 ? m_nDesignTask1 : m_nDesignTask2;
+  const bool bRead = !(!m_bCheckMode && nTask == 2);
+  const int nCode = nBaseCode == 83 ? 86 : nBaseCode + nGroup;
+  g.ReadFromDocument(hElement ? hElement : m_hInput, nCode, bRead, false);
+
+  if (m_nNorm != 0)
+    return;
+  // DIN 1052:1988: the fixed values B of the timber members for the fastener kind.
+  const auto load = [&](CBauteil& m, bool bMiddle) {
+    const CMateObj mate = GetMateHandler().GetMaterial("Holz", "Natur- u. Brettschichtholz", m_strMatNorm, m.Mat);
+    double& second = bMiddle ? m.BZM : m.BZS;
+    if (g.IsDowel() || g.IsFittedBolt())
+    {
+      m.BE = std::atof(mate.GetProperty("fwb_e_sd"));
+      second = std::atof(mate.GetProperty(bMiddle ? "fwb_zm_sd" : "fwb_zs_sd"));
+    }
+    else if (g.IsBolt())
+    {
+      m.BE = std::atof(mate.GetProperty("fwb_e_blz"));
+      second = std::atof(mate.GetProperty(bMiddle ? "fwb_zm_blz" : "fwb_zs_blz"));
+    }
+    else
+      m.BE = second = 0.0;
+  };
+  if (has1)
+    load(m_Members[m1], false);
+  if (has2)
+    load(m_Members[m2], true);
+}

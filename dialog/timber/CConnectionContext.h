@@ -1,0 +1,36 @@
+// CConnectionContext: one timber connection being checked, calculated, reported or drawn: the
+// connection base with the position's identity, five members and five fastener groups.
+#pragma once
+
+#include "CBauteil.h"
+#include "CConnectionBase.h"
+#include "CVerbind.h"
+
+class CConnectionContext : public CConnectionBase
+{
+public:
+  CConnectionContext();
+  ~CConnectionContext();
+  CConnectionContext(const CConnectionContext&) = delete;
+  CConnectionContext& operator=(const CConnectionContext&) = delete;
+  void Reset();
+
+  // set-up of members and groups from the connection's document elements
+  void SetupMember(TRELM_HANDLE hElement, int nMember, LPCTSTR pszName, int nMaterialSet);
+  void SetupMemberMaterial(int nMember, int nMaterialSet);
+  void SetGroupMembers(int nGroup, int nFirst, int nSecond);
+  // Groups 0 and 1 only (the others have no member table and are left alone).
+  void SetupJointPart(int nGroup, int nBaseCode, bool bFirstTurned, bool bSecondTurned, TRELM_HANDLE hElement,
+                      LPCTSTR pszMaterial);
+
+  const char* m_pConversionEnd;   // scratch of the last text-to-number conversion
+  bool m_bOwnProgram;
+  bool m_bCheckMode;
+  TRELM_HANDLE m_hInput, m_hData, m_hResult;
+  int m_nDesignTask1, m_nDesignTask2;
+  CString m_strProgName, m_strModuleName;
+  CBauteil m_Members[5];
+  CVerbind m_Groups[5];
+  int m_nFirstMember[2];
+  int m_nSecondMember[2];
+};
