@@ -27,13 +27,10 @@ CDachData::CDachData()
   SetAnnotationNames({AnnotationEntry(0, "var", ""), AnnotationEntry(1, "steu", ""), AnnotationEntry(2, "syst", ""),
                       AnnotationEntry(3, "last", ""), AnnotationEntry(4, "quer", ""), AnnotationEntry(5, "eipu", ""),
                       AnnotationEntry(6, "resu", "")});
-  if (OstrelDeveloperMode()) {
-    if (s_pLogFile)
-      std::fclose(s_pLogFile);
-    s_pLogFile = std::fopen("dach.log", "w");
-  } else {
-    s_pLogFile = nullptr;
-  }
+  // each construction replaces the shared handle; the one it held is closed, not lost
+  if (s_pLogFile)
+    std::fclose(s_pLogFile);
+  s_pLogFile = OstrelDeveloperMode() ? std::fopen("dach.log", "w") : nullptr;
 }
 
 CDachData::~CDachData()

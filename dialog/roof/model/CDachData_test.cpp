@@ -2,6 +2,8 @@
 
 #include "COstrelParser.h"
 
+#include "ostrel_test_support.h"
+
 #include <winapi_layer.h>
 
 #include <gtest/gtest.h>
@@ -159,6 +161,93 @@ TEST(RoofDefaults, ChargingStartTakesTheFailureTimeAtTheReset)
   EXPECT_EQ(d.m_Steu.norm.brand.typ, 2);  // cladding values stay
   d.m_Steu.norm.brand.tf.SetValue(40.0);
   EXPECT_EQ(d.m_Steu.norm.brand.tch.GetValue(), 15.0);
+}
+
+TEST(RoofConstruction, SelectsTheNewPlausibilityCheckAndRegistersTheAnnotations)
+{
+  CDachData d;
+  EXPECT_TRUE(d.m_bPlausiV2);
+  ASSERT_EQ(d.m_vecAnnotations.size(), 7u);
+  const char* keys[] = {"var", "steu", "syst", "last", "quer", "eipu", "resu"};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(d.m_vecAnnotations[i].nTab, i);
+    EXPECT_EQ(d.m_vecAnnotations[i].strName, keys[i]);
+  }
+  CStringArray texts;
+  EXPECT_TRUE(d.CheckPlausibilityClassic(texts, 0));
+  EXPECT_EQ(texts.GetSize(), 0);
+}
+
+TEST(RoofConstruction, TheDeveloperLogIsSharedAndClosedOnce)
+{
+  ScopedEnv developer("OSTRELUSER", "developer");
+  std::remove("dach.log");
+  {
+    auto* a = new CDachData;
+    auto* b = new CDachData;
+    EXPECT_NE(CDachData::s_pLogFile, nullptr);
+    delete a;
+    EXPECT_EQ(CDachData::s_pLogFile, nullptr);
+    delete b;
+    EXPECT_EQ(CDachData::s_pLogFile, nullptr);
+  }
+  FILE* f = std::fopen("dach.log", "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(std::fgetc(f), EOF);
+  std::fclose(f);
+  std::remove("dach.log");
+}
+
+TEST(RoofConnections, PreparationByDesignCode)
+{
+  CDachData d;
+  d.m_nNorm = 5;  // no connection objects for this code: the single points stay at their defaults
+  d.m_Quer.material = "GL24h";
+  d.m_Eipu.fuss.fuss_chk = 1;
+  d.PrepareConnections();
+  EXPECT_EQ(d.m_Eipu.fuss.fuss_chk, 0);
+  EXPECT_EQ(d.m_Eipu.fuss.verb[0].m_nSys, CVerbind().m_nSys);
+
+  d.m_nNorm = 32;
+  d.m_nLaendercode = 1;
+  d.m_Quer.lb.SetValue(8.0);
+  d.m_Quer.rb.SetValue(10.0);
+  d.PrepareConnections();
+  EXPECT_EQ(d.m_Eipu.first.bauteil[0].Mat, "GL24h");
+  EXPECT_EQ(d.m_Eipu.first.verb.m_nSys, 20);
+  EXPECT_EQ(d.m_Eipu.kehlbalken[1].verb[3].m_nSys, 20);
+  for (int f = 0; f < 2; ++f) {
+    const CVerbind& v = d.m_Eipu.fuss.verb[f];
+    EXPECT_EQ(v.m_nSys, 10);
+    EXPECT_EQ(v.m_nCode, 2);
+    EXPECT_EQ(v.m_nAnnex, 3);  // NA (F)
+    EXPECT_EQ(v.AnzF, 2);
+    EXPECT_EQ(v.AnzS, 1);
+    EXPECT_EQ(v.Breite1, 4.0);
+    EXPECT_EQ(v.Hoehe1, f == 0 ? 8.0 : 10.0);
+    EXPECT_EQ(v.Breite2, 8.0);  // the minimum depth of a new position
+  }
+}
+
+TEST(RoofConnections, ReinforcementFastenersByKindAndCode)
+{
+  CDachData d;
+  d.m_nNorm = 32;
+  d.m_nLaendercode = 2;
+  d.m_Quer.material = "GL24h";
+  d.m_Quer.rb.SetValue(10.0), d.m_Quer.rd.SetValue(24.0);
+  d.m_Quer.zusatz.resize(1);
+  DACH_SubZusatzQuerType& z = d.m_Quer.zusatz[0];
+  z.bauteil = 2, z.art = 2, z.holz = "C24";
+  z.b.SetValue(6.0), z.d.SetValue(12.0);
+  d.PrepareReinforcements();
+  EXPECT_EQ(z.verbMittel.m_nSys, 10);
+  EXPECT_EQ(z.verbMittel.m_nCode, 2);
+  EXPECT_EQ(z.verbMittel.m_nAnnex, 2);  // NA (GB)
+  EXPECT_EQ(z.verbMittel.Breite1, 6.0);
+  EXPECT_EQ(z.verbMittel.Hoehe1, 12.0);
+  EXPECT_EQ(z.verbMittel.Breite2, 10.0);
+  EXPECT_EQ(z.verbMittel.Hoehe2, 24.0);
 }
 
 // ---- Working copies
