@@ -1,0 +1,144 @@
+// CDachData: the in-memory model of one roof position: every input of the roof calculation, the
+// links to the dialogs that edit and preview it, and the results read back after a calculation.
+#pragma once
+
+#include "CBaseData.h"
+#include "CDlgAllg.h"
+#include "DACH_Records.h"
+#include "DachInputLinks.h"
+
+#include <afx.h>
+
+#include <cstdio>
+#include <vector>
+
+class CWnd;
+
+// The calculation library whose load exports give the snow load and the gust pressure.
+inline constexpr const char* DACH_LOAD_LIBRARY = "Korvel.dll";
+
+// The national-annex code of the connection objects for a position's country code
+// (0 NA (DE) → 1, 1 NA (F) → 3, 2 NA (GB) → 2); 0 (none) for another country.
+int DachAnnexOfCountry(int nLaendercode);
+
+// Characteristic snow load s_k in kN/m² and gust pressure q in kN/m² through the load exports
+// "LAST_CalcSchneelastSK" and "LAST_CalcWindlastQ", bound by name on every call; a missing library
+// or export is reported in a message box and gives 0.0.
+double CalcSnowLoadSk(int nSnowZone, double dGroundHeight, int nNormEC, int nNormNAD, int nSnowClimate,
+                      LPCTSTR pszLibrary = DACH_LOAD_LIBRARY);
+double CalcGustPressure(int nWindZone, int nTerrainCategory, double dBuildingHeight, double dWindCo, int nNormEC,
+                        int nNormNAD, LPCTSTR pszLibrary = DACH_LOAD_LIBRARY);
+
+// Where a clicked sketch object leads in the input dialog.
+struct DachSketchTarget
+{
+  int nPage = -1;
+  DachInputGrid grid = DACH_GRID_NONE;
+  int nRow = -1;
+  int nColumn = -1;
+  bool bSnowWind = false;        // the snow and wind pop-up of the load page (grid 1)
+  bool bAdditionalLoads = false; // the additional-loads pop-up of the load page (grid 1)
+};
+
+class CDachData : public CBaseData, public CGeneralOutputSettings
+{
+public:
+  using DACH_SubZusatzQuerType = ::DACH_SubZusatzQuerType;
+
+  // ---- Construction
+  CDachData();
+  ~CDachData() override;
+  // Copies the inputs only (not the document, results, presets, extra output points or the
+  // graphics links); the copied values are bound to this model's own variable table.
+  CDachData& operator=(const CDachData& other);
+  CDachData(const CDachData&) = delete;
+
+  // ---- Framework operations
+  void CollectExports() override;
+  CalcOutcome Calculate(int bWithReport, int bRedraw) override;
+  void SetDefaults() override;
+  void RefreshPreview(CWnd* pWnd) override;
+  // The framework's hook: the second argument is the object code of the 2D sketch.
+  void SelectSketchObject(int nIgnored, int nCode) override
+  {
+    (void)nIgnored;
+    SelectSketchObjectCode(static_cast<unsigned>(nCode));
+  }
+  // The classic plausibility hook: always plausible, no message.
+  bool CheckPlausibilityClassic(CStringArray& arrTexts, int nFlag) override { return AlwaysPlausible(arrTexts, nFlag); }
+  bool AlwaysPlausible(CStringArray& arrTexts, int nFlag) { (void)arrTexts, (void)nFlag; return true; }
+  // The sketches draw themselves into the given control.
+  virtual void DrawSketch2D(CWnd* pControl, int nFlag) { (void)pControl, (void)nFlag; }
+  virtual void DrawSketch3D(CWnd* pControl, int nFlag) { (void)pControl, (void)nFlag; }
+
+  // ---- General output settings (CDlgAllg)
+  GeneralOutputValues GetGeneralOutput() const override;
+  void SetGeneralOutput(const GeneralOutputValues& values) override;
+
+  // ---- Links (non-owning)
+  void SetInputDialog(CDachInputDialog* pDialog) { m_pInputDlg = pDialog; }
+  CDachInputDialog* GetInputDialog() const { return m_pInputDlg; }
+  void SetPreviewDialog(CDachPreviewDialog* pDialog) { m_pPreviewDlg = pDialog; }
+  CDachPreviewDialog* GetPreviewDialog() const { return m_pPreviewDlg; }
+
+  // ---- Sketch objects
+  // The input place of an object code; false for a code that leads nowhere.
+  static bool FindSketchTarget(unsigned nCode, DachSketchTarget& target);
+  // Highlights the object and opens the input place that defines it; the result of the last
+  // dialog call, -1 when the code leads nowhere.
+  int SelectSketchObjectCode(unsigned nCode);
+
+  // ---- Derived values
+  void UpdateSupportPositions();
+  void ComputeMinimumDepths();  // also known as ComputeHipValleyGeometry
+  void GetFastenerMinimumSpacings(int nPlace, const CString& strFastener, double& min_arp, double& min_aup,
+                                  double& min_ars, double& min_aus);
+  void ComputeReinforcementValues();
+  // (width, depth) of the section a reinforcement sits on, cm; an index outside the array throws
+  // the framework's invalid-argument exception.
+  void GetReinforcedSection(int nIndex, double& dWidth, double& dDepth);
+  int GetSymmetry();  // 2 one-rafter roof, 1 symmetric, 0 not
+  void UpdateCharringRate();
+  void SyncLoadStandard(int nDesignCode);
+  static void SortSupports(std::vector<DACH_LagerType>& supports);
+  static void SortLoads(std::vector<DACH_ZusatzLastType>& loads);
+  // "l" of the collar beams from their height between the two rafters: h·cot α1 + h·cot α2.
+  void ComputeCollarBeamLengths();
+  // Empties the six per-member support lists and fills them from SupportList by member id.
+  void DistributeSupports();
+  // The standard name of the material look-up for the position's design and country code.
+  CString GetMaterialStandardName() const;
+  // The four output presets, preset 0 from "user".
+  void RebuildOutputPresets();
+
+  // ---- Preparation of the connection objects
+  void PrepareConnections();
+  void PrepareReinforcements();
+
+  // ---- Data
+  CDachInputDialog* m_pInputDlg = nullptr;
+  CDachPreviewDialog* m_pPreviewDlg = nullptr;
+  DACH_SteuType m_Steu;
+  DACH_SystType m_Syst;
+  DACH_LastType m_Last;
+  DACH_QuerType m_Quer;
+  DACH_EipuType m_Eipu;
+  DACH_AusgType m_Vorgabe[4];  // 0 "benutzerdef.", 1 "minimal", 2 "optimal", 3 "maximal"
+  DACH_AusgType m_Ausg;
+  DACH_AusgType m_User;
+  DACH_DetailSchnittgroessenType m_Detail;
+  DACH_ResultType m_Result;
+  CWnd* m_p2DControl = nullptr;
+  CWnd* m_pResultControl = nullptr;
+  CWnd* m_p3DControl = nullptr;
+  int m_nPageBreak = 0;  // page break after the preface tables
+
+  // The developer log "dach.log", shared by every model of the process; none outside developer mode.
+  static FILE* s_pLogFile;
+
+private:
+  template <class F> void ForEachDouble(F&& f);
+  void BindContainedObjects(COstrelParser* pParser);
+  // The national-annex code of the connection objects for this position (0 unless code 32).
+  int ConnectionAnnex() const;
+};

@@ -1,0 +1,450 @@
+// The input records of a roof position (control values, system, loads, cross-sections, single
+// points, output switches) that CDachData holds and the roof document is written from.
+#pragma once
+
+#include "CBauteil.h"
+#include "CDouble.h"
+#include "CDlgBase.h"
+#include "CVerankerung.h"
+#include "CVerbind.h"
+#include "DACH_BrandType.h"
+
+#include <afx.h>
+
+#include <vector>
+
+class COstrelParser;
+
+// ---- Control values
+
+// The sketch and output options; the sketch context menus reach its switches by their keys.
+struct DACH_GrafikType : public CSketchOptions
+{
+  DACH_GrafikType();
+  void SetDefaults();
+  int* GetSketchSwitch(LPCTSTR pszKey) override;
+  double* GetSketchTextScale(bool b3D) override;
+
+  int berart, lastfall, bLastfall3;
+  std::vector<float> perspektive3d;  // the stored view of the 3D sketch
+  int bemassung2d, bemassung3d, lasten2d, lasten3d, hlasten2d, hlasten3d, vlasten2d, vlasten3d,
+      zlasten2d, zlasten3d, auflager2d, auflager3d;
+  double schriftgrad2d, schriftgrad3d;  // text size factors, 1 = normal
+  int skizze2d, skizze3d;               // export the sketch as a picture before calculating
+  CString skizze2d_datei, skizze3d_datei;
+  int erdreich2d, erdreich3d, grundwasser2d, grundwasser3d, schichten2d, schichten3d, koecherloch2d,
+      koecherloch3d, querschnittsverst2d, querschnittsverst3d, fundtransparent2d, fundtransparent3d;
+  bool ausgabesw;
+  int skizzeresult_geom, skizzeresult_bome, skizzeresult_bewe, skizzeresult_stue, skizzeresult_gebr,
+      skizzeresult_stand, skizzeresult_beme, skizzeresult_spann_kopf, skizzeresult_spann_fuss,
+      skizzeresult_spann_mitte, skizzeresult_schub_kopf, skizzeresult_schub_fuss,
+      skizzeresult_schub_mitte, skizzeresult_druck_kopf, skizzeresult_druck_fuss,
+      skizzeresult_druck_mitte, skizzeresult_druck_zusatz, skizzeresult_norm, skizzeresult_auflast;
+  // standard codes per material family, read from "norm" below "steu" (-1 none)
+  int normLast, normBeton, normStahl, normVerbund, normHolz, normMauer, normGeo, normGrund;
+  CString strElementName;  // always "steu"
+};
+
+// The standard settings: deflection limits, wind and live-load switches and the fire settings.
+struct DACH_NormType
+{
+  DACH_NormType();
+  void SetDefaults();
+  // Copies everything but the cladding values of the fire record, which stay.
+  void AssignInputs(const DACH_NormType& other);
+  template <class F> void ForEachDouble(F&& f);
+
+  int nutzKlasse, kriechen;
+  CDouble zulF_Feld, zulF_Kragarm, zulF_Kehlbalken1, zulF_Kehlbalken2;  // older documents only
+  int berechneDubi0;
+  CDouble zulF_Feld0, zulF_Kragarm0, zulF_Kehlbalken10, zulF_Kehlbalken20;
+  int berechneDubi1;
+  CDouble zulF_Feld1, zulF_Kragarm1, zulF_Kehlbalken11, zulF_Kehlbalken21;
+  int berechneDubi2;
+  CDouble zulF_Feld2, zulF_Kragarm2, zulF_Kehlbalken12, zulF_Kehlbalken22;
+  int negativF_relevant, lastkombDubi, sogMitcp1;
+  CDouble FaktorEGSog;
+  int WindEinzelWieSatteldach, kcrIrrevant;
+  DACH_BrandType brand;
+  int MannlastKragarm, MannlastFeld, MannlastKehlbalken;
+};
+
+struct DACH_SteuType
+{
+  DACH_SteuType();
+  // Resets the sketch options, the switches and the standard settings with the fire record.
+  void SetDefaults();
+
+  DACH_GrafikType grafik;
+  int dachtyp;  // roof type 0 to 6
+  int drovik, anzsparren3d, previewauflager;
+  bool eipu;    // single-point mode: true classic, false extended
+  int bemauff, bemaufs10, bemaufs11, bemaufs20, bemaufs21, bemaufk10, bemaufk11, bemaufk20, bemaufk21;
+  DACH_NormType norm;
+};
+
+// ---- System (lengths m, angles degrees)
+
+struct DACH_LagerType
+{
+  DACH_LagerType();
+  template <class F> void ForEachDouble(F&& f) { f(x), f(feder_cv), f(feder_ch); }
+
+  int bauteil;  // member id 1 to 6
+  int art;      // 1 foot, 2 ridge, 3 intermediate support
+  int ausb;
+  CString desc;
+  CDouble x;    // position along the member
+  int vertikal, horizontal;
+  CDouble feder_cv, feder_ch;  // spring stiffnesses
+  CString artdesc;
+};
+
+struct DACH_BauteilType
+{
+  DACH_BauteilType();
+  void SetDefaults();  // all zero, "art" unchanged
+  template <class F> void ForEachDouble(F&& f);
+
+  bool exist;
+  int art;  // member id 1 to 4
+  CDouble l, lku, lko, h, alpha;
+  int aufhaengung;
+  std::vector<DACH_LagerType> lager;
+};
+
+struct DACH_GratType
+{
+  DACH_GratType();
+  template <class F> void ForEachDouble(F&& f);
+
+  bool exist;
+  int art;  // 5
+  CDouble lh, lwt, lwf, hh, lkh;
+  std::vector<DACH_LagerType> lager;
+};
+
+struct DACH_KehlType
+{
+  DACH_KehlType();
+  template <class F> void ForEachDouble(F&& f);
+
+  bool exist;
+  int art;  // 6
+  CDouble lh, ln, lkh, hn, a, dhn;  // a: angle between the eaves, degrees
+  bool FirstpfetteTragend;
+  CDouble LastBreiteAndereSeite;
+  std::vector<DACH_LagerType> lager;
+};
+
+struct DACH_SystType
+{
+  DACH_SystType();
+  template <class F> void ForEachDouble(F&& f);
+  // The support list of a member id 1 to 6, null for another id.
+  std::vector<DACH_LagerType>* MemberSupports(int nMember);
+
+  CDouble zugBand_EModul, zugBand_Flaeche;
+  DACH_BauteilType bauteil[4];
+  DACH_GratType grat;
+  DACH_KehlType kehl;
+  std::vector<DACH_LagerType> SupportList;  // all supports; the per-member lists are built from it
+};
+
+// ---- Loads
+
+struct DACH_EinzugType
+{
+  DACH_EinzugType();
+  int bauteil;
+  CDouble xa, xl;
+  int iBreite;
+  CString iBreiteDesc;
+};
+
+struct DACH_ZusatzLastType
+{
+  DACH_ZusatzLastType();
+  int bauteil, art, richtg, lastbreite, einwArt;
+  CDouble xa, xl, qa, qe;
+  CString artDesc, richtgDesc, lastbreiteDesc, einwArtDesc;
+};
+
+struct DACH_LastType
+{
+  DACH_LastType();
+  void SetDefaults();
+  // Copies everything but the three derived description texts.
+  void AssignInputs(const DACH_LastType& other);
+  template <class F> void ForEachDouble(F&& f);
+
+  CDouble g_l, g_r, g_K1, g_K2, q_K1, q_K2;
+  CDouble ga_l[7], ga_r[7];  // "ga_1_l" … "ga_7_l", "ga_1_r" … "ga_7_r"
+  CDouble ga_krag_lu, ga_krag_lo, ga_krag_ru;
+  int NormEC, NormNAD, schneeKlima;
+  CDouble schneeCe, schneeCt, schneeCest, windCo;
+  int schneeZone;
+  CDouble schneeGelaendeH, sk;  // ground height m, characteristic snow load kN/m²
+  int schneeZusatzBetrachtung;
+  CDouble schneeGitterL, schneeGitterR, schneeAnsammHL, schneeAnsammHR;
+  int schneeAnsammSL, schneeAnsammSR;
+  CDouble schneeAbminTraufe;
+  int iWindZone, windGelKat;
+  CDouble windBauH, windHausL, windHausB, windxaSparren, q, unterWindLU, unterWindRU, unterWindLO;
+  int windLNicht, windRNicht, windGNicht, windRandNicht, windMitteNicht;
+  CString txtbundesland, txtlandkreis, txtgemeinde;
+  CString schneeZoneDesc, windZoneDesc, windGelKatDesc;  // derived when written
+  std::vector<DACH_EinzugType> einzug;
+  std::vector<DACH_ZusatzLastType> zusatz;
+};
+
+// ---- Cross-sections (cm)
+
+// One reinforcement of a member ("querZus").
+struct DACH_SubZusatzQuerType
+{
+  DACH_SubZusatzQuerType();
+  template <class F> void ForEachDouble(F&& f) { f(xa), f(xl), f(z), f(b), f(d); }
+
+  int bauteil;
+  int art;  // 0 none, 1 steel, 2 timber
+  CString fazit;
+  CDouble xa, xl, z, b, d;
+  CString holz, profilSerie, profilName, stahlguete;
+  double R;        // resistance of the fasteners, kN
+  double gamma_m;
+  CVerbind verbMittel;
+  CString artDesc;
+};
+
+struct DACH_QuerType
+{
+  DACH_QuerType();
+  void SetDefaults();
+  template <class F> void ForEachDouble(F&& f);
+
+  CDouble lb, ld, rb, rd, lbK, ldK, rbK, rdK, k1b, k1d, k2b, k2d;
+  CDouble e, t;
+  CString material;
+  int k1nt, k2nt;
+  CDouble k1skz, k2skz;
+  double min_ld, min_rd, min_k1d, min_k2d;  // minimum depths the single points need
+  std::vector<DACH_SubZusatzQuerType> zusatz;
+};
+
+// ---- Single points
+
+struct DACH_EipuFirstType
+{
+  CBauteil bauteil[4];  // [0] is the ridge plate "first_Lasche"
+  CVerankerung verankerung[2];
+  int first_chk;
+  CString first_verb;
+  int first_verb_idx;
+  CDouble first_tvl, first_tvr;
+  double first_min_ld, first_min_rd;
+  CVerbind verb;
+  int first_edit, first_VerExist_l, first_VerExist_r;
+};
+
+struct DACH_EipuKehlbalkenType
+{
+  void SetDefaults();
+
+  int chk;
+  CString as_verb, ak_verb;
+  int as_verb_idx, ak_verb_idx;
+  CDouble la_l_b, la_l_h, la_r_b, la_r_h;
+  double min_ld, min_rd, min_kld, min_krd;
+  CVerbind verb[4];  // rafter side left and right, collar-beam side left and right
+  int edit_l, edit_r;
+};
+
+struct DACH_EipuFussType
+{
+  CBauteil bauteil[4];
+  CVerankerung verankerung[2];
+  int fuss_chk;
+  CDouble fuss_l0, fuss_l1, fuss_tv0, fuss_tv1, fuss_ho0, fuss_ho1, fuss_a10, fuss_a11, fuss_a20, fuss_a21;
+  double fuss_min_d0, fuss_min_d1;
+  CVerbind verb[2];
+  bool fuss_versatz0, fuss_versatz1;
+  int fuss_edit0, fuss_edit1, FusspktTyp, FusspktVerExist, FusspktVerHori;
+  CString FusspktVerArt, FusspktVerReihe;
+};
+
+struct DACH_EipuZwischenType
+{
+  int zwischen_chk;
+  CBauteil bauteil[4];
+  CVerankerung verankerung[2];
+  CDouble zwischen_tv_l, zwischen_tv_r;
+  double zwischen_min_d0, zwischen_min_d1;
+  int zwischen_edit_l, zwischen_edit_r, ZwischenpktVerExist, ZwischenpktVerHori;
+  CString ZwischenpktVerArt, ZwischenpktVerReihe;
+};
+
+struct DACH_EipuType
+{
+  DACH_EipuType();
+  void SetDefaults();
+  template <class F> void ForEachDouble(F&& f);
+  template <class F> void ForEachVerbind(F&& f);
+  template <class F> void ForEachBauteil(F&& f);
+  template <class F> void ForEachVerankerung(F&& f);
+
+  int Nachweis;  // extended mode: 0 design, 1 check
+  DACH_EipuFirstType first;
+  DACH_EipuKehlbalkenType kehlbalken[2];
+  DACH_EipuFussType fuss;
+  DACH_EipuZwischenType zwischen;
+  int SaveAs;
+};
+
+// ---- Output
+
+struct DACH_AusgType
+{
+  DACH_AusgType();
+  void SetDefaults();  // every flag 0 but "protAuflDesign" 1
+
+  int protSyst, protMate, protQuer, protLast, protLastGen, protKomb, protAuflEinw, protAuflExtr,
+      protAuflDesign, protSchnittgrEinw, protSchnittgrExtr, protBemess, protSognachweis,
+      protBrandschutz, plotLast, plotQuer, plotSchnittgrEinw, plotSchnittgrExtr, plotAusn;
+  int vorgabe;  // preset 0 to 3
+};
+
+// Positions at which extra internal forces are reported.
+struct DACH_DetailSchnittgroessenType
+{
+  DACH_DetailSchnittgroessenType();
+  void SetDefaults();  // one empty entry
+
+  bool fuerAuflager;
+  std::vector<int> bauteil;  // member index of each entry, -1 empty
+  std::vector<CDouble> wert; // its position
+};
+
+// ---- Results (filled by the results reader)
+
+struct DACH_ResultPoint
+{
+  float x, fMin, fMax;
+};
+
+struct DACH_ResultCurve
+{
+  int nNumber = 0;
+  CString strTitle;
+  int nType = 0;
+  std::vector<DACH_ResultPoint> points;
+};
+
+struct DACH_ResultDiagram
+{
+  int nNumber = 0;
+  CString strTitle, strUnit;
+  DACH_ResultCurve curves[4];  // left rafter, right rafter, collar beams 1 and 2
+};
+
+struct DACH_ResultType
+{
+  void Clear() { *this = DACH_ResultType(); }
+
+  CString strMessage;
+  std::vector<CString> tables;
+  DACH_ResultDiagram diagrams[5];  // N, Qz, My, wz, Bemessung
+  std::vector<DACH_ResultDiagram> extraDiagrams;
+  std::vector<CString> stateLines, loads, connections;
+};
+
+// ---- Enumerations of every CDouble, for the binding to the position's variables
+
+template <class F> void DACH_NormType::ForEachDouble(F&& f)
+{
+  for (CDouble* p : {&zulF_Feld, &zulF_Kragarm, &zulF_Kehlbalken1, &zulF_Kehlbalken2, &zulF_Feld0,
+                     &zulF_Kragarm0, &zulF_Kehlbalken10, &zulF_Kehlbalken20, &zulF_Feld1, &zulF_Kragarm1,
+                     &zulF_Kehlbalken11, &zulF_Kehlbalken21, &zulF_Feld2, &zulF_Kragarm2, &zulF_Kehlbalken12,
+                     &zulF_Kehlbalken22, &FaktorEGSog, &brand.beta, &brand.tch, &brand.tf, &brand.k2, &brand.k3})
+    f(*p);
+}
+
+template <class F> void DACH_BauteilType::ForEachDouble(F&& f)
+{
+  f(l), f(lku), f(lko), f(h), f(alpha);
+  for (auto& s : lager) s.ForEachDouble(f);
+}
+
+template <class F> void DACH_GratType::ForEachDouble(F&& f)
+{
+  f(lh), f(lwt), f(lwf), f(hh), f(lkh);
+  for (auto& s : lager) s.ForEachDouble(f);
+}
+
+template <class F> void DACH_KehlType::ForEachDouble(F&& f)
+{
+  f(lh), f(ln), f(lkh), f(hn), f(a), f(dhn), f(LastBreiteAndereSeite);
+  for (auto& s : lager) s.ForEachDouble(f);
+}
+
+template <class F> void DACH_SystType::ForEachDouble(F&& f)
+{
+  f(zugBand_EModul), f(zugBand_Flaeche);
+  for (auto& b : bauteil) b.ForEachDouble(f);
+  grat.ForEachDouble(f);
+  kehl.ForEachDouble(f);
+  for (auto& s : SupportList) s.ForEachDouble(f);
+}
+
+template <class F> void DACH_LastType::ForEachDouble(F&& f)
+{
+  f(g_l), f(g_r), f(g_K1), f(g_K2), f(q_K1), f(q_K2);
+  for (auto& v : ga_l) f(v);
+  for (auto& v : ga_r) f(v);
+  f(ga_krag_lu), f(ga_krag_lo), f(ga_krag_ru);
+  f(schneeCe), f(schneeCt), f(schneeCest), f(windCo), f(schneeGelaendeH), f(sk);
+  f(schneeGitterL), f(schneeGitterR), f(schneeAnsammHL), f(schneeAnsammHR), f(schneeAbminTraufe);
+  f(windBauH), f(windHausL), f(windHausB), f(windxaSparren), f(q), f(unterWindLU), f(unterWindRU),
+      f(unterWindLO);
+  for (auto& e : einzug) f(e.xa), f(e.xl);
+  for (auto& z : zusatz) f(z.xa), f(z.xl), f(z.qa), f(z.qe);
+}
+
+template <class F> void DACH_QuerType::ForEachDouble(F&& f)
+{
+  f(lb), f(ld), f(rb), f(rd), f(lbK), f(ldK), f(rbK), f(rdK), f(k1b), f(k1d), f(k2b), f(k2d);
+  f(e), f(t), f(k1skz), f(k2skz);
+  for (auto& z : zusatz) z.ForEachDouble(f);
+}
+
+template <class F> void DACH_EipuType::ForEachDouble(F&& f)
+{
+  f(first.first_tvl), f(first.first_tvr);
+  for (auto& k : kehlbalken) f(k.la_l_b), f(k.la_l_h), f(k.la_r_b), f(k.la_r_h);
+  for (CDouble* p : {&fuss.fuss_l0, &fuss.fuss_l1, &fuss.fuss_tv0, &fuss.fuss_tv1, &fuss.fuss_ho0,
+                     &fuss.fuss_ho1, &fuss.fuss_a10, &fuss.fuss_a11, &fuss.fuss_a20, &fuss.fuss_a21})
+    f(*p);
+  f(zwischen.zwischen_tv_l), f(zwischen.zwischen_tv_r);
+}
+
+template <class F> void DACH_EipuType::ForEachVerbind(F&& f)
+{
+  f(first.verb);
+  for (auto& k : kehlbalken)
+    for (auto& v : k.verb) f(v);
+  for (auto& v : fuss.verb) f(v);
+}
+
+template <class F> void DACH_EipuType::ForEachBauteil(F&& f)
+{
+  for (auto& b : first.bauteil) f(b);
+  for (auto& b : fuss.bauteil) f(b);
+  for (auto& b : zwischen.bauteil) f(b);
+}
+
+template <class F> void DACH_EipuType::ForEachVerankerung(F&& f)
+{
+  for (auto& v : first.verankerung) f(v);
+  for (auto& v : fuss.verankerung) f(v);
+  for (auto& v : zwischen.verankerung) f(v);
+}

@@ -1,0 +1,54 @@
+// The roof's links to the dialogs that edit and preview a CDachData: what the roof data model asks
+// of the input dialog (tab pages, grids, load pop-ups) and of the preview (pages, sketches).
+#pragma once
+
+#include <afx.h>
+#include <windows.h>
+
+// The grids of the input pages that a sketch object can lead to.
+enum DachInputGrid
+{
+  DACH_GRID_NONE = 0,
+  DACH_GRID_RAFTERS,       // page 2: rafter geometry
+  DACH_GRID_SUPPORTS,      // page 2: supports
+  DACH_GRID_COLLARBEAMS,   // page 2: collar beams
+  DACH_GRID_HIP,           // page 2: hip rafter
+  DACH_GRID_VALLEY,        // page 2: valley rafter
+  DACH_GRID_ROOFLOADS,     // page 3: roof loads
+  DACH_GRID_COLLARLOADS,   // page 3: collar-beam and floor loads
+};
+
+// Implemented by the main roof input dialog (CDachDlg).
+class CDachInputDialog
+{
+public:
+  // Selects the tab page (1 control values, 2 system, 3 loads, 4 cross-sections, 5 single points).
+  virtual int SelectTabPage(int nPage) = 0;
+  // Focuses a cell of a grid of the selected page.
+  virtual int SetFocusCell(DachInputGrid grid, int nRow, int nColumn) = 0;
+  // The load page's pop-ups, opened modally on the same roof data with that cell focused.
+  virtual int OpenSnowWindDialog(int nGrid, int nRow, int nColumn) = 0;
+  virtual int OpenAdditionalLoadsDialog(int nGrid, int nRow, int nColumn) = 0;
+
+protected:
+  ~CDachInputDialog() = default;
+};
+
+// Implemented by the roof's preview dialog (CDachPreviewDlg) with its sketch controls.
+class CDachPreviewDialog
+{
+public:
+  // Switches to a page (0 3D sketch, 1 2D sketch, 3 results) and redraws it.
+  virtual void SelectPage(int nPage, int nFlag) = 0;
+  // Redraws the page that is shown.
+  virtual void Redraw() = 0;
+  // Saves the 2D or 3D sketch as a picture beside the position file; its path.
+  virtual CString ExportSketch2D(int nFlag) = 0;
+  virtual CString ExportSketch3D(int nFlag) = 0;
+  // Restores the previously highlighted object of the 2D sketch and highlights the given one
+  // (none for code 0).
+  virtual void HighlightSketchObject(unsigned nCode, int nFlag, COLORREF colour) = 0;
+
+protected:
+  ~CDachPreviewDialog() = default;
+};
