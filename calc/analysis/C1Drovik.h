@@ -39,7 +39,7 @@ public:
   C1Drovik();
   C1Drovik(const C1Drovik&) = delete;
   C1Drovik& operator=(const C1Drovik&) = delete;
-  ~C1Drovik();
+  virtual ~C1Drovik();
 
   // may adjust the three force components of a node result in place
   virtual void TransformKnot(double* f1, double* f2, double* f3);

@@ -21,7 +21,7 @@ class C1DrovikX : public C1Drovik
 {
 public:
   C1DrovikX();
-  ~C1DrovikX();
+  virtual ~C1DrovikX();
 
   // value hooks; the base class hands every value back unchanged
   virtual double BemWertUx(double v, int, CString, const SOrtErgebnis&) { return v; }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ostrel_test_support.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -197,7 +199,7 @@ TEST_F(RoofSystemTest, SwayCollarBeamRoof)
   EXPECT_TRUE(d.IsFirstKnoten(1, 4));
   EXPECT_TRUE(d.IsFirstKnoten(2, 4));
   EXPECT_FALSE(d.IsFirstKnoten(1, 3));
-  EXPECT_THROW(d.FindAuflager(9, 1), CInvalidArgException*);
+  EXPECT_THROWS_FRAMEWORK(d.FindAuflager(9, 1), CInvalidArgException);
 }
 
 TEST_F(RoofSystemTest, SingleRafterReadOfTheSameRoof)

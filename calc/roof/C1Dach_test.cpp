@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ostrel_test_support.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -190,7 +192,7 @@ TEST_F(C1DachTest, ComponentsPresent)
   EXPECT_FALSE(d.IsBauteilVorhanden(0));
   EXPECT_FALSE(d.IsBauteilVorhanden(8));
   // an index outside the input's component array is the collection's error
-  EXPECT_THROW(d.FindAuflager(9, 1), CInvalidArgException*);
+  EXPECT_THROWS_FRAMEWORK(d.FindAuflager(9, 1), CInvalidArgException);
 }
 
 TEST_F(C1DachTest, TransformXOnARafter)

@@ -48,24 +48,25 @@ BOOL CDlgImpValWarning::OnInitDialog()
 
 void CDlgImpValWarning::FillList()
 {
-  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  // The list is reached by its messages: the window GetDlgItem hands out is no list box object.
+  CWnd* list = GetDlgItem(IDC_LIST);
   if (!list)
     return;
-  list->ResetContent();
+  list->SendMessage(LB_RESETCONTENT, 0, 0);
   for (int i = 0; i < m_arrTexts.GetSize(); ++i)
-    list->AddString(m_arrTexts[i]);
+    list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(m_arrTexts[i])));
 }
 
 void CDlgImpValWarning::OnRemove()
 {
-  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  CWnd* list = GetDlgItem(IDC_LIST);
   if (!list)
     return;
-  int n = list->GetSelCount();
+  const int n = static_cast<int>(list->SendMessage(LB_GETSELCOUNT, 0, 0));
   if (n <= 0)
     return;
   std::vector<int> sel(n);
-  list->GetSelItems(n, sel.data());
+  list->SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(sel.data()));
   for (int i : sel)
     if (i >= 0 && i < m_arrTexts.GetSize())
       m_arrTexts[i].Empty();

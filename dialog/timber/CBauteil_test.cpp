@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ostrel_test_support.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -59,7 +61,7 @@ TEST_F(Member, ResetAndWriteWithoutLists)
 
   // An index outside the list is refused before anything is written.
   m.Kat = 3;
-  EXPECT_THROW(m.WriteToDocument(m_root, "stuetze"), CInvalidArgException*);
+  EXPECT_THROWS_FRAMEWORK(m.WriteToDocument(m_root, "stuetze"), CInvalidArgException);
   EXPECT_EQ(TRELM_FindFirstChild(m_root, "stuetze"), 0);
 }
 
@@ -266,7 +268,7 @@ TEST_F(Member, SteelStrengthsAndSections)
   EXPECT_EQ(c.OutlinePoints.GetSize(), r.OutlinePoints.GetSize());
   CBauteil bad;
   bad.OutlineX.Add(1.0);
-  EXPECT_THROW(c = bad, CInvalidArgException*);
+  EXPECT_THROWS_FRAMEWORK(c = bad, CInvalidArgException);
 }
 
 TEST_F(Member, Colours)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ostrel_test_support.h"
+
 #include <string>
 #include <vector>
 
@@ -125,7 +127,7 @@ TEST_F(ConnectionMaterials, KmodDin1988AndSia)
   c.m_nFeuchte = 3;   // "dauernd im Wasser stehend"
   EXPECT_NEAR(c.GetKmod(10, "NH S10", FALSE), 2.0 * 2.0 / 3.0, 1e-15);
   c.m_nFeuchte = 7;
-  EXPECT_THROW(c.GetKmod(0, "NH S10", FALSE), CInvalidArgException*);
+  EXPECT_THROWS_FRAMEWORK(c.GetKmod(0, "NH S10", FALSE), CInvalidArgException);
 
   CConnectionBase s;
   s.SetNorm(3, 0);

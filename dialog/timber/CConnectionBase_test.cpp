@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ostrel_test_support.h"
+
 #include <cmath>
 #include <string>
 
@@ -53,8 +55,8 @@ TEST(ConnectionBase, MessageCatalogue)
   EXPECT_EQ(c.GetMessageText(232),
             "Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem Durchmesser untergebracht "
             "werden.");
-  EXPECT_THROW(c.GetMessageText(233), CInvalidArgException*);
-  EXPECT_THROW(c.GetMessageText(-1), CInvalidArgException*);
+  EXPECT_THROWS_FRAMEWORK(c.GetMessageText(233), CInvalidArgException);
+  EXPECT_THROWS_FRAMEWORK(c.GetMessageText(-1), CInvalidArgException);
 }
 
 TEST(ConnectionBase, SetNormTexts)
