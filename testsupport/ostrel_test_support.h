@@ -93,17 +93,3 @@ inline unsigned long FuzzSeed(unsigned long nDefault)
   const unsigned long n = text ? std::strtoul(text, &end, 10) : 0;
   return text && end != text ? n : nDefault;
 }
-
-// Expects the statement to throw a framework exception of the type (thrown as a pointer) and
-// deletes it, as every handler of such an exception must.
-#define EXPECT_THROWS_FRAMEWORK(statement, type)                             \
-  do {                                                                       \
-    bool caught_ = false;                                                    \
-    try {                                                                    \
-      statement;                                                             \
-    } catch (type * e_) {                                                    \
-      caught_ = true;                                                        \
-      e_->Delete();                                                          \
-    }                                                                        \
-    EXPECT_TRUE(caught_) << #statement " did not throw " #type;              \
-  } while (0)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework_throw_test.h"
+
 #include "ostrel_test_support.h"
 
 #include <string>

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework_throw_test.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -475,8 +477,8 @@ TEST(RoofDerived, ReinforcedSectionByMemberAndOverhang)
     EXPECT_EQ(h, expected[i][1]) << i;
   }
   double w = 0, h = 0;
-  EXPECT_ANY_THROW(d.GetReinforcedSection(4, w, h));
-  EXPECT_ANY_THROW(d.GetReinforcedSection(-1, w, h));
+  EXPECT_THROWS_FRAMEWORK(d.GetReinforcedSection(4, w, h), CInvalidArgException);
+  EXPECT_THROWS_FRAMEWORK(d.GetReinforcedSection(-1, w, h), CInvalidArgException);
 }
 
 TEST(RoofDerived, SymmetryOfTheRoof)
