@@ -106,7 +106,7 @@ TEST(C1PlotEmf, SamplePictureIsACompleteMetafileWithLabelsAndBitmaps)
   const std::string path = (folder / "plot_core.emf").string();
   // The frame in 0.01 mm of a 1200 × 600 picture on the reference device.
   const RECT frame{0, 0, 1200 * 32000 / 1024, 600 * 24000 / 768};
-  const HDC dc = CreateEnhMetaFileA(0, path.c_str(), &frame, "plot core sample");
+  const HDC dc = CreateEnhMetaFileA(0, path.c_str(), &frame, "plot core sample\0");
   ASSERT_TRUE(dc != 0);
   {
     CDC out;

@@ -274,8 +274,9 @@ bool Draw(const std::string& name, std::unique_ptr<Canvas>& out)
 std::mutex g_mutex;
 std::map<std::string, std::unique_ptr<Canvas>>& Cache()
 {
-  static auto* cache = new std::map<std::string, std::unique_ptr<Canvas>>;
-  return *cache;
+  // An object of the library, not of the heap: it goes with the library when it is unloaded.
+  static std::map<std::string, std::unique_ptr<Canvas>> cache;
+  return cache;
 }
 }
 
