@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,7 +101,7 @@ protected:
     return *m_b;
   }
   // reads the input, builds the roof model and opens the report
-  C1DachAusgabe& Open(bool bBuild = true)
+  C1DachAusgabe& Open(bool bBuild = true, bool bOpen = true)
   {
     if (!m_bQuer)
       m_b->Querschnitte();
@@ -116,7 +118,8 @@ protected:
     }
     m_rtf = std::make_unique<C1RTFX>(m_ostrel.get());
     m_aus = std::make_unique<C1DachAusgabe>(1, *m_ostrel, *m_rtf, *m_dach, *m_input);
-    m_aus->OpenRtf();
+    if (bOpen)
+      m_aus->OpenRtf();
     Calls().clear();
     return *m_aus;
   }
@@ -350,6 +353,13 @@ TEST_F(RoofReportTest, CrossSections)
   EXPECT_EQ(Row("\\qc  1", 6),
             (Strings{"\\qc  1", "Sparren links", "0.07", "1.73", "", "\\ql HEA 100"}));
   EXPECT_TRUE(Has("Querschnittsverstärkungen"));
+
+  // a hip rafter has no rafter spacing of its own
+  m_input->m_iDachtyp = 6;
+  Calls().clear();
+  m_aus->WriteQuerschnitte();
+  EXPECT_TRUE(Has("Querschnitte"));
+  EXPECT_FALSE(Has("Sparrenabstand"));
 }
 
 TEST_F(RoofReportTest, DeadAndSnowLoads)
@@ -565,4 +575,77 @@ TEST_F(RoofReportTest, ShortNamesAndDirections)
   EXPECT_EQ(C1DachAusgabe::RichtungsText("SPZ", true), "vert./proj");
   EXPECT_EQ(C1DachAusgabe::RichtungsText("FLS", true), "senkr./paral.");
   EXPECT_EQ(C1DachAusgabe::RichtungsText("XYZ", false), "XYZ");
+}
+
+namespace
+{
+// The report steps of the calculation entry that these sections cover: open, the annotations
+// "var" and "steu", system and material, cross-sections, loads, and the closing annotation.
+bool WriteReportSteps(C1DachAusgabe& a, C1RTFX& rtf)
+{
+  a.OpenRtf();
+  rtf.WriteAnmerkung("var", 1, 1);
+  rtf.WriteAnmerkung("steu", 1, 1);
+  rtf.WriteAnmerkung("syst", 1, 1);
+  a.WriteAbmessungen();
+  a.WriteMaterial();
+  rtf.WriteAnmerkung("quer", 1, 1);
+  a.WriteQuerschnitte();
+  rtf.WriteAnmerkung("last", 1, 1);
+  a.WriteBelastung();
+  a.WriteLasteinflussbreiten();
+  a.WriteLastProtokoll();
+  a.WriteKombinationsregeln();
+  rtf.WriteAnmerkung("resu", 1, 1);
+  return rtf.Close(0);
+}
+}  // namespace
+
+// The report of a rafter roof written by the report generator itself; left as
+// build/tests/output/roof_report.rtf for a look (soffice --headless --convert-to pdf).
+TEST_F(RoofReportTest, ReportFileOfARafterRoof)
+{
+  Rafter(2, 0.5);
+  const int root = TRELM_GetRootElement(m_b->Doc());
+  const int notes = TRELM_AddChildElement(TRELM_FindFirstChild(root, "input"), "annotations");
+  TRELM_SetString(notes, "syst", "Bestandsdach, Sparren nach Aufmaß.");
+  TRELM_SetString(notes, "resu", "Ende der Berechnung.");
+  // with the element "ausg" present, a switch it does not hold is off
+  for (const char* k : {"protSyst", "protQuer", "protLast", "protLastGen"})
+    m_b->SetInt(m_b->Ausg(), k, 1);
+  m_b->SetDouble(m_b->Last(), "sk", 0.85);
+  m_b->SetDouble(m_b->Last(), "g_l", 0.5);
+  m_b->SetDouble(m_b->Last(), "g_r", 0.5);
+  SetRtfGenerator(nullptr);
+  C1DachAusgabe& a = Open(true, false);
+  SectionValues();
+  C1Dach::LastDef l;
+  l.iBauteil = 1;
+  l.iEinw = 1;
+  l.iArt = 1;
+  l.l = 5.77;
+  l.qa = l.qe = -0.4;
+  l.sCode = "SGZ";
+  l.sEinw = "ständige Lasten";
+  m_dach->m_Lasten.Add(l);
+  ASSERT_TRUE(WriteReportSteps(a, *m_rtf));
+
+  const fs::path report = fs::path(std::string(m_ostrel->m_sFiledpf) + ".rtf");
+  ASSERT_TRUE(fs::exists(report)) << report;
+  std::ifstream in(report, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string rtf = ss.str();
+  size_t at = 0;
+  for (const char* heading : {"Bestandsdach", "Abmessungen", "Material", "Querschnitte",
+                              "Belastung", "Schneelasten", "Windlasten", "Protokoll der",
+                              "Ende der Berechnung"}) {
+    const size_t p = rtf.find(heading, at);
+    EXPECT_NE(p, std::string::npos) << heading;
+    if (p != std::string::npos)
+      at = p;
+  }
+  const fs::path sample = fs::path(OSTREL_BUILD_ROOT) / "tests" / "output" / "roof_report.rtf";
+  fs::create_directories(sample.parent_path());
+  fs::copy_file(report, sample, fs::copy_options::overwrite_existing);
 }
