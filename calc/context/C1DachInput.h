@@ -323,6 +323,14 @@ public:
   double zugBand_EModul = 0.0;   // N/mm²
   double zugBand_Flaeche = 0.0;  // cm²
   bool m_bDrovik = false;
+  // 17 the snow drift at the left (0) and right (1) wall as the snow builder applied it, kept for
+  // the report: unit weight (kN/m³), shape coefficient μw, drift length L along the member (m),
+  // the trapezoid's start and end value (kN/m²)
+  struct SchneesackDef
+  {
+    double gamma = 0.0, muW = 0.0, L = 0.0, qa = 0.0, qe = 0.0;
+  };
+  SchneesackDef m_Schneesack[2];
 
 private:
   void ReleaseObjects();

@@ -106,9 +106,9 @@ TEST_F(TemplatesTest, TrailersGiveKindStyleAndColumns)
   EXPECT_EQ(m_rtf->GetRow(4)->kind, 13);
   EXPECT_EQ(m_rtf->GetRow(4)->style, 0);
   EXPECT_EQ(Widths(4), twelve);
-  // ids without entries: empty slots, rows without kind
-  EXPECT_TRUE(m_rtf->GetSlot(5).IsEmpty());
-  EXPECT_EQ(m_rtf->GetRow(5)->kind, 0);
+  // ids without entries (27 has no text): empty slots, rows without kind
+  EXPECT_TRUE(m_rtf->GetSlot(7).IsEmpty());
+  EXPECT_EQ(m_rtf->GetRow(7)->kind, 0);
   EXPECT_TRUE(m_rtf->GetSlot(31).IsEmpty());
   EXPECT_EQ(m_rtf->GetRow(31), nullptr);
   EXPECT_EQ(m_rtf->GetAnf(), 21);

@@ -104,6 +104,8 @@ public:
   double TransformX(int k, int b, double x, int c) const;
   // stable sort of a support list by x
   static void SortAuflager(CArray<AuflagerDef, const AuflagerDef&>& list);
+  // pitch in degrees of component k; for the hip and valley rafter that of roof face 1 or 2
+  double GetNeigung(int k, int iFlaeche) const;
 
   // replaces the design object by one of the class the input's design code selects (owned by
   // the roof model; other codes keep the given one) and binds it to the run context
