@@ -35,6 +35,7 @@ struct SFrontEnd
   int w = 0, h = 0;      // device size, mm
   int insertAsFile = 0;
   double textFactor = 0.0, lineFactor = 0.0;
+  int fontHeight = 0;    // of the last PlotSelectFont, internal units
   std::vector<std::unique_ptr<C1LastTr>> carriers;  // 0 .. n, 0 unused
   std::vector<ZustandsLinie> line1, line2;
 };
@@ -237,7 +238,10 @@ int PlotFreeAll()
 int PlotSelectFont(double height, double angleDeg, int bold, int underline)
 {
   if (C1Plot* p = State().engine.get())
-    Guarded("PlotSelectFont", [&] { p->SelectFontUnits(height, angleDeg, bold, underline); });
+    Guarded("PlotSelectFont", [&] {
+      p->SelectFontUnits(height, angleDeg, bold, underline);
+      State().fontHeight = static_cast<int>(height * p->GetTextUnit());
+    });
   return 1;
 }
 
@@ -268,7 +272,19 @@ int PlotText(double x, double y, const char* text)
   if (!p)
     return 0;
   int result = 0;
-  Guarded("PlotText", [&] { result = p->TextAtWorld(x, y, text ? text : "") ? 1 : 0; });
+  Guarded("PlotText", [&] {
+    result = p->TextAtWorld(x, y, text ? text : "") ? 1 : 0;
+    if (result)
+    {
+      // Invisible marks at the text's corners keep it inside the picture's frame.
+      const CPoint at = p->WorldToInternal(x, y);
+      const int h = State().fontHeight;
+      p->SelectStockPen2(8);
+      p->Dot(at.x, at.y);
+      p->Dot(at.x + p->TextWidth(text, h), at.y + h);
+      p->PopPen();
+    }
+  });
   return result;
 }
 
