@@ -322,7 +322,8 @@ int C1LastTr::PlotLasten(int iT, int x1, int y1, int x2, int y2, int art, int ty
       const int offset = T(chain.number * 1.5 * T8 + m_iStielOben + d + 2 * T8);
       if (typ < 10)
       {
-        PlotKettenNummer(chain.number, B1.x, B1.y, B2.x, B2.y, h8, T(offset - chain.row - 0.5 * T8));
+        // beside its row on the loaded side (negative offsets lie there), and at the chain
+        PlotKettenNummer(chain.number, B1.x, B1.y, B2.x, B2.y, h8, T(-chain.row - 0.5 * T8));
         PlotKettenNummer(chain.number, B1.x, B1.y, B2.x, B2.y, h8, offset);
       }
       auto dim = [&](double a, double b) {

@@ -161,3 +161,46 @@ TEST(C1LastTrLoads, LoadsBeyondTheMemberAreSkipped)
   EXPECT_FALSE(f.pic.HasText("7.00"));
   EXPECT_FALSE(f.pic.HasText("9.00"));
 }
+
+// A member with three load-case rows, settlements, chains and supports, drawn into
+// build/tests/output/member_rows.emf to be looked at (rows must not cover each other).
+TEST(C1LastTrLoads, SamplePictureOfRows)
+{
+  const std::filesystem::path folder = std::filesystem::path(OSTREL_BUILD_ROOT) / "tests" / "output";
+  std::filesystem::create_directories(folder);
+  {
+    EmfPicture pic(10.0, 7.0, 1000, 700, (folder / "member_rows.emf").string());
+    FixedPlot& p = *pic.plot;
+    // the text height of a roof picture: 4 mm of a 100 mm wide picture of 10 m
+    p.charWidth = 1100;
+    p.textHeight = 2000;
+    SelectBase(p);
+    C1LastTr tr;
+    tr.m_pPlot = &p;
+    tr.m_dL = 8.0;
+    tr.m_iModus = 1;
+    for (int i = 1; i <= 3; ++i)
+    {
+      Knotensatz k;
+      k.x = 4.0 * (i - 1), k.iTrans = 1, k.iDritt = i == 1 ? 1 : 0;
+      tr.SetKnoten(i, k);
+    }
+    tr.m_nKnoten = 3;
+    tr.AddTrapezLast(1, 0, 0.0, 8.0, 2.0, 2.0, "", 1);
+    tr.AddTrapezLast(2, 0, 1.0, 4.0, 1.0, 3.0, "", 1);
+    tr.AddEinzelLast(2, 0, 6.0, 10.0, "", 2);
+    tr.AddTrapezLast(3, 0, 0.0, 8.0, 0.8, 0.8, "", 1);
+    tr.AddMomentLast(3, 0, 8.0, 4.0, "");
+    tr.AddStsLast(0, 2, 1.5, "");
+    tr.m_Lastfall[1].cKlasse = 'g', tr.m_Lastfall[1].Name = "Eigengewicht";
+    tr.m_Lastfall[2].cKlasse = 'q', tr.m_Lastfall[2].Name = "Nutzlast";
+    tr.m_Lastfall[3].cKlasse = 's', tr.m_Lastfall[3].Name = "Schnee";
+    int x1 = 10000, y1 = 45000, x2 = 90000, y2 = 45000;
+    tr.PlotSystemLinie(0, 1.0, 1.0, 2500, 300, x1, y1, x2, y2);
+    EXPECT_EQ(tr.PlotLasten(2500, x1, y1, x2, y2, 1, 3, 1, 1), 1);
+    EXPECT_TRUE(StacksAtBase(p));
+    for (const char* t : {"Eigengewicht", "Nutzlast", "Schnee", "ds=1.50cm", "10.0", "4.00"})
+      EXPECT_TRUE(pic.HasText(t)) << t;
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "member_rows.emf"));
+}
