@@ -36,6 +36,9 @@ struct SFrontEnd
   int insertAsFile = 0;
   double textFactor = 0.0, lineFactor = 0.0;
   int fontHeight = 0;    // of the last PlotSelectFont, internal units
+  bool tablesRead = false;  // the colour and width tables of the diagrams, read once a run
+  int widths[16] = {};
+  COLORREF colours[16] = {};
   std::vector<std::unique_ptr<C1LastTr>> carriers;  // 0 .. n, 0 unused
   std::vector<ZustandsLinie> line1, line2;
 };
@@ -132,6 +135,9 @@ int PlotInit(int n, double textFactor, double lineFactor, const char* /*unused*/
              int insertAsFile, int createFile, int /*zero*/, const char* name)
 {
   SFrontEnd& s = State();
+  // Every engine loads the bitmap library; holding it here keeps it mapped between pictures.
+  static const HMODULE bitmaps = LoadLibraryA("Jaspen.dll");
+  (void)bitmaps;
   Guarded("PlotInit", [&] {
     // The picture file: created exclusively in the run's own folder.
     CString file;
@@ -225,6 +231,7 @@ int PlotFreeAll()
   if (s.engine || s.metafile || s.nullDC)
     PlotClose(0);
   FreeSlots();
+  s.tablesRead = false;
   if (!s.folder.IsEmpty())
   {
     std::error_code ec;
@@ -396,12 +403,15 @@ int PlotErgebnis(int slot, double x1, double y1, double x2, double y2, int used1
     const int T = p.GetTextUnit(), lw = p.GetLineUnit();
     c.m_iModus = 1;
     c.PlotSystemLinie(0, 1.0, 1.0, T, lw, a, b, d, e);
-    int widths[16];
-    COLORREF colours[16];
-    PlotReadFarben(widths, colours);
+    if (!s.tablesRead)
+    {
+      PlotReadFarben(s.widths, s.colours);
+      s.tablesRead = true;
+    }
+    int* widths = s.widths;
     unsigned int table[16];
     for (int i = 0; i < 16; ++i)
-      table[i] = colours[i];
+      table[i] = s.colours[i];
     p.SelectPen(1, 0, 0, 1);
     p.SelectFillBrush(1);
     if (used1 && used2 && !A.IsEqual(B))
