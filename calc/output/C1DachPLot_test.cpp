@@ -364,6 +364,7 @@ TEST_F(RoofPictures, SamplePictures)
   AddLoad(1, 3, 1, 2.0, 3.0, 0.5, 2.0, "SLZ");
   AddLoad(1, 3, 2, 5.0, 0.0, 0.0, 0.0, "FGS", 1.0, 3.0);
   AddLoad(2, 3, 1, 0.0, 7.07, 0.6, 0.6, "SPZ");
+  AddLoad(2, 3, 1, 1.0, 3.0, 1.0, 0.4, "SLZ");
   ASSERT_EQ(m_plot->PlotLast(3, 160, 60), 1);
   m_plot->ClosePlot("", 160, 60);
   ASSERT_EQ(g_rec.pictures.size(), 1u);

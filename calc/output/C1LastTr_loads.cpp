@@ -135,7 +135,9 @@ int C1LastTr::PlotLasten(int iT, int x1, int y1, int x2, int y2, int art, int ty
   auto draw = [&](int number, int kind, const CString& s1, const CString& s2, double a, double e, double v1,
                   double v2, double ref, int K, int step, int gap, int fill, int side, int record) {
     SPlotLast d;
-    d.iLast = number;
+    // The load rectangles of the plot hold 98 symbols; further ones are drawn without the
+    // overlap bookkeeping instead of ending the figure.
+    d.iLast = number < MAX_RECT - 1 ? number : 0;
     d.iArt = kind;
     d.x1 = B1.x, d.y1 = B1.y, d.x2 = B2.x, d.y2 = B2.y;
     d.dLength = L;

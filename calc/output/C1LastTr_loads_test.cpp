@@ -204,3 +204,12 @@ TEST(C1LastTrLoads, SamplePictureOfRows)
   }
   EXPECT_TRUE(std::filesystem::exists(folder / "member_rows.emf"));
 }
+
+TEST(C1LastTrLoads, MoreSymbolsThanLoadRectanglesAreAllDrawn)
+{
+  Figure f(8.0);
+  for (int k = 0; k < 120; ++k)
+    f.tr.AddEinzelLast(1, 0, 0.05 * k, 1.0 + k, "", 1);
+  EXPECT_EQ(f.Draw(1, 0, 1, 0), 1);
+  EXPECT_EQ(f.LoadStarts().size(), 120u);
+}

@@ -135,9 +135,6 @@ int PlotInit(int n, double textFactor, double lineFactor, const char* /*unused*/
              int insertAsFile, int createFile, int /*zero*/, const char* name)
 {
   SFrontEnd& s = State();
-  // Every engine loads the bitmap library; holding it here keeps it mapped between pictures.
-  static const HMODULE bitmaps = LoadLibraryA("Jaspen.dll");
-  (void)bitmaps;
   Guarded("PlotInit", [&] {
     // The picture file: created exclusively in the run's own folder.
     CString file;
