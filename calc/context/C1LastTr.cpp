@@ -57,6 +57,7 @@ int C1LastTr::AddNormalKraft(int Lf, int Feld, double a, double b, double N1, do
   r.N2 = N2;
   r.Text = text;
   m_NormalKraft.Add(r);
+  Count(Lf);
   return 1;
 }
 
@@ -72,6 +73,7 @@ int C1LastTr::AddTrapezLast(int Lf, int Feld, double a, double b, double q1, dou
   r.Text = text;
   r.Marke = marke;
   m_TrapezLast.Add(r);
+  Count(Lf);
   return 1;
 }
 
@@ -84,6 +86,7 @@ int C1LastTr::AddEinzelLast(int Lf, int Feld, double c, double P, const char* te
   r.Text = text;
   r.Marke = marke;
   m_EinzelLast.Add(r);
+  Count(Lf);
   return 1;
 }
 
@@ -95,6 +98,7 @@ int C1LastTr::AddMomentLast(int Lf, int Feld, double d, double M, const char* te
   r.M = M;
   r.Text = text;
   m_MomentLast.Add(r);
+  Count(Lf);
   return 1;
 }
 
@@ -107,6 +111,7 @@ int C1LastTr::AddTempLast(int Lf, int Feld, double a, double b, double Ke, const
   r.Ke = Ke;
   r.Text = text;
   m_TempLast.Add(r);
+  Count(Lf);
   return 1;
 }
 
@@ -117,6 +122,7 @@ int C1LastTr::AddStsLast(int Lf, int Feld, double wert, const char* text)
   r.Wert = wert;
   r.Text = text;
   m_StsLast.Add(r);
+  Count(Lf);
   return 1;
 }
 
@@ -235,6 +241,43 @@ int C1LastTr::GetStsLast(int i, int& Lf, int& Feld, double& wert, CString& text,
   return IsNull(wert) ? 0 : 1;
 }
 
+void C1LastTr::Count(int Lf)
+{
+  if (Lf >= 0 && Lf <= 99)
+    ++m_Lastfall[Lf].nLasten;
+}
+
+void C1LastTr::Recount()
+{
+  for (SLastfallEintrag& e : m_Lastfall)
+    e.nLasten = 0;
+  for (INT_PTR k = 0; k < m_NormalKraft.GetSize(); ++k)
+    Count(m_NormalKraft[k].Lf);
+  for (INT_PTR k = 0; k < m_TrapezLast.GetSize(); ++k)
+    Count(m_TrapezLast[k].Lf);
+  for (INT_PTR k = 0; k < m_EinzelLast.GetSize(); ++k)
+    Count(m_EinzelLast[k].Lf);
+  for (INT_PTR k = 0; k < m_MomentLast.GetSize(); ++k)
+    Count(m_MomentLast[k].Lf);
+  for (INT_PTR k = 0; k < m_TempLast.GetSize(); ++k)
+    Count(m_TempLast[k].Lf);
+  for (INT_PTR k = 0; k < m_StsLast.GetSize(); ++k)
+    Count(m_StsLast[k].Lf);
+}
+
+int C1LastTr::GetLastfallAnzahl(int Lf) const
+{
+  return Lf >= 0 && Lf <= 99 ? m_Lastfall[Lf].nLasten : 0;
+}
+
+int C1LastTr::GetMaxLastfall() const
+{
+  for (int Lf = 99; Lf >= 1; --Lf)
+    if (m_Lastfall[Lf].nLasten > 0)
+      return Lf;
+  return 0;
+}
+
 void C1LastTr::RemoveNr(int Feld)
 {
   RemoveByFeld(m_MomentLast, Feld);
@@ -243,6 +286,7 @@ void C1LastTr::RemoveNr(int Feld)
   RemoveByFeld(m_StsLast, Feld);
   RemoveByFeld(m_TrapezLast, Feld);
   RemoveByFeld(m_TempLast, Feld);
+  Recount();
 }
 
 void C1LastTr::RemoveLf(int Lf)
@@ -255,12 +299,12 @@ void C1LastTr::RemoveLf(int Lf)
   RemoveTempLastLf(Lf);
 }
 
-void C1LastTr::RemoveNormalKraftLf(int Lf) { RemoveByLf(m_NormalKraft, Lf); }
-void C1LastTr::RemoveTrapezLastLf(int Lf) { RemoveByLf(m_TrapezLast, Lf); }
-void C1LastTr::RemoveEinzelLastLf(int Lf) { RemoveByLf(m_EinzelLast, Lf); }
-void C1LastTr::RemoveMomentLastLf(int Lf) { RemoveByLf(m_MomentLast, Lf); }
-void C1LastTr::RemoveTempLastLf(int Lf) { RemoveByLf(m_TempLast, Lf); }
-void C1LastTr::RemoveStsLastLf(int Lf) { RemoveByLf(m_StsLast, Lf); }
+void C1LastTr::RemoveNormalKraftLf(int Lf) { RemoveByLf(m_NormalKraft, Lf), Recount(); }
+void C1LastTr::RemoveTrapezLastLf(int Lf) { RemoveByLf(m_TrapezLast, Lf), Recount(); }
+void C1LastTr::RemoveEinzelLastLf(int Lf) { RemoveByLf(m_EinzelLast, Lf), Recount(); }
+void C1LastTr::RemoveMomentLastLf(int Lf) { RemoveByLf(m_MomentLast, Lf), Recount(); }
+void C1LastTr::RemoveTempLastLf(int Lf) { RemoveByLf(m_TempLast, Lf), Recount(); }
+void C1LastTr::RemoveStsLastLf(int Lf) { RemoveByLf(m_StsLast, Lf), Recount(); }
 
 void C1LastTr::RemoveAll()
 {
@@ -270,6 +314,7 @@ void C1LastTr::RemoveAll()
   m_MomentLast.RemoveAll();
   m_TempLast.RemoveAll();
   m_StsLast.RemoveAll();
+  Recount();
 }
 
 void C1LastTr::CopyLf(int Lf, CArray<C1TrapezLast, C1TrapezLast&>& trapez,

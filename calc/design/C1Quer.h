@@ -8,6 +8,8 @@
 #include <cstdio>
 
 class C1Bemessung;
+class C1Plot;
+struct tagRECT;
 
 class C1Quer
 {
@@ -45,6 +47,15 @@ public:
   // text dumps for the debug file; nothing without a file; both return 1
   int Dump(FILE* f) const;
   int DumpStelle(FILE* f) const;
+
+  // figures of the plots (drawn in calc/output): the section's fill (1 when a brush was pushed,
+  // 0 when the previous one stays), the cross-section, and a strip of the elevation
+  int SelectQuerBrush(C1Plot* pPlot) const;
+  int PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2, int y2, double dPos, int iT,
+                      int iKind, int iOffset, tagRECT* pBox) const;
+  int PlotLaengs(C1Plot* pPlot, int x1, int y1, int x2, int y2, double L, int iHeight, int iOffset) const;
+  int BemassLaengs(C1Plot* pPlot, int x1, int y1, int x2, int y2, double L, int iT, int iOffset) const;
+  int PlotLaengsTeil(C1Plot* pPlot, int x1, int y1, int x2, int y2, double L, int iHeight, int iOffset) const;
 
   // material groups of a design code
   static bool IsBeton(int bemetyp);

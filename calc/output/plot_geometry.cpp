@@ -58,19 +58,15 @@ int PlotOffsetSegment(int x1, int y1, int x2, int y2, double a, double c, double
 
 CPoint PlotPerpendicularFoot(int x1, int y1, int x2, int y2, int px, int py)
 {
-  C1Gerade line;
-  line.Set(x1, y1, x2, y2);
-  const double slope = std::tan(PlotAngle(x1, y1, x2, y2) - kRightAngle);
-  C1Gerade normal;
-  if (std::fabs(std::atan(slope) * 180.0 / kPi) > 89)
-    normal.Set(px, py, px, py + 1);
-  else
-  {
-    normal.m_x1 = px, normal.m_y1 = py, normal.m_x2 = px, normal.m_y2 = py;
-    normal.m_dSlope = slope;
-    normal.m_dIntercept = py - px * slope;
-  }
-  return line.Intersect(normal);
+  // The projection onto the line. (Intersecting with a normal of slope tan(angle - 90°) took the
+  // angle upward but the slope downward: on an inclined member the two lines ran parallel or
+  // crossed far off, and the diagram's foot lines went astray.)
+  const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+  const double d2 = dx * dx + dy * dy;
+  if (d2 <= 0)
+    return CPoint(x1, y1);
+  const double t = ((static_cast<double>(px) - x1) * dx + (static_cast<double>(py) - y1) * dy) / d2;
+  return CPoint(T(x1 + t * dx), T(y1 + t * dy));
 }
 
 int PlotRotatePoints(int a, int b, double alpha, POINT* pts, int n)

@@ -32,6 +32,11 @@ TEST(PlotGeometry, FootOfThePerpendicularOnAHorizontalLine)
 {
   EXPECT_EQ(PlotPerpendicularFoot(0, 0, 100, 0, 30, 50), CPoint(30, 0));
   EXPECT_EQ(PlotPerpendicularFoot(0, 20, 100, 20, 70, -40), CPoint(70, 20));
+  // inclined members: 45 degrees upward, (100, 0) falls on (50, -50); 30 degrees: the foot of
+  // (0, -1000) on the direction (866, -500) lies at t = 500 * 1000 / 1000000 = 0.5: (433, -250)
+  EXPECT_EQ(PlotPerpendicularFoot(0, 0, 100, -100, 100, 0), CPoint(50, -50));
+  EXPECT_EQ(PlotPerpendicularFoot(0, 0, 866, -500, 0, -1000), CPoint(433, -250));
+  EXPECT_EQ(PlotPerpendicularFoot(0, 0, 0, 100, 40, 30), CPoint(0, 30));
 }
 
 TEST(PlotGeometry, RotationAboutACentre)
