@@ -73,8 +73,15 @@ void RegisterTestModule()
     ProgDBEntry calc;
     calc.m_strCalcDLLName = "PosTestCalc.dll";
     calc.m_strCalcProcName = "TEST_Calc";
-    calc.m_dProgVersion = 1.0;
+    calc.m_dProgVersion = 9999.0;  // no newer-document warning for the roof writer's version
     GetProgDB().AddModule("TESTPOS", "A", calc);
+    // The roof reader names the module after the roof type.
+    ProgDBEntry mark = calc;
+    mark.m_strCalcProcName = "TEST_Mark";  // leaves no result element
+    for (const char* m : {"H1", "H2", "H3", "H4", "H5", "H6"}) {
+      GetProgDB().AddModule("TESTPOS", m, calc);
+      GetProgDB().AddModule("TESTNORES", m, mark);
+    }
     return true;
   }();
   (void)done;
@@ -100,16 +107,21 @@ protected:
     dlg = reinterpret_cast<CDachDlg*>(static_cast<std::intptr_t>(Send("CreateInputDlg", {{"CWnd*", Addr(&host)}})));
     return dlg;
   }
-  // A position document of the test module in the temporary folder.
-  int Position(const char* name = "Dach1.vkx")
+  // A position document of a test module in the temporary folder, holding a defaulted roof as
+  // a saved position does.
+  int Position(const char* name = "Dach1.vkx", const char* prog = "TESTPOS")
   {
     RegisterTestModule();
     const int doc = TRELM_CreateDoc((dir / name).c_str());
     const int root = TRELM_GetRootElement(doc);
-    TRELM_SetString(root, "progname", "TESTPOS");
-    TRELM_SetString(root, "modulename", "A");
     TRELM_AddChildElement(root, "info");
     TRELM_AddChildElement(root, "input");
+    CDachData roof;
+    roof.m_strProgName = prog;
+    roof.m_strModuleName = "H4";
+    roof.m_hDoc = doc;
+    roof.WriteData(doc);
+    roof.m_hDoc = 0;
     docs.push_back(doc);
     return doc;
   }
@@ -318,6 +330,42 @@ TEST(RoofExport, ATargetOfTheSameShapeKeepsItsGeometry)
   EXPECT_EQ(d.m_Syst.grat.lager.size(), 1u);
 }
 
+TEST_F(HostEntry, ExportOfAPurlinRoofToALowerCaseValleyTarget)
+{
+  const int source = Position("pfette.vkx");
+  {
+    CDachData roof;
+    roof.ReadData(source);
+    roof.m_hDoc = source;
+    PurlinRoof(roof);
+    roof.WriteData(source);
+  }
+  const std::string before = [&] {
+    unsigned char p[16];
+    TRELM_GetFingerPrint(TRELM_GetHandleByPath(source, "input"), p);
+    return std::string(reinterpret_cast<char*>(p), 16);
+  }();
+  CString prog = "doza", module = "h6", path = (dir / "kehl.vkx").c_str();
+  EXPECT_EQ(Send("Export", {{"int", source}, {"CString*", Addr(&prog)}, {"CString*", Addr(&module)}, {"CString*", Addr(&path)}}), 1);
+  unsigned char after[16];
+  TRELM_GetFingerPrint(TRELM_GetHandleByPath(source, "input"), after);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(after), 16), before);  // the source is not touched
+
+  const int out = TRELM_OpenDoc(path);
+  ASSERT_NE(out, 0);
+  CDachData back;
+  back.ReadData(out);
+  TRELM_CloseDoc(out);
+  EXPECT_EQ(back.m_Steu.dachtyp, 6);
+  EXPECT_EQ(back.m_strModuleName, "H6");
+  EXPECT_DOUBLE_EQ(back.m_Syst.kehl.a.GetValue(), 90.0);
+  EXPECT_DOUBLE_EQ(back.m_Syst.kehl.lh.GetValue(), 5.0);
+  EXPECT_DOUBLE_EQ(back.m_Syst.kehl.ln.GetValue(), 5.0);
+  ASSERT_FALSE(back.m_Syst.SupportList.empty());
+  for (const DACH_LagerType& l : back.m_Syst.SupportList)
+    EXPECT_EQ(l.bauteil, 6);
+}
+
 // ---- The dialog through the host commands
 
 TEST_F(HostEntry, CreateInputDlgGivesAHiddenRoofDialogOnTheHostWindow)
@@ -374,15 +422,12 @@ TEST_F(HostEntry, GetDataWritesOnlyTheDialogsOwnDocument)
   EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
   EXPECT_STREQ(TRELM_GetString(TRELM_GetHandleByPath(doc, "input"), "posDesc"), "neu");
 
-  // What the writer writes: a second document written by the model directly holds the same input.
-  const int direct = Position("c.vkx");
-  dlg->m_Data.m_hDoc = direct;
-  dlg->m_Data.WriteData(direct);
-  dlg->m_Data.m_hDoc = doc;
-  unsigned char a[16], b[16];
-  ASSERT_TRUE(TRELM_GetFingerPrint(TRELM_GetHandleByPath(doc, "input"), a));
-  ASSERT_TRUE(TRELM_GetFingerPrint(TRELM_GetHandleByPath(direct, "input"), b));
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(a), 16), std::string(reinterpret_cast<char*>(b), 16));
+  // The roof itself is written too.
+  dlg->m_Data.m_Steu.dachtyp = 5;
+  EXPECT_EQ(TRELM_GetIntByPath(other, "input\\steu", "dachtyp", -1), 0);
+  EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
+  EXPECT_EQ(TRELM_GetIntByPath(doc, "input\\steu", "dachtyp", -1), 5);
+  EXPECT_EQ(TRELM_GetIntByPath(other, "input\\steu", "dachtyp", -1), 0);
 }
 
 TEST_F(HostEntry, CreateEmptyDocLeavesTheDialogsModelAsItWas)
@@ -499,19 +544,20 @@ TEST_F(HostEntry, TheResultsPageCalculatesWhenItBecomesCurrent)
 
   dlg->SelectTabPage(3, &dlg->m_TabCtrl);
   EXPECT_FALSE(dlg->m_ResultsDlg.GetStyle() & WS_VISIBLE);
+  // Coming back runs the calculation step again: with the result gone it calls the routine.
+  TRELM_DeleteElement(TRELM_FindFirstChild(root, "result"));
   dlg->SelectTabPage(6, &dlg->m_TabCtrl);
-  EXPECT_EQ(TRELM_GetInt(root, "calcCount"), 1);  // the step ran; the input had not changed
+  EXPECT_EQ(TRELM_GetInt(root, "calcCount"), 2);
   EXPECT_EQ(dlg->m_ResultsDlg.m_Tree.GetCount(), 1);
 }
 
 TEST_F(HostEntry, NoResultEndsOnTheSystemPage)
 {
   ASSERT_NE(Create(), nullptr);
-  const int doc = Position();
-  TRELM_SetInt(TRELM_AddChildElement(TRELM_GetHandleByPath(doc, "input"), "testcalc"), "noResult", 1);
+  const int doc = Position("Dach1.vkx", "TESTNORES");
   ASSERT_EQ(SetDialogData(dlg, doc), 1);
   dlg->SelectTabPage(6, &dlg->m_TabCtrl);
-  EXPECT_EQ(TRELM_GetInt(TRELM_GetRootElement(doc), "calcCount"), 1);
+  EXPECT_EQ(TRELM_GetInt(TRELM_GetRootElement(doc), "called"), 11);  // the routine ran, with the report flag
   EXPECT_EQ(dlg->m_TabCtrl.GetCurrentPageId(), 2);
 }
 
