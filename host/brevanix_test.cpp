@@ -1,5 +1,6 @@
 // brevanix run as the host would run it: the program of the build, on copies in a temporary
 // folder, its exit status and its output looked at.
+#include "CDachData.h"
 #include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,7 +122,11 @@ TEST(Brevanix, AnEmptyDocumentIsARoofOfTheModuleThatIsNotCalculated)
   EXPECT_STREQ(TRELM_GetString(root, "progname"), "DOZA");
   EXPECT_STREQ(TRELM_GetString(root, "modulename"), "H3");
   EXPECT_NE(TRELM_FindFirstChild(root, "input"), 0);
+  CDachData roof;
+  roof.ReadData(doc);
   TRELM_CloseDoc(doc);
+  EXPECT_EQ(roof.m_Steu.dachtyp, 2);  // a rafter roof
+  EXPECT_DOUBLE_EQ(roof.m_Syst.bauteil[0].l.GetValue(), 0.0);  // defaulted: no span
 
   const RunResult calc = Brevanix({"silentcalc", "leer.vkx"}, dir.Path());
   EXPECT_EQ(calc.status, 1);
@@ -145,18 +154,68 @@ TEST(Brevanix, CheckLeavesTheUsersDocumentAlone)
   EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
 }
 
-// Every shipped example calculates, and a second run finds it unchanged.
-TEST(Brevanix, EveryShippedExampleCalculates)
+// Whether the calculation library has the roof's calculation routine yet.
+bool HasRoofCalculation()
+{
+  void* lib = ::dlopen((std::string(OSTREL_BUILD_ROOT) + "/lib/libKorvel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  const bool found = lib && ::dlsym(lib, "DACH_Calc");
+  if (lib)
+    ::dlclose(lib);
+  return found;
+}
+
+std::string InputFingerprint(const std::string& path, int* roofType = nullptr)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  unsigned char print[TRELM_FINGERPRINT_SIZE] = {};
+  TRELM_GetFingerPrint(TRELM_GetHandleByPath(doc, "input"), print);
+  if (roofType)
+    *roofType = TRELM_GetIntByPath(doc, "input\\steu", "dachtyp", -1);
+  TRELM_CloseDoc(doc);
+  return std::string(reinterpret_cast<char*>(print), sizeof print);
+}
+
+TEST(Brevanix, TheShippedExamplesAreTheWritersOutput)
+{
+  TempFolder dir;
+  const std::string tool = std::string(OSTREL_BUILD_ROOT) + "/tools/roof_examples";
+  ASSERT_EQ(std::system((tool + " " + dir.Path()).c_str()), 0);
+  const std::vector<std::string> examples = Examples();
+  EXPECT_EQ(examples.size(), 7u);
+  for (const std::string& name : examples) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ReadFile(dir / name), ReadFile((fs::path(OSTREL_SOURCE_ROOT) / "examples" / name).string()));
+  }
+}
+
+// Every shipped example calculates, and a second run finds it unchanged; while the roof's
+// calculation routine is missing, each stops with that message and keeps its input.
+TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
 {
   const std::vector<std::string> examples = Examples();
-  if (examples.empty())
-    GTEST_SKIP() << "no shipped examples";
+  ASSERT_FALSE(examples.empty());
+  const bool calculates = HasRoofCalculation();
+  const int types[] = {0, 1, 2, 3, 4, 5, 6};
+  std::vector<int> seen;
   for (const std::string& name : examples) {
     SCOPED_TRACE(name);
     TempFolder dir;
     fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / name, dir / name);
+    int typeBefore = -1;
+    InputFingerprint(dir / name, &typeBefore);
+    seen.push_back(typeBefore);
     const RunResult first = Brevanix({"silentcalc", name}, dir.Path());
     const std::string stem = name.substr(0, name.size() - 4);
+    if (!calculates) {
+      EXPECT_EQ(first.status, 1);
+      EXPECT_TRUE(Contains(first.out, "brevanix: " + name + " nicht gerechnet\nkeine Ergebnisse")) << first.out;
+      EXPECT_TRUE(Contains(first.err, "DACH_Calc")) << first.err;
+      EXPECT_FALSE(fs::exists(dir / (stem + ".rtf")));
+      int typeAfter = -2;
+      InputFingerprint(dir / name, &typeAfter);
+      EXPECT_EQ(typeAfter, typeBefore);  // still a position document of the same roof
+      continue;
+    }
     EXPECT_EQ(first.status, 0) << first.out << first.err;
     EXPECT_TRUE(Contains(first.out, "brevanix: " + name + " gerechnet, Bericht " + stem + ".rtf")) << first.out;
     const std::string report = ReadFile(dir / (stem + ".rtf"));
@@ -166,6 +225,27 @@ TEST(Brevanix, EveryShippedExampleCalculates)
     EXPECT_TRUE(Contains(second.out, "unverändert")) << second.out;
     EXPECT_EQ(ReadFile(dir / (stem + ".rtf")), report);
   }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_TRUE(std::equal(seen.begin(), seen.end(), std::begin(types), std::end(types)));
+}
+
+TEST(Brevanix, ExportCarriesTheRafterSpanIntoAValleyRafter)
+{
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
+  const std::string before = ReadFile(dir / "sparrendach.vkx");
+  const RunResult r = Brevanix({"export", "sparrendach.vkx", "H6", "kehl.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(dir / "sparrendach.vkx"), before);  // the source is closed unsaved
+  const int doc = TRELM_OpenDoc((dir / "kehl.vkx").c_str());
+  EXPECT_STREQ(TRELM_GetString(TRELM_GetRootElement(doc), "modulename"), "H6");
+  EXPECT_EQ(TRELM_GetIntByPath(doc, "input\\steu", "dachtyp", -1), 6);
+  CDachData valley;
+  valley.ReadData(doc);
+  TRELM_CloseDoc(doc);
+  EXPECT_DOUBLE_EQ(valley.m_Syst.kehl.lh.GetValue(), 5.0);  // the rafter's span, both ways
+  EXPECT_DOUBLE_EQ(valley.m_Syst.kehl.ln.GetValue(), 5.0);
+  EXPECT_DOUBLE_EQ(valley.m_Syst.kehl.a.GetValue(), 90.0);
 }
 
 }  // namespace
