@@ -65,7 +65,8 @@ INT_PTR Answer(HWND hDlg)
   g_pAnswer->nWarnings += warnings;
   std::fprintf(stderr, "Plausibilitätskontrolle: %d Fehler, %d Warnung(en)\n", errors, warnings);
   HWND calculate = ::GetDlgItem(hDlg, IDC_CALCULATE);
-  if (!g_pAnswer->bAlwaysCancel && !g_pAnswer->bStopOnWarnings && calculate && ::IsWindowVisible(calculate))
+  if (!g_pAnswer->bAlwaysCancel && !g_pAnswer->bStopOnWarnings && calculate &&
+      (::GetWindowLongA(calculate, GWL_STYLE) & WS_VISIBLE))
     return IDC_CALCULATE;
   g_pAnswer->bCancelled = true;
   return IDCANCEL;

@@ -191,6 +191,10 @@ TEST(InterfaceFunc, DecodesParametersByTheirNumberNotTheirOrder)
   GetInterfaceParam(doc, 3, type, value);
   EXPECT_EQ(type, "unchanged");
   EXPECT_EQ(value, 7);
+  // A plain int attribute, as a 32-bit sender writes it, reads as the same number.
+  TRELM_SetInt(TRELM_FindFirstChildWithAttr(TRELM_GetRootElement(doc), "num", "0"), "value", -5);
+  GetInterfaceParam(doc, 0, type, value);
+  EXPECT_EQ(value, -5);
   EXPECT_EQ(GetInterfaceParamCount(doc), 3);
   EXPECT_EQ(GetInterfaceAction(doc), "X");
   TRELM_CloseDoc(doc);
