@@ -1,9 +1,329 @@
-// brevanix: command-line stand-in for the host program. It will load the dialog library and
-// drive it through call documents; until the silent calculation exists it only names itself.
-#include <cstdio>
+// brevanix: command-line stand-in for the host program. It loads the dialog library by name and
+// drives it through call documents: the silent calculation of a position, the plausibility
+// check alone, empty documents and the export into another roof module.
+#include "CallDocument.h"
+#include "HostInterface.h"
+#include "PlausiAnswer.h"
 
-int main()
+#include <afxwin.h>
+#include <trelm.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUsage =
+    "Aufruf: brevanix [--verbose] [--warnungen=stop] silentcalc|check POS.vkx | empty MODULE OUT.vkx | export "
+    "SRC.vkx MODULE OUT.vkx | targets";
+
+TYPE_INTERFACEFUNC g_pInterface = nullptr;
+bool g_bVerbose = false;
+
+void ShowTip(LPCTSTR pszFile)
 {
-  std::printf("brevanix: the silent calculation is not built yet\n");
-  return 0;
+  if (g_bVerbose)
+    std::printf("brevanix: Tipp %s\n", pszFile ? pszFile : "");
+}
+
+long long Call(CallDocument& doc) { return g_pInterface(doc.Handle()); }
+
+// The report beside the document: its final ".vkx" replaced by ".rtf".
+std::string ReportPath(const std::string& path)
+{
+  if (path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".vkx") == 0)
+    return path.substr(0, path.size() - 4) + ".rtf";
+  return path + ".rtf";
+}
+
+bool SameFingerprint(int element, const char* name, const unsigned char print[TRELM_FINGERPRINT_SIZE])
+{
+  unsigned char stored[TRELM_FINGERPRINT_SIZE] = {};
+  if (TRELM_GetBinDataLength(element, name) != TRELM_FINGERPRINT_SIZE)
+    return false;
+  TRELM_GetBinDataEx(element, name, stored, sizeof stored);
+  return std::memcmp(stored, print, sizeof stored) == 0;
+}
+
+// The stored input fingerprint is that of "input" and a result is there: nothing to calculate.
+bool InputUnchanged(int hDoc)
+{
+  const int root = TRELM_GetRootElement(hDoc);
+  const int input = TRELM_FindFirstChild(root, "input");
+  unsigned char print[TRELM_FINGERPRINT_SIZE] = {};
+  if (!input || !TRELM_FindFirstChild(root, "result") || !TRELM_GetFingerPrint(input, print))
+    return false;
+  return SameFingerprint(TRELM_FindFirstChild(root, "info"), "input_fingerprint", print);
+}
+
+int OpenPosition(const std::string& path)
+{
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec))
+    return 0;
+  const int hDoc = TRELM_OpenDoc(path.c_str());
+  const int root = TRELM_GetRootElement(hDoc);
+  if (hDoc && (!root || !*TRELM_GetString(root, "progname") || !TRELM_FindFirstChild(root, "input"))) {
+    TRELM_CloseDoc(hDoc);
+    return 0;
+  }
+  return hDoc;
+}
+
+int NotAPosition(const std::string& path)
+{
+  std::fprintf(stderr, "brevanix: %s ist kein Positionsdokument\n", path.c_str());
+  return 2;
+}
+
+// ---- silentcalc
+
+int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport)
+{
+  const int hDoc = OpenPosition(path);
+  if (!hDoc)
+    return NotAPosition(path);
+  const bool unchangedBefore = InputUnchanged(hDoc);
+  InstallPlausiAnswer(&answer);
+  {
+    CallDocument call("SilentCalc", false);
+    call.Add(HOST_TYPE_INT, static_cast<long long>(hDoc));
+    Call(call);
+  }
+  InstallPlausiAnswer(nullptr);
+  if (!TRELM_SaveDoc(hDoc)) {
+    TRELM_CloseDoc(hDoc);
+    std::fprintf(stderr, "brevanix: %s konnte nicht gespeichert werden\n", path.c_str());
+    return 2;
+  }
+  const int root = TRELM_GetRootElement(hDoc);
+  const int result = TRELM_FindFirstChild(root, "result");
+  const int info = TRELM_FindFirstChild(root, "info");
+  const std::string report = ReportPath(path);
+  unsigned char print[TRELM_FINGERPRINT_SIZE] = {};
+  const bool reportOk = TRELM_GetFingerPrintOfFile(report.c_str(), print) && SameFingerprint(info, "output_fingerprint", print);
+  const bool aborted = result && TRELM_GetIntWithDefault(result, "abbruch", 0, 0) != 0;
+  const std::string message = result ? TRELM_GetString(result, "message") : "";
+  TRELM_CloseDoc(hDoc);
+
+  if (result && !aborted && reportOk && answer.nErrors == 0 && !answer.bCancelled) {
+    if (bReport) {
+      if (unchangedBefore)
+        std::printf("brevanix: %s unverändert, Bericht %s\n", path.c_str(), report.c_str());
+      else {
+        std::printf("brevanix: %s gerechnet, Bericht %s\n", path.c_str(), report.c_str());
+        if (!message.empty())
+          std::printf("%s\n", message.c_str());
+      }
+    }
+    return 0;
+  }
+  if (bReport) {
+    std::printf("brevanix: %s nicht gerechnet\n", path.c_str());
+    if (answer.nErrors > 0 || answer.bCancelled)
+      std::printf("Plausibilitätskontrolle: %d Fehler, %d Warnung(en)\n", answer.nErrors, answer.nWarnings);
+    else if (aborted)
+      std::printf("Berechnung abgebrochen\n");
+    else
+      std::printf("keine Ergebnisse\n");
+  }
+  return 1;
+}
+
+// ---- check: the silent calculation of a copy in a private folder, the dialog cancelled
+
+int Check(const std::string& path)
+{
+  {
+    const int hDoc = OpenPosition(path);
+    if (!hDoc)
+      return NotAPosition(path);
+    TRELM_CloseDoc(hDoc);
+  }
+  std::error_code ec;
+  std::string pattern = (fs::temp_directory_path(ec) / "brevanix-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (!::mkdtemp(buffer.data())) {
+    std::fprintf(stderr, "brevanix: kein temporärer Ordner\n");
+    return 2;
+  }
+  const fs::path folder = buffer.data();
+  const fs::path copy = folder / fs::path(path).filename();
+  const fs::path back = fs::current_path(ec);
+  int status = 2;
+  if (fs::copy_file(path, copy, ec) && (fs::current_path(folder, ec), !ec)) {
+    PlausiAnswer answer;
+    answer.bAlwaysCancel = true;
+    SilentCalc(copy.string(), answer, false);
+    if (answer.nDialogs == 0)
+      std::printf("brevanix: %s: keine Meldungen\n", path.c_str());
+    status = answer.nErrors > 0 ? 1 : 0;
+  } else
+    std::fprintf(stderr, "brevanix: %s kann nicht kopiert werden\n", path.c_str());
+  fs::current_path(back, ec);
+  fs::remove_all(folder, ec);
+  return status;
+}
+
+// ---- targets, export, empty
+
+vecExportToStruct Targets()
+{
+  vecExportToStruct targets;
+  CString unused;
+  CallDocument call("CanExportTo", true);
+  call.Add(HOST_TYPE_EXPORTLIST, &targets);
+  call.Add(HOST_TYPE_STRING, &unused);
+  Call(call);
+  return targets;
+}
+
+// The program code the library lists for the module; false when it lists none.
+bool ProgramOf(const std::string& module, CString& program, CString& moduleName)
+{
+  for (const ExportToStruct& t : Targets())
+    if (strcasecmp(t.strModuleName, module.c_str()) == 0) {
+      program = t.strProgName;
+      moduleName = t.strModuleName;
+      return true;
+    }
+  std::fprintf(stderr, "brevanix: Modul %s unbekannt\n", module.c_str());
+  return false;
+}
+
+long long Export(int hSource, const CString& program, const CString& module, const std::string& out)
+{
+  CString prog = program, mod = module, target = out.c_str();
+  CallDocument call("Export", true);
+  call.Add(HOST_TYPE_INT, static_cast<long long>(hSource));
+  call.Add(HOST_TYPE_STRING, &prog);
+  call.Add(HOST_TYPE_STRING, &mod);
+  call.Add(HOST_TYPE_STRING, &target);
+  return Call(call);
+}
+
+int ExportCommand(const std::string& source, const std::string& module, const std::string& out)
+{
+  CString program, moduleName;
+  if (!ProgramOf(module, program, moduleName))
+    return 2;
+  const int hDoc = OpenPosition(source);
+  if (!hDoc)
+    return NotAPosition(source);
+  const long long result = Export(hDoc, program, moduleName, out);
+  TRELM_CloseDoc(hDoc);  // the source stays as it was
+  return result ? 0 : 1;
+}
+
+int Empty(const std::string& module, const std::string& out)
+{
+  CString program, moduleName;
+  if (!ProgramOf(module, program, moduleName))
+    return 2;
+  CWnd host;
+  if (!host.CreateEx(0, "STATIC", "brevanix", WS_POPUP, 0, 0, 800, 600, 0, 0)) {
+    std::fprintf(stderr, "brevanix: kein Host-Fenster\n");
+    return 2;
+  }
+  CWnd* dialog = nullptr;
+  {
+    CallDocument call("CreateInputDlg", true);
+    call.Add(HOST_TYPE_WND, &host);
+    dialog = reinterpret_cast<CWnd*>(static_cast<std::intptr_t>(Call(call)));
+  }
+  if (!dialog) {
+    host.DestroyWindow();
+    return 1;
+  }
+  int hDoc = 0;
+  {
+    CallDocument call("CreateEmptyDoc", true);
+    call.Add(HOST_TYPE_WND, dialog);
+    hDoc = static_cast<int>(Call(call));
+  }
+  const long long result = hDoc ? Export(hDoc, program, moduleName, out) : 0;
+  if (hDoc)
+    TRELM_CloseDoc(hDoc);
+  dialog->DestroyWindow();
+  delete dialog;
+  host.DestroyWindow();
+  return result ? 0 : 1;
+}
+
+int Usage()
+{
+  std::fprintf(stderr, "%s\n", kUsage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  PlausiAnswer answer;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--verbose")
+      g_bVerbose = true;
+    else if (a == "--warnungen=stop")
+      answer.bStopOnWarnings = true;
+    else if (a.rfind("--", 0) == 0)
+      return Usage();
+    else
+      args.push_back(a);
+  }
+  if (args.empty())
+    return Usage();
+  const std::string& command = args[0];
+  const std::size_t count = command == "targets"                              ? 1
+                            : (command == "silentcalc" || command == "check") ? 2
+                            : command == "empty"                              ? 3
+                            : command == "export"                             ? 4
+                                                                              : 0;
+  if (count == 0 || args.size() != count)
+    return Usage();
+
+  HMODULE library = ::LoadLibraryA(HOST_INTERFACE_LIBRARY);
+  g_pInterface = library ? reinterpret_cast<TYPE_INTERFACEFUNC>(::GetProcAddress(library, HOST_INTERFACE_PROC)) : nullptr;
+  if (!g_pInterface) {
+    std::fprintf(stderr, "brevanix: Morvane.dll oder interfaceFunc nicht gefunden\n");
+    return 2;
+  }
+  {
+    CallDocument call("RegisterShowRtfTip", true);
+    call.Add(HOST_TYPE_SHOWRTFTIP, static_cast<long long>(reinterpret_cast<std::intptr_t>(&ShowTip)));
+    Call(call);
+  }
+
+  int status = 2;
+  if (command == "silentcalc")
+    status = SilentCalc(args[1], answer, true);
+  else if (command == "check")
+    status = Check(args[1]);
+  else if (command == "empty")
+    status = Empty(args[1], args[2]);
+  else if (command == "export")
+    status = ExportCommand(args[1], args[2], args[3]);
+  else if (command == "targets") {
+    for (const ExportToStruct& t : Targets())
+      std::printf("%s %s\n", (LPCTSTR)t.strProgName, (LPCTSTR)t.strModuleName);
+    status = 0;
+  }
+  std::fflush(stdout);
+  // The library stays loaded until the process ends: its windows and objects are gone by now,
+  // and its global objects go with the process.
+  return status;
 }

@@ -190,7 +190,15 @@ int CBaseData::WriteAnnotations(int hInput)
 {
   if (m_vecAnnotations.empty() || !hInput)
     return 0;
-  int ann = FindOrAdd(hInput, "annotations");
+  // Written anew at the end, after the sections that are rebuilt at every write, so that the
+  // order of the input's elements, and with it the input fingerprint, is the same at every
+  // write; what the element held besides the slots is kept.
+  const int ann = TRELM_AddChildElement(hInput, "annotations");
+  for (int old = TRELM_FindFirstChild(hInput, "annotations"); old && old != ann;) {
+    TRELM_CloneElementTree(old, ann);
+    TRELM_DeleteElement(old);
+    old = TRELM_FindFirstChild(hInput, "annotations");
+  }
   for (const AnnotationEntry& a : m_vecAnnotations)
     TRELM_SetString(ann, a.strName, a.strText);
   return static_cast<int>(m_vecAnnotations.size());

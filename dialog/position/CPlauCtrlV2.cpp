@@ -160,6 +160,9 @@ BOOL CPlauCtrlV2::CPlauDlg::OnInitDialog()
   m_Tree.DeleteAllItems();
   int first = -1;
   int errors = 0, warnings = 0;
+  // Without a screen the tree's window shows its messages as text, one a line: the icon
+  // (0 error, 1 warning), a tab and the message path.
+  CString shown;
   if (m_pCollector) {
     for (int i = 0; i < m_pCollector->GetMessageCount(); ++i) {
       CPlauMessage m = m_pCollector->GetMessage(i);
@@ -169,6 +172,7 @@ BOOL CPlauCtrlV2::CPlauDlg::OnInitDialog()
         m_Tree.GetItem(item).image = m.bWarning;
         if (first < 0)
           first = item;
+        shown += (m.bWarning ? "1\t" : "0\t") + m.strText + "\n";
       }
     }
     errors = m_pCollector->CountNotes();
@@ -176,6 +180,7 @@ BOOL CPlauCtrlV2::CPlauDlg::OnInitDialog()
   }
   m_Tree.SelectItem(first);
   m_Tree.EnsureVisible(first);
+  SetDlgItemText(IDC_TREE, shown);
   Show(this, IDC_GOTO, true);
   Show(this, IDOK, false);
   for (int id : {IDC_ERRORS, IDC_WARNINGS, IDC_ERRORS_LABEL, IDC_WARNINGS_LABEL})

@@ -12,7 +12,7 @@ using Plau = CPlauCtrlV2;
 
 struct DialogView
 {
-  CString errors, warnings;
+  CString errors, warnings, tree;
   bool cancel = false, calculate = false, ok = true, gotoEnabled = false;
   int items = 0;
 };
@@ -22,6 +22,7 @@ DialogView Look(CDialog& d)
   DialogView v;
   d.GetDlgItemText(Plau::CPlauDlg::IDC_ERRORS, v.errors);
   d.GetDlgItemText(Plau::CPlauDlg::IDC_WARNINGS, v.warnings);
+  d.GetDlgItemText(Plau::CPlauDlg::IDC_TREE, v.tree);
   v.cancel = d.GetDlgItem(IDCANCEL)->IsWindowVisible();
   v.calculate = d.GetDlgItem(Plau::CPlauDlg::IDC_CALCULATE)->IsWindowVisible();
   v.ok = d.GetDlgItem(IDOK)->IsWindowVisible();
@@ -58,6 +59,8 @@ TEST(CPlauCtrlV2, TwoErrorsAndOneWarning)
   EXPECT_FALSE(view.ok);
   EXPECT_TRUE(view.gotoEnabled);  // the first message has a target
   EXPECT_EQ(view.items, 5);       // two groups, three messages
+  // What a user without a screen reads in the tree's window: icon, tab, message.
+  EXPECT_EQ(view.tree, "0\tSystem\\Spannweite fehlt\n1\tLasten\\Schnee gering\n0\tSystem\\Auflager fehlt\n");
 }
 
 TEST(CPlauCtrlV2, OnlyWarningsOfferTheCalculation)

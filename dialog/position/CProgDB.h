@@ -7,6 +7,8 @@
 #include <afxtempl.h>
 #include <windows.h>
 
+#include "ValueTypes.h"
+
 #include <map>
 #include <vector>
 
@@ -25,6 +27,32 @@ public:
   bool IsInstalled() const;
   CString GetModuleDisplayName() const;
   CString GetProgGroup() const;
+
+  // ---- Call documents to the module's interface function ("DLLName", "ProcName")
+  // A call document of the action; 0 when the store gives none. The caller hands it to
+  // CallInterface, which closes it.
+  static int CreateCallDocument(LPCTSTR pszAction, BOOL bWarn);
+  // Appends parameter "numOfParams" with its type text and value (64 bits: an address fits).
+  static void AddInterfaceParam(int hCallDoc, LPCTSTR pszType, long long nValue);
+  // Runs the call document through the interface function and closes it in every case; 0 when
+  // the library or the function is missing (told to the user).
+  long long CallInterface(int hCallDoc);
+  // Interface functions of the host program, named in a descriptor by "ProcName" with the
+  // library "brevanix.exe"; a null function removes the name.
+  static void RegisterHostInterface(LPCTSTR pszName, long long (*pFunc)(int));
+
+  long long CallPreTranslateMessage(MSG* pMsg);
+  long long CallCreateInputDlg(CWnd* pHost);
+  long long CallCreatePreviewDlg(CWnd* pHost, CWnd* pInputDlg, const BOOL* pbFlag);
+  long long CallSetData(CWnd* pInputDlg, int hDoc);
+  long long CallGetData(CWnd* pInputDlg, int hDoc);
+  long long CallCreateEmptyDoc(CWnd* pInputDlg);
+  long long CallSilentCalc(int hDoc);
+  long long CallAnnotation(CWnd* pInputDlg, CString* pText, BOOL bSet);
+  long long CallPosAnnotation(CWnd* pInputDlg, CString* pText, BOOL bSet);
+  long long CallRegisterShowRtfTip(void (*pRoutine)(LPCTSTR));
+  long long CallCanExportTo(vecExportToStruct* pTargets, CString* pUnused);
+  long long CallExport(int hSource, CString* pProgName, CString* pModuleName, CString* pPath);
 
   CString m_strShortProgName;    // "shortProgName"
   CString m_strProgDisplayName;  // "progName", translated

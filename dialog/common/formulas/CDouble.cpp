@@ -192,7 +192,11 @@ void WriteCDoubleToStore(int hElement, LPCTSTR pszName, CDouble& value)
 void CDouble::ReadFromStore(int hElement, LPCTSTR pszName)
 {
   m_dValue = TRELM_GetDouble(hElement, pszName);
+  // Only a child carrying "exp" holds the formula: an element may also have a child of the
+  // field's name for other data (the fire settings' cladding child "tch").
   int hChild = TRELM_FindFirstChild(hElement, pszName);
+  while (hChild && !TRELM_DoesAttributeExist(hChild, "exp"))
+    hChild = TRELM_FindNextChild(hChild, pszName);
   if (hChild)
   {
     m_bPlain = 0;

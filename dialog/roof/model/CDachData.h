@@ -14,6 +14,13 @@
 
 class CWnd;
 
+// The version of the roof's document form; a document is never stamped older than this, so that
+// reading it back applies none of the conversions of older documents.
+inline constexpr double DACH_DOCUMENT_VERSION = 2026.01;
+
+// The sub-module code ("H1" to "H6") of a roof type; null for another type.
+LPCTSTR DachModuleName(int nRoofType);
+
 // The calculation library whose load exports give the snow load and the gust pressure.
 inline constexpr const char* DACH_LOAD_LIBRARY = "Korvel.dll";
 
@@ -70,6 +77,19 @@ public:
   // The sketches draw themselves into the given control.
   virtual void DrawSketch2D(CWnd* pControl, int nFlag) { (void)pControl, (void)nFlag; }
   virtual void DrawSketch3D(CWnd* pControl, int nFlag) { (void)pControl, (void)nFlag; }
+
+  // ---- Document form
+  // The whole model from the position document, older documents converted.
+  void ReadDocument(int hDoc);
+  // Rebuilds "input" from the model. The new input is built completely beside the document and
+  // replaces the old one only when every section was written; otherwise the document stays as it
+  // was, the failure is reported in a message box and the result is false.
+  bool WriteDocument(int hDoc);
+  void ReadData(int hDoc) override { ReadDocument(hDoc); }
+  void WriteData(int hDoc) override { WriteDocument(hDoc); }
+  // The framework's results, then the roof's "result" element into m_Result.
+  void ReadResults(int hDoc) override;
+  void ReadRoofResults(int hRoot, int hDoc);
 
   // ---- General output settings (CDlgAllg)
   GeneralOutputValues GetGeneralOutput() const override;

@@ -234,10 +234,14 @@ struct DACH_QuerType
 
 // ---- Single points
 
+// Places of the members of a single point.
+enum DachRidgeMember { DACH_FIRST_LASCHE = 0, DACH_FIRST_PFETTE, DACH_FIRST_SPARREN_L, DACH_FIRST_SPARREN_R };
+enum DachSupportMember { DACH_SPARREN_L = 0, DACH_SPARREN_R, DACH_PFETTE_L, DACH_PFETTE_R };
+
 struct DACH_EipuFirstType
 {
-  CBauteil bauteil[4];  // [0] is the ridge plate "first_Lasche"
-  CVerankerung verankerung[2];
+  CBauteil bauteil[4];  // by DachRidgeMember: strap "first_Lasche", purlin "first_Pfette", the two rafters
+  CVerankerung verankerung[2];  // left, right
   int first_chk;
   CString first_verb;
   int first_verb_idx;
@@ -262,7 +266,7 @@ struct DACH_EipuKehlbalkenType
 
 struct DACH_EipuFussType
 {
-  CBauteil bauteil[4];
+  CBauteil bauteil[4];  // by DachSupportMember
   CVerankerung verankerung[2];
   int fuss_chk;
   CDouble fuss_l0, fuss_l1, fuss_tv0, fuss_tv1, fuss_ho0, fuss_ho1, fuss_a10, fuss_a11, fuss_a20, fuss_a21;
@@ -276,7 +280,7 @@ struct DACH_EipuFussType
 struct DACH_EipuZwischenType
 {
   int zwischen_chk;
-  CBauteil bauteil[4];
+  CBauteil bauteil[4];  // by DachSupportMember
   CVerankerung verankerung[2];
   CDouble zwischen_tv_l, zwischen_tv_r;
   double zwischen_min_d0, zwischen_min_d1;
@@ -327,35 +331,77 @@ struct DACH_DetailSchnittgroessenType
 
 // ---- Results (filled by the results reader)
 
-struct DACH_ResultPoint
-{
-  float x, fMin, fMax;
-};
-
-struct DACH_ResultCurve
-{
-  int nNumber = 0;
-  CString strTitle;
-  int nType = 0;
-  std::vector<DACH_ResultPoint> points;
-};
-
-struct DACH_ResultDiagram
-{
-  int nNumber = 0;
-  CString strTitle, strUnit;
-  DACH_ResultCurve curves[4];  // left rafter, right rafter, collar beams 1 and 2
-};
-
 struct DACH_ResultType
 {
+  // One entry of the results tree: the code tells the result drawing what to show (top byte 1
+  // state lines, 2 loads, 3 connection detail), the path its place ("\" separated).
+  struct ResultTable
+  {
+    int nCode = 0;
+    CString strPath;
+    CString strContext;
+    int nIcon = 0;  // 519 group, 520 leaf
+    unsigned char nFlag = 0;
+    std::vector<std::vector<CString>> rows;  // name and value
+  };
+  struct ResultPoint
+  {
+    float x, zmin, zmax;
+  };
+  struct ResultCurve
+  {
+    bool bPresent = false;
+    CString strTitle;
+    int nType = 0;
+    std::vector<ResultPoint> points;
+  };
+  struct ResultDiagram
+  {
+    bool bPresent = false;
+    CString strTitle, strUnit;
+    ResultCurve curves[4];  // "spl" (left, hip or valley rafter), "spr", "k1", "k2"
+  };
+  struct ResultDiagramSet
+  {
+    bool bPresent = false;
+    CString strTitle;
+    ResultDiagram diagrams[5];  // N, Qz, My, wz, Bemessung
+    std::vector<ResultDiagram> extra;  // "Bemessung_Zusatz"
+  };
+  struct ResultLoad
+  {
+    int einw = 0;
+    CString einwDesc;
+    int bauteil = 0, art = 0;
+    int richtg = 0;  // 1 SGZ, 2 SGX, 3 SLZ, 4 FGS, 5 FLS, 6 SPZ, 0 another text
+    double xa = 0, xl = 0, qa = 0, qe = 0, Px = 0, Pz = 0;
+  };
+  struct ResultAction
+  {
+    int nNumber = 0;
+    CString strText;
+    std::vector<ResultLoad> loads[4];  // members 1 to 4
+  };
+  struct ConnectionResult
+  {
+    CString hInput, hInputLoad, hResult;  // element paths in the position document
+    int nIndex = 0;
+    double dMaxUtilisation = 0;
+  };
+
   void Clear() { *this = DACH_ResultType(); }
+  // An empty context takes the one of the last table.
+  void AddResultTable(int nCode, LPCTSTR pszPath, const std::vector<std::vector<CString>>& rows, int nIcon, int nFlag,
+                      LPCTSTR pszContext);
 
   CString strMessage;
-  std::vector<CString> tables;
-  DACH_ResultDiagram diagrams[5];  // N, Qz, My, wz, Bemessung
-  std::vector<DACH_ResultDiagram> extraDiagrams;
-  std::vector<CString> stateLines, loads, connections;
+  std::vector<ResultTable> tables;
+  bool bStateLines = false;
+  ResultDiagramSet extremal;
+  std::vector<ResultDiagramSet> actionSets;
+  std::vector<ResultLoad> loads;
+  std::vector<ResultAction> actions;  // index = action number - 1
+  std::vector<ConnectionResult> connections;
 };
 
 // ---- Enumerations of every CDouble, for the binding to the position's variables

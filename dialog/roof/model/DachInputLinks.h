@@ -48,6 +48,8 @@ public:
   // Restores the previously highlighted object of the 2D sketch and highlights the given one
   // (none for code 0).
   virtual void HighlightSketchObject(unsigned nCode, int nFlag, COLORREF colour) = 0;
+  // Takes the 3D view stored in the roof's sketch options after a document was read.
+  virtual void Restore3DPerspective() {}
 
 protected:
   ~CDachPreviewDialog() = default;

@@ -285,6 +285,17 @@ std::string OstrelLibraryFolder()
   return folder;
 }
 
+// System libraries whose services this layer provides itself (the rich-edit classes are
+// registered by the window layer): loading one gives a handle of this layer's own library.
+static bool IsStandInSystemLibrary(const char* name)
+{
+  static const char* const kNames[] = {"MSFTEDIT.DLL", "RICHED20.DLL", "RICHED32.DLL"};
+  for (const char* n : kNames)
+    if (strcasecmp(name, n) == 0)
+      return true;
+  return false;
+}
+
 extern "C" HMODULE WINAPI LoadLibraryA(LPCSTR name)
 {
   if (!name || !*name)
@@ -292,7 +303,13 @@ extern "C" HMODULE WINAPI LoadLibraryA(LPCSTR name)
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const Resolved r = Resolve(name);
+  Resolved r;
+  Dl_info self{};
+  if (IsStandInSystemLibrary(name) && ::dladdr(reinterpret_cast<const void*>(&OstrelDeveloperMode), &self) != 0 &&
+      self.dli_fname)
+    r.file = RealPath(self.dli_fname);
+  else
+    r = Resolve(name);
   std::lock_guard<std::recursive_mutex> lock(g_mutex);
   if (r.file.empty() && r.systemName.empty())
   {

@@ -1,0 +1,260 @@
+// The roof model's position document: CDachData::ReadDocument with the conversions of older
+// documents and CDachData::WriteDocument, which builds the new input beside the document and
+// puts it in place only when it is complete.
+#include "CDachData.h"
+
+#include "DachDetailWriter.h"
+#include "DachDocumentSections.h"
+#include "toolbox_selection.h"
+
+#include <sarnik.h>
+#include <winapi_layer.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+CString Tr(LPCTSTR pszText)
+{
+  return SARNIK_Translate("Ostrel Eingabe", "statik_i_dach", "DachData", pszText);
+}
+
+// Roof type read from a module name; -1 for a name of no roof module.
+int RoofTypeOfModule(const CString& strModule, int nRoofTypeRead)
+{
+  if (strModule == "H1")
+    return (nRoofTypeRead == 3 || nRoofTypeRead == 4) ? nRoofTypeRead : 4;
+  static const std::pair<LPCTSTR, int> kModules[] = {{"H2", 1}, {"H3", 2}, {"H4", 0}, {"H5", 5}, {"H6", 6}};
+  for (const auto& [name, type] : kModules)
+    if (strModule == name)
+      return type;
+  return nRoofTypeRead;
+}
+
+template <class T, class Keep> void KeepOnly(std::vector<T>& list, Keep keep)
+{
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const T& t) { return !keep(t); }), list.end());
+}
+
+void CopyWhenUnset(CDouble& overhang, const CDouble& rafter)
+{
+  if (overhang.GetValue() < 0.01)
+    overhang.Assign(rafter);
+}
+
+// Makes the root of the target document a copy of the source root (attributes and children).
+bool ReplaceRootContent(int hTargetRoot, int hSourceRoot)
+{
+  for (int h = TRELM_GetFirstChild(hTargetRoot); h; h = TRELM_GetFirstChild(hTargetRoot))
+    if (!TRELM_DeleteElement(h))
+      return false;
+  return TRELM_CloneElementTree(hSourceRoot, hTargetRoot) != 0;
+}
+}  // namespace
+
+LPCTSTR DachModuleName(int nRoofType)
+{
+  switch (nRoofType) {
+  case 3:
+  case 4: return "H1";
+  case 1: return "H2";
+  case 2: return "H3";
+  case 0: return "H4";
+  case 5: return "H5";
+  case 6: return "H6";
+  default: return nullptr;
+  }
+}
+
+// ---- Reading
+
+void CDachData::ReadDocument(int hDoc)
+{
+  SetDefaults();
+  CBaseData::ReadData(hDoc);
+  const int root = TRELM_GetRootElement(hDoc);
+  const int input = TRELM_FindFirstChild(root, "input");
+  if (!input)
+    return;
+  const double V = TRELM_GetDouble(root, "version");
+
+  ReadGraphicsFlags(m_Steu.grafik, input);
+  ReadControlValues(m_Steu, input, V);
+  const int steu = TRELM_FindFirstChild(input, "steu");
+  ReadStandardSettings(m_Steu.norm, steu, V);
+
+  if (const int ausg = TRELM_FindFirstChild(input, "ausg")) {
+    ReadReportFlags(m_Ausg, input, "ausg");
+    ReadReportFlags(m_User, ausg, "user");
+    RebuildOutputPresets();
+  }
+
+  ReadSystemSection(m_Syst, input, m_Steu.dachtyp);
+  ReadLoadSection(m_Last, input);
+  ReadCrossSectionSection(m_Quer, input, m_nNorm, m_nLaendercode);
+  ReadDetailForces(m_Detail, input);
+
+  PrepareReinforcements();
+  // indices of older documents may lie outside today's lists
+  for (DACH_SubZusatzQuerType& z : m_Quer.zusatz)
+    ClampFastenerSelection(z.verbMittel);
+
+  if (m_nNorm != 5) {
+    PrepareConnections();
+    ReadSinglePoints(m_Eipu, input, V, m_nNorm, m_Quer.k1nt, m_Quer.k2nt);
+  }
+  if (m_bIsTemplate) {
+    m_Steu.eipu = true;
+    m_Eipu.Nachweis = 0;
+  }
+
+  // fire settings of documents that kept them on "norm" itself
+  const int norm = TRELM_FindFirstChild(steu, "norm");
+  if (norm && !TRELM_FindFirstChild(norm, "brand")) {
+    DACH_BrandType& b = m_Steu.norm.brand;
+    b.brandKlasse = TRELM_GetInt(norm, "brandKlasse");
+    b.brandSeiten = TRELM_GetInt(norm, "brandSeiten");
+    b.beta.ReadFromStore(norm, "beta");
+    b.geschuetzt = 0;
+    b.modus = 1;
+  }
+
+  SortSupports(m_Syst.SupportList);
+  SortLoads(m_Last.zusatz);
+  m_Steu.dachtyp = RoofTypeOfModule(m_strModuleName, m_Steu.dachtyp);
+
+  // a single rafter keeps only what belongs to member 1
+  if (m_Steu.dachtyp == 0) {
+    KeepOnly(m_Syst.SupportList, [](const DACH_LagerType& s) { return s.bauteil == 1; });
+    KeepOnly(m_Quer.zusatz, [](const DACH_SubZusatzQuerType& z) { return z.bauteil == 1; });
+    KeepOnly(m_Last.zusatz, [](const DACH_ZusatzLastType& z) { return z.bauteil == 1; });
+  }
+
+  // conversions of older documents that no section makes
+  if (V < 13.09 && m_nNorm != 5) {
+    DACH_NormType& n = m_Steu.norm;
+    const int kriechen = (n.lastkombDubi == 0 || n.lastkombDubi == 1) ? 1 : 0;
+    if (kriechen != n.kriechen) {
+      n.kriechen = kriechen;
+      const CString text = Tr("ACHTUNG: Normbedingt wurde das Berücksichtigen von Kriechen ") +
+                           Tr(kriechen ? "eingeschaltet." : "ausgeschaltet.");
+      MessageBoxA(0, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+    }
+  }
+  if (V < 13.879) {
+    m_Last.NormEC = 0;
+    m_Last.schneeCe.SetValue(1.0);
+    m_Last.schneeCt.SetValue(1.0);
+    m_Last.schneeCest.SetValue(2.3);
+    m_Last.windCo.SetValue(1.0);
+  }
+  if (V < 2011.009) {
+    m_Syst.kehl.FirstpfetteTragend = true;
+    m_Syst.kehl.LastBreiteAndereSeite.SetValue(0.0);
+  }
+
+  CollectExports();
+  if (m_pPreviewDlg)
+    m_pPreviewDlg->Restore3DPerspective();
+  if (m_nNorm != 5)
+    ApplyDefaultNorm(4, 3, 4, 32);
+  EnsureMaterialForStandard(m_nNorm, "Holz", "Natur- u. Brettschichtholz", m_Quer.material);
+  if (m_Steu.norm.brand.beta.GetValue() == 0.0)
+    UpdateCharringRate();
+  SyncLoadStandard(m_nNorm);
+
+  CopyWhenUnset(m_Quer.lbK, m_Quer.lb);
+  CopyWhenUnset(m_Quer.ldK, m_Quer.ld);
+  CopyWhenUnset(m_Quer.rbK, m_Quer.rb);
+  CopyWhenUnset(m_Quer.rdK, m_Quer.rd);
+
+  if (m_bZEVAdodov) {
+    DACH_LastType& l = m_Last;
+    if (l.sk.GetValue() == 0.0)
+      l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+    if (l.q.GetValue() == 0.0)
+      l.q.SetValue(CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC,
+                                    l.NormNAD));
+  }
+}
+
+// ---- Writing
+
+bool CDachData::WriteDocument(int hDoc)
+{
+  DACH_LastType& l = m_Last;
+  if (!l.schneeGelaendeH.IsPlain())
+    l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+  if (!l.windBauH.IsPlain() || !l.windCo.IsPlain())
+    l.q.SetValue(CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC,
+                                  l.NormNAD));
+  if (LPCTSTR pszModule = DachModuleName(m_Steu.dachtyp))
+    m_strModuleName = pszModule;
+  if (m_Steu.grafik.berart == 0) {
+    m_Quer.lbK.Assign(m_Quer.lb);
+    m_Quer.ldK.Assign(m_Quer.ld);
+    m_Quer.rbK.Assign(m_Quer.rb);
+    m_Quer.rdK.Assign(m_Quer.rd);
+  }
+
+  const int root = TRELM_GetRootElement(hDoc);
+  if (!root) {
+    MessageBoxA(0, Tr("Die Dacheingaben konnten nicht gespeichert werden: kein Positionsdokument."), nullptr,
+                MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+
+  // The new input is built in a copy of the document; the document itself changes only when the
+  // copy is complete, so that a failure never leaves a truncated input behind.
+  const int scratch = TRELM_CreateDoc(TRELM_GetElementName(root));
+  const int scratchRoot = TRELM_GetRootElement(scratch);
+  bool bOK = scratchRoot && TRELM_CloneElementTree(root, scratchRoot);
+  DachStoreFailures() = 0;
+  try {
+    if (bOK) {
+      if (const int old = TRELM_FindFirstChild(scratchRoot, "input"))
+        TRELM_DeleteElement(old);
+      CBaseData::WriteData(scratch);
+      // a document is never stamped older than its form, or reading it would convert it again
+      if (m_dVersion < DACH_DOCUMENT_VERSION) {
+        m_dVersion = DACH_DOCUMENT_VERSION;
+        CString version;
+        version.Format("%.2lf", m_dVersion);
+        TRELM_SetString(scratchRoot, "version", version);
+      }
+      ComputeReinforcementValues();
+      const int input = DachFindOrAddChild(scratchRoot, "input");
+      CollectExports();
+      if (m_Steu.eipu && m_Steu.grafik.berart == 0)
+        ComputeMinimumDepths();
+      WriteControlSection(m_Steu, input, m_nNorm);
+      const int ausg = DachFindOrAddChild(input, "ausg");
+      WriteReportFlags(m_Ausg, input, "ausg");
+      WriteReportFlags(m_User, ausg, "user");
+      WriteSystemSection(m_Syst, input, m_Steu.dachtyp);
+      WriteLoadSection(m_Last, input);
+      WriteCrossSectionSection(m_Quer, input, m_nNorm);
+      WriteSinglePoints(m_Eipu, input);
+      WriteDetailForces(m_Detail, input);
+      TRELM_SetInt(input, "Anzahl_Detail", WriteConnectionDetails(*this, input));
+      bOK = input && DachStoreFailures() == 0;
+    }
+  } catch (CException* e) {
+    e->Delete();
+    bOK = false;
+  }
+  if (bOK)
+    bOK = ReplaceRootContent(root, scratchRoot);
+  TRELM_CloseDoc(scratch);
+  if (!bOK) {
+    MessageBoxA(0, Tr("Die Dacheingaben konnten nicht vollständig geschrieben werden. Das Positionsdokument "
+                      "bleibt unverändert."),
+                nullptr, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  // the anchorages follow the new single-point element, not the copy that is gone
+  const int eipu = TRELM_FindFirstChild(TRELM_FindFirstChild(root, "input"), "eipu");
+  m_Eipu.ForEachVerankerung([eipu](CVerankerung& v) { v.AttachDocument(eipu, eipu, eipu, 0); });
+  return true;
+}

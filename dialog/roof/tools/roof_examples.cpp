@@ -1,0 +1,171 @@
+// roof_examples: writes the shipped roof examples, one position document per roof type, with the
+// roof data model's own writer, into the given folder (the source tree's examples/ is its output).
+#include "CDachData.h"
+
+#include <trelm.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Support
+{
+  int member;  // 1 left rafter, 2 right rafter, 5 hip, 6 valley
+  int kind;    // 1 foot, 2 ridge, 3 intermediate
+  double x;    // m along the member
+  int vertical, horizontal;
+};
+
+struct Example
+{
+  const char* file;
+  int roofType;
+  double l, alpha, lku;  // span m, pitch degrees, lower cantilever m
+  double collarDrop;     // collar beam below the ridge, m (0: none)
+  double b, d;           // rafter section, cm
+  double kb, kd;         // collar-beam section, cm
+  std::vector<Support> supports;
+};
+
+const double kPi = 3.14159265358979323846;
+
+void Rafter(DACH_BauteilType& r, const Example& e)
+{
+  r.exist = true;
+  r.l = e.l;
+  r.alpha = e.alpha;
+  r.lku = e.lku;
+  r.h = e.l * std::tan(e.alpha * kPi / 180.0);
+}
+
+void SetCommon(CDachData& d)
+{
+  // Fixed texts instead of the owner, dates and user, so that the files are byte-stable.
+  d.m_strOwner = "Ostrel";
+  d.m_strCreationDate = "01.01.2026";
+  d.m_strLastUser = "Ostrel";
+  d.m_strComment = "Beispiel";
+  d.m_strProgName = "DOZA";
+  d.m_nNorm = 32;  // EC 5 with the German annex
+  d.m_nLaendercode = 0;
+  d.m_Steu.norm.nutzKlasse = 1;
+  d.m_Steu.grafik.berart = 1;  // check the given sections
+  d.m_Quer.material = "NH C 24";
+  d.m_Quer.e = 0.8;
+  d.m_Last.g_l = 0.75;
+  d.m_Last.g_r = 0.75;
+  // Snow zone 2 at 200 m: the minimum of the German annex; wind zone 2, up to 10 m, simplified
+  // velocity pressure of the German annex.
+  d.m_Last.schneeZone = 2;
+  d.m_Last.schneeGelaendeH = 200.0;
+  d.m_Last.sk = 0.85;
+  d.m_Last.iWindZone = 2;
+  d.m_Last.q = 0.65;
+  d.m_Last.windBauH = 8.0;
+  d.m_Last.windHausL = 12.0;
+  d.m_Last.windHausB = 10.0;
+  d.m_Ausg = d.m_Vorgabe[2];  // "optimal"
+  d.m_Ausg.vorgabe = 2;
+}
+
+void SetExample(CDachData& d, const Example& e)
+{
+  d.m_Steu.dachtyp = e.roofType;
+  DACH_SystType& s = d.m_Syst;
+  if (e.roofType <= 4) {
+    Rafter(s.bauteil[0], e);
+    if (e.roofType != 0)
+      Rafter(s.bauteil[1], e);
+    if (e.collarDrop > 0) {
+      s.bauteil[2].exist = true;
+      s.bauteil[2].h = e.collarDrop;
+    }
+  }
+  d.m_Quer.lb = e.b;
+  d.m_Quer.ld = e.d;
+  d.m_Quer.rb = e.b;
+  d.m_Quer.rd = e.d;
+  d.m_Quer.lbK = e.b;
+  d.m_Quer.ldK = e.d;
+  d.m_Quer.rbK = e.b;
+  d.m_Quer.rdK = e.d;
+  if (e.kb > 0) {
+    d.m_Quer.k1b = e.kb;
+    d.m_Quer.k1d = e.kd;
+  }
+  if (e.roofType == 5) {
+    s.grat.exist = true;
+    s.grat.lh = 4.0;
+    s.grat.lwt = 4.0;
+    s.grat.lwf = 4.0;
+    s.grat.hh = 3.0;
+    s.grat.lkh = 0.0;
+  } else if (e.roofType == 6) {
+    s.kehl.exist = true;
+    s.kehl.lh = 4.0;
+    s.kehl.ln = 4.0;
+    s.kehl.hn = 3.0;
+    s.kehl.dhn = 0.0;
+    s.kehl.a = 90.0;
+    s.kehl.lkh = 0.0;
+    s.kehl.FirstpfetteTragend = true;
+  }
+  s.SupportList.clear();
+  for (const Support& p : e.supports) {
+    DACH_LagerType l;
+    l.bauteil = p.member;
+    l.art = p.kind;
+    l.x = p.x;
+    l.vertikal = p.vertical;
+    l.horizontal = p.horizontal;
+    s.SupportList.push_back(l);
+  }
+  d.DistributeSupports();
+}
+
+std::vector<Example> Examples()
+{
+  // Feet held both ways; tops and ridges vertically.
+  const Support footL{1, 1, 0.0, 1, 1}, footR{2, 1, 0.0, 1, 1};
+  return {
+      {"einzelsparren.vkx", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {footL, {1, 2, 4.0, 1, 0}}},
+      {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
+       {footL, {1, 3, 2.5, 1, 0}, {1, 2, 5.0, 1, 0}, footR, {2, 3, 2.5, 1, 0}, {2, 2, 5.0, 1, 0}}},
+      {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, footR}},
+      {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, footR}},
+      {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, footR}},
+      {"gratsparren.vkx", 5, 0, 0, 0, 0, 10, 24, 0, 0, {{5, 1, 0.0, 1, 1}, {5, 2, 4.0, 1, 0}}},
+      {"kehlsparren.vkx", 6, 0, 0, 0, 0, 10, 24, 0, 0, {{6, 1, 0.0, 1, 1}, {6, 2, 4.0, 1, 0}}},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc != 2) {
+    std::fprintf(stderr, "Aufruf: roof_examples ORDNER\n");
+    return 2;
+  }
+  int status = 0;
+  for (const Example& e : Examples()) {
+    const std::string path = std::string(argv[1]) + "/" + e.file;
+    CDachData d;
+    d.SetDefaults();
+    SetCommon(d);
+    SetExample(d, e);
+    const int doc = TRELM_CreateDoc(path.c_str());
+    d.m_hDoc = doc;
+    const bool written = d.WriteDocument(doc);
+    d.m_hDoc = 0;
+    if (!written || !TRELM_SaveDocAs(doc, path.c_str())) {
+      std::fprintf(stderr, "roof_examples: %s nicht geschrieben\n", path.c_str());
+      status = 1;
+    }
+    TRELM_CloseDoc(doc);
+  }
+  return status;
+}
