@@ -6,6 +6,7 @@
 #include "CDlgAllg.h"
 #include "DACH_Records.h"
 #include "DachInputLinks.h"
+#include "CPlausiMessages.h"
 
 #include <afx.h>
 
@@ -24,6 +25,9 @@ LPCTSTR DachModuleName(int nRoofType);
 // "DACH_Plausi" of the calculation library on the document: 0 when the generated system is not
 // stable; 1 also when the library or the routine is missing.
 int CallDachPlausi(int hDoc, LPCTSTR pszLibrary = "korvel.dll");
+// The findings of the connection check of one detail ("Index" of the detail) as roof messages.
+void DachAddConnectionMessages(CPlauCtrlV2& plau, int nIndex, const CPlausiMessageList& list,
+                               COstrelGridCtrl* pGrid = nullptr);
 // True when a report library version text is 4.08 or higher (a text that is no number reads as 0).
 bool DachReportLibraryVersionOK(LPCTSTR pszVersion);
 

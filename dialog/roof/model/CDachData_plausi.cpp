@@ -3,6 +3,7 @@
 // library and the state of the single points.
 #include "CDachData.h"
 
+#include "CConnectionCheck.h"
 #include "CPlauCtrlV2.h"
 #include "toolbox_numeric.h"
 
@@ -80,6 +81,7 @@ private:
   void CheckReinforcements();
   // false when the check ends at once
   bool CheckSinglePoints(bool& bConnections);
+  void CheckConnectionDetails();
 
   CString Beam() const { return Tr((r.m_Steu.dachtyp == 1 || r.m_Steu.dachtyp == 2) ? "Holzbalkendecke" : "Kehlbalken"); }
   CString BeamText(int k, LPCTSTR pszText) const { return Beam() + Tr(CString(k == 1 ? " 1" : " 2") + pszText); }
@@ -479,11 +481,48 @@ void CRoofCheck::Run()
     }
     if (!CheckSinglePoints(bConnections))
       return;
-    // 14 the connection checks of the details come with the connection module's checks
-    (void)bConnections;
+    if (bConnections)
+      CheckConnectionDetails();
+  }
+}
+
+void CRoofCheck::CheckConnectionDetails()
+{
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(r.m_hDoc), "input");
+  const CString module = r.m_strModuleName;
+  // a symmetric two-sided roof has its right-hand details checked by the left ones
+  const bool bOneSide = module == "H4" || module == "H5" || module == "H6" ||
+                        (std::fabs(r.m_Syst.bauteil[0].alpha - r.m_Syst.bauteil[1].alpha) < 0.001 &&
+                         std::fabs(r.m_Quer.ld - r.m_Quer.rd) < 0.0001);
+  CConnectionCheck check;
+  CPlausiMessageList list;
+  for (int h = TRELM_GetFirstChild(input); h; h = TRELM_GetNextChild(h)) {
+    if (CString(TRELM_GetElementName(h)).Find("detail_") < 0)
+      continue;
+    const int nIndex = TRELM_GetInt(h, "Index");
+    if (bOneSide && (nIndex == 3 || nIndex == 5 || nIndex == 7))
+      continue;
+    list.RemoveAll();
+    check.CheckConnection(h, h, &list, FALSE);
+    DachAddConnectionMessages(plau, nIndex, list,
+                              r.GetInputDialog() ? r.GetInputDialog()->GetGridControl(GRID_SINGLEPOINTS) : nullptr);
   }
 }
 }  // namespace
+
+void DachAddConnectionMessages(CPlauCtrlV2& plau, int nIndex, const CPlausiMessageList& list, COstrelGridCtrl* pGrid)
+{
+  static const char* const kPrefixes[8] = {"Zwischenlager: ",      "Firstpunkt: ",          "Kehlbalken 1 links: ",
+                                           "Kehlbalken 1 rechts: ", "Kehlbalken 2 links: ",  "Kehlbalken 2 rechts: ",
+                                           "Fußpunkt links: ",      "Fußpunkt rechts: "};
+  const CString prefix = Tr(kPrefixes[nIndex >= 1 && nIndex <= 7 ? nIndex : 0]);
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+    const CPlausiMessages& m = list[i];
+    const bool bError = m.m_nKind != 0;
+    plau.AddMessage(bError ? E : W, prefix + Tr(bError ? "Fehler: " : "Hinweis: ") + m.m_strText, 5, pGrid,
+                    std::min(nIndex, 8), 2);
+  }
+}
 
 bool DachReportLibraryVersionOK(LPCTSTR pszVersion)
 {

@@ -441,3 +441,37 @@ TEST(RoofPlausibility, MissingCalculationRoutineCountsAsStable)
   EXPECT_EQ(CallDachPlausi(0, "Fehlt.dll"), 1);
   EXPECT_EQ(CallDachPlausi(0), 1);  // the calculation library without "DACH_Plausi"
 }
+
+TEST(RoofPlausibility, ConnectionFindingsNamedByTheirPoint)
+{
+  CPlausiMessageList list;
+  CPlausiMessages error, note;
+  error.Set(1, "Es wurden nicht alle Abmessungen eingegeben!", 2, 1, 4, 1);
+  note.Set(0, "Hinweis X", 3, 0, 0, 0);
+  list.Add(error);
+  list.Add(note);
+  CPlauCtrlV2 plau;
+  DachAddConnectionMessages(plau, 1, list);
+  DachAddConnectionMessages(plau, 12, list);
+  ASSERT_EQ(plau.GetMessageCount(), 4);
+  EXPECT_EQ(std::string((LPCTSTR)plau.GetMessage(0).strText), "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!");
+  EXPECT_EQ(plau.GetMessage(0).nKind, E);
+  EXPECT_EQ(plau.GetMessage(0).nPageId, 5);
+  EXPECT_EQ(plau.GetMessage(0).nRow, 1);
+  EXPECT_EQ(plau.GetMessage(0).nCol, 2);
+  EXPECT_EQ(std::string((LPCTSTR)plau.GetMessage(1).strText), "Firstpunkt: Hinweis: Hinweis X");
+  EXPECT_EQ(plau.GetMessage(1).nKind, W);
+  EXPECT_EQ(std::string((LPCTSTR)plau.GetMessage(2).strText).rfind("Zwischenlager: Fehler: ", 0), 0u);
+  EXPECT_EQ(plau.GetMessage(2).nRow, 8);
+}
+
+TEST(RoofPlausibility, ExtendedSinglePointsRunTheConnectionChecks)
+{
+  // details written into the document reach the connection check, which finds nothing yet
+  SoundRoof r(3);
+  r.d.m_Steu.eipu = false;
+  r.d.m_Eipu.first.first_chk = 1;
+  r.d.m_Eipu.first.first_edit = 1;
+  EXPECT_TRUE(r.Check()) << Joined(r.Texts());
+  EXPECT_NE(TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), "detail_0"), 0);
+}
