@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -918,4 +919,29 @@ TEST(RoofResults, ExtraOutputPointsWithoutTheirElement)
   ASSERT_EQ(d.bauteil.size(), 1u);
   EXPECT_EQ(d.bauteil[0], 2);
   EXPECT_DOUBLE_EQ(d.wert[0].GetValue(), -0.5);
+}
+
+TEST(RoofDocument, OlderReinforcementIndicesAreKeptInsideTheirLists)
+{
+  RoofDoc doc;
+  const int input = OldDocument(doc, "2012.00", "H3");
+  TRELM_SetInt(TRELM_AddChildElement(input, "steu"), "dachtyp", 2);
+  const int quer = TRELM_AddChildElement(input, "quer");
+  const int z = TRELM_AddChildElement(quer, "querZus");
+  TRELM_SetInt(z, "art", 2);
+  TRELM_SetInt(z, "bauteil", 1);
+  // no fastener group, only the indices of those days, far outside any list
+  const int vm = TRELM_AddChildElement(z, "verbMittel");
+  TRELM_SetInt(vm, "indexTyp", 50);
+  TRELM_SetInt(vm, "indexName", 99);
+  CDachData d;
+  d.ReadDocument(doc.doc);
+  ASSERT_EQ(d.m_Quer.zusatz.size(), 1u);
+  const CVerbind& v = d.m_Quer.zusatz[0].verbMittel;
+  EXPECT_GE(v.Typ, 0);
+  EXPECT_LE(v.Typ, std::max(0, static_cast<int>(v.m_arrKinds.GetSize()) - 1));
+  EXPECT_GE(v.Durchm, 0);
+  EXPECT_LE(v.Durchm, std::max(0, static_cast<int>(v.m_arrSizes.GetSize()) - 1));
+  // and the roof saves whole
+  EXPECT_TRUE(d.WriteDocument(doc.doc));
 }
