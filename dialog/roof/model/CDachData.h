@@ -6,6 +6,7 @@
 #include "CDlgAllg.h"
 #include "DACH_Records.h"
 #include "DachInputLinks.h"
+#include "CPlausiMessages.h"
 
 #include <afx.h>
 
@@ -20,6 +21,15 @@ inline constexpr double DACH_DOCUMENT_VERSION = 2026.01;
 
 // The sub-module code ("H1" to "H6") of a roof type; null for another type.
 LPCTSTR DachModuleName(int nRoofType);
+
+// "DACH_Plausi" of the calculation library on the document: 0 when the generated system is not
+// stable; 1 also when the library or the routine is missing.
+int CallDachPlausi(int hDoc, LPCTSTR pszLibrary = "korvel.dll");
+// The findings of the connection check of one detail ("Index" of the detail) as roof messages.
+void DachAddConnectionMessages(CPlauCtrlV2& plau, int nIndex, const CPlausiMessageList& list,
+                               COstrelGridCtrl* pGrid = nullptr);
+// True when a report library version text is 4.08 or higher (a text that is no number reads as 0).
+bool DachReportLibraryVersionOK(LPCTSTR pszVersion);
 
 // The calculation library whose load exports give the snow load and the gust pressure.
 inline constexpr const char* DACH_LOAD_LIBRARY = "Korvel.dll";
@@ -71,6 +81,9 @@ public:
     (void)nIgnored;
     SelectSketchObjectCode(static_cast<unsigned>(nCode));
   }
+  // The plausibility check of the roof input: true when no error was found. Messages point at
+  // the input dialog's pages, grids and buttons (only the page without a dialog).
+  bool CheckPlausibility(CPlauCtrlV2& plau, int nIgnored) override;
   // The classic plausibility hook: always plausible, no message.
   bool CheckPlausibilityClassic(CStringArray& arrTexts, int nFlag) override { return AlwaysPlausible(arrTexts, nFlag); }
   bool AlwaysPlausible(CStringArray& arrTexts, int nFlag) { (void)arrTexts, (void)nFlag; return true; }

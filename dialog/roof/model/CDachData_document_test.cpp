@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -187,4 +188,760 @@ TEST(RoofDocument, AFailedSaveLeavesThePreviousDocument)
   back.ReadDocument(doc.doc);
   EXPECT_DOUBLE_EQ(back.m_Last.g_l.GetValue(), 0.55);
   EXPECT_EQ(std::string(TRELM_GetString(TRELM_FindFirstChild(doc.Root(), "result"), "message")), "ok");
+}
+
+// ---- Conversions of the reader
+
+namespace
+{
+// A position document of the given version and module with an empty input.
+int OldDocument(RoofDoc& doc, const char* version, const char* module, int norm = 3)
+{
+  const int root = doc.Root();
+  TRELM_SetString(root, "progname", "DOZA");
+  TRELM_SetString(root, "modulename", module);
+  TRELM_SetString(root, "version", version);
+  const int info = TRELM_AddChildElement(root, "info");
+  TRELM_SetInt(info, "norm", norm);
+  return TRELM_AddChildElement(root, "input");
+}
+}  // namespace
+
+TEST(RoofDocument, ModuleNameSetsTheRoofType)
+{
+  const struct
+  {
+    const char* module;
+    int stored, read;
+  } cases[] = {{"H1", 3, 3}, {"H1", 1, 4}, {"H2", 0, 1}, {"H3", 4, 2}, {"H4", 2, 0}, {"H5", 0, 5}, {"H6", 0, 6},
+               {"X9", 2, 2}};
+  for (const auto& c : cases) {
+    RoofDoc doc;
+    const int input = OldDocument(doc, "2020.00", c.module);
+    TRELM_SetInt(TRELM_AddChildElement(input, "steu"), "dachtyp", c.stored);
+    CDachData d;
+    d.ReadDocument(doc.doc);
+    EXPECT_EQ(d.m_Steu.dachtyp, c.read) << c.module << " " << c.stored;
+  }
+}
+
+TEST(RoofDocument, LoadFactorsOfDocumentsBefore13_879)
+{
+  for (const auto& [version, converted] : {std::pair<const char*, bool>{"13.87", true}, {"13.88", false}}) {
+    RoofDoc doc;
+    const int input = OldDocument(doc, version, "H3");
+    TRELM_SetInt(TRELM_AddChildElement(input, "steu"), "dachtyp", 2);
+    const int last = TRELM_AddChildElement(input, "last");
+    TRELM_SetInt(last, "NormEC", 2);
+    TRELM_SetDouble(last, "schneeCe", 0.8);
+    TRELM_SetDouble(last, "schneeCest", 1.5);
+    CDachData d;
+    d.ReadDocument(doc.doc);
+    EXPECT_EQ(d.m_Last.NormEC, converted ? 0 : 2) << version;
+    EXPECT_DOUBLE_EQ(d.m_Last.schneeCe.GetValue(), converted ? 1.0 : 0.8) << version;
+    EXPECT_DOUBLE_EQ(d.m_Last.schneeCest.GetValue(), converted ? 2.3 : 1.5) << version;
+  }
+}
+
+TEST(RoofDocument, OlderValleyAndCreepConversions)
+{
+  RoofDoc doc;
+  const int input = OldDocument(doc, "13.05", "H6");
+  const int steu = TRELM_AddChildElement(input, "steu");
+  TRELM_SetInt(steu, "dachtyp", 6);
+  const int norm = TRELM_AddChildElement(steu, "norm");
+  TRELM_SetInt(norm, "lastkombDubi", 2);
+  TRELM_SetInt(norm, "kriechen", 1);
+  // fire settings of those days lie on "norm" itself
+  TRELM_SetInt(norm, "brandKlasse", 2);
+  TRELM_SetDouble(norm, "beta", 0.7);
+  const int kehl = TRELM_AddChildElement(TRELM_AddChildElement(input, "syst"), "bauteil");
+  TRELM_SetInt(kehl, "art", 6);
+  TRELM_SetInt(kehl, "FirstpfetteTragend", 0);
+  TRELM_SetDouble(kehl, "LastBreiteAndereSeite", 2.0);
+  CDachData d;
+  d.ReadDocument(doc.doc);
+  EXPECT_TRUE(d.m_Syst.kehl.FirstpfetteTragend);
+  EXPECT_DOUBLE_EQ(d.m_Syst.kehl.LastBreiteAndereSeite.GetValue(), 0.0);
+  // 2014.5-style reading already made it combination 1, which keeps creep on
+  EXPECT_EQ(d.m_Steu.norm.lastkombDubi, 1);
+  EXPECT_EQ(d.m_Steu.norm.kriechen, 1);
+  EXPECT_EQ(d.m_Steu.norm.brand.brandKlasse, 2);
+  EXPECT_DOUBLE_EQ(d.m_Steu.norm.brand.beta.GetValue(), 0.7);
+  EXPECT_EQ(d.m_Steu.norm.brand.modus, 1);
+  EXPECT_TRUE(d.m_Steu.eipu);  // before 2013.12 only the classic single points
+}
+
+TEST(RoofDocument, SingleRafterKeepsOnlyMemberOne)
+{
+  RoofDoc doc;
+  CDachData out;
+  FillRoof(out, 3);
+  out.m_Last.zusatz[0].bauteil = 2;
+  DACH_SubZusatzQuerType z;
+  z.bauteil = 2;
+  out.m_Quer.zusatz = {z};
+  ASSERT_TRUE(out.WriteDocument(doc.doc));
+  TRELM_SetString(doc.Root(), "modulename", "H4");
+  CDachData in;
+  in.ReadDocument(doc.doc);
+  EXPECT_EQ(in.m_Steu.dachtyp, 0);
+  for (const DACH_LagerType& s : in.m_Syst.SupportList)
+    EXPECT_EQ(s.bauteil, 1);
+  EXPECT_EQ(in.m_Syst.SupportList.size(), 3u);
+  EXPECT_TRUE(in.m_Last.zusatz.empty());
+  EXPECT_TRUE(in.m_Quer.zusatz.empty());
+}
+
+TEST(RoofDocument, TemplateReadsClassicSinglePointsWithDesign)
+{
+  RoofDoc doc;
+  CDachData out;
+  FillRoof(out, 3);
+  out.m_Steu.eipu = false;
+  out.m_Eipu.Nachweis = 1;
+  ASSERT_TRUE(out.WriteDocument(doc.doc));
+  TRELM_SetInt(TRELM_FindFirstChild(doc.Root(), "info"), "bIsTemplate", 1);
+  CDachData in;
+  in.ReadDocument(doc.doc);
+  EXPECT_TRUE(in.m_Steu.eipu);
+  EXPECT_EQ(in.m_Eipu.Nachweis, 0);
+
+  TRELM_SetInt(TRELM_FindFirstChild(doc.Root(), "info"), "bIsTemplate", 0);
+  CDachData plain;
+  plain.ReadDocument(doc.doc);
+  EXPECT_FALSE(plain.m_Steu.eipu);
+  EXPECT_EQ(plain.m_Eipu.Nachweis, 1);
+}
+
+TEST(RoofDocument, OverhangSectionsFollowTheRafterWhenUnset)
+{
+  RoofDoc doc;
+  CDachData out;
+  FillRoof(out, 3);
+  out.m_Quer.ldK.SetValue(24.0);
+  ASSERT_TRUE(out.WriteDocument(doc.doc));
+  CDachData in;
+  in.ReadDocument(doc.doc);
+  EXPECT_DOUBLE_EQ(in.m_Quer.ldK.GetValue(), 24.0);
+  EXPECT_DOUBLE_EQ(in.m_Quer.lbK.GetValue(), 8.0);  // unset: the rafter's
+
+  // in design mode the writer aligns them with the rafter
+  out.m_Steu.grafik.berart = 0;
+  ASSERT_TRUE(out.WriteDocument(doc.doc));
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(doc.Child("quer"), "ldK"), 20.0);
+}
+
+// ---- Single points
+
+namespace
+{
+int EipuDocument(RoofDoc& doc)
+{
+  return TRELM_AddChildElement(TRELM_AddChildElement(doc.Root(), "input"), "eipu");
+}
+}  // namespace
+
+TEST(RoofSinglePoints, Version2013_10ReadsChecksAndDesignationsOnly)
+{
+  RoofDoc doc;
+  const int eipu = EipuDocument(doc);
+  TRELM_SetInt(eipu, "first_chk", 1);
+  TRELM_SetString(eipu, "first_verb", "Ng 34/90");
+  TRELM_SetInt(eipu, "first_verb_idx", 3);
+  TRELM_SetDouble(eipu, "first_min_ld", 17.0);
+  TRELM_SetInt(eipu, "first_edit", 1);
+  TRELM_SetInt(eipu, "k1_chk", 1);
+  TRELM_SetString(eipu, "k1_as_verb", "Ng 31/70");
+  TRELM_SetInt(eipu, "edit1l", 1);
+  TRELM_SetDouble(eipu, "k1_la_l_b", 4.0);
+  DACH_EipuType e;
+  e.first.bauteil[DACH_FIRST_LASCHE].Exist = 1;
+  e.first.first_tvl.SetValue(5.0);
+  e.first.first_VerExist_l = 1;
+  ReadSinglePoints(e, TRELM_FindFirstChild(doc.Root(), "input"), 2013.10, 3, 1, 1);
+  EXPECT_EQ(e.first.first_chk, 1);
+  EXPECT_EQ(e.first.first_verb, "Ng 34/90");
+  EXPECT_EQ(e.first.first_verb_idx, 3);
+  EXPECT_EQ(e.first.bauteil[DACH_FIRST_LASCHE].Exist, 0);
+  EXPECT_DOUBLE_EQ(e.first.first_tvl.GetValue(), 2.0);
+  EXPECT_EQ(e.first.first_VerExist_l, 0);
+  EXPECT_DOUBLE_EQ(e.first.first_min_ld, 8.0);  // not read
+  EXPECT_EQ(e.first.first_edit, 0);
+  EXPECT_EQ(e.kehlbalken[0].chk, 1);
+  EXPECT_EQ(e.kehlbalken[0].as_verb, "Ng 31/70");
+  EXPECT_EQ(e.kehlbalken[0].edit_l, 0);
+  EXPECT_DOUBLE_EQ(e.kehlbalken[0].la_l_b.GetValue(), 0.0);
+}
+
+TEST(RoofSinglePoints, Version2014WithoutMembersTakesTheOlderKeys)
+{
+  RoofDoc doc;
+  const int eipu = EipuDocument(doc);
+  TRELM_SetDouble(eipu, "first_la_b", 6.0);
+  TRELM_SetDouble(eipu, "first_la_h", 14.0);
+  TRELM_SetInt(eipu, "first_mitLasche", 1);
+  TRELM_SetDouble(eipu, "first_min_ld", 17.0);
+  TRELM_SetDouble(eipu, "first_min_rd", 18.0);
+  TRELM_SetInt(eipu, "first_edit", 1);
+  TRELM_SetDouble(eipu, "first_tvl", 3.0);
+  DACH_EipuType e;
+  ReadSinglePoints(e, TRELM_FindFirstChild(doc.Root(), "input"), 2014.0, 3, 1, 1);
+  const CBauteil& strap = e.first.bauteil[DACH_FIRST_LASCHE];
+  const CBauteil& purlin = e.first.bauteil[DACH_FIRST_PFETTE];
+  EXPECT_DOUBLE_EQ(strap.b.GetValue(), 6.0);
+  EXPECT_DOUBLE_EQ(strap.h.GetValue(), 14.0);
+  EXPECT_EQ(strap.Exist, 0);
+  EXPECT_DOUBLE_EQ(purlin.b.GetValue(), 20.0);
+  EXPECT_DOUBLE_EQ(purlin.h.GetValue(), 24.0);
+  EXPECT_EQ(purlin.Mat, "NH C 24");
+  EXPECT_DOUBLE_EQ(e.first.first_min_ld, 17.0);
+  EXPECT_DOUBLE_EQ(e.first.first_min_rd, 18.0);
+  EXPECT_EQ(e.first.first_edit, 1);
+  EXPECT_DOUBLE_EQ(e.first.first_tvl.GetValue(), 2.0);  // notch depths only after 2015.05
+}
+
+TEST(RoofSinglePoints, Version2015_05IsOlderForTheRidgeButNotForTheMaterials)
+{
+  RoofDoc doc;
+  const int eipu = EipuDocument(doc);
+  TRELM_SetInt(eipu, "first_mitLasche", 1);
+  TRELM_SetDouble(eipu, "first_tvl", 3.0);
+  TRELM_SetString(eipu, "ZwischenpktPfMat_l", "GL28h");
+  TRELM_SetString(eipu, "ZwischenpktPfMat_r", "C30");
+  TRELM_SetDouble(eipu, "zwischen_pf_b_l", 12.0);
+  DACH_EipuType e;
+  ReadSinglePoints(e, TRELM_FindFirstChild(doc.Root(), "input"), 2015.05, 3, 1, 1);
+  EXPECT_EQ(e.first.bauteil[DACH_FIRST_LASCHE].Exist, 0);
+  EXPECT_DOUBLE_EQ(e.first.first_tvl.GetValue(), 2.0);
+  EXPECT_EQ(e.zwischen.bauteil[DACH_PFETTE_L].Mat, "GL28h");
+  EXPECT_EQ(e.zwischen.bauteil[DACH_PFETTE_R].Mat, "C30");
+  EXPECT_DOUBLE_EQ(e.zwischen.bauteil[DACH_PFETTE_L].b.GetValue(), 12.0);
+
+  DACH_EipuType later;
+  ReadSinglePoints(later, TRELM_FindFirstChild(doc.Root(), "input"), 2015.06, 3, 1, 1);
+  EXPECT_EQ(later.first.bauteil[DACH_FIRST_LASCHE].Exist, 1);
+  EXPECT_DOUBLE_EQ(later.first.first_tvl.GetValue(), 3.0);
+}
+
+TEST(RoofSinglePoints, IntermediatePurlinsOfVersion2012)
+{
+  RoofDoc doc;
+  EipuDocument(doc);
+  DACH_EipuType e;
+  e.zwischen.bauteil[DACH_PFETTE_L].Kat = 2;
+  e.zwischen.zwischen_tv_r.SetValue(4.0);
+  ReadSinglePoints(e, TRELM_FindFirstChild(doc.Root(), "input"), 2012.0, 3, 1, 1);
+  for (int p : {DACH_PFETTE_L, DACH_PFETTE_R}) {
+    EXPECT_DOUBLE_EQ(e.zwischen.bauteil[p].b.GetValue(), 14.0);
+    EXPECT_DOUBLE_EQ(e.zwischen.bauteil[p].h.GetValue(), 14.0);
+    EXPECT_EQ(e.zwischen.bauteil[p].Mat, "NH C 24");
+    EXPECT_EQ(e.zwischen.bauteil[p].Kat, 0);
+    EXPECT_EQ(e.zwischen.bauteil[p].UKat, 0);
+  }
+  EXPECT_DOUBLE_EQ(e.zwischen.zwischen_tv_l.GetValue(), 2.0);
+  EXPECT_DOUBLE_EQ(e.zwischen.zwischen_tv_r.GetValue(), 2.0);
+}
+
+TEST(RoofSinglePoints, WrittenAndReadBack)
+{
+  RoofDoc doc;
+  const int input = TRELM_AddChildElement(doc.Root(), "input");
+  DACH_EipuType e;
+  e.Nachweis = 1;
+  e.SaveAs = 1;
+  e.first.first_chk = 1;
+  e.first.first_verb = "Ng 34/90";
+  e.first.first_tvl.SetValue(3.5);
+  e.first.first_VerExist_r = 1;
+  e.first.bauteil[DACH_FIRST_LASCHE].Exist = 1;
+  e.first.bauteil[DACH_FIRST_LASCHE].b.SetValue(5.0);
+  e.kehlbalken[1].chk = 1;
+  e.kehlbalken[1].ak_verb = "SDü 12";
+  e.kehlbalken[1].la_r_h.SetValue(13.0);
+  e.kehlbalken[1].min_krd = 15.0;
+  e.kehlbalken[1].edit_r = 1;
+  e.fuss.fuss_chk = 1;
+  e.fuss.fuss_versatz0 = true;
+  e.fuss.fuss_versatz1 = false;
+  e.fuss.fuss_a21.SetValue(33.0);
+  e.fuss.FusspktTyp = 1;
+  e.fuss.bauteil[DACH_PFETTE_R].h.SetValue(18.0);
+  e.zwischen.zwischen_chk = 1;
+  e.zwischen.zwischen_tv_r.SetValue(2.5);
+  e.zwischen.ZwischenpktVerReihe = "Reihe";
+  WriteSinglePoints(e, input);
+  const int eipu = TRELM_FindFirstChild(input, "eipu");
+  EXPECT_EQ(TRELM_FindFirstChild(eipu, "fuss_SparrenL"), 0);  // the foot rafters are not stored
+  EXPECT_EQ(std::string(TRELM_GetString(eipu, "first_geschenk1")), "Nagel");
+  EXPECT_EQ(std::string(TRELM_GetString(eipu, "first_geschenk2")), "Ng");
+  EXPECT_EQ(std::string(TRELM_GetString(eipu, "first_geschenk3")), "34/90");
+  EXPECT_EQ(std::string(TRELM_GetString(eipu, "k2_ak_geschenk1")), "Duebel");
+  EXPECT_EQ(std::string(TRELM_GetString(eipu, "k2_as_geschenk1")), "");
+  TRELM_SetInt(eipu, "fuss_versatz1", 5);
+
+  DACH_EipuType r;
+  r.fuss.bauteil[DACH_SPARREN_L].b.SetValue(7.5);
+  ReadSinglePoints(r, input, 2020.0, 3, 1, 2);
+  EXPECT_EQ(r.Nachweis, 1);
+  EXPECT_EQ(r.SaveAs, 1);
+  EXPECT_EQ(r.first.first_chk, 1);
+  EXPECT_EQ(r.first.first_verb, "Ng 34/90");
+  EXPECT_DOUBLE_EQ(r.first.first_tvl.GetValue(), 3.5);
+  EXPECT_EQ(r.first.first_VerExist_r, 1);
+  EXPECT_EQ(r.first.bauteil[DACH_FIRST_LASCHE].Exist, 1);
+  EXPECT_DOUBLE_EQ(r.first.bauteil[DACH_FIRST_LASCHE].b.GetValue(), 5.0);
+  EXPECT_EQ(r.kehlbalken[1].chk, 1);
+  EXPECT_EQ(r.kehlbalken[1].ak_verb, "SDü 12");
+  EXPECT_DOUBLE_EQ(r.kehlbalken[1].la_r_h.GetValue(), 13.0);
+  EXPECT_DOUBLE_EQ(r.kehlbalken[1].min_krd, 15.0);
+  EXPECT_EQ(r.kehlbalken[1].edit_r, 1);
+  EXPECT_EQ(r.fuss.fuss_chk, 1);
+  EXPECT_TRUE(r.fuss.fuss_versatz0);
+  EXPECT_TRUE(r.fuss.fuss_versatz1);  // a stored 5 reads as set
+  EXPECT_DOUBLE_EQ(r.fuss.fuss_a21.GetValue(), 33.0);
+  EXPECT_EQ(r.fuss.FusspktTyp, 1);
+  EXPECT_DOUBLE_EQ(r.fuss.bauteil[DACH_PFETTE_R].h.GetValue(), 18.0);
+  EXPECT_DOUBLE_EQ(r.fuss.bauteil[DACH_SPARREN_L].b.GetValue(), 7.5);  // left as it was
+  EXPECT_EQ(r.zwischen.zwischen_chk, 1);
+  EXPECT_DOUBLE_EQ(r.zwischen.zwischen_tv_r.GetValue(), 2.5);
+  EXPECT_EQ(r.zwischen.ZwischenpktVerReihe, "Reihe");
+}
+
+TEST(RoofSinglePoints, DesignationsSplitIntoThreeTexts)
+{
+  const struct
+  {
+    const char* designation;
+    const char* t1;
+    const char* t2;
+    const char* t3;
+  } cases[] = {{"Ng 34/90", "Nagel", "Ng", "34/90"},
+               {"N12", "", "", ""},
+               {"Dübel12", "Duebel", "", "Dübel12"},
+               {"Bo M 12", "Duebel", "Bo", "M 12"},
+               {"", "", "", ""}};
+  for (const auto& c : cases) {
+    CString a, b, d;
+    DachSplitDesignation(c.designation, a, b, d);
+    EXPECT_EQ(a, c.t1) << c.designation;
+    EXPECT_EQ(b, c.t2) << c.designation;
+    EXPECT_EQ(d, c.t3) << c.designation;
+  }
+}
+
+// ---- Connection details
+
+namespace
+{
+struct Detail
+{
+  int calc, index;
+  std::string name, ext;
+};
+
+std::vector<Detail> Details(const RoofDoc& doc)
+{
+  std::vector<Detail> out;
+  const int n = TRELM_GetInt(doc.Input(), "Anzahl_Detail");
+  for (int i = 0; i < n; ++i) {
+    const int h = doc.Child(("detail_" + std::to_string(i)).c_str());
+    out.push_back({TRELM_GetInt(h, "calc"), TRELM_GetInt(h, "Index"), TRELM_GetString(h, "Name"),
+                   TRELM_GetString(h, "extName")});
+  }
+  return out;
+}
+
+void SelectAll(CDachData& d)
+{
+  d.m_Eipu.first.first_chk = 1;
+  d.m_Eipu.kehlbalken[0].chk = d.m_Eipu.kehlbalken[1].chk = 1;
+  d.m_Eipu.fuss.fuss_chk = 1;
+  d.m_Eipu.zwischen.zwischen_chk = 1;
+}
+}  // namespace
+
+TEST(RoofDetails, FullySelectedCollarBeamRoof)
+{
+  RoofDoc doc;
+  CDachData d;
+  FillRoof(d, 4);
+  d.m_Syst.bauteil[3].exist = true;
+  d.m_Syst.SupportList.push_back(Support(1, 3, 1.0, "E"));
+  d.m_Syst.SupportList.push_back(Support(1, 3, 3.0, "F"));
+  d.m_Syst.SupportList.push_back(Support(2, 3, 2.0, "G"));
+  SelectAll(d);
+  d.m_Eipu.fuss.FusspktTyp = 1;
+  ASSERT_TRUE(d.WriteDocument(doc.doc));
+  const std::vector<Detail> details = Details(doc);
+  ASSERT_EQ(details.size(), 11u);
+  EXPECT_EQ(TRELM_GetInt(doc.Input(), "Anzahl_Detail"), 11);
+  const int indices[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  const int calcs[11] = {1, 2, 2, 2, 2, 4, 4, 3, 3, 3, 3};
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(details[i].index, indices[i]) << i;
+    EXPECT_EQ(details[i].calc, calcs[i]) << i;
+  }
+  EXPECT_EQ(details[0].name, "Firstpunkt");
+  EXPECT_EQ(details[1].name, "Kehlbalken 1 links");
+  EXPECT_EQ(details[4].name, "Kehlbalken 2 rechts");
+  EXPECT_EQ(details[5].name, "Fußpunkt links");
+  EXPECT_EQ(details[6].name, "Fußpunkt rechts");
+  // the left rafter's supports sorted by position (B at 2.0 among E at 1.0 and F at 3.0), then the right's
+  EXPECT_EQ(details[7].name, "Lager E");
+  EXPECT_EQ(details[8].name, "Lager B");
+  EXPECT_EQ(details[9].name, "Lager F");
+  EXPECT_EQ(details[10].name, "Lager G");
+  EXPECT_EQ(details[10].ext, "Lager G");
+
+  const int h = doc.Child("detail_0");
+  EXPECT_EQ(std::string(TRELM_GetString(h, "progname")), "DOZA");
+  EXPECT_EQ(std::string(TRELM_GetString(h, "modulename")), "H1");
+  EXPECT_EQ(TRELM_GetInt(h, "norm"), 2);
+  EXPECT_EQ(TRELM_GetInt(h, "NAD"), 0);
+  EXPECT_EQ(TRELM_GetInt(h, "eipu"), 1);
+  EXPECT_EQ(TRELM_GetInt(h, "Nachweis"), 0);  // classic
+  EXPECT_EQ(TRELM_GetInt(h, "BemAuf"), 1);
+  EXPECT_NE(TRELM_FindFirstChild(h, "Firstlasche"), 0);
+  // after a classic save the strap measures 5 × 12 and the purlins of the details 14 × 14
+  EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].b.GetValue(), 5.0);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].h.GetValue(), 12.0);
+  EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].Exist, 1);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.fuss.bauteil[DACH_PFETTE_L].b.GetValue(), 14.0);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.zwischen.bauteil[DACH_PFETTE_R].h.GetValue(), 14.0);
+  // a collar-beam detail of the classic mode
+  const int k = doc.Child("detail_1");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(k, "b_La"), 5.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(k, "h_La"), 12.0);
+  EXPECT_EQ(TRELM_GetInt(k, "Teile"), -1);  // k1nt 0 as filled
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(k, "h_Sp"), 20.0);
+}
+
+TEST(RoofDetails, NothingSelectedWritesNoDetail)
+{
+  RoofDoc doc;
+  CDachData d;
+  FillRoof(d, 3);
+  d.m_Eipu.first.first_chk = 2;  // only 1 counts
+  ASSERT_TRUE(d.WriteDocument(doc.doc));
+  EXPECT_EQ(TRELM_GetInt(doc.Input(), "Anzahl_Detail"), 0);
+  EXPECT_EQ(doc.Child("detail_0"), 0);
+}
+
+TEST(RoofDetails, PurlinRoofRidgeAndFloorNames)
+{
+  for (bool bClassic : {true, false}) {
+    RoofDoc doc;
+    CDachData d;
+    FillRoof(d, 1);
+    d.m_Steu.eipu = bClassic;
+    d.m_Eipu.first.first_chk = 1;
+    d.m_Eipu.kehlbalken[0].chk = 1;
+    d.m_Eipu.first.first_tvl.SetValue(3.0);
+    d.m_Eipu.first.first_VerExist_l = 1;
+    ASSERT_TRUE(d.WriteDocument(doc.doc));
+    const int h = doc.Child("detail_0");
+    EXPECT_EQ(TRELM_DoesAttributeExist(h, "BemAuf"), 0);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "tvl"), bClassic ? 2.0 : 3.0);
+    EXPECT_EQ(TRELM_DoesAttributeExist(h, "rechneAnker_li"), bClassic ? 1 : 0);
+    if (bClassic) {
+      EXPECT_EQ(TRELM_GetInt(h, "rechneAnker_li"), 1);
+      EXPECT_EQ(TRELM_GetInt(h, "horizontal"), 0);
+      EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].b.GetValue(), 20.0);
+    }
+    EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Exist, 1);
+    EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].Exist, 0);
+    EXPECT_EQ(std::string(TRELM_GetString(doc.Child("detail_1"), "Name")), "Decke 1 links");
+    EXPECT_EQ(std::string(TRELM_GetString(doc.Child("detail_2"), "Name")), "Decke 1 rechts");
+  }
+}
+
+TEST(RoofDetails, HipFootPointTakesTheHipInclination)
+{
+  RoofDoc doc;
+  CDachData d;
+  FillRoof(d, 5);
+  d.m_Eipu.fuss.fuss_chk = 1;
+  d.m_Eipu.fuss.FusspktTyp = 1;
+  ASSERT_TRUE(d.WriteDocument(doc.doc));
+  ASSERT_EQ(TRELM_GetInt(doc.Input(), "Anzahl_Detail"), 1);
+  const int h = doc.Child("detail_0");
+  EXPECT_EQ(TRELM_GetInt(h, "Index"), 6);
+  EXPECT_EQ(std::string(TRELM_GetString(h, "Name")), "Fußpunkt");
+  // lh 3, lwt 4, hh 5: arctan(5 / √(3² + 4²)) = arctan(1) = 45°
+  EXPECT_NEAR(TRELM_GetDouble(h, "Alpha_Sp"), 45.0, 1e-12);
+  EXPECT_NE(TRELM_FindFirstChild(h, "Fusspfette"), 0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "a2"), 30.0);
+}
+
+TEST(RoofDetails, ValleyInclination)
+{
+  RoofDoc doc;
+  CDachData d;
+  FillRoof(d, 6);
+  d.m_Eipu.fuss.fuss_chk = 1;
+  ASSERT_TRUE(d.WriteDocument(doc.doc));
+  const int h = doc.Child("detail_0");
+  EXPECT_EQ(std::string(TRELM_GetString(h, "Name")), "Auskl. Fuß");
+  EXPECT_EQ(TRELM_GetInt(h, "calc"), 3);
+  // hn 3, ln 4, a 90°: arctan(3 / (4 / sin 45°)) = arctan(3 / 5.65685) = arctan(0.53033) = 27.9384°
+  EXPECT_NEAR(TRELM_GetDouble(h, "Alpha_Sp"), std::atan(3.0 / (4.0 / std::sin(M_PI / 4))) * 180.0 / M_PI, 1e-12);
+  EXPECT_NEAR(TRELM_GetDouble(h, "Alpha_Sp"), 27.9384, 1e-4);
+}
+
+TEST(RoofDetails, SingleRafterSupportsAreLetteredFromB)
+{
+  RoofDoc doc;
+  CDachData d;
+  FillRoof(d, 0);
+  d.m_Syst.SupportList.push_back(Support(1, 3, 3.0, "X"));
+  d.m_Eipu.zwischen.zwischen_chk = 1;
+  ASSERT_TRUE(d.WriteDocument(doc.doc));
+  const std::vector<Detail> details = Details(doc);
+  ASSERT_EQ(details.size(), 3u);  // two intermediate supports and the ridge support
+  EXPECT_EQ(details[0].ext, "Lager B");
+  EXPECT_EQ(details[1].ext, "Lager C");
+  EXPECT_EQ(details[2].ext, "Lager D");
+  EXPECT_EQ(details[0].name, "Lager B");  // "desc" B at 2.0
+  EXPECT_EQ(details[1].name, "Lager X");
+  EXPECT_EQ(details[2].name, "Lager C");
+  EXPECT_EQ(details[2].index, 10);
+}
+
+TEST(RoofDetails, HeaderByDesignCode)
+{
+  for (int norm : {5, 14, 32, 4}) {
+    RoofDoc doc;
+    CDachData d;
+    FillRoof(d, 3, norm);
+    d.m_Steu.eipu = false;
+    d.m_Eipu.Nachweis = 1;
+    d.m_Eipu.first.first_chk = 1;
+    ASSERT_TRUE(d.WriteDocument(doc.doc));
+    const int h = doc.Child("detail_0");
+    EXPECT_EQ(TRELM_DoesAttributeExist(h, "norm"), (norm == 32 || norm == 4) ? 1 : 0) << norm;
+    EXPECT_EQ(TRELM_DoesAttributeExist(h, "NAD"), (norm == 32 || norm == 4) ? 1 : 0) << norm;
+    EXPECT_EQ(TRELM_DoesAttributeExist(h, "nutzklasse"), norm == 5 ? 0 : 1) << norm;
+    EXPECT_EQ(TRELM_DoesAttributeExist(h, "Nachweis"), norm == 5 ? 0 : 1) << norm;
+    if (norm == 32) {
+      EXPECT_EQ(TRELM_GetInt(h, "norm"), 2);
+      EXPECT_EQ(TRELM_GetInt(h, "NAD"), 1);
+      EXPECT_EQ(TRELM_GetInt(h, "Nachweis"), 1);
+      EXPECT_EQ(TRELM_GetInt(h, "eipu"), 0);
+      EXPECT_NE(TRELM_FindFirstChild(h, "GruppeFi"), 0);
+    }
+    if (norm == 4) {
+      EXPECT_EQ(TRELM_GetInt(h, "norm"), 1);
+    }
+    EXPECT_EQ(std::string(TRELM_GetString(h, "progname")), "DOZA");
+  }
+}
+
+// ---- Results
+
+namespace
+{
+int Curve(int parent, const char* name, int dataLength, const std::vector<float>& data)
+{
+  const int c = TRELM_AddChildElement(parent, name);
+  TRELM_SetString(c, "title", name);
+  TRELM_SetInt(c, "type", 2);
+  TRELM_SetInt(c, "dataLength", dataLength);
+  TRELM_SetBinData(c, "data", static_cast<int>(data.size() * 4), data.data(), 1);
+  return c;
+}
+
+int Load(int lasten, int einw, const char* desc, int bauteil, const char* richtg, double qa)
+{
+  const int l = TRELM_AddChildElement(lasten, "last");
+  TRELM_SetInt(l, "einw", einw);
+  TRELM_SetString(l, "einwDesc", desc);
+  TRELM_SetInt(l, "bauteil", bauteil);
+  TRELM_SetInt(l, "art", 1);
+  TRELM_SetString(l, "richtg", richtg);
+  TRELM_SetDouble(l, "qa", qa);
+  TRELM_SetDouble(l, "qe", qa);
+  TRELM_SetDouble(l, "xl", 2.5);
+  return l;
+}
+
+const DACH_ResultType::ResultTable* Table(const DACH_ResultType& r, int code)
+{
+  for (const auto& t : r.tables)
+    if (t.nCode == code)
+      return &t;
+  return nullptr;
+}
+}  // namespace
+
+TEST(RoofResults, SampleResultIsReadIntoTheModel)
+{
+  RoofDoc doc;
+  const int input = TRELM_AddChildElement(doc.Root(), "input");
+  TRELM_SetInt(TRELM_AddChildElement(input, "steu"), "dachtyp", 3);
+  TRELM_SetString(TRELM_AddChildElement(input, "detail_0"), "extName", "Firstpunkt");
+  const int result = TRELM_AddChildElement(doc.Root(), "result");
+  TRELM_SetString(result, "message", "Berechnung ok");
+  const int zl = TRELM_AddChildElement(result, "ZustandsLinien");
+  const int ext = TRELM_AddChildElement(zl, "Extremals");
+  TRELM_SetString(ext, "title", "Extremal");
+  const int n = TRELM_AddChildElement(ext, "N");
+  TRELM_SetString(n, "title", "N");
+  TRELM_SetString(n, "unit", "-");
+  // "dataLength" claims 5 points, the data holds 2 (and 4 bytes more)
+  Curve(n, "spl", 5, {1.25f, -3.4f, 2.1f, 2.5f, -1.0f, 0.5f, 9.0f});
+  Curve(n, "k1", 0, {});
+  const int zus = TRELM_AddChildElement(ext, "Bemessung_Zusatz");
+  TRELM_SetString(zus, "title", "leer");
+  const int einw = TRELM_AddChildElement(zl, "Einw");
+  TRELM_SetString(einw, "title", "LF 1");
+  const int wz = TRELM_AddChildElement(einw, "wz");
+  TRELM_SetString(wz, "unit", "mm");
+  Curve(wz, "spr", 1, {0.0f, 1.0f, 2.0f});
+  const int lasten = TRELM_AddChildElement(result, "lasten");
+  Load(lasten, 1, "G", 1, "SGZ", 1.0);
+  Load(lasten, 2, "", 2, "sgx", 2.0);
+  Load(lasten, 2, "W", 5, "FLS", 3.0);
+  Load(lasten, 0, "kaputt", 1, "SGZ", 4.0);
+  Load(lasten, 100000000, "kaputt", 1, "SGZ", 5.0);
+  Load(lasten, 1, "G2", 1, "XYZ", 6.0);
+  const int tirsks = TRELM_AddChildElement(result, "tirsks");
+  const int t1 = TRELM_AddChildElement(tirsks, "tirsk");
+  TRELM_SetString(t1, "hInput", "input\\detail_0");
+  TRELM_SetString(t1, "hResult", "result\\d0");
+  TRELM_SetInt(t1, "Index", 1);
+  const int d0 = TRELM_AddChildElement(result, "d0");
+  for (double v : {0.4, 0.87, 0.2})
+    TRELM_SetDouble(TRELM_AddChildElement(d0, "result"), "Value", v);
+  const int t2 = TRELM_AddChildElement(tirsks, "tirsk");
+  TRELM_SetString(t2, "hInput", "input\\gibtsnicht");
+  TRELM_SetString(t2, "hResult", "result\\gibtsnicht");
+
+  CDachData d;
+  d.ReadRoofResults(doc.Root(), doc.doc);
+  const DACH_ResultType& r = d.m_Result;
+  EXPECT_EQ(r.strMessage, "Berechnung ok");
+  EXPECT_TRUE(r.bStateLines);
+
+  // the extremal set: N with one curve of the two points the data holds
+  EXPECT_TRUE(r.extremal.bPresent);
+  const DACH_ResultType::ResultCurve& spl = r.extremal.diagrams[0].curves[0];
+  ASSERT_EQ(spl.points.size(), 2u);
+  EXPECT_EQ(spl.points[1].x, 2.5f);
+  EXPECT_EQ(spl.points[1].zmax, 0.5f);
+  EXPECT_FALSE(r.extremal.diagrams[0].curves[2].bPresent);  // "dataLength" 0
+  EXPECT_TRUE(r.extremal.extra.empty());  // a "Bemessung_Zusatz" without curves
+  const auto* curve = Table(r, 0x1100000 | 0x100 | 0x10000);
+  ASSERT_NE(curve, nullptr);
+  EXPECT_EQ(curve->strPath, "Zustandslinien\\Extremal\\Normalkraft\\Sparren links");
+  ASSERT_EQ(curve->rows.size(), 2u);
+  EXPECT_EQ(curve->rows[0][0], "(x,zmin,zmax)");
+  EXPECT_EQ(curve->rows[0][1], "(1.25m, -3.40, 2.10)");
+  EXPECT_EQ(curve->nIcon, 520);
+  EXPECT_EQ(Table(r, 0x1100000 | 0x100 | 0x40000), nullptr);
+  ASSERT_NE(Table(r, 0x1100000 | 0x2000), nullptr);  // the group of the additional diagrams
+  // the set of action 1 holds only a deflection: no set table, but its diagram and curve are read
+  ASSERT_EQ(r.actionSets.size(), 1u);
+  EXPECT_FALSE(r.actionSets[0].bPresent);
+  EXPECT_EQ(Table(r, 0x1200001), nullptr);
+  ASSERT_NE(Table(r, 0x1200001 | 0x800 | 0x20000), nullptr);
+  EXPECT_EQ(Table(r, 0x1200001 | 0x800 | 0x20000)->rows[0][1], "(0.00m, 1.00mm, 2.00mm)");
+
+  // loads: the damaged action numbers are skipped
+  ASSERT_EQ(r.loads.size(), 4u);
+  ASSERT_EQ(r.actions.size(), 2u);
+  EXPECT_EQ(r.actions[0].strText, "G2");  // the later text names the action
+  ASSERT_EQ(r.actions[0].loads[0].size(), 2u);
+  EXPECT_EQ(r.actions[0].loads[0][1].richtg, 0);
+  ASSERT_EQ(r.actions[1].loads[1].size(), 1u);
+  EXPECT_DOUBLE_EQ(r.actions[1].loads[1][0].qa, -2.0);  // horizontal on the right rafter
+  EXPECT_EQ(r.actions[1].loads[1][0].richtg, 2);
+  EXPECT_EQ(r.actions[1].strText, "W");
+  const auto* load = Table(r, (0x2200000 | 0x100 | 0x10000) + 1);
+  ASSERT_NE(load, nullptr);
+  EXPECT_EQ(load->strPath, "Lasten\\G2\\Sparren links\\Last 1");
+  ASSERT_EQ(load->rows.size(), 8u);
+  EXPECT_EQ(load->rows[0][1], "Linienlast");
+  EXPECT_EQ(load->rows[1][1], "vertikal (SGZ)");
+  EXPECT_EQ(load->rows[3][1], "2.50 m");
+  EXPECT_EQ(load->rows[4][1], "1.00 kN/m");
+
+  // connections: the largest utilisation, and a name for a path that leads nowhere
+  ASSERT_EQ(r.connections.size(), 2u);
+  EXPECT_DOUBLE_EQ(r.connections[0].dMaxUtilisation, 0.87);
+  const auto* c1 = Table(r, 0x3000001);
+  ASSERT_NE(c1, nullptr);
+  EXPECT_EQ(c1->strPath, "Einzelpunkte\\Firstpunkt");
+  EXPECT_EQ(c1->rows[0][1], "0.87");
+  EXPECT_EQ(Table(r, 0x3000002)->strPath, "Einzelpunkte\\Einzelpunkt 2");
+  EXPECT_EQ(Table(r, 0x3000002)->rows[0][1], "0.00");
+}
+
+TEST(RoofResults, NoResultElementEmptiesTheModel)
+{
+  RoofDoc doc;
+  CDachData d;
+  d.m_Result.strMessage = "alt";
+  d.m_Result.tables.resize(3);
+  d.ReadRoofResults(doc.Root(), doc.doc);
+  EXPECT_TRUE(d.m_Result.strMessage.IsEmpty());
+  EXPECT_TRUE(d.m_Result.tables.empty());
+}
+
+TEST(RoofResults, TableContextFollowsTheLastOne)
+{
+  DACH_ResultType r;
+  r.AddResultTable(1, "a", {}, 519, 0, "ctx");
+  r.AddResultTable(2, "b", {}, 520, 0, "");
+  EXPECT_EQ(r.tables[1].strContext, "ctx");
+}
+
+TEST(RoofResults, ExtraOutputPointsWithoutTheirElement)
+{
+  RoofDoc doc;
+  const int input = TRELM_AddChildElement(doc.Root(), "input");
+  DACH_DetailSchnittgroessenType d;
+  d.bauteil = {2, 3};
+  d.wert = {CDouble(1.0), CDouble(2.0)};
+  ReadDetailForces(d, input);
+  ASSERT_EQ(d.bauteil.size(), 1u);
+  EXPECT_EQ(d.bauteil[0], -1);
+  EXPECT_DOUBLE_EQ(d.wert[0].GetValue(), 0.0);
+
+  const int e = TRELM_AddChildElement(input, "Detailschnittgroessen");
+  TRELM_SetInt(e, "fuerAuflager", 1);
+  TRELM_SetInt(TRELM_AddChildElement(e, "Anderes"), "Bauteil", 9);
+  const int s = TRELM_AddChildElement(e, "Stelle");
+  TRELM_SetInt(s, "Bauteil", 2);
+  TRELM_SetDouble(s, "Wert", -0.5);
+  ReadDetailForces(d, input);
+  EXPECT_TRUE(d.fuerAuflager);
+  ASSERT_EQ(d.bauteil.size(), 1u);
+  EXPECT_EQ(d.bauteil[0], 2);
+  EXPECT_DOUBLE_EQ(d.wert[0].GetValue(), -0.5);
+}
+
+TEST(RoofDocument, OlderReinforcementIndicesAreKeptInsideTheirLists)
+{
+  RoofDoc doc;
+  const int input = OldDocument(doc, "2012.00", "H3");
+  TRELM_SetInt(TRELM_AddChildElement(input, "steu"), "dachtyp", 2);
+  const int quer = TRELM_AddChildElement(input, "quer");
+  const int z = TRELM_AddChildElement(quer, "querZus");
+  TRELM_SetInt(z, "art", 2);
+  TRELM_SetInt(z, "bauteil", 1);
+  // no fastener group, only the indices of those days, far outside any list
+  const int vm = TRELM_AddChildElement(z, "verbMittel");
+  TRELM_SetInt(vm, "indexTyp", 50);
+  TRELM_SetInt(vm, "indexName", 99);
+  CDachData d;
+  d.ReadDocument(doc.doc);
+  ASSERT_EQ(d.m_Quer.zusatz.size(), 1u);
+  const CVerbind& v = d.m_Quer.zusatz[0].verbMittel;
+  EXPECT_GE(v.Typ, 0);
+  EXPECT_LE(v.Typ, std::max(0, static_cast<int>(v.m_arrKinds.GetSize()) - 1));
+  EXPECT_GE(v.Durchm, 0);
+  EXPECT_LE(v.Durchm, std::max(0, static_cast<int>(v.m_arrSizes.GetSize()) - 1));
+  // and the roof saves whole
+  EXPECT_TRUE(d.WriteDocument(doc.doc));
 }

@@ -344,3 +344,380 @@ TEST_F(SectionDoc, ReportFlagsOfOutputAndUser)
   EXPECT_EQ(ru.protSyst, 1);
   EXPECT_EQ(ru.vorgabe, 0);
 }
+
+// ---- System
+
+TEST_F(SectionDoc, SystemWrittenPerMemberAndReadBackIntoTheSupportList)
+{
+  DACH_SystType s;
+  s.zugBand_EModul.SetValue(210000.0);
+  s.zugBand_Flaeche.SetValue(3.1);
+  s.bauteil[0].l.SetValue(5.0);
+  s.bauteil[0].lku.SetValue(0.5);
+  s.bauteil[0].alpha.SetValue(45.0);
+  s.bauteil[1].l.SetValue(5.0);
+  s.bauteil[1].lko.SetValue(0.7);
+  s.bauteil[1].alpha.SetValue(30.0);
+  s.bauteil[2].exist = true;
+  s.bauteil[2].h.SetValue(1.5);
+  s.bauteil[2].aufhaengung = 1;
+  s.SupportList = {Support(1, 1, 0.0), Support(1, 2, 5.0, -1.0, -1.0), Support(2, 1, 0.0, 500.0),
+                   Support(3, 3, 1.0), Support(7, 1, 0.0)};
+  s.SupportList[0].desc = "A";
+  WriteSystemSection(s, input, 3);
+
+  const int syst = Child(input, "syst");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(syst, "zugBand_EModul"), 210000.0);
+  // members 1, 2 and 3 exist for a collar-beam roof with collar beam 1
+  std::vector<int> arts;
+  std::vector<std::string> descs;
+  for (int b = Child(syst, "bauteil"); b; b = TRELM_FindNextChild(b, "bauteil")) {
+    arts.push_back(TRELM_GetInt(b, "art"));
+    descs.push_back(Str(b, "desc"));
+    EXPECT_EQ(TRELM_GetInt(b, "firstgelenk"), 1);
+    EXPECT_EQ(TRELM_GetInt(b, "kehlbalkenAussteifend"), 1);
+  }
+  EXPECT_EQ(arts, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(descs, (std::vector<std::string>{"Sparren links", "Sparren rechts", "Kehlbalken 1"}));
+  // the collar beam between rafters of 45° and 30° at a height of 1.5:
+  // l = 1.5·cot 45° + 1.5·cot 30° = 1.5 + 1.5·√3 = 4.0981
+  const int k1 = TRELM_FindNextChild(TRELM_FindNextChild(Child(syst, "bauteil"), "bauteil"), "bauteil");
+  EXPECT_NEAR(TRELM_GetDouble(k1, "l"), 1.5 + 1.5 * std::sqrt(3.0), 1e-12);
+  EXPECT_EQ(Str(Child(k1, "lager"), "artdesc"), "Zwischenlager");
+
+  DACH_SystType r;
+  ReadSystemSection(r, input, 3);
+  ASSERT_EQ(r.SupportList.size(), 4u);  // the support of member 7 is not written
+  EXPECT_EQ(r.SupportList[0].desc, "A");
+  EXPECT_EQ(r.SupportList[1].horizontal, 1);
+  EXPECT_DOUBLE_EQ(r.SupportList[2].feder_cv.GetValue(), 500.0);
+  EXPECT_EQ(r.SupportList[3].bauteil, 3);
+  EXPECT_DOUBLE_EQ(r.bauteil[0].lku.GetValue(), 0.5);
+  EXPECT_DOUBLE_EQ(r.bauteil[1].lko.GetValue(), 0.0);  // derived, not read
+  EXPECT_DOUBLE_EQ(r.bauteil[2].l.GetValue(), 0.0);    // derived again when written
+  EXPECT_EQ(r.bauteil[2].aufhaengung, 1);
+  EXPECT_TRUE(r.bauteil[2].exist);
+  EXPECT_DOUBLE_EQ(r.zugBand_Flaeche.GetValue(), 3.1);
+}
+
+TEST_F(SectionDoc, MemberNamesAndFlagsByRoofType)
+{
+  struct Case
+  {
+    int type;
+    std::vector<std::string> descs;
+    int firstgelenk, aussteifend;
+  } cases[] = {{0, {"Sparren"}, 1, 0},
+               {1, {"Sparren links", "Sparren rechts", "Holzbalkendecke 1", "Holzbalkendecke 2"}, 0, 0},
+               {2, {"Sparren links", "Sparren rechts", "Holzbalkendecke 1", "Holzbalkendecke 2"}, 1, 0},
+               {4, {"Sparren links", "Sparren rechts", "Kehlbalken 1", "Kehlbalken 2"}, 1, 1},
+               {5, {"Gratsparren"}, -1, -1},
+               {6, {"Kehlsparren"}, -1, -1}};
+  for (const Case& c : cases) {
+    DACH_SystType s;
+    s.bauteil[2].exist = s.bauteil[3].exist = true;
+    WriteSystemSection(s, input, c.type);
+    std::vector<std::string> descs;
+    for (int b = Child(Child(input, "syst"), "bauteil"); b; b = TRELM_FindNextChild(b, "bauteil")) {
+      descs.push_back(Str(b, "desc"));
+      if (c.firstgelenk >= 0) {
+        EXPECT_EQ(TRELM_GetInt(b, "firstgelenk"), c.firstgelenk) << c.type;
+        EXPECT_EQ(TRELM_GetInt(b, "kehlbalkenAussteifend"), c.aussteifend) << c.type;
+      }
+    }
+    EXPECT_EQ(descs, c.descs) << c.type;
+    // the collar beams keep their flags only where rafters pair
+    EXPECT_EQ(s.bauteil[2].exist, c.type >= 1 && c.type <= 4) << c.type;
+    TRELM_DeleteElement(Child(input, "syst"));
+  }
+}
+
+TEST_F(SectionDoc, SupportsTheDocumentLacksAreAdded)
+{
+  // couple roof with only a ridge support on member 1: foot supports on members 1 and 2
+  const int syst = TRELM_AddChildElement(input, "syst");
+  const int b1 = TRELM_AddChildElement(syst, "bauteil");
+  TRELM_SetInt(b1, "art", 1);
+  const int l = TRELM_AddChildElement(b1, "lager");
+  TRELM_SetInt(l, "bauteil", 1);
+  TRELM_SetInt(l, "art", 2);
+  TRELM_SetInt(l, "vertikal", 1);
+  DACH_SystType s;
+  ReadSystemSection(s, input, 2);
+  ASSERT_EQ(s.SupportList.size(), 3u);
+  EXPECT_EQ(s.SupportList[0].art, 2);
+  EXPECT_EQ(s.SupportList[1].bauteil, 1);
+  EXPECT_EQ(s.SupportList[1].art, 1);
+  EXPECT_EQ(s.SupportList[2].bauteil, 2);
+  EXPECT_EQ(s.SupportList[2].art, 1);
+  // an added support stays held both ways through a save and a read
+  EXPECT_EQ(s.SupportList[1].vertikal, 1);
+  EXPECT_EQ(s.SupportList[1].horizontal, 1);
+  WriteSystemSection(s, input, 2);
+  DACH_SystType again;
+  ReadSystemSection(again, input, 2);
+  ASSERT_EQ(again.SupportList.size(), 3u);
+  EXPECT_EQ(again.SupportList[1].vertikal, 1);
+  EXPECT_EQ(again.SupportList[1].horizontal, 1);
+}
+
+TEST_F(SectionDoc, HipRoofWithoutSupportsGainsThemOnTheHip)
+{
+  TRELM_AddChildElement(input, "syst");
+  DACH_SystType s;
+  s.grat.lh.SetValue(3.0);
+  ReadSystemSection(s, input, 5);
+  ASSERT_EQ(s.grat.lager.size(), 2u);
+  EXPECT_EQ(s.grat.lager[0].art, 1);
+  EXPECT_EQ(s.grat.lager[1].art, 2);
+  EXPECT_EQ(s.grat.lager[0].bauteil, 5);
+  EXPECT_TRUE(s.bauteil[0].lager.empty());
+  WriteSystemSection(s, input, 5);
+  const int hip = Child(Child(input, "syst"), "bauteil");
+  EXPECT_EQ(TRELM_GetInt(hip, "art"), 5);
+  EXPECT_EQ(Str(hip, "desc"), "Gratsparren");
+  int n = 0;
+  for (int l = Child(hip, "lager"); l; l = TRELM_FindNextChild(l, "lager"))
+  {
+    ++n;
+    EXPECT_EQ(TRELM_GetInt(l, "bauteil"), 5);
+  }
+  EXPECT_EQ(n, 2);
+}
+
+TEST_F(SectionDoc, NoSystemMeansNoSupports)
+{
+  DACH_SystType s;
+  s.SupportList.push_back(Support(1, 1, 0.0));
+  s.zugBand_EModul.SetValue(5.0);
+  ReadSystemSection(s, input, 3);
+  EXPECT_EQ(s.SupportList.size(), 1u);  // unchanged
+  EXPECT_DOUBLE_EQ(s.zugBand_EModul.GetValue(), 5.0);
+}
+
+TEST_F(SectionDoc, SpringsAndHoldFlagsOfASupport)
+{
+  struct Case
+  {
+    int vertikal;
+    const char* cv;  // nullptr: no attribute
+    double feder;
+    int held;
+  } cases[] = {{1, nullptr, -1.0, 1}, {0, nullptr, 0.0, 0}, {1, "0", 0.0, 0}, {0, "250", 250.0, 1}};
+  for (const Case& c : cases) {
+    const int syst = TRELM_AddChildElement(input, "syst");
+    const int b = TRELM_AddChildElement(syst, "bauteil");
+    TRELM_SetInt(b, "art", 1);
+    const int l = TRELM_AddChildElement(b, "lager");
+    TRELM_SetInt(l, "bauteil", 1);
+    TRELM_SetInt(l, "art", 1);
+    TRELM_SetInt(l, "vertikal", c.vertikal);
+    if (c.cv)
+      TRELM_SetDouble(l, "feder_cv", std::atof(c.cv));
+    DACH_SystType s;
+    ReadSystemSection(s, input, 0);
+    ASSERT_FALSE(s.SupportList.empty());
+    EXPECT_DOUBLE_EQ(s.SupportList[0].feder_cv.GetValue(), c.feder);
+    EXPECT_EQ(s.SupportList[0].vertikal, c.held);
+    TRELM_DeleteElement(syst);
+  }
+}
+
+// ---- Loads
+
+TEST_F(SectionDoc, LoadsRoundTripWithTheirDescriptions)
+{
+  DACH_LastType l;
+  l.g_l.SetValue(0.5);
+  l.q_K2.SetValue(2.0);
+  l.ga_l[6].SetValue(2.5);  // span field 7
+  l.ga_r[6].SetValue(1.5);
+  l.ga_krag_ru.SetValue(0.3);
+  l.NormEC = 1;
+  l.schneeZone = 1;
+  l.iWindZone = 2;
+  l.windGelKat = 3;
+  l.schneeAbminTraufe.SetValue(0.0);
+  l.txtgemeinde = "Köln";
+  DACH_EinzugType e1, e2;
+  e1.bauteil = 2, e1.iBreite = 2, e1.xl.SetValue(1.0);
+  e2.bauteil = 1, e2.iBreite = 6, e2.iBreiteDesc = "eigene";
+  l.einzug = {e1, e2};
+  DACH_ZusatzLastType z1, z2;
+  z1.art = 1, z1.richtg = 2, z1.lastbreite = 1, z1.einwArt = 4, z1.qe.SetValue(3.0);
+  z2.bauteil = 2, z2.art = 2, z2.einwArt = 9;
+  l.zusatz = {z1, z2};
+  EXPECT_EQ(WriteLoadSection(l, input), 2);
+
+  const int last = Child(input, "last");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(last, "ga_7_l"), 2.5);
+  EXPECT_DOUBLE_EQ(l.ga_l[6].GetValue(), 2.5);
+  EXPECT_EQ(Str(last, "schneeZoneDesc"), "Zone 1a");
+  EXPECT_EQ(Str(last, "windZoneDesc"), "Zone 3");
+  EXPECT_EQ(Str(last, "windGelKatDesc"), "Mischprofil Binnenland");
+  const int w1 = Child(last, "lasteinzugsBreite");
+  EXPECT_EQ(Str(w1, "iBreiteDesc"), "voller Sparrenabstand");
+  EXPECT_EQ(Str(TRELM_FindNextChild(w1, "lasteinzugsBreite"), "iBreiteDesc"), "eigene");  // code 6 keeps its text
+  const int a1 = Child(last, "zusatzLast");
+  EXPECT_EQ(Str(a1, "artDesc"), "Trapezlast");
+  EXPECT_EQ(Str(a1, "richtgDesc"), "senkrecht zur Dachfläche");
+  EXPECT_EQ(Str(a1, "lastbreiteDesc"), "Bezug auf Bauteil");
+  EXPECT_EQ(Str(a1, "einwArtDesc"), "Wind von rechts");
+  EXPECT_EQ(Str(TRELM_FindNextChild(a1, "zusatzLast"), "einwArtDesc"), "");
+
+  DACH_LastType r;
+  ReadLoadSection(r, input);
+  EXPECT_DOUBLE_EQ(r.g_l.GetValue(), 0.5);
+  EXPECT_DOUBLE_EQ(r.q_K2.GetValue(), 2.0);
+  EXPECT_DOUBLE_EQ(r.ga_l[6].GetValue(), 2.5);
+  EXPECT_DOUBLE_EQ(r.ga_r[6].GetValue(), 1.5);
+  EXPECT_DOUBLE_EQ(r.ga_krag_ru.GetValue(), 0.3);
+  EXPECT_EQ(r.NormEC, 1);
+  EXPECT_EQ(r.windGelKat, 3);
+  EXPECT_DOUBLE_EQ(r.schneeAbminTraufe.GetValue(), 0.0);  // a stored 0 stays
+  EXPECT_EQ(r.txtgemeinde, "Köln");
+  EXPECT_TRUE(r.schneeZoneDesc.IsEmpty());  // derived texts are not read
+  ASSERT_EQ(r.einzug.size(), 2u);
+  EXPECT_EQ(r.einzug[0].bauteil, 2);
+  EXPECT_EQ(r.einzug[1].iBreite, 6);
+  ASSERT_EQ(r.zusatz.size(), 2u);
+  EXPECT_EQ(r.zusatz[0].richtg, 2);
+  EXPECT_DOUBLE_EQ(r.zusatz[0].qe.GetValue(), 3.0);
+  EXPECT_EQ(r.zusatz[1].bauteil, 2);
+}
+
+TEST_F(SectionDoc, EavesReductionDefaultsToOneWhenMissing)
+{
+  DACH_LastType l;
+  l.schneeAbminTraufe.SetValue(0.7);
+  ReadLoadSection(l, input);  // no "last": the defaults
+  EXPECT_DOUBLE_EQ(l.schneeAbminTraufe.GetValue(), DACH_LastType().schneeAbminTraufe.GetValue());
+  TRELM_AddChildElement(input, "last");
+  ReadLoadSection(l, input);
+  EXPECT_DOUBLE_EQ(l.schneeAbminTraufe.GetValue(), 1.0);
+}
+
+// ---- Cross-sections and reinforcements
+
+TEST_F(SectionDoc, MinimumDepthsReadAsEightWhenMissing)
+{
+  const int quer = TRELM_AddChildElement(input, "quer");
+  TRELM_SetDouble(quer, "min_ld", 0.0);
+  TRELM_SetDouble(quer, "min_k2d", 12.0);
+  DACH_QuerType q;
+  ReadCrossSectionSection(q, input, 3, 0);
+  EXPECT_DOUBLE_EQ(q.min_ld, 0.0);
+  EXPECT_DOUBLE_EQ(q.min_rd, 8.0);
+  EXPECT_DOUBLE_EQ(q.min_k1d, 8.0);
+  EXPECT_DOUBLE_EQ(q.min_k2d, 12.0);
+}
+
+TEST_F(SectionDoc, EmptyReinforcementTextsReadAsTheirDefaults)
+{
+  const int z = TRELM_AddChildElement(TRELM_AddChildElement(input, "quer"), "querZus");
+  TRELM_SetInt(z, "art", 1);
+  TRELM_SetString(z, "holz", "");
+  DACH_QuerType q;
+  ReadCrossSectionSection(q, input, 3, 0);
+  ASSERT_EQ(q.zusatz.size(), 1u);
+  EXPECT_EQ(q.zusatz[0].holz, "NH C 24");
+  EXPECT_EQ(q.zusatz[0].profilSerie, "U");
+  EXPECT_EQ(q.zusatz[0].profilName, "U 100");
+  EXPECT_EQ(q.zusatz[0].stahlguete, "S235");
+  // without "verbMittel": no fastener, no resistance
+  EXPECT_DOUBLE_EQ(q.zusatz[0].R, 0.0);
+  EXPECT_DOUBLE_EQ(q.zusatz[0].gamma_m, 0.0);
+  EXPECT_EQ(q.zusatz[0].verbMittel.Typ, 0);
+}
+
+TEST_F(SectionDoc, ReinforcementsKeepOrderMaterialAndProfile)
+{
+  DACH_QuerType q;
+  q.lb.SetValue(8.0);
+  q.rdK.SetValue(22.0);
+  q.k1nt = 2;
+  q.min_rd = 14.0;
+  q.material = "C24";
+  DACH_SubZusatzQuerType steel, timber, none;
+  steel.art = 1, steel.bauteil = 2, steel.xa.SetValue(-0.3), steel.stahlguete = "S355";
+  timber.art = 2, timber.holz = "GL24h", timber.b.SetValue(6.0), timber.fazit = "ok";
+  q.zusatz = {steel, timber, none};
+  WriteCrossSectionSection(q, input, 3);
+
+  const int quer = Child(input, "quer");
+  EXPECT_EQ(Str(Child(quer, "material"), "spez"), "C24");
+  std::vector<int> zus;
+  for (int z = Child(quer, "querZus"); z; z = TRELM_FindNextChild(z, "querZus"))
+    zus.push_back(z);
+  ASSERT_EQ(zus.size(), 3u);
+  EXPECT_NE(Child(zus[0], "material"), 0);
+  EXPECT_NE(Child(zus[0], "profil"), 0);
+  EXPECT_EQ(TRELM_DoesAttributeExist(zus[0], "profil_reihe"), 1);
+  EXPECT_NE(Child(zus[1], "material"), 0);
+  EXPECT_EQ(Child(zus[1], "profil"), 0);
+  EXPECT_EQ(Child(zus[2], "material"), 0);
+  EXPECT_EQ(Str(zus[0], "artDesc"), "Stahlverstärkung");
+  EXPECT_EQ(Str(zus[1], "artDesc"), "Holzverstärkung");
+  EXPECT_EQ(Str(zus[2], "artDesc"), "keine Verstärkung");
+  EXPECT_NE(Child(Child(zus[0], "verbMittel"), "VM"), 0);
+
+  DACH_QuerType r;
+  ReadCrossSectionSection(r, input, 3, 0);
+  EXPECT_DOUBLE_EQ(r.lb.GetValue(), 8.0);
+  EXPECT_DOUBLE_EQ(r.rdK.GetValue(), 22.0);
+  EXPECT_EQ(r.k1nt, 2);
+  EXPECT_DOUBLE_EQ(r.min_rd, 14.0);
+  EXPECT_EQ(r.material, "C24");
+  ASSERT_EQ(r.zusatz.size(), 3u);
+  EXPECT_EQ(r.zusatz[0].stahlguete, "S355");
+  EXPECT_DOUBLE_EQ(r.zusatz[0].xa.GetValue(), -0.3);
+  EXPECT_EQ(r.zusatz[0].bauteil, 2);
+  EXPECT_EQ(r.zusatz[1].holz, "GL24h");
+  EXPECT_EQ(r.zusatz[1].fazit, "ok");
+  EXPECT_EQ(r.zusatz[2].art, 0);
+}
+
+TEST_F(SectionDoc, StaleFastenerIndicesNeitherStopASaveNorSurviveARead)
+{
+  DACH_QuerType q;
+  DACH_SubZusatzQuerType z;
+  z.art = 2;
+  z.verbMittel.m_arrKinds.Add("Nägel");
+  z.verbMittel.m_arrTypes.Add("Sondernägel");
+  z.verbMittel.Typ = 0;
+  z.verbMittel.Art = 5;      // outside the type list
+  z.verbMittel.Durchm = 3;   // the size list is empty
+  q.zusatz = {z, z};
+  WriteCrossSectionSection(q, input, 3);
+  int n = 0;
+  for (int h = Child(Child(input, "quer"), "querZus"); h; h = TRELM_FindNextChild(h, "querZus"), ++n) {
+    const int vm = Child(h, "verbMittel");
+    EXPECT_EQ(Str(vm, "typ"), " ");
+    EXPECT_EQ(Str(vm, "name"), " ");
+    EXPECT_EQ(Str(h, "artDesc"), "Holzverstärkung");  // the rest of the element is written
+  }
+  EXPECT_EQ(n, 2);
+
+  CVerbind v;
+  v.m_arrKinds.Add("a"), v.m_arrKinds.Add("b");
+  v.m_arrTypes.Add("t");
+  v.Typ = 7, v.Art = -2, v.Durchm = 4;
+  ClampFastenerSelection(v);
+  EXPECT_EQ(v.Typ, 1);
+  EXPECT_EQ(v.Art, 0);
+  EXPECT_EQ(v.Durchm, 0);
+}
+
+TEST_F(SectionDoc, ReinforcementGroupOfTheEurocodeWithAnnex)
+{
+  const int z = TRELM_AddChildElement(TRELM_AddChildElement(input, "quer"), "querZus");
+  TRELM_SetInt(z, "art", 2);
+  TRELM_AddChildElement(z, "verbMittel");
+  // country 1 (France) takes the French annex, code 3, as the connection preparation does
+  DACH_QuerType q;
+  ReadCrossSectionSection(q, input, 32, 1);
+  ASSERT_EQ(q.zusatz.size(), 1u);
+  EXPECT_EQ(q.zusatz[0].verbMittel.m_nCode, 2);
+  EXPECT_EQ(q.zusatz[0].verbMittel.m_nAnnex, 3);
+  EXPECT_EQ(q.zusatz[0].verbMittel.m_nSys, 10);
+}

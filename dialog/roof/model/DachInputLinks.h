@@ -5,6 +5,11 @@
 #include <afx.h>
 #include <windows.h>
 
+class CMainDlgBase;
+class COstrelGridCtrl;
+class COstrelTabCtrl;
+class CWnd;
+
 // The grids of the input pages that a sketch object can lead to.
 enum DachInputGrid
 {
@@ -29,6 +34,13 @@ public:
   // The load page's pop-ups, opened modally on the same roof data with that cell focused.
   virtual int OpenSnowWindDialog(int nGrid, int nRow, int nColumn) = 0;
   virtual int OpenAdditionalLoadsDialog(int nGrid, int nRow, int nColumn) = 0;
+
+  // What the plausibility messages point at: the dialog, its tab control, and a grid or button
+  // of a page by its control id (null where the dialog has none).
+  virtual CMainDlgBase* GetMainDialog() { return nullptr; }
+  virtual COstrelTabCtrl* GetTabControl() { return nullptr; }
+  virtual COstrelGridCtrl* GetGridControl(int nControlId) { (void)nControlId; return nullptr; }
+  virtual CWnd* GetButtonControl(int nControlId) { (void)nControlId; return nullptr; }
 
 protected:
   ~CDachInputDialog() = default;

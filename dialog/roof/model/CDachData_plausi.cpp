@@ -1,0 +1,554 @@
+// The roof's plausibility check: every finding of the roof input as an error or warning that
+// points at its page, grid cell or button, then the stability pre-check of the calculation
+// library and the state of the single points.
+#include "CDachData.h"
+
+#include "CConnectionCheck.h"
+#include "CPlauCtrlV2.h"
+#include "toolbox_numeric.h"
+
+#include <ploven.h>
+#include <sarnik.h>
+#include <winapi_layer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace
+{
+const int E = CPlauCtrlV2::KindError;
+const int W = CPlauCtrlV2::KindWarning;
+const double kDegToRad = 0.017453292519943295;
+
+// control ids of the input pages
+enum
+{
+  GRID_COLLARBEAMS = 13121,
+  GRID_ROOFLOADS = 24026,
+  GRID_COLLARLOADS = 24027,
+  GRID_RAFTERSECTIONS = 24046,
+  GRID_COLLARSECTIONS = 24080,
+  GRID_SPACING = 24081,
+  GRID_SINGLEPOINTS = 24140,
+  BUTTON_OUTPUT = 24092,
+  BUTTON_SNOWWIND = 24114,
+  BUTTON_ADDITIONAL = 24112,
+  BUTTON_WIDTHS = 24113
+};
+
+CString Tr(LPCTSTR pszText)
+{
+  return SARNIK_Translate("Ostrel Eingabe", "statik_i_dach", "DachData", pszText);
+}
+
+class CRoofCheck
+{
+public:
+  CRoofCheck(CDachData& d, CPlauCtrlV2& p) : r(d), plau(p) {}
+  void Run();
+
+private:
+  // a message at a page, or at a grid cell of the page
+  void Add(int nKind, const CString& strText, int nTab, int nGrid = 0, int nRow = -1, int nCol = -1)
+  {
+    COstrelGridCtrl* pGrid = nGrid && r.GetInputDialog() ? r.GetInputDialog()->GetGridControl(nGrid) : nullptr;
+    plau.AddMessage(nKind, strText, nTab, pGrid, nRow, nCol);
+  }
+  // a message at a button of a page, pressed when jumped to
+  void AddButton(int nKind, const CString& strText, int nTab, int nButton)
+  {
+    CWnd* pButton = r.GetInputDialog() ? r.GetInputDialog()->GetButtonControl(nButton) : nullptr;
+    if (pButton)
+      plau.AddGridMessage(nKind, strText, nTab, pButton, 1);
+    else
+      plau.AddMessage(nKind, strText, nTab, nullptr, -1, -1);
+  }
+
+  struct RafterTexts
+  {
+    LPCTSTR foot, invalid, outside, spacing;
+  };
+  // The support rules of a rafter or of the hip or valley rafter; counts the restrained supports.
+  void CheckSupports(const std::vector<DACH_LagerType>& list, double dLength, const RafterTexts& t, int nOutsideKind,
+                     int& nInter);
+  void CheckCollarBeam(int k);
+  void CheckLoads();
+  void CheckSections();
+  void CheckWidths();
+  void CheckReinforcements();
+  // false when the check ends at once
+  bool CheckSinglePoints(bool& bConnections);
+  void CheckConnectionDetails();
+
+  CString Beam() const { return Tr((r.m_Steu.dachtyp == 1 || r.m_Steu.dachtyp == 2) ? "Holzbalkendecke" : "Kehlbalken"); }
+  CString BeamText(int k, LPCTSTR pszText) const { return Beam() + Tr(CString(k == 1 ? " 1" : " 2") + pszText); }
+
+  CDachData& r;
+  CPlauCtrlV2& plau;
+  int nFoot = 0, nRidge = 0, nInterLeft = 0, nInterRight = 0;
+};
+
+void SpacingMessages(std::vector<double> positions, const std::function<void()>& add)
+{
+  std::sort(positions.begin(), positions.end());
+  for (size_t i = 1; i < positions.size(); ++i)
+    if (std::fabs(positions[i] - positions[i - 1]) < 0.1)
+      add();
+}
+
+void CRoofCheck::CheckSupports(const std::vector<DACH_LagerType>& list, double dLength, const RafterTexts& t,
+                               int nOutsideKind, int& nInter)
+{
+  std::vector<double> positions;
+  for (const DACH_LagerType& s : list) {
+    if (!s.vertikal && !s.horizontal) {
+      if (s.art == 1)
+        Add(E, Tr(t.foot), 2);
+      else if (s.art == 3)
+        Add(E, Tr(t.invalid), 2);
+      continue;
+    }
+    if (s.art == 1)
+      ++nFoot;
+    else if (s.art == 2)
+      ++nRidge;
+    else if (s.art == 3)
+      ++nInter;
+    const double x = s.x.GetValue();
+    positions.push_back(x);
+    if (s.art == 3 && (x <= 0.0 || x >= dLength))
+      Add(nOutsideKind, Tr(t.outside), 2);
+  }
+  SpacingMessages(positions, [&] { Add(E, Tr(t.spacing), 2); });
+}
+
+void CRoofCheck::CheckCollarBeam(int k)
+{
+  const DACH_BauteilType& b = r.m_Syst.bauteil[k + 1];
+  if (b.h.GetValue() <= 0.0)
+    Add(E, BeamText(k, ": Höhe ist ungültig"), 2, GRID_COLLARBEAMS, k, 2);
+  const double l = b.l.GetValue();
+  std::vector<double> positions;
+  for (const DACH_LagerType& s : b.lager) {
+    if (!s.vertikal && !s.horizontal) {
+      Add(E, BeamText(k, ": Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden."), 2);
+      continue;
+    }
+    const double x = s.x.GetValue();
+    positions.push_back(x);
+    if (s.art == 3 && (x < 0.0 || x > RoundToDecimals(l, 2)))
+      Add(E, BeamText(k, ": Lager liegt nicht auf ") + Beam() + " (0 <= x <= " + FormatNumber(l, 2) + ")", 2);
+  }
+  SpacingMessages(positions, [&] { Add(E, BeamText(k, ": Lager müssen min. 10cm auseinander liegen"), 2); });
+}
+
+void CRoofCheck::CheckLoads()
+{
+  const DACH_SystType& s = r.m_Syst;
+  const DACH_LastType& l = r.m_Last;
+  const int type = r.m_Steu.dachtyp;
+  if (s.bauteil[0].exist && l.g_l.GetValue() <= 0.0)
+    Add(E, Tr("Linker Sparren: Kein Eigengewicht angegeben"), 3, GRID_ROOFLOADS, 1, 3);
+  if (s.bauteil[1].exist && l.g_r.GetValue() <= 0.0)
+    Add(E, Tr("Rechter Sparren: Kein Eigengewicht angegeben"), 3, GRID_ROOFLOADS, 1, 4);
+  if (s.bauteil[2].exist && l.g_K1.GetValue() <= 0.0)
+    Add(E, BeamText(1, ": Kein Eigengewicht angegeben"), 3, GRID_COLLARLOADS, 1, 2);
+  if (s.bauteil[3].exist && l.g_K2.GetValue() <= 0.0)
+    Add(E, BeamText(2, ": Kein Eigengewicht angegeben"), 3, GRID_COLLARLOADS, 1, 3);
+  if (l.schneeGelaendeH.GetValue() <= 0.0)
+    AddButton(E, Tr("Geländehöhe für Schneelast muß angegeben werden"), 3, BUTTON_SNOWWIND);
+  if (l.windBauH.GetValue() <= 0.0)
+    AddButton(E, Tr("Gebäudehöhe für Windlast muß angegeben werden"), 3, BUTTON_SNOWWIND);
+  if (l.windHausL.GetValue() <= 0.0)
+    AddButton(E, Tr("Gebäudelänge für Windlast muß angegeben werden"), 3, BUTTON_SNOWWIND);
+  if (l.windRandNicht && l.windMitteNicht)
+    AddButton(W, Tr("Wind ist deaktiviert (Rand- und Mittelzone als nicht erforderlich angegeben)."), 3,
+              BUTTON_SNOWWIND);
+  if (l.windLNicht && l.windRNicht && l.windGNicht)
+    AddButton(W, Tr("Wind ist deaktiviert (Alle Windrichtungen als nicht erforderlich angegeben)."), 3,
+              BUTTON_SNOWWIND);
+  if (type < 0 || type > 4)
+    return;
+  const bool bFloor = type == 1 || type == 2;
+  for (const DACH_ZusatzLastType& z : l.zusatz) {
+    CString prefix;
+    double lower = -0.01, upper = 0.01;
+    switch (z.bauteil) {
+    case 1:
+      prefix = Tr("Linker Sparren ");
+      lower = -s.bauteil[0].lku.GetValue() - 0.01;
+      upper = s.bauteil[0].l.GetValue() + 0.01 + (type == 0 ? s.bauteil[0].lko.GetValue() : 0.0);
+      break;
+    case 2:
+      prefix = Tr("Rechter Sparren ");
+      lower = -s.bauteil[1].lku.GetValue() - 0.01;
+      upper = s.bauteil[1].l.GetValue() + 0.01;
+      break;
+    case 3:
+    case 4:
+      prefix = Tr(z.bauteil == 3 ? (bFloor ? "Holzbalkendecke 1 " : "Kehlbalken 1 ")
+                                 : (bFloor ? "Holzbalkendecke 2 " : "Kehlbalken 2 "));
+      upper = s.bauteil[z.bauteil - 1].l.GetValue() + 0.01;
+      break;
+    default: break;
+    }
+    const double xa = z.xa.GetValue(), xe = xa + z.xl.GetValue();
+    if (xa < lower || xa > upper)
+      AddButton(E, prefix + Tr("Zusatzlast: Lastangriffspunkt liegt außerhalb"), 3, BUTTON_ADDITIONAL);
+    if (z.art != 2 && (xe < lower || xe > upper))
+      AddButton(E, prefix + Tr("Zusatzlast: Lastlänge geht über das Dach hinaus"), 3, BUTTON_ADDITIONAL);
+  }
+  int counts[5] = {};
+  for (const DACH_EinzugType& e : l.einzug)
+    if (e.bauteil >= 1 && e.bauteil <= 4)
+      ++counts[e.bauteil];
+  if (std::any_of(counts + 1, counts + 5, [](int n) { return n > 1; }))
+    AddButton(E, Tr("Jedem Bauteil darf max. nur eine Lasteinzugsbreite zugewiesen werden"), 3, BUTTON_WIDTHS);
+}
+
+void CRoofCheck::CheckSections()
+{
+  const DACH_SystType& s = r.m_Syst;
+  const DACH_QuerType& q = r.m_Quer;
+  const bool bGiven = r.m_Steu.grafik.berart == 1;
+  const bool ex[4] = {s.bauteil[0].exist, s.bauteil[1].exist, s.bauteil[2].exist, s.bauteil[3].exist};
+  if (ex[0] && q.lb.GetValue() <= 0.0)
+    Add(E, Tr("Linker Sparren: Kein Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 2);
+  if (ex[1] && q.rb.GetValue() <= 0.0)
+    Add(E, Tr("Rechter Sparren: Kein Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 3);
+  if (ex[2] && q.k1b.GetValue() <= 0.0)
+    Add(E, BeamText(1, ": Kein Breite angegeben"), 4, GRID_COLLARSECTIONS, 1, 2);
+  if (ex[3] && q.k2b.GetValue() <= 0.0)
+    Add(E, BeamText(2, ": Kein Breite angegeben"), 4, GRID_COLLARSECTIONS, 1, 3);
+  if (bGiven) {
+    if (ex[0] && q.ld.GetValue() <= 0.0)
+      Add(E, Tr("Linker Sparren: Kein Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2, 2);
+    if (ex[1] && q.rd.GetValue() <= 0.0)
+      Add(E, Tr("Rechter Sparren: Kein Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2, 3);
+    if (ex[2] && q.k1d.GetValue() <= 0.0)
+      Add(E, BeamText(1, ": Kein Dicke angegeben"), 4, GRID_COLLARSECTIONS, 2, 2);
+    if (ex[3] && q.k2d.GetValue() <= 0.0)
+      Add(E, BeamText(2, ": Kein Dicke angegeben"), 4, GRID_COLLARSECTIONS, 2, 3);
+  }
+  if (r.m_Steu.dachtyp != 5 && r.m_Steu.dachtyp != 6 && q.e.GetValue() <= 0.0)
+    Add(E, Tr("Kein Sparrenabstand angegeben"), 4, GRID_SPACING, 1, 2);
+  if (!bGiven)
+    return;
+  if (q.t.GetValue() < 0.0)
+    Add(E, Tr("Aufklauung ist ungültig"), 4, GRID_SPACING, 2, 2);
+  // the notch against each depth: greater than its stored value, or equal as a whole
+  auto notch = [&](bool bTest, const CDouble& depth, const CString& greater, const CString& equal) {
+    if (!bTest)
+      return;
+    if (q.t > depth)
+      Add(E, greater, 4, GRID_SPACING, 2, 2);
+    if (q.t.IsEqual(depth))
+      Add(E, equal, 4, GRID_SPACING, 2, 2);
+  };
+  notch(true, q.ld, Tr("Linker Sparren: Aufklauung ist größer als Sparrendicke"),
+        Tr("Linker Sparren: Aufklauung ist gleich der Sparrendicke"));
+  notch(ex[1], q.rd, Tr("Rechter Sparren: Aufklauung ist größer als Sparrendicke"),
+        Tr("Rechter Sparren: Aufklauung ist gleich der Sparrendicke"));
+  notch(ex[2], q.k1d, BeamText(1, ": Aufklauung ist größer als Balkendicke"),
+        BeamText(1, ": Aufklauung ist gleich der Balkendicke"));
+  notch(ex[3], q.k2d, BeamText(2, ": Aufklauung ist größer als Balkendicke"),
+        BeamText(2, ": Aufklauung ist gleich der Balkendicke"));
+}
+
+void CRoofCheck::CheckWidths()
+{
+  const DACH_QuerType& q = r.m_Quer;
+  const DACH_EipuType& e = r.m_Eipu;
+  const int type = r.m_Steu.dachtyp;
+  for (int k = 1; k <= 2; ++k) {
+    const bool bOnePiece = (k == 1 ? q.k1nt : q.k2nt) == 1;
+    if ((type == 3 || type == 4) && r.m_Syst.bauteil[k + 1].exist && bOnePiece && e.kehlbalken[k - 1].chk != 0) {
+      const CDouble& kb = k == 1 ? q.k1b : q.k2b;
+      if (q.lb.IsNotEqual(q.rb))
+        Add(E, Tr("Linker/Rechter Sparren: Beide Sparren müssen die gleiche Breite haben"), 4, GRID_RAFTERSECTIONS, 1,
+            2);
+      if (q.lb.IsNotEqual(kb) || q.rb.IsNotEqual(kb))
+        Add(E, BeamText(k, ": Breite muß gleich der Sparrenbreite sein"), 4, GRID_COLLARSECTIONS, 1, k + 1);
+    }
+  }
+  if (type >= 1 && type <= 4 && e.first.first_chk != 0 && q.lb.IsNotEqual(q.rb))
+    Add(E, Tr("Linker/Rechter Sparren: Beide Sparren müssen wegen des Firstanschlusses die gleiche Breite haben"), 4,
+        GRID_RAFTERSECTIONS, 1, 2);
+  if (e.fuss.fuss_chk != 0 && e.fuss.FusspktTyp == 1) {
+    if (q.lb.GetValue() - 7.2 < -0.0001)
+      Add(E, Tr("Der linke Sparren muss aufgrund des Fußpunkts mit Knagge eine Mindestbreite von 7,2 cm haben."), 4,
+          GRID_RAFTERSECTIONS, 1, 2);
+    if (q.rb.GetValue() - 7.2 < -0.0001)
+      Add(E, Tr("Der rechte Sparren muss aufgrund des Fußpunkts mit Knagge eine Mindestbreite von 7,2 cm haben."), 4,
+          GRID_RAFTERSECTIONS, 1, 3);
+  }
+}
+
+void CRoofCheck::CheckReinforcements()
+{
+  const DACH_SystType& s = r.m_Syst;
+  for (int k = 1; k <= 2; ++k) {
+    if (r.m_Eipu.kehlbalken[k - 1].chk == 0 || r.m_Quer.zusatz.empty())
+      continue;
+    const double hk = s.bauteil[k + 1].h.GetValue();
+    const double dL = (s.bauteil[0].h.GetValue() - hk) / std::tan(s.bauteil[0].alpha.GetValue() * kDegToRad);
+    const double dR = (s.bauteil[1].h.GetValue() - hk) / std::tan(s.bauteil[1].alpha.GetValue() * kDegToRad);
+    for (const DACH_SubZusatzQuerType& z : r.m_Quer.zusatz) {
+      if (z.bauteil != 1 && z.bauteil != 2)
+        continue;
+      const double d = z.bauteil == 1 ? dL : dR;
+      const double xa = z.xa.GetValue(), xe = xa + z.xl.GetValue();
+      if (xa - d < -0.001 && xe - d > 0.001) {
+        CString text;
+        text.Format("Mindestens eine Verstärkung kollidiert mit dem Kehlbalkenanschluss %d %s.", k,
+                    z.bauteil == 1 ? "links" : "rechts");
+        Add(W, Tr(text), 5, GRID_RAFTERSECTIONS, k + 1, 2);
+      }
+    }
+  }
+}
+
+bool CRoofCheck::CheckSinglePoints(bool& bConnections)
+{
+  const DACH_EipuType& e = r.m_Eipu;
+  const bool bSidesDiffer = r.GetSymmetry() == 0;
+  struct Point
+  {
+    bool bExamined;
+    int nState;
+    int nColumn;
+    LPCTSTR pszPlace;
+  };
+  bool bInter = false;
+  for (const DACH_LagerType& s : r.m_Syst.SupportList)
+    bInter = bInter || (s.art == 3 && s.vertikal == 1);
+  const Point points[9] = {
+      {e.first.first_chk == 1, e.first.first_edit, 1, "am First"},
+      {e.kehlbalken[0].chk == 1, e.kehlbalken[0].edit_l, 2, "am Kehlbalken 1 links"},
+      {e.kehlbalken[0].chk == 1 && bSidesDiffer, e.kehlbalken[0].edit_r, 3, "am Kehlbalken 1 rechts"},
+      {e.kehlbalken[1].chk == 1, e.kehlbalken[1].edit_l, 4, "am Kehlbalken 2 links"},
+      {e.kehlbalken[1].chk == 1 && bSidesDiffer, e.kehlbalken[1].edit_r, 5, "am Kehlbalken 2 rechts"},
+      {e.zwischen.zwischen_chk == 1 && bInter, e.zwischen.zwischen_edit_l, 6, "am Zwischenlager links"},
+      {e.zwischen.zwischen_chk == 1 && bInter && bSidesDiffer, e.zwischen.zwischen_edit_r, 7, "am Zwischenlager rechts"},
+      {e.fuss.fuss_chk == 1, e.fuss.fuss_edit0, 8, "am Fußpunkt links"},
+      {e.fuss.fuss_chk == 1 && bSidesDiffer, e.fuss.fuss_edit1, 9, "am Fußpunkt rechts"}};
+  for (const Point& p : points) {
+    if (!p.bExamined || (p.nState != 0 && p.nState != 2))
+      continue;
+    CString text;
+    if (p.nState == 0)
+      text.Format("Geometrie des Einzelpunktes %s nicht definiert.", p.pszPlace);
+    else
+      text.Format("Nach der Definition des Einzelpunktes %s wurden hierfür relevante Systemdaten geändert.", p.pszPlace);
+    Add(E, Tr(text), 5, GRID_SINGLEPOINTS, 0, p.nColumn);
+    bConnections = false;
+    if (p.nColumn == 9)
+      return false;
+  }
+  return true;
+}
+
+void CRoofCheck::Run()
+{
+  DACH_SystType& s = r.m_Syst;
+  const int type = r.m_Steu.dachtyp;
+
+  // 1 a blank before the extension makes a file name the host cannot handle
+  const CString strFile = TRELM_GetCompleteFileName(r.m_hDoc);
+  if (strFile.Find(" .vkx") >= 0)
+    Add(E, Tr("Ungültiger Positionsname (letzes Zeichen ist ein Leerzeichen)"), 1);
+
+  // 2 derived values the checks rely on
+  r.ComputeCollarBeamLengths();
+  r.UpdateSupportPositions();
+  // the member lists the checks walk follow the support list with its updated positions
+  r.DistributeSupports();
+
+  // 3, 4 rafters
+  if (s.bauteil[0].exist && s.bauteil[0].l.GetValue() <= 0.01)
+    Add(E, Tr("Linker Sparren: Sparrenlänge = 0"), 2);
+  CheckSupports(s.bauteil[0].lager, s.bauteil[0].l.GetValue(),
+                {"Linker Sparren: Fußlager muß vertikal und/oder horizontal gelagert sein",
+                 "Linker Sparren: Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden.",
+                 "Linker Sparren: Zwischenlager müssen zwischen Fusspunkt und First liegen",
+                 "Linker Sparren: Lager müssen min. 10cm auseinander liegen"},
+                E, nInterLeft);
+  if (type != 0 && s.bauteil[1].exist) {
+    if (s.bauteil[1].l.GetValue() <= 0.01)
+      Add(E, Tr("Rechter Sparren: Sparrenlänge = 0"), 2);
+    CheckSupports(s.bauteil[1].lager, s.bauteil[1].l.GetValue(),
+                  {"Rechter Sparren: Fußlager muß vertikal und/oder horizontal gelagert sein",
+                   "Rechter Sparren: Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden.",
+                   "Rechter Sparren: Zwischenlager müssen zwischen Fusspunkt und First liegen",
+                   "Rechter Sparren: Lager müssen min. 10cm auseinander liegen"},
+                  E, nInterRight);
+  }
+
+  // 5 collar beams
+  if (type >= 1 && type <= 4)
+    for (int k = 1; k <= 2; ++k)
+      if (s.bauteil[k + 1].exist)
+        CheckCollarBeam(k);
+
+  // 6 a purlin roof needs a ridge support, intermediate supports on both rafters, or floor beams
+  // held on both sides of their middle
+  if (type == 1 && nRidge == 0 && (nInterLeft == 0 || nInterRight == 0)) {
+    bool left = false, right = false;
+    for (int k = 2; k <= 3; ++k) {
+      if (!s.bauteil[k].exist)
+        continue;
+      const double half = s.bauteil[k].l.GetValue() / 2.0;
+      for (const DACH_LagerType& l : s.bauteil[k].lager) {
+        left = left || l.x.GetValue() < half;
+        right = right || l.x.GetValue() > half;
+      }
+    }
+    if (!(left && right))
+      Add(E, Tr("Sparren: Es ist kein Firstlager bzw. nicht genügend Zwischenlager definiert."), 2);
+  }
+
+  // 7 hip or valley rafter
+  if (type == 5)
+    CheckSupports(s.grat.lager, s.grat.lh.GetValue(),
+                  {"Gratsparren: Fußlager muß vertikal und/oder horizontal gelagert sein",
+                   "Gratsparren: Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden.",
+                   "Gratsparren: Zwischenlager müssen zwischen Fusspunkt und First liegen",
+                   "Gratsparren: Lager müssen min. 10cm auseinander liegen"},
+                  W, nInterLeft);
+  if (type == 6) {
+    CheckSupports(s.kehl.lager, s.kehl.ln.GetValue(),
+                  {"Kehlsparren: Fußlager muß vertikal und/oder horizontal gelagert sein",
+                   "Kehlsparren: Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden.",
+                   "Kehlsparren: Zwischenlager müssen zwischen Fusspunkt und First liegen",
+                   "Kehlsparren: Lager müssen min. 10cm auseinander liegen"},
+                  W, nInterLeft);
+    if (s.kehl.a.GetValue() < 10.0)
+      Add(E, Tr("Kehlsparren: Ungültiger Winkel zwischen den Traufen."), 2);
+  }
+
+  // 8 numbers of supports
+  if (type == 0 && nRidge == 0)
+    Add(E, Tr("Kein Firstlager definiert"), 2);
+  if ((type == 5 || type == 6) && nRidge == 0 && nInterLeft == 0)
+    Add(E, Tr("Zu wenig Lager definiert"), 2);
+  if ((type == 0 || type == 5 || type == 6) && nFoot == 0)
+    Add(E, Tr("Kein Fusslager definiert"), 2);
+  if (type >= 1 && type <= 4 && nFoot < 2)
+    Add(E, Tr("Nicht genügend Fusslager definiert"), 2);
+
+  // 9 loads, sections, widths, reinforcements
+  CheckLoads();
+  CheckSections();
+  CheckWidths();
+  CheckReinforcements();
+
+  // 10 the fire check does not cover composed sections: it is switched off
+  if ((r.m_nNorm == 3 || r.m_nNorm == 4) && !r.m_Quer.zusatz.empty() && r.m_Ausg.protBrandschutz) {
+    AddButton(W,
+              Tr("Brandschutznachweis kann nicht bei zusammengesetzten Querschnitten durchgeführt werden und wurde "
+                 "deaktiviert!"),
+              1, BUTTON_OUTPUT);
+    r.m_Ausg.protBrandschutz = 0;
+    r.m_User = r.m_Ausg;
+    r.m_Ausg.vorgabe = 0;
+  }
+
+  // 11
+  if ((type == 3 || type == 4) && !s.bauteil[2].exist && !s.bauteil[3].exist)
+    Add(E, Tr("Beim Kehlbalkendach muß mindestens ein Kehlbalken definiert sein."), 2, GRID_COLLARBEAMS, 1, 1);
+
+  // 12 the calculation library's stability pre-check, only for an input without any finding
+  if (plau.GetMessageCount() == 0) {
+    r.WriteDocument(r.m_hDoc);
+    if (CallDachPlausi(r.m_hDoc) == 0)
+      Add(E, Tr("Das generierte System ist verschieblich"), 2);
+  }
+
+  // 13 single points designed as connection details
+  if (!r.m_Steu.eipu) {
+    bool bConnections = true;
+    char buffer[260] = {};
+    if (const HMODULE h = LoadLibraryA("Ploven.dll"))
+      if (auto query = reinterpret_cast<PLOVEN_KEYVALUE>(GetProcAddress(h, MAKEINTRESOURCEA(PLOVEN_ORD_KEYVALUE))))
+        query("Velk-Version/ploven.dll", buffer, sizeof buffer);
+    buffer[sizeof buffer - 1] = 0;
+    if (!DachReportLibraryVersionOK(buffer)) {
+      Add(E, Tr("ploven.dll Version 4.08 oder höher erforderlich."), 5, GRID_SINGLEPOINTS, 0, 1);
+      bConnections = false;
+    }
+    if (!CheckSinglePoints(bConnections))
+      return;
+    if (bConnections)
+      CheckConnectionDetails();
+  }
+}
+
+void CRoofCheck::CheckConnectionDetails()
+{
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(r.m_hDoc), "input");
+  const CString module = r.m_strModuleName;
+  // a symmetric two-sided roof has its right-hand details checked by the left ones
+  const bool bOneSide = module == "H4" || module == "H5" || module == "H6" ||
+                        (std::fabs(r.m_Syst.bauteil[0].alpha - r.m_Syst.bauteil[1].alpha) < 0.001 &&
+                         std::fabs(r.m_Quer.ld - r.m_Quer.rd) < 0.0001);
+  CConnectionCheck check;
+  CPlausiMessageList list;
+  for (int h = TRELM_GetFirstChild(input); h; h = TRELM_GetNextChild(h)) {
+    if (CString(TRELM_GetElementName(h)).Find("detail_") < 0)
+      continue;
+    const int nIndex = TRELM_GetInt(h, "Index");
+    if (bOneSide && (nIndex == 3 || nIndex == 5 || nIndex == 7))
+      continue;
+    list.RemoveAll();
+    check.CheckConnection(h, h, &list, FALSE);
+    DachAddConnectionMessages(plau, nIndex, list,
+                              r.GetInputDialog() ? r.GetInputDialog()->GetGridControl(GRID_SINGLEPOINTS) : nullptr);
+  }
+}
+}  // namespace
+
+void DachAddConnectionMessages(CPlauCtrlV2& plau, int nIndex, const CPlausiMessageList& list, COstrelGridCtrl* pGrid)
+{
+  static const char* const kPrefixes[8] = {"Zwischenlager: ",      "Firstpunkt: ",          "Kehlbalken 1 links: ",
+                                           "Kehlbalken 1 rechts: ", "Kehlbalken 2 links: ",  "Kehlbalken 2 rechts: ",
+                                           "Fußpunkt links: ",      "Fußpunkt rechts: "};
+  const CString prefix = Tr(kPrefixes[nIndex >= 1 && nIndex <= 7 ? nIndex : 0]);
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+    const CPlausiMessages& m = list[i];
+    const bool bError = m.m_nKind != 0;
+    plau.AddMessage(bError ? E : W, prefix + Tr(bError ? "Fehler: " : "Hinweis: ") + m.m_strText, 5, pGrid,
+                    std::min(nIndex, 8), 2);
+  }
+}
+
+bool DachReportLibraryVersionOK(LPCTSTR pszVersion)
+{
+  return std::strtod(pszVersion ? pszVersion : "", nullptr) - 4.08 >= -0.0001;
+}
+
+int CallDachPlausi(int hDoc, LPCTSTR pszLibrary)
+{
+  using PlausiFn = void (*)(int, int*);
+  int nResult = 1;
+  const HMODULE h = LoadLibraryA(pszLibrary);
+  if (!h)
+    return nResult;
+  if (auto fn = reinterpret_cast<PlausiFn>(GetProcAddress(h, "DACH_Plausi")))
+    fn(hDoc, &nResult);
+  return nResult;
+}
+
+bool CDachData::CheckPlausibility(CPlauCtrlV2& plau, int nIgnored)
+{
+  (void)nIgnored;
+  plau.Clear();
+  if (m_pInputDlg) {
+    plau.m_pMainDlg = m_pInputDlg->GetMainDialog();
+    plau.m_pTabCtrl = m_pInputDlg->GetTabControl();
+  }
+  CRoofCheck(*this, plau).Run();
+  return plau.CountKind(CPlauCtrlV2::KindError) == 0;
+}
