@@ -79,9 +79,6 @@ public:
   bool IsAtMemberEnd(int iStabzug, double x, double& xa, double& xe);
   int GetAuflArt(int iKnot, int iAuflRichtg);
   bool IsAufl(int iKnot);
-  // partial sections at x: count, copies of sections 1..3 and their numbers (0 none)
-  int GetQuerStabzug(int iStabzug, double x, C1Quer& q1, C1Quer& q2, C1Quer& q3, int& n1,
-                     int& n2, int& n3);
 
   // actions and loads on chains
   int SetEinwirkung(int iEinw, char cArt, int Art, int KLED, const char* desc, int AltGrp,
@@ -148,6 +145,25 @@ public:
   // letter: 'z'), kept once computed
   double GetAuflFeder(char cRichtung);
 
+  // ---- sections along a chain, span data, governing states ------------------------------------
+  // sections at x: mode 1 one section interpolated between stretches, mode 2 up to three
+  // overlapping partial sections (a fourth adds 1 to the count); numbers 0 mark empty places
+  int GetQuerStabzug(int iStabzug, double x, C1Quer& q1, C1Quer& q2, C1Quer& q3, int& n1,
+                     int& n2, int& n3);
+  int GetQuerStabzugAt(int iStabzug, double x, C1Quer& q1, C1Quer& q2, int& n1, int& n2);
+  C1Quer GetQuer(int iStabzug, double x, int iQuerNr);  // place 1..3, 0 an empty section
+  double GetQuerA(int iStabzug, double x, int iQuerNr);
+  double GetQuerIy(int iStabzug, double x, int iQuerNr);
+  double GetQuerIz(int iStabzug, double x, int iQuerNr);
+  double GetQuerH(int iStabzug, double x, int iQuerNr);
+  double GetQuerB(int iStabzug, double x, int iQuerNr);
+  double GetUeberlappung(int iStabzug, int iQuer1, int iQuer2) const;
+  // shares of the partial sections in N, Qy, Qz, Mx, My, Mz (t1..t6) and the composite's
+  // centroid values and the sections' shares of its Iy (V1..V5)
+  void CalcTeilSchnittgr(int iStabzug, double x, double t1[3], double t2[3], double t3[3],
+                         double t4[3], double t5[3], double t6[3], double* V1, double* V2,
+                         double* V3, double* V4, double* V5);
+
   // rotation helpers
   static void DrehMatrix(double alpha, double beta, double gamma, double R[3][3]);
   static void DrehVektor(double* v, const double R[3][3], int n, int iSinn);
@@ -187,6 +203,8 @@ public:
   std::map<std::pair<std::string, std::array<int, 6>>, std::array<double, 12>> m_CalcXKomb;
 
 private:
+  const C1Quer& QuerAt(int iStabzug, int iNr) const;
+  void Uebergang(int iStabzug, int k, double x, C1Quer& q);
   void CheckStabzug(int iStabzug, const char* place) const;
   void LastfallSchritt(int lf, bool bStab, int iStab, double x, int s1, int s2, double v[12]);
   int SetOrtFlag(int iStabzug, double x, int iStab, unsigned char SOrt::*flag);
