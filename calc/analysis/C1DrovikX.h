@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class C1Bemessung;
 
@@ -163,6 +164,13 @@ public:
   void CalcTeilSchnittgr(int iStabzug, double x, double t1[3], double t2[3], double t3[3],
                          double t4[3], double t5[3], double t6[3], double* V1, double* V2,
                          double* V3, double* V4, double* V5);
+  // span data from the supports in direction iRichtung (1 z, 2 y, else none): span type 1
+  // single span, 2 not supported at both ends, 3 inner member, 4 end member of a continuous run
+  virtual double CalcZulF(int iStabzug, double x, int iRichtung, double dTeilerFeld,
+                          double dTeilerKrag, bool bMehrStab);
+  virtual double CalcFeldL(int iStabzug, double x, int iRichtung);
+  virtual double CalcSkTraeger(int iStabzug, double x, int iRichtung);
+  virtual int CalcFeldTyp(int iStabzug, double x, int iRichtung);
 
   // rotation helpers
   static void DrehMatrix(double alpha, double beta, double gamma, double R[3][3]);
@@ -200,11 +208,18 @@ public:
   int m_iDubi[5] = {};
   bool m_bDubiKriech[5] = {};
   std::FILE* m_pDebug = nullptr;
+  // span-data caches, kept until the object ends
+  std::unordered_map<CalcFeldTypKey, CalcFeldTypData, CalcFeldKeyHash> m_CalcFeldTyp{4999};
+  std::unordered_map<CalcFeldLKey, CalcFeldLData, CalcFeldKeyHash> m_CalcFeldL{4999};
   std::map<std::pair<std::string, std::array<int, 6>>, std::array<double, 12>> m_CalcXKomb;
 
 private:
   const C1Quer& QuerAt(int iStabzug, int iNr) const;
   void Uebergang(int iStabzug, int k, double x, C1Quer& q);
+  // spring value of a node's support in direction iRichtung, 0 when free
+  double FederWert(int iKnot, int iRichtung);
+  // the supported nodes A before and B after x and their distance; false when x is off the chain
+  bool FeldGrenzen(int iStabzug, double x, int iRichtung, int& A, int& B, double& L);
   void CheckStabzug(int iStabzug, const char* place) const;
   void LastfallSchritt(int lf, bool bStab, int iStab, double x, int s1, int s2, double v[12]);
   int SetOrtFlag(int iStabzug, double x, int iStab, unsigned char SOrt::*flag);
