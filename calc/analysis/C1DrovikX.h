@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 class C1Bemessung;
 
@@ -208,9 +207,6 @@ public:
   int m_iDubi[5] = {};
   bool m_bDubiKriech[5] = {};
   std::FILE* m_pDebug = nullptr;
-  // span-data caches, kept until the object ends
-  std::unordered_map<CalcFeldTypKey, CalcFeldTypData, CalcFeldKeyHash> m_CalcFeldTyp{4999};
-  std::unordered_map<CalcFeldLKey, CalcFeldLData, CalcFeldKeyHash> m_CalcFeldL{4999};
   std::map<std::pair<std::string, std::array<int, 6>>, std::array<double, 12>> m_CalcXKomb;
 
 private:

@@ -4,9 +4,6 @@
 
 #include <afx.h>
 
-#include <cstddef>
-#include <cstdint>
-
 struct SKnot
 {
   int use = 0;
@@ -135,32 +132,3 @@ struct SOrt
   SOrtErgebnis Ergebnis;
 };
 
-// Keys and values of the span-data caches: chain, RoundInt(x * 10000) and direction.
-struct CalcFeldTypKey
-{
-  int iStabzug = 0, xKey = 0, iTyp = 0;
-  bool operator==(const CalcFeldTypKey& o) const
-  {
-    return iStabzug == o.iStabzug && xKey == o.xKey && iTyp == o.iTyp;
-  }
-};
-using CalcFeldLKey = CalcFeldTypKey;
-
-struct CalcFeldKeyHash
-{
-  size_t operator()(const CalcFeldTypKey& k) const
-  {
-    return static_cast<uint32_t>(k.iStabzug) + static_cast<uint32_t>(k.xKey) +
-           10u * static_cast<uint32_t>(k.iTyp);
-  }
-};
-
-struct CalcFeldTypData
-{
-  int iTyp = 0;
-};
-
-struct CalcFeldLData
-{
-  double L = 0.0;
-};

@@ -46,15 +46,18 @@ double C1DrovikX::CalcFeldL(int iStabzug, double x, int iRichtung)
 {
   if (iStabzug < 0 || iStabzug > 9)
     ThrowText("C1DrovikX::CalcFeldL, unzul. Parameter iStabzug");
-  const CalcFeldLKey key{iStabzug, RoundInt(x * 10000.0), iRichtung};
-  auto it = m_CalcFeldL.find(key);
-  if (it != m_CalcFeldL.end())
-    return it->second.L;
+  CalcFeldLKey key;
+  key.iStabzug = iStabzug;
+  key.xKey = RoundInt(x * 10000.0);
+  key.iTyp = iRichtung;
+  CalcFeldLData cached;
+  if (m_CalcFeldL.Lookup(key, cached))
+    return cached.dFeldL;
   int A, B;
   double L;
   if (!FeldGrenzen(iStabzug, x, iRichtung, A, B, L))
     ThrowText("C1DrovikX::CalcFELDL, StabZug2Stab");
-  m_CalcFeldL[key].L = L;
+  m_CalcFeldL[key].dFeldL = L;
   return L;
 }
 
@@ -95,10 +98,13 @@ double C1DrovikX::CalcZulF(int iStabzug, double x, int iRichtung, double dTeiler
 
 int C1DrovikX::CalcFeldTyp(int iStabzug, double x, int iRichtung)
 {
-  const CalcFeldTypKey key{iStabzug, RoundInt(x * 10000.0), iRichtung};
-  auto it = m_CalcFeldTyp.find(key);
-  if (it != m_CalcFeldTyp.end())
-    return it->second.iTyp;
+  CalcFeldTypKey key;
+  key.iStabzug = iStabzug;
+  key.xKey = RoundInt(x * 10000.0);
+  key.iTyp = iRichtung;
+  CalcFeldTypData cached;
+  if (m_CalcFeldTyp.Lookup(key, cached))
+    return cached.iFeldTyp;
   int iStab;
   double xl;
   if (!Stabzug2Stab(iStabzug, x, iStab, xl))
@@ -117,6 +123,6 @@ int C1DrovikX::CalcFeldTyp(int iStabzug, double x, int iRichtung)
     typ = 1;  // single member supported at both ends
   else
     typ = 2;
-  m_CalcFeldTyp[key].iTyp = typ;
+  m_CalcFeldTyp[key].iFeldTyp = typ;
   return typ;
 }

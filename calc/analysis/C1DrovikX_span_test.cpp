@@ -115,11 +115,11 @@ TEST_F(SpanTest, CachedByPositionKey)
   // node 2 becomes a support; 3.00004 m has the key of 3.0 and keeps the first answers
   a->Knot[2].iGele = 2;
   EXPECT_DOUBLE_EQ(a->CalcFeldL(0, 3.00004, 1), 4.0);
-  EXPECT_EQ(a->m_CalcFeldL.size(), 1u);
+  EXPECT_EQ(a->m_CalcFeldL.GetCount(), 1);
   // 3.001 m is a new question: span 2-3 of 2 m; the buckling length is never cached
   EXPECT_DOUBLE_EQ(a->CalcFeldL(0, 3.001, 1), 2.0);
   EXPECT_DOUBLE_EQ(a->CalcSkTraeger(0, 3.0, 1), 2.0);
-  EXPECT_EQ(a->m_CalcFeldL.size(), 2u);
+  EXPECT_EQ(a->m_CalcFeldL.GetCount(), 2);
 }
 
 TEST_F(SpanTest, PositionsOffTheChain)
