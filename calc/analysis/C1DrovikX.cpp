@@ -22,6 +22,13 @@ C1DrovikX::C1DrovikX()
     Stab(new SStab[DROVIKX_MAXSTAB]), Stabzug(new SStabzug[DROVIKX_MAXSTABZUG]),
     m_EinzelLast(new SEinzelLast[500]), m_LastEG(new SLastEG[200]), m_iOrtWalk{}
 {
+  m_CalcXZ.InitHashTable(10813);
+  m_CalcXG.InitHashTable(401);
+  m_CalcXKomb.InitHashTable(10813);
+  m_CalcFeldTyp.InitHashTable(4999);
+  m_CalcFeldL.InitHashTable(4999);
+  m_ZustandsL.InitHashTable(10813);
+  m_CalcKomb.InitHashTable(10813);
   m_pDebug = std::fopen(IsDebugUser() ? "x.xyz1" : "/dev/null", "w");
 }
 
