@@ -24,6 +24,8 @@ C1Quer Rechteck(double b, double h, int bemetyp = 6)
   q.Bemetyp = bemetyp;
   q.SetW(1, b);
   q.SetW(2, h);
+  q.xa = 0.0;
+  q.xe = 8.0;
   return q;
 }
 
@@ -104,7 +106,7 @@ TEST_F(DesignRunFixture, FundamentalCombinationFillsTheRecord)
   EXPECT_DOUBLE_EQ(s.Zustand.My, 5.0);
   EXPECT_DOUBLE_EQ(s.Zustand.Qz, 10.0);
   EXPECT_EQ(s.Zustand.KombNr, 1);
-  EXPECT_EQ(s.Name, "Sparren");
+  EXPECT_EQ(s.Name, "b/d=10/20");  // the interpolated section is named by its set-up
   EXPECT_EQ(s.QuerNr, 1);
 }
 
@@ -238,6 +240,7 @@ TEST_F(DesignRunFixture, DesignModeStoresTheEnlargedSection)
 
 TEST_F(DesignRunFixture, PartialSectionsAndSectionsWithoutDesign)
 {
+  d.m_iQuerModus = 2;  // overlapping partial sections
   C1Quer v = Rechteck(6, 16);
   v.Name = "Verstärkung";
   v.Nachweis = 2;

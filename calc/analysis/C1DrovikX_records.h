@@ -63,6 +63,7 @@ struct SZustand
   int KombNr = 0;
   CString KombStr;  // "1" unfavourable, "0" favourable factor per load case
   bool bBrand = false;
+  void Reset() { *this = SZustand(); }
 };
 
 struct SVerformung
@@ -131,3 +132,4 @@ struct SOrt
   CString Name;
   SOrtErgebnis Ergebnis;
 };
+
