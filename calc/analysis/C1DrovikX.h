@@ -226,6 +226,32 @@ public:
   virtual double CalcFeldL(int iStabzug, double x, int iRichtung);
   virtual double CalcSkTraeger(int iStabzug, double x, int iRichtung);
   virtual int CalcFeldTyp(int iStabzug, double x, int iRichtung);
+  // governing value of component iKomponente (1..12) of member ("STAB") or node iStab at x
+  // over the combinations selected by iKombArt (0 all, 1..5 a rule, 6 fire, -n only n):
+  // iModus 0 larger magnitude, 1 largest, 2 smallest; combination 0 when none; cached
+  double CalcXZ(int iModus, int iKombArt, CString sArt, int iStab, double x, int iKomponente,
+                int iSchalter1, int iSchalter2, int* piKomb, CString* psKombStr);
+  // the same with the load cases of load-duration class iKLED in timber design, the value
+  // recomputed for the governing combination and pattern; not cached
+  double CalcXZ(int iModus, int iKombArt, int iKLED, CString sArt, int iStab, double x,
+                int iKomponente, int iSchalter1, int iSchalter2, int* piKomb,
+                CString* psKombStr);
+  // state iNr (from 1) of the enumeration of every combination, pattern and deflection
+  // situation: 1 beyond the last state; otherwise 0 with the combination (0 for no state),
+  // its pattern and the twelve member results at x
+  int NextSchnittgrKomb(int iNr, int iStab, double x, int iSchalter1, int iSchalter2,
+                        int* piKomb, CString* psKombStr, double r[12]);
+  int NextSchnittgrKomb(int iNr, int iStab, double x, int iSchalter1, int iSchalter2,
+                        int* piKomb, CString* psKombStr, double* r1, double* r2, double* r3,
+                        double* r4, double* r5, double* r6, double* r7, double* r8, double* r9,
+                        double* r10, double* r11, double* r12);
+  // true when a state of the same load-case factors was seen at this member and position
+  // (only with the duplicate filter m_bKombBekannt on)
+  bool IsKombBekannt(int iKomb, CString KombStr, int iStab, double x);
+  // shear force Qz (iTyp 1) or Qy of a combination at chain position x, and at the span end
+  // nearer to x; 0 off the chain
+  double CalcQStelle(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
+  double CalcQFeldrand(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
 
   // ---- design at the design locations ---------------------------------------------------------
   // every state that can govern at a location, folded into ort (-1: x is not on the chain);
@@ -306,6 +332,7 @@ public:
   ZustandsLinie* m_pKurvenStab[4][8] = {};
   ZustandsLinie* m_pKurvenKnot[4][8] = {};
   int m_iKurvenEinw[4] = {};
+  bool m_bKombBekannt = false;  // duplicate filter of the enumerated states
 
 private:
   const C1Quer& QuerAt(int iStabzug, int iNr) const;
@@ -314,6 +341,13 @@ private:
   double FederWert(int iKnot, int iRichtung);
   // the supported nodes A before and B after x and their distance; false when x is off the chain
   bool FeldGrenzen(int iStabzug, double x, int iRichtung, int& A, int& B, double& L);
+  bool IsKombGewaehlt(int w, int iKombArt);
+  // load-case value of a component with its value hook, result limit and deformation factor
+  double LastfallWert(int lf, const SKombination& k, const CString& sArt, int iStab, double x,
+                      int iKomp, int s1, int s2);
+  double SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const CString& sArt,
+                 int iStab, double x, int iKomponente, int iSchalter1, int iSchalter2,
+                 int* piKomb, CString* psKombStr);
   void CheckStabzug(int iStabzug, const char* place) const;
   void LastfallSchritt(int lf, bool bStab, int iStab, double x, int s1, int s2, double v[12]);
   int KurvenSatzVonLf(int iLf) const;
@@ -326,3 +360,6 @@ private:
   int m_iOrtWalk[DROVIKX_MAXSTABZUG];
   bool m_bOrtWalk[DROVIKX_MAXSTABZUG] = {};
 };
+
+// the smaller of a and b, a value not above 0.01 counting as absent; 0 when both are absent
+double MinPositive(double a, double b);
