@@ -329,3 +329,29 @@ TEST_F(DesignRunFixture, DesignObjectsAtAPosition)
   EXPECT_EQ(p[1], nullptr);
   EXPECT_EQ(p[2], nullptr);
 }
+
+TEST_F(DesignRunFixture, EurocodeFiveSectionWritesItsFactors)
+{
+  // "S 10" (fmk 24 N/mm², gamma_M 1.3), service class 1, class "mittel": kmod 0.8,
+  // fm,d = 24 * 0.8 / 1.3 = 14.769 N/mm²; My = 5 kNm on 10/20: 0.75 / 1.4769 = 0.507813
+  C1BemessungEC5 ec5;
+  d.m_pBemessung[1] = &ec5;
+  d.m_iBemetyp[1] = 3;
+  C1Quer q = Rechteck(10, 20, 3);
+  d.SetQuerStabzug(0, 1, &q);
+  ort.CalcKipp = 0;
+  Fundamental(0.0, 5.0, 0.0);
+  Run(1);
+  const SAusnutzung& s = ort.Span1;
+  EXPECT_NEAR(s.Ausn, 0.507813, 1e-6);
+  EXPECT_NEAR(s.kMod, 0.8, 1e-12);
+  EXPECT_NEAR(s.gammaM, 1.3, 1e-12);
+  EXPECT_NEAR(s.fd, 24.0 * 0.8 / 1.3 / 10.0, 1e-9);
+  EXPECT_EQ(flag, 1);
+  // a serviceability combination flags all three records
+  ort.ZustandGZG.My = 5.0;
+  Run(3);
+  EXPECT_EQ(ort.Span1.iGZG, 1);
+  EXPECT_EQ(ort.Span2.iGZG, 1);
+  EXPECT_EQ(ort.Span3.iGZG, 1);
+}

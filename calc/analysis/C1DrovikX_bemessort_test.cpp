@@ -230,3 +230,62 @@ TEST_F(DesignAtLocationTest, RafterPairDesignedOverAllItsLocations)
   EXPECT_NEAR(a->m_dMaxAusn, 0.599265, 1e-4);
   EXPECT_EQ(a->m_iMaxAusnKomb, 1);
 }
+
+// DIN 1052:1988 designs a fundamental combination with an accidental action as accidental and
+// skips serviceability combinations holding one; an action marked as not to be designed keeps
+// its combinations out of the design.
+TEST_F(DesignAtLocationTest, AccidentalAndUndesignedActions)
+{
+  a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
+  a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
+  KernelQuer();
+  a->SetStab(1, 1, 2, 0, 0, 1);
+  a->SetStabzug(0, 1, 1, 1, "Balken");
+  C1Quer q = Holz(10, 20, 0.0, 4.0);
+  a->SetQuerStabzug(0, 1, &q);
+  a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
+  a->SetEinwirkung(2, 'A', 0, 5, "Anprall", 0, false, false);
+  a->SetEinwirkung(3, 'Q', 1, 3, "ohne Bemessung", 0, false, true);
+  a->SetLastStrecke(1, 0, 0.0, 4.0, -2.0, -2.0, "SGZ");
+  a->SetLastStrecke(2, 0, 0.0, 4.0, -1.0, -1.0, "SGZ");
+  a->SetLastStrecke(3, 0, 0.0, 4.0, -5.0, -5.0, "SGZ");
+  ASSERT_EQ(a->CalcSystem(0), 1);
+  auto komb = [this](int k, int art, std::initializer_list<int> einw) {
+    a->m_Komb.mKombAnz = std::max(a->m_Komb.mKombAnz, k);
+    SKombination* c = a->m_Komb.GetKombination(k);
+    c->Art = art;
+    c->KLED = 1;
+    c->Anz = 0;
+    for (int e : einw) {
+      SEinwirkung rec;
+      a->m_Komb.GetEinwirkung(e, rec);
+      ++c->Anz;
+      c->Lf[c->Anz] = rec.Lf[1];
+      c->ga_o[c->Anz] = c->ga_u[c->Anz] = 1.0;
+      c->ksi[c->Anz] = 1.0;
+    }
+  };
+  komb(1, 1, {1, 2});  // 3 kN/m: M = 6 kNm, sigma = 0.9 against the doubled 2.0: 0.45
+  komb(2, 3, {1, 2});  // serviceability with the accidental action: skipped
+  SOrtErgebnis ort = Ort(2.0);
+  ort.zulfz[0] = 0.001;
+  int bemessen = -1;
+  EXPECT_EQ(a->BemessOrtX(0, 1, 1, 1, ort, 0, 0, &bemessen), 0);
+  EXPECT_NEAR(ort.Span1.Ausn, 0.45, 1e-6);
+  EXPECT_NEAR(ort.Span1.fd, 2.0, 1e-12);
+  EXPECT_EQ(ort.Span1.infolgeA, 1);
+  EXPECT_EQ(ort.ZustandA.KombNr, 1);
+  EXPECT_EQ(ort.ZustandT.KombNr, 0);
+  EXPECT_DOUBLE_EQ(ort.Span1.AusnF, 0.0);
+  EXPECT_DOUBLE_EQ(ort.Verformung[0].Ausn, 0.0);
+
+  // only combinations with the undesigned action: nothing is designed, the extremes stay
+  a->m_Komb.mKombAnz = 0;
+  komb(1, 1, {1, 3});
+  SOrtErgebnis leer = Ort(2.0);
+  EXPECT_EQ(a->BemessOrtX(0, 1, 1, 1, leer, 0, 0, &bemessen), 0);
+  EXPECT_EQ(bemessen, 0);
+  EXPECT_DOUBLE_EQ(leer.Span1.Ausn, 0.0);
+  EXPECT_DOUBLE_EQ(leer.ZustandEMax.My, -9999999.0);
+  EXPECT_DOUBLE_EQ(leer.ZustandEMin.N, 9999999.0);
+}
