@@ -252,6 +252,12 @@ public:
   // nearer to x; 0 off the chain
   double CalcQStelle(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
   double CalcQFeldrand(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
+  // timber design: the combination and pattern with the largest normal-stress (iSpannung 1)
+  // or shear-stress (2) estimate from the unit stresses of CalcXG at member iStab, x; iKLED the
+  // load-duration class (0 none, 6 read as 4); ort is not read
+  double CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpannung, int iSchalter1,
+                int iSchalter2, SOrtErgebnis ort, int* piKomb, CString* psKombStr,
+                double* pSigma, double* pTau);
 
   // rotation helpers
   static void DrehMatrix(double alpha, double beta, double gamma, double R[3][3]);
@@ -317,6 +323,8 @@ private:
   // load-case value of a component with its value hook, result limit and deformation factor
   double LastfallWert(int lf, const SKombination& k, const CString& sArt, int iStab, double x,
                       int iKomp, int s1, int s2);
+  int StabzugVonStab(int iStab) const;  // lowest chain holding the member, -1 none
+  bool IsNachweisBemessung(int iStab, double x);  // first section at x in design mode
   double SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const CString& sArt,
                  int iStab, double x, int iKomponente, int iSchalter1, int iSchalter2,
                  int* piKomb, CString* psKombStr);
