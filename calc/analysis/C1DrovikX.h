@@ -259,6 +259,34 @@ public:
                 int iSchalter2, SOrtErgebnis ort, int* piKomb, CString* psKombStr,
                 double* pSigma, double* pTau);
 
+  // ---- design at the design locations ---------------------------------------------------------
+  // every state that can govern at a location, folded into ort (-1: x is not on the chain);
+  // pBemessen receives 1 when the last design run designed a section
+  int BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalter2, SOrtErgebnis& ort,
+                 int iFlag, int iAuflArt, int* pBemessen);
+  // design objects of the sections at x by their material numbers; the section count
+  int GetBemessungStabzug(int iStabzug, double x, C1Bemessung** p1, C1Bemessung** p2,
+                          C1Bemessung** p3);
+  // the design run of one combination at a location: every partial section with the worker of
+  // its design code; piMaxAusn > 0 when the combination governs the location
+  int BemessNachweisX(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt, int iKombNr,
+                      CString KombStr, const double tN[3], const double tQy[3],
+                      const double tQz[3], const double tMx[3], const double tMy[3],
+                      const double tMz[3], double zVerbund, double yVerbund, double IyVerbund1,
+                      double IyVerbund2, double IyVerbund3, int* piMaxAusn);
+  // timber worker for partial section i (1..3) with its shares of N, Qz, Qy, Mx, My, Mz;
+  // 1 when partial section 1 was enlarged in design mode
+  int BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt, int iKombNr,
+                 CString KombStr, C1Quer& quer, int i, int iMate, int iQuerNr, double fN,
+                 double fQz, double fQy, double fMx, double fMy, double fMz, int* piFlag);
+  // design object of material number 1..3 and the combination record; both refuse with a
+  // C1Exception instead of answering null
+  C1Bemessung* GetBemessungObjekt(int iMate, const char* place) const;
+  const SKombination& GetBemessungKomb(int iKombNr, const char* place) const;
+  double m_dMaxAusn = 0.0;  // largest utilisation met by the design so far
+  int m_iMaxAusnKomb = 0;
+  CString m_sMaxAusnKomb;
+
   // rotation helpers
   static void DrehMatrix(double alpha, double beta, double gamma, double R[3][3]);
   static void DrehVektor(double* v, const double R[3][3], int n, int iSinn);
