@@ -258,6 +258,12 @@ public:
   double CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpannung, int iSchalter1,
                 int iSchalter2, SOrtErgebnis ort, int* piKomb, CString* psKombStr,
                 double* pSigma, double* pTau);
+  // unit stresses of member iStab at x for that search: six design runs of the states N, My,
+  // Mz, Qy, Qz, Mx = 1 on a copy of *pOrt, the switches, shares and values handed to the run
+  void CalcXG(int iStab, double x, SOrtErgebnis* pOrt, int iSchalter1, int iSchalter2,
+              const double tN[3], const double tQy[3], const double tQz[3], const double tMx[3],
+              const double tMy[3], const double tMz[3], double V1, double V2, double V3,
+              double V4, double V5);
 
   // ---- design at the design locations ---------------------------------------------------------
   // every state that can govern at a location, folded into ort (-1: x is not on the chain);

@@ -2,6 +2,7 @@
 // or shear stress estimated from unit stresses of the design at a member position.
 #include "C1DrovikX.h"
 
+#include "C1Bemessung.h"
 #include "C1Exception.h"
 #include "numeric_helpers.h"
 
@@ -118,4 +119,52 @@ double C1DrovikX::CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpan
     }
   }
   return best;
+}
+
+void C1DrovikX::CalcXG(int iStab, double x, SOrtErgebnis* pOrt, int iSchalter1, int iSchalter2,
+                       const double tN[3], const double tQy[3], const double tQz[3],
+                       const double tMx[3], const double tMy[3], const double tMz[3], double V1,
+                       double V2, double V3, double V4, double V5)
+{
+  if (IsBetonCode(m_iBemetyp[1]) || !pOrt)
+    return;
+  const int z = StabzugVonStab(iStab);
+  if (z < 0)
+    return;
+  IndexDubi = 0;
+  if (IsNachweisBemessung(iStab, x))
+    return;
+  SOrtErgebnis copy(*pOrt);
+  for (int i = 1; i <= 3; ++i)
+    if (m_pBemessung[i])
+      m_pBemessung[i]->SaveErgebnisse();
+  double f[6] = {};
+  // unit states N, My, Mz (normal stress), then Qy, Qz, Mx (shear stress)
+  for (int u = 0; u < 6; ++u) {
+    SZustand S;
+    switch (u) {
+      case 0: S.N = 1.0; break;
+      case 1: S.My = 1.0; break;
+      case 2: S.Mz = 1.0; break;
+      case 3: S.Qy = 1.0; break;
+      case 4: S.Qz = 1.0; break;
+      default: S.Mx = 1.0; break;
+    }
+    copy.ZustandT = S;
+    copy.ZustandA = SZustand();
+    copy.ZustandGZG = SZustand();
+    int n = 0;
+    BemessNachweisX(z, copy, iSchalter1, iSchalter2, 0, "01", tN, tQy, tQz, tMx, tMy, tMz, V1,
+                    V2, V3, V4, V5, &n);
+    f[u] = u < 3 ? copy.Span1.Gx : copy.Span1.Tau;
+  }
+  for (int i = 1; i <= 3; ++i)
+    if (m_pBemessung[i])
+      m_pBemessung[i]->RestoreErgebnisse();
+  CalcXGKey key;
+  key.iStab = iStab;
+  key.xKey = RoundInt(x * 10000.0);
+  CalcXGData& d = m_CalcXG[key];
+  for (int c = 0; c < 6; ++c)
+    d.d[c] = f[c];
 }

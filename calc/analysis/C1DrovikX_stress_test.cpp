@@ -221,3 +221,48 @@ TEST_F(StressTest, NoEstimateWithoutUnitStressesOrInDesignMode)
   double sg, t;
   EXPECT_THROW(a->CalcXZ(0, 1001, 0, 2.0, 1, 1, 1, ort, &k, &s, &sg, &t), C1Exception);
 }
+
+TEST_F(StressTest, UnitStressesOfTheDesignRun)
+{
+  // rectangle 10/20 cm of the timber design: A = 200 cm², Wy = 10·20²/6 = 666.7 cm³,
+  // Wz = 20·10²/6 = 333.3 cm³; in kN/cm²: N = 1 kN gives 1 / 200 = 0.005, My = 1 kNm
+  // 100 / 666.7 = 0.15, Mz = 1 kNm 100 / 333.3 = 0.3; shear 1.5·1 / (kcr·A) with kcr = 0.67:
+  // 1.5 / 134 = 0.011194 for Qy and Qz
+  C1Quer q;
+  q.Bemetyp = 3;
+  q.iQuer = 1;
+  q.SetW(1, 10.0);
+  q.SetW(2, 20.0);
+  q.xa = 0.0;
+  q.xe = 4.0;
+  holz.InitQuer(q);
+  a->SetQuerStabzug(0, 1, &q);
+  SOrtErgebnis ort;
+  ort.Stabzug = 0;
+  ort.xgl = 2.0;
+  ort.Span1.Gx = 77.0;
+  double t[6][3], V[5];
+  a->CalcTeilSchnittgr(0, 2.0, t[0], t[1], t[2], t[3], t[4], t[5], &V[0], &V[1], &V[2], &V[3],
+                       &V[4]);
+  a->IndexDubi = 3;
+  a->CalcXG(1, 2.0, &ort, 1, 1, t[0], t[1], t[2], t[3], t[4], t[5], V[0], V[1], V[2], V[3], V[4]);
+  EXPECT_EQ(a->IndexDubi, 0);
+  EXPECT_EQ(ort.Span1.Gx, 77.0);  // the location's own block is left alone
+  CalcXGKey key;
+  key.iStab = 1;
+  key.xKey = 20000;
+  CalcXGData d;
+  ASSERT_TRUE(a->m_CalcXG.Lookup(key, d));
+  EXPECT_NEAR(std::fabs(d.d[0]), 0.005, 1e-9);
+  EXPECT_NEAR(std::fabs(d.d[1]), 0.15, 1e-9);
+  EXPECT_NEAR(std::fabs(d.d[2]), 0.3, 1e-9);
+  EXPECT_NEAR(std::fabs(d.d[3]), 1.5 / 134.0, 1e-7);
+  EXPECT_NEAR(std::fabs(d.d[4]), 1.5 / 134.0, 1e-7);
+  EXPECT_GT(std::fabs(d.d[5]), 0.0);  // torsion: 100 kNcm over the torsional modulus
+  // unit stresses survive ClearMaps and feed the search: N = 10 unfavourable, 1.35·10·0.005
+  a->ClearMaps();
+  Komb(1, {{lfN, 1.0, 1.35, 1.0}});
+  Res r = Suche(0, 0, 1);
+  EXPECT_NEAR(r.v, 1.35 * 10.0 * 0.005, 1e-9);
+  EXPECT_EQ(r.k, 1);
+}
