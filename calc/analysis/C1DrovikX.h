@@ -252,6 +252,18 @@ public:
   // nearer to x; 0 off the chain
   double CalcQStelle(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
   double CalcQFeldrand(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
+  // timber design: the combination and pattern with the largest normal-stress (iSpannung 1)
+  // or shear-stress (2) estimate from the unit stresses of CalcXG at member iStab, x; iKLED the
+  // load-duration class (0 none, 6 read as 4); ort is not read
+  double CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpannung, int iSchalter1,
+                int iSchalter2, SOrtErgebnis ort, int* piKomb, CString* psKombStr,
+                double* pSigma, double* pTau);
+  // unit stresses of member iStab at x for that search: six design runs of the states N, My,
+  // Mz, Qy, Qz, Mx = 1 on a copy of *pOrt, the switches, shares and values handed to the run
+  void CalcXG(int iStab, double x, SOrtErgebnis* pOrt, int iSchalter1, int iSchalter2,
+              const double tN[3], const double tQy[3], const double tQz[3], const double tMx[3],
+              const double tMy[3], const double tMz[3], double V1, double V2, double V3,
+              double V4, double V5);
 
   // ---- design at the design locations ---------------------------------------------------------
   // every state that can govern at a location, folded into ort (-1: x is not on the chain);
@@ -345,6 +357,8 @@ private:
   // load-case value of a component with its value hook, result limit and deformation factor
   double LastfallWert(int lf, const SKombination& k, const CString& sArt, int iStab, double x,
                       int iKomp, int s1, int s2);
+  int StabzugVonStab(int iStab) const;  // lowest chain holding the member, -1 none
+  bool IsNachweisBemessung(int iStab, double x);  // first section at x in design mode
   double SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const CString& sArt,
                  int iStab, double x, int iKomponente, int iSchalter1, int iSchalter2,
                  int* piKomb, CString* psKombStr);

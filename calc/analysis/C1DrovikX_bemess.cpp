@@ -106,7 +106,8 @@ int C1DrovikX::BemessNachweisX(int iStabzug, SOrtErgebnis& ort, int iResize, int
     if (IsHolzCode(code)) {
       // refuse what would otherwise reach a null design object or combination record
       GetBemessungObjekt(quer.iMate, place);
-      GetBemessungKomb(iKombNr, place);
+      if (iKombNr != 0)  // 0: the unit states of the stress-estimate pass
+        GetBemessungKomb(iKombNr, place);
       result = BemessHolz(iStabzug, ort, iResize, iAuflArt, iKombNr, KombStr, quer, i,
                           quer.iMate, nr[k], tN[k], tQz[k], tQy[k], tMx[k], tMy[k], tMz[k], &f);
     } else if (IsStahlCode(code) || IsBetonCode(code)) {
@@ -153,7 +154,7 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
     s.Format("%s, Material %d ist kein Holz", place, iMate);
     ThrowText(s);
   }
-  const int kind = GetBemessungKomb(iKombNr, place).Art;
+  const int kind = iKombNr == 0 ? 0 : GetBemessungKomb(iKombNr, place).Art;
 
   // 1, 2: permissible deflections of the current deflection check, span length and type
   double limY = 99999.0, limZ = 99999.0;

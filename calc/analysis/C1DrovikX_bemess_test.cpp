@@ -288,7 +288,9 @@ TEST_F(DesignRunFixture, RefusesWhatNamesNoDesignObjectOrCombination)
     return CString("kein Fehler");
   };
   EXPECT_EQ(message(4), "C1DrovikX::BemessNachweisX, Kombination 4 nicht vorhanden");
-  EXPECT_EQ(message(0), "C1DrovikX::BemessNachweisX, Kombination 0 nicht vorhanden");
+  // combination 0 carries the unit states of the stress-estimate pass: designed as ultimate
+  EXPECT_EQ(message(0), "kein Fehler");
+  EXPECT_EQ(message(-1), "C1DrovikX::BemessNachweisX, Kombination -1 nicht vorhanden");
 
   C1Quer q = Rechteck(10, 20);
   q.iMate = 2;  // an empty slot
