@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class C1Bemessung;
 
@@ -260,6 +261,14 @@ public:
                 double* pSigma, double* pTau);
   // unit stresses of member iStab at x for that search: six design runs of the states N, My,
   // Mz, Qy, Qz, Mx = 1 on a copy of *pOrt, the switches, shares and values handed to the run
+  // the condensed state list of a design location at member iStab, local x: per combination
+  // kind and load-duration class the extreme forces, per deflection situation the extreme
+  // deflections, the largest stress estimates; duplicates get KombNr 0. Returns the size.
+  virtual int CalcZustandsArray(int iStab, double x, int iSchalter1, int iSchalter2,
+                                SOrtErgebnis* pOrt);
+  // marks later entries equal within 1 % (same class, situation and kind) as duplicates
+  void MarkiereDubletten();
+  int AnzKLEDSpalten() const;  // load-duration classes of the design code: 6, 5 or 1
   void CalcXG(int iStab, double x, SOrtErgebnis* pOrt, int iSchalter1, int iSchalter2,
               const double tN[3], const double tQy[3], const double tQz[3], const double tMx[3],
               const double tMy[3], const double tMz[3], double V1, double V2, double V3,
@@ -345,6 +354,7 @@ public:
   ZustandsLinie* m_pKurvenKnot[4][8] = {};
   int m_iKurvenEinw[4] = {};
   bool m_bKombBekannt = false;  // duplicate filter of the enumerated states
+  std::vector<ZustandX> m_ZustandsArray;  // states of the current design location
 
 private:
   const C1Quer& QuerAt(int iStabzug, int iNr) const;
