@@ -212,6 +212,10 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
     // takes the load-duration class of the combination being designed
     in.KLED = S.KombNr != 0 ? m_Komb.GetKombKLED(S.KombNr, S.KombStr)
                             : m_Komb.GetKombKLED(iKombNr, KombStr);
+    // the unit states of the stress-estimate pass have no combination; their stresses do
+    // not depend on the class, which the factor tables still need
+    if (iKombNr == 0 && (in.KLED < KLED_STAENDIG || in.KLED > KLED_SEHR_KURZ))
+      in.KLED = KLED_STAENDIG;
     in.iLastfallHZ = code == 6 ? (m_bKombFlag ? 1 : 0) : 0;
     in.iAuflager = iAuflArt;
     in.iFeldTyp = T;
@@ -315,7 +319,7 @@ int C1DrovikX::GetBemessungStabzug(int iStabzug, double x, C1Bemessung** p1, C1B
   for (int k = 0; k < 3; ++k) {
     if (!out[k])
       continue;
-    if (k >= n) {
+    if (k >= n || nr[k] == 0) {
       *out[k] = nullptr;
       continue;
     }

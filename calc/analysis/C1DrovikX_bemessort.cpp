@@ -38,7 +38,7 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
   // 1 to 3: chain, state array, position on a member
   if (iStabzug < 0 || iStabzug > 9)
     ThrowText("C1DrovikX::BemessOrtX, unzul. Parameter iStabzug");
-  // (the state array of the location is emptied here once it exists)
+  m_ZustandsArray.clear();
   if (pBemessen)
     *pBemessen = 0;
   int iStab = 0;
@@ -71,9 +71,14 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
   double V[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
   CalcTeilSchnittgr(iStabzug, ort.xgl, tN, tQy, tQz, tMx, tMy, tMz, &V[0], &V[1], &V[2], &V[3],
                     &V[4]);
-  // 9, 10: without a state array of the location every state is enumerated, which designs
-  // a superset of the array's states
-  iModus = 1;
+  if (iModus == 2)
+    CalcXG(iStab, xLoc, &ort, iSchalter1, iSchalter2, tN, tQy, tQz, tMx, tMy, tMz, V[0], V[1],
+           V[2], V[3], V[4]);
+
+  // 9, 10: the state array when it is not longer than the enumeration
+  const int nZustaende = AnzZustaende();
+  if (iModus == 2 && CalcZustandsArray(iStab, xLoc, iSchalter1, iSchalter2, &ort) > nZustaende)
+    iModus = 1;
 
   const bool din1988 = m_iBemetyp[1] == 6;
   int pending = 0;
@@ -259,6 +264,28 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
       z.Mx = r[9];
       z.My = r[10];
       z.Mz = r[11];
+      design(z);
+    }
+  } else {
+    for (size_t e = 0; e < m_ZustandsArray.size(); ++e) {
+      const ZustandX& a = m_ZustandsArray[e];
+      copy = ort;
+      if (a.KombNr == 0)
+        continue;
+      IndexDubi = a.IndexDubi;
+      if (IsKombBekannt(a.KombNr, a.KombStr, iStab, xLoc))
+        continue;
+      OrtZustand z;
+      z.komb = a.KombNr;
+      z.str = a.KombStr;
+      z.uy = a.wy;
+      z.uz = a.wz;
+      z.N = a.N;
+      z.Qy = a.Qy;
+      z.Qz = a.Qz;
+      z.Mx = a.Mx;
+      z.My = a.My;
+      z.Mz = a.Mz;
       design(z);
     }
   }

@@ -3,6 +3,7 @@
 #include "C1DrovikX.h"
 
 #include "C1BemessungDIN1052.h"
+#include "C1BemessungEC5.h"
 #include "C1Exception.h"
 #include "drovik.h"
 #include "drovik_analysis.h"
@@ -288,4 +289,33 @@ TEST_F(DesignAtLocationTest, AccidentalAndUndesignedActions)
   EXPECT_DOUBLE_EQ(leer.Span1.Ausn, 0.0);
   EXPECT_DOUBLE_EQ(leer.ZustandEMax.My, -9999999.0);
   EXPECT_DOUBLE_EQ(leer.ZustandEMin.N, 9999999.0);
+}
+
+// EN 1995 through the state source of the analysis's standards: the unit-stress pass runs
+// first, the governing result is that of the enumeration. "S 10", class 1, permanent load:
+// kmod 0.6, fm,d = 24 * 0.6 / 1.3 = 11.077 N/mm²; M = 1.5 * 4 = 6 kNm: 0.9 / 1.1077 = 0.8125
+TEST_F(DesignAtLocationTest, EurocodeFiveLocationWithUnitStressPass)
+{
+  C1BemessungEC5 ec5;
+  a->m_pBemessung[1] = &ec5;
+  a->m_iBemetyp[1] = 3;
+  a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
+  a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
+  KernelQuer();
+  a->SetStab(1, 1, 2, 0, 0, 1);
+  a->SetStabzug(0, 1, 1, 1, "Balken");
+  C1Quer q = Holz(10, 20, 0.0, 4.0);
+  q.Bemetyp = 3;
+  a->SetQuerStabzug(0, 1, &q);
+  a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
+  a->SetLastStrecke(1, 0, 0.0, 4.0, -2.0, -2.0, "SGZ");
+  ASSERT_EQ(a->CalcSystem(0), 1);
+  Kombination(1, 1, 1.0);
+  Kombination(2, 1, 1.5);
+  SOrtErgebnis ort = Ort(2.0);
+  int bemessen = -1;
+  EXPECT_EQ(a->BemessOrtX(0, 2, 1, 1, ort, 0, 0, &bemessen), 0);
+  EXPECT_NEAR(ort.Span1.Ausn, 0.8125, 1e-4);
+  EXPECT_NEAR(ort.Span1.kMod, 0.6, 1e-12);
+  EXPECT_EQ(ort.Span1.Zustand.KombNr, 2);
 }
