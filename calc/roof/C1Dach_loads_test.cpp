@@ -1,0 +1,422 @@
+// Tests of the roof's cross-sections, load widths, wind zones and load cases, on inputs written
+// by the roof-input builder and read by the real readers. Expected values are worked by hand
+// from EN 1991-1-3 and EN 1991-1-4 and the rules of the load builders.
+#include "C1Dach.h"
+
+#include "C1DrovikXX.h"
+#include "C1Exception.h"
+#include "C1Ostrel.h"
+#include "RoofInputBuilder.h"
+
+#include <trelm.h>
+
+#include <gtest/gtest.h>
+
+#include "framework_throw_test.h"
+
+#include "ostrel_test_support.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string Thrown(auto f)
+{
+  try {
+    f();
+  } catch (const C1Exception& e) {
+    return std::string(e.m_sText);
+  }
+  return "no exception";
+}
+
+const double kCos30 = std::cos(30.0 * 3.14159 / 180.0);
+
+class RoofLoadsTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_dir = fs::temp_directory_path() /
+            ("roofloads_" + std::to_string(::getpid()) + "_" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    m_oldCwd = fs::current_path();
+    fs::current_path(m_dir);
+    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
+    ::unsetenv("OSTRELUSER");
+    ::unsetenv("SARNIK_CATALOGUE");
+  }
+  void TearDown() override
+  {
+    Reset();
+    fs::current_path(m_oldCwd);
+    fs::remove_all(m_dir);
+  }
+  void Reset()
+  {
+    m_dach.reset();
+    m_drovik.reset();
+    m_input.reset();
+    m_ostrel.reset();
+    m_b.reset();
+  }
+  RoofInputBuilder& New(int dachtyp)
+  {
+    Reset();
+    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp);
+    return *m_b;
+  }
+  void Last(const char* key, double v) { m_b->SetDouble(m_b->Last(), key, v); }
+  void Norm(const char* key, int v) { m_b->SetInt(m_b->Norm(), key, v); }
+  // reads the input and builds the model with sections, actions and loads
+  C1Dach& Build(double e = 0.8)
+  {
+    m_b->Querschnitte(8.0, 20.0, e);
+    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 0, 0, 0);
+    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
+    m_input->ReadAll();
+    auto xx = std::make_unique<C1DrovikXX>();
+    xx->m_pInput = m_input.get();
+    m_drovik = std::move(xx);
+    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
+    m_dach->m_pInput = m_input.get();
+    m_dach->CreateBemessung();
+    bool b = false;
+    m_dach->BuildModel(b);
+    return *m_dach;
+  }
+  void Solve() { m_drovik->CalcSystem(m_input->m_iArtKomb, false, false); }
+  // duo-pitch rafter roof (type 3): both feet held both ways, the ridge a hinge
+  void DuoPitch(double a1, double a2, double l = 5.0, double lku = 0.0)
+  {
+    New(2);
+    const int r1 = m_b->Bauteil(1, l, l * std::tan(a1 * 3.1415 / 180.0), a1, lku);
+    m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+    m_b->Lager(r1, 2, l, 0, 0, "");
+    const int r2 = m_b->Bauteil(2, l, l * std::tan(a2 * 3.1415 / 180.0), a2, lku);
+    m_b->Lager(r2, 1, 0.0, 1, 1, "B");
+  }
+  // single rafter (type 1): foot held both ways, top held vertically
+  void SingleRafter(double l, double alpha, double lku = 0.0)
+  {
+    New(0);
+    const int r1 = m_b->Bauteil(1, l, l * std::tan(alpha * 3.1415 / 180.0), alpha, lku);
+    m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+    m_b->Lager(r1, 3, l, 1, 0, "B");
+  }
+  // the load pieces of an action on a component, in list order
+  std::vector<C1Dach::LastDef> Pieces(int einw, int k, const char* code = nullptr) const
+  {
+    std::vector<C1Dach::LastDef> out;
+    for (int i = 0; i < m_dach->m_Lasten.GetSize(); ++i) {
+      const auto& l = m_dach->m_Lasten[i];
+      if (l.iEinw == einw && l.iBauteil == k && (!code || l.sCode == code))
+        out.push_back(l);
+    }
+    return out;
+  }
+  bool InUse(int einw) const
+  {
+    SEinwirkung e;
+    return m_drovik->m_Komb.GetEinwirkung(einw, e) && e.use;
+  }
+  double StabX(int einw, int k, double x, int comp)
+  {
+    int m = 0;
+    double xl = 0.0;
+    EXPECT_TRUE(m_drovik->Stabzug2Stab(k, x, m, xl));
+    double r[12];
+    m_drovik->CalcXEinw(einw, "max", "stab", m, xl, 1, 1, r);
+    return r[comp];
+  }
+  double Knot(int einw, int node, int comp)
+  {
+    return m_drovik->CalcKnotEinw(einw, "max", node, 1, 1, comp);
+  }
+
+  fs::path m_dir, m_oldCwd;
+  std::unique_ptr<RoofInputBuilder> m_b;
+  std::unique_ptr<C1Ostrel> m_ostrel;
+  std::unique_ptr<C1DachInput> m_input;
+  std::unique_ptr<C1DrovikX> m_drovik;
+  std::unique_ptr<C1Dach> m_dach;
+};
+}  // namespace
+
+// ---------------------------------------------------------------- cross-sections
+
+TEST_F(RoofLoadsTest, SectionsOfARafterWithTwoSupports)
+{
+  // flat rafter: positions along the member equal the horizontal ones
+  New(0);
+  const int r1 = m_b->Bauteil(1, 4.0, 0.0, 0.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 3, 4.0, 1, 0, "B");
+  Build();
+  const double expect[3][2] = {{0.0, 0.1}, {0.1, 3.9}, {3.9, 4.0}};
+  EXPECT_EQ(m_drovik->m_nMaxQuer[1], 3);
+  for (int i = 0; i < 3; ++i) {
+    const C1Quer& q = m_drovik->m_Quer[1 * DROVIKX_MAXQUER + i + 1];
+    EXPECT_NEAR(q.xa, expect[i][0], 1e-9) << i;
+    EXPECT_NEAR(q.xe, expect[i][1], 1e-9) << i;
+  }
+}
+
+TEST_F(RoofLoadsTest, SectionsWithOneSupportAndAnUpperOverhang)
+{
+  New(0);
+  const int r1 = m_b->Bauteil(1, 4.0, 0.0, 0.0, 0.0, 0.5);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  Build();
+  // one support at 0: notched 0-0.1, span 0.1-L; the upper overhang adds notched 0-0.1 and
+  // the overhang section 0.1-L under the next numbers
+  const double expect[4][2] = {{0.0, 0.1}, {0.1, 4.5}, {0.0, 0.1}, {0.1, 4.5}};
+  EXPECT_EQ(m_drovik->m_nMaxQuer[1], 4);
+  for (int i = 0; i < 4; ++i) {
+    const C1Quer& q = m_drovik->m_Quer[1 * DROVIKX_MAXQUER + i + 1];
+    EXPECT_NEAR(q.xa, expect[i][0], 1e-9) << i;
+    EXPECT_NEAR(q.xe, expect[i][1], 1e-9) << i;
+  }
+}
+
+TEST_F(RoofLoadsTest, SectionOfAnInclinedHangerReachesTheChainEnd)
+{
+  // asymmetric collar-beam roof: the hanger from the collar beam's middle to the ridge is
+  // inclined and longer than its input length
+  New(3);
+  const int r1 = m_b->Bauteil(1, 4.0, 4.0, 45.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 0, 0, "");
+  const int r2 = m_b->Bauteil(2, 2.30940, 4.0, 60.0);
+  m_b->Lager(r2, 1, 0.0, 1, 1, "B");
+  const int kb = m_b->Bauteil(3, 2.0 + 2.0 / std::tan(60.0 * 3.1415 / 180.0), 2.0, 0.0);
+  m_b->Flags(kb, 1, 1, 1);
+  Build();
+  const double TL = m_drovik->GetTL(5);
+  EXPECT_GT(TL, 2.0 + 0.01);
+  const C1Quer& q = m_drovik->m_Quer[5 * DROVIKX_MAXQUER + 1];
+  EXPECT_NEAR(q.xa, 0.0, 1e-12);
+  EXPECT_NEAR(q.xe, TL, 1e-12);
+}
+
+// ---------------------------------------------------------------- snow
+
+TEST_F(RoofLoadsTest, SnowDistributionsOnADuoPitchRoof)
+{
+  // EN 1991-1-3 Table 5.2: mu1(30°) = 0.8, mu1(45°) = 0.8·(60 − 45)/30 = 0.4; s = Ce·Ct·sk =
+  // 0.85; times e = 0.8: 0.544 and 0.272 kN/m per horizontal projection; Figure 5.3 cases
+  // (i) both full, (ii) left full, right half, (iii) left half, right full
+  DuoPitch(30.0, 45.0);
+  Last("sk", 0.85);
+  Build();
+  struct Row { int einw; double left, right; };
+  const Row rows[] = {{3, 0.544, 0.272}, {4, 0.544, 0.136}, {5, 0.272, 0.272}};
+  for (const Row& r : rows) {
+    const auto l = Pieces(r.einw, 1, "SPZ"), g = Pieces(r.einw, 2, "SPZ");
+    ASSERT_EQ(l.size(), 1u) << r.einw;
+    ASSERT_EQ(g.size(), 1u) << r.einw;
+    EXPECT_NEAR(l[0].qa, r.left, 1e-9) << r.einw;
+    EXPECT_NEAR(l[0].qe, r.left, 1e-9) << r.einw;
+    EXPECT_NEAR(g[0].qa, r.right, 1e-9) << r.einw;
+    EXPECT_NEAR(l[0].xa, 0.0, 1e-12);
+    EXPECT_NEAR(l[0].l, m_drovik->GetTL(1), 1e-9);
+    EXPECT_TRUE(InUse(r.einw));
+  }
+  EXPECT_EQ(Pieces(3, 1)[0].sText, CString("Schneelast, Bereich 1"));
+  EXPECT_EQ(Pieces(4, 1)[0].sText, CString("Schneelast, Bereich 2"));
+  EXPECT_EQ(Pieces(5, 1)[0].sText, CString("Schneelast, Bereich 3"));
+}
+
+TEST_F(RoofLoadsTest, SnowShapeCoefficientThroughTheBuilder)
+{
+  // mu1 = 0.8 up to 30°, 0.8·(60 − a)/30 up to 60°, 0 beyond; a snow guard keeps 0.8
+  struct Row { double alpha, gitter, mu; };
+  const Row rows[] = {{0, 0, 0.8},  {20, 0, 0.8},        {30, 0, 0.8},  {35, 0, 0.8 * 25.0 / 30.0},
+                      {45, 0, 0.4}, {60, 0, 0.0},        {70, 0, 0.0},  {45, 0.5, 0.8}};
+  for (const Row& r : rows) {
+    SingleRafter(4.0, r.alpha);
+    Last("sk", 0.85);
+    Last("schneeGitterL", r.gitter);
+    Build();
+    const auto p = Pieces(3, 1, "SPZ");
+    if (r.mu == 0.0) {
+      EXPECT_TRUE(p.empty()) << r.alpha;
+      EXPECT_FALSE(InUse(3)) << r.alpha;
+      continue;
+    }
+    ASSERT_EQ(p.size(), 1u) << r.alpha;
+    EXPECT_NEAR(p[0].qa, r.mu * 0.85 * 0.8, 1e-9) << r.alpha;
+    // a single rafter has no distribution 3
+    EXPECT_FALSE(InUse(5));
+    EXPECT_TRUE(Pieces(5, 1).empty());
+  }
+}
+
+TEST_F(RoofLoadsTest, ExceptionalSnowAndAdditionalSnowLoad)
+{
+  DuoPitch(30.0, 45.0);
+  Last("sk", 0.85);
+  m_b->SetInt(m_b->Last(), "schneeZusatzBetrachtung", 1);
+  Last("schneeCest", 2.3);
+  const int z = TRELM_AddChildElement(m_b->Last(), "zusatzLast");
+  m_b->SetInt(z, "art", 0);
+  m_b->SetInt(z, "richtg", 0);
+  m_b->SetInt(z, "bauteil", 1);
+  m_b->SetInt(z, "einwArt", 2);
+  m_b->SetDouble(z, "xa", 1.0);
+  m_b->SetDouble(z, "xl", 2.0);
+  m_b->SetDouble(z, "qa", 1.0);
+  m_b->SetDouble(z, "qe", 1.0);
+  Build();
+  for (int v = 0; v < 3; ++v) {
+    const auto a = Pieces(3 + v, 2, "SPZ"), b = Pieces(18 + v, 2, "SPZ");
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NEAR(b[0].qa, 2.3 * a[0].qa, 1e-9) << v;
+  }
+  // the additional snow load of 1.0 kN/m² × e = 0.8: unscaled in action 4, 2.3-fold in 19
+  auto zus = [&](int einw) {
+    for (const auto& p : Pieces(einw, 1, "SPZ"))
+      if (p.sText == "Zusatzlast-Schnee, linker Sparren")
+        return p.qa;
+    return 0.0;
+  };
+  EXPECT_NEAR(zus(4), 0.8, 1e-9);
+  EXPECT_NEAR(zus(19), 2.3 * 0.8, 1e-9);
+  const auto p = Pieces(4, 1, "SPZ");
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[1].xa, 1.0 / kCos30, 1e-4);
+  EXPECT_NEAR(p[1].l, 2.0 / kCos30, 1e-4);
+}
+
+TEST_F(RoofLoadsTest, DriftAtTheLeftWall)
+{
+  // EN 1991-1-3 §6.2: mu2 = gamma·h/sk = 2·1.0/0.85 = 2.35 -> 2.0; peak 2.0·0.85 = 1.70
+  // kN/m², ls = 2h = 2.0 -> 5.0 (not beyond the span 5.0), far end sL = 0.8·0.85 = 0.68;
+  // along the member L = 5.0/cos 30° = 5.7735, times e = 0.8: 1.36 -> 0.544 kN/m
+  for (int oben = 0; oben <= 1; ++oben) {
+    SingleRafter(5.0, 30.0);
+    Last("sk", 0.85);
+    Last("schneeAnsammHL", 1.0);
+    m_b->SetInt(m_b->Last(), "schneeAnsammSL", oben);
+    Build();
+    const auto p = Pieces(4, 1, "SPZ");
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NEAR(p[0].l, 5.0 / kCos30, 1e-4);
+    EXPECT_NEAR(p[0].qa, oben ? 0.544 : 1.36, 1e-9);
+    EXPECT_NEAR(p[0].qe, oben ? 1.36 : 0.544, 1e-9);
+    EXPECT_EQ(p[0].sText, CString("Schneelast, Bereich 2 (Verwehung)"));
+    EXPECT_EQ(m_input->m_Verwehung[1].gamma, 2.0);
+    EXPECT_NEAR(m_input->m_Verwehung[1].mu, 2.0, 1e-12);
+    EXPECT_NEAR(m_input->m_Verwehung[1].ls, 5.0 / kCos30, 1e-9);
+    EXPECT_TRUE(InUse(4));
+  }
+}
+
+TEST_F(RoofLoadsTest, DriftLimits)
+{
+  // rafter l = 16 so that the drift length stays within the span; s = 0.85
+  struct Row { double h; double mu, ls; };
+  const Row rows[] = {
+      {0.2125, 0.8, 5.0},          // mu 2·0.2125/0.85 = 0.5 -> 0.8, ls 0.425 -> 5
+      {2.5 * 0.85 / 2.0, 2.0, 5.0},  // mu 2.5 -> 2.0, ls 2.125 -> 5
+      {1.5, 2.0, 5.0},             // ls 3 -> 5
+      {10.0, 2.0, 15.0},           // ls 20 -> 15
+  };
+  for (const Row& r : rows) {
+    SingleRafter(16.0, 30.0);
+    Last("sk", 0.85);
+    Last("schneeAnsammHL", r.h);
+    Build();
+    const auto p = Pieces(4, 1, "SPZ");
+    ASSERT_EQ(p.size(), 2u) << r.h;
+    EXPECT_NEAR(p[0].qa, r.mu * 0.85 * 0.8, 1e-9) << r.h;
+    EXPECT_NEAR(p[0].qe, 0.68 * 0.8, 1e-9) << r.h;
+    EXPECT_NEAR(p[0].l, r.ls / kCos30, 1e-4) << r.h;
+    EXPECT_NEAR(p[1].qa, 0.68 * 0.8, 1e-9) << r.h;
+  }
+  // a drift height of exactly 0.1 makes no drift: the uniform distribution 2 stays
+  SingleRafter(16.0, 30.0);
+  Last("sk", 0.85);
+  Last("schneeAnsammHL", 0.1);
+  Build();
+  auto p = Pieces(4, 1, "SPZ");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].sText, CString("Schneelast, Bereich 2"));
+  // below 0.1 a single rafter has no distribution 2 at all
+  SingleRafter(16.0, 30.0);
+  Last("sk", 0.85);
+  Last("schneeAnsammHL", 0.05);
+  Build();
+  EXPECT_TRUE(Pieces(4, 1).empty());
+  EXPECT_FALSE(InUse(4));
+}
+
+TEST_F(RoofLoadsTest, ExceptionalDriftAtTheRightWallIsCapped)
+{
+  // action 20 (distribution 3, exceptional): s = 2.3·0.85 = 1.955, mu = 2·2.0/1.955 = 2.046
+  // -> 2.0 -> 4/2.3 at the right wall; the left wall (action 19) keeps 2.0
+  DuoPitch(30.0, 30.0, 8.0);
+  Last("sk", 0.85);
+  Last("schneeAnsammHL", 2.0);
+  Last("schneeAnsammHR", 2.0);
+  m_b->SetInt(m_b->Last(), "schneeZusatzBetrachtung", 1);
+  Last("schneeCest", 2.3);
+  Build();
+  EXPECT_DOUBLE_EQ(m_input->m_Verwehung[2].mu, 1.7391304347826089);
+  EXPECT_DOUBLE_EQ(m_input->m_Verwehung[1].mu, 2.0);
+  const auto p = Pieces(20, 2, "SPZ");
+  ASSERT_FALSE(p.empty());
+  EXPECT_NEAR(p[0].qa, 1.7391304347826089 * 1.955 * 0.8, 1e-9);
+  EXPECT_EQ(p[0].sText, CString("Schneelast, Bereich 3 (Verwehung)"));
+}
+
+TEST_F(RoofLoadsTest, DriftOnATroughRoofIsRefused)
+{
+  DuoPitch(30.0, -2.0);
+  Last("sk", 0.85);
+  Last("schneeAnsammHL", 1.0);
+  EXPECT_EQ(Thrown([&] { Build(); }),
+            "C1Dach::BuildLastS; Bei Trogdächern können keine Verwehungen an Wänden berechnet "
+            "werden");
+}
+
+TEST_F(RoofLoadsTest, SnowOverhangingTheEaves)
+{
+  // EN 1991-1-3 §6.3: se = k·s²/gamma with k = 0.4 and gamma = 3: 0.4·0.68²/3 = 0.061653 kN/m,
+  // times the point factor e = 0.8: 0.049323 kN at 0.01; half of it in distribution 3
+  DuoPitch(30.0, 30.0, 5.0, 0.5);
+  Last("sk", 0.85);
+  Last("schneeAbminTraufe", 0.4);
+  Build();
+  auto eaves = [&](int einw, int k) {
+    for (const auto& p : Pieces(einw, k, "FGS"))
+      return p;
+    return C1Dach::LastDef();
+  };
+  const double se = 0.4 * 0.68 * 0.68 / 3.0 * 0.8;
+  EXPECT_NEAR(eaves(3, 1).P3, se, 1e-9);
+  EXPECT_NEAR(eaves(3, 1).xa, 0.01, 1e-12);
+  EXPECT_EQ(eaves(3, 1).sText, CString("Scheelast an linker Traufe"));
+  EXPECT_NEAR(eaves(5, 1).P3, 0.5 * se, 1e-9);
+  EXPECT_NEAR(eaves(4, 2).P3, 0.5 * se, 1e-9);
+  EXPECT_EQ(eaves(3, 2).sText, CString("Scheelast an rechter Traufe"));
+  // a snow guard holds the snow back
+  DuoPitch(30.0, 30.0, 5.0, 0.5);
+  Last("sk", 0.85);
+  Last("schneeAbminTraufe", 0.4);
+  Last("schneeGitterL", 0.5);
+  Build();
+  EXPECT_TRUE(Pieces(3, 1, "FGS").empty());
+  EXPECT_FALSE(Pieces(3, 2, "FGS").empty());
+}
