@@ -420,3 +420,385 @@ TEST_F(RoofLoadsTest, SnowOverhangingTheEaves)
   EXPECT_TRUE(Pieces(3, 1, "FGS").empty());
   EXPECT_FALSE(Pieces(3, 2, "FGS").empty());
 }
+
+// ---------------------------------------------------------------- wind
+
+namespace
+{
+struct Zone { char c; double xa, xe, b; };
+void ExpectZones(const C1Dach::WindZonenListe& z, std::initializer_list<Zone> want,
+                 const char* what)
+{
+  ASSERT_EQ(z.GetSize(), static_cast<int>(want.size())) << what;
+  int i = 0;
+  for (const Zone& w : want) {
+    EXPECT_EQ(z[i].cZone, w.c) << what << " " << i;
+    EXPECT_NEAR(z[i].xa, w.xa, 1e-9) << what << " " << i;
+    EXPECT_NEAR(z[i].xe, w.xe, 1e-9) << what << " " << i;
+    EXPECT_NEAR(z[i].b, w.b, 1e-9) << what << " " << i;
+    ++i;
+  }
+}
+}  // namespace
+
+TEST_F(RoofLoadsTest, WindZonesOfADuoPitchRoof)
+{
+  // EN 1991-1-4 §7.2.5, Figure 7.8: e = min(b, 2h) = min(12, 16) = 12 across the ridge;
+  // F and G reach e/10 = 1.2 from the eaves end (-0.5), F is e/4 = 3 wide, G b - e/2 = 6;
+  // the leeward J starts e/10 before the ridge. Gable wind: d = 10, e = min(10, 16) = 10,
+  // F up to e/4 = 2.5 from the end, widths e/10 = 1.0, H 0.4e = 4.0 wide.
+  DuoPitch(30.0, 30.0, 5.0, 0.5);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  C1Dach& d = Build();
+  C1Dach::WindZonenListe z;
+  d.CalcWindZone(1, 1, 1, 1, 1, z);
+  ExpectZones(z, {{'F', -0.5, 0.7, 3.0}, {'H', 0.7, 5.0, 12.0}}, "1/1 rafter 1");
+  d.CalcWindZone(1, 1, 1, 2, 1, z);
+  ExpectZones(z, {{'G', -0.5, 0.7, 6.0}, {'H', 0.7, 5.0, 12.0}}, "1/2 rafter 1");
+  for (int kind = 1; kind <= 2; ++kind) {
+    d.CalcWindZone(2, 1, 1, kind, 1, z);
+    ExpectZones(z, {{'I', -0.5, 3.8, 12.0}, {'J', 3.8, 5.0, 12.0}}, "leeward");
+  }
+  EXPECT_NEAR(d.m_dE4, 3.0, 1e-12);
+  d.CalcWindZone(1, 1, 3, 1, 1, z);
+  ExpectZones(z, {{'F', -0.5, 2.0, 1.0}, {'G', 2.0, 5.0, 1.0}}, "gable edge");
+  d.CalcWindZone(1, 1, 3, 2, 1, z);
+  ExpectZones(z, {{'H', -0.5, 5.0, 4.0}}, "gable middle");
+  EXPECT_EQ(Thrown([&] { d.CalcWindZone(3, 1, 1, 1, 1, z); }),
+            "C1Dach::CalcWindZone; Parameter iBauteil");
+}
+
+TEST_F(RoofLoadsTest, WindZonesOfSingleRafters)
+{
+  // mono-pitch (30°), l = 5, h = 8, b = 12: e = 12; flat (2°): H up to W + e/2, I beyond
+  SingleRafter(5.0, 30.0);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  C1Dach::WindZonenListe z;
+  Build().CalcWindZone(1, 1, 1, 1, 1, z);
+  ExpectZones(z, {{'F', 0.0, 1.2, 3.0}, {'H', 1.2, 5.0, 12.0}}, "mono-pitch");
+  m_dach->CalcWindZone(1, 1, 2, 2, 1, z);
+  ExpectZones(z, {{'G', 3.8, 5.0, 6.0}, {'H', 0.0, 3.8, 12.0}}, "mono-pitch from the right");
+  // gable wind with d = 5: e = min(5, 16) = 5, the two F zones of e/4 = 1.25 at both ends
+  m_dach->CalcWindZone(1, 1, 3, 1, 1, z);
+  ExpectZones(z, {{'F', 0.0, 1.25, 0.5}, {'G', 1.25, 3.75, 0.5}, {'F', 3.75, 5.0, 0.5}},
+              "mono-pitch gable");
+  EXPECT_EQ(z[0].iTeil, 1);
+  EXPECT_EQ(z[2].iTeil, 2);
+  SingleRafter(10.0, 2.0);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Build().CalcWindZone(1, 1, 1, 1, 1, z);
+  ExpectZones(z, {{'F', 0.0, 1.2, 3.0}, {'H', 1.2, 6.0, 12.0}, {'I', 6.0, 10.0, 12.0}}, "flat");
+  // the rafter 2.0 from the gable (windxaSparren), house width 10: each zone end moves back
+  // by 2.0, the next zone starts where the previous ends, the last one ends at the rafter end
+  SingleRafter(5.0, 30.0);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("windHausB", 10.0);
+  Last("windxaSparren", 2.0);
+  Build().CalcWindZone(1, 1, 3, 1, 1, z);
+  // e = min(d = windHausB = 10, 16) = 10: F [0, 2.5], G [2.5, 2.5], F [2.5, 5.0] before the
+  // shift; the ends move back by 2.0 (0.5, 0.5), each start follows the previous end and the
+  // last zone ends at V = 5.0: F [0, 0.5], G [0.5, 0.5], F [0.5, 5.0]
+  ExpectZones(z, {{'F', 0.0, 0.5, 1.0}, {'G', 0.5, 0.5, 1.0}, {'F', 0.5, 5.0, 1.0}},
+              "shifted gable");
+  // wind from the left: F [0, 1.2], H [1.2, 5.0]; F ends at -0.8 after the shift and drops out
+  m_dach->CalcWindZone(1, 1, 1, 1, 1, z);
+  ExpectZones(z, {{'H', -0.8, 5.0, 12.0}}, "shifted, from the left");
+}
+
+TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
+{
+  // q = 0.65 kN/m², e = 0.8, A = 10.1 m²: c_pe,10 at 30° (EN 1991-1-4 Table 7.4a): pressure
+  // F = G = +0.7, H = +0.4, suction F = G = -0.5, H = -0.2, leeward I = -0.4, J = -0.5
+  DuoPitch(30.0, 30.0, 5.0, 0.5);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  C1Dach& d = Build();
+  auto zones = [&](int einw, int k) {
+    std::vector<C1Dach::LastDef> v;
+    for (const auto& p : Pieces(einw, k, "SLZ"))
+      if (p.sText != "Unterwind")
+        v.push_back(p);
+    return v;
+  };
+  const double tx07 = 1.2 / kCos30, tx50 = 5.5 / kCos30, tx38 = 4.3 / kCos30;
+  auto p = zones(6, 1);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[0].qa, 0.7 * 0.52, 1e-6);
+  EXPECT_NEAR(p[0].xa, 0.0, 1e-9);
+  EXPECT_NEAR(p[0].l, tx07, 1e-6);
+  EXPECT_NEAR(p[1].qa, 0.4 * 0.52, 1e-6);
+  EXPECT_NEAR(p[1].xa + p[1].l, tx50, 1e-6);
+  p = zones(6, 2);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[0].qa, -0.208, 1e-6);
+  EXPECT_NEAR(p[0].l, tx38, 1e-6);
+  EXPECT_NEAR(p[1].qa, -0.26, 1e-6);
+  EXPECT_NEAR(p[1].xa + p[1].l, tx50, 1e-6);
+  p = zones(8, 1);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[0].qa, -0.26, 1e-6);
+  EXPECT_NEAR(p[1].qa, -0.104, 1e-6);
+  EXPECT_EQ(p[0].sText,
+            CString("Windlast infolge Windrichtung 1 auf Bauteil 1 im Dachbereich 1 mit SogDruck 2"));
+  // the wind-zone store keeps the loaded zones of face 1 under (direction, kind, case, part)
+  const auto& st = d.GetWindZonen(1, 1, 2, 1);
+  ASSERT_EQ(st.GetSize(), 2);
+  EXPECT_EQ(st[0].cZone, 'F');
+  EXPECT_NEAR(st[0].cp, -0.5, 1e-9);
+  EXPECT_NEAR(st[0].w, -0.5 * 0.65, 1e-9);
+  EXPECT_EQ(st[0].A, 10.1);
+  EXPECT_EQ(C1Dach::WindZonenIndex(1, 1, 2, 1), 31);
+  // the small loaded area 1.0 m²: c_pe,1 of F is -1.5
+  d.m_Lasten.RemoveAll();
+  d.BuildLastW(8, 1, 1, 1, 2, false);
+  p = zones(8, 1);
+  ASSERT_FALSE(p.empty());
+  EXPECT_NEAR(p[0].qa, -1.5 * 0.52, 1e-6);
+  // wind on the gable (θ = 90°, Table 7.4b) has suction only: its pressure cases carry nothing
+  for (int a = 6; a <= 17; ++a)
+    EXPECT_EQ(InUse(a), a != 14 && a != 15) << a;
+}
+
+TEST_F(RoofLoadsTest, WindWithoutTheEdgeZones)
+{
+  DuoPitch(30.0, 30.0, 5.0, 0.5);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  m_b->SetInt(m_b->Last(), "windRandNicht", 1);
+  Build();
+  for (int a : {6, 8, 10, 12, 14, 16}) {
+    EXPECT_FALSE(InUse(a)) << a;
+    EXPECT_TRUE(Pieces(a, 1).empty()) << a;
+  }
+  for (int a : {7, 9, 11, 13, 17})
+    EXPECT_TRUE(InUse(a)) << a;
+}
+
+TEST_F(RoofLoadsTest, UnderWindAtTheWalls)
+{
+  // EN 1991-1-4 §7.2.2 Table 7.1: h/d = max(8 - 2.88675, 1)/10 = 0.51132;
+  // D = 0.7 + 0.1·(0.51132 - 0.25)/0.75 = 0.73484, E = -0.3 - 0.2·(0.51132 - 0.25)/0.75 =
+  // -0.36969; the windward overhang gets -0.73484·0.65·0.8 = -0.38212 kN/m, the leeward one
+  // +0.36969·0.65·0.8 = +0.19224 kN/m, each over the overhang up to the foot, 0.5/cos 30°
+  DuoPitch(30.0, 30.0, 5.0, 0.5);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  Build();
+  auto under = [&](int k) {
+    for (const auto& p : Pieces(6, k, "SLZ"))
+      if (p.sText == "Unterwind")
+        return p;
+    return C1Dach::LastDef();
+  };
+  const double hd = (8.0 - 5.0 * std::tan(30.0 * 3.1415 / 180.0)) / 10.0;
+  const double D = 0.7 + 0.1 * (hd - 0.25) / 0.75, E = -0.3 - 0.2 * (hd - 0.25) / 0.75;
+  EXPECT_NEAR(D, 0.73484, 1e-4);
+  EXPECT_NEAR(under(1).qa, -D * 0.65 * 0.8, 1e-6);
+  EXPECT_NEAR(under(1).qa, -0.38212, 1e-4);
+  EXPECT_NEAR(under(1).l, 0.5 / kCos30, 1e-6);
+  EXPECT_NEAR(under(2).qa, -E * 0.65 * 0.8, 1e-6);
+  EXPECT_NEAR(under(2).qa, 0.19224, 1e-4);
+}
+
+// ---------------------------------------------------------------- dead loads, signs, widths
+
+namespace
+{
+int ZusatzLast(RoofInputBuilder& b, int bauteil, int einwArt, int art, int richtg, double xa,
+               double xl, double qa, double qe, int lastbreite)
+{
+  const int z = TRELM_AddChildElement(b.Last(), "zusatzLast");
+  b.SetInt(z, "art", art);
+  b.SetInt(z, "richtg", richtg);
+  b.SetInt(z, "bauteil", bauteil);
+  b.SetInt(z, "einwArt", einwArt);
+  b.SetInt(z, "lastbreite", lastbreite);
+  b.SetDouble(z, "xa", xa);
+  b.SetDouble(z, "xl", xl);
+  b.SetDouble(z, "qa", qa);
+  b.SetDouble(z, "qe", qe);
+  return z;
+}
+void Lastbreite(RoofInputBuilder& b, int bauteil, double xa, double xl, int iBreite)
+{
+  const int z = TRELM_AddChildElement(b.Last(), "lasteinzugsBreite");
+  b.SetInt(z, "bauteil", bauteil);
+  b.SetDouble(z, "xa", xa);
+  b.SetDouble(z, "xl", xl);
+  b.SetInt(z, "iBreite", iBreite);
+}
+}  // namespace
+
+TEST_F(RoofLoadsTest, DeadAndFinishingLoads)
+{
+  // "g_l" 0.5 kN/m² × e 0.8 = 0.4 kN/m along the whole rafter; "ga_2_l" 1.0 on span 2: the
+  // rafter has a lower cantilever, so span 2 opens at support entry 2 (x 2.5, s = 3.0/cos 30°)
+  // and ends with member 3 at the upper support (s = 5.5/cos 30°)
+  New(0);
+  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0, 0.5);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 3, 2.5, 1, 0, "B");
+  m_b->Lager(r1, 3, 5.0, 1, 0, "C");
+  Last("g_l", 0.5);
+  Last("ga_2_l", 1.0);
+  Build();
+  const auto p = Pieces(1, 1, "SGZ");
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[0].qa, 0.4, 1e-12);
+  EXPECT_NEAR(p[0].xa, 0.0, 1e-12);
+  EXPECT_NEAR(p[0].l, m_drovik->GetTL(1), 1e-12);
+  EXPECT_EQ(p[0].sText, CString("ständige Last linker Sparren"));
+  EXPECT_NEAR(p[1].qa, 0.8, 1e-12);
+  EXPECT_NEAR(p[1].xa, 3.0 / kCos30 + 0.01, 1e-9);
+  EXPECT_NEAR(p[1].xa + p[1].l, m_drovik->Stabzug[1].xe[3], 1e-9);
+  EXPECT_NEAR(p[1].xa + p[1].l, 5.5 / kCos30, 1e-4);
+  EXPECT_EQ(p[1].sText, CString("Ausbaulast links"));
+}
+
+TEST_F(RoofLoadsTest, RightRafterSignsAndTheSmallLoadRules)
+{
+  // perpendicular (+1.0 "SLZ") and horizontal (+1.0 "SGX") loads per running metre on both
+  // rafters of a symmetric three-hinged roof: the right rafter's chain runs mirrored, so the
+  // frame model must get the "SLZ" value negated and "SGX" unchanged for the loads to be the
+  // mirror image (SLZ) or the same push (SGX); the load list shows the roof's own view
+  for (int richtg : {2, 1}) {
+    DuoPitch(30.0, 30.0);
+    ZusatzLast(*m_b, 1, 0, 0, richtg, 0.0, 5.0, 1.0, 1.0, 1);
+    ZusatzLast(*m_b, 2, 0, 0, richtg, 0.0, 5.0, 1.0, 1.0, 1);
+    C1Dach& d = Build();
+    const char* code = richtg == 2 ? "SLZ" : "SGX";
+    const auto l = Pieces(1, 1, code), r = Pieces(1, 2, code);
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(l[0].qa, 1.0);
+    EXPECT_EQ(r[0].qa, richtg == 2 ? 1.0 : -1.0);
+    Solve();
+    const int footL = d.FindAuflager(1, 1)->iKnoten, footR = d.FindAuflager(2, 1)->iKnoten;
+    const double vL = Knot(1, footL, 9), vR = Knot(1, footR, 9);
+    if (richtg == 2) {
+      // mirror image: equal vertical reactions
+      EXPECT_GT(std::fabs(vL), 0.1);
+      EXPECT_NEAR(vL, vR, 1e-6);
+    } else {
+      // both pushed to +X by 1.0 kN/m over their member length 5/cos 30° each: the vertical
+      // reactions are opposite, the horizontal ones carry 2·5.7735 = 11.547 kN
+      EXPECT_NEAR(vL, -vR, 1e-6);
+      EXPECT_NEAR(std::fabs(Knot(1, footL, 7) + Knot(1, footR, 7)), 2.0 * 5.0 / kCos30, 1e-3);
+    }
+  }
+  C1Dach& d = *m_dach;
+  EXPECT_FALSE(d.BuildLinienLast(1, 1, 1, 1, 0, "SGZ", 0.0, 1.0, 0.0005, -0.0009, "t"));
+  EXPECT_FALSE(d.BuildLinienLast(1, 1, 1, 1, 0, "SGZ", 0.0, 0.0, 1.0, 1.0, "t"));
+  EXPECT_TRUE(d.BuildLinienLast(1, 1, 1, 1, 0, "sgz", 0.0, 1.0, 1.0, 1.0, "t"));
+  EXPECT_FALSE(d.BuildLinienLast(1, 1, 1, 9, 0, "SGZ", 0.0, 1.0, 1.0, 1.0, "t"));
+  EXPECT_EQ(Thrown([&] { d.BuildLinienLast(1, 1, 1, 1, 0, "XYZ", 0.0, 1.0, 1.0, 1.0, "t"); }),
+            "C1Dach::BuildLinienLast; Parameter Richtg");
+  EXPECT_EQ(Thrown([&] { d.BuildEinzelLast(1, 1, 1, 9, 0, "FGS", 0.0, 1.0, 0.0, 0.0, "t"); }),
+            "C1Dach::BuildEinzellast; Parameter iBauteil ungültig");
+  EXPECT_EQ(Thrown([&] { d.BuildEinzelLast(1, 1, 1, 1, 0, "SGZ", 0.0, 1.0, 0.0, 0.0, "t"); }),
+            "C1Dach::BuildEinzelLast; Parameter Richtg");
+}
+
+TEST_F(RoofLoadsTest, LoadWidthRegions)
+{
+  // flat rafter of 6 m (positions along the member = horizontal), e = 0.8; "iBreite" 3 gives
+  // 3 × e/2 = 1.2 m
+  auto rafter = [&] {
+    New(0);
+    const int r1 = m_b->Bauteil(1, 6.0, 0.0, 0.0);
+    m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+    m_b->Lager(r1, 3, 6.0, 1, 0, "B");
+  };
+  rafter();
+  Lastbreite(*m_b, 1, 2.0, 2.0, 3);
+  Last("g_l", 1.0);
+  C1Dach& d = Build();
+  auto p = Pieces(1, 1, "SGZ");
+  ASSERT_EQ(p.size(), 3u);
+  const double w[3] = {0.8, 1.2, 0.8}, a[3] = {0.0, 2.0, 4.0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(p[i].qa, w[i], 1e-12) << i;
+    EXPECT_NEAR(p[i].xa, a[i], 1e-9) << i;
+    EXPECT_NEAR(p[i].l, 2.0, 1e-9) << i;
+  }
+  EXPECT_NEAR(d.CalcE(1, 0, 3.0, 0.0, 1, nullptr), 1.2, 1e-12);
+  EXPECT_NEAR(d.CalcE(1, 0, 5.0, 0.0, 1, nullptr), 0.8, 1e-12);
+  EXPECT_EQ(Thrown([&] { d.CalcE(1, 0, 0.0, 3.0, 1, nullptr); }), "Paramter Lastbreiten=NULL");
+  EXPECT_EQ(Thrown([&] { d.CalcE(8, 0, 0.0, 3.0, 1, nullptr); }),
+            "C1Dach::CalcE; Parameter iBauteil ungültig");
+  // a region over the whole rafter widens a finishing load of one span inside it as well
+  rafter();
+  Lastbreite(*m_b, 1, 0.0, 6.0, 3);
+  Last("ga_1_l", 1.0);
+  Build();
+  p = Pieces(1, 1, "SGZ");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_NEAR(p[0].qa, 1.2, 1e-12);
+  // two regions: both widths
+  rafter();
+  Lastbreite(*m_b, 1, 0.0, 2.0, 3);
+  Lastbreite(*m_b, 1, 4.0, 2.0, 4);
+  Last("g_l", 1.0);
+  Build();
+  p = Pieces(1, 1, "SGZ");
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_NEAR(p[0].qa, 1.2, 1e-12);
+  EXPECT_NEAR(p[1].qa, 0.8, 1e-12);
+  EXPECT_NEAR(p[2].qa, 1.6, 1e-12);
+}
+
+TEST_F(RoofLoadsTest, HipRafter)
+{
+  // regular hip lh = lwt = lwf = 4, hh = 3: beta = 45°, l = 4/sin 45° = 5.65685, pitch of the
+  // hip line atan(3/5.65685) = 27.938°, face pitch atan(3/4) = 36.870°; the width grows from 0
+  // at the foot to cos 45°·sin 45°·0.5·5.65685 = 1.41421 at the ridge in each face; the dead
+  // load 0.75 is scaled by cos 27.938°/cos 36.870° = 1.10432: 0 -> 1.17130 kN/m per face
+  New(5);
+  const int r1 = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  for (const char* k : {"lh", "lwt", "lwf"})
+    m_b->SetDouble(r1, k, 4.0);
+  m_b->SetDouble(r1, "hh", 3.0);
+  m_b->SetDouble(r1, "lkh", 0.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 1, 0, "B");
+  Last("g_l", 0.75);
+  C1Dach& d = Build();
+  EXPECT_NEAR(m_input->m_Bauteile[1].l, 5.65685, 1e-5);
+  EXPECT_NEAR(m_input->m_Bauteile[1].alpha, 27.938, 1e-3);
+  EXPECT_NEAR(d.GetNeigung(1, 1), 36.870, 1e-3);
+  EXPECT_NEAR(d.GetNeigung(1, 2), 36.870, 1e-3);
+  EXPECT_EQ(d.CalcE(1, 0, 1.0, 0.0, 1, nullptr), 1.0);
+  EXPECT_EQ(d.CalcE(1, 0, 1.0, 0.0, 2, nullptr), 0.0);
+  const double TL = m_drovik->GetTL(1);
+  for (int face = 1; face <= 2; ++face) {
+    C1Dach::LastBreiten w;
+    d.CalcE(1, 0, 0.0, TL, face, &w);
+    ASSERT_EQ(w.GetSize(), 1);
+    EXPECT_NEAR(w[0].ea, 0.0, 1e-12);
+    EXPECT_NEAR(w[0].ee, 1.41421, 1e-5);
+  }
+  const auto p = Pieces(1, 1, "SGZ");
+  ASSERT_EQ(p.size(), 2u);
+  const double k = std::cos(std::atan(3.0 / 5.65685)) / 0.8;
+  EXPECT_NEAR(k, 1.10432, 1e-5);
+  for (const auto& x : p) {
+    EXPECT_NEAR(x.qa, 0.0, 1e-9);
+    EXPECT_NEAR(x.qe, 1.17130, 1e-4);
+  }
+  // solved: each face carries 0.5·1.1713·6.40312 = 3.75 kN as a triangle growing to the ridge:
+  // one third at the foot, two thirds at the ridge
+  Solve();
+  const int foot = d.FindAuflager(1, 1)->iKnoten, top = d.FindAuflager(1, 2)->iKnoten;
+  EXPECT_NEAR(std::fabs(Knot(1, foot, 9)), 2.5, 2e-4);
+  EXPECT_NEAR(std::fabs(Knot(1, top, 9)), 5.0, 2e-4);
+}
