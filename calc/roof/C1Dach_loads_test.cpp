@@ -135,13 +135,17 @@ protected:
     int m = 0;
     double xl = 0.0;
     EXPECT_TRUE(m_drovik->Stabzug2Stab(k, x, m, xl));
-    double r[12];
+    double r[12], q[12];
     m_drovik->CalcXEinw(einw, "max", "stab", m, xl, 1, 1, r);
-    return r[comp];
+    m_drovik->CalcXEinw(einw, "min", "stab", m, xl, 1, 1, q);
+    return std::fabs(r[comp]) >= std::fabs(q[comp]) ? r[comp] : q[comp];
   }
+  // the value of one action: "max" and "min" of a variable action are the value and 0
   double Knot(int einw, int node, int comp)
   {
-    return m_drovik->CalcKnotEinw(einw, "max", node, 1, 1, comp);
+    const double a = m_drovik->CalcKnotEinw(einw, "max", node, 1, 1, comp);
+    const double b = m_drovik->CalcKnotEinw(einw, "min", node, 1, 1, comp);
+    return std::fabs(a) >= std::fabs(b) ? a : b;
   }
 
   fs::path m_dir, m_oldCwd;
@@ -801,4 +805,181 @@ TEST_F(RoofLoadsTest, HipRafter)
   const int foot = d.FindAuflager(1, 1)->iKnoten, top = d.FindAuflager(1, 2)->iKnoten;
   EXPECT_NEAR(std::fabs(Knot(1, foot, 9)), 2.5, 2e-4);
   EXPECT_NEAR(std::fabs(Knot(1, top, 9)), 5.0, 2e-4);
+}
+
+// ---------------------------------------------------------------- solved roofs
+
+TEST_F(RoofLoadsTest, SolvedSingleRafter)
+{
+  // simply supported inclined rafter l = 4, loads per horizontal projection w:
+  // action 1: w = 0.5·0.8/cos 30° = 0.46188, M = w·l²/8 = 0.92376 kNm, V = w·l/2 = 0.92376 kN;
+  // action 3: w = 0.8·0.85·0.8 = 0.544, M = 0.544·16/8 = 1.088 kNm
+  SingleRafter(4.0, 30.0);
+  Last("g_l", 0.5);
+  Last("sk", 0.85);
+  C1Dach& d = Build();
+  Solve();
+  const double mid = m_drovik->GetTL(1) / 2.0;
+  EXPECT_NEAR(std::fabs(StabX(1, 1, mid, 10)), 0.92376, 1e-4);
+  EXPECT_NEAR(std::fabs(StabX(3, 1, mid, 10)), 1.088, 1e-4);
+  EXPECT_NEAR(std::fabs(Knot(1, d.FindAuflager(1, 1)->iKnoten, 9)), 0.92376, 1e-4);
+  EXPECT_NEAR(std::fabs(Knot(1, d.FindAuflager(1, 3)->iKnoten, 9)), 0.92376, 1e-4);
+}
+
+TEST_F(RoofLoadsTest, SolvedThreeHingedRoof)
+{
+  // l = 5, h = 5·tan 30° = 2.88675, both feet held both ways, ridge hinge.
+  // action 1: w = 0.46188 both sides: V = w·l = 2.3094, H = w·l²/(2h) = 2.0, M(l/2) = w·l²/8 =
+  // 1.44338. action 3: w = 0.544: M = 1.7, H = 0.544·25/(2·2.88675) = 2.35559, V = 2.72.
+  // action 4: 0.544 left, 0.5·0.544 = 0.272 right: V_L = (2.72·7.5 + 1.36·2.5)/10 = 2.38,
+  // V_R = 1.70, H = (2.38·5 − 2.72·2.5)/h = 1.76669, M left middle 2.38·2.5 − H·h/2 − 0.544·
+  // 2.5²/2 = 1.70, right middle 1.70·2.5 − H·h/2 − 0.272·2.5²/2 = 0.85.
+  // action 22: 1 kN at the middle of the left span: V 0.75 / 0.25, H = (0.75·5 − 2.5)/h =
+  // 0.43301, M under the load 0.75·2.5 − H·h/2 = 1.25
+  DuoPitch(30.0, 30.0);
+  Last("g_l", 0.5);
+  Last("g_r", 0.5);
+  Last("sk", 0.85);
+  Norm("MannlastFeld", 1);
+  C1Dach& d = Build();
+  Solve();
+  const int A = d.FindAuflager(1, 1)->iKnoten, B = d.FindAuflager(2, 1)->iKnoten;
+  const double mid = m_drovik->GetTL(1) / 2.0;
+  struct Row { int einw; double VL, VR, H, ML, MR; };
+  const Row rows[] = {{1, 2.3094, 2.3094, 2.0, 1.44338, 1.44338},
+                      {3, 2.72, 2.72, 2.35559, 1.70, 1.70},
+                      {4, 2.38, 1.70, 1.76669, 1.70, 0.85},
+                      {22, 0.75, 0.25, 0.43301, 1.25, -0.0}};
+  for (const Row& r : rows) {
+    const double tol = 2e-4;
+    EXPECT_NEAR(std::fabs(Knot(r.einw, A, 9)), r.VL, tol) << r.einw;
+    EXPECT_NEAR(std::fabs(Knot(r.einw, B, 9)), r.VR, tol) << r.einw;
+    EXPECT_NEAR(std::fabs(Knot(r.einw, A, 7)), r.H, tol) << r.einw;
+    EXPECT_NEAR(std::fabs(Knot(r.einw, B, 7)), r.H, tol) << r.einw;
+    // the two feet push outwards: opposite horizontal reactions
+    EXPECT_NEAR(Knot(r.einw, A, 7), -Knot(r.einw, B, 7), 1e-6) << r.einw;
+    EXPECT_NEAR(std::fabs(StabX(r.einw, 1, mid, 10)), r.ML, tol) << r.einw;
+    if (r.einw != 22)
+      EXPECT_NEAR(std::fabs(StabX(r.einw, 2, mid, 10)), r.MR, tol) << r.einw;
+  }
+  // the man load is one load of 1 kN at s = 2.88675 (the middle between the support entries)
+  const auto man = Pieces(22, 1, "FGS");
+  ASSERT_EQ(man.size(), 1u);
+  EXPECT_NEAR(man[0].xa, 2.5 / kCos30, 1e-9);
+  EXPECT_EQ(man[0].P3, 1.0);
+  EXPECT_EQ(man[0].sText, CString("Mannlast"));
+}
+
+TEST_F(RoofLoadsTest, SolvedPurlinRoofRafter)
+{
+  // two-span rafter (supports at x 0, 2.5, 5.0) on the horizontal projection,
+  // w = 0.5·0.8/cos 30° = 0.46188: M over the middle support −w·2.5²/8 = −0.36084, reactions
+  // 3/8·w·2.5 = 0.43301, 10/8·w·2.5 = 1.44338, 0.43301; span maximum 9/128·w·2.5² = 0.20297
+  // at 3/8·2.5 = 0.9375 from the foot
+  New(1);
+  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 3, 2.5, 1, 0, "M");
+  m_b->Lager(r1, 2, 5.0, 1, 0, "F");
+  const int r2 = m_b->Bauteil(2, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0);
+  m_b->Lager(r2, 1, 0.0, 1, 0, "B");
+  Last("g_l", 0.5);
+  C1Dach& d = Build();
+  Solve();
+  // the kernel includes the shear and axial deformation of the 8/20 rafter, which the
+  // Bernoulli formulas leave out: they shift the continuity moment by about 0.1 %
+  const double tol = 1e-3;
+  const double Ms = StabX(1, 1, 2.5 / kCos30 - 1e-6, 10);
+  const double Mf = StabX(1, 1, 0.9375 / kCos30, 10);
+  EXPECT_NEAR(std::fabs(Ms), 0.36084, tol);
+  EXPECT_NEAR(std::fabs(Mf), 0.20297, tol);
+  EXPECT_LT(Ms * Mf, 0.0);  // hogging over the support, sagging in the span
+  EXPECT_NEAR(std::fabs(Knot(1, d.FindAuflager(1, 1)->iKnoten, 9)), 0.43301, tol);
+  EXPECT_NEAR(std::fabs(Knot(1, d.FindAuflager(1, 3)->iKnoten, 9)), 1.44338, tol);
+  EXPECT_NEAR(std::fabs(Knot(1, d.FindAuflager(1, 2)->iKnoten, 9)), 0.43301, tol);
+}
+
+// ---------------------------------------------------------------- results
+
+TEST_F(RoofLoadsTest, SupportResultsOfTheThreeHingedRoof)
+{
+  DuoPitch(30.0, 30.0);
+  Last("g_l", 0.5);
+  Last("g_r", 0.5);
+  Norm("MannlastFeld", 1);
+  C1Dach& d = Build();
+  Solve();
+  const int A = d.FindAuflager(1, 1)->iKnoten, B = d.FindAuflager(2, 1)->iKnoten;
+  double x7, n7, x9, n9;
+  ASSERT_EQ(d.GetAuflExtremEinw(B, 1, x7, n7, x9, n9), 1);
+  EXPECT_NEAR(x7, -m_drovik->CalcKnotEinw(1, "min", B, 1, 1, 7), 1e-12);
+  EXPECT_NEAR(n7, -m_drovik->CalcKnotEinw(1, "max", B, 1, 1, 7), 1e-12);
+  // after the mirroring both feet report the same horizontal reaction
+  double a7, b7, a9, b9;
+  d.GetAuflExtremEinw(A, 1, a7, b7, a9, b9);
+  EXPECT_NEAR(a7, x7, 1e-6);
+  EXPECT_NEAR(a9, x9, 1e-6);
+  // group 1 per metre: 2.3094/0.8 = 2.88675 and 2.0/0.8 = 2.5
+  CString s[4];
+  ASSERT_EQ(d.GetAuflExtrem(A, 1, 0.8, x7, n7, x9, n9, s[0], s[1], s[2], s[3]), 1);
+  EXPECT_NEAR(std::fabs(x9), 2.88675, 2e-4);
+  EXPECT_NEAR(std::fabs(n9), 2.88675, 2e-4);
+  EXPECT_NEAR(std::fabs(x7), 2.5, 2e-4);
+  const double v[4] = {n7, x7, n9, x9};
+  for (int i = 0; i < 4; ++i) {
+    CString want;
+    want.Format("%10.2lf", v[i]);
+    EXPECT_EQ(s[i], want) << i;
+  }
+  EXPECT_EQ(std::string(s[3]).substr(0, 6), "      ");
+  // group 0 selects nothing; the man load's action is accepted, beyond 28 there is none
+  d.GetAuflExtrem(A, 0, 0.8, x7, n7, x9, n9, s[0], s[1], s[2], s[3]);
+  EXPECT_EQ(x7, 0.0);
+  EXPECT_EQ(s[0], CString("\\qc - "));
+  EXPECT_EQ(Thrown([&] { d.GetAuflExtrem(A, 13, 0.8, x7, n7, x9, n9, s[0], s[1], s[2], s[3]); }),
+            "Parameter iEinwArt");
+  EXPECT_EQ(Thrown([&] { d.GetAuflExtremEinw(A, 29, x7, n7, x9, n9); }), "Parameter iEinw");
+  EXPECT_EQ(d.GetAuflExtremEinw(A, 22, x7, n7, x9, n9), 1);
+  EXPECT_NEAR(std::fabs(x9), 0.75, 2e-4);
+  // group 2 takes the man load: its largest vertical reaction 0.75 kN
+  d.GetAuflExtrem(A, 2, 0.0, x7, n7, x9, n9, s[0], s[1], s[2], s[3]);
+  EXPECT_NEAR(std::fabs(x9) + std::fabs(n9), 0.75, 2e-4);
+  // a node without support
+  EXPECT_EQ(d.GetAuflExtremEinw(m_dach->m_iFirstKnoten, 1, x7, n7, x9, n9), 0);
+  EXPECT_EQ(x7, 0.0);
+  // cell texts
+  EXPECT_EQ(d.FormatAuflWert("", 0.0005, false, 0), CString("\\qc - "));
+  EXPECT_EQ(d.FormatAuflWert("", -0.001, false, 0), CString("\\qc - "));
+  EXPECT_EQ(d.FormatAuflWert("", 1.234, false, 0), CString("      1.23"));
+}
+
+TEST_F(RoofLoadsTest, StateLines)
+{
+  // three-hinged roof, action 1: My at the middle of the left rafter w·l²/8 = 1.44338
+  DuoPitch(30.0, 30.0);
+  Last("g_l", 0.5);
+  Last("g_r", 0.5);
+  C1Dach& d = Build();
+  Solve();
+  d.SetzeBemessungsOrte();
+  d.CalcZustandsLinien();
+  const double mid = m_drovik->GetTL(1) / 2.0;
+  ZustandsLinie& my = d.m_ZustandsLinien[2 * 240 + 30 * 1 + 1];
+  ASSERT_GT(my.GetAnz(), 0);
+  const int i = my.FindX(mid, 1e-6);
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(std::fabs(my.GetZ(i)), 1.44338, 2e-4);
+  // deflections in mm
+  ZustandsLinie& wz = d.m_ZustandsLinien[3 * 240 + 30 * 1 + 1];
+  ASSERT_GT(wz.GetAnz(), i);
+  int m = 0;
+  double xl = 0.0;
+  m_drovik->Stabzug2Stab(1, mid, m, xl);
+  double r[12];
+  m_drovik->CalcXEinw(1, "max", "stab", m, xl, 1, 1, r);
+  EXPECT_NEAR(wz.GetZ(i), 1000.0 * r[2], 1e-9);
+  // action 2 (nothing on the collar beams) has no lines, action 0 always
+  EXPECT_EQ(d.m_ZustandsLinien[2 * 240 + 30 + 2].GetAnz(), 0);
+  EXPECT_GT(d.m_ZustandsLinien[2 * 240 + 30 + 0].GetAnz(), 0);
+  EXPECT_GT(d.m_ZustandsLinienA[1].GetAnz(), 0);
 }
