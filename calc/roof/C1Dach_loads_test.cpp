@@ -983,3 +983,105 @@ TEST_F(RoofLoadsTest, StateLines)
   EXPECT_GT(d.m_ZustandsLinien[2 * 240 + 30 + 0].GetAnz(), 0);
   EXPECT_GT(d.m_ZustandsLinienA[1].GetAnz(), 0);
 }
+
+// ---------------------------------------------------------------- solved with loads of the test
+
+TEST_F(RoofLoadsTest, ThreeHingedRoofUnderLoadsSetThroughTheAnalysis)
+{
+  // w = 0.5 kN/m² × e 0.8 / cos 30° = 0.46188 kN/m per horizontal projection on both rafters:
+  // V = w·l = 2.3094, H = w·l²/(2h) = 2.0, M(l/2) = w·l²/8 = 1.44338; at the foot
+  // N = −(H cos α + V sin α) = −2.88675, Qz = V cos α − H sin α = 1.0
+  DuoPitch(30.0, 30.0);
+  C1Dach& d = Build();
+  const double w = 0.5 * 0.8 / kCos30;
+  m_drovik->SetLastStrecke(1, 1, 0.0, -2000.0, w, w, "SPZ");
+  m_drovik->SetLastStrecke(1, 2, 0.0, -2000.0, w, w, "SPZ");
+  m_drovik->SetEinwUse(1, 1);
+  Solve();
+  const double tol = 2e-4, TL = m_drovik->GetTL(1);
+  for (int k = 1; k <= 2; ++k) {
+    const int foot = d.FindAuflager(k, 1)->iKnoten;
+    EXPECT_NEAR(std::fabs(Knot(1, foot, 9)), 2.3094, tol) << k;
+    EXPECT_NEAR(std::fabs(Knot(1, foot, 7)), 2.0, tol) << k;
+    EXPECT_NEAR(std::fabs(StabX(1, k, TL / 2.0, 10)), 1.44338, tol) << k;
+    EXPECT_NEAR(StabX(1, k, 1e-6, 6), -2.88675, tol) << k;
+    EXPECT_NEAR(std::fabs(StabX(1, k, 1e-6, 8)), 1.0, tol) << k;
+  }
+  // mirrored chain 2: the same moment sign as chain 1
+  EXPECT_NEAR(StabX(1, 1, TL / 2.0, 10), StabX(1, 2, TL / 2.0, 10), 1e-6);
+}
+
+TEST_F(RoofLoadsTest, TieTakesTheThrust)
+{
+  // the same roof with a tie and the right foot held vertically only: the tie carries the
+  // whole thrust H = 2.0 as tension, the left foot none
+  New(2);
+  const double h = 5.0 * std::tan(30.0 * 3.1415 / 180.0);
+  const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 5.0, 0, 0, "");
+  const int r2 = m_b->Bauteil(2, 5.0, h, 30.0);
+  m_b->Lager(r2, 1, 0.0, 1, 0, "B");
+  m_b->Zugband(210000.0, 2.0);
+  C1Dach& d = Build();
+  const double w = 0.5 * 0.8 / kCos30;
+  m_drovik->SetLastStrecke(1, 1, 0.0, -2000.0, w, w, "SPZ");
+  m_drovik->SetLastStrecke(1, 2, 0.0, -2000.0, w, w, "SPZ");
+  m_drovik->SetEinwUse(1, 1);
+  Solve();
+  ASSERT_TRUE(d.IsBauteilVorhanden(7));
+  EXPECT_NEAR(StabX(1, 7, m_drovik->GetTL(7) / 2.0, 6), 2.0, 2e-4);
+  EXPECT_NEAR(Knot(1, d.FindAuflager(1, 1)->iKnoten, 7), 0.0, 2e-4);
+  EXPECT_NEAR(std::fabs(Knot(1, d.FindAuflager(1, 1)->iKnoten, 9)), 2.3094, 2e-4);
+}
+
+TEST_F(RoofLoadsTest, SoundnessCheckOfAMechanism)
+{
+  // both feet held vertically only: nothing holds the roof horizontally
+  New(2);
+  const double h = 5.0 * std::tan(30.0 * 3.1415 / 180.0);
+  const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
+  m_b->Lager(r1, 1, 0.0, 1, 0, "A");
+  m_b->Lager(r1, 2, 5.0, 0, 0, "");
+  const int r2 = m_b->Bauteil(2, 5.0, h, 30.0);
+  m_b->Lager(r2, 1, 0.0, 1, 0, "B");
+  Last("g_l", 0.5);
+  Last("g_r", 0.5);
+  m_b->Querschnitte(8.0, 20.0, 0.8);
+  m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 0, 0, 0);
+  m_input = std::make_unique<C1DachInput>(m_ostrel.get());
+  m_input->ReadAll();
+  auto xx = std::make_unique<C1DrovikXX>();
+  xx->m_pInput = m_input.get();
+  m_drovik = std::move(xx);
+  m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
+  EXPECT_EQ(m_dach->CalcPlausi(m_input.get()), 0);
+}
+
+TEST_F(RoofLoadsTest, ZonesThatHipAndValleyRaftersDoNotHave)
+{
+  New(5);
+  const int r1 = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  for (const char* k : {"lh", "lwt", "lwf"})
+    m_b->SetDouble(r1, k, 4.0);
+  m_b->SetDouble(r1, "hh", 3.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 1, 0, "B");
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  C1Dach::WindZonenListe z;
+  Build().CalcWindZone(1, 1, 1, 2, 1, z);
+  EXPECT_EQ(z.GetSize(), 0);
+  // zone kind 1, face 1, wind from the left: one zone L over the whole hip line, from
+  // −c/s = 0 to r/s = 4/sin 45° = 5.65685
+  m_dach->CalcWindZone(1, 1, 1, 1, 1, z);
+  ASSERT_EQ(z.GetSize(), 1);
+  EXPECT_EQ(z[0].cZone, 'L');
+  EXPECT_NEAR(z[0].xe, 5.65685, 1e-5);
+  EXPECT_EQ(Thrown([&] { m_drovik->CalcKehlbalkenLagerung(1, 'L', 1); }),
+            "C1DrovikX::CalcKehlbalkenLagerung; falscher Dachtyp");
+  EXPECT_EQ(Thrown([&] { m_drovik->CalcKehlbalkenLagerung(3, 'L', 1); }),
+            "C1DrovikX::CalcKehlbalkenLagerung; Parameter iBauteil");
+  EXPECT_EQ(Thrown([&] { m_drovik->CalcKehlbalkenLagerung(1, 'X', 1); }),
+            "C1DrovikX::CalcKehlbalkenLagerung; Parameter Ort");
+}

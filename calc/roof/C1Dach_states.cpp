@@ -271,7 +271,6 @@ int C1Dach::GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7,
 double C1Dach::GetKmodOrt(int iStabzug, double x, int iQuer, int iKomb, const CString& sKomb)
 {
   C1DrovikX& d = *m_pDrovik;
-  const int kled = d.m_Komb.GetKombKLED(iKomb, sKomb);
   C1Quer q[3];
   int n[3] = {};
   if (iQuer < 1 || iQuer > 3 || d.GetQuerStabzug(iStabzug, x, q[0], q[1], q[2], n[0], n[1], n[2]) < iQuer)
@@ -282,8 +281,12 @@ double C1Dach::GetKmodOrt(int iStabzug, double x, int iQuer, int iKomb, const CS
     return 1.0;
   auto* h = dynamic_cast<C1BemessungHolz*>(b);
   const int art = h ? h->GetHolzArt() : 1;
+  const int code = b->Bemetyp;
+  if (code != 9 && code != 3 && code != 23)
+    return 1.0;
   const int nkl = m_pInput->nutzKlasse;
-  switch (b->Bemetyp) {
+  const int kled = d.m_Komb.GetKombKLED(iKomb, sKomb);
+  switch (code) {
   case 9:
     return C1BemessungDIN1052_1::Calc_kMod(nkl, kled, art);
   case 3: {
