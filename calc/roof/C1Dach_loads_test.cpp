@@ -1181,10 +1181,9 @@ TEST_F(CollarBeamRefTest, ReactionsAgainstTheReferenceSolver)
 
 // The statically indeterminate forces of this roof differ between the analysis and the
 // reference solver (collar-beam force by about 3 %, the moments at the connection nodes by
-// about 15 %; a two-span rafter agrees to 5e-4). Without overhangs the analysis's horizontal
-// foot reaction agrees with the reference while the end forces of its own foot member imply a
-// thrust 1 % smaller: the member results are not in equilibrium with the reactions. Left for
-// the analysis to settle; run with --gtest_also_run_disabled_tests.
+// about 15 %; a two-span rafter agrees to 5e-4); both solutions are in equilibrium at the
+// connection nodes, so the two models differ in stiffness. Left for the analysis to settle;
+// run with --gtest_also_run_disabled_tests.
 TEST_F(CollarBeamRefTest, DISABLED_ForcesAgainstTheReferenceSolver)
 {
   C1Dach& d = Roof();
