@@ -1211,3 +1211,33 @@ TEST_F(CollarBeamRefTest, DISABLED_ForcesAgainstTheReferenceSolver)
                 std::fabs(M12), rel(M12)) << einw;
   }
 }
+
+TEST_F(RoofLoadsTest, ThreeHingedRoofUnderWindFromTheLeft)
+{
+  // action 6 without overhangs: F 0.364 kN/m over 1.2/cos 30° = 1.38564, H 0.208 over
+  // 3.8/cos 30° = 4.38786 on the left rafter (pressing along its inward normal
+  // (sin 30°, cos 30°)); I −0.208 over 4.38786 and J −0.26 over 1.38564 on the right one
+  // (normal (−sin 30°, cos 30°)). Resultant: X = 1.41705·0.5 + 1.27295·0.5 = 1.3450,
+  // Z = 1.41705·0.86603 − 1.27295·0.86603 = 0.1248 (downwards); the reactions carry it
+  DuoPitch(30.0, 30.0);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  C1Dach& d = Build();
+  Solve();
+  const int A = d.FindAuflager(1, 1)->iKnoten, B = d.FindAuflager(2, 1)->iKnoten;
+  EXPECT_NEAR(Knot(6, A, 7) + Knot(6, B, 7), 1.3450, 2e-4);
+  EXPECT_NEAR(Knot(6, A, 9) + Knot(6, B, 9), 0.1248, 2e-4);
+  PlaneFrameRef ref;
+  FeedReference(ref, *m_drovik, d, 6, 1.1e7);
+  ref.Solve();
+  for (int node : {A, B}) {
+    EXPECT_NEAR(Knot(6, node, 7), -ref.Reaction(node).X, 1e-6) << node;
+    EXPECT_NEAR(Knot(6, node, 9), -ref.Reaction(node).Z, 1e-6) << node;
+  }
+  EXPECT_NEAR(std::fabs(Knot(6, A, 7)), 0.7460, 2e-4);
+  EXPECT_NEAR(std::fabs(Knot(6, A, 9)), 0.4823, 2e-4);
+  EXPECT_NEAR(std::fabs(Knot(6, B, 7)), 0.5990, 2e-4);
+  EXPECT_NEAR(std::fabs(Knot(6, B, 9)), 0.3575, 2e-4);
+}
