@@ -16,15 +16,16 @@ int main(int argc, char** argv)
 {
   bool lasten = false;
   const char* path = nullptr;
+  int nPaths = 0;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--lasten") == 0)
+    if (std::strcmp(argv[i], "--lasten") == 0) {
       lasten = true;
-    else if (!path)
+    } else {
       path = argv[i];
-    else
-      path = nullptr, argc = 0;
+      ++nPaths;
+    }
   }
-  if (!path) {
+  if (nPaths != 1) {
     std::fprintf(stderr, "usage: roof_model [--lasten] POS.vkx\n");
     return 2;
   }
