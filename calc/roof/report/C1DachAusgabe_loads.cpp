@@ -92,9 +92,9 @@ int C1DachAusgabe::WriteBelastung()
       Zeile(6, {B[i].desc, gitter[i]});
   for (int i = 1; i <= 2; ++i)
     if (B[i].art > 0 && sack[i] > 0.05) {
-      const C1DachInput::SchneesackDef& s = m_Input.m_Schneesack[i - 1];
+      const C1DachInput::VerwehungDef& s = m_Input.m_Verwehung[i];
       Zeile(7, {B[i].desc, sack[i]});
-      Zeile(25, {s.gamma, s.muW, s.L});
+      Zeile(25, {s.gamma, s.mu, s.ls});
     }
   if (T.schneeZusatzBetrachtung)
     Zeile(8, {T.schneeCest});

@@ -378,7 +378,7 @@ TEST_F(RoofReportTest, DeadAndSnowLoads)
   m_b->SetDouble(last, "schneeAnsammHR", 0.06);
   C1DachAusgabe& a = Open();
   m_input->m_Bauteile[1].alpha = 20.0;
-  m_input->m_Schneesack[1] = {2.0, 1.2, 3.5, 0.0, 0.0};
+  m_input->m_Verwehung[2] = {2.0, 1.2, 3.5, 0.0, 0.0};
   EXPECT_EQ(a.WriteBelastung(), 1);
   EXPECT_EQ(Row("Eigengewicht Sparren", 6),
             (Strings{"Eigengewicht Sparren", "bezogen auf DF", "0.50", "kN/m²", "", "0.60"}));
