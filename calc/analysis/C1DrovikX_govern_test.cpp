@@ -1,5 +1,6 @@
 #include "C1DrovikX.h"
 
+#include "C1BemessungEC5.h"
 #include "C1Exception.h"
 #include "drovik.h"
 #include "drovik_analysis.h"
@@ -44,6 +45,8 @@ protected:
     m.E = 10000.0;
     m.G = 500.0;
     a->RecMate(&m, 1, 1);
+    if (bHolz)
+      a->SetMate(1, &holz);  // timber design to EC 5: the classes of the actions count
     C1Quer q;
     q.Name = "Sparren";
     q.A = 100.0;
@@ -68,6 +71,7 @@ protected:
     a->SetLastStrecke(3, 0, 0.0, 4.0, 1.2, 1.2, "SGZ");
     a->SetLastStrecke(4, 0, 0.0, 4.0, 0.0005, 0.0005, "SGZ");  // too small to be written
     ASSERT_EQ(a->CalcSystem(0), 1);
+    a->m_Komb.FillKLEDTabelle();
     const double m15[] = {0, -2.25, -4.5, 1.8, 0.0}, m4[] = {0, 4.0, 3.0, -1.2, 0.0};
     for (int e = 1; e <= 4; ++e) {
       SEinwirkung ew;
@@ -139,7 +143,18 @@ protected:
     return b;
   }
   Lf L[5];
+  bool bHolz = false;
+  C1BemessungEC5 holz;
   std::unique_ptr<C1DrovikX> a;
+};
+
+class GovernHolzTest : public GovernTest {
+protected:
+  void SetUp() override
+  {
+    bHolz = true;
+    GovernTest::SetUp();
+  }
 };
 
 } // namespace
@@ -299,6 +314,31 @@ TEST_F(GovernTest, LoadDurationClassInTimberDesign)
   CString s;
   EXPECT_NEAR(a->CalcXZ(2, 1, 1, "STAB", 1, 1.5, 11, 1, 1, &k, &s), -9.7875, 1e-4);
   EXPECT_EQ(k, 1);
+}
+
+TEST_F(GovernHolzTest, LoadDurationClassOfTheLoadCases)
+{
+  // G "ständig" (1), S "mittel" (3), W "sehr kurz" (5); a class holds the load cases up to it
+  Kombinationen();
+  Komb(6, 1, {{L[2].lf, 1.0, 1.2, 1.0}, {L[1].lf, 1.0, 1.35, 1.0}});
+  int k;
+  CString s;
+  // class 1: only G counts, 1.35·(−2.25) = −3.0375 in every fundamental combination (the last
+  // one governs a tie); combination 6 is cut at S, whose favourable factor is not 0
+  EXPECT_NEAR(a->CalcXZ(2, 1, 1, "STAB", 1, 1.5, 11, 1, 1, &k, &s), -3.0375, 1e-4);
+  EXPECT_EQ(k, 3);
+  EXPECT_STREQ(s, Muster({{1, '1'}}));
+  // class 3 adds the snow: combination 1 with −9.7875 again (6: 1.2·(−4.5) − 3.0375 = −8.4375)
+  EXPECT_NEAR(a->CalcXZ(2, 1, 3, "STAB", 1, 1.5, 11, 1, 1, &k, &s), -9.7875, 1e-4);
+  EXPECT_EQ(k, 1);
+  // combination 6 alone: nothing taken in class 1, then evaluated with its pattern of
+  // favourable factors: 1.0·(−4.5) + 1.0·(−2.25)
+  EXPECT_NEAR(a->CalcXZ(2, -6, 1, "STAB", 1, 1.5, 11, 1, 1, &k, &s), -6.75, 1e-4);
+  EXPECT_EQ(k, 6);
+  EXPECT_STREQ(s, Muster({}));
+  // the search in class 5 is the plain one
+  EXPECT_NEAR(a->CalcXZ(1, 1, 5, "STAB", 1, 1.5, 11, 1, 1, &k, &s), 0.45, 1e-4);
+  EXPECT_EQ(k, 2);
 }
 
 TEST_F(GovernTest, DuplicateFilter)
