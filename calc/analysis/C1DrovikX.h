@@ -204,6 +204,17 @@ public:
   // dead-load segments back to none
   void ResetLastEG();
 
+  // extreme (iTyp 2 minimum, otherwise maximum) of a value f(x) along [0, L]: interior peaks
+  // on ten steps, refined three levels deep, searched on after each peak found; the value, its
+  // position (-1 when none), the combination and pattern of f there, and the number of tries
+  using ExtremWertFn = std::function<double(double x, int& iKomb, CString& sKomb)>;
+  static int SucheExtrem(int iTyp, double L, const ExtremWertFn& f, double& xExtrem,
+                         double& wExtrem, int& iKomb, CString& sKomb);
+  // the first peak in [xa, xe], refined; its position, or -1 when there is none
+  static double SucheExtremIntervall(int iTyp, double xa, double xe, int iTiefe,
+                                     const ExtremWertFn& f, double& wExtrem, int& iKomb,
+                                     CString& sKomb);
+
   // rotation helpers
   static void DrehMatrix(double alpha, double beta, double gamma, double R[3][3]);
   static void DrehVektor(double* v, const double R[3][3], int n, int iSinn);

@@ -973,3 +973,62 @@ TEST_F(AnalysisResults, LineStoreKeepsOnePointPerPositionAndMillimetres)
   EXPECT_EQ(d.L[0].GetAnz(), 1);
   EXPECT_EQ(d.L[1].GetAnz(), 0);
 }
+
+// ---- Extreme along a member ---------------------------------------------------------------------
+
+TEST(SucheExtrem, FindsTheHighestPeakAndItsState)
+{
+  // sin(πx)·(1 + x/10) on [0, 3]: maxima near x = 0.5 (1.05) and 2.5 (1.25), a minimum near
+  // x = 1.5 (−1.15); the search keeps the better peak with the state of f there
+  auto f = [](double x, int& k, CString& s) {
+    k = static_cast<int>(std::lround(x * 100.0));
+    s = x > 2.0 ? "rechts" : "links";
+    return std::sin(M_PI * x) * (1.0 + x / 10.0);
+  };
+  double x = 0.0, w = 0.0;
+  int k = 0;
+  CString s;
+  const int n = C1DrovikX::SucheExtrem(1, 3.0, f, x, w, k, s);
+  EXPECT_GE(n, 2);
+  // the peaks of sin(πx)(1 + x/10) lie where tan(πx) = −π(10 + x); near x = 2.5 + d that is
+  // cot(πd) = π(12.5 + d), d = 1/(12.5 π²) = 0.0081, value cos(0.0081 π)·1.25081 = 1.2504;
+  // near 1.5: d = 1/(11.5 π²) = 0.0088, value −cos(0.0088 π)·1.15088 = −1.1504. The finest
+  // step is 0.3 · 2/10 · 2/10 = 0.012, so a position is found within 0.006.
+  EXPECT_NEAR(x, 2.5081, 0.006);
+  EXPECT_NEAR(w, 1.2504, 2e-4);
+  EXPECT_EQ(k, std::lround(x * 100.0));
+  EXPECT_STREQ(s.GetString(), "rechts");
+  C1DrovikX::SucheExtrem(2, 3.0, f, x, w, k, s);
+  EXPECT_NEAR(x, 1.5088, 0.006);
+  EXPECT_NEAR(w, -1.1504, 2e-4);
+  EXPECT_STREQ(s.GetString(), "links");
+}
+
+TEST(SucheExtrem, RefinesAnOffGridPeak)
+{
+  // 3 − (x − 1.234)² on [0, 4]: steps 0.4, 0.08, 0.016 find x = 1.232
+  auto f = [](double x, int& k, CString&) {
+    k = 1;
+    return 3.0 - (x - 1.234) * (x - 1.234);
+  };
+  double x, w;
+  int k = 0;
+  CString s;
+  C1DrovikX::SucheExtrem(1, 4.0, f, x, w, k, s);
+  EXPECT_NEAR(x, 1.232, 1e-9);
+  EXPECT_NEAR(w, 3.0 - 0.002 * 0.002, 1e-12);
+  EXPECT_EQ(k, 1);
+}
+
+TEST(SucheExtrem, NoInteriorPeakOrNoLength)
+{
+  auto f = [](double x, int&, CString&) { return x; };
+  double x, w;
+  int k = 0;
+  CString s;
+  EXPECT_EQ(C1DrovikX::SucheExtrem(1, 2.0, f, x, w, k, s), 1);
+  EXPECT_EQ(x, -1.0);
+  EXPECT_EQ(w, -9999999.0);
+  EXPECT_EQ(C1DrovikX::SucheExtrem(2, 0.001, f, x, w, k, s), 0);
+  EXPECT_EQ(w, 9999999.0);
+}
