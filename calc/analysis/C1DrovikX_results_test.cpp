@@ -1032,3 +1032,132 @@ TEST(SucheExtrem, NoInteriorPeakOrNoLength)
   EXPECT_EQ(C1DrovikX::SucheExtrem(2, 0.001, f, x, w, k, s), 0);
   EXPECT_EQ(w, 9999999.0);
 }
+
+// ---- Roof hooks that read the input ------------------------------------------------------------
+
+namespace
+{
+struct RoofHooks : ::testing::Test
+{
+  RoofHooks() : input(nullptr)
+  {
+    xx.m_pInput = &input;
+    input.m_iBemetyp = 6;
+    // actions numbered as the roof driver does: 1 G, 2 imposed, 3 snow, 6 wind
+    C1Komb& k = xx.m_Komb;
+    k.SetEinwirkung(1, 'G', 0, 1, "G", 0, false, false, false);
+    k.SetEinwirkung(2, 'Q', 6, 4, "Q", 0, false, false, false);
+    k.SetEinwirkung(3, 'S', 8, 4, "S", 0, false, false, false);
+    k.SetEinwirkung(6, 'S', 7, 4, "W", 0, false, false, false);
+    for (int e : {1, 2, 3, 6})
+      lf[e] = k.GetLastfall(e, 1);
+    k.mKombAnz = 1;
+    SKombination& c = *k.GetKombination(1);
+    c.Art = 1;
+    c.Anz = 4;
+    int j = 0;
+    for (int e : {1, 2, 3, 6}) {
+      ++j;
+      c.Lf[j] = lf[e];
+      c.ga_o[j] = 1.0;
+      c.ksi[j] = 1.0;
+    }
+  }
+  CString Muster(std::initializer_list<int> on) const
+  {
+    CString p('0', 80);
+    for (int e : on)
+      p.SetAt(lf[e], '1');
+    return p;
+  }
+  C1DrovikXX xx;
+  C1DachInput input;
+  int lf[7] = {};
+};
+}  // namespace
+
+TEST_F(RoofHooks, CombinationWithAdditionalLoadsUnderDin1052_1988)
+{
+  auto& t = input.m_Texte;
+  t.q = 0.5;
+  t.sk = 0.8;
+  EXPECT_TRUE(xx.KombFlag(1, Muster({1, 3, 6})));   // wind with snow
+  EXPECT_FALSE(xx.KombFlag(1, Muster({1, 3})));     // no wind switched on
+  EXPECT_TRUE(xx.KombFlag(1, Muster({1, 6})));      // any action up to 5 counts, G as well
+  EXPECT_FALSE(xx.KombFlag(1, Muster({6})));
+  // without snow load only an additional load of kind 2 stands in for it
+  t.sk = 0.0;
+  EXPECT_FALSE(xx.KombFlag(1, Muster({1, 3, 6})));
+  input.m_ZusLasten.SetSize(2);
+  input.m_nZusLasten = 1;
+  input.m_ZusLasten[1].einwArt = 2;
+  input.m_ZusLasten[1].qa = 1.0;
+  EXPECT_TRUE(xx.KombFlag(1, Muster({1, 6})));
+  input.m_ZusLasten[1].qa = 0.005;  // negligible
+  EXPECT_FALSE(xx.KombFlag(1, Muster({1, 3, 6})));
+  // the imposed load (action 2) with wind
+  t.q_K1 = 0.5;
+  EXPECT_TRUE(xx.KombFlag(1, Muster({2, 6})));
+  // no wind pressure: only an additional load of kind 3..5 stands in for it
+  t.q = 0.0;
+  EXPECT_FALSE(xx.KombFlag(1, Muster({2, 6})));
+  input.m_ZusLasten[1].einwArt = 4;
+  input.m_ZusLasten[1].qe = 2.0;
+  EXPECT_TRUE(xx.KombFlag(1, Muster({2, 6})));
+  t.windLNicht = t.windRNicht = t.windGNicht = t.windRandNicht = t.windMitteNicht = true;
+  EXPECT_FALSE(xx.KombFlag(1, Muster({2, 6})));
+  // other codes and no combination: the base flag
+  t.windMitteNicht = false;
+  xx.m_bKombFlag = true;
+  EXPECT_TRUE(xx.KombFlag(0, Muster({})));
+  input.m_iBemetyp = 3;
+  EXPECT_TRUE(xx.KombFlag(1, Muster({})));
+  xx.m_bKombFlag = false;
+  EXPECT_FALSE(xx.KombFlag(1, Muster({2, 6})));
+}
+
+TEST_F(RoofHooks, SupportSpringsAndKmodFromTheInput)
+{
+  input.m_Bauteile.SetSize(3);
+  input.m_Bauteile[1].art = 1;
+  input.m_Bauteile[2].art = 2;
+  C1DachInput::AuflagerDef fuss, first, zwischen;
+  fuss.iKnoten = 1;
+  fuss.art = 1;
+  first.iKnoten = 2;
+  first.art = 2;
+  zwischen.iKnoten = 3;
+  zwischen.art = 4;
+  input.m_Bauteile[1].Auflager.Add(fuss);
+  input.m_Bauteile[1].Auflager.Add(first);
+  input.m_Bauteile[2].Auflager.Add(zwischen);
+  EXPECT_FALSE(xx.IsAuflFeder(1, 2));  // a foot support
+  EXPECT_TRUE(xx.IsAuflFeder(2, 2));   // the ridge support is a spring
+  EXPECT_FALSE(xx.IsAuflFeder(3, 2));  // kind 4
+  EXPECT_TRUE(xx.IsAuflFeder(9, 2));   // no support refers to it
+  EXPECT_FALSE(xx.IsAuflFeder(9, 1));
+  EXPECT_FALSE(xx.IsAuflFeder(0, 2));
+  input.m_Bauteile[1].art = 0;  // a free slot is not read
+  EXPECT_TRUE(xx.IsAuflFeder(1, 2));
+
+  // kmod of solid timber (EN 1995-1-1, table 3.1): service class 1 and 2: 0.6, 0.7, 0.8, 0.9,
+  // 1.1; class 3: 0.5, 0.55, 0.65, 0.7, 0.9
+  input.m_iBemetyp = 3;
+  input.nutzKlasse = 1;
+  EXPECT_DOUBLE_EQ(xx.GetKmod(1, 0), 0.6);
+  EXPECT_DOUBLE_EQ(xx.GetKmod(4, 0), 0.9);
+  input.nutzKlasse = 3;
+  EXPECT_DOUBLE_EQ(xx.GetKmod(3, 0), 0.65);
+  input.m_iBemetyp = 23;
+  EXPECT_DOUBLE_EQ(xx.GetKmod(5, 0), 0.9);
+  input.m_iBemetyp = 9;
+  input.nutzKlasse = 2;
+  EXPECT_DOUBLE_EQ(xx.GetKmod(2, 0), 0.7);
+  for (int k : {0, 6})
+    EXPECT_EQ(xx.GetKmod(k, 0), 1.0);
+  input.nutzKlasse = 0;
+  EXPECT_EQ(xx.GetKmod(2, 0), 1.0);
+  input.nutzKlasse = 1;
+  input.m_iBemetyp = 6;
+  EXPECT_EQ(xx.GetKmod(2, 0), 1.0);
+}
