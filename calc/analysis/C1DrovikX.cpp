@@ -233,32 +233,6 @@ int C1DrovikX::SetQuerStabzug(int iStabzug, int iNr, C1Quer* pQuer)
   return 1;
 }
 
-int C1DrovikX::GetQuerStabzug(int iStabzug, double x, C1Quer& q1, C1Quer& q2, C1Quer& q3,
-                              int& n1, int& n2, int& n3)
-{
-  if (iStabzug < 0 || iStabzug > 9)
-    ThrowText("C1DrovikX::GetQuerStabzug, unzul. Parameter iStabzug");
-  n1 = n2 = n3 = 0;
-  int n = 0;
-  C1Quer* out[3] = {&q1, &q2, &q3};
-  int* nr[3] = {&n1, &n2, &n3};
-  const double TL = Stabzug[iStabzug].TL;
-  for (int i = 1; i <= m_nMaxQuer[iStabzug]; ++i) {
-    const C1Quer& q = m_Quer[iStabzug * DROVIKX_MAXQUER + i];
-    if (q.iQuer < 1)
-      continue;
-    const double xe = q.xe <= 1e-4 ? TL : q.xe;
-    if (m_nMaxQuer[iStabzug] == 1 || (q.xa - 1e-6 <= x && x <= xe + 1e-6)) {
-      if (n < 3) {
-        *out[n] = q;
-        *nr[n] = i;
-      }
-      ++n;
-    }
-  }
-  return n;
-}
-
 int C1DrovikX::SetQuerschnitte2Drovik(int iStabzug)
 {
   const char* place = "C1DrovikX::SetQuerschnitte2Drovik";

@@ -80,9 +80,6 @@ public:
   bool IsAtMemberEnd(int iStabzug, double x, double& xa, double& xe);
   int GetAuflArt(int iKnot, int iAuflRichtg);
   bool IsAufl(int iKnot);
-  // partial sections at x: count, copies of sections 1..3 and their numbers (0 none)
-  int GetQuerStabzug(int iStabzug, double x, C1Quer& q1, C1Quer& q2, C1Quer& q3, int& n1,
-                     int& n2, int& n3);
 
   // actions and loads on chains
   int SetEinwirkung(int iEinw, char cArt, int Art, int KLED, const char* desc, int AltGrp,
@@ -214,6 +211,63 @@ public:
   static double SucheExtremIntervall(int iTyp, double xa, double xe, int iTiefe,
                                      const ExtremWertFn& f, double& wExtrem, int& iKomb,
                                      CString& sKomb);
+  // extreme (iTyp 2 minimum, otherwise maximum) along member iStab of the governing value of
+  // component iKomponente over the combinations of iKombArt (CalcXZ); the number of tries
+  int SucheExtremStab(int iTyp, int iKomponente, int iStab, int iKombArt, int iSchalter1,
+                      int iSchalter2, double& xExtrem, double& wExtrem, int& iKomb,
+                      CString& sKomb);
+
+  // ---- sections along a chain, span data, governing states ------------------------------------
+  // sections at x: mode 1 one section interpolated between stretches, mode 2 up to three
+  // overlapping partial sections (a fourth adds 1 to the count); numbers 0 mark empty places
+  int GetQuerStabzug(int iStabzug, double x, C1Quer& q1, C1Quer& q2, C1Quer& q3, int& n1,
+                     int& n2, int& n3);
+  int GetQuerStabzugAt(int iStabzug, double x, C1Quer& q1, C1Quer& q2, int& n1, int& n2);
+  C1Quer GetQuer(int iStabzug, double x, int iQuerNr);  // place 1..3, 0 an empty section
+  double GetQuerA(int iStabzug, double x, int iQuerNr);
+  double GetQuerIy(int iStabzug, double x, int iQuerNr);
+  double GetQuerIz(int iStabzug, double x, int iQuerNr);
+  double GetQuerH(int iStabzug, double x, int iQuerNr);
+  double GetQuerB(int iStabzug, double x, int iQuerNr);
+  double GetUeberlappung(int iStabzug, int iQuer1, int iQuer2) const;
+  // shares of the partial sections in N, Qy, Qz, Mx, My, Mz (t1..t6) and the composite's
+  // centroid values and the sections' shares of its Iy (V1..V5)
+  void CalcTeilSchnittgr(int iStabzug, double x, double t1[3], double t2[3], double t3[3],
+                         double t4[3], double t5[3], double t6[3], double* V1, double* V2,
+                         double* V3, double* V4, double* V5);
+  // span data from the supports in direction iRichtung (1 z, 2 y, else none): span type 1
+  // single span, 2 not supported at both ends, 3 inner member, 4 end member of a continuous run
+  virtual double CalcZulF(int iStabzug, double x, int iRichtung, double dTeilerFeld,
+                          double dTeilerKrag, bool bMehrStab);
+  virtual double CalcFeldL(int iStabzug, double x, int iRichtung);
+  virtual double CalcSkTraeger(int iStabzug, double x, int iRichtung);
+  virtual int CalcFeldTyp(int iStabzug, double x, int iRichtung);
+  // governing value of component iKomponente (1..12) of member ("STAB") or node iStab at x
+  // over the combinations selected by iKombArt (0 all, 1..5 a rule, 6 fire, -n only n):
+  // iModus 0 larger magnitude, 1 largest, 2 smallest; combination 0 when none; cached
+  double CalcXZ(int iModus, int iKombArt, CString sArt, int iStab, double x, int iKomponente,
+                int iSchalter1, int iSchalter2, int* piKomb, CString* psKombStr);
+  // the same with the load cases of load-duration class iKLED in timber design, the value
+  // recomputed for the governing combination and pattern; not cached
+  double CalcXZ(int iModus, int iKombArt, int iKLED, CString sArt, int iStab, double x,
+                int iKomponente, int iSchalter1, int iSchalter2, int* piKomb,
+                CString* psKombStr);
+  // state iNr (from 1) of the enumeration of every combination, pattern and deflection
+  // situation: 1 beyond the last state; otherwise 0 with the combination (0 for no state),
+  // its pattern and the twelve member results at x
+  int NextSchnittgrKomb(int iNr, int iStab, double x, int iSchalter1, int iSchalter2,
+                        int* piKomb, CString* psKombStr, double r[12]);
+  int NextSchnittgrKomb(int iNr, int iStab, double x, int iSchalter1, int iSchalter2,
+                        int* piKomb, CString* psKombStr, double* r1, double* r2, double* r3,
+                        double* r4, double* r5, double* r6, double* r7, double* r8, double* r9,
+                        double* r10, double* r11, double* r12);
+  // true when a state of the same load-case factors was seen at this member and position
+  // (only with the duplicate filter m_bKombBekannt on)
+  bool IsKombBekannt(int iKomb, CString KombStr, int iStab, double x);
+  // shear force Qz (iTyp 1) or Qy of a combination at chain position x, and at the span end
+  // nearer to x; 0 off the chain
+  double CalcQStelle(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
+  double CalcQFeldrand(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
 
   // rotation helpers
   static void DrehMatrix(double alpha, double beta, double gamma, double R[3][3]);
@@ -266,8 +320,22 @@ public:
   ZustandsLinie* m_pKurvenStab[4][8] = {};
   ZustandsLinie* m_pKurvenKnot[4][8] = {};
   int m_iKurvenEinw[4] = {};
+  bool m_bKombBekannt = false;  // duplicate filter of the enumerated states
 
 private:
+  const C1Quer& QuerAt(int iStabzug, int iNr) const;
+  void Uebergang(int iStabzug, int k, double x, C1Quer& q);
+  // spring value of a node's support in direction iRichtung, 0 when free
+  double FederWert(int iKnot, int iRichtung);
+  // the supported nodes A before and B after x and their distance; false when x is off the chain
+  bool FeldGrenzen(int iStabzug, double x, int iRichtung, int& A, int& B, double& L);
+  bool IsKombGewaehlt(int w, int iKombArt);
+  // load-case value of a component with its value hook, result limit and deformation factor
+  double LastfallWert(int lf, const SKombination& k, const CString& sArt, int iStab, double x,
+                      int iKomp, int s1, int s2);
+  double SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const CString& sArt,
+                 int iStab, double x, int iKomponente, int iSchalter1, int iSchalter2,
+                 int* piKomb, CString* psKombStr);
   void CheckStabzug(int iStabzug, const char* place) const;
   void LastfallSchritt(int lf, bool bStab, int iStab, double x, int s1, int s2, double v[12]);
   int KurvenSatzVonLf(int iLf) const;
@@ -280,3 +348,6 @@ private:
   int m_iOrtWalk[DROVIKX_MAXSTABZUG];
   bool m_bOrtWalk[DROVIKX_MAXSTABZUG] = {};
 };
+
+// the smaller of a and b, a value not above 0.01 counting as absent; 0 when both are absent
+double MinPositive(double a, double b);

@@ -1,5 +1,7 @@
 #include "C1DrovikX.h"
 
+#include "C1Exception.h"
+
 #include <cmath>
 
 namespace
@@ -85,4 +87,20 @@ int C1DrovikX::SucheExtrem(int iTyp, double L, const ExtremWertFn& f, double& xE
       break;
   }
   return nVersuche;
+}
+
+int C1DrovikX::SucheExtremStab(int iTyp, int iKomponente, int iStab, int iKombArt,
+                               int iSchalter1, int iSchalter2, double& xExtrem, double& wExtrem,
+                               int& iKomb, CString& sKomb)
+{
+  if (iStab < 0 || iStab > 1000)
+    ThrowText("C1DrovikX::SucheExtremStab, unzul. Parameter iStab");
+  const int iModus = iTyp == 2 ? 2 : 1;
+  auto f = [&](double x, int& k, CString& s) {
+    k = 0;
+    s.Empty();
+    return CalcXZ(iModus, iKombArt, "Stab", iStab, x, iKomponente, iSchalter1, iSchalter2, &k,
+                  &s);
+  };
+  return SucheExtrem(iTyp, Stab[iStab].L, f, xExtrem, wExtrem, iKomb, sKomb);
 }

@@ -132,3 +132,4 @@ struct SOrt
   CString Name;
   SOrtErgebnis Ergebnis;
 };
+

@@ -1161,3 +1161,26 @@ TEST_F(RoofHooks, SupportSpringsAndKmodFromTheInput)
   input.m_iBemetyp = 6;
   EXPECT_EQ(xx.GetKmod(2, 0), 1.0);
 }
+
+TEST_F(AnalysisResults, ExtremeAlongAMemberOfTheGoverningValue)
+{
+  // the rafter under G = 1.5 kN/m of length, 1.35-fold: as a simply supported beam of span 4
+  // with 1.5·5/4 = 1.875 kN/m per horizontal length, M = 1.875·4²/8 = 3.75 kNm at mid-rafter;
+  // the kernel's My is negative for it: the minimum −1.35·3.75 lies at x = 2.5
+  Sparren();
+  ActionsGSW(*a, 0.0);
+  ASSERT_EQ(a->CalcSystem(0), 1);
+  Komb(1, 1, {{double(Lf(1)), 1.35, 1.0, 1.0}});
+  double x = 0.0, w = 0.0;
+  int k = 0;
+  CString s;
+  EXPECT_EQ(a->SucheExtremStab(2, 11, 1, 0, 1, 1, x, w, k, s), 2);
+  EXPECT_NEAR(x, 2.5, 1e-9);
+  EXPECT_NEAR(w, -1.35 * 3.75, 1e-4);
+  EXPECT_EQ(k, 1);
+  EXPECT_EQ(s[Lf(1)], '1');
+  // the largest My lies at the ends: no interior peak
+  EXPECT_EQ(a->SucheExtremStab(1, 11, 1, 0, 1, 1, x, w, k, s), 1);
+  EXPECT_EQ(x, -1.0);
+  EXPECT_THROW(a->SucheExtremStab(1, 11, 1001, 0, 1, 1, x, w, k, s), C1Exception);
+}
