@@ -9,6 +9,7 @@
 #include "PlaneFrameRef.h"
 #include "drovik.h"
 #include "drovik_analysis.h"
+#include "framework_throw_test.h"
 #include "numeric_helpers.h"
 
 #include <gtest/gtest.h>
@@ -475,7 +476,7 @@ TEST_F(AnalysisResults, NodeValuesOverAllActionsWithGroupsAndFire)
   // an array too short for the actions in use is refused by the framework
   CArray<int, int> kurz;
   kurz.SetSize(2);
-  EXPECT_ANY_THROW(a->CalcKnotEinw(-1, "max", 1, 1, 1, 9, &kurz));
+  EXPECT_THROWS_FRAMEWORK(a->CalcKnotEinw(-1, "max", 1, 1, 1, 9, &kurz), CInvalidArgException);
 }
 
 TEST_F(AnalysisResults, SupportShareOfTheFirstAction)
