@@ -80,6 +80,7 @@ public:
   int AnzStabAnKnot(int iKnot) const;
   bool IsAtMemberEnd(int iStabzug, double x, double& xa, double& xe);
   int GetAuflArt(int iKnot, int iAuflRichtg);
+  double CalcKehlbalkenLagerung(int iKehlbalken, char cOrt, int iEinw);  // calc/roof
   bool IsAufl(int iKnot);
 
   // actions and loads on chains
