@@ -4,9 +4,11 @@
 // leave are filled in directly.
 #include "C1DachAusgabe.h"
 
+#include "C1Bemessung.h"
 #include "C1Dach.h"
 #include "C1DachInput.h"
 #include "C1DrovikX.h"
+#include "C1Exception.h"
 #include "C1Ostrel.h"
 #include "C1RTFX.h"
 #include "C1RTFX_test_support.h"
@@ -115,7 +117,8 @@ protected:
         t = t.substr(4);
       const size_t a = t.find_first_not_of(' ');
       const size_t e = t.find_last_not_of(' ');
-      out.push_back(a == std::string::npos ? std::string() : t.substr(a, e - a + 1));
+      t = a == std::string::npos ? std::string() : t.substr(a, e - a + 1);
+      out.push_back(t == "\\ql" ? std::string() : t);
     }
     return out;
   }
@@ -136,6 +139,13 @@ protected:
       return {};
     const auto b = it.base() - 1;
     return Strings(b, b + std::min<ptrdiff_t>(n, t.end() - b));
+  }
+  // the input's section values on the member chains, as the design iteration leaves them
+  void SectionValuesOnChain()
+  {
+    for (int i = 1; i <= 8; ++i)
+      m_dach->m_pBemessung->InitQuer(m_input->m_Quer[i]);
+    m_dach->SetQuerschnitte();
   }
   static bool Has(const std::string& text)
   {
@@ -304,7 +314,9 @@ TEST_F(RoofReportResultsTest, UpliftFactors)
   EXPECT_NEAR(w.zone[1].UAh, 4.35, 1e-12);
   EXPECT_NEAR(w.zone[1].UAv, 4.2, 1e-12);
   EXPECT_NEAR(w.zone[1].UA, 6.0467, 1e-4);
-  EXPECT_EQ(w.zone[0].UA, 0.0);
+  // without middle-zone wind the unfavourable permanent Ah alone is left: UAh = 0 - (-1.35)
+  EXPECT_NEAR(w.zone[0].UA, 1.35, 1e-12);
+  EXPECT_EQ(w.zone[0].UAv, 0.0);
   // DIN 1052:1988: γG 1.0, γQ 1.1 and fG 1.2 on the permanent values: GAv = 0.9·1.2·2.0 = 2.16,
   // GAh = 1.0·1.2·(-1.0) = -1.2; wind -4.0·1.1 = -4.4
   w = C1DachAusgabe::CalcSogWerte(perm, {{8, -2.0, -4.0}}, 1.0, 1.1, 1.2);
@@ -333,9 +345,9 @@ TEST_F(RoofReportResultsTest, UpliftTableFollowsTheSwitchTheRecordsDoNot)
   m_input->m_Texte.windMitteNicht = true;
   m_input->sogMitcp1 = false;
   EXPECT_EQ(m_aus->WriteSognachweis(), 1);
-  EXPECT_TRUE(Has("Sicherheitsfaktor für ständige Auflagerlasten:  \\f2 g \\f1 = 0.90,  \\f2 g "
-                  "\\f1(ungünstig) = 1.00"));
-  EXPECT_TRUE(Has("Sicherheitsfaktor für Auflagerlasten infolge Wind: \\f2 g \\f1 = 1.10"));
+  EXPECT_TRUE(Has("Sicherheitsfaktor für ständige Auflagerlasten:  \\f2 g \\f1 =  0.90,  \\f2 g "
+                  "\\f1(ungünstig) =  1.00"));
+  EXPECT_TRUE(Has("Sicherheitsfaktor für Auflagerlasten infolge Wind: \\f2 g \\f1 =  1.10"));
   EXPECT_TRUE(Has("cp10-Werten"));
   EXPECT_EQ(Count("ständige Lasten"), 2);
   EXPECT_EQ(Count("Windlasten (Randzone)"), 2);
@@ -370,9 +382,10 @@ TEST_F(RoofReportResultsTest, ChosenLocationsAndSupportLines)
   m_dach->m_LastStellen.Add(p);
   EXPECT_EQ(a.WriteLastStellen(), 1);
   EXPECT_TRUE(Has("Stellen mit detaillierter Schnitgrößenausgabe  (KLED-weise)"));
-  EXPECT_EQ(Row("\\qc A", 5), (Strings{"\\qc A", "kurz/sehr kurz", "", "4.57", "Kombination 3"}));
-  EXPECT_EQ(Row("Kelhlbalken 1", 7), (Strings{"Kelhlbalken 1", "1.50", "sehr kurz", "-2.00", "",
-                                              "3.14", "Kombination 4"}));
+  EXPECT_EQ(Row("\\qc A", 6),
+            (Strings{"\\qc A", "kurz/sehr kurz", "", "4.57", "", "Kombination 3"}));
+  EXPECT_EQ(Row("Kelhlbalken 1", 8), (Strings{"Kelhlbalken 1", "1.50", "sehr kurz", "-2.00", "",
+                                              "3.14", "", "Kombination 4"}));
   EXPECT_EQ(Row("Sparren rechts", 3), (Strings{"Sparren rechts", "1.50", "ständig"}));
 
   // a class outside 1 to 6 ends the calculation
@@ -451,7 +464,7 @@ TEST_F(RoofReportResultsTest, DesignChapterByCode)
        {"Bemessung nach DIN 1052:1988", "aus Stahl nach DIN 1050"},
        {"Nationaler Anhang", "Ermittlung der Verformungen", "DIN EN 1995-1-1"}},
       {23, 1, 1, 0, 1,
-       {"Nutzklasse 2", "Negative  Verformungen sind bemessungsrelevant"},
+       {"Nutzklasse  2", "Negative  Verformungen sind bemessungsrelevant"},
        {"Bemessung nach", "Querschnittsverstärkung", "Ermittlung der Verformungen"}},
   };
   for (const Case& c : cases) {
@@ -549,7 +562,7 @@ TEST_F(RoofReportResultsTest, DesignTableRows)
   m_aus->WriteBemessung();
   EXPECT_EQ(LastRow("Sparren", 10), (Strings{"Sparren", "2.50", "\\qc Holzträger", "-0.50", "0.25",
                                          "3.00", "0.90", "0.650", "0.200", "0.600"}));
-  EXPECT_EQ(Row("\\qc Verstärkung 2", 7), (Strings{"\\qc Verstärkung 2", "0.00", "0.00", "4.80",
+  EXPECT_EQ(Row("\\qc Verstärkung  2", 7), (Strings{"\\qc Verstärkung  2", "0.00", "0.00", "4.80",
                                                    "0.90", "0.300", "0.100"}));
 
   // reinforcements defined, none at the location: one row of the plain layout
@@ -735,7 +748,7 @@ TEST_F(RoofReportResultsTest, Fasteners)
     e[9][j] = 0.8;
     EXPECT_EQ(m_aus->WriteVerbindungsmittel(), 1);
     EXPECT_TRUE(Has("Nachweis der Verbindungsmittel"));
-    EXPECT_TRUE(Has("Querschnittsverstärkung 2"));
+    EXPECT_TRUE(Has("Querschnittsverstärkung  2"));
     EXPECT_TRUE(Has(c.text));
     EXPECT_TRUE(Has("2.50 kN"));
     EXPECT_EQ(Has("der Bolzen trägt mit"), c.line != nullptr);
@@ -748,24 +761,19 @@ TEST_F(RoofReportResultsTest, Fasteners)
   Rec().calls.clear();
   m_aus->WriteVerbindungsmittel();
   EXPECT_FALSE(Has("Feld 1"));
-  EXPECT_TRUE(Has("Querschnittsverstärkung 2"));
+  EXPECT_TRUE(Has("Querschnittsverstärkung  2"));
 }
 
 TEST_F(RoofReportResultsTest, PerActionTableOfTheActionsInUse)
 {
   C1DachAusgabe& a = Flat();
-  // the member's section on the whole chain, then the analysis
-  C1Quer q = m_input->m_Quer[1];
-  q.xa = q.xe = 0.0;
-  q.iQuer = 1;
-  q.A = 160.0;
-  q.Iy = 5333.3;
-  q.Iz = 853.3;
-  q.Ix = 1000.0;
-  q.iMate = 1;
-  m_drovik->SetQuerStabzug(1, 1, &q);
-  m_drovik->SetQuerschnitte2Drovik(1);
-  m_drovik->CalcSystem(0);
+  // the sections the roof model gave the chain, then the analysis
+  SectionValuesOnChain();
+  try {
+    m_drovik->CalcSystem(0);
+  } catch (const C1Exception& x) {
+    FAIL() << "CalcSystem: " << x.m_sText;
+  }
   m_drovik->SetOrtMaxFeldM(1, 2.5, 0);
   m_drovik->SetOrtAuflRand(1, 0.0, 0);
   m_input->m_Bauteile[1].desc = "Sparren";
@@ -780,6 +788,7 @@ TEST_F(RoofReportResultsTest, PerActionTableOfTheActionsInUse)
     }
   }
   ASSERT_GT(first, 0);
+  ASSERT_GE(inUse, 2);
   m_drovik->SetEinwUse(first, 0);  // an action not in use: no heading, no table
   Rec().calls.clear();
   EXPECT_EQ(a.WriteSchnittgroessenEinw(), 1);
