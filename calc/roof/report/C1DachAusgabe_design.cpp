@@ -176,7 +176,7 @@ int C1DachAusgabe::WriteBemessung()
       if (!d.Stabzug2Stab(i, o.x, iStab, xLoc) || o.x - xLast <= 0.001)
         continue;
       const bool grund = o.bAuflMitte || o.bEinzelLastL || o.bEinzelLastR || o.bQuerSprungL ||
-                         o.bQuerSprungR || o.bMaxFeldM || o.bVorgabe;
+                         o.bQuerSprungR || o.bMaxFeldM || o.bSonder;
       if (!grund)
         continue;
       if ((art == 1 || art == 2) && !o.bAuflMitte && o.x < 0.05)

@@ -517,6 +517,10 @@ TEST_F(RoofReportResultsTest, DesignTableRows)
   o.x = 0.03;  // near the rafter's foot without a middle support: not printed
   o.bEinzelLastL = 1;
   m_drovik->SetOrt(1, o);
+  SOrt o9;  // marked by the design for the report only
+  o9.x = 4.0;
+  o9.bSonder = 1;
+  m_drovik->SetOrt(1, o9);
   o.x = 2.5;
   o.bMaxFeldM = 1;
   SOrtErgebnis& e = o.Ergebnis;
@@ -540,6 +544,7 @@ TEST_F(RoofReportResultsTest, DesignTableRows)
   EXPECT_EQ(LastRow("Sparren", 10), (Strings{"Sparren", "2.50", "-1.25", "0.50", "7.80", "15.00",
                                              "0.90", "Schlankheit > 150", "0.200", "0.600"}));
   EXPECT_FALSE(Has("0.03"));
+  EXPECT_EQ(Count("4.00"), 1);
 
   // a reinforcement carrying load: the timber member's share and one row of reinforcement 2
   Flat();
@@ -620,6 +625,13 @@ TEST_F(RoofReportResultsTest, SummaryWorkedFromTheFormats)
   EXPECT_EQ(std::string(a.SummaryText()).find("Brandschutz"), std::string::npos);
   m_input->m_Brand[5].Ausn = 1.01;
   EXPECT_NE(std::string(a.SummaryText()).find("Brandschutz"), std::string::npos);
+
+  // a sizing design names the fire design's final section; without one the input's stays
+  m_input->m_iBerArt = 2;
+  m_input->m_Brand[1].Quer.Name = "b/d=10/24";
+  const std::string s = std::string(a.SummaryText());
+  EXPECT_NE(s.find("Sparren links : b/d=10/24\nSparren rechts: b/d=8/20\n"), std::string::npos)
+      << s;
 }
 
 TEST_F(RoofReportResultsTest, SummaryDeflectionSign)
@@ -802,4 +814,36 @@ TEST_F(RoofReportResultsTest, PerActionTableOfTheActionsInUse)
   // one row per action, only for the field location (the support at 0 is an edge support)
   EXPECT_EQ(Count("Sparren"), inUse - 1);
   EXPECT_EQ(Count("2.50"), inUse - 1);
+}
+
+TEST_F(RoofReportResultsTest, ReactionAndUpliftTablesOfACalculatedMember)
+{
+  C1DachAusgabe& a = Flat();
+  SectionValuesOnChain();
+  try {
+    m_drovik->CalcSystem(0);
+  } catch (const C1Exception& x) {
+    FAIL() << "CalcSystem: " << x.m_sText;
+  }
+  m_input->m_Ausg.protAuflEinw = 0;
+  m_input->m_Ausg.protAuflExtr = 1;
+  m_input->m_Ausg.protAuflDesign = 1;
+  EXPECT_EQ(a.WriteAuflagerreaktionen(), 1);
+  EXPECT_TRUE(Has("Auflagerreaktionen (charakteristisch)"));
+  EXPECT_TRUE(Has("(5) = zugehöriges KLED = 'kurz/sehr kurz'"));
+  EXPECT_TRUE(Has("(6) = zugehöriges KLED = 'sehr kurz'"));
+  EXPECT_TRUE(Has("min Ah [kN/m]"));  // reactions per metre of the spacing
+  EXPECT_FALSE(Has("ständige Lasten"));  // the groups per action are off
+  EXPECT_EQ(Count("\\qc A"), 1);          // the name in the support's first row only
+  EXPECT_EQ(Count("\\qc B"), 1);
+  EXPECT_EQ(Count("\\b Extremal (Design)"), 2);  // group 12 with the design values
+
+  // the uplift table: one permanent row per support and the rows of both zones
+  Rec().calls.clear();
+  m_input->m_Ausg.protSognachweis = 1;
+  EXPECT_EQ(a.WriteSognachweis(), 1);
+  EXPECT_EQ(Count("ständige Lasten"), 2);
+  EXPECT_EQ(Count("Windlasten (Mittelzone)"), 2);
+  EXPECT_EQ(Count("\\b abhebende Kräfte (Mittelzone)"), 2);
+  EXPECT_TRUE(Has("Die Windlasten werden mit cp1-Werten ermittelt"));
 }

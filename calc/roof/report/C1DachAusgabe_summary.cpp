@@ -83,9 +83,11 @@ CString C1DachAusgabe::SummaryText()
     da[c] = B[c].art != 0;
     if (!da[c])
       continue;
-    // the sizing design ends with the fire design's section
-    name[c] = m_Input.m_iBerArt == 2 && brand ? m_Input.m_Brand[kQuer[c]].Quer.Name
-                                              : m_Input.m_Quer[kQuer[c]].Name;
+    // the sizing design ends with the fire design's section, where the fire check left one
+    name[c] = m_Input.m_Quer[kQuer[c]].Name;
+    const CString& fire = m_Input.m_Brand[kQuer[c]].Quer.Name;
+    if (m_Input.m_iBerArt == 2 && brand && !fire.IsEmpty())
+      name[c] = fire;
   }
   if (da[1])
     for (int c = 1; c <= 4; ++c) {
