@@ -1,0 +1,138 @@
+// C1DachAusgabe: the plain-text summary of the roof result that the position document keeps
+// under "result" as "message": sections, utilisations, deflections and a failed fire design.
+#include "C1DachAusgabe.h"
+
+#include "C1Dach.h"
+#include "C1DachInput.h"
+#include "C1Ostrel.h"
+
+#include <trelm.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const char* const kTexte[22] = {
+    nullptr,
+    "Querschnitte:     ",
+    "Sparren links : %s",
+    "Sparren rechts: %s",
+    "Kehlbalken 1  : %s",
+    "Kehlbalken 2  : %s",
+    "Spannungsausnutzungen: ",
+    "Sparren links  : %6.2lf",
+    "Sparren rechts : %6.2lf",
+    "Kehlbalken 1   : %6.2lf",
+    "Kehlbalken 2   : %6.2lf",
+    "Verformungen           ",
+    "Sparren links  : %7.2lf mm",
+    "Sparren rechts : %7.2lf mm",
+    "Kehlbalken 1   : %7.2lf mm",
+    "Kehlbalken 2   : %7.2lf mm",
+    "Ausnutzung infolge Verformung",
+    "Sparren links  : %6.2lf",
+    "Sparren rechts : %6.2lf",
+    "Kehlbalken 1   : %6.2lf",
+    "Kehlbalken 2   : %6.2lf",
+    "Brandschutz wird nicht erfüllt",
+};
+
+// the largest (or smallest) value of a state line; 0 for a line without points
+double Extrem(const ZustandsLinie& z, bool bMax)
+{
+  double v = 0.0;
+  for (int i = 0; i < z.GetAnz(); ++i)
+    v = i == 0 ? z.GetZ(i) : bMax ? std::max(v, z.GetZ(i)) : std::min(v, z.GetZ(i));
+  return v;
+}
+}  // namespace
+
+CString C1DachAusgabe::SummaryZeile(int n, const std::vector<C1RTFX::SWert>& values)
+{
+  const CString t = C1Ostrel::TranslateCtx("dach", kTexte[n], false);
+  CString s = C1RTFX::FormatChecked(t, values);
+  s.TrimRight();
+  return s + "\n";
+}
+
+bool C1DachAusgabe::IsBrandVersagt() const
+{
+  static const int kSlots[5][3] = {{0, 0, 0}, {1, 2, 5}, {3, 4, 6}, {7, 0, 0}, {8, 0, 0}};
+  for (int c = 1; c <= 4; ++c) {
+    if (m_Input.m_Bauteile[c].art == 0)
+      continue;
+    for (int s : kSlots[c])
+      if (s > 0 && (m_Input.m_Brand[s].Ausn > 1.0 || m_Input.m_Brand[s].bVersagt))
+        return true;
+  }
+  return false;
+}
+
+CString C1DachAusgabe::SummaryText()
+{
+  const auto& B = m_Input.m_Bauteile;
+  if (B.GetSize() < 5)
+    AfxThrowInvalidArgException();
+  static const int kQuer[5] = {0, 1, 3, 7, 8};
+  bool da[5] = {};
+  CString name[5];
+  double U[5] = {}, D[5] = {}, w[5] = {};
+  const bool brand = m_Input.m_Ausg.protBrandschutz != 0;
+  for (int c = 1; c <= 4; ++c) {
+    da[c] = B[c].art != 0;
+    if (!da[c])
+      continue;
+    // the sizing design ends with the fire design's section, where the fire check left one
+    name[c] = m_Input.m_Quer[kQuer[c]].Name;
+    const CString& fire = m_Input.m_Brand[kQuer[c]].Quer.Name;
+    if (m_Input.m_iBerArt == 2 && brand && !fire.IsEmpty())
+      name[c] = fire;
+  }
+  if (da[1])
+    for (int c = 1; c <= 4; ++c) {
+      const size_t nA = m_Dach.m_ZustandsLinienA.size(), nB = m_Dach.m_ZustandsLinienB.size();
+      U[c] = static_cast<size_t>(c) < nA ? Extrem(m_Dach.m_ZustandsLinienA[c], true) : 0.0;
+      D[c] = static_cast<size_t>(c) < nB ? Extrem(m_Dach.m_ZustandsLinienB[c], true) : 0.0;
+      const size_t iMax = 3 * 240 + 30 * c, iMin = 7 * 240 + 30 * c;
+      const auto& L = m_Dach.m_ZustandsLinien;
+      const double wmax = iMax < L.size() ? Extrem(L[iMax], true) : 0.0;
+      const double wmin = iMin < L.size() ? Extrem(L[iMin], false) : 0.0;
+      w[c] = std::fabs(wmax) > std::fabs(wmin) ? wmax : wmin;
+      if (!m_Input.negativF_relevant)
+        w[c] = std::max(wmax, 0.0);
+    }
+  CString s = SummaryZeile(1);
+  for (int c = 1; c <= 4; ++c)
+    if (da[c])
+      s += SummaryZeile(1 + c, {name[c]});
+  s += SummaryZeile(6);
+  for (int c = 1; c <= 4; ++c)
+    if (da[c])
+      s += SummaryZeile(6 + c, {U[c]});
+  if (brand && IsBrandVersagt())
+    s += SummaryZeile(21);
+  s += SummaryZeile(16);
+  for (int c = 1; c <= 4; ++c)
+    if (da[c])
+      s += SummaryZeile(16 + c, {D[c]});
+  s += SummaryZeile(11);
+  for (int c = 1; c <= 4; ++c)
+    if (da[c])
+      s += SummaryZeile(11 + c, {w[c]});
+  return s;
+}
+
+int C1DachAusgabe::WriteSummary()
+{
+  const CString text = SummaryText();
+  const TRELM_HANDLE doc = m_Ostrel.m_hDoc;
+  if (!doc)
+    return 1;
+  const TRELM_HANDLE root = TRELM_GetRootElement(doc);
+  TRELM_HANDLE result = TRELM_FindFirstChild(root, "result");
+  if (!result)
+    result = TRELM_AddChildElement(root, "result");
+  TRELM_SetString(result, "message", text);
+  return 1;
+}
