@@ -84,20 +84,9 @@ protected:
     }
     return d;
   }
-  // the rafter's input section on its whole chain, then the analysis
+  // the analysis over the sections the model set from the input (an 8/20 rafter)
   void Run()
   {
-    C1Quer q = m_input->m_Quer[1];
-    q.xa = 0.0;
-    q.xe = 0.0;
-    q.iQuer = 1;
-    q.A = 160.0;  // 8/20 in cm² and cm⁴
-    q.Iy = 5333.3;
-    q.Iz = 853.3;
-    q.Ix = 1000.0;
-    q.iMate = 1;
-    m_drovik->SetQuerStabzug(1, 1, &q);
-    m_drovik->SetQuerschnitte2Drovik(1);
     try {
       m_drovik->CalcSystem(0);
     } catch (const C1Exception& x) {
