@@ -25,6 +25,10 @@ void CVerbind::WriteToDocument(TRELM_HANDLE hParent, int nGroupCode)
     h = TRELM_AddChildElement(hParent, strName);
   if (!h)
     return;
+  // Counts and active flags follow the layout before anything is written: a group fresh from a
+  // reset holds no flags yet, and writing them only after the positions were recomputed would
+  // make the first and the second write of the same group differ.
+  UpdateFastenerCount();
 
   TRELM_SetInt(h, "Version", 1);
   TRELM_SetDouble(h, "Alpha", Alpha);
