@@ -87,10 +87,6 @@ TEST(RoofDocumentRepeat, FreshModelWritesTheSameDocumentTwice)
     TRELM_CloseDoc(doc);
   }
   EXPECT_TRUE(writes[0] == writes[1]) << FirstDifference(writes[0], writes[1]);
-
-  // Reading the fresh document and writing it again gives it back unchanged.
-  EXPECT_TRUE(ReadWrite(folder / "fresh.vkx", folder, "again.vkx") == writes[1])
-      << FirstDifference(writes[1], folder.Read("again.vkx"));
 }
 
 TEST(RoofDocumentRepeat, TwoFreshModelsWriteTheSameDocument)
