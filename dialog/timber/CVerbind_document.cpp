@@ -25,6 +25,20 @@ void CVerbind::WriteToDocument(TRELM_HANDLE hParent, int nGroupCode)
     h = TRELM_AddChildElement(hParent, strName);
   if (!h)
     return;
+  // Counts, active flags, positions and extremes are brought in line before anything is written:
+  // a group fresh from its reset holds none of them yet, and computing them halfway through the
+  // write would make the first and the second write of the same group differ.
+  UpdateFastenerCount();
+  if (KXG.GetSize() < Anz)
+  {
+    // Positions written must belong to the counts: computed at the origin, unrotated, before the
+    // placement and the extremes are written.
+    xref = yref = 0.0;
+    Alpha = 0.0;
+    m_bXPos = m_bYPos = true;
+    ComputeLocalPositions();
+    ComputePositions();
+  }
 
   TRELM_SetInt(h, "Version", 1);
   TRELM_SetDouble(h, "Alpha", Alpha);
@@ -71,15 +85,6 @@ void CVerbind::WriteToDocument(TRELM_HANDLE hParent, int nGroupCode)
   TRELM_SetInt(h, "vonOben", vonOben);
   TRELM_SetString(h, "AktiveVM", GetActiveFlagsText());
 
-  if (KXG.GetSize() < Anz)
-  {
-    // Positions written must belong to the counts: computed at the origin, unrotated.
-    xref = yref = 0.0;
-    Alpha = 0.0;
-    m_bXPos = m_bYPos = true;
-    ComputeLocalPositions();
-    ComputePositions();
-  }
   for (int i = 0; i < Anz; ++i)
   {
     CString key;

@@ -470,6 +470,30 @@ TEST_F(Fasteners, DocumentRoundTrip)
   TRELM_CloseDoc(doc);
 }
 
+// A group fresh from its reset holds no active flags yet; its first write must already store the
+// flags of its four positions, so that the second write of the same group is the same.
+TEST_F(Fasteners, FreshGroupWritesTheSameElementTwice)
+{
+  CVerbind g;
+  std::string flags[2], prints[2];
+  for (int i = 0; i < 2; ++i)
+  {
+    const TRELM_HANDLE doc = TRELM_CreateDoc("root");
+    const TRELM_HANDLE input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+    g.WriteToDocument(input, 121);
+    const TRELM_HANDLE h = TRELM_FindFirstChild(input, "GruppeST");
+    ASSERT_NE(h, 0);
+    flags[i] = TRELM_GetString(h, "AktiveVM");
+    unsigned char buffer[TRELM_FINGERPRINT_SIZE] = {};
+    TRELM_GetFingerPrint(h, buffer);
+    prints[i].assign(reinterpret_cast<const char*>(buffer), sizeof buffer);
+    TRELM_CloseDoc(doc);
+  }
+  EXPECT_EQ(flags[0], "1111");
+  EXPECT_EQ(flags[1], "1111");
+  EXPECT_EQ(prints[0], prints[1]);
+}
+
 TEST_F(Fasteners, OldDocumentForm)
 {
   const TRELM_HANDLE doc = TRELM_CreateDoc("root");

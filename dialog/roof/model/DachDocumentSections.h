@@ -78,7 +78,8 @@ void DachSplitDesignation(const CString& strDesignation, CString& str1, CString&
 
 // ---- Extra output points ("Detailschnittgroessen")
 
-// Without the element the record gets one entry: member -1 at 0.
+// Without the element, or with one that holds no "Stelle", the record gets one entry: member -1
+// at 0 (the flag "fuerAuflager" is read all the same).
 void ReadDetailForces(DACH_DetailSchnittgroessenType& d, TRELM_HANDLE hInput);
 // Nothing when the list is empty; entries with member -1 are left out. A member list shorter
 // than the position list raises the framework's invalid-argument exception.

@@ -437,6 +437,13 @@ void ReadDetailForces(DACH_DetailSchnittgroessenType& d, TRELM_HANDLE hInput)
     d.bauteil.push_back(TRELM_GetInt(s, "Bauteil"));
     d.wert.push_back(CDouble::CreateFromStore(s, "Wert"));
   }
+  // An element without positions reads like a fresh record (one entry of member -1), which the
+  // writer stores as the same element again; empty lists would drop the element at the next
+  // write and bring the entry back at the read after it.
+  if (d.wert.empty()) {
+    d.bauteil.push_back(-1);
+    d.wert.push_back(CDouble(0.0));
+  }
 }
 
 void WriteDetailForces(DACH_DetailSchnittgroessenType& d, TRELM_HANDLE hInput)
