@@ -164,27 +164,8 @@ int C1BemessungDIN1052_1::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& r
     const SExtremStelle s{N, My, Mz, etaS, etaStab, etaT, etaW,
                           Schlankheit(in.sky, m_Quer.Iy, m_Quer.A),
                           Schlankheit(in.skz, m_Quer.Iz, m_Quer.A), std::max(lrmy, lrmz)};
-    auto fill = [&](SHolzExtrem& r) {
-      ExtremFuellen(r, s);
-      r.KLED = kled;
-      r.kMod = kmod;
-    };
-    if (ExtremErsetzen(m_ExtremSpann, etaS, m_ExtremSpann.AusnSpann))
-      fill(m_ExtremSpann);
-    if (ExtremErsetzen(m_ExtremStabi, etaStab, m_ExtremStabi.AusnStabi)) {
-      fill(m_ExtremStabi);
-      m_ExtremStabi.Mx = in.Mx;
-      m_ExtremStabi.kcy = kcy;
-      m_ExtremStabi.kcz = kcz;
-      m_ExtremStabi.kcrity = kcrity;
-      m_ExtremStabi.kcritz = kcritz;
-    }
-    if (ExtremSchubErsetzen(etaT, in)) {
-      m_ExtremSchub.Mx = in.Mx;
-      m_ExtremSchub.KLED = kled;
-      m_ExtremSchub.kMod = kmod;
-    }
-    ExtremDubiErsetzen(etaW, in);
+    // the stress record of this code keeps no torsional moment
+    ExtremeErfassen(s, in, kmod, kcy, kcz, kcrity, kcritz, false);
   }
   return art1;
 }

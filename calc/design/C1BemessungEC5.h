@@ -87,6 +87,10 @@ protected:
                           double ft90d, double fvd, NachweisErgebnis& res);
   double NachweisFirstBiegung(double h, double sigma, double fmd, NachweisErgebnis& res);
   int GlulamErgebnis(NachweisErgebnis& res) const;
+  // the governing records of a position checked outside fire; with bMxSpann the stress record
+  // also keeps the torsional moment
+  void ExtremeErfassen(const SExtremStelle& s, const SNachweisInput& in, double kmod, double kcy,
+                       double kcz, double kcrity, double kcritz, bool bMxSpann);
   // effective length (cm) of lateral-torsional buckling of length l and span L (m) under the
   // moment diagram iFeldTyp; l 0 takes the span; 0 without either
   static double GetKippLaengeEff(double l, int iFeldTyp, double L);

@@ -250,29 +250,39 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
     const SExtremStelle s{N, My, Mz, etaS, etaStab, etaT, etaW,
                           Schlankheit(in.sky, m_Quer.Iy, m_Quer.A),
                           Schlankheit(in.skz, m_Quer.Iz, m_Quer.A), std::max(lrmy, lrmz)};
-    auto fill = [&](SHolzExtrem& r) {
-      ExtremFuellen(r, s);
-      r.Mx = in.Mx;
-      r.KLED = kled;
-      r.kMod = kmod;
-    };
-    if (ExtremErsetzen(m_ExtremSpann, etaS, m_ExtremSpann.AusnSpann))
-      fill(m_ExtremSpann);
-    if (ExtremErsetzen(m_ExtremStabi, etaStab, m_ExtremStabi.AusnStabi)) {
-      fill(m_ExtremStabi);
-      m_ExtremStabi.kcy = kcy;
-      m_ExtremStabi.kcz = kcz;
-      m_ExtremStabi.kcrity = kcrity;
-      m_ExtremStabi.kcritz = kcritz;
-    }
-    if (ExtremSchubErsetzen(etaT, in)) {
-      m_ExtremSchub.Mx = in.Mx;
-      m_ExtremSchub.KLED = kled;
-      m_ExtremSchub.kMod = kmod;
-    }
-    ExtremDubiErsetzen(etaW, in);
+    ExtremeErfassen(s, in, kmod, kcy, kcz, kcrity, kcritz, true);
   }
   return art1;
+}
+
+void C1BemessungEC5::ExtremeErfassen(const SExtremStelle& s, const SNachweisInput& in,
+                                     double kmod, double kcy, double kcz, double kcrity,
+                                     double kcritz, bool bMxSpann)
+{
+  auto fill = [&](SHolzExtrem& r) {
+    ExtremFuellen(r, s);
+    r.KLED = in.KLED;
+    r.kMod = kmod;
+  };
+  if (ExtremErsetzen(m_ExtremSpann, s.etaS, m_ExtremSpann.AusnSpann)) {
+    fill(m_ExtremSpann);
+    if (bMxSpann)
+      m_ExtremSpann.Mx = in.Mx;
+  }
+  if (ExtremErsetzen(m_ExtremStabi, s.etaStab, m_ExtremStabi.AusnStabi)) {
+    fill(m_ExtremStabi);
+    m_ExtremStabi.Mx = in.Mx;
+    m_ExtremStabi.kcy = kcy;
+    m_ExtremStabi.kcz = kcz;
+    m_ExtremStabi.kcrity = kcrity;
+    m_ExtremStabi.kcritz = kcritz;
+  }
+  if (ExtremSchubErsetzen(s.etaT, in)) {
+    m_ExtremSchub.Mx = in.Mx;
+    m_ExtremSchub.KLED = in.KLED;
+    m_ExtremSchub.kMod = kmod;
+  }
+  ExtremDubiErsetzen(s.etaW, in);
 }
 
 double C1BemessungEC5::SpannEDubi(SNachweisInput& in)
