@@ -41,15 +41,8 @@ int C1BemessungDIN1052::GetQuer(C1Quer& out) const
 
 int C1BemessungDIN1052::GetHolzArt()
 {
-  const CString& a = m_Mate.Art;
-  if (a.Left(2) == "NH")
-    return 1;
-  if (a.Left(2) == "BS")
-    return 2;
-  if (a.Left(2) == "LH")
-    return 3;
-  if (a.Left(3) == "FSH")
-    return 4;
+  if (const int art = HolzArtNachKuerzel(m_Mate.Art, false))
+    return art;
   if (m_Mate.Name.Left(2) == "BS")
     return 2;
   if (m_Mate.Name.Left(2) == "LH")

@@ -75,21 +75,8 @@ double C1BemessungDIN1052_1::Calc_kDef(int nkl, int, int art)
 
 int C1BemessungDIN1052_1::GetHolzArt()
 {
-  const CString& a = m_Mate.Art;
-  if (a.Left(2) == "NH")
-    return 1;
-  if (a.Left(2) == "BS")
-    return 2;
-  if (a.Left(2) == "LH")
-    return 3;
-  if (a.Left(3) == "FSH")
-    return 4;
-  if (a.Left(4) == "OSB2")
-    return 5;
-  if (a.Left(4) == "OSB3")
-    return 6;
-  if (a.Left(4) == "OSB4")
-    return 7;
+  if (const int art = HolzArtNachKuerzel(m_Mate.Art, true))
+    return art;
   if (m_Mate.Name.Left(2) == "GL")
     return 2;
   if (m_Mate.Name.Left(2) == "LH")
@@ -183,23 +170,9 @@ double C1BemessungDIN1052_1::GetKdisDIN(bool bSattel, bool bGekruemmt, double d)
 
 double C1BemessungDIN1052_1::GetLambdaRelM(int axis, double l, int typ, double L, bool bBrand)
 {
-  l *= 100.0;
-  L *= 100.0;
-  if (l <= 0.001)
-    l = L;
-  if (l <= 0.001)
+  const double lef = GetKippLaengeEff(l, typ, L);
+  if (lef <= 0.0)
     return 0.0;
-  double a1 = 1.0;
-  switch (typ) {
-    case 1: a1 = 1.13; break;
-    case 2: a1 = 2.05; break;
-    case 3: a1 = 1.3; break;
-    case 4: a1 = 2.05; break;
-    default: a1 = 1.0;
-  }
-  if (l > 0.01 && l < 0.9 * L)
-    a1 = 1.0;
-  const double lef = l / a1;
   const double E = GetKmodFiZug(bBrand) * m_Mate.Wert(8) * 0.1;
   double G = GetKmodFiSchubmodul(bBrand) * m_Mate.Wert(10) * 0.1;
   if (GetHolzArt() == 2)

@@ -137,29 +137,12 @@ int C1BemessungDIN1052_1::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& r
     etaStab = std::max(sc / (kcy * fc0d) + smy / (kcrity * fmyd) + kmStab * smz / fmzd,
                        sc / (kcz * fc0d) + smz / (kcritz * fmzd) + kmStab * smy / fmyd);
 
-  double ez = in.wzZul > 1e-6 ? in.wz / in.wzZul : 0.0;
-  double ey = in.wyZul > 1e-6 ? in.wy / in.wyZul : 0.0;
-  if (m_Quer.Nachweis != 1) {
-    if (I1 > 0.0)
-      ez *= in.Iyw / I1;
-    if (I2 > 0.0)
-      ey *= in.Izw / I2;
-  }
-  double etaW = m_iMitZusatz ? std::max(std::fabs(ez), std::fabs(ey)) : 0.0;
+  const double etaW =
+      m_iMitZusatz ? DurchbiegungsAusnutzung(in, I1, I2, m_Quer.Nachweis != 1) : 0.0;
   if (m_iMitSpannung == 0)
     etaS = etaT = 0.0;
 
-  int art1 = 0;
-  if (etaS >= 1.0)
-    art1 = 1;
-  else if (etaT >= 1.0)
-    art1 = 2;
-  const double eta = std::max({etaS, etaT, etaW, etaStab});
-  res.AusnSpann = etaS;
-  res.AusnStabi = etaStab;
-  res.AusnSchub = etaT;
-  res.AusnDubi = etaW;
-  res.Ausn = eta;
+  const int art1 = Ausnutzungen(res, etaS, etaStab, etaT, etaW);
   res.fvd = fvd;
   res.TauD = fvd * etaT;
   res.lambday = ly;
@@ -178,52 +161,11 @@ int C1BemessungDIN1052_1::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& r
   res.sHinweis.Empty();
 
   if (!bBrand) {
-    const double lamy = m_Quer.A > 0.0 && m_Quer.Iy > 0.0 ? 100.0 * in.sky / std::sqrt(m_Quer.Iy / m_Quer.A) : 0.0;
-    const double lamz = m_Quer.A > 0.0 && m_Quer.Iz > 0.0 ? 100.0 * in.skz / std::sqrt(m_Quer.Iz / m_Quer.A) : 0.0;
-    auto fill = [&](SHolzExtrem& r) {
-      r.b = m_Quer.GetB();
-      r.h = m_Quer.GetH();
-      r.N = N;
-      r.My = My;
-      r.Mz = Mz;
-      r.AusnSpann = etaS;
-      r.AusnStabi = etaStab;
-      r.AusnSchub = etaT;
-      r.AusnDubi = etaW;
-      r.lambday = lamy;
-      r.lambdaz = lamz;
-      r.lambdaRelM = std::max(lrmy, lrmz);
-      r.KLED = kled;
-      r.kMod = kmod;
-    };
-    if (ExtremErsetzen(m_ExtremSpann, etaS, m_ExtremSpann.AusnSpann))
-      fill(m_ExtremSpann);
-    if (ExtremErsetzen(m_ExtremStabi, etaStab, m_ExtremStabi.AusnStabi)) {
-      fill(m_ExtremStabi);
-      m_ExtremStabi.Mx = in.Mx;
-      m_ExtremStabi.kcy = kcy;
-      m_ExtremStabi.kcz = kcz;
-      m_ExtremStabi.kcrity = kcrity;
-      m_ExtremStabi.kcritz = kcritz;
-    }
-    if (ExtremErsetzen(m_ExtremSchub, etaT, m_ExtremSchub.AusnSchub)) {
-      SHolzExtrem& r = m_ExtremSchub;
-      r.b = m_Quer.GetB();
-      r.h = m_Quer.GetH();
-      r.Mx = in.Mx;
-      r.Qz = in.Qz;
-      r.Qy = in.Qy;
-      r.AusnSchub = etaT;
-      r.KLED = kled;
-      r.kMod = kmod;
-    }
-    if (ExtremErsetzen(m_ExtremDubi, etaW, m_ExtremDubi.AusnDubi)) {
-      m_ExtremDubi.b = m_Quer.GetB();
-      m_ExtremDubi.h = m_Quer.GetH();
-      m_ExtremDubi.wz = in.wz;
-      m_ExtremDubi.wy = in.wy;
-      m_ExtremDubi.AusnDubi = etaW;
-    }
+    const SExtremStelle s{N, My, Mz, etaS, etaStab, etaT, etaW,
+                          Schlankheit(in.sky, m_Quer.Iy, m_Quer.A),
+                          Schlankheit(in.skz, m_Quer.Iz, m_Quer.A), std::max(lrmy, lrmz)};
+    // the stress record of this code keeps no torsional moment
+    ExtremeErfassen(s, in, kmod, kcy, kcz, kcrity, kcritz, false);
   }
   return art1;
 }
@@ -263,44 +205,12 @@ int C1BemessungDIN1052_1::CalcBemessungswerte(SNachweisInput& in, NachweisErgebn
   const double sigma = std::fabs(s1) >= std::fabs(s2) ? s1 : s2;
   const double sc = -100.0 * My / Wy;
   const double tau = 1.5 * (std::fabs(in.Qy) + std::fabs(in.Qz)) / A;
-  if (q.bVerH) {
-    const double alpha = q.delta - q.beta;
-    const double t = std::tan(alpha * kPi / 180.0);
-    const double sa = (1.0 + 4.0 * t * t) * std::fabs(sigma);
-    res.SigmaAlpha1 = res.SigmaAlpha2 = sa;
-    res.AusnAlpha = sa / fmd;
-    const double kmat = GetKmAlphaZ(alpha, fmd, ft90d, fvd);
-    const double kmac = GetKmAlphaD(alpha, fmd, fc90d, fvd);
-    res.AusnAlphaZ = My < 0.0 ? (kmat > 0.0 ? sa / (kmat * fmd) : 999.0) : 0.0;
-    res.AusnAlphaD = My > 0.0 ? (kmac > 0.0 ? std::fabs(sc) / (kmac * fmd) : 999.0) : 0.0;
-    res.SigmaC = sc;
-    res.kmAlphaZ = kmat;
-    res.kmAlphaD = kmac;
-    res.Spannung = std::max(res.Spannung, sa);
-  }
+  if (q.bVerH)
+    NachweisVoutenrand(My, sigma, sc, fmd, fc90d, ft90d, fvd, res);
   if (q.bFirst && (q.bSattel || q.bGekruemmt)) {
-    const double hap = h - q.tKerbe;
-    const double kl = GetKl(q.bSattel, q.bGekruemmt, q.beta, q.delta, hap, q.r);
-    const double kr = GetKr(q.bSattel, q.bGekruemmt, hap, q.tLamelle, q.r);
-    const double smap = kl * std::fabs(sigma);
-    res.AusnApM = smap / (kr * fmd);
-    res.Spannung = std::max(res.Spannung, smap);
-    const double kp = GetKp(q.bSattel, q.bGekruemmt, q.beta, q.delta, hap, q.r);
-    const double kdis = GetKdisDIN(q.bSattel, q.bGekruemmt, hap);
-    const double st90 = kp * std::fabs(sigma);
+    const double st90 = NachweisFirstBiegung(h, sigma, fmd, res);
+    const double kdis = GetKdisDIN(q.bSattel, q.bGekruemmt, h - q.tKerbe);
     res.AusnApT90 = st90 / (kdis * ft90d) + (tau / fvd) * (tau / fvd);
-    res.kl = kl;
-    res.kr = kr;
-    res.kp = kp;
-    res.SigmaMap = smap;
-    res.SigmaT90 = st90;
   }
-  const double eta = std::max({res.AusnAlphaD, res.AusnAlphaZ, res.AusnAlpha, res.AusnApM, res.AusnApT90});
-  res.AusnBSH = eta;
-  res.AusnSpann = std::max(res.AusnSpann, eta);
-  if (eta > 1.0) {
-    res.iArt = 1;
-    return 1;
-  }
-  return 0;
+  return GlulamErgebnis(res);
 }

@@ -34,19 +34,6 @@ double Interpoliere(const double* table, double lambda)
   return table[16];
 }
 
-double Schlankheit(double l, double I, double A)
-{
-  return (A > 0.0 && I > 0.0) ? 100.0 * l / std::sqrt(I / A) : 0.0;
-}
-
-// the governing-value rule of the timber designs: a larger utilisation, or in design mode a
-// larger section than the stored one
-bool Ersetzen(const C1Quer& q, const SHolzExtrem& rec, double eta, double etaRec)
-{
-  if (eta > etaRec)
-    return true;
-  return q.Nachweis == 2 && (q.GetB() > rec.b || q.GetH() > rec.h);
-}
 }  // namespace
 
 double C1BemessungDIN1052::GetKippbeiwert(double lB)
@@ -240,29 +227,11 @@ int C1BemessungDIN1052::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res
   }
 
   // deflections, in design mode scaled to the current section
-  double ez = in.wzZul > 1e-6 ? in.wz / in.wzZul : 0.0;
-  double ey = in.wyZul > 1e-6 ? in.wy / in.wyZul : 0.0;
-  if (q.Nachweis >= 2) {
-    if (I1 > 0.0)
-      ez *= in.Iyw / I1;
-    if (I2 > 0.0)
-      ey *= in.Izw / I2;
-  }
-  const double etaW = m_iMitZusatz ? std::max(std::fabs(ez), std::fabs(ey)) : 0.0;
+  const double etaW = m_iMitZusatz ? DurchbiegungsAusnutzung(in, I1, I2, q.Nachweis >= 2) : 0.0;
   if (!m_iMitSpannung)
     etaS = etaT = 0.0;
 
-  int art = artStab;
-  if (etaS >= 1.0)
-    art = 1;
-  else if (etaT >= 1.0)
-    art = 2;
-  const double eta = std::max({etaS, etaT, etaW, etaStab});
-  res.AusnSpann = etaS;
-  res.AusnStabi = etaStab;
-  res.AusnSchub = etaT;
-  res.AusnDubi = etaW;
-  res.Ausn = eta;
+  const int art = Ausnutzungen(res, etaS, etaStab, etaT, etaW, artStab);
   res.TauD = tau * etaT;
   res.kcy = res.kcz = omega;
   res.kcrity = kB1;
@@ -277,40 +246,18 @@ int C1BemessungDIN1052::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res
   res.sText = GetNormText("DIN1052Spann", 0);
 
   // governing values over every position
+  const SExtremStelle s{N, My, Mz, etaS, etaStab, etaT, etaW, lamy, lamz, std::max(lB1, lB2)};
   auto fill = [&](SHolzExtrem& r) {
-    r.b = q.GetB();
-    r.h = q.GetH();
-    r.N = N;
-    r.My = My;
-    r.Mz = Mz;
-    r.AusnSpann = etaS;
-    r.AusnStabi = etaStab;
-    r.AusnSchub = etaT;
-    r.AusnDubi = etaW;
+    ExtremFuellen(r, s);
     r.omega = omega;
     r.kcrity = kB1;
     r.kcritz = kB2;
-    r.lambday = lamy;
-    r.lambdaz = lamz;
-    r.lambdaRelM = std::max(lB1, lB2);
   };
-  if (Ersetzen(q, m_ExtremSpann, etaS, m_ExtremSpann.AusnSpann))
+  if (ExtremErsetzen(m_ExtremSpann, etaS, m_ExtremSpann.AusnSpann))
     fill(m_ExtremSpann);
-  if (Ersetzen(q, m_ExtremStabi, etaStab, m_ExtremStabi.AusnStabi))
+  if (ExtremErsetzen(m_ExtremStabi, etaStab, m_ExtremStabi.AusnStabi))
     fill(m_ExtremStabi);
-  if (Ersetzen(q, m_ExtremSchub, etaT, m_ExtremSchub.AusnSchub)) {
-    m_ExtremSchub.b = q.GetB();
-    m_ExtremSchub.h = q.GetH();
-    m_ExtremSchub.Qz = in.Qz;
-    m_ExtremSchub.Qy = in.Qy;
-    m_ExtremSchub.AusnSchub = etaT;
-  }
-  if (Ersetzen(q, m_ExtremDubi, etaW, m_ExtremDubi.AusnDubi)) {
-    m_ExtremDubi.b = q.GetB();
-    m_ExtremDubi.h = q.GetH();
-    m_ExtremDubi.wz = in.wz;
-    m_ExtremDubi.wy = in.wy;
-    m_ExtremDubi.AusnDubi = etaW;
-  }
+  ExtremSchubErsetzen(etaT, in);
+  ExtremDubiErsetzen(etaW, in);
   return art;
 }

@@ -99,6 +99,27 @@ TEST_F(Din1052Fixture, CompressionAndBendingInServiceClassOne)
   EXPECT_NEAR(bem.m_ExtremSchub.Qz, 10.0, 1e-12);
 }
 
+// The stress run of unit states checks positions between SaveErgebnisse and RestoreErgebnisse;
+// what it checks there must not stay in the governing records.
+TEST_F(Din1052Fixture, GoverningRecordsComeBackAfterAProbeRun)
+{
+  Check(DruckBiegung());
+  bem.SaveErgebnisse();
+  SNachweisInput probe = DruckBiegung();
+  probe.My = 10.0;  // 1.5 / 1.0 + 0.1 / 0.85 = 1.617647
+  probe.Qz = 20.0;  // 0.15 / 0.09 = 1.666667
+  Check(probe);
+  EXPECT_NEAR(bem.m_ExtremSpann.AusnSpann, 1.617647, 1e-6);
+  bem.RestoreErgebnisse();
+  // back to the first position: 0.867647 and Qz 10
+  EXPECT_NEAR(bem.m_ExtremSpann.AusnSpann, 0.867647, 1e-6);
+  EXPECT_NEAR(bem.m_ExtremSpann.My, 5.0, 1e-12);
+  EXPECT_NEAR(bem.m_ExtremSchub.AusnSchub, 0.833333, 1e-6);
+  EXPECT_NEAR(bem.m_ExtremSchub.Qz, 10.0, 1e-12);
+  bem.ResetErgebnisse();
+  EXPECT_DOUBLE_EQ(bem.m_ExtremSpann.AusnSpann, 0.0);
+}
+
 TEST_F(Din1052Fixture, TensionUsesAdmissibleTension)
 {
   SNachweisInput in = DruckBiegung();

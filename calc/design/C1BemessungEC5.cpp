@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 C1BemessungEC5::C1BemessungEC5() : C1BemessungHolz(3)
 {
@@ -50,27 +49,6 @@ double C1BemessungEC5::GetE()
 double C1BemessungEC5::GetWichte()
 {
   return m_Mate.gamma;
-}
-
-void C1BemessungEC5::ResetErgebnisse()
-{
-  m_ExtremSpann = m_ExtremStabi = m_ExtremSchub = m_ExtremDubi = SHolzExtrem();
-}
-
-void C1BemessungEC5::SaveErgebnisse()
-{
-  m_SavedSpann = m_ExtremSpann;
-  m_SavedStabi = m_ExtremStabi;
-  m_SavedSchub = m_ExtremSchub;
-  m_SavedDubi = m_ExtremDubi;
-}
-
-void C1BemessungEC5::RestoreErgebnisse()
-{
-  m_ExtremSpann = m_SavedSpann;
-  m_ExtremStabi = m_SavedStabi;
-  m_ExtremSchub = m_SavedSchub;
-  m_ExtremDubi = m_SavedDubi;
 }
 
 // EN 1995-1-1 Table 3.1. Kinds: 1 solid softwood, 2 glulam, 3 solid hardwood, 4 LVL and
@@ -141,22 +119,8 @@ double C1BemessungEC5::Calc_kDef(int nkl, int, int art)
 
 int C1BemessungEC5::GetHolzArt()
 {
-  const CString& a = m_Mate.Art;
-  auto starts = [&a](const char* p) { return a.Left(static_cast<int>(std::strlen(p))) == p; };
-  if (starts("NH"))
-    return 1;
-  if (starts("BS"))
-    return 2;
-  if (starts("LH"))
-    return 3;
-  if (starts("FSH"))
-    return 4;
-  if (starts("OSB2"))
-    return 5;
-  if (starts("OSB3"))
-    return 6;
-  if (starts("OSB4"))
-    return 7;
+  if (const int art = HolzArtNachKuerzel(m_Mate.Art, true))
+    return art;
   return m_Mate.Name.Left(2) == "BH" ? 2 : 1;
 }
 
@@ -296,7 +260,7 @@ double C1BemessungEC5::GetKc(int, double lambda, int nkl, int, double kdef, doub
   return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lrel * lrel)));
 }
 
-double C1BemessungEC5::GetLambdaRelM(int axis, double l1, int typ, double l2, bool bBrand)
+double C1BemessungEC5::GetKippLaengeEff(double l1, int typ, double l2)
 {
   l1 *= 100.0;
   l2 *= 100.0;
@@ -312,9 +276,17 @@ double C1BemessungEC5::GetLambdaRelM(int axis, double l1, int typ, double l2, bo
     case 4: a1 = 2.05; break;
     default: a1 = 1.0;
   }
+  // a length shorter than the span is taken without the moment factor
   if (l1 > 0.01 && l1 < 0.9 * l2)
     a1 = 1.0;
-  const double lef = l1 / a1;
+  return l1 / a1;
+}
+
+double C1BemessungEC5::GetLambdaRelM(int axis, double l1, int typ, double l2, bool bBrand)
+{
+  const double lef = GetKippLaengeEff(l1, typ, l2);
+  if (lef <= 0.0)
+    return 0.0;
   const double E = 0.1 * GetKmodFiZug(bBrand) * m_Mate.E0_05;
   const double G = 0.1 * GetKmodFiSchubmodul(bBrand) * m_Mate.G_05;
   const double fm = 0.1 * GetKmodFiBiegung(bBrand) * m_Mate.fmk;

@@ -20,11 +20,6 @@ public:
   double GetE() override;
   double GetWichte() override;
 
-  // governing values
-  void ResetErgebnisse() override;
-  void SaveErgebnisse() override;
-  void RestoreErgebnisse() override;
-
   // factor tables; both throw C1Exception where the table holds no value
   static double Calc_kMod(int iNKL, int iKLED, int iHolzArt, int bKurzSehrKurz = 0);
   static double Calc_kDef(int iNKL, int iKLED, int iHolzArt);
@@ -78,15 +73,27 @@ public:
 
   MateHolz m_Mate;
   NachweisErgebnis m_Ergebnis;
-  SHolzExtrem m_SavedSpann, m_SavedStabi, m_SavedSchub, m_SavedDubi;
   BrandschutzDef m_Brand;
   bool kcrIrrevant = false;  // crack factor kcr taken as 1
 
 protected:
   // marks a position that cannot be verified: utilisation 999 and a note
   int NichtNachweisbar(NachweisErgebnis& res, const char* grund, bool bBrand);
-  bool ExtremErsetzen(const SHolzExtrem& rec, double eta, double etaRec) const;
   int KurzFlag(const SNachweisInput& in) const;
+  // glulam checks of the codes built on this design: stress sigma at the tapered edge (sc the
+  // compression there); bending at the apex of depth h, giving the apex tension perpendicular
+  // to the grain; the governing glulam utilisation (1 where it exceeds 1)
+  void NachweisVoutenrand(double My, double sigma, double sc, double fmd, double fc90d,
+                          double ft90d, double fvd, NachweisErgebnis& res);
+  double NachweisFirstBiegung(double h, double sigma, double fmd, NachweisErgebnis& res);
+  int GlulamErgebnis(NachweisErgebnis& res) const;
+  // the governing records of a position checked outside fire; with bMxSpann the stress record
+  // also keeps the torsional moment
+  void ExtremeErfassen(const SExtremStelle& s, const SNachweisInput& in, double kmod, double kcy,
+                       double kcz, double kcrity, double kcritz, bool bMxSpann);
+  // effective length (cm) of lateral-torsional buckling of length l and span L (m) under the
+  // moment diagram iFeldTyp; l 0 takes the span; 0 without either
+  static double GetKippLaengeEff(double l, int iFeldTyp, double L);
 };
 
 // kcrit of lateral-torsional buckling from the relative slenderness (EN 1995-1-1 6.34).

@@ -11,13 +11,6 @@ namespace
 constexpr double kNichtNachweisbar = 999.0;
 }
 
-bool C1BemessungEC5::ExtremErsetzen(const SHolzExtrem& rec, double eta, double etaRec) const
-{
-  if (eta > etaRec)
-    return true;
-  return m_Quer.Nachweis == 2 && (m_Quer.GetB() > rec.b || m_Quer.GetH() > rec.h);
-}
-
 int C1BemessungEC5::NichtNachweisbar(NachweisErgebnis& res, const char* grund, bool bBrand)
 {
   res.AusnSpann = kNichtNachweisbar;
@@ -235,18 +228,7 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
   if (m_iMitZusatz == 0)
     etaW = 0.0;
 
-  int art1 = 0;
-  if (etaS >= 1.0)
-    art1 = 1;
-  else if (etaT >= 1.0)
-    art1 = 2;
-  const double eta = std::max({etaS, etaT, etaW, etaStab});
-
-  res.AusnSpann = etaS;
-  res.AusnStabi = etaStab;
-  res.AusnSchub = etaT;
-  res.AusnDubi = etaW;
-  res.Ausn = eta;
+  const int art1 = Ausnutzungen(res, etaS, etaStab, etaT, etaW);
   res.TauD = fvd * etaT;
   res.kcy = kcy;
   res.kcz = kcz;
@@ -265,54 +247,42 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
   res.sHinweis.Empty();
 
   if (!bBrand) {
-    const double lamy = m_Quer.A > 0.0 && m_Quer.Iy > 0.0 ? 100.0 * in.sky / std::sqrt(m_Quer.Iy / m_Quer.A) : 0.0;
-    const double lamz = m_Quer.A > 0.0 && m_Quer.Iz > 0.0 ? 100.0 * in.skz / std::sqrt(m_Quer.Iz / m_Quer.A) : 0.0;
-    auto fill = [&](SHolzExtrem& r) {
-      r.b = m_Quer.GetB();
-      r.h = m_Quer.GetH();
-      r.N = N;
-      r.Mx = in.Mx;
-      r.My = My;
-      r.Mz = Mz;
-      r.AusnSpann = etaS;
-      r.AusnStabi = etaStab;
-      r.AusnSchub = etaT;
-      r.AusnDubi = etaW;
-      r.lambday = lamy;
-      r.lambdaz = lamz;
-      r.KLED = kled;
-      r.lambdaRelM = std::max(lrmy, lrmz);
-      r.kMod = kmod;
-    };
-    if (ExtremErsetzen(m_ExtremSpann, etaS, m_ExtremSpann.AusnSpann))
-      fill(m_ExtremSpann);
-    if (ExtremErsetzen(m_ExtremStabi, etaStab, m_ExtremStabi.AusnStabi)) {
-      fill(m_ExtremStabi);
-      m_ExtremStabi.kcy = kcy;
-      m_ExtremStabi.kcz = kcz;
-      m_ExtremStabi.kcrity = kcrity;
-      m_ExtremStabi.kcritz = kcritz;
-    }
-    if (ExtremErsetzen(m_ExtremSchub, etaT, m_ExtremSchub.AusnSchub)) {
-      SHolzExtrem& r = m_ExtremSchub;
-      r.b = m_Quer.GetB();
-      r.h = m_Quer.GetH();
-      r.Mx = in.Mx;
-      r.Qz = in.Qz;
-      r.Qy = in.Qy;
-      r.AusnSchub = etaT;
-      r.KLED = kled;
-      r.kMod = kmod;
-    }
-    if (ExtremErsetzen(m_ExtremDubi, etaW, m_ExtremDubi.AusnDubi)) {
-      m_ExtremDubi.b = m_Quer.GetB();
-      m_ExtremDubi.h = m_Quer.GetH();
-      m_ExtremDubi.AusnDubi = etaW;
-      m_ExtremDubi.wz = in.wz;
-      m_ExtremDubi.wy = in.wy;
-    }
+    const SExtremStelle s{N, My, Mz, etaS, etaStab, etaT, etaW,
+                          Schlankheit(in.sky, m_Quer.Iy, m_Quer.A),
+                          Schlankheit(in.skz, m_Quer.Iz, m_Quer.A), std::max(lrmy, lrmz)};
+    ExtremeErfassen(s, in, kmod, kcy, kcz, kcrity, kcritz, true);
   }
   return art1;
+}
+
+void C1BemessungEC5::ExtremeErfassen(const SExtremStelle& s, const SNachweisInput& in,
+                                     double kmod, double kcy, double kcz, double kcrity,
+                                     double kcritz, bool bMxSpann)
+{
+  auto fill = [&](SHolzExtrem& r) {
+    ExtremFuellen(r, s);
+    r.KLED = in.KLED;
+    r.kMod = kmod;
+  };
+  if (ExtremErsetzen(m_ExtremSpann, s.etaS, m_ExtremSpann.AusnSpann)) {
+    fill(m_ExtremSpann);
+    if (bMxSpann)
+      m_ExtremSpann.Mx = in.Mx;
+  }
+  if (ExtremErsetzen(m_ExtremStabi, s.etaStab, m_ExtremStabi.AusnStabi)) {
+    fill(m_ExtremStabi);
+    m_ExtremStabi.Mx = in.Mx;
+    m_ExtremStabi.kcy = kcy;
+    m_ExtremStabi.kcz = kcz;
+    m_ExtremStabi.kcrity = kcrity;
+    m_ExtremStabi.kcritz = kcritz;
+  }
+  if (ExtremSchubErsetzen(s.etaT, in)) {
+    m_ExtremSchub.Mx = in.Mx;
+    m_ExtremSchub.KLED = in.KLED;
+    m_ExtremSchub.kMod = kmod;
+  }
+  ExtremDubiErsetzen(s.etaW, in);
 }
 
 double C1BemessungEC5::SpannEDubi(SNachweisInput& in)
@@ -332,12 +302,6 @@ double C1BemessungEC5::SpannEDubi(SNachweisInput& in)
     ey = iz > 0.0 ? in.Izw * ey / iz : ey;
   }
   const double eta = std::max(std::fabs(ez), std::fabs(ey));
-  if (ExtremErsetzen(m_ExtremDubi, eta, m_ExtremDubi.AusnDubi)) {
-    m_ExtremDubi.b = b;
-    m_ExtremDubi.h = h;
-    m_ExtremDubi.AusnDubi = eta;
-    m_ExtremDubi.wz = in.wz;
-    m_ExtremDubi.wy = in.wy;
-  }
+  ExtremDubiErsetzen(eta, in);
   return eta;
 }

@@ -156,40 +156,61 @@ int C1BemessungEC5::CalcBemessungswerte(SNachweisInput& in, NachweisErgebnis& re
   const double sc = -100.0 * My / Wy;
   const double tau = 1.5 * std::fabs(in.Qy) / A + 1.5 * std::fabs(in.Qz) / A;
 
-  if (q.bVerH) {
-    // the tapered edge is the upper edge: in compression under a positive moment
-    const double alpha = q.delta - q.beta;
-    const double t = std::tan(Rad(alpha));
-    const double sa = (1.0 + 4.0 * t * t) * std::fabs(sigma);
-    res.SigmaAlpha1 = res.SigmaAlpha2 = sa;
-    res.AusnAlpha = sa / fmd;
-    const double kmat = GetKmAlphaZ(alpha, fmd, ft90d, fvd);
-    const double kmac = GetKmAlphaD(alpha, fmd, fc90d, fvd);
-    res.AusnAlphaZ = My < 0.0 ? (kmat > 0.0 ? sa / (kmat * fmd) : 999.0) : 0.0;
-    res.AusnAlphaD = My > 0.0 ? (kmac > 0.0 ? std::fabs(sc) / (kmac * fmd) : 999.0) : 0.0;
-    res.SigmaC = sc;
-    res.kmAlphaZ = kmat;
-    res.kmAlphaD = kmac;
-    res.Spannung = std::max(res.Spannung, sa);
-  }
+  if (q.bVerH)
+    NachweisVoutenrand(My, sigma, sc, fmd, fc90d, ft90d, fvd, res);
   if (q.bFirst && (q.bSattel || q.bGekruemmt)) {
     const double hap = h - q.tKerbe;
-    const double kl = GetKl(q.bSattel, q.bGekruemmt, q.beta, q.delta, hap, q.r);
-    const double kr = GetKr(q.bSattel, q.bGekruemmt, hap, q.tLamelle, q.r);
-    const double smap = kl * std::fabs(sigma);
-    res.AusnApM = smap / (kr * fmd);
-    res.Spannung = std::max(res.Spannung, smap);
-    const double kp = GetKp(q.bSattel, q.bGekruemmt, q.beta, q.delta, hap, q.r);
+    const double st90 = NachweisFirstBiegung(h, sigma, fmd, res);
     const double kdis = GetKdis(q.bSattel, q.bGekruemmt);
     const double kvol = GetKvol(q.bSattel, q.bGekruemmt, q.beta, q.delta, hap, q.r, in.lFeld, b);
-    const double st90 = kp * std::fabs(sigma);
     res.AusnApT90 = st90 / (kvol * kdis * ft90d) + tau / fvd;
-    res.kl = kl;
-    res.kr = kr;
-    res.kp = kp;
-    res.SigmaMap = smap;
-    res.SigmaT90 = st90;
   }
+  return GlulamErgebnis(res);
+}
+
+void C1BemessungEC5::NachweisVoutenrand(double My, double sigma, double sc, double fmd,
+                                        double fc90d, double ft90d, double fvd,
+                                        NachweisErgebnis& res)
+{
+  // the tapered edge is the upper edge: in compression under a positive moment
+  const C1Quer& q = m_Quer;
+  const double alpha = q.delta - q.beta;
+  const double t = std::tan(Rad(alpha));
+  const double sa = (1.0 + 4.0 * t * t) * std::fabs(sigma);
+  res.SigmaAlpha1 = res.SigmaAlpha2 = sa;
+  res.AusnAlpha = sa / fmd;
+  const double kmat = GetKmAlphaZ(alpha, fmd, ft90d, fvd);
+  const double kmac = GetKmAlphaD(alpha, fmd, fc90d, fvd);
+  res.AusnAlphaZ = My < 0.0 ? (kmat > 0.0 ? sa / (kmat * fmd) : 999.0) : 0.0;
+  res.AusnAlphaD = My > 0.0 ? (kmac > 0.0 ? std::fabs(sc) / (kmac * fmd) : 999.0) : 0.0;
+  res.SigmaC = sc;
+  res.kmAlphaZ = kmat;
+  res.kmAlphaD = kmac;
+  res.Spannung = std::max(res.Spannung, sa);
+}
+
+double C1BemessungEC5::NachweisFirstBiegung(double h, double sigma, double fmd,
+                                            NachweisErgebnis& res)
+{
+  const C1Quer& q = m_Quer;
+  const double hap = h - q.tKerbe;
+  const double kl = GetKl(q.bSattel, q.bGekruemmt, q.beta, q.delta, hap, q.r);
+  const double kr = GetKr(q.bSattel, q.bGekruemmt, hap, q.tLamelle, q.r);
+  const double smap = kl * std::fabs(sigma);
+  res.AusnApM = smap / (kr * fmd);
+  res.Spannung = std::max(res.Spannung, smap);
+  const double kp = GetKp(q.bSattel, q.bGekruemmt, q.beta, q.delta, hap, q.r);
+  const double st90 = kp * std::fabs(sigma);
+  res.kl = kl;
+  res.kr = kr;
+  res.kp = kp;
+  res.SigmaMap = smap;
+  res.SigmaT90 = st90;
+  return st90;
+}
+
+int C1BemessungEC5::GlulamErgebnis(NachweisErgebnis& res) const
+{
   const double eta = std::max({res.AusnAlphaD, res.AusnAlphaZ, res.AusnAlpha, res.AusnApM, res.AusnApT90});
   res.AusnBSH = eta;
   res.AusnSpann = std::max(res.AusnSpann, eta);

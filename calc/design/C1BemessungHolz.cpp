@@ -2,6 +2,7 @@
 
 #include "C1Ostrel.h"
 
+#include <algorithm>
 #include <cmath>
 
 C1BemessungHolz::C1BemessungHolz() = default;
@@ -216,6 +217,130 @@ int C1BemessungHolz::CalcBemessungswerte(SNachweisInput& in, NachweisErgebnis&, 
     DreheSchnittgroessen(m_Quer.al, in);
   in = saved;
   return 0;
+}
+
+void C1BemessungHolz::ResetErgebnisse()
+{
+  m_ExtremSpann = m_ExtremStabi = m_ExtremSchub = m_ExtremDubi = SHolzExtrem();
+}
+
+void C1BemessungHolz::SaveErgebnisse()
+{
+  m_SavedSpann = m_ExtremSpann;
+  m_SavedStabi = m_ExtremStabi;
+  m_SavedSchub = m_ExtremSchub;
+  m_SavedDubi = m_ExtremDubi;
+}
+
+void C1BemessungHolz::RestoreErgebnisse()
+{
+  m_ExtremSpann = m_SavedSpann;
+  m_ExtremStabi = m_SavedStabi;
+  m_ExtremSchub = m_SavedSchub;
+  m_ExtremDubi = m_SavedDubi;
+}
+
+bool C1BemessungHolz::ExtremErsetzen(const SHolzExtrem& rec, double eta, double etaRec) const
+{
+  if (eta > etaRec)
+    return true;
+  return m_Quer.Nachweis == 2 && (m_Quer.GetB() > rec.b || m_Quer.GetH() > rec.h);
+}
+
+void C1BemessungHolz::ExtremFuellen(SHolzExtrem& r, const SExtremStelle& s) const
+{
+  r.b = m_Quer.GetB();
+  r.h = m_Quer.GetH();
+  r.N = s.N;
+  r.My = s.My;
+  r.Mz = s.Mz;
+  r.AusnSpann = s.etaS;
+  r.AusnStabi = s.etaStab;
+  r.AusnSchub = s.etaT;
+  r.AusnDubi = s.etaW;
+  r.lambday = s.lambday;
+  r.lambdaz = s.lambdaz;
+  r.lambdaRelM = s.lambdaRelM;
+}
+
+bool C1BemessungHolz::ExtremSchubErsetzen(double etaT, const SNachweisInput& in)
+{
+  if (!ExtremErsetzen(m_ExtremSchub, etaT, m_ExtremSchub.AusnSchub))
+    return false;
+  m_ExtremSchub.b = m_Quer.GetB();
+  m_ExtremSchub.h = m_Quer.GetH();
+  m_ExtremSchub.Qz = in.Qz;
+  m_ExtremSchub.Qy = in.Qy;
+  m_ExtremSchub.AusnSchub = etaT;
+  return true;
+}
+
+bool C1BemessungHolz::ExtremDubiErsetzen(double etaW, const SNachweisInput& in)
+{
+  if (!ExtremErsetzen(m_ExtremDubi, etaW, m_ExtremDubi.AusnDubi))
+    return false;
+  m_ExtremDubi.b = m_Quer.GetB();
+  m_ExtremDubi.h = m_Quer.GetH();
+  m_ExtremDubi.wz = in.wz;
+  m_ExtremDubi.wy = in.wy;
+  m_ExtremDubi.AusnDubi = etaW;
+  return true;
+}
+
+int C1BemessungHolz::Ausnutzungen(NachweisErgebnis& res, double etaS, double etaStab,
+                                  double etaT, double etaW, int artSonst) const
+{
+  int art = artSonst;
+  if (etaS >= 1.0)
+    art = 1;
+  else if (etaT >= 1.0)
+    art = 2;
+  res.AusnSpann = etaS;
+  res.AusnStabi = etaStab;
+  res.AusnSchub = etaT;
+  res.AusnDubi = etaW;
+  res.Ausn = std::max({etaS, etaT, etaW, etaStab});
+  return art;
+}
+
+double C1BemessungHolz::DurchbiegungsAusnutzung(const SNachweisInput& in, double I1, double I2,
+                                                bool bSkalieren)
+{
+  double ez = in.wzZul > 1e-6 ? in.wz / in.wzZul : 0.0;
+  double ey = in.wyZul > 1e-6 ? in.wy / in.wyZul : 0.0;
+  if (bSkalieren) {
+    if (I1 > 0.0)
+      ez *= in.Iyw / I1;
+    if (I2 > 0.0)
+      ey *= in.Izw / I2;
+  }
+  return std::max(std::fabs(ez), std::fabs(ey));
+}
+
+int C1BemessungHolz::HolzArtNachKuerzel(const CString& a, bool bOSB)
+{
+  if (a.Left(2) == "NH")
+    return 1;
+  if (a.Left(2) == "BS")
+    return 2;
+  if (a.Left(2) == "LH")
+    return 3;
+  if (a.Left(3) == "FSH")
+    return 4;
+  if (!bOSB)
+    return 0;
+  if (a.Left(4) == "OSB2")
+    return 5;
+  if (a.Left(4) == "OSB3")
+    return 6;
+  if (a.Left(4) == "OSB4")
+    return 7;
+  return 0;
+}
+
+double Schlankheit(double l, double I, double A)
+{
+  return (A > 0.0 && I > 0.0) ? 100.0 * l / std::sqrt(I / A) : 0.0;
 }
 
 void DreheHauptwerte(double angle, double a, double b, double& out1, double& out2)
