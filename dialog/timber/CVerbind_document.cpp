@@ -26,6 +26,19 @@ void CVerbind::WriteToDocument(TRELM_HANDLE hParent, int nGroupCode)
   if (!h)
     return;
 
+  // Everything the counts decide is brought up to date before anything is written, so that the
+  // same group writes the same element every time: the counts and active flags, and positions that
+  // belong to the counts (computed at the origin, unrotated, when they are missing).
+  UpdateFastenerCount();
+  if (KXG.GetSize() < Anz)
+  {
+    xref = yref = 0.0;
+    Alpha = 0.0;
+    m_bXPos = m_bYPos = true;
+    ComputeLocalPositions();
+    ComputePositions();
+  }
+
   TRELM_SetInt(h, "Version", 1);
   TRELM_SetDouble(h, "Alpha", Alpha);
   TRELM_SetDouble(h, "Versatz", Versatz);
@@ -71,15 +84,6 @@ void CVerbind::WriteToDocument(TRELM_HANDLE hParent, int nGroupCode)
   TRELM_SetInt(h, "vonOben", vonOben);
   TRELM_SetString(h, "AktiveVM", GetActiveFlagsText());
 
-  if (KXG.GetSize() < Anz)
-  {
-    // Positions written must belong to the counts: computed at the origin, unrotated.
-    xref = yref = 0.0;
-    Alpha = 0.0;
-    m_bXPos = m_bYPos = true;
-    ComputeLocalPositions();
-    ComputePositions();
-  }
   for (int i = 0; i < Anz; ++i)
   {
     CString key;
