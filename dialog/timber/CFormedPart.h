@@ -149,7 +149,7 @@ private:
   };
   bool OpenGeometry(LPCTSTR pszElement, GeometryScope& scope);
   void CloseGeometry(GeometryScope& scope);
-  double Evaluate(TRELM_HANDLE h, LPCTSTR pszKey);
+  double EvaluateCoordinate(TRELM_HANDLE h, LPCTSTR pszKey);
   // hole positions (mm) of the index name I drawn by the partial-nailing rule
   void HolePositions(TRELM_HANDLE hType, const CString& strIndex, CArray<double, double>& xs,
                      CArray<double, double>& ys, CArray<double, double>& ds);

@@ -58,7 +58,7 @@ void CFormedPart::CloseGeometry(GeometryScope& scope)
   scope = GeometryScope();
 }
 
-double CFormedPart::Evaluate(TRELM_HANDLE h, LPCTSTR pszKey)
+double CFormedPart::EvaluateCoordinate(TRELM_HANDLE h, LPCTSTR pszKey)
 {
   CDouble v = CDouble::CreateFromStore(h, pszKey);
   v.m_pParser = &m_Variables;
@@ -78,8 +78,8 @@ void CFormedPart::HolePositions(TRELM_HANDLE hType, const CString& strIndex, CAr
   const bool bMain = strIndex == "main";
   for (TRELM_HANDLE h = TRELM_FindFirstChild(hHoles, strIndex); h; h = TRELM_FindNextChild(h, strIndex))
   {
-    const double x = Evaluate(h, "x"), y = Evaluate(h, "y"), d = Evaluate(h, "d");
-    const double xAlt = -(x + Evaluate(h, "OffsetX")), yAlt = y + Evaluate(h, "OffsetY");
+    const double x = EvaluateCoordinate(h, "x"), y = EvaluateCoordinate(h, "y"), d = EvaluateCoordinate(h, "d");
+    const double xAlt = -(x + EvaluateCoordinate(h, "OffsetX")), yAlt = y + EvaluateCoordinate(h, "OffsetY");
     const int nSwitch = TRELM_GetInt(h, "Switch");
     bool bAtPosition, bAtAlternative;
     if (bPartial)
@@ -129,15 +129,15 @@ void CFormedPart::DrawPart2D(CPlavox2D* pControl, bool bFront, double dScale)
     const char* yk[] = {"y1", "y2", "y3", "y4"};
     for (int k = 0; k < n; ++k)
     {
-      xs[k] = Evaluate(a, xk[k]) * f;
-      ys[k] = Evaluate(a, yk[k]) * f;
+      xs[k] = EvaluateCoordinate(a, xk[k]) * f;
+      ys[k] = EvaluateCoordinate(a, yk[k]) * f;
     }
     pControl->DrawPolygon(n, xs, ys);
   }
 
   pControl->SetStyle(colour, 1, 0, FALSE);
   for (TRELM_HANDLE l = TRELM_FindFirstChild(scope.hGeometry, "line"); l; l = TRELM_FindNextChild(l, "line"))
-    pControl->DrawLine(Evaluate(l, "x1") * f, Evaluate(l, "y1") * f, Evaluate(l, "x2") * f, Evaluate(l, "y2") * f);
+    pControl->DrawLine(EvaluateCoordinate(l, "x1") * f, EvaluateCoordinate(l, "y1") * f, EvaluateCoordinate(l, "x2") * f, EvaluateCoordinate(l, "y2") * f);
 
   CArray<double, double> xs, ys, ds;
   for (TRELM_HANDLE h = TRELM_FindFirstChild(scope.hGeometry, "fastener"); h;
@@ -167,9 +167,9 @@ void CFormedPart::DrawPart3D(CPlavox3D* pControl, double dScale, bool bCorrectio
   pControl->SetFont(colour, FALSE, "Arial", 14, 0.0f);
 
   const auto point = [this, f](TRELM_HANDLE h, const char* kx, const char* ky, const char* kz, float* p) {
-    p[0] = static_cast<float>(Evaluate(h, kx) * f);
-    p[1] = static_cast<float>(Evaluate(h, ky) * f);
-    p[2] = static_cast<float>(Evaluate(h, kz) * f);
+    p[0] = static_cast<float>(EvaluateCoordinate(h, kx) * f);
+    p[1] = static_cast<float>(EvaluateCoordinate(h, ky) * f);
+    p[2] = static_cast<float>(EvaluateCoordinate(h, kz) * f);
   };
 
   for (TRELM_HANDLE pr = TRELM_FindFirstChild(scope.hGeometry, "profile"); pr;
@@ -186,8 +186,8 @@ void CFormedPart::DrawPart3D(CPlavox3D* pControl, double dScale, bool bCorrectio
       const char* yk[] = {"y1", "y2", "y3", "y4"};
       for (int k = 0; k < n; ++k)
       {
-        xy[2 * k] = static_cast<float>(Evaluate(a, xk[k]) * f);
-        xy[2 * k + 1] = static_cast<float>(Evaluate(a, yk[k]) * f);
+        xy[2 * k] = static_cast<float>(EvaluateCoordinate(a, xk[k]) * f);
+        xy[2 * k + 1] = static_cast<float>(EvaluateCoordinate(a, yk[k]) * f);
       }
       const long id = pControl->DefineProfile(n, xy);
       const float correction = bCorrection ? static_cast<float>(TRELM_GetDouble(a, "correction")) : 0.0f;
@@ -198,9 +198,9 @@ void CFormedPart::DrawPart3D(CPlavox3D* pControl, double dScale, bool bCorrectio
 
   for (TRELM_HANDLE c = TRELM_FindFirstChild(scope.hGeometry, "circle"); c; c = TRELM_FindNextChild(c, "circle"))
   {
-    const double xa = Evaluate(c, "xa"), ya = Evaluate(c, "ya"), za = Evaluate(c, "za");
-    const double dx = Evaluate(c, "xe") - xa, dy = Evaluate(c, "ye") - ya, dz = Evaluate(c, "ze") - za;
-    const float rh = static_cast<float>(Evaluate(c, "rh") * f), r = static_cast<float>(Evaluate(c, "r") * f);
+    const double xa = EvaluateCoordinate(c, "xa"), ya = EvaluateCoordinate(c, "ya"), za = EvaluateCoordinate(c, "za");
+    const double dx = EvaluateCoordinate(c, "xe") - xa, dy = EvaluateCoordinate(c, "ye") - ya, dz = EvaluateCoordinate(c, "ze") - za;
+    const float rh = static_cast<float>(EvaluateCoordinate(c, "rh") * f), r = static_cast<float>(EvaluateCoordinate(c, "r") * f);
     // The rim first, a tenth of the length long and set back by 0.1 scaled cm, then the body.
     const float rimStart[3] = {static_cast<float>(xa * f - 0.1 * dScale), static_cast<float>(ya * f),
                                static_cast<float>(za * f)};
@@ -271,15 +271,15 @@ void CFormedPart::GetVerticalExtent(double& dLowest, double& dHighest)
     };
     for (TRELM_HANDLE a = TRELM_FindFirstChild(scope.hGeometry, "area"); a; a = TRELM_FindNextChild(a, "area"))
     {
-      take(Evaluate(a, "y1"));
-      take(Evaluate(a, "y2"));
-      take(Evaluate(a, "y3"));
-      take(AreaCorners(a) == 4 ? Evaluate(a, "y4") : 0.0);
+      take(EvaluateCoordinate(a, "y1"));
+      take(EvaluateCoordinate(a, "y2"));
+      take(EvaluateCoordinate(a, "y3"));
+      take(AreaCorners(a) == 4 ? EvaluateCoordinate(a, "y4") : 0.0);
     }
     for (TRELM_HANDLE l = TRELM_FindFirstChild(scope.hGeometry, "line"); l; l = TRELM_FindNextChild(l, "line"))
     {
-      take(Evaluate(l, "y1"));
-      take(Evaluate(l, "y2"));
+      take(EvaluateCoordinate(l, "y1"));
+      take(EvaluateCoordinate(l, "y2"));
     }
     CloseGeometry(scope);
   }

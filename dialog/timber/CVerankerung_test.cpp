@@ -551,10 +551,10 @@ TEST_F(AnchorageDesign, ScrewSolidSitsInTheSeat)
   ASSERT_GE(t.size(), 3u);
   // No coordinate system of its own; the steel colour RGB(58, 110, 135).
   EXPECT_EQ(t[0], "SetFont(16) 8875578 0 \"Arial\" 14 0");
-  // Seat min(16 / cos 30°, 12 / sin 30°) = 18.475; shift z = (20 + 18.475 - 2) / 2 - (20 - 2)
-  // = 0.2375. Joint 8 + 18.475 = 26.475 of system 10: the screw runs from
-  // -26.475 / 2 - 0.1 + 0.2375 = -13.1 to the shift.
-  EXPECT_EQ(t[2], "DrawBar(6) [-13.1,0,0] [0.2375,0,0] 1 1 0");
+  // Seat min(16 / cos 30°, 12 / sin 30°) = 18.475209; shift z = (20 + 18.475209 - 2) / 2 - (20 - 2)
+  // = 0.237604. Joint 8 + 18.475209 of system 10: the screw runs from
+  // -26.475209 / 2 - 0.1 + 0.237604 = -13.1 to the shift.
+  EXPECT_EQ(t[2], "DrawBar(6) [-13.1,0,0] [0.237604,0,0] 1 1 0");
   // The plan is the screw as a line of its length (no product screw here: 0).
   CPlavox2D plan;
   a.DrawPlan(&plan, true);
