@@ -11,6 +11,9 @@
 
 #include <trelm.h>
 
+class CPlavox2D;
+class CPlavox3D;
+
 // The header of one part file.
 class CFormedPartFileData
 {
@@ -108,6 +111,13 @@ public:
   // kN, or -1 (no check applies), 0.00001 (load-duration class not allowed), 0 (no rule)
   double GetSplittingCapacity(bool bMain, double dOffset, bool bHalve);
 
+  // drawings of the selected type from the part file's geometry (mm in the file, cm drawn, times
+  // the scale); nothing is drawn without a control, a series file or the type
+  void DrawPart2D(CPlavox2D* pControl, bool bFront, double dScale);
+  void DrawPart3D(CPlavox3D* pControl, double dScale, bool bCorrection);
+  // lowest and highest y of both 2D views (cm), both 0 without geometry
+  void GetVerticalExtent(double& dLowest, double& dHighest);
+
   // formula variables of the part's formulas under an element
   void DefineFormulaVariables(TRELM_HANDLE hElement, bool bVertical);
   COstrelParser& GetVariables() { return m_Variables; }
@@ -131,6 +141,18 @@ private:
   void OpenSeries(LPCTSTR pszSeries);
   void CloseDocument();
   bool FindSeries(LPCTSTR pszSeries, CFormedPartFileData& data) const;
+  // the geometry element of the selected type in a freshly opened part file, its variables
+  // defined; Close puts the type element back and closes the file
+  struct GeometryScope
+  {
+    TRELM_HANDLE hDoc = 0, hType = 0, hSavedType = 0, hGeometry = 0;
+  };
+  bool OpenGeometry(LPCTSTR pszElement, GeometryScope& scope);
+  void CloseGeometry(GeometryScope& scope);
+  double EvaluateCoordinate(TRELM_HANDLE h, LPCTSTR pszKey);
+  // hole positions (mm) of the index name I drawn by the partial-nailing rule
+  void HolePositions(TRELM_HANDLE hType, const CString& strIndex, CArray<double, double>& xs,
+                     CArray<double, double>& ys, CArray<double, double>& ds);
 
   COstrelParser m_Variables;
   TRELM_HANDLE m_hDoc;

@@ -14,6 +14,8 @@
 #include <trelm.h>
 
 class COstrelParser;
+class CPlavox2D;
+class CPlavox3D;
 
 // The anchor selection with the results read back from a result element.
 class CAnkerDaten
@@ -106,6 +108,10 @@ public:
   // plate thickness and area of a formed part, or diameter and length of the screw (cm)
   void GetAnchorDimensions(double& d1, double& d2);
 
+  // drawings: the formed part's front (flag) or side view and its solid model, or the screw
+  void DrawPlan(CPlavox2D* pControl, bool bFront);
+  void Draw3D(CPlavox3D* pControl);
+
   // lists for the dialogs (counts; an empty list holds " ")
   void ListKinds(CStringArray& arr, bool bSecondList);
   int ListSeries(LPCTSTR pszKind, CStringArray& arr);
@@ -149,6 +155,11 @@ private:
   void CopyInputs(const CVerankerung& other);
   void ReadCaseLoads(TRELM_HANDLE hCase, bool bFormedPartKeys, double& V, double& H, int& nKled) const;
   TRELM_HANDLE ResultCase(int nCase, bool bAdd, bool bAddSide) const;
+  // f(case index, load case element, V, H, load-duration class) for every existing load case
+  template <class F>
+  void ForEachLoadCase(bool bFormedPartKeys, F&& f) const;
+  // uplift: any V < 0; pull: any H < 0 (flags are only raised)
+  void FindUpliftAndPull(bool bFormedPartKeys, bool& bUplift, bool& bPull) const;
 
   CString m_strRunKind, m_strRunSeries;   // kind and series of the current design run
 };

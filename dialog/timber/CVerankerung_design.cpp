@@ -57,6 +57,30 @@ void CVerankerung::ReadCaseLoads(TRELM_HANDLE hCase, bool bFormedPartKeys, doubl
   nKled = TRELM_GetInt(hCase, pszK);
 }
 
+template <class F>
+void CVerankerung::ForEachLoadCase(bool bFormedPartKeys, F&& f) const
+{
+  // Load cases are numbered 0 .. count - 1; a missing one is skipped.
+  for (int i = 0; i < m_nLoadCases; ++i)
+  {
+    const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
+    if (!hCase)
+      continue;
+    double V = 0, H = 0;
+    int nKled = 0;
+    ReadCaseLoads(hCase, bFormedPartKeys, V, H, nKled);
+    f(i, hCase, V, H, nKled);
+  }
+}
+
+void CVerankerung::FindUpliftAndPull(bool bFormedPartKeys, bool& bUplift, bool& bPull) const
+{
+  ForEachLoadCase(bFormedPartKeys, [&](int, TRELM_HANDLE, double V, double H, int) {
+    bUplift = bUplift || V < 0;
+    bPull = bPull || H < 0;
+  });
+}
+
 TRELM_HANDLE CVerankerung::ResultCase(int nCase, bool bAdd, bool bAddSide) const
 {
   if (!m_hResults)
@@ -131,14 +155,7 @@ double CVerankerung::DesignFormedPart(bool bHorizontal)
   const bool bInclined = m_Catalogue.HasPencilFlag();
   const bool bProfile = m_strRunKind == "Anschlussprofile";
 
-  for (int i = 0; i < m_nLoadCases; ++i)
-  {
-    const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
-    if (!hCase)
-      continue;
-    double V = 0, H = 0;
-    int nKled = 0;
-    ReadCaseLoads(hCase, true, V, H, nKled);
+  ForEachLoadCase(true, [&](int i, TRELM_HANDLE hCase, double V, double H, int nKled) {
     const double k1 = m_Base.GetKmodOverGammaM(nKled, m_Rafter.Mat, FALSE);
     const double k2 = bProfile ? k1 : m_Base.GetKmodOverGammaM(nKled, m_Purlin.Mat, FALSE);
     double f[6] = {0, 0, 0, 0, 0, 0};
@@ -181,7 +198,7 @@ double CVerankerung::DesignFormedPart(bool bHorizontal)
     if (!FixedSelection)
       m_Anker.Typ = m_Catalogue.GetTypeName();
     ReadFormedPartLoads(hCase, i, bHorizontal);
-  }
+  });
 
   double dResult = 0.0;
   WriteProductResults(dResult, bConstructive, bUplift, bPull);
@@ -219,14 +236,7 @@ double CVerankerung::DesignScrews()
       bUplift = bPull = false;
       bConstructive = true;
       bNoResistance = false;
-      for (int i = 0; i < m_nLoadCases; ++i)
-      {
-        const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
-        if (!hCase)
-          continue;
-        double V = 0, H = 0;
-        int nKled = 0;
-        ReadCaseLoads(hCase, true, V, H, nKled);
+      ForEachLoadCase(true, [&](int, TRELM_HANDLE, double V, double H, int nKled) {
         const double k1 = m_Base.GetKmodOverGammaM(nKled, m_Rafter.Mat, FALSE);
         const double k2 = m_Base.GetKmodOverGammaM(nKled, m_Purlin.Mat, FALSE);
         double F1 = 0.0, F2 = 0.0;
@@ -254,7 +264,7 @@ double CVerankerung::DesignScrews()
         if ((std::fabs(F1) > 0.0 && R1 <= 0.0) || (std::fabs(F2) > 0.0 && R2 <= 0.0))
           bNoResistance = true;
         m_Catalogue.ComputePartUtilisation(F1, F2, R1, R2);
-      }
+      });
       const CFormedPart::FormedPartResults& r = m_Catalogue.m_Decisive;
       if (!bNoResistance && r.rel[0] < 1.0 && r.rel[1] < 1.0 && r.relTotal < 1.0)
         break;
@@ -263,17 +273,7 @@ double CVerankerung::DesignScrews()
   else
     // No screw fits the members: the flags still come from the loads, and a load that needs the
     // anchor fails.
-    for (int i = 0; i < m_nLoadCases; ++i)
-    {
-      const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
-      if (!hCase)
-        continue;
-      double V = 0, H = 0;
-      int nKled = 0;
-      ReadCaseLoads(hCase, true, V, H, nKled);
-      bUplift = bUplift || V < 0;
-      bPull = bPull || H < 0;
-    }
+    FindUpliftAndPull(true, bUplift, bPull);
   if (nSizes == 0 && (bUplift || bPull))
   {
     bConstructive = false;
@@ -482,17 +482,7 @@ void CVerankerung::WriteResults(bool bUplift, bool bHorizontal)
 void CVerankerung::ReadLoads()
 {
   bool bUplift = false, bPull = false;
-  for (int i = 0; i < m_nLoadCases; ++i)
-  {
-    const TRELM_HANDLE hCase = m_hLoads ? TRELM_FindFirstChild(m_hLoads, Indexed("lasten_%ld", i)) : 0;
-    if (!hCase)
-      continue;
-    double V = 0, H = 0;
-    int nKled = 0;
-    ReadCaseLoads(hCase, false, V, H, nKled);
-    bUplift = bUplift || V < 0;
-    bPull = bPull || H < 0;
-  }
+  FindUpliftAndPull(false, bUplift, bPull);
   WriteResults(bUplift, bPull);
 }
 

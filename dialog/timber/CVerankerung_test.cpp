@@ -2,6 +2,9 @@
 // design per load case with its result block, against values worked by hand.
 #include "CVerankerung.h"
 
+#include "CPlavox2D.h"
+#include "CPlavox3D.h"
+#include "PlavoxControl.h"
 #include "timber_test_support.h"
 
 #include <trelm.h>
@@ -10,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -508,6 +512,54 @@ TEST_F(AnchorageDesign, DialogLists)
   EXPECT_EQ(t, 10.0);
   a.SelectSeries("Sparrenpfettenanker", "Test flach");
   EXPECT_FALSE(a.IsInclined());
+}
+
+TEST_F(AnchorageDesign, DrawingsOfAFormedPart)
+{
+  // The anchor draws its formed part at scale 1, the solid without corrections.
+  const std::string folder = std::string(OSTREL_TESTDATA) + "/sfp_drawing";
+  CVerankerung a(folder.c_str());
+  ASSERT_TRUE(a.SelectProduct("Sparrenpfettenanker", "Zeichenteil", "ZT 1", false));
+  CPlavox2D plan;
+  a.DrawPlan(&plan, true);
+  const std::vector<std::string>& t = plan.Model().Trace();
+  ASSERT_EQ(t.size(), 13u);
+  EXPECT_EQ(t[1], "DrawPolygon(5) 4 [0,9,9,0] [0,0,3,3]");   // L = 90 mm, 30 mm high
+  CPlavox2D side;
+  a.DrawPlan(&side, false);
+  ASSERT_EQ(side.Model().Trace().size(), 3u);
+  EXPECT_EQ(side.Model().Trace()[2], "DrawLine(3) -1 -7 1 -7");   // yOff = -70 mm
+  CPlavox3D solid;
+  a.Draw3D(&solid);
+  ASSERT_GE(solid.Model().Trace().size(), 3u);
+  EXPECT_EQ(solid.Model().Trace()[2], "DrawBar(6) [0,0,0] [0,10,0] 1 1 0");   // correction 2.5 left out
+  a.DrawPlan(nullptr, true);
+  a.Draw3D(nullptr);
+}
+
+TEST_F(AnchorageDesign, ScrewSolidSitsInTheSeat)
+{
+  Load(0, -2.0, 0.0, 2);
+  CVerankerung a(Parts());
+  Prepare(a, "x", "y", 1, 30.0 * M_PI / 180.0);
+  TRELM_SetString(TRELM_FindFirstChild(m_input, "Verankerung"), "Art", "Schrauben");
+  a.ReadFromDocument(2020.0);
+  ASSERT_TRUE(a.IsScrew());
+  CPlavox3D solid;
+  a.Draw3D(&solid);
+  const std::vector<std::string>& t = solid.Model().Trace();
+  ASSERT_GE(t.size(), 3u);
+  // No coordinate system of its own; the steel colour RGB(58, 110, 135).
+  EXPECT_EQ(t[0], "SetFont(16) 8875578 0 \"Arial\" 14 0");
+  // Seat min(16 / cos 30°, 12 / sin 30°) = 18.475209; shift z = (20 + 18.475209 - 2) / 2 - (20 - 2)
+  // = 0.237604. Joint 8 + 18.475209 of system 10: the screw runs from
+  // -26.475209 / 2 - 0.1 + 0.237604 = -13.1 to the shift.
+  EXPECT_EQ(t[2], "DrawBar(6) [-13.1,0,0] [0.237604,0,0] 1 1 0");
+  // The plan is the screw as a line of its length (no product screw here: 0).
+  CPlavox2D plan;
+  a.DrawPlan(&plan, true);
+  const std::vector<std::string> expected = {"SetStyle(35) 8875578 1 0 0", "DrawLine(3) 0 0 0 0"};
+  EXPECT_EQ(plan.Model().Trace(), expected);
 }
 
 }  // namespace

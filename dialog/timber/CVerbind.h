@@ -12,6 +12,8 @@
 #include <trelm.h>
 
 class COstrelParser;
+class CPlavox2D;
+class CPlavox3D;
 
 class CVerbind
 {
@@ -96,6 +98,18 @@ public:
   bool NailThicknessTooSmall();
   float GetJointThickness() const;
 
+  // drawings (cm): the section along a row and the plan on the 2D control, the solid model on the
+  // 3D control; nothing is drawn without a control
+  void SetDrawOffsets(double x, double y, double z, double dScale, bool bPlaced);
+  void SetColour2D(int nColour) { m_nColour2D = nColour; }
+  void SetColour3D(int nColour) { m_nColour3D = nColour; }
+  void GetBoltDrawSizes(CString& strWasher, CString& strSecond, float& wt, float& hh, float& af, float& ac,
+                        float& extra);
+  void DrawSection(CPlavox2D* pControl, float x0, float y0, double dAngle, bool bAlong, bool bMirror);
+  void DrawPlan(CPlavox2D* pControl, COLORREF colour);
+  void Draw3D(CPlavox3D* pControl, double phi, double psi, double dShift, bool bAxes);
+  void Draw3DFastener(CPlavox3D* pControl, const float* pStart, const float* pEnd, LPCTSTR pszDiameter);
+
   // document form
   void WriteToDocument(TRELM_HANDLE hParent, int nGroupCode);
   void WriteToDocumentRoot(TRELM_HANDLE hDoc, int nGroupCode);
@@ -163,4 +177,6 @@ private:
   CString SizeText() const;   // empty outside the list
   CMateObj LoadConnector() const;
   CString SteelNorm() const;
+  void PrepareDrawing();
+  double DrawRadius();   // cm, nails doubled
 };

@@ -494,6 +494,39 @@ TEST_F(Fasteners, FreshGroupWritesTheSameElementTwice)
   EXPECT_EQ(prints[0], prints[1]);
 }
 
+// The attributes of an element as "name=value" lines, in document order.
+std::vector<std::string> Attributes(TRELM_HANDLE h)
+{
+  std::vector<std::string> out;
+  for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(h); a; a = TRELM_GetNextAttrHandle(a))
+    out.push_back(std::string(TRELM_GetAttrNameByHandle(a)) + "=" + TRELM_GetStringByHandle(a));
+  return out;
+}
+
+TEST_F(Fasteners, WritingTwiceGivesTheSameElement)
+{
+  // A new group has no active flags and no positions yet: the first write must already give
+  // what every later one gives ("1111" for the two by two positions, the positions at the origin).
+  CVerbind g;
+  MakeBoltGroup(g);
+  g.AktiveVM.RemoveAll();
+  g.KXG.RemoveAll();
+  g.KYG.RemoveAll();
+  g.Alpha = 0.3;
+  const TRELM_HANDLE doc = TRELM_CreateDoc("root");
+  const TRELM_HANDLE first = TRELM_AddChildElement(TRELM_GetRootElement(doc), "first");
+  const TRELM_HANDLE second = TRELM_AddChildElement(TRELM_GetRootElement(doc), "second");
+  g.WriteToDocument(first, 121);
+  g.WriteToDocument(second, 121);
+  const TRELM_HANDLE a = TRELM_FindFirstChild(first, "GruppeST"), b = TRELM_FindFirstChild(second, "GruppeST");
+  ASSERT_NE(a, 0);
+  ASSERT_NE(b, 0);
+  EXPECT_STREQ(TRELM_GetString(a, "AktiveVM"), "1111");
+  EXPECT_EQ(TRELM_GetDouble(a, "Alpha"), 0.0);
+  EXPECT_EQ(Attributes(a), Attributes(b));
+  TRELM_CloseDoc(doc);
+}
+
 TEST_F(Fasteners, OldDocumentForm)
 {
   const TRELM_HANDLE doc = TRELM_CreateDoc("root");

@@ -1,0 +1,186 @@
+// Formed-part drawings: the call traces of the front view and the solid model of a fixture part,
+// the hole rule of partial nailing, the vertical extent and a rendered picture.
+#include "CFormedPart.h"
+
+#include "CPlavox2D.h"
+#include "CPlavox3D.h"
+#include "PlavoxControl.h"
+#include "PlavoxRender.h"
+
+#include "ostrel_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kFolder = std::string(OSTREL_TESTDATA) + "/sfp_drawing";
+
+// Entry 1 of the drawing colour table, RGB(58, 110, 135) = 58 + 110 * 256 + 135 * 65536.
+const std::string kSteel = "8875578";
+
+// The fixture part of a type, joining a rafter 8 cm wide.
+void Select(CFormedPart& p, const char* type)
+{
+  p.SelectPartType("Sparrenpfettenanker", "Zeichenteil", type, false, true);
+  CBauteil rafter;
+  rafter.b.SetValue(8.0);
+  p.SetMember(false, rafter);
+}
+
+std::vector<std::string> Arcs(const std::vector<std::string>& trace)
+{
+  std::vector<std::string> out;
+  for (const std::string& line : trace)
+    if (line.rfind("DrawArc(24)", 0) == 0)
+      out.push_back(line);
+  return out;
+}
+
+}  // namespace
+
+TEST(FormedPartDrawing, FrontViewTraceAtScaleTwo)
+{
+  CFormedPart p(kFolder.c_str());
+  Select(p, "ZT 1");
+  CPlavox2D control;
+  p.DrawPart2D(&control, true, 2.0);
+  // Scale 2: file mm x 2 / 10. Plate L = 90 -> 18, height 30 -> 6; lug (0,-20) (40,-20) (0,-50)
+  // -> (0,-4) (8,-4) (0,-10); line (0,0)-(0,60) -> (0,0)-(0,12). Holes d = 5 -> r = 0.5.
+  // Main hole 1 (20,15) -> (4,3), alternative (-(20+10), 15+5) -> (-6,4); hole 2 (60,15) -> (12,3),
+  // alternative (-60,15) -> (-12,3); without partial nailing every main hole has both.
+  const std::vector<std::string> expected = {
+      "SetStyle(35) " + kSteel + " 0 0 0",
+      "DrawPolygon(5) 4 [0,18,18,0] [0,0,6,6]",
+      "DrawPolygon(5) 3 [0,8,0] [-4,-4,-10]",
+      "SetStyle(35) " + kSteel + " 1 0 0",
+      "DrawLine(3) 0 0 0 12",
+      "DrawArc(24) 4 3 4.5 3 3.5 3",
+      "DrawArc(24) 4 3 3.5 3 4.5 3",
+      "DrawArc(24) -6 4 -5.5 4 -6.5 4",
+      "DrawArc(24) -6 4 -6.5 4 -5.5 4",
+      "DrawArc(24) 12 3 12.5 3 11.5 3",
+      "DrawArc(24) 12 3 11.5 3 12.5 3",
+      "DrawArc(24) -12 3 -11.5 3 -12.5 3",
+      "DrawArc(24) -12 3 -12.5 3 -11.5 3",
+  };
+  EXPECT_EQ(control.Model().Trace(), expected);
+}
+
+TEST(FormedPartDrawing, PartialNailingMovesTheSwitchedHoles)
+{
+  // ZT 2 allows partial nailing and its single count selects it (nF1 = 1): hole 1 (Teil 1,
+  // Switch 0, main) at (2,1.5) and (-3,2); hole 2 (no Teil, Switch 1) only at (-6,1.5).
+  CFormedPart p(kFolder.c_str());
+  Select(p, "ZT 2");
+  ASSERT_TRUE(p.IsPartialNailingUsed());
+  CPlavox2D control;
+  p.DrawPart2D(&control, true, 1.0);
+  const std::vector<std::string> arcs = Arcs(control.Model().Trace());
+  ASSERT_EQ(arcs.size(), 6u);
+  EXPECT_EQ(arcs[0], "DrawArc(24) 2 1.5 2.25 1.5 1.75 1.5");
+  EXPECT_EQ(arcs[2], "DrawArc(24) -3 2 -2.75 2 -3.25 2");
+  EXPECT_EQ(arcs[4], "DrawArc(24) -6 1.5 -5.75 1.5 -6.25 1.5");
+
+  // With two nails per flange the part is fully nailed: both holes at both positions, Switch aside.
+  p.m_Selection.nF1 = 2;
+  CPlavox2D full;
+  p.DrawPart2D(&full, true, 1.0);
+  EXPECT_EQ(Arcs(full.Model().Trace()).size(), 8u);
+}
+
+TEST(FormedPartDrawing, SolidModelTrace)
+{
+  CFormedPart p(kFolder.c_str());
+  Select(p, "ZT 1");
+  CPlavox3D control;
+  p.DrawPart3D(&control, 1.0, true);
+  const std::vector<std::string>& t = control.Model().Trace();
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_EQ(t[0], "SetFont(16) " + kSteel + " 0 \"Arial\" 14 0");
+  // Triangle (0,0) (30,0) (0,20) mm -> three pairs in cm; swept from (0,0,0) to (0,10,0) with its
+  // correction 2.5.
+  EXPECT_EQ(t[1], "DefineProfile(5) 3 [0,0,3,0,0,2]");
+  EXPECT_EQ(t[2], "DrawBar(6) [0,0,0] [0,10,0] 1 1 2.5");
+  EXPECT_EQ(t[3], "Refresh(1)");
+  // Circle from (10,0,0) to (10,0,50), r 5, rh 8: rim from (1 - 0.1, 0, 0) along (0,0,50)/100,
+  // radius 0.8; body from (1,0,0) along (0,0,5), radius 0.5.
+  EXPECT_EQ(t[4], "DrawCylinder(37) [0.9,0,0] [0,0,0.5] 0.8 0.8");
+  EXPECT_EQ(t[5], "DrawCylinder(37) [1,0,0] [0,0,5] 0.5 0.5");
+  // Sub hole (20,20) d 4: a 25-gon of radius 0.2 cm, swept along x across the rafter of width 8:
+  // from -(4 + 0.01) to 4.01 at (2, 2).
+  EXPECT_EQ(t[6].rfind("DefineProfile(5) 25 [0.2,0,", 0), 0u) << t[6];
+  EXPECT_EQ(std::count(t[6].begin(), t[6].end(), ','), 49);
+  EXPECT_EQ(t[7], "DrawBar(6) [-4.01,2,2] [4.01,2,2] 2 2 0");
+
+  // Without the correction flag the area's 2.5 is passed as 0.
+  CPlavox3D plain;
+  p.DrawPart3D(&plain, 1.0, false);
+  EXPECT_EQ(plain.Model().Trace()[2], "DrawBar(6) [0,0,0] [0,10,0] 1 1 0");
+}
+
+TEST(FormedPartDrawing, VerticalExtentOfBothViews)
+{
+  struct Case
+  {
+    const char* type;
+    double lowest, highest;
+  };
+  // Front view y: plate 0..30, lug -20, -20, -50 (and its unused fourth corner 0), line 0..60;
+  // side view line at yOff: ZT 1 -70 gives -7 .. 6 cm, ZT 2 +70 gives -5 .. 7 cm.
+  for (const Case& c : {Case{"ZT 1", -7.0, 6.0}, Case{"ZT 2", -5.0, 7.0}})
+  {
+    CFormedPart p(kFolder.c_str());
+  Select(p, c.type);
+    double lo = 1, hi = 1;
+    p.GetVerticalExtent(lo, hi);
+    EXPECT_DOUBLE_EQ(lo, c.lowest) << c.type;
+    EXPECT_DOUBLE_EQ(hi, c.highest) << c.type;
+  }
+}
+
+TEST(FormedPartDrawing, NothingWithoutControlOrType)
+{
+  CFormedPart p(kFolder.c_str());
+  Select(p, "ZT 9");
+  CPlavox2D control;
+  p.DrawPart2D(&control, true, 1.0);
+  p.DrawPart2D(nullptr, true, 1.0);
+  EXPECT_TRUE(control.Model().Trace().empty());
+  double lo = 1, hi = 1;
+  p.GetVerticalExtent(lo, hi);
+  EXPECT_EQ(lo, 0.0);
+  EXPECT_EQ(hi, 0.0);
+}
+
+TEST(FormedPartDrawing, PicturesOfAShippedAnchor)
+{
+  // The pictures go to OSTREL_PICTURE_DIR when it is set, so that they can be looked at.
+  TempFolder tmp;
+  const char* keep = std::getenv("OSTREL_PICTURE_DIR");
+  const std::string dir = keep ? keep : tmp.Path();
+  CFormedPart p;
+  ASSERT_TRUE(p.SelectPartType("Sparrenpfettenanker", "SPA Standard", "SPA 170", false, true));
+  CBauteil rafter, purlin;
+  rafter.b.SetValue(8.0);
+  purlin.b.SetValue(12.0);
+  p.SetMember(false, rafter);
+  p.SetMember(true, purlin);
+  // The plate of 170 mm reaches 8.5 cm above and below the bend.
+  double lo = 0, hi = 0;
+  p.GetVerticalExtent(lo, hi);
+  EXPECT_DOUBLE_EQ(lo, -8.5);
+  EXPECT_DOUBLE_EQ(hi, 8.5);
+  CPlavox2D front;
+  p.DrawPart2D(&front, true, 1.0);
+  // Two main holes with their alternatives and two sub holes: six circles of two arcs.
+  EXPECT_EQ(Arcs(front.Model().Trace()).size(), 12u);
+  ASSERT_TRUE(front.SaveEmf((dir + "/formed_part_front.emf").c_str()));
+  CPlavox3D solid;
+  p.DrawPart3D(&solid, 1.0, false);
+  ASSERT_TRUE(PlavoxWriteEmf(PlavoxBuildScene3D(solid.Model()), dir + "/formed_part_3d.emf"));
+}
