@@ -133,7 +133,8 @@ int C1DachInput::ReadLasteinzugsBreite()
     b.bauteil = TRELM_GetInt(e, "bauteil");
     b.xa = TRELM_GetDouble(e, "xa");
     b.xl = TRELM_GetDouble(e, "xl");
-    b.iBreite = static_cast<double>(TRELM_GetInt(e, "iBreite"));
+    // absent: the full rafter spacing, never a region without load
+    b.iBreite = static_cast<double>(TRELM_GetIntWithDefault(e, "iBreite", 2, 0));
     b.iBreiteDesc = Tr(Str(e, "iBreiteDesc"));
     m_LastBreiten.Add(b);
   }

@@ -310,6 +310,10 @@ TEST_F(C1DachInputTest, RafterRoof)
   TRELM_SetDouble(lb, "xa", 0.5);
   TRELM_SetDouble(lb, "xl", 2.0);
   TRELM_SetInt(lb, "iBreite", 3);
+  // a load width without its code carries the full rafter spacing (code 2), never none (0)
+  const int lb2 = Add(last, "lasteinzugsBreite");
+  TRELM_SetInt(lb2, "bauteil", 2);
+  TRELM_SetDouble(lb2, "xl", 1.0);
   const int zl = Add(last, "zusatzLast");
   TRELM_SetInt(zl, "art", 2);
   TRELM_SetInt(zl, "bauteil", 2);
@@ -457,9 +461,10 @@ TEST_F(C1DachInputTest, RafterRoof)
   EXPECT_EQ(in.m_Texte.schneeCe, 1.0);
   EXPECT_EQ(in.m_Texte.schneeCt, 0.01);
   EXPECT_EQ(in.m_Texte.windZoneDesc, "Zone 2");
-  ASSERT_EQ(in.m_nLastBreiten, 1);
+  ASSERT_EQ(in.m_nLastBreiten, 2);
   EXPECT_EQ(in.m_LastBreiten[0].iBreite, 3.0);
   EXPECT_EQ(in.m_LastBreiten[0].xl, 2.0);
+  EXPECT_EQ(in.m_LastBreiten[1].iBreite, 2.0);
   ASSERT_EQ(in.m_nZusLasten, 1);
   EXPECT_EQ(in.m_ZusLasten[0].bauteil, 2);
   EXPECT_EQ(in.m_ZusLasten[0].qe, 2.5);

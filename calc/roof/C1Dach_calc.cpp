@@ -36,7 +36,7 @@ int C1Dach::BuildModel(bool& bBemessen)
   // 4, 5 safety concept, material, service class and the design object
   d.SetMate(1, m_pBemessung);
   d.m_iNutzungsklasse = in.nutzKlasse;
-  d.m_iBemSchalter = in.iSchalter[0];
+  d.m_iBemSchalter = in.negativF_relevant;  // 0: only downward deflections are checked
   // 6 switches of the timber designs
   if (in.m_iBemetyp == 3 || in.m_iBemetyp == 6 || in.m_iBemetyp == 9) {
     if (auto* h = dynamic_cast<C1BemessungHolz*>(m_pBemessung)) {

@@ -1181,12 +1181,9 @@ TEST_F(CollarBeamRefTest, ReactionsAgainstTheReferenceSolver)
   }
 }
 
-// The statically indeterminate forces of this roof differ between the analysis and the
-// reference solver (collar-beam force by about 3 %, the moments at the connection nodes by
-// about 15 %; a two-span rafter agrees to 5e-4); both solutions are in equilibrium at the
-// connection nodes, so the two models differ in stiffness. Left for the analysis to settle;
-// run with --gtest_also_run_disabled_tests.
-TEST_F(CollarBeamRefTest, DISABLED_ForcesAgainstTheReferenceSolver)
+// The statically indeterminate forces: thrust, collar-beam force and the moments at the
+// connection nodes agree with the reference solver.
+TEST_F(CollarBeamRefTest, ForcesAgainstTheReferenceSolver)
 {
   C1Dach& d = Roof();
   const double E = 1.1e7;  // kN/m²; a common factor of every stiffness
@@ -1205,13 +1202,40 @@ TEST_F(CollarBeamRefTest, DISABLED_ForcesAgainstTheReferenceSolver)
     // collar-beam axial force and the moments at the connection nodes
     const double Nk = ref.At(21, 1.0).N;
     EXPECT_NEAR(StabX(einw, 3, 1.0, 6), Nk, rel(Nk)) << einw;
-    const double M2 = ref.At(2, ref.Length(2) - 1e-9).M;
+    // the analysis answers a member query at most 1e-4 m from the member ends: the
+    // reference is read at the same place
+    const double M2 = ref.At(2, ref.Length(2) - 1e-4).M;
     EXPECT_NEAR(std::fabs(StabX(einw, 1, m_drovik->Stabzug[1].xe[2] - 1e-9, 10)), std::fabs(M2),
                 rel(M2)) << einw;
-    const double M12 = ref.At(12, ref.Length(12) - 1e-9).M;
+    const double M12 = ref.At(12, ref.Length(12) - 1e-4).M;
     EXPECT_NEAR(std::fabs(StabX(einw, 2, m_drovik->Stabzug[2].xe[12] - 1e-9, 10)),
                 std::fabs(M12), rel(M12)) << einw;
   }
+}
+
+TEST_F(CollarBeamRefTest, DeadLoadByTheForceMethod)
+{
+  // Action 1 by hand, force method with the collar-beam force X (tension positive) released.
+  // Rafters 8/20 C24: EI = 11000 N/mm² · 5333.3 cm⁴ = 586.67 kNm², EA = 1100 · 160 = 176000 kN;
+  // 0.4 kN/m along the rafter = q = 0.4·√2 = 0.56569 kN/m of run (run 4, overhang run 0.5);
+  // the collar beam (3 m, 0.24 kN/m) puts 0.36 kN on each connection at run 2.5.
+  // By symmetry the ridge carries a horizontal force R only; moments of the left rafter about
+  // its foot: 4R = −(q(4² − 0.5²)/2 + 0.36·2.5 + 2.5X), so R0 = −1.33869, R1 = −0.625.
+  // Along the run x: M1 = 0.625(4 − x) − (2.5 − x)[x < 2.5],
+  // M0 = −q(4 − x)²/2 + 1.33869(4 − x) − 0.36(2.5 − x)[x < 2.5],
+  // N1 = (−0.625 + [x < 2.5])/√2, N0 = (−q(4 − x) − 1.33869 − 0.36[x < 2.5])/√2, ds = √2 dx:
+  // δ11 = 2√2∫(M1²/EI + N1²/EA) + 3/EA = 5.67441e-3, δ10 = 2√2∫(M1·M0/EI + N1·N0/EA) =
+  // 1.01460e-2, X = −δ10/δ11 = −1.78803 kN (compression); H_A = −X − R = 2.00920 kN;
+  // M at the connection = M0(2.5) + X·M1(2.5) = 1.37164 − 1.78803·0.9375 = −0.30463 kNm.
+  // The model's pitch factor 3.1415 moves these by < 5e-5; the member query sits 1e-4 m
+  // inside the member (shear 0.57 kN there: 6e-5 kNm).
+  C1Dach& d = Roof();
+  (void)d;
+  EXPECT_NEAR(StabX(1, 3, 1.0, 6), -1.78803, 2e-4);
+  EXPECT_NEAR(std::fabs(Knot(1, 2, 7)), 2.00920, 2e-4);
+  EXPECT_NEAR(std::fabs(Knot(1, 12, 7)), 2.00920, 2e-4);
+  EXPECT_NEAR(StabX(1, 1, m_drovik->Stabzug[1].xe[2] - 1e-9, 10), -0.30463, 2e-4);
+  EXPECT_NEAR(StabX(1, 2, m_drovik->Stabzug[2].xe[12] - 1e-9, 10), -0.30463, 2e-4);
 }
 
 TEST_F(RoofLoadsTest, ThreeHingedRoofUnderWindFromTheLeft)
@@ -1312,4 +1336,15 @@ TEST_F(RoofLoadsTest, ValleyRafterZones)
   EXPECT_EQ(z.GetSize(), 0);
   d.CalcWindZone(1, 1, 3, 2, 1, z);
   EXPECT_EQ(z.GetSize(), 0);
+}
+
+TEST_F(RoofLoadsTest, DeflectionSignSettingReachesTheAnalysis)
+{
+  // "negativF_relevant" 0: only downward deflections count in the deflection checks
+  for (int v : {0, 1}) {
+    DuoPitch(30.0, 30.0);
+    Norm("negativF_relevant", v);
+    Build();
+    EXPECT_EQ(m_drovik->m_iBemSchalter, v);
+  }
 }
