@@ -78,6 +78,7 @@ public:
   int AnzStabAnKnot(int iKnot) const;
   bool IsAtMemberEnd(int iStabzug, double x, double& xa, double& xe);
   int GetAuflArt(int iKnot, int iAuflRichtg);
+  double CalcKehlbalkenLagerung(int iKehlbalken, char cOrt, int iEinw);  // calc/roof
   bool IsAufl(int iKnot);
   // partial sections at x: count, copies of sections 1..3 and their numbers (0 none)
   int GetQuerStabzug(int iStabzug, double x, C1Quer& q1, C1Quer& q2, C1Quer& q3, int& n1,

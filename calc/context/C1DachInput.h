@@ -287,6 +287,18 @@ public:
   // 5, 6 single points and load values
   EipuEingabeDef m_Eipu;
   InputTexteDef m_Texte;
+  // multipliers of the snow and wind loads and the flat roof's eaves (parapet height m,
+  // eaves radius m, mansard angle degrees), not read from the document
+  double dSchneeFaktor = 1.0, dWindFaktor = 1.0;
+  double dFlachTraufe[3] = {0.0, 0.0, 0.0};
+  // snow drift at the left (1) and right (2) wall as the snow builder applied it, for the
+  // report: unit weight kN/m³, shape coefficient, drift length along the member m, load at
+  // the wall and at the far end kN/m
+  struct VerwehungDef
+  {
+    double gamma = 0.0, mu = 0.0, ls = 0.0, qa = 0.0, qe = 0.0;
+  };
+  VerwehungDef m_Verwehung[3];
   // 7 hip and valley rafter geometry (m, degrees)
   double lh = 0.0, lwt = 0.0, lwf = 0.0, hh = 0.0, lkh = 0.0, sh = 0.0, ln = 0.0, hn = 0.0,
          dhn = 0.0, a = 0.0;

@@ -59,13 +59,23 @@ public:
     CString sName, sKomb, sText;
   };
 
-  // One wind zone piece of a component.
+  // One wind zone of a rafter: positions in horizontal projection from the first support,
+  // width across the rafter; cp, w (kN/m²) and the loaded area A (m²) set by the wind builder.
   struct WindZonenDef
   {
-    int iBauteil = 0;
-    CString sZone;
-    double xa = 0.0, xe = 0.0, cp = 0.0, we = 0.0;
+    char cZone = ' ';
+    int iTeil = 0;  // 1 or 2 for the two F zones of gable wind on a single rafter
+    double xa = 0.0, xe = 0.0, b = 0.0;
+    double cp = 0.0, w = 0.0, A = 0.0;
   };
+  using WindZonenListe = CArray<WindZonenDef, const WindZonenDef&>;
+
+  // One piece of a load-width query: along the member, with the factor at either end (m).
+  struct LastBreiteStueck
+  {
+    double xa = 0.0, xe = 0.0, ea = 0.0, ee = 0.0;
+  };
+  using LastBreiten = CArray<LastBreiteStueck, const LastBreiteStueck&>;
 
   // Fastener results of one reinforcement.
   struct VerbMittelErgebnisDef
@@ -122,11 +132,50 @@ public:
   void DumpOrte(FILE* f);
   SStabzug GetStabzug(int iStabzug) const;
 
-  // built by the loads and sections, the design iteration, the results and the coupling
+  // cross-sections of the member chains and the reinforcements; largest Iy, Iz (cm⁴) of a
+  // component's sections at 20 points
   void SetQuerschnitte();
-  void BuildLastfaelle(int iModus);
+  void SetQuerBauteil(int iStabzug, int iNr, C1Quer& q);
+  double GetMaxIy(int k);
+  double GetMaxIz(int k);
+
+  // load widths (m) along a member: a point query when xe <= 0.001 (hip and valley: < 0.01)
+  // returns the width at xs, an interval query fills pieces and returns the spacing e
+  double CalcE(int k, int iFeld, double xs, double xe, int iFlaeche, LastBreiten* pPieces);
+  // wind zones of rafter k for a direction (1 left, 2 right, 3 gable) and zone kind (1 edge,
+  // 2 middle); the largest e/4 is kept in m_dE4
+  void CalcWindZone(int k, int iFlaeche, int iRichtg, int iZone, int iSogDruck,
+                    WindZonenListe& zonen);
+  // the wind-zone store: slot ((direction - 1)·2 + zone kind - 1)·2 + case - 1, times 30, plus
+  // the component; the loaded zones of face 1
+  static int WindZonenIndex(int iRichtg, int iZone, int iSogDruck, int k);
+  const WindZonenListe& GetWindZonen(int iRichtg, int iZone, int iSogDruck, int k) const;
+
+  // load cases of every action; bGross: wind coefficients of the large loaded area 10.1 m²
+  void BuildLastfaelle(bool bGross);
+  bool BuildLinienLast(int iEinw, int iFlaeche, int iModus, int k, int iFeld, const char* code,
+                       double xa, double l, double qa, double qe, const char* text);
+  bool BuildEinzelLast(int iEinw, int iFlaeche, int iModus, int k, int iFeld, const char* code,
+                       double x, double P1, double P2, double P3, const char* text);
+  void BuildLastG(int iEinw, int iFlaeche);
+  void BuildLastQ(int iEinw, int iFlaeche);
+  void BuildLastS(int iEinw, int iFlaeche, int iVerteilung);
+  void BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSogDruck, bool bGross);
+  void BuildLastMann(int iEinw, int iFlaeche, int k, bool bFeldMitte);
+  bool BuildZusatzLast(int iEinw, int iFlaeche, int k, const char* text);
+  double GetNeigung(int k, int iFlaeche) const;  // degrees
+
+  // built by the design iteration, the results and the coupling
   void DesignIteration(bool bBemessen);
+  // state lines and support results
   void CalcZustandsLinien();
+  int GetAuflExtremEinw(int iKnot, int iEinw, double& max7, double& min7, double& max9,
+                        double& min9);
+  int GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7, double& min7,
+                    double& max9, double& min9, CString& sMin7, CString& sMax7, CString& sMin9,
+                    CString& sMax9);
+  CString FormatAuflWert(const CString& sKomb, double v, bool bKLED, int iKomb);
+  double GetKmodOrt(int iStabzug, double x, int iQuer, int iKomb, const CString& sKomb);
   void CheckBrandschutz();
   void CalcVerbindungsmittel();
   void WriteTirskDetails();

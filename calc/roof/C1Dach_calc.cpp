@@ -44,9 +44,11 @@ int C1Dach::BuildModel(bool& bBemessen)
       h->SetMitKnicken(1);
     }
   }
-  // 7 static system, actions (sections and load cases come with their builders)
+  // 7 static system, cross-sections, actions, load cases
   BuildRoofSystem();
+  SetQuerschnitte();
   WriteExportEinw();
+  BuildLastfaelle(true);
   return 1;
 }
 

@@ -466,6 +466,7 @@ TEST_F(RoofSystemTest, ActionsAndTheirExport)
   // the optional actions
   CollarBeamRoof();
   m_b->SetInt(m_b->Last(), "schneeZusatzBetrachtung", 1);
+  m_b->SetDouble(m_b->Last(), "sk", 0.85);  // snow actions carry loads and stay in use
   m_b->SetInt(m_b->Ausg(), "protBrandschutz", 1);
   Build();
   const C1Komb& k = m_drovik->m_Komb;

@@ -1,5 +1,6 @@
 // roof_model: reads a roof position document, builds the roof's member-chain model in memory
-// and prints its nodes, members, chains, completed supports and actions; saves nothing.
+// and prints its nodes, members, chains, completed supports and actions, with "--lasten" also
+// the load list per action and the wind zones; saves nothing.
 #include "C1Bemessung.h"
 #include "C1Dach.h"
 #include "C1DrovikX.h"
@@ -9,16 +10,28 @@
 #include <trelm.h>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: roof_model POS.vkx\n");
+  bool lasten = false;
+  const char* path = nullptr;
+  int nPaths = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--lasten") == 0) {
+      lasten = true;
+    } else {
+      path = argv[i];
+      ++nPaths;
+    }
+  }
+  if (nPaths != 1) {
+    std::fprintf(stderr, "usage: roof_model [--lasten] POS.vkx\n");
     return 2;
   }
-  const int doc = TRELM_OpenDoc(argv[1]);
+  const int doc = TRELM_OpenDoc(path);
   if (!doc) {
-    std::fprintf(stderr, "roof_model: cannot open %s\n", argv[1]);
+    std::fprintf(stderr, "roof_model: cannot open %s\n", path);
     return 1;
   }
   int rc = 0;
@@ -89,6 +102,41 @@ int main(int argc, char** argv)
       if (p && p->use)
         std::printf("%2d %c Gruppe %2d KLED %d %s\n", e, p->cArt, p->Art, p->KLED,
                     static_cast<const char*>(p->desc));
+    }
+    if (lasten) {
+      std::printf("Lasten\n");
+      for (int e = 1; e <= 28; ++e) {
+        bool head = false;
+        for (int i = 0; i < dach.m_Lasten.GetSize(); ++i) {
+          const C1Dach::LastDef& l = dach.m_Lasten[i];
+          if (l.iEinw != e)
+            continue;
+          if (!head) {
+            std::printf("Einwirkung %d %s\n", e, static_cast<const char*>(l.sEinw));
+            head = true;
+          }
+          if (l.iArt == 1)
+            std::printf("  %d %s x %10.5f l %10.5f q %10.5f %10.5f %s\n", l.iBauteil,
+                        static_cast<const char*>(l.sCode), l.xa, l.l, l.qa, l.qe,
+                        static_cast<const char*>(l.sText));
+          else
+            std::printf("  %d %s x %10.5f l %10.5f P %10.5f %10.5f %10.5f %s\n", l.iBauteil,
+                        static_cast<const char*>(l.sCode), l.xa, l.l, l.P1, l.P2, l.P3,
+                        static_cast<const char*>(l.sText));
+        }
+      }
+      std::printf("Windzonen (e/4 = %.5f)\n", dach.m_dE4);
+      for (int r = 1; r <= 3; ++r)
+        for (int z = 1; z <= 2; ++z)
+          for (int c = 1; c <= 2; ++c)
+            for (int b = 1; b <= 4; ++b) {
+              const auto& W = dach.GetWindZonen(r, z, c, b);
+              for (int i = 0; i < W.GetSize(); ++i)
+                std::printf("Richtung %d Bereich %d Fall %d Bauteil %d: %c xa %8.4f xe %8.4f "
+                            "b %8.4f cp %7.3f w %8.4f A %5.1f\n",
+                            r, z, c, b, W[i].cZone, W[i].xa, W[i].xe, W[i].b, W[i].cp, W[i].w,
+                            W[i].A);
+            }
     }
   } catch (const C1Exception& e) {
     std::fprintf(stderr, "roof_model: %s\n", static_cast<const char*>(e.m_sText));
