@@ -22,6 +22,13 @@ C1DrovikX::C1DrovikX()
     Stab(new SStab[DROVIKX_MAXSTAB]), Stabzug(new SStabzug[DROVIKX_MAXSTABZUG]),
     m_EinzelLast(new SEinzelLast[500]), m_LastEG(new SLastEG[200]), m_iOrtWalk{}
 {
+  m_CalcXZ.InitHashTable(10813);
+  m_CalcXG.InitHashTable(401);
+  m_CalcXKomb.InitHashTable(10813);
+  m_CalcFeldTyp.InitHashTable(4999);
+  m_CalcFeldL.InitHashTable(4999);
+  m_ZustandsL.InitHashTable(10813);
+  m_CalcKomb.InitHashTable(10813);
   m_pDebug = std::fopen(IsDebugUser() ? "x.xyz1" : "/dev/null", "w");
 }
 
@@ -224,32 +231,6 @@ int C1DrovikX::SetQuerStabzug(int iStabzug, int iNr, C1Quer* pQuer)
   m_Quer[iStabzug * DROVIKX_MAXQUER + iNr] = *pQuer;
   m_nMaxQuer[iStabzug] = std::max(m_nMaxQuer[iStabzug], iNr);
   return 1;
-}
-
-int C1DrovikX::GetQuerStabzug(int iStabzug, double x, C1Quer& q1, C1Quer& q2, C1Quer& q3,
-                              int& n1, int& n2, int& n3)
-{
-  if (iStabzug < 0 || iStabzug > 9)
-    ThrowText("C1DrovikX::GetQuerStabzug, unzul. Parameter iStabzug");
-  n1 = n2 = n3 = 0;
-  int n = 0;
-  C1Quer* out[3] = {&q1, &q2, &q3};
-  int* nr[3] = {&n1, &n2, &n3};
-  const double TL = Stabzug[iStabzug].TL;
-  for (int i = 1; i <= m_nMaxQuer[iStabzug]; ++i) {
-    const C1Quer& q = m_Quer[iStabzug * DROVIKX_MAXQUER + i];
-    if (q.iQuer < 1)
-      continue;
-    const double xe = q.xe <= 1e-4 ? TL : q.xe;
-    if (m_nMaxQuer[iStabzug] == 1 || (q.xa - 1e-6 <= x && x <= xe + 1e-6)) {
-      if (n < 3) {
-        *out[n] = q;
-        *nr[n] = i;
-      }
-      ++n;
-    }
-  }
-  return n;
 }
 
 int C1DrovikX::SetQuerschnitte2Drovik(int iStabzug)

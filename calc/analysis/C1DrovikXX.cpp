@@ -32,7 +32,7 @@ double C1DrovikXX::NettoWert(double v, int iKomb, const SOrtErgebnis& o, int iKo
   double xl;
   if (o.Stabzug < 0 || o.Stabzug > 9 || !Stabzug2Stab(o.Stabzug, o.xgl, iStab, xl))
     return v;
-  double d = CalcStab(iStab, 1, xl, iKomp, 1, 1);
+  double d = C1Drovik::CalcStab(iStab, 1, xl, iKomp, 1, 1);
   if (iKomp == 3 && o.Stabzug == 2)
     d = -d;
   if ((v < 0.0 && d > 0.0) || (v > 0.0 && d < 0.0))

@@ -63,6 +63,7 @@ struct SZustand
   int KombNr = 0;
   CString KombStr;  // "1" unfavourable, "0" favourable factor per load case
   bool bBrand = false;
+  void Reset() { *this = SZustand(); }
 };
 
 struct SVerformung
@@ -130,4 +131,19 @@ struct SOrt
                 bEinzelLastR = 0, bQuerSprungL = 0, bQuerSprungR = 0, bVorgabe = 0, bSonder = 0;
   CString Name;
   SOrtErgebnis Ergebnis;
+};
+
+// One governing internal-force state of a design location (state array of C1DrovikX).
+struct ZustandX
+{
+  double Mx = 0.0, My = 0.0, Mz = 0.0, Qz = 0.0, Qy = 0.0, N = 0.0;  // kN, kNm
+  double wy = 0.0, wz = 0.0;                                          // deflections
+  double Gx = 0.0, Tau = 0.0;  // normal- and shear-stress estimates of a stress entry
+  double dReserve = 0.0;
+  int KombArt = 0;    // combination kind, or the kind of the deflection situation
+  int KLED = 0;       // load-duration class (column 1 or 2 under DIN 1052:1988)
+  int KombNr = 0;     // 0: unfilled or a duplicate
+  CString KombStr;    // pattern of partial factors
+  unsigned char bFlag = 0;
+  int IndexDubi = 0;  // deflection situation, -1 combination rows, 0 enumerated states
 };

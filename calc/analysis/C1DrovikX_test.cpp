@@ -592,11 +592,11 @@ TEST_F(C1DrovikXTest, CacheAnswersAsUncachedAndEmptiesWithANewRun)
     EXPECT_EQ(r1[c], r2[c]);
     EXPECT_EQ(r2[c], r3[c]);
   }
-  EXPECT_EQ(a->m_CalcXKomb.size(), 1u);
+  EXPECT_EQ(a->m_CalcXKomb.GetCount(), 1);
   // twice the dead load, run again: the cache must not answer the old value
   a->SetLastStrecke(1, 0, 0.0, -2000.0, -1.5, -1.5, "SGZ");
   a->CalcSystem(0);
-  EXPECT_TRUE(a->m_CalcXKomb.empty());
+  EXPECT_TRUE(a->m_CalcXKomb.IsEmpty());
   a->CalcXKombCache(1, "max", "STAB", 1, 2.5, 1, 1, r3);
   EXPECT_NEAR(r3[10], 2.0 * r1[10], 1e-6 * (1 + std::fabs(r1[10])));
 }

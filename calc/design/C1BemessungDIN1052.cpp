@@ -57,14 +57,6 @@ int C1BemessungDIN1052::GetHolzArt()
   return 1;
 }
 
-// The admissible-stress check of DIN 1052:1988 comes with its own design step; until then the
-// design refuses instead of reporting a section as verified.
-int C1BemessungDIN1052::CalcSpannungen(SNachweisInput&, NachweisErgebnis&, bool)
-{
-  throw C1Exception("Nachweis nach DIN 1052:1988 nicht verfügbar",
-                    "C1BemessungDIN1052::CalcSpannungen");
-}
-
 double C1BemessungDIN1052::SpannEDubi(SNachweisInput&)
 {
   throw C1Exception("Funktion für DIN 1052:1988 nicht zugelassenin C1BemessungDIN1052::SpannEDubi");

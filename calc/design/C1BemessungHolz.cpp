@@ -153,11 +153,14 @@ int C1BemessungHolz::SetQuer(C1Quer& q)
   for (int i = 1; i < m_Quer.nWerte && !changed; ++i)
     if (i >= q.GetWerteSize() || i >= m_Quer.GetWerteSize() || q.W(i) != m_Quer.W(i))
       changed = true;
-  const bool empty = m_Quer.A <= 0.01 || m_Quer.Iy <= 0.01 || m_Quer.Iz <= 0.01 ||
-                     m_Quer.Wy <= 0.01 || m_Quer.Wz <= 0.01;
+  // a section without constants is set up, whether it is the object's or the one handed in
+  auto empty = [](const C1Quer& s) {
+    return s.A <= 0.01 || s.Iy <= 0.01 || s.Iz <= 0.01 || s.Wy <= 0.01 || s.Wz <= 0.01;
+  };
+  const bool missing = empty(m_Quer) || empty(q);
   m_Quer = q;
   int result = 0;
-  if (changed || empty)
+  if (changed || missing)
     result = SetQuerschnitt();
   q = m_Quer;
   return result;

@@ -177,3 +177,16 @@ TEST(C1BemessungHolz, FireFactorsOfTheReducedPropertiesMethod)
   EXPECT_EQ(bem.GetKmodFiBiegung(true), 1.15);
   EXPECT_EQ(bem.GetKmodFiSchubmodul(true), 1.15);
 }
+
+TEST(C1BemessungHolz, SectionWithoutConstantsIsSetUpEvenWhenUnchanged)
+{
+  // the object holds a complete 10/20 section; the same dimensions arrive without constants
+  C1BemessungEC5 bem;
+  C1Quer q = Timber(10, 20);
+  bem.SetQuer(q);
+  C1Quer raw = Timber(10, 20);
+  EXPECT_EQ(bem.SetQuer(raw), 0);
+  EXPECT_NEAR(raw.A, 200.0, 1e-12);
+  EXPECT_NEAR(raw.Wy, 10.0 * 400 / 6, 1e-9);
+  EXPECT_NEAR(bem.m_Quer.Iz, 20.0 * 1000 / 12, 1e-9);
+}

@@ -91,6 +91,7 @@ C1Quer& C1Quer::operator=(const C1Quer& o)
   dFrei = o.dFrei;
   aTeile = o.aTeile;
   iFrei3 = o.iFrei3;
+  bUebergang = o.bUebergang;
   bFirst = o.bFirst;
   bVerH = o.bVerH;
   bGekruemmt = o.bGekruemmt;

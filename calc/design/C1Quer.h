@@ -102,6 +102,7 @@ public:
   double dFrei = 0.0;
   double aTeile = 0.0;        // distance between the parts, cm
   int iFrei3 = 2;
+  unsigned char bUebergang = 0;  // transition: interpolated between its neighbours
   unsigned char bFirst = 0, bVerH = 0, bGekruemmt = 0, bSattel = 0;
   double delta = 0.0, beta = 0.0;  // degrees
   double hap = 0.0;                // apex depth, cm
