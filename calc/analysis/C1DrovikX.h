@@ -203,6 +203,22 @@ public:
   // dead-load segments back to none
   void ResetLastEG();
 
+  // extreme (iTyp 2 minimum, otherwise maximum) of a value f(x) along [0, L]: interior peaks
+  // on ten steps, refined three levels deep, searched on after each peak found; the value, its
+  // position (-1 when none), the combination and pattern of f there, and the number of tries
+  using ExtremWertFn = std::function<double(double x, int& iKomb, CString& sKomb)>;
+  static int SucheExtrem(int iTyp, double L, const ExtremWertFn& f, double& xExtrem,
+                         double& wExtrem, int& iKomb, CString& sKomb);
+  // the first peak in [xa, xe], refined; its position, or -1 when there is none
+  static double SucheExtremIntervall(int iTyp, double xa, double xe, int iTiefe,
+                                     const ExtremWertFn& f, double& wExtrem, int& iKomb,
+                                     CString& sKomb);
+  // extreme (iTyp 2 minimum, otherwise maximum) along member iStab of the governing value of
+  // component iKomponente over the combinations of iKombArt (CalcXZ); the number of tries
+  int SucheExtremStab(int iTyp, int iKomponente, int iStab, int iKombArt, int iSchalter1,
+                      int iSchalter2, double& xExtrem, double& wExtrem, int& iKomb,
+                      CString& sKomb);
+
   // ---- sections along a chain, span data, governing states ------------------------------------
   // sections at x: mode 1 one section interpolated between stretches, mode 2 up to three
   // overlapping partial sections (a fourth adds 1 to the count); numbers 0 mark empty places
