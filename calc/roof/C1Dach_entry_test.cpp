@@ -1,0 +1,293 @@
+// Tests of the roof calculation's entry points on position documents written by the roof-input
+// builder: the whole run from the document to the report file and the result nodes, the
+// chapter checks, the plausibility answer, and the design of a roof through the roof model.
+#include "KorvelExports.h"
+
+#include "C1Dach.h"
+#include "C1DachInput.h"
+#include "C1DrovikXX.h"
+#include "C1Ostrel.h"
+#include "RoofInputBuilder.h"
+#include "rtf_helpers.h"
+
+#include <trelm.h>
+#include <winapi_layer.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const double kPi = 3.14159265358979;
+
+class RoofCalcTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_dir = fs::temp_directory_path() /
+            ("roofcalc_" + std::to_string(::getpid()) + "_" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    m_oldCwd = fs::current_path();
+    fs::current_path(m_dir);
+    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
+    ::setenv("TMPDIR", m_dir.c_str(), 1);
+    ::unsetenv("OSTRELUSER");
+    ::unsetenv("SARNIK_CATALOGUE");
+    ::unsetenv("SARNIK_LANGUAGE");
+    SetRtfGenerator(nullptr);
+    ClearMessageLog();
+  }
+  void TearDown() override
+  {
+    if (HasFailure())
+      for (const std::string& l : GetMessageLogLines())
+        std::printf("  log: %s\n", l.c_str());
+    m_b.reset();
+    ::unsetenv("TMPDIR");
+    fs::current_path(m_oldCwd);
+    fs::remove_all(m_dir);
+  }
+  RoofInputBuilder& New(int dachtyp)
+  {
+    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp);
+    return *m_b;
+  }
+  void Last(const char* key, double v) { m_b->SetDouble(m_b->Last(), key, v); }
+  // duo-pitch rafter roof l = 5 at 30°: feet "A", "B" held both ways (or only vertically),
+  // ridge hinge
+  void DuoPitch(bool bHorizontal = true)
+  {
+    New(2);
+    const double h = 5.0 * std::tan(30.0 * kPi / 180.0);
+    const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
+    m_b->Lager(r1, 1, 0.0, 1, bHorizontal ? 1 : 0, "A");
+    m_b->Lager(r1, 2, 5.0, 0, 0, "");
+    const int r2 = m_b->Bauteil(2, 5.0, h, 30.0);
+    m_b->Lager(r2, 1, 0.0, 1, bHorizontal ? 1 : 0, "B");
+  }
+  int Root() const { return TRELM_GetRootElement(m_b->Doc()); }
+  int Count(const char* name) const
+  {
+    int n = 0;
+    for (int e = TRELM_FindFirstChild(Root(), name); e > 0; e = TRELM_FindNextChild(e, name))
+      ++n;
+    return n;
+  }
+  bool LogHas(const std::string& text) const
+  {
+    for (const std::string& l : GetMessageLogLines())
+      if (l.find(text) != std::string::npos)
+        return true;
+    return false;
+  }
+  // a child reached through names separated by '\'
+  static int Child(int e, const std::string& path)
+  {
+    size_t a = 0;
+    while (e > 0 && a <= path.size()) {
+      const size_t b = std::min(path.find('\\', a), path.size());
+      e = TRELM_FindFirstChildWithAttr(e, "desc", path.substr(a, b - a).c_str());
+      a = b + 1;
+    }
+    return e;
+  }
+  double Export(const std::string& folder, const char* desc) const
+  {
+    const int ex = TRELM_FindFirstChild(Root(), "exports");
+    const int f = Child(ex, folder);
+    EXPECT_GT(f, 0) << folder;
+    const int v = f > 0 ? TRELM_FindFirstChildWithAttr(f, "desc", desc) : 0;
+    EXPECT_GT(v, 0) << folder << " " << desc;
+    return v > 0 ? TRELM_GetDouble(v, "val") : 0.0;
+  }
+  fs::path ReportPath() const { return m_dir / "Dach.rtf"; }
+
+  fs::path m_dir, m_oldCwd;
+  std::unique_ptr<RoofInputBuilder> m_b;
+};
+}  // namespace
+
+// A missing chapter ends the run with its message before anything is calculated; the cross-
+// sections are checked before the material.
+TEST_F(RoofCalcTest, MissingChapterStopsTheRun)
+{
+  struct Case
+  {
+    bool syst, quer, mate;
+    const char* message;
+  };
+  const Case cases[] = {{false, true, true, "Kapitel SYST fehlt"},
+                        {true, false, false, "Kapitel QUER fehlt"},
+                        {true, true, false, "Kapitel MATE fehlt"}};
+  for (const Case& c : cases) {
+    ClearMessageLog();
+    if (c.syst) {
+      DuoPitch();
+    } else {
+      New(2);
+    }
+    if (c.quer)
+      m_b->Querschnitte();
+    if (c.quer && !c.mate)
+      TRELM_DeleteElement(TRELM_FindFirstChild(TRELM_FindFirstChild(m_b->Input(), "quer"), "material"));
+    DACH_Calc(m_b->Doc(), 1);
+    EXPECT_TRUE(LogHas(c.message)) << c.message;
+    EXPECT_EQ(Count("result"), 0) << c.message;
+    m_b.reset();
+  }
+}
+
+// The three-hinged roof under g = 0.75 kN/m², sk 0.85, e = 0.8, through the whole run.
+// Foot A, per metre of roof (reaction / e):
+//   permanent: w = 0.75·0.8/cos 30° = 0.69282 kN/m on the plan; V = w·l = 3.46410 kN,
+//   Az = 3.46410/0.8 = 4.33013 kN/m; H = w·l²/(2h) = 0.69282·25/(2·2.88675) = 3.0 kN,
+//   Ax = 3.0/0.8 = 3.75 kN/m.
+//   snow (action 3): s = 0.8·0.85 = 0.68 kN/m² on the plan, w = 0.68·0.8 = 0.544 kN/m:
+//   V = 2.72 kN → 3.40 kN/m; H = 0.544·25/5.7735 = 2.35559 kN → 2.94449 kN/m.
+TEST_F(RoofCalcTest, ThreeHingedRoofFromDocumentToReport)
+{
+  DuoPitch();
+  m_b->Querschnitte(8.0, 20.0, 0.8);
+  Last("g_l", 0.75);
+  Last("g_r", 0.75);
+  Last("sk", 0.85);
+  TRELM_AddChildElement(Root(), "result");  // a stale result of an earlier run
+  TRELM_AddChildElement(Root(), "result");
+  DACH_Calc(m_b->Doc(), 1);
+  ASSERT_FALSE(LogHas("fehlt")) << "run stopped";
+  for (const std::string& l : GetMessageLogLines())
+    ADD_FAILURE() << "message: " << l;
+
+  EXPECT_EQ(Count("result"), 1);
+  EXPECT_EQ(Count("exports"), 1);
+  const double tol = 2e-3;
+  EXPECT_NEAR(std::fabs(Export("Auflager A\\z-z\\1: ständige Lasten", "max Az")), 4.33013, tol);
+  EXPECT_NEAR(std::fabs(Export("Auflager A\\x-x\\1: ständige Lasten", "max Ax")), 3.75, tol);
+  EXPECT_NEAR(std::fabs(Export("Auflager A\\z-z\\3: Schnee Verteilung a", "max Az")), 3.40, tol);
+  EXPECT_NEAR(std::fabs(Export("Auflager A\\x-x\\3: Schnee Verteilung a", "max Ax")), 2.94449, tol);
+
+  // the report file, and no working file left in the current folder
+  ASSERT_TRUE(fs::exists(ReportPath())) << ReportPath();
+  std::ifstream in(ReportPath(), std::ios::binary);
+  std::string head(6, '\0');
+  in.read(head.data(), 6);
+  EXPECT_EQ(head, "{\\rtf1");
+  for (const char* f : {".emf", "querschnitt.emf", "x.z"})
+    EXPECT_FALSE(fs::exists(m_dir / f)) << f;
+  const fs::path sample = fs::path(OSTREL_BUILD_ROOT) / "tests" / "output" / "roof_calc.rtf";
+  fs::create_directories(sample.parent_path());
+  fs::copy_file(ReportPath(), sample, fs::copy_options::overwrite_existing);
+}
+
+// Two runs give the same result nodes, whatever the second argument.
+TEST_F(RoofCalcTest, SecondArgumentHasNoEffect)
+{
+  std::string out[2];
+  for (int flag = 0; flag < 2; ++flag) {
+    DuoPitch();
+    m_b->Querschnitte();
+    Last("g_l", 0.5);
+    Last("g_r", 0.5);
+    DACH_Calc(m_b->Doc(), flag);
+    const int ex = TRELM_FindFirstChild(Root(), "exports");
+    ASSERT_GT(ex, 0);
+    const int a = Child(ex, "Auflager A\\z-z\\1: ständige Lasten");
+    ASSERT_GT(a, 0);
+    out[flag] = std::to_string(TRELM_GetDouble(TRELM_FindFirstChildWithAttr(a, "desc", "max Az"), "val"));
+    m_b.reset();
+  }
+  EXPECT_EQ(out[0], out[1]);
+}
+
+// A sketch file that the dialog library did not make for this position stays where it is.
+TEST_F(RoofCalcTest, ForeignSketchFileIsLeftAlone)
+{
+  const fs::path foreign = m_dir / "sub" / "wichtig.emf";
+  fs::create_directories(foreign.parent_path());
+  std::ofstream(foreign) << "x";
+  const fs::path own = m_dir / "Dach2D.emf";
+  std::ofstream(own) << "x";
+  DuoPitch();
+  m_b->Querschnitte();
+  Last("g_l", 0.5);
+  Last("g_r", 0.5);
+  m_b->SetInt(m_b->Ausg(), "skizze2d", 0);
+  TRELM_SetString(m_b->Steu(), "skizze2d_datei", foreign.c_str());
+  TRELM_SetString(m_b->Steu(), "skizze3d_datei", own.c_str());
+  DACH_Calc(m_b->Doc(), 1);
+  EXPECT_TRUE(fs::exists(foreign));
+  EXPECT_EQ(Count("result"), 1);
+}
+
+// Plausibility: 1 without sections (nothing checked), 1 for the sound roof, 0 when the feet
+// are held only vertically (the roof slides apart); the document's result stays.
+TEST_F(RoofCalcTest, PlausiAnswers)
+{
+  struct Case
+  {
+    bool quer, horizontal;
+    int expected;
+  };
+  for (const Case& c : {Case{false, true, 1}, Case{true, true, 1}, Case{true, false, 0}}) {
+    DuoPitch(c.horizontal);
+    if (c.quer)
+      m_b->Querschnitte();
+    Last("g_l", 0.5);
+    Last("g_r", 0.5);
+    TRELM_AddChildElement(Root(), "result");
+    int r = -1;
+    DACH_Plausi(m_b->Doc(), &r);
+    EXPECT_EQ(r, c.expected) << c.quer << c.horizontal;
+    EXPECT_EQ(Count("result"), 1);
+    m_b.reset();
+  }
+}
+
+// A horizontal single rafter l = 4.0, e = 1.0, g = 1.0 kN/m², 8/20 C24, service class 1,
+// check mode, designed through the roof model:
+//   q_d = 1.35·1.0·1.0 = 1.35 kN/m, M_d = 1.35·4²/8 = 2.7 kNm, W = 8·20²/6 = 533.33 cm³,
+//   σ_m,d = 2.7e6/533.33e3 = 5.0625 N/mm²; f_m,d = k_mod·f_m,k/γ_M = 0.6·24/1.3 = 11.0769
+//   (k_h = 1 for h = 200 mm): utilisation 0.45703 at mid-span, the governing check.
+//   The supports carry q_d·l/2 = 2.7 kN each.
+TEST_F(RoofCalcTest, SingleRafterDesignedThroughTheRoofModel)
+{
+  New(0);
+  const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0);
+  m_b->Lager(r, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r, 3, 4.0, 1, 0, "B");
+  m_b->Querschnitte(8.0, 20.0, 1.0);
+  Last("g_l", 1.0);
+  C1Ostrel o("", "", m_b->Doc(), 0, 0, 0);
+  C1DachInput in(&o);
+  in.ReadAll();
+  C1DrovikXX drovik;
+  drovik.m_pInput = &in;
+  C1Dach dach(&o, &drovik, nullptr);
+  ASSERT_EQ(dach.Calc(&in), 1);
+  double best = 0.0, xBest = -1.0;
+  SOrt ort;
+  for (int k = drovik.GetOrt(1, "Begin", ort); k > 0; k = drovik.GetOrt(1, "Next", ort)) {
+    const SOrtErgebnis& e = ort.Ergebnis;
+    const double a = std::max({e.Span1.Ausn, e.Span2.Ausn, e.Span3.Ausn});
+    if (a > best) {
+      best = a;
+      xBest = ort.x;
+    }
+  }
+  EXPECT_NEAR(best, 0.45703, 5e-3);
+  EXPECT_NEAR(xBest, 2.0, 0.05);
+  // check mode: the notch depth of the span slot is 0
+  EXPECT_EQ(in.m_Quer[1].tKerbe, 0.0);
+}
