@@ -163,7 +163,6 @@ public:
   void BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSogDruck, bool bGross);
   void BuildLastMann(int iEinw, int iFlaeche, int k, bool bFeldMitte);
   bool BuildZusatzLast(int iEinw, int iFlaeche, int k, const char* text);
-  double GetNeigung(int k, int iFlaeche) const;  // degrees
 
   // built by the design iteration, the results and the coupling
   void DesignIteration(bool bBemessen);

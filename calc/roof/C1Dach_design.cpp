@@ -211,7 +211,7 @@ void C1Dach::DesignPass(int iDurchgang)
       e.Iz = Iz;
       const int iKnot = d.GetiKnotVonX(k, ort.x, 0.02);
       const int iArt = iKnot >= 0 ? d.GetAuflArt(iKnot, 2) : 0;
-      d.BemessOrtX(k, iKonzept, 1, 1, e, 1, iArt);
+      d.BemessOrtX(k, iKonzept, 1, 1, e, 1, iArt, nullptr);
       d.SetOrt(k, ort);
       if (IsDebugUser() && g_pDebug2) {
         if (iDurchgang == 1)

@@ -112,6 +112,13 @@ protected:
     EXPECT_GT(v, 0) << folder << " " << desc;
     return v > 0 ? TRELM_GetDouble(v, "val") : 0.0;
   }
+  // the reaction of an action: the larger magnitude of its "max" and "min" entries (a variable
+  // action's other extreme is 0, when it is absent)
+  double Betrag(const std::string& folder, const char* letter) const
+  {
+    const std::string mx = std::string("max ") + letter, mn = std::string("min ") + letter;
+    return std::max(std::fabs(Export(folder, mx.c_str())), std::fabs(Export(folder, mn.c_str())));
+  }
   fs::path ReportPath() const { return m_dir / "Dach.rtf"; }
 
   fs::path m_dir, m_oldCwd;
@@ -137,6 +144,7 @@ TEST_F(RoofCalcTest, MissingChapterStopsTheRun)
       DuoPitch();
     } else {
       New(2);
+      TRELM_DeleteElement(m_b->Syst());
     }
     if (c.quer)
       m_b->Querschnitte();
@@ -173,10 +181,10 @@ TEST_F(RoofCalcTest, ThreeHingedRoofFromDocumentToReport)
   EXPECT_EQ(Count("result"), 1);
   EXPECT_EQ(Count("exports"), 1);
   const double tol = 2e-3;
-  EXPECT_NEAR(std::fabs(Export("Auflager A\\z-z\\1: ständige Lasten", "max Az")), 4.33013, tol);
-  EXPECT_NEAR(std::fabs(Export("Auflager A\\x-x\\1: ständige Lasten", "max Ax")), 3.75, tol);
-  EXPECT_NEAR(std::fabs(Export("Auflager A\\z-z\\3: Schnee Verteilung a", "max Az")), 3.40, tol);
-  EXPECT_NEAR(std::fabs(Export("Auflager A\\x-x\\3: Schnee Verteilung a", "max Ax")), 2.94449, tol);
+  EXPECT_NEAR(Betrag("Auflager A\\z-z\\1: ständige Lasten", "Az"), 4.33013, tol);
+  EXPECT_NEAR(Betrag("Auflager A\\x-x\\1: ständige Lasten", "Ax"), 3.75, tol);
+  EXPECT_NEAR(Betrag("Auflager A\\z-z\\3: Schnee Verteilung a", "Az"), 3.40, tol);
+  EXPECT_NEAR(Betrag("Auflager A\\x-x\\3: Schnee Verteilung a", "Ax"), 2.94449, tol);
 
   // the report file, and no working file left in the current folder
   ASSERT_TRUE(fs::exists(ReportPath())) << ReportPath();

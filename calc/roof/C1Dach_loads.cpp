@@ -22,19 +22,6 @@ bool IsCode(const CString& c, std::initializer_list<const char*> codes)
 }
 }  // namespace
 
-double C1Dach::GetNeigung(int k, int iFlaeche) const
-{
-  if (k < 1 || k > m_nBauteile)
-    return 0.0;
-  if (!IsGratOderKehlsparren())
-    return Bauteil(k).alpha;
-  const C1DachInput& in = *m_pInput;
-  if (iFlaeche != 1 && iFlaeche != 2)
-    return 0.0;
-  const double run = iFlaeche == 1 ? in.m_dGeo[0] : in.m_dGeo[1];
-  return Rad2Grad(std::atan(in.m_dGeo[4] / run));
-}
-
 bool C1Dach::BuildLinienLast(int iEinw, int iFlaeche, int iModus, int k, int iFeld,
                              const char* code, double xa, double l, double qa, double qe,
                              const char* text)
