@@ -6,6 +6,7 @@
 #include "C1Dach.h"
 #include "C1DachInput.h"
 #include "C1DrovikXX.h"
+#include "C1Exception.h"
 #include "C1Ostrel.h"
 #include "RoofInputBuilder.h"
 #include "rtf_helpers.h"
@@ -298,4 +299,82 @@ TEST_F(RoofCalcTest, SingleRafterDesignedThroughTheRoofModel)
   EXPECT_NEAR(xBest, 2.0, 0.05);
   // check mode: the notch depth of the span slot is 0
   EXPECT_EQ(in.m_Quer[1].tKerbe, 0.0);
+}
+
+// A collar-beam roof (rafters l = 4 at 45°, collar beam at 1.5 m height) under g = 0.5 kN/m²,
+// e = 0.8: by symmetry each foot carries half the load, per metre of roof
+// Az = (0.5/cos 45°)·4.0 = 2.82843 kN/m.
+TEST_F(RoofCalcTest, CollarBeamRoofThroughTheWholeRun)
+{
+  New(3);
+  const int r1 = m_b->Bauteil(1, 4.0, 4.0, 45.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 0, 0, "");
+  const int r2 = m_b->Bauteil(2, 4.0, 4.0, 45.0);
+  m_b->Lager(r2, 1, 0.0, 1, 1, "B");
+  m_b->Bauteil(3, 3.0, 1.5, 0.0);
+  m_b->Querschnitte(8.0, 20.0, 0.8);
+  Last("g_l", 0.5);
+  Last("g_r", 0.5);
+  DACH_Calc(m_b->Doc(), 1);
+  for (const std::string& l : GetMessageLogLines())
+    if (l.find("MessageBox") != std::string::npos)
+      ADD_FAILURE() << l;
+  EXPECT_EQ(Count("result"), 1);
+  EXPECT_NEAR(Betrag("Auflager A\\z-z\\1: ständige Lasten", "Az"), 2.82843, 2e-3);
+  EXPECT_NEAR(Betrag("Auflager B\\z-z\\1: ständige Lasten", "Bz"), 2.82843, 2e-3);
+  EXPECT_TRUE(fs::exists(ReportPath()));
+}
+
+// Permissible deflections of a horizontal single rafter with supports 4.0 m apart and a lower
+// cantilever of 1.2 m (the chain starts at the cantilever's tip):
+//   span: 4.0/300 = 0.013333; cantilever: 1.2/150 = 0.008; a divisor of 0 is refused.
+TEST_F(RoofCalcTest, PermissibleDeflection)
+{
+  New(0);
+  const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0, 1.2);
+  m_b->Lager(r, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r, 3, 4.0, 1, 0, "B");
+  m_b->Querschnitte(8.0, 20.0, 1.0);
+  C1Ostrel o("", "", m_b->Doc(), 0, 0, 0);
+  C1DachInput in(&o);
+  in.ReadAll();
+  C1DrovikXX drovik;
+  drovik.m_pInput = &in;
+  C1Dach dach(&o, &drovik, nullptr);
+  dach.m_pInput = &in;
+  dach.CreateBemessung();
+  bool b = false;
+  dach.BuildModel(b);
+  drovik.CalcSystem(in.m_iArtKomb, false, false);
+  const double TL = drovik.GetTL(1);
+  ASSERT_NEAR(TL, 5.2, 1e-6);
+  struct Case
+  {
+    int chain;
+    double x, feld, krag, expected;
+    const char* message;
+  };
+  const Case cases[] = {
+      {1, 1.2 + 2.0, 300.0, 150.0, 4.0 / 300.0, nullptr},
+      {1, 0.6, 300.0, 150.0, 1.2 / 150.0, nullptr},
+      {10, 1.0, 300.0, 150.0, 0.0, "C1Dach::CalcZulF, unzul. Parameter iStabzug"},
+      {1, 7.0, 300.0, 150.0, 0.0, "C1DrovikX::CalcZulF, StabZug2Stab"},
+      {1, 3.2, 0.0, 150.0, 0.0, "C1Dach::CalcZulF; Durchbiegungsgrenze l/0 unzulässig"},
+  };
+  for (const Case& c : cases) {
+    std::string thrown;
+    double v = 0.0;
+    try {
+      v = dach.CalcZulF(c.chain, c.x, 1, c.feld, c.krag);
+    } catch (const C1Exception& e) {
+      thrown = static_cast<const char*>(e.m_sText);
+    }
+    if (c.message) {
+      EXPECT_EQ(thrown, c.message) << c.x;
+    } else {
+      EXPECT_EQ(thrown, "") << c.x;
+      EXPECT_NEAR(v, c.expected, 1e-6) << c.x;
+    }
+  }
 }
