@@ -54,6 +54,7 @@ struct Folder
   ~Folder()
   {
     fs::current_path(old);
+    ::unsetenv("TMPDIR");
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
