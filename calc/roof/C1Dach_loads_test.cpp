@@ -8,6 +8,7 @@
 #include "C1Ostrel.h"
 #include "PlaneFrameRef.h"
 #include "RoofInputBuilder.h"
+#include "numeric_helpers.h"
 
 #include <trelm.h>
 
@@ -860,8 +861,9 @@ TEST_F(RoofLoadsTest, SolvedThreeHingedRoof)
     // the two feet push outwards: opposite horizontal reactions
     EXPECT_NEAR(Knot(r.einw, A, 7), -Knot(r.einw, B, 7), 1e-6) << r.einw;
     EXPECT_NEAR(std::fabs(StabX(r.einw, 1, mid, 10)), r.ML, tol) << r.einw;
-    if (r.einw != 22)
+    if (r.einw != 22) {
       EXPECT_NEAR(std::fabs(StabX(r.einw, 2, mid, 10)), r.MR, tol) << r.einw;
+    }
   }
   // the man load is one load of 1 kN at s = 2.88675 (the middle between the support entries)
   const auto man = Pieces(22, 1, "FGS");
@@ -1240,4 +1242,74 @@ TEST_F(RoofLoadsTest, ThreeHingedRoofUnderWindFromTheLeft)
   EXPECT_NEAR(std::fabs(Knot(6, A, 9)), 0.4823, 2e-4);
   EXPECT_NEAR(std::fabs(Knot(6, B, 7)), 0.5990, 2e-4);
   EXPECT_NEAR(std::fabs(Knot(6, B, 9)), 0.3575, 2e-4);
+}
+
+TEST_F(RoofLoadsTest, TrapezoidKeepsItsSlopeAcrossLoadWidths)
+{
+  // flat rafter of 6 m, a trapezoidal additional dead load 0 -> 6 kN/m² over the whole rafter
+  // and a widened region (1.2 m) over [2, 4]: the pieces carry the trapezoid's own values at
+  // their ends times their width: 0.8·(0 -> 2), 1.2·(2 -> 4), 0.8·(4 -> 6)
+  New(0);
+  const int r1 = m_b->Bauteil(1, 6.0, 0.0, 0.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 3, 6.0, 1, 0, "B");
+  Lastbreite(*m_b, 1, 2.0, 2.0, 3);
+  ZusatzLast(*m_b, 1, 0, 1, 2, 0.0, 6.0, 0.0, 6.0, 0);
+  Build();
+  const auto p = Pieces(1, 1, "SLZ");
+  ASSERT_EQ(p.size(), 3u);
+  const double qa[3] = {0.0, 2.4, 3.2}, qe[3] = {1.6, 4.8, 4.8};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(p[i].qa, qa[i], 1e-9) << i;
+    EXPECT_NEAR(p[i].qe, qe[i], 1e-9) << i;
+  }
+}
+
+TEST_F(RoofLoadsTest, OneManLoadOnAHipRafter)
+{
+  // the two roof faces of a hip rafter each add their loads, the man load of 1 kN only once
+  New(5);
+  const int r1 = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  for (const char* k : {"lh", "lwt", "lwf"})
+    m_b->SetDouble(r1, k, 4.0);
+  m_b->SetDouble(r1, "hh", 3.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 1, 0, "B");
+  Norm("MannlastFeld", 1);
+  Norm("MannlastKragarm", 1);
+  Build();
+  for (int a : {21, 22}) {
+    const auto p = Pieces(a, 1, "FGS");
+    ASSERT_EQ(p.size(), 1u) << a;
+    EXPECT_EQ(p[0].P3, 1.0);
+  }
+  EXPECT_NEAR(Pieces(22, 1, "FGS")[0].xa, m_drovik->GetTL(1) / 2.0, 1e-3);
+}
+
+TEST_F(RoofLoadsTest, ValleyRafterZones)
+{
+  // valley lh = ln = 4, hn = 3, dhn = 0, a = 90°: beta = atan(4/(4/cos 0° + 4/tan 90°)) = 45°,
+  // runs 4; e = min(12, 16) = 12; along the valley line s = sin 45°: G [0, 0.1e/s = 1.69706]
+  // (b - e/2 = 6 wide), H [1.69706, 4/s = 5.65685] (12 wide); zone kind 1 and gable wind none
+  New(6);
+  const int r1 = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  m_b->SetDouble(r1, "lh", 4.0);
+  m_b->SetDouble(r1, "ln", 4.0);
+  m_b->SetDouble(r1, "hn", 3.0);
+  m_b->SetDouble(r1, "dhn", 0.0);
+  m_b->SetDouble(r1, "a", 90.0);
+  m_b->SetDouble(r1, "lkh", 0.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 1, 0, "B");
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  C1Dach& d = Build();
+  C1Dach::WindZonenListe z;
+  d.CalcWindZone(1, 1, 1, 2, 1, z);
+  const double s = std::sin(Grad2Rad(45.0));
+  ExpectZones(z, {{'G', 0.0, 1.2 / s, 6.0}, {'H', 1.2 / s, 4.0 / s, 12.0}}, "valley");
+  d.CalcWindZone(1, 1, 1, 1, 1, z);
+  EXPECT_EQ(z.GetSize(), 0);
+  d.CalcWindZone(1, 1, 3, 2, 1, z);
+  EXPECT_EQ(z.GetSize(), 0);
 }
