@@ -8,6 +8,7 @@
 #include "C1DrovikXX.h"
 #include "C1Exception.h"
 #include "C1Ostrel.h"
+#include "debug_streams.h"
 #include "RoofInputBuilder.h"
 #include "rtf_helpers.h"
 
@@ -23,6 +24,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -376,5 +378,120 @@ TEST_F(RoofCalcTest, PermissibleDeflection)
       EXPECT_EQ(thrown, "") << c.x;
       EXPECT_NEAR(v, c.expected, 1e-6) << c.x;
     }
+  }
+}
+
+namespace
+{
+// a horizontal single rafter l = 4.0 with supports at 0 and 4.0, 8/20, g = 1.0 kN/m², built
+// and calculated through the roof model with the first debug stream in a file
+struct RafterRun
+{
+  RafterRun(RoofInputBuilder& b, FILE* debug) : o("", "", b.Doc(), 0, 0, 0), in(&o), dach(&o, &drovik, nullptr)
+  {
+    in.ReadAll();
+    drovik.m_pInput = &in;
+    g_pDebug = debug;
+    dach.Calc(&in);
+    g_pDebug = nullptr;
+  }
+  C1Ostrel o;
+  C1DachInput in;
+  C1DrovikXX drovik;
+  C1Dach dach;
+};
+
+std::string ReadAll(FILE* f)
+{
+  std::fflush(f);
+  std::rewind(f);
+  std::string s;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+    s.append(buf, n);
+  return s;
+}
+
+int Occurrences(const std::string& s, const std::string& what)
+{
+  int n = 0;
+  for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1))
+    ++n;
+  return n;
+}
+}  // namespace
+
+// Check mode: one pass without an iteration step, notch depth kept only in the notched slots.
+// Design mode: one step, the largest section goes into the rafter's slots 1, 2 (with "t") and
+// 5; situation 1 without its switch keeps 0.
+TEST_F(RoofCalcTest, DesignIterationModes)
+{
+  for (int berart : {1, 0}) {
+    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 0, 32, berart);
+    const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0);
+    m_b->Lager(r, 1, 0.0, 1, 1, "A");
+    m_b->Lager(r, 3, 4.0, 1, 0, "B");
+    m_b->Querschnitte(8.0, 20.0, 1.0);
+    TRELM_SetDouble(TRELM_FindFirstChild(m_b->Input(), "quer"), "t", 2.0);
+    Last("g_l", 1.0);
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    RafterRun run(*m_b, f);
+    const std::string log = ReadAll(f);
+    std::fclose(f);
+    const C1DachInput& in = run.in;
+    if (berart == 1) {
+      EXPECT_EQ(Occurrences(log, "Iterationsschritt"), 0);
+      for (int s : {1, 3, 5, 6, 7, 8})
+        EXPECT_EQ(in.m_Quer[s].tKerbe, 0.0) << s;
+    } else {
+      EXPECT_EQ(Occurrences(log, "Iterationsschritt 1"), 1);
+      EXPECT_EQ(in.m_Quer[2].tKerbe, 2.0);
+      EXPECT_EQ(in.m_Quer[1].tKerbe, 0.0);
+      EXPECT_EQ(in.m_Quer[5].tKerbe, 0.0);
+      EXPECT_NEAR(in.m_Quer[1].A2, in.m_Quer[5].A2, 1e-9);
+      EXPECT_NEAR(in.m_Quer[1].A2, in.m_Quer[2].A2, 1e-9);
+      EXPECT_GT(in.m_Quer[1].A2, 0.0);
+    }
+    SOrt ort;
+    for (int k = run.drovik.GetOrt(1, "Begin", ort); k > 0; k = run.drovik.GetOrt(1, "Next", ort))
+      if (!in.berechneDubi[1])
+        EXPECT_EQ(ort.Ergebnis.zulfy[1], 0.0) << ort.x;
+    m_b.reset();
+  }
+}
+
+// The uplift run: skipped when no wind acts or neither zone is loaded; otherwise the variable
+// roof loads are set just above 0 (0.001) and the system is calculated again.
+TEST_F(RoofCalcTest, UpliftRunSkipsAndSettings)
+{
+  struct Case
+  {
+    std::vector<const char*> flags;
+    bool run;
+  };
+  const Case cases[] = {{{"windLNicht", "windRNicht", "windGNicht"}, false},
+                        {{"windRandNicht", "windMitteNicht"}, false},
+                        {{"windRandNicht"}, true},
+                        {{}, true}};
+  for (const Case& c : cases) {
+    DuoPitch();
+    m_b->Querschnitte();
+    Last("g_l", 0.5);
+    Last("g_r", 0.5);
+    Last("sk", 0.85);
+    for (const char* f : c.flags)
+      m_b->SetInt(m_b->Last(), f, 1);
+    RafterRun run(*m_b, nullptr);
+    run.dach.CalcSognachweis();
+    const C1DachInput::InputTexteDef& t = run.in.m_Texte;
+    if (c.run) {
+      EXPECT_EQ(t.sk, 0.001);
+      EXPECT_EQ(t.q_K1, 0.001);
+      EXPECT_EQ(t.q_K2, 0.001);
+    } else {
+      EXPECT_EQ(t.sk, 0.85);
+    }
+    m_b.reset();
   }
 }
