@@ -134,6 +134,7 @@ struct CalcRun
   std::unique_ptr<C1RTFX> rtf;
   std::unique_ptr<C1DachAusgabe> ausgabe;
   std::unique_ptr<C1DachPLot> plot;
+  bool bExports = false;  // this run rebuilt the document's "exports"
 
   void FreeAnalysis()
   {
@@ -327,6 +328,7 @@ void RunCalc(CalcRun& run, int hDoc)
   dach.WriteResultLasten();
   dach.WriteResultZustandsLinien();
   // [result sections] WriteSummary of the report object is called here once it exists.
+  run.bExports = true;
   C1Dach::WriteExports(&o, &in, &dach);
   dach.WriteTirskDetails();
   dach.CalcSognachweis();
@@ -362,12 +364,14 @@ void RunCalc(CalcRun& run, int hDoc)
   WaitMillis(50);
 }
 
-// A failed run leaves no result the framework could take for a calculated position.
-void DeleteResultOnFailure(int hDoc)
+// A failed run leaves no result the framework could take for a calculated position, nor the
+// exports it wrote.
+void DeleteResultOnFailure(int hDoc, bool bExports)
 {
   try {
     DeleteRootChildren(hDoc, "result");
-    DeleteRootChildren(hDoc, "exports");
+    if (bExports)
+      DeleteRootChildren(hDoc, "exports");
   } catch (...) {
   }
 }
@@ -380,10 +384,10 @@ void DACH_Calc(int hDoc, int /*iUnused*/)
     try {
       RunCalc(run, hDoc);
     } catch (const C1Exception& e) {
-      DeleteResultOnFailure(hDoc);
+      DeleteResultOnFailure(hDoc, run.bExports);
       ShowC1Exception(e);
     } catch (...) {
-      DeleteResultOnFailure(hDoc);
+      DeleteResultOnFailure(hDoc, run.bExports);
       ShowCalcAborted();
     }
   } catch (...) {

@@ -9,6 +9,7 @@
 #include "C1Exception.h"
 #include "C1Ostrel.h"
 #include "debug_streams.h"
+#include "C1RTFX_test_support.h"
 #include "RoofInputBuilder.h"
 #include "rtf_helpers.h"
 
@@ -494,4 +495,23 @@ TEST_F(RoofCalcTest, UpliftRunSkipsAndSettings)
     }
     m_b.reset();
   }
+}
+
+// A report that the generator did not write ends the run on its failure path: the document
+// keeps neither a "result" nor the "exports" of the run, so the position counts as not
+// calculated.
+TEST_F(RoofCalcTest, UnwrittenReportLeavesNoResult)
+{
+  DuoPitch();
+  m_b->Querschnitte();
+  Last("g_l", 0.5);
+  Last("g_r", 0.5);
+  rtfx_test::Rec() = rtfx_test::SRecording();
+  rtfx_test::Rec().closeResult = 0;
+  SetRtfGenerator(&rtfx_test::kRecording);
+  DACH_Calc(m_b->Doc(), 1);
+  SetRtfGenerator(nullptr);
+  EXPECT_TRUE(LogHas("wurde nicht geschrieben."));
+  EXPECT_EQ(Count("result"), 0);
+  EXPECT_EQ(Count("exports"), 0);
 }

@@ -88,8 +88,9 @@ protected:
   void Run()
   {
     C1Quer q = m_input->m_Quer[1];
+    // over the whole chain: the model's own sections of the rafter are replaced
     q.xa = 0.0;
-    q.xe = 0.0;
+    q.xe = m_drovik->GetTL(1);
     q.iQuer = 1;
     q.A = 160.0;  // 8/20 in cm² and cm⁴
     q.Iy = 5333.3;
