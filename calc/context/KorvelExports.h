@@ -1,5 +1,6 @@
-// The load exports of the calculation library: plain-number entry points bound by name at
-// run time (extern "C"); no exception leaves them, a failure gives 0.0.
+// The exports of the calculation library, bound by name at run time (extern "C"): the roof
+// calculation and its plausibility check on a position document, and two load tools on plain
+// numbers. No exception leaves them.
 #pragma once
 
 #define KORVEL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -12,3 +13,11 @@ KORVEL_EXPORT void LAST_CalcSchneelastSK(int iZone, double A, int iNormEC, int i
 // velocity pressure with c0 and iProfil.
 KORVEL_EXPORT void LAST_CalcWindlastQ(int iZone, int iGelanedeKategorie, double z, double c0, int f,
                                       int iProfil, double* out);
+
+// The whole roof calculation of the position document: results in the document, the report
+// file beside it. The second argument has no effect. A failure shows its message and leaves
+// no "result" in the document.
+KORVEL_EXPORT void DACH_Calc(int hDoc, int iUnused);
+// *pResult = 0 when the roof's generated system is not sound, else 1 (also when the input is
+// incomplete or the check fails). The document's "result" stays.
+KORVEL_EXPORT void DACH_Plausi(int hDoc, int* pResult);

@@ -166,6 +166,11 @@ public:
 
   // built by the design iteration, the results and the coupling
   void DesignIteration(bool bBemessen);
+  // permissible deflection of the span around x of a chain: span length / divisor, the
+  // cantilever divisor when an end of the span is free
+  double CalcZulF(int iStabzug, double x, int iRichtung, double dTeilerFeld, double dTeilerKrag);
+  // buckling length of component k at x about axis 1 or 2
+  double CalcSk(int k, double x, int iAchse, int bFlag);
   // state lines and support results
   void CalcZustandsLinien();
   int GetAuflExtremEinw(int iKnot, int iEinw, double& max7, double& min7, double& max9,
@@ -225,6 +230,7 @@ public:
   CArray<LastStellenDef, const LastStellenDef&> m_LastStellen;
 
 private:
+  void DesignPass(int iDurchgang);
   C1Bemessung* m_pBemEigen = nullptr;  // the design object created by Calc (owned)
   const BauteilDef& Bauteil(int k) const;
 };
