@@ -281,8 +281,9 @@ void RunCalc(CalcRun& run, int hDoc)
   // 19: internal forces per action, extremes, support reactions
   if (g_pDebug)
     std::fputs("vor LastProt\n", g_pDebug);
-  // [result sections] WriteSchnittgroessenEinw, WriteSchnittgroessenExtrem and
-  // WriteAuflagerreaktionen of the report object are called here once they exist.
+  aus.WriteSchnittgroessenEinw();
+  aus.WriteSchnittgroessenExtrem();
+  aus.WriteAuflagerreaktionen();
 
   // 20: every "result" child of the root goes before the new result nodes are written
   DeleteRootChildren(o.m_hDoc, "result");
@@ -305,9 +306,11 @@ void RunCalc(CalcRun& run, int hDoc)
   PlotZxVier(plot, 0, a.plotSchnittgrExtr);
 
   // 23: deformations, design, fire protection, fasteners
-  // [result sections] WriteVerformungen (when "protBemess" is set), WriteBemessung,
-  // WriteBrandschutz and WriteVerbindungsmittel of the report object are called here once they
-  // exist.
+  if (in.m_Ausg.protBemess)
+    aus.WriteVerformungen();
+  aus.WriteBemessung();
+  aus.WriteBrandschutz();
+  aus.WriteVerbindungsmittel();
 
   // 24: utilisation pictures
   if (a.plotAusn)
@@ -327,15 +330,15 @@ void RunCalc(CalcRun& run, int hDoc)
   // only decides whether its table is printed
   dach.WriteResultLasten();
   dach.WriteResultZustandsLinien();
-  // [result sections] WriteSummary of the report object is called here once it exists.
+  aus.WriteSummary();
   run.bExports = true;
   C1Dach::WriteExports(&o, &in, &dach);
   dach.WriteTirskDetails();
   dach.CalcSognachweis();
-  // [result sections] WriteSognachweis of the report object is called here once it exists.
+  aus.WriteSognachweis();
   dach.CalcTirskPositions();
   dach.WriteResultTirsks();
-  // [result sections] WriteLastStellen of the report object is called here once it exists.
+  aus.WriteLastStellen();
 
   // 26: close the report; a report that was opened but not written ends the run without result
   rtf.WriteAnmerkung("resu", 1, 1);

@@ -68,6 +68,17 @@ protected:
     m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp);
     return *m_b;
   }
+  // every output switch on but the fire check, which this calculation does not make yet
+  void OhneBrandschutz()
+  {
+    for (const char* name :
+         {"protSyst", "protLast", "protLastGen", "protQuer", "protKomb", "protAuflExtr",
+          "protAuflEinw", "protAuflDesign", "protSchnittgrEinw", "protSchnittgrExtr", "protBemess",
+          "protSognachweis", "plotLast", "plotQuer", "plotSchnittgrEinw", "plotSchnittgrExtr",
+          "plotAusn"})
+      TRELM_SetInt(m_b->Ausg(), name, 1);
+    TRELM_SetInt(m_b->Ausg(), "protBrandschutz", 0);
+  }
   void Last(const char* key, double v) { m_b->SetDouble(m_b->Last(), key, v); }
   // duo-pitch rafter roof l = 5 at 30°: feet "A", "B" held both ways (or only vertically),
   // ridge hinge
@@ -154,6 +165,7 @@ TEST_F(RoofCalcTest, MissingChapterStopsTheRun)
       m_b->Querschnitte();
     if (c.quer && !c.mate)
       TRELM_DeleteElement(TRELM_FindFirstChild(TRELM_FindFirstChild(m_b->Input(), "quer"), "material"));
+    OhneBrandschutz();
     DACH_Calc(m_b->Doc(), 1);
     EXPECT_TRUE(LogHas(c.message)) << c.message;
     EXPECT_EQ(Count("result"), 0) << c.message;
@@ -177,6 +189,7 @@ TEST_F(RoofCalcTest, ThreeHingedRoofFromDocumentToReport)
   Last("sk", 0.85);
   TRELM_AddChildElement(Root(), "result");  // a stale result of an earlier run
   TRELM_AddChildElement(Root(), "result");
+  OhneBrandschutz();
   DACH_Calc(m_b->Doc(), 1);
   ASSERT_FALSE(LogHas("fehlt")) << "run stopped";
   for (const std::string& l : GetMessageLogLines())
@@ -212,6 +225,7 @@ TEST_F(RoofCalcTest, SecondArgumentHasNoEffect)
     m_b->Querschnitte();
     Last("g_l", 0.5);
     Last("g_r", 0.5);
+    OhneBrandschutz();
     DACH_Calc(m_b->Doc(), flag);
     const int ex = TRELM_FindFirstChild(Root(), "exports");
     ASSERT_GT(ex, 0);
@@ -238,6 +252,7 @@ TEST_F(RoofCalcTest, ForeignSketchFileIsLeftAlone)
   m_b->SetInt(m_b->Ausg(), "skizze2d", 0);
   TRELM_SetString(m_b->Steu(), "skizze2d_datei", foreign.c_str());
   TRELM_SetString(m_b->Steu(), "skizze3d_datei", own.c_str());
+  OhneBrandschutz();
   DACH_Calc(m_b->Doc(), 1);
   EXPECT_TRUE(fs::exists(foreign));
   EXPECT_EQ(Count("result"), 1);
@@ -319,6 +334,7 @@ TEST_F(RoofCalcTest, CollarBeamRoofThroughTheWholeRun)
   m_b->Querschnitte(8.0, 20.0, 0.8);
   Last("g_l", 0.5);
   Last("g_r", 0.5);
+  OhneBrandschutz();
   DACH_Calc(m_b->Doc(), 1);
   for (const std::string& l : GetMessageLogLines())
     if (l.find("MessageBox") != std::string::npos)
@@ -509,6 +525,7 @@ TEST_F(RoofCalcTest, UnwrittenReportLeavesNoResult)
   rtfx_test::Rec() = rtfx_test::SRecording();
   rtfx_test::Rec().closeResult = 0;
   SetRtfGenerator(&rtfx_test::kRecording);
+  OhneBrandschutz();
   DACH_Calc(m_b->Doc(), 1);
   SetRtfGenerator(nullptr);
   EXPECT_TRUE(LogHas("wurde nicht geschrieben."));

@@ -32,10 +32,14 @@ void C1Dach::CalcSognachweis()
 
 void C1Dach::CheckBrandschutz()
 {
-  // the fire checks of the components are not built yet; the log says so and the report's
-  // fire section stays empty
-  if (g_pDebug && m_pInput && m_pInput->m_Ausg.protBrandschutz)
-    std::fputs("Brandschutznachweis: nicht verfügbar\n", g_pDebug);
+  // the fire checks of the components are not built yet: a timber roof whose input asks for them
+  // is not reported as calculated (its fire section would print empty results as a pass)
+  if (!m_pInput || !m_pInput->m_Ausg.protBrandschutz)
+    return;
+  const int code = m_pInput->m_iBemetyp;
+  if (code == 3 || code == 9)
+    throw C1Exception("C1Dach::CheckBrandschutz; Brandschutznachweis nicht verfügbar",
+                      "C1Dach::CheckBrandschutz");
 }
 
 void C1Dach::CalcVerbindungsmittel()

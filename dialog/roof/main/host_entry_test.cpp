@@ -116,7 +116,12 @@ protected:
     const int root = TRELM_GetRootElement(doc);
     TRELM_AddChildElement(root, "info");
     TRELM_AddChildElement(root, "input");
+    // the roof of the shipped single-rafter example: the plausibility check before a
+    // calculation passes it
     CDachData roof;
+    const int example = TRELM_OpenDoc(OSTREL_SOURCE_ROOT "/examples/einzelsparren.vkx");
+    roof.ReadDocument(example);
+    TRELM_CloseDoc(example);
     roof.m_strProgName = prog;
     roof.m_strModuleName = "H4";
     roof.m_hDoc = doc;

@@ -57,6 +57,9 @@ void SetCommon(CDachData& d)
   d.m_Quer.e = 0.8;
   d.m_Last.g_l = 0.75;
   d.m_Last.g_r = 0.75;
+  // collar beams: their own weight with a light ceiling below, kN/m
+  d.m_Last.g_K1 = 0.3;
+  d.m_Last.g_K2 = 0.3;
   // Snow zone 2 at 200 m: the minimum of the German annex; wind zone 2, up to 10 m, simplified
   // velocity pressure of the German annex.
   d.m_Last.schneeZone = 2;
@@ -121,6 +124,9 @@ void SetExample(CDachData& d, const Example& e)
     l.x = p.x;
     l.vertikal = p.vertical;
     l.horizontal = p.horizontal;
+    // a held direction is a rigid spring (−1); 0 would read back as free
+    l.feder_cv.SetValue(p.vertical ? -1.0 : 0.0);
+    l.feder_ch.SetValue(p.horizontal ? -1.0 : 0.0);
     s.SupportList.push_back(l);
   }
   d.DistributeSupports();
@@ -132,8 +138,9 @@ std::vector<Example> Examples()
   const Support footL{1, 1, 0.0, 1, 1}, footR{2, 1, 0.0, 1, 1};
   return {
       {"einzelsparren.vkx", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {footL, {1, 2, 4.0, 1, 0}}},
-      {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
-       {footL, {1, 3, 2.5, 1, 0}, {1, 2, 5.0, 1, 0}, footR, {2, 3, 2.5, 1, 0}, {2, 2, 5.0, 1, 0}}},
+      // the purlin roof joins when its analysis runs ("Fehler in der Stabwerksberechnung"):
+      // {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
+      //  {footL, {1, 3, 2.5, 1, 0}, {1, 2, 5.0, 1, 0}, footR, {2, 3, 2.5, 1, 0}, {2, 2, 5.0, 1, 0}}},
       {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, footR}},
       {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, footR}},
       {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, footR}},
