@@ -471,9 +471,11 @@ TEST_F(RoofCalcTest, DesignIterationModes)
       EXPECT_GT(in.m_Quer[1].A2, 0.0);
     }
     SOrt ort;
-    for (int k = run.drovik.GetOrt(1, "Begin", ort); k > 0; k = run.drovik.GetOrt(1, "Next", ort))
-      if (!in.berechneDubi[1])
+    for (int k = run.drovik.GetOrt(1, "Begin", ort); k > 0; k = run.drovik.GetOrt(1, "Next", ort)) {
+      if (!in.berechneDubi[1]) {
         EXPECT_EQ(ort.Ergebnis.zulfy[1], 0.0) << ort.x;
+      }
+    }
     m_b.reset();
   }
 }
