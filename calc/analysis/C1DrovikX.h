@@ -319,6 +319,10 @@ public:
   int m_iMaxAusnKomb = 0;
   CString m_sMaxAusnKomb;
 
+  // developer listing: the result blocks of the design locations, the sections of every chain
+  // and the lines Qz, My, Mz of every action over all members; 0 and nothing written without f
+  int Dump(std::FILE* f, CString title);
+
   // rotation helpers
   static void DrehMatrix(double alpha, double beta, double gamma, double R[3][3]);
   static void DrehVektor(double* v, const double R[3][3], int n, int iSinn);

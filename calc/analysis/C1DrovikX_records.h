@@ -4,6 +4,8 @@
 
 #include <afx.h>
 
+#include <cstdio>
+
 struct SKnot
 {
   int use = 0;
@@ -64,6 +66,7 @@ struct SZustand
   CString KombStr;  // "1" unfavourable, "0" favourable factor per load case
   bool bBrand = false;
   void Reset() { *this = SZustand(); }
+  void Dump(std::FILE* f, CString label) const;  // one line of the debug listing
 };
 
 struct SVerformung
@@ -101,11 +104,15 @@ struct SAusnutzung
   SZustand Zustand;
   double BSH[16] = {};  // glued-laminated values (VerH second, AngRand fourth, ...)
   void Reset() { *this = SAusnutzung(); }
+  // one line of the debug listing, a second one with the glued-laminated values when any is set
+  void Dump(std::FILE* f, CString label) const;
 };
 
 struct SOrtErgebnis
 {
   void Reset();  // back to the defaults below
+  // the block of this location in the debug listing of the analysis
+  void Dump(std::FILE* f) const;
 
   int Stabzug = 0;
   double xgl = 0.0;
