@@ -1,4 +1,5 @@
 #include "C1DrovikX.h"
+#include "C1DrovikX_test_support.h"
 
 #include "C1BemessungEC5.h"
 #include "C1Exception.h"
@@ -27,50 +28,12 @@ struct Lf
   double M15, M4;
 };
 
-struct Pos
-{
-  int lf;
-  double ksi, go, gu;
-};
-
-class GovernTest : public ::testing::Test {
+class GovernTest : public DrovikTest {
 protected:
   void SetUp() override
   {
-    drovik_messages_off();
-    a = std::make_unique<C1DrovikX>();
-    a->Init("test", 1);
-    drovik_mate m;
-    InitMateRec(m);
-    m.E = 10000.0;
-    m.G = 500.0;
-    a->RecMate(&m, 1, 1);
-    if (bHolz)
-      a->SetMate(1, &holz);  // timber design to EC 5: the classes of the actions count
-    C1Quer q;
-    q.Name = "Sparren";
-    q.A = 100.0;
-    q.Iy = 80000.0;
-    q.Iz = 20000.0;
-    q.Ix = 300.0;
-    a->SetQuer(1, &q);
-    a->PutGele(1, -1.0, -1.0, 0.0);
-    a->PutGele(2, 0.0, -1.0, 0.0);
-    a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
-    a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
-    a->SetKnot(3, 8.0, 0.0, 0.0, 2, nullptr);
-    a->SetStab(1, 1, 2, 0, 0, 1);
-    a->SetStab(2, 2, 3, 0, 0, 1);
-    a->SetStabzug(0, 1, 2, 0, "Sparren");
-    a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
-    a->SetEinwirkung(2, 'S', 8, 3, "Schnee", 0, false, false);
-    a->SetEinwirkung(3, 'S', 7, 5, "Wind", 0, false, false);
-    a->SetEinwirkung(4, 'S', 9, 4, "Leer", 0, false, false);
-    a->SetLastStrecke(1, 0, 0.0, -2000.0, -2.0, -2.0, "SGZ");
-    a->SetLastStrecke(2, 0, 0.0, 4.0, -3.0, -3.0, "SGZ");
-    a->SetLastStrecke(3, 0, 0.0, 4.0, 1.2, 1.2, "SGZ");
-    a->SetLastStrecke(4, 0, 0.0, 4.0, 0.0005, 0.0005, "SGZ");  // too small to be written
-    ASSERT_EQ(a->CalcSystem(0), 1);
+    // timber design to EC 5 when bHolz: the classes of the actions count
+    TwoSpanRafter("Sparren", true, bHolz ? &holz : nullptr);
     a->m_Komb.FillKLEDTabelle();
     const double m15[] = {0, -2.25, -4.5, 1.8, 0.0}, m4[] = {0, 4.0, 3.0, -1.2, 0.0};
     for (int e = 1; e <= 4; ++e) {
@@ -78,20 +41,6 @@ protected:
       a->m_Komb.GetEinwirkung(e, ew);
       ASSERT_EQ(ew.AnzLf, 1);
       L[e] = {ew.Lf[1], m15[e], m4[e]};
-    }
-  }
-  void Komb(int nr, int art, const std::vector<Pos>& pos)
-  {
-    a->m_Komb.mKombAnz = std::max(a->m_Komb.mKombAnz, nr);
-    SKombination* k = a->m_Komb.GetKombination(nr);
-    k->Clear();
-    k->Art = art;
-    k->Anz = static_cast<int>(pos.size());
-    for (int i = 0; i < k->Anz; ++i) {
-      k->Lf[i + 1] = pos[i].lf;
-      k->ksi[i + 1] = pos[i].ksi;
-      k->ga_o[i + 1] = pos[i].go;
-      k->ga_u[i + 1] = pos[i].gu;
     }
   }
   // the three fundamental combinations and a characteristic one
@@ -145,7 +94,6 @@ protected:
   Lf L[5];
   bool bHolz = false;
   C1BemessungEC5 holz;
-  std::unique_ptr<C1DrovikX> a;
 };
 
 class GovernHolzTest : public GovernTest {

@@ -1,4 +1,5 @@
 #include "C1DrovikX.h"
+#include "C1DrovikX_test_support.h"
 
 #include "C1BemessungEC5.h"
 #include "C1Exception.h"
@@ -13,12 +14,6 @@
 
 namespace {
 
-struct Pos
-{
-  int lf;
-  double ksi, go, gu;
-};
-
 class KmodZwei : public C1DrovikX
 {
 public:
@@ -28,24 +23,15 @@ public:
 // Single span 4 m (node 1 pinned, node 2 on a roller), member 1 = chain 0, timber design EC 5.
 // Load case G: -2 kN/m in z, so at midspan My = -2·4²/8 = -4 kNm and N = 0; load case N: 10 kN
 // pulling at node 2, N = 10 kN and My = 0. G is "ständig", N "sehr kurz".
-class StressTest : public ::testing::Test {
+class StressTest : public DrovikTest {
 protected:
   void SetUp() override { Build(std::make_unique<C1DrovikX>()); }
   void Build(std::unique_ptr<C1DrovikX> obj)
   {
-    drovik_messages_off();
-    a = std::move(obj);
-    a->Init("test", 1);
+    NewAnalysis(std::move(obj), false);
     a->SetMate(1, &holz);
-    C1Quer q;
-    q.Name = "Balken";
-    q.A = 200.0;
-    q.Iy = 6667.0;
-    q.Iz = 1667.0;
-    q.Ix = 300.0;
-    a->SetQuer(1, &q);
-    a->PutGele(1, -1.0, -1.0, 0.0);
-    a->PutGele(2, 0.0, -1.0, 0.0);
+    Section("Balken", 200.0, 6667.0, 1667.0);
+    SupportTypes();
     a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
     a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
     a->SetStab(1, 1, 2, 0, 0, 1);
@@ -56,26 +42,10 @@ protected:
     a->SetLastEinzel(2, 0, 4.0, 10.0, 0.0, 0.0, "FGS");
     ASSERT_EQ(a->CalcSystem(0), 1);
     a->m_Komb.FillKLEDTabelle();
-    SEinwirkung e;
-    a->m_Komb.GetEinwirkung(1, e);
-    lfG = e.Lf[1];
-    a->m_Komb.GetEinwirkung(2, e);
-    lfN = e.Lf[1];
+    lfG = ErsterLf(1);
+    lfN = ErsterLf(2);
   }
-  void Komb(int nr, const std::vector<Pos>& pos)
-  {
-    a->m_Komb.mKombAnz = std::max(a->m_Komb.mKombAnz, nr);
-    SKombination* k = a->m_Komb.GetKombination(nr);
-    k->Clear();
-    k->Art = 1;
-    k->Anz = static_cast<int>(pos.size());
-    for (int i = 0; i < k->Anz; ++i) {
-      k->Lf[i + 1] = pos[i].lf;
-      k->ksi[i + 1] = pos[i].ksi;
-      k->ga_o[i + 1] = pos[i].go;
-      k->ga_u[i + 1] = pos[i].gu;
-    }
-  }
+  void Komb(int nr, const std::vector<Pos>& pos) { DrovikTest::Komb(nr, 1, pos); }
   void Einheit(double f1, double f2, double f3, double f4, double f5, double f6)
   {
     CalcXGKey key;
@@ -109,7 +79,6 @@ protected:
     return s;
   }
   C1BemessungEC5 holz;
-  std::unique_ptr<C1DrovikX> a;
   int lfG = 0, lfN = 0;
 };
 

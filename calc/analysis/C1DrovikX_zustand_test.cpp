@@ -1,4 +1,5 @@
 #include "C1DrovikX.h"
+#include "C1DrovikX_test_support.h"
 
 #include "C1Exception.h"
 #include "drovik.h"
@@ -13,73 +14,22 @@
 
 namespace {
 
-struct Pos
-{
-  int lf;
-  double ksi, go, gu;
-};
-
 // The two-span rafter of the governing-combination tests (spans 4 + 4 m, EI = 8000 kNm²):
 // G −2 kN/m on both spans, S −3 kN/m and W +1.2 kN/m on span 1; at x = 1.5 m the moments of
 // the load cases are G −2.25, S −4.5, W +1.8 kNm (beam tables).
-class ZustandTest : public ::testing::Test {
+class ZustandTest : public DrovikTest {
 protected:
   void SetUp() override
   {
-    drovik_messages_off();
-    a = std::make_unique<C1DrovikX>();
-    a->Init("test", 1);
-    drovik_mate m;
-    InitMateRec(m);
-    m.E = 10000.0;
-    m.G = 500.0;
-    a->RecMate(&m, 1, 1);
-    C1Quer q;
-    q.A = 100.0;
-    q.Iy = 80000.0;
-    q.Iz = 20000.0;
-    q.Ix = 300.0;
-    a->SetQuer(1, &q);
-    a->PutGele(1, -1.0, -1.0, 0.0);
-    a->PutGele(2, 0.0, -1.0, 0.0);
-    a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
-    a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
-    a->SetKnot(3, 8.0, 0.0, 0.0, 2, nullptr);
-    a->SetStab(1, 1, 2, 0, 0, 1);
-    a->SetStab(2, 2, 3, 0, 0, 1);
-    a->SetStabzug(0, 1, 2, 0, "Sparren");
-    a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
-    a->SetEinwirkung(2, 'S', 8, 3, "Schnee", 0, false, false);
-    a->SetEinwirkung(3, 'S', 7, 5, "Wind", 0, false, false);
-    a->SetLastStrecke(1, 0, 0.0, -2000.0, -2.0, -2.0, "SGZ");
-    a->SetLastStrecke(2, 0, 0.0, 4.0, -3.0, -3.0, "SGZ");
-    a->SetLastStrecke(3, 0, 0.0, 4.0, 1.2, 1.2, "SGZ");
-    ASSERT_EQ(a->CalcSystem(0), 1);
-    for (int e = 1; e <= 3; ++e) {
-      SEinwirkung ew;
-      a->m_Komb.GetEinwirkung(e, ew);
-      lf[e] = ew.Lf[1];
-    }
+    TwoSpanRafter(nullptr, false);
+    for (int e = 1; e <= 3; ++e)
+      lf[e] = ErsterLf(e);
     Komb(1, 1, {{lf[1], 1.0, 1.35, 1.0}, {lf[2], 1.0, 1.5, 0.0}, {lf[3], 0.6, 1.5, 0.0}});
     Komb(2, 1, {{lf[1], 1.0, 1.35, 1.0}, {lf[2], 0.5, 1.5, 0.0}, {lf[3], 1.0, 1.5, 0.0}});
     Komb(3, 1, {{lf[1], 1.0, 1.35, 1.0}});
     Komb(4, 3, {{lf[1], 1.0, 1.0, 1.0}, {lf[2], 1.0, 1.0, 0.0}});
     a->m_nDubi = 1;
     a->m_iDubi[0] = 3;
-  }
-  void Komb(int nr, int art, const std::vector<Pos>& pos)
-  {
-    a->m_Komb.mKombAnz = std::max(a->m_Komb.mKombAnz, nr);
-    SKombination* k = a->m_Komb.GetKombination(nr);
-    k->Clear();
-    k->Art = art;
-    k->Anz = static_cast<int>(pos.size());
-    for (int i = 0; i < k->Anz; ++i) {
-      k->Lf[i + 1] = pos[i].lf;
-      k->ksi[i + 1] = pos[i].ksi;
-      k->ga_o[i + 1] = pos[i].go;
-      k->ga_u[i + 1] = pos[i].gu;
-    }
   }
   CString Muster(bool g, bool s, bool w)
   {
@@ -112,7 +62,6 @@ protected:
     EXPECT_EQ(z.Mz, 0.0) << what;
     EXPECT_EQ(z.Gx, 0.0) << what;
   }
-  std::unique_ptr<C1DrovikX> a;
   int lf[4] = {};
 };
 
