@@ -7,6 +7,7 @@
 #include "C1BemessungStahl.h"
 #include "C1Exception.h"
 #include "C1Ostrel.h"
+#include "CalcFolderTest.h"
 
 #include <trelm.h>
 
@@ -54,28 +55,15 @@ void Mate(int parent, const char* name, const char* art,
   }
 }
 
-class C1DachInputTest : public testing::Test
+class C1DachInputTest : public CalcFolderTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("dachinput_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-  }
+  C1DachInputTest() : CalcFolderTest("dachinput") {}
   void TearDown() override
   {
     for (int doc : m_docs)
       TRELM_CloseDoc(doc);
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
+    CalcFolderTest::TearDown();
   }
 
   // An empty roof position document of the given version; returns the "input" element.
@@ -158,7 +146,6 @@ protected:
     return *m_holder;
   }
 
-  fs::path m_dir, m_oldCwd;
   std::vector<int> m_docs;
   int m_doc = 0, m_info = 0, m_input = 0;
   std::unique_ptr<C1Ostrel> m_ostrel;

@@ -8,6 +8,7 @@
 #include "C1Ostrel.h"
 #include "PlaneFrameRef.h"
 #include "RoofInputBuilder.h"
+#include "RoofTest.h"
 #include "numeric_helpers.h"
 
 #include <trelm.h>
@@ -42,60 +43,19 @@ std::string Thrown(auto f)
 
 const double kCos30 = std::cos(30.0 * 3.14159 / 180.0);
 
-class RoofLoadsTest : public testing::Test
+class RoofLoadsTest : public RoofTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofloads_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-  }
-  void TearDown() override
-  {
-    Reset();
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-  void Reset()
-  {
-    m_dach.reset();
-    m_drovik.reset();
-    m_input.reset();
-    m_ostrel.reset();
-    m_b.reset();
-  }
-  RoofInputBuilder& New(int dachtyp)
-  {
-    Reset();
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp);
-    return *m_b;
-  }
+  RoofLoadsTest() : RoofTest("roofloads") {}
   void Last(const char* key, double v) { m_b->SetDouble(m_b->Last(), key, v); }
   void Norm(const char* key, int v) { m_b->SetInt(m_b->Norm(), key, v); }
   // reads the input and builds the model with sections, actions and loads
   C1Dach& Build(double e = 0.8)
   {
     m_b->Querschnitte(8.0, 20.0, e);
-    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 0, 0, 0);
-    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
-    m_input->ReadAll();
-    auto xx = std::make_unique<C1DrovikXX>();
-    xx->m_pInput = m_input.get();
-    m_drovik = std::move(xx);
-    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
-    m_dach->m_pInput = m_input.get();
-    m_dach->CreateBemessung();
-    bool b = false;
-    m_dach->BuildModel(b);
-    return *m_dach;
+    ReadInput();
+    NewDach(NewDrovikXX());
+    return BuildModel(false);
   }
   void Solve() { m_drovik->CalcSystem(m_input->m_iArtKomb, false, false); }
   // duo-pitch rafter roof (type 3): both feet held both ways, the ridge a hinge
@@ -149,13 +109,6 @@ protected:
     const double b = m_drovik->CalcKnotEinw(einw, "min", node, 1, 1, comp);
     return std::fabs(a) >= std::fabs(b) ? a : b;
   }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<C1Ostrel> m_ostrel;
-  std::unique_ptr<C1DachInput> m_input;
-  std::unique_ptr<C1DrovikX> m_drovik;
-  std::unique_ptr<C1Dach> m_dach;
 };
 }  // namespace
 

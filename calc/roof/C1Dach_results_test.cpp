@@ -7,6 +7,7 @@
 #include "C1Exception.h"
 #include "C1Ostrel.h"
 #include "RoofInputBuilder.h"
+#include "RoofTest.h"
 #include "dbm.h"
 #include "result_nodes.h"
 
@@ -29,61 +30,10 @@ namespace fs = std::filesystem;
 
 namespace
 {
-class RoofResultsTest : public testing::Test
+class RoofResultsTest : public RoofTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofresults_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-  }
-  void TearDown() override
-  {
-    m_dach.reset();
-    m_drovik.reset();
-    m_input.reset();
-    m_ostrel.reset();
-    m_b.reset();
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-  RoofInputBuilder& New(int dachtyp)
-  {
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp);
-    return *m_b;
-  }
-  C1Dach& Read(double e = 0.8)
-  {
-    m_b->Querschnitte(8.0, 20.0, e);
-    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 0, 0, 0);
-    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
-    m_input->ReadAll();
-    m_drovik = std::make_unique<C1DrovikX>();
-    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
-    m_dach->m_pInput = m_input.get();
-    m_dach->CreateBemessung();
-    return *m_dach;
-  }
-  C1Dach& Build(double e = 0.8)
-  {
-    C1Dach& d = Read(e);
-    bool b = false;
-    try {
-      d.BuildModel(b);
-    } catch (const C1Exception& x) {
-      ADD_FAILURE() << "BuildModel: " << x.m_sText;
-      throw;
-    }
-    return d;
-  }
+  RoofResultsTest() : RoofTest("roofresults") {}
   // the analysis over the sections the model set from the input (an 8/20 rafter)
   void Run()
   {
@@ -128,13 +78,6 @@ protected:
     }
     return e;
   }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<C1Ostrel> m_ostrel;
-  std::unique_ptr<C1DachInput> m_input;
-  std::unique_ptr<C1DrovikX> m_drovik;
-  std::unique_ptr<C1Dach> m_dach;
 };
 
 C1Dach::LastDef Last(int einw, int art, double x, double l, double qa, double qe,

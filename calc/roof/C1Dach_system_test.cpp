@@ -6,6 +6,7 @@
 #include "C1Exception.h"
 #include "C1Ostrel.h"
 #include "RoofInputBuilder.h"
+#include "RoofTest.h"
 
 #include <trelm.h>
 
@@ -41,67 +42,10 @@ std::string Thrown(auto f)
 
 const double kS45 = std::cos(45.0 * 3.14159 / 180.0);
 
-class RoofSystemTest : public testing::Test
+class RoofSystemTest : public RoofTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofsystem_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-  }
-  void TearDown() override
-  {
-    Reset();
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-  void Reset()
-  {
-    m_dach.reset();
-    m_drovik.reset();
-    m_input.reset();
-    m_ostrel.reset();
-    m_b.reset();
-  }
-  RoofInputBuilder& New(int dachtyp)
-  {
-    Reset();
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp);
-    return *m_b;
-  }
-  // reads the input and prepares the model objects without building
-  C1Dach& Read()
-  {
-    m_b->Querschnitte();
-    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 0, 0, 0);
-    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
-    m_input->ReadAll();
-    m_drovik = std::make_unique<C1DrovikX>();
-    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
-    m_dach->m_pInput = m_input.get();
-    m_dach->CreateBemessung();
-    return *m_dach;
-  }
-  C1Dach& Build()
-  {
-    C1Dach& d = Read();
-    bool b = false;
-    try {
-      d.BuildModel(b);
-    } catch (const C1Exception& e) {
-      ADD_FAILURE() << "BuildModel: " << e.m_sText;
-      throw;
-    }
-    return d;
-  }
+  RoofSystemTest() : RoofTest("roofsystem") {}
   // the sway collar-beam roof of the tests
   void CollarBeamRoof(int dachtyp = 3)
   {
@@ -119,13 +63,6 @@ protected:
   {
     return m_input->m_Bauteile[k].Auflager[i];
   }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<C1Ostrel> m_ostrel;
-  std::unique_ptr<C1DachInput> m_input;
-  std::unique_ptr<C1DrovikX> m_drovik;
-  std::unique_ptr<C1Dach> m_dach;
 };
 }  // namespace
 

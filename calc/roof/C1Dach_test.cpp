@@ -4,6 +4,7 @@
 #include "C1Exception.h"
 #include "C1Ostrel.h"
 #include "RoofInputBuilder.h"
+#include "RoofTest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,52 +33,16 @@ std::string Thrown(auto f)
   return "no exception";
 }
 
-class C1DachTest : public testing::Test
+class C1DachTest : public RoofTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofmodel_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-  }
-  void TearDown() override
-  {
-    m_dach.reset();
-    m_input.reset();
-    m_ostrel.reset();
-    m_b.reset();
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-  RoofInputBuilder& New(int dachtyp)
-  {
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp);
-    return *m_b;
-  }
+  C1DachTest() : RoofTest("roofmodel") {}
   C1Dach& Read()
   {
     m_b->Querschnitte();
-    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 0, 0, 0);
-    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
-    m_input->ReadAll();
-    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), nullptr, nullptr);
-    m_dach->m_pInput = m_input.get();
-    return *m_dach;
+    ReadInput();
+    return NewDach(nullptr, false);
   }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<C1Ostrel> m_ostrel;
-  std::unique_ptr<C1DachInput> m_input;
-  std::unique_ptr<C1Dach> m_dach;
 };
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "C1RTFX.h"
 #include "C1RTFX_test_support.h"
 #include "RoofInputBuilder.h"
+#include "RoofReportFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,74 +33,26 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-class RoofReportResultsTest : public testing::Test
+class RoofReportResultsTest : public RoofReportFixture
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofresults_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::setenv("TMPDIR", m_dir.c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-    ::unsetenv("SARNIK_LANGUAGE");
-    Rec() = SRecording();
-    SetRtfGenerator(&kRecording);
-  }
-  void TearDown() override
-  {
-    if (HasFailure())
-      for (const std::string& c : Rec().calls)
-        std::printf("  %s\n", c.c_str());
-    Reset();
-    SetRtfGenerator(nullptr);
-    ::unsetenv("TMPDIR");
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-  void Reset()
-  {
-    m_aus.reset();
-    m_rtf.reset();
-    m_dach.reset();
-    m_drovik.reset();
-    m_input.reset();
-    m_ostrel.reset();
-    m_b.reset();
-  }
+  RoofReportResultsTest() : RoofReportFixture("roofresults") {}
   // a flat single member of 5 m ("Sparren"), supports "A" at 0 and "B" at 5: positions along
   // it equal the horizontal ones
   C1DachAusgabe& Flat()
   {
-    Reset();
-    Rec() = SRecording();
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 0);
+    New(0);
     const int r = m_b->Bauteil(1, 5.0, 0.0, 0.0);
     m_b->Lager(r, 1, 0.0, 1, 1, "A");
     m_b->Lager(r, 3, 5.0, 1, 0, "B");
     m_b->Querschnitte();
-    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 1, 0, 0);
-    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
-    m_input->ReadAll();
-    m_drovik = std::make_unique<C1DrovikX>();
-    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
-    m_dach->m_pInput = m_input.get();
-    m_dach->CreateBemessung();
-    bool b = false;
-    m_dach->BuildModel(b);
-    m_rtf = std::make_unique<C1RTFX>(m_ostrel.get());
-    m_aus = std::make_unique<C1DachAusgabe>(1, *m_ostrel, *m_rtf, *m_dach, *m_input);
-    m_aus->OpenRtf();
+    ReadInput(1);
+    NewDach(std::make_unique<C1DrovikX>());
+    BuildModel(false);
+    OpenReport();
     // only the locations a test sets
     for (auto& m : m_drovik->m_Orte)
       m.clear();
-    Rec().calls.clear();
     return *m_aus;
   }
   static Strings Texts()
@@ -159,15 +112,6 @@ protected:
     const Strings t = Texts();
     return static_cast<int>(std::count(t.begin(), t.end(), text));
   }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<C1Ostrel> m_ostrel;
-  std::unique_ptr<C1DachInput> m_input;
-  std::unique_ptr<C1DrovikX> m_drovik;
-  std::unique_ptr<C1Dach> m_dach;
-  std::unique_ptr<C1RTFX> m_rtf;
-  std::unique_ptr<C1DachAusgabe> m_aus;
 };
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "C1RTFX.h"
 #include "C1RTFX_test_support.h"
 #include "RoofInputBuilder.h"
+#include "RoofReportFixture.h"
 
 #include <trelm.h>
 
@@ -35,55 +36,10 @@ std::vector<std::string>& Calls()
   return Rec().calls;
 }
 
-class RoofReportTest : public testing::Test
+class RoofReportTest : public RoofReportFixture
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofreport_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::setenv("TMPDIR", m_dir.c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-    ::unsetenv("SARNIK_LANGUAGE");
-    Rec() = SRecording();
-    SetRtfGenerator(&kRecording);
-  }
-  void TearDown() override
-  {
-    // the recorded report of a failed test, to see what was written instead
-    if (HasFailure())
-      for (const std::string& c : Calls())
-        std::printf("  %s\n", c.c_str());
-    Reset();
-    SetRtfGenerator(nullptr);
-    ::unsetenv("TMPDIR");
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-  void Reset()
-  {
-    m_aus.reset();
-    m_rtf.reset();
-    m_dach.reset();
-    m_drovik.reset();
-    m_input.reset();
-    m_ostrel.reset();
-    m_b.reset();
-  }
-  RoofInputBuilder& New(int dachtyp, int norm = 32)
-  {
-    Reset();
-    Rec() = SRecording();
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp, norm);
-    return *m_b;
-  }
+  RoofReportTest() : RoofReportFixture("roofreport") {}
   // a rafter of span 5 m at 30°, supports at 0 ("A", held both ways, rigid) and the ridge
   // and, but on a single rafter, a right rafter of the pitch alpha2 with its foot "B"
   RoofInputBuilder& Rafter(int dachtyp, double lku = 0.0, double lko = 0.0, double alpha2 = 30.0)
@@ -105,23 +61,11 @@ protected:
   {
     if (!m_bQuer)
       m_b->Querschnitte();
-    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 1, 0, 0);
-    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
-    m_input->ReadAll();
-    m_drovik = std::make_unique<C1DrovikX>();
-    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
-    m_dach->m_pInput = m_input.get();
-    m_dach->CreateBemessung();
-    if (bBuild) {
-      bool b = false;
-      m_dach->BuildModel(b);
-    }
-    m_rtf = std::make_unique<C1RTFX>(m_ostrel.get());
-    m_aus = std::make_unique<C1DachAusgabe>(1, *m_ostrel, *m_rtf, *m_dach, *m_input);
-    if (bOpen)
-      m_aus->OpenRtf();
-    Calls().clear();
-    return *m_aus;
+    ReadInput(1);
+    NewDach(std::make_unique<C1DrovikX>());
+    if (bBuild)
+      BuildModel(false);
+    return OpenReport(bOpen);
   }
   // the section values of the input's slots, as the design iteration leaves them
   void SectionValues()
@@ -174,15 +118,7 @@ protected:
     return false;
   }
 
-  fs::path m_dir, m_oldCwd;
   bool m_bQuer = false;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<C1Ostrel> m_ostrel;
-  std::unique_ptr<C1DachInput> m_input;
-  std::unique_ptr<C1DrovikX> m_drovik;
-  std::unique_ptr<C1Dach> m_dach;
-  std::unique_ptr<C1RTFX> m_rtf;
-  std::unique_ptr<C1DachAusgabe> m_aus;
 };
 
 using Strings = std::vector<std::string>;
