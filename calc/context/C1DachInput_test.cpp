@@ -6,6 +6,7 @@
 #include "C1BemessungEC5.h"
 #include "C1BemessungStahl.h"
 #include "C1Exception.h"
+#include "C1Exception_test_support.h"
 #include "C1Ostrel.h"
 #include "CalcFolderTest.h"
 
@@ -23,16 +24,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string Thrown(auto f)
-{
-  try {
-    f();
-  } catch (const C1Exception& e) {
-    return std::string(e.m_sText);
-  }
-  return "no exception";
-}
-
 int Add(int parent, const char* name)
 {
   return TRELM_AddChildElement(parent, name);

@@ -5,6 +5,7 @@
 
 #include "C1DrovikXX.h"
 #include "C1Exception.h"
+#include "C1Exception_test_support.h"
 #include "C1Ostrel.h"
 #include "PlaneFrameRef.h"
 #include "RoofInputBuilder.h"
@@ -31,16 +32,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string Thrown(auto f)
-{
-  try {
-    f();
-  } catch (const C1Exception& e) {
-    return std::string(e.m_sText);
-  }
-  return "no exception";
-}
-
 const double kCos30 = std::cos(30.0 * 3.14159 / 180.0);
 
 class RoofLoadsTest : public RoofTest

@@ -4,6 +4,7 @@
 
 #include "C1DrovikX.h"
 #include "C1Exception.h"
+#include "C1Exception_test_support.h"
 #include "C1Ostrel.h"
 #include "RoofInputBuilder.h"
 #include "RoofTest.h"
@@ -30,16 +31,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string Thrown(auto f)
-{
-  try {
-    f();
-  } catch (const C1Exception& e) {
-    return std::string(e.m_sText);
-  }
-  return "no exception";
-}
-
 const double kS45 = std::cos(45.0 * 3.14159 / 180.0);
 
 class RoofSystemTest : public RoofTest

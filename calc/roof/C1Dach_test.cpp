@@ -2,6 +2,7 @@
 #include "C1Dach.h"
 
 #include "C1Exception.h"
+#include "C1Exception_test_support.h"
 #include "C1Ostrel.h"
 #include "RoofInputBuilder.h"
 #include "RoofTest.h"
@@ -23,16 +24,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string Thrown(auto f)
-{
-  try {
-    f();
-  } catch (const C1Exception& e) {
-    return std::string(e.m_sText);
-  }
-  return "no exception";
-}
-
 class C1DachTest : public RoofTest
 {
 protected:
