@@ -7,8 +7,9 @@ class ZustandsLinie;
 
 // Angles in degrees: alpha the inclination of the wall back, beta the slope of the terrain,
 // delta the wall-friction angle, phi the soil's friction angle. A coefficient whose denominator
-// has a magnitude of 1e-5 or less is 0. Terrain steeper than the friction angle has no limit
-// state of these formulas: CalcKah and CalcK0 refuse it with a C1Exception.
+// has a magnitude of 1e-5 or less is 0. Where a formula has no real value the slope cannot
+// stand: CalcKah refuses terrain steeper than the friction angle, CalcK0 a slope with
+// sin²beta > sin phi, both with a C1Exception.
 double CalcKah(double alpha, double beta, double delta, double phi);  // active, horizontal
 double CalcKch(double alpha, double beta, double delta, double phi);  // cohesion term
 double CalcK0(double alpha, double beta, double betaLimit, double phi);  // at rest; betaLimit unused
