@@ -5,6 +5,8 @@
 
 #include "C1Bemessung.h"
 #include "C1BemessungHolz.h"
+#include "C1BemessungSCHolz.h"
+#include "C1BemessungSIAHolz.h"
 #include "C1Exception.h"
 #include "numeric_helpers.h"
 
@@ -143,15 +145,20 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
   const char* place = "C1DrovikX::BemessHolz";
   *piFlag = 0;
   const int code = quer.Bemetyp;
-  if (code == 13 || code == 23) {
-    CString s;
-    s.Format("%s, Holzbemessung für Bemessungstyp %d nicht verfügbar", place, code);
-    ThrowText(s);
-  }
   auto* bem = dynamic_cast<C1BemessungHolz*>(GetBemessungObjekt(iMate, place));
   if (!bem) {
     CString s;
     s.Format("%s, Material %d ist kein Holz", place, iMate);
+    ThrowText(s);
+  }
+  // the two SIA designs check by their own entries
+  auto* sia = code == 13 ? dynamic_cast<C1BemessungSIAHolz*>(bem) : nullptr;
+  auto* sc = code == 23 ? dynamic_cast<C1BemessungSCHolz*>(bem) : nullptr;
+  const bool swiss = code == 13 || code == 23;
+  if ((code == 13 && !sia) || (code == 23 && !sc)) {
+    CString s;
+    s.Format("%s, Bemessungsobjekt von Material %d passt nicht zu Bemessungstyp %d", place,
+             iMate, code);
     ThrowText(s);
   }
   const int kind = iKombNr == 0 ? 0 : GetBemessungKomb(iKombNr, place).Art;
@@ -162,18 +169,20 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
     limY = ort.zulfy[IndexDubi];
     limZ = ort.zulfz[IndexDubi];
   }
-  const double L = CalcFeldL(iStabzug, ort.xgl, 1);
-  const int T = CalcFeldTyp(iStabzug, ort.xgl, 1);
+  const double L = code == 13 ? 0.0 : CalcFeldL(iStabzug, ort.xgl, 1);
+  const int T = code == 13 ? 1 : CalcFeldTyp(iStabzug, ort.xgl, 1);
 
   // 4: the states; a serviceability combination checks its state against a zero state. The
   // serviceability flags tell the combination being designed, so an ultimate combination after
-  // a serviceability one is checked in full again.
-  const bool gzg = code == 9 ? (kind >= 3 && kind != 6) : kind >= 3;
+  // a serviceability one is checked in full again. The SIA designs always check the ultimate
+  // states and leave the flags alone.
+  const bool gzg = swiss ? false : code == 9 ? (kind >= 3 && kind != 6) : kind >= 3;
   const SZustand null;
   const SZustand& S1 = gzg ? ort.ZustandGZG : ort.ZustandT;
   const SZustand& S2 = gzg ? null : ort.ZustandA;
   const int flagGzg = gzg ? 1 : 0;
-  ort.Span1.iGZG = flagGzg;
+  if (!swiss)
+    ort.Span1.iGZG = flagGzg;
   if (code == 3)
     ort.Span2.iGZG = ort.Span3.iGZG = flagGzg;
 
@@ -240,8 +249,16 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
   bem->SetMitKippen(ort.CalcKipp);
   bem->SetMitZusatznachweis(ort.CalcVerform);
   double u1 = 0.0, u2 = 0.0;
-  bem->CalcNachweis(I1, E1, u1, 999);
-  bem->CalcNachweis(I2, E2, u2, 999);
+  auto pruefe = [&](SNachweisInput& in, NachweisErgebnis& e, double& u) {
+    if (sia)
+      sia->CalcNachweis(in, e, u, 999);
+    else if (sc)
+      sc->CalcNachweis(in, e, u, 999);
+    else
+      bem->CalcNachweis(in, e, u, 999);
+  };
+  pruefe(I1, E1, u1);
+  pruefe(I2, E2, u2);
 
   // 10: serviceability reduction
   if (ort.Span1.iGZG == 1) {
@@ -262,40 +279,46 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
   SAusnutzung& span = SpanRecord(ort, i);
   if (u > span.Ausn)
     *piFlag = i;
-  span.iArt = G.iArt;
+  // code 13 keeps the kind and text of check 1 and writes no forces, factors or strengths
+  const bool sia13 = code == 13;
+  span.iArt = sia13 ? E1.iArt : G.iArt;
   span.infolgeA = first ? 0 : 1;
-  span.Text = G.sText;
+  span.Text = sia13 ? E1.sText : G.sText;
   span.Gx = G.Spannung;
   span.Tau = G.TauD;
   span.Ausn = u;
   span.AusnGv = std::max(G.AusnSpann, G.AusnSchub);
-  span.AusnGx = G.AusnSpann;
-  span.AusnTau = G.AusnSchub;
+  if (!sia13) {
+    span.AusnGx = G.AusnSpann;
+    span.AusnTau = G.AusnSchub;
+  }
   span.AusnStabi = G.AusnStabi;
   span.AusnF = code == 6 ? std::max(E1.AusnDubi, E2.AusnDubi) : G.AusnDubi;
-  if (code != 9 || i == 1) {
-    span.kcy = G.kcy;
-    span.kcz = G.kcz;
-    span.kcrity = G.kcrity;
-    span.kcritz = G.kcritz;
-    span.lambday = G.lambday;
-    span.lambdaz = G.lambdaz;
-    span.lambdaRelMy = G.lambdaRelMy;
-    span.lambdaRelMz = G.lambdaRelMz;
+  if (!sia13) {
+    if ((code != 9 && code != 23) || i == 1) {
+      span.kcy = G.kcy;
+      span.kcz = G.kcz;
+      span.kcrity = G.kcrity;
+      span.kcritz = G.kcritz;
+      span.lambday = G.lambday;
+      span.lambdaz = G.lambdaz;
+      span.lambdaRelMy = G.lambdaRelMy;
+      span.lambdaRelMz = G.lambdaRelMz;
+    }
+    if (code != 6) {
+      span.kMod = G.kMod;
+      span.gammaM = G.gammaM;
+      span.Zustand.Mx = I.Mx;
+      CopyBSH(G, span.BSH);
+    }
+    span.fd = G.fmd;
+    span.fvd = G.fvd;
+    span.Zustand.My = I.My;
+    span.Zustand.Qz = I.Qz;
+    span.Zustand.Mz = I.Mz;
+    span.Zustand.Qy = I.Qy;
+    span.Zustand.N = I.N;
   }
-  if (code != 6) {
-    span.kMod = G.kMod;
-    span.gammaM = G.gammaM;
-    span.Zustand.Mx = I.Mx;
-    CopyBSH(G, span.BSH);
-  }
-  span.fd = G.fmd;
-  span.fvd = G.fvd;
-  span.Zustand.My = I.My;
-  span.Zustand.Qz = I.Qz;
-  span.Zustand.Mz = I.Mz;
-  span.Zustand.Qy = I.Qy;
-  span.Zustand.N = I.N;
   span.Zustand.KombNr = iKombNr;
   span.Zustand.KombStr = KombStr;
 

@@ -4,6 +4,8 @@
 
 #include "C1BemessungDIN1052.h"
 #include "C1BemessungEC5.h"
+#include "C1BemessungSCHolz.h"
+#include "C1BemessungSIAHolz.h"
 #include "C1Exception.h"
 
 #include <gtest/gtest.h>
@@ -356,4 +358,72 @@ TEST_F(DesignRunFixture, EurocodeFiveSectionWritesItsFactors)
   EXPECT_EQ(ort.Span1.iGZG, 1);
   EXPECT_EQ(ort.Span2.iGZG, 1);
   EXPECT_EQ(ort.Span3.iGZG, 1);
+}
+
+TEST_F(DesignRunFixture, SwissTimberSectionsTakeTheirOwnChecks)
+{
+  // SIA 265 ("S 10", γM 1.5) in service class 2: fm,d = 0.8 · 24 / 1.5 = 12.8 N/mm²;
+  // My = 5 kNm on 10/20: 0.75 / 1.28 = 0.585938, stability the same (kc = kcrit = 1)
+  C1BemessungSCHolz sc;
+  d.m_pBemessung[1] = &sc;
+  d.m_iBemetyp[1] = 23;
+  d.m_iNutzungsklasse = 2;
+  C1Quer q = Rechteck(10, 20, 23);
+  d.SetQuerStabzug(0, 1, &q);
+  Fundamental(0.0, 5.0, 0.0);
+  Run(1);
+  EXPECT_NEAR(ort.Span1.Ausn, 0.585938, 1e-6);
+  EXPECT_NEAR(ort.Span1.AusnGx, 0.585938, 1e-6);
+  EXPECT_NEAR(ort.Span1.kMod, 0.8, 1e-12);
+  EXPECT_NEAR(ort.Span1.gammaM, 1.5, 1e-12);
+  EXPECT_NEAR(ort.Span1.fd, 1.28, 1e-12);
+  EXPECT_DOUBLE_EQ(ort.Span1.Zustand.My, 5.0);
+  // a serviceability combination is checked with the ultimate states, no flag is set
+  ort.ZustandGZG.My = 3.0;
+  Run(3);
+  EXPECT_NEAR(ort.Span1.Ausn, 0.585938, 1e-6);
+  EXPECT_EQ(ort.Span1.iGZG, 0);
+  EXPECT_EQ(ort.Span2.iGZG, 0);
+
+  // the older SIA design: fm = 0.15 · 24 = 3.6, fc = 3.15 kN/cm²; N = −20, My = 5:
+  // stress 0.75 / 3.6 = 0.208333, stability 0.1 / 3.15 + 0.208333 = 0.240079; the record keeps
+  // no forces and no stress utilisation of its own
+  C1BemessungSIAHolz sia;
+  d.m_pBemessung[1] = &sia;
+  d.m_iBemetyp[1] = 13;
+  C1Quer r = Rechteck(10, 20, 13);
+  d.SetQuerStabzug(0, 1, &r);
+  ort = SOrtErgebnis();
+  ort.xgl = 2.0;
+  Fundamental(-20.0, 5.0, 10.0);
+  Run(1);
+  EXPECT_NEAR(ort.Span1.Ausn, 0.240079, 1e-6);
+  EXPECT_NEAR(ort.Span1.AusnStabi, 0.240079, 1e-6);
+  EXPECT_DOUBLE_EQ(ort.Span1.AusnGx, 0.0);
+  EXPECT_DOUBLE_EQ(ort.Span1.Zustand.N, 0.0);
+  EXPECT_DOUBLE_EQ(ort.Span1.kMod, 1.0);
+  EXPECT_EQ(ort.Span1.Zustand.KombNr, 1);
+  EXPECT_EQ(flag, 1);
+}
+
+TEST_F(DesignRunFixture, SwissSectionNeedsItsDesignObject)
+{
+  C1BemessungEC5 ec5;
+  d.m_pBemessung[1] = &ec5;
+  for (int code : {13, 23}) {
+    C1Quer q = Rechteck(10, 20, code);
+    d.SetQuerStabzug(0, 1, &q);
+    Fundamental(0.0, 5.0, 0.0);
+    CString text;
+    try {
+      Run(1);
+    } catch (const C1Exception& e) {
+      text = e.m_sText;
+    }
+    CString expected;
+    expected.Format(
+        "C1DrovikX::BemessHolz, Bemessungsobjekt von Material 1 passt nicht zu Bemessungstyp %d",
+        code);
+    EXPECT_EQ(text, expected);
+  }
 }

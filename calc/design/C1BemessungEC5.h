@@ -5,6 +5,10 @@
 #include "C1BemessungHolz.h"
 #include "MateHolz.h"
 
+struct SAuflagerAusklinkung;
+struct SDurchbruch;
+struct SVerstaerkung;
+
 class C1BemessungEC5 : public C1BemessungHolz
 {
 public:
@@ -31,6 +35,16 @@ public:
   double SpannEDubi(SNachweisInput& in) override;
   double CalcSchub(const SNachweisInput& in, double fvd, double Av, bool bBrand = false);
   double GetKcr();
+
+  // notched support, web opening (both 0 without a record, else 1; a geometric limit not met
+  // throws C1Exception) and compression perpendicular to the grain at a support over the
+  // overhang ue (cm); forces kN, moments kNm
+  int Calc_AuflagerAusklinkung(double V, int iNKL, int iKLED, int bKurzSehrKurz,
+                               SAuflagerAusklinkung* pA, const SVerstaerkung* pV);
+  int Calc_Durchbruch(double N, double V, double M, double M2, int iNKL, int iKLED,
+                      int bKurzSehrKurz, SDurchbruch* pD, const SVerstaerkung* pV);
+  int CalcAuflagerpressung(double F, double dFrei, double ue, int iKLED, int iNKL,
+                           int bKurzSehrKurz, double& eta);
 
   // section values of the check (cm, cm², cm³, cm⁴); in fire the residual section
   double GetBNachweis(bool bBrand);

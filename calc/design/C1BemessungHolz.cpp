@@ -183,19 +183,28 @@ void C1BemessungHolz::DreheSchnittgroessen(double angle, SNachweisInput& in) con
 int C1BemessungHolz::CalcNachweis(SNachweisInput& in, NachweisErgebnis& res, double& eta,
                                   int maxSchritte)
 {
+  return NachweisSchleife(in, res, eta, maxSchritte,
+                          [this](SNachweisInput& i, NachweisErgebnis& r) {
+                            return CalcSpannungen(i, r, false);
+                          });
+}
+
+int C1BemessungHolz::NachweisSchleife(SNachweisInput& in, NachweisErgebnis& res, double& eta,
+                                      int maxSchritte, const Pruefung& pruefe)
+{
   eta = 0.0;
   const SNachweisInput saved = in;
   if (m_bDrehen)
     DreheSchnittgroessen(m_Quer.al, in);
   int ret = 0;
   if (m_Quer.Nachweis == 1) {
-    ret = CalcSpannungen(in, res, false);
+    ret = pruefe(in, res);
     eta = res.Ausn;
   } else if (m_Quer.Nachweis >= 2) {
     int done = 0;
     int setup = 0;
     for (;;) {
-      ret = CalcSpannungen(in, res, false);
+      ret = pruefe(in, res);
       ++done;
       eta = res.Ausn;
       if (!(eta > 1.0) || done >= maxSchritte)

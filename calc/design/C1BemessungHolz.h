@@ -5,6 +5,8 @@
 #include "C1Bemessung.h"
 #include "timber_records.h"
 
+#include <functional>
+
 class C1BemessungHolz : public C1Bemessung
 {
 public:
@@ -61,6 +63,13 @@ public:
   SHolzExtrem m_SavedSpann, m_SavedStabi, m_SavedSchub, m_SavedDubi;
 
 protected:
+  // the entry's loop around the check of one position: the forces turned into the section's
+  // axes, one check in check mode, in design mode checks enlarging the section in 2 cm steps;
+  // the record is handed back unchanged
+  using Pruefung = std::function<int(SNachweisInput&, NachweisErgebnis&)>;
+  int NachweisSchleife(SNachweisInput& in, NachweisErgebnis& res, double& eta, int maxSchritte,
+                       const Pruefung& pruefe);
+
   // values of one checked position that go into the stress and stability records
   struct SExtremStelle
   {

@@ -5,6 +5,7 @@
 #include "C1BemessungDIN1052.h"
 #include "C1BemessungDIN1052_1.h"
 #include "C1BemessungEC5.h"
+#include "C1BemessungSCHolz.h"
 #include "C1Exception.h"
 #include "C1Ostrel.h"
 #include "debug_streams.h"
@@ -182,6 +183,10 @@ void C1Dach::CreateBemessung()
     break;
   case 6:
     p = new C1BemessungDIN1052(in.m_Mate1988);
+    break;
+  case 23:
+    // SIA 265 checks with its own design object, not with the base object of the run
+    p = new C1BemessungSCHolz(in.m_MateEC5);
     break;
   default:
     break;

@@ -1,6 +1,7 @@
 // Tests of the roof model: construction, records, roof-type queries and position conversion.
 #include "C1Dach.h"
 
+#include "C1BemessungSCHolz.h"
 #include "C1Exception.h"
 #include "C1Exception_test_support.h"
 #include "C1Ostrel.h"
@@ -69,6 +70,26 @@ TEST_F(C1DachTest, ConstructionSetsTheFixedNumbersAndLists)
   // outside developer mode the kernel database lies in the temporary folder
   EXPECT_FALSE(d.m_sDatenbank.IsEmpty());
   EXPECT_TRUE(std::string(d.m_sDatenbank).ends_with(std::string(m_ostrel->m_sFileF)));
+}
+
+// Every timber standard of the input gets the design object of its code; SIA 265 (code 23)
+// gets the SIA 265 design with the input's timber material.
+TEST_F(C1DachTest, DesignObjectOfTheStandard)
+{
+  New(2);
+  m_b->Bauteil(1, 4.0, 3.0, 30.0);
+  C1Dach& d = Read();
+  for (int code : {3, 9, 6, 23}) {
+    m_input->m_iBemetyp = code;
+    m_input->m_MateEC5.Name = "C24";
+    d.CreateBemessung();
+    ASSERT_NE(d.m_pBemessung, nullptr) << code;
+    EXPECT_EQ(d.m_pBemessung->Bemetyp, code);
+  }
+  auto* sc = dynamic_cast<C1BemessungSCHolz*>(d.m_pBemessung);
+  ASSERT_NE(sc, nullptr);
+  EXPECT_EQ(sc->m_Mate.Name, "C24");
+  EXPECT_EQ(sc->GetOstrel(), m_ostrel.get());
 }
 
 TEST_F(C1DachTest, DeveloperModeLeavesTheDatabaseNameEmpty)
