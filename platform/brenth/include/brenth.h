@@ -10,8 +10,10 @@
 //   moments in kNm, stresses in kN/cm², strengths fy and the moduli E and G in N/mm².
 // - Force block (8 doubles): N, Qy, Qz, Mx, My, Mz, 0, 0 about the section's own axes
 //   (y horizontal, z vertical; N positive in tension, My positive with tension at the bottom).
-// - A check answers 1 when it ran, 0 when it could not (unknown handle, a cross-section of
-//   class 4, a rule that does not cover the section); its result block is then left cleared.
+// - A check answers 1 when it ran, 0 when it could not. For an unknown handle or invalid
+//   input its result is left cleared; where the rules do not cover the section (a cross-section
+//   of class 4, the plastic method of DIN 18800 on slender walls) the utilisation is 99: not
+//   met.
 // - Standard text "EC": EN 1993-1-1 with γM0, γM1, γM2 = partial factors 1, 2 and 3;
 //   "DIN": DIN 18800-1/-2 with γM = partial factor 1 throughout.
 // - Buckling curves are given as character codes: 'a' to 'd', or 96 ('`') for the curve of the

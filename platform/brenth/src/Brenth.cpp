@@ -24,6 +24,10 @@ std::map<int, std::unique_ptr<Profile>>& Handles()
 
 int g_nextHandle = 1;
 
+// the utilisation of a check whose rules do not cover the section: not met, so that no
+// caller takes a check that did not run for a passed one
+const double kNotCovered = 99.0;
+
 Profile* Find(int h)
 {
   auto it = Handles().find(h);
@@ -207,7 +211,12 @@ int BRENTH_iCalcPlastic(int handle, double fy, const double* forces, double* uti
   if (!p || !util || !Valid(fy) || !ValidForces(forces))
     return 0;
   const Forces f = ReadForces(forces);
-  return p->din ? CalcPlasticDIN(*p, fy, f, *util) : CalcPlasticEC(*p, fy, f, *util);
+  const int s = p->din ? CalcPlasticDIN(*p, fy, f, *util) : CalcPlasticEC(*p, fy, f, *util);
+  if (s == 0 || !std::isfinite(*util)) {
+    *util = kNotCovered;
+    return 0;
+  }
+  return s;
 }
 
 int BRENTH_iCalcBuckling(int handle, double fy, const double* forces, const double* values,
@@ -223,6 +232,7 @@ int BRENTH_iCalcBuckling(int handle, double fy, const double* forces, const doub
                        : CalcBucklingEC(*p, fy, f, values, *r);
   if (s == 0 || !std::isfinite(r->utilisation)) {
     BRENTH_ClearBuckling(r);
+    r->utilisation = kNotCovered;
     return 0;
   }
   return s;
@@ -241,6 +251,7 @@ int BRENTH_iCalcLTBuckling(int handle, double fy, const double* forces, const do
                        : CalcLTBEC(*p, fy, f, lengths, params, *r);
   if (s == 0 || !std::isfinite(r->utilisation)) {
     BRENTH_ClearLTB(r);
+    r->utilisation = kNotCovered;
     return 0;
   }
   return s;

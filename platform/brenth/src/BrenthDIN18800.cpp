@@ -95,8 +95,8 @@ int CalcBucklingDIN(const Profile& p, double fy, const Forces& f, const double* 
   const double bmy = v && v[2] > 0.0 ? v[2] : 1.0, bmz = v && v[3] > 0.0 ? v[3] : 1.0;
   r.curveY = Used(p.curveY, TableCurveY(p, fy));
   r.curveZ = Used(p.curveZ, TableCurveZ(p, fy));
-  Flexural(p, fyk, p.Iy, Ly, r.curveY, r.NcrY, r.lambdaY, r.chiY);
-  Flexural(p, fyk, p.Iz, Lz, r.curveZ, r.NcrZ, r.lambdaZ, r.chiZ);
+  Flexural(p, fyk, p.IBuckleY(), Ly, r.curveY, r.NcrY, r.lambdaY, r.chiY);
+  Flexural(p, fyk, p.IBuckleZ(), Lz, r.curveZ, r.NcrZ, r.lambdaZ, r.chiZ);
   const double Npl = p.A * fyd;
   const double Nc = std::max(0.0, -f.N);
   const double kappa = std::min(r.chiY, r.chiZ);
@@ -127,8 +127,8 @@ int CalcLTBDIN(const Profile& p, double fy, const Forces& f, const double* L,
   const double Ly = L ? L[0] * 100.0 : 0.0, Lz = L ? L[1] * 100.0 : 0.0;
   const double LLT = L ? L[2] * 100.0 : 0.0;
   double NkiY, NkiZ, lY, lZ;
-  Flexural(p, fyk, p.Iy, Ly, Used(p.curveY, TableCurveY(p, fy)), NkiY, lY, r.chiY);
-  Flexural(p, fyk, p.Iz, Lz, Used(p.curveZ, TableCurveZ(p, fy)), NkiZ, lZ, r.chiZ);
+  Flexural(p, fyk, p.IBuckleY(), Ly, Used(p.curveY, TableCurveY(p, fy)), NkiY, lY, r.chiY);
+  Flexural(p, fyk, p.IBuckleZ(), Lz, Used(p.curveZ, TableCurveZ(p, fy)), NkiZ, lZ, r.chiZ);
   r.C1 = q.C1 > 0.0 ? q.C1 : 1.0;
   r.curve = '`';
   const bool open = p.family != BRENTH_FAMILY_RHS && p.family != BRENTH_FAMILY_CHS &&

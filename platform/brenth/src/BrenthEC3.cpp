@@ -189,8 +189,8 @@ int CalcBucklingEC(const Profile& p, double fy, const Forces& f, const double* v
   const double Cmy = v && v[2] > 0.0 ? v[2] : 1.0, Cmz = v && v[3] > 0.0 ? v[3] : 1.0;
   r.curveY = Used(p.curveY, TableCurveY(p, fy));
   r.curveZ = Used(p.curveZ, TableCurveZ(p, fy));
-  Flexural(p, fyc, p.Iy, Ly, r.curveY, r.NcrY, r.lambdaY, r.chiY);
-  Flexural(p, fyc, p.Iz, Lz, r.curveZ, r.NcrZ, r.lambdaZ, r.chiZ);
+  Flexural(p, fyc, p.IBuckleY(), Ly, r.curveY, r.NcrY, r.lambdaY, r.chiY);
+  Flexural(p, fyc, p.IBuckleZ(), Lz, r.curveZ, r.NcrZ, r.lambdaZ, r.chiZ);
   const Rk rk = Resistances(p, fyc, cls);
   double k[4];
   // without lateral-torsional buckling: Table B.1 with χLT = 1
@@ -219,8 +219,8 @@ int CalcLTBEC(const Profile& p, double fy, const Forces& f, const double* L,
   r.C1 = q.C1 > 0.0 ? q.C1 : 1.0;
 
   double NcrY, NcrZ, lY, lZ;
-  Flexural(p, fyc, p.Iy, Ly, Used(p.curveY, TableCurveY(p, fy)), NcrY, lY, r.chiY);
-  Flexural(p, fyc, p.Iz, Lz, Used(p.curveZ, TableCurveZ(p, fy)), NcrZ, lZ, r.chiZ);
+  Flexural(p, fyc, p.IBuckleY(), Ly, Used(p.curveY, TableCurveY(p, fy)), NcrY, lY, r.chiY);
+  Flexural(p, fyc, p.IBuckleZ(), Lz, Used(p.curveZ, TableCurveZ(p, fy)), NcrZ, lZ, r.chiZ);
 
   // 6.3.2.2: closed sections and members held laterally do not buckle laterally
   const bool open = p.family != BRENTH_FAMILY_RHS && p.family != BRENTH_FAMILY_CHS &&

@@ -84,6 +84,32 @@ double Profile::Wt() const
   return tmax > 0.0 ? It / tmax : 0.0;
 }
 
+namespace {
+bool Inclined(const Profile& p)
+{
+  return std::fabs(p.Iyz) > 1e-6 * (p.Iy + p.Iz);
+}
+double Mean(const Profile& p)
+{
+  return 0.5 * (p.Iy + p.Iz);
+}
+double Radius(const Profile& p)
+{
+  return std::hypot(0.5 * (p.Iy - p.Iz), p.Iyz);
+}
+}  // namespace
+
+double Profile::IBuckleY() const
+{
+  return Inclined(*this) ? Mean(*this) + Radius(*this) : Iy;
+}
+
+double Profile::IBuckleZ() const
+{
+  // an angle buckles about its minor principal axis
+  return Inclined(*this) ? Mean(*this) - Radius(*this) : Iz;
+}
+
 Forces ReadForces(const double* v)
 {
   Forces f;

@@ -39,6 +39,10 @@ struct Profile
   double Wely() const;
   double Welz() const;
   double Wt() const;          // torsional modulus for the shear stress of Mx
+  // second moments for flexural buckling: Iy and Iz, or for inclined principal axes (angles)
+  // the major and the minor principal one
+  double IBuckleY() const;
+  double IBuckleZ() const;
 };
 
 // Internal forces in kN and kNcm, compression negative, from a force block (kNm moments).

@@ -247,15 +247,87 @@ TEST(Brenth, RefusalsAreFailureReturns)
   const double bad[8] = {NAN, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(BRENTH_iCalcPlastic(h, 235.0, bad, &u), 0);
   EXPECT_EQ(BRENTH_iCalcPlastic(h, -1.0, f, &u), 0);
-  // a class 4 section is not covered: status 0 and a cleared result
+  // a class 4 section is not covered: status 0 and a check that is not met
   const int h600 = Start("\\IPE\\IPE 600");
   BRENTHdefBuckling b;
-  b.utilisation = 5.0;
   EXPECT_EQ(BRENTH_iCalcBuckling(h600, 355.0, f, nullptr, &b), 0);
+  EXPECT_EQ(b.utilisation, 99.0);
+  EXPECT_EQ(b.chiY, 0.0);
+  EXPECT_EQ(BRENTH_iCalcPlastic(h600, 355.0, f, &u), 0);
+  EXPECT_EQ(u, 99.0);
+  BRENTHdefLTB t;
+  EXPECT_EQ(BRENTH_iCalcBuckling(987654, 355.0, f, nullptr, &b), 0);
   EXPECT_EQ(b.utilisation, 0.0);
+  EXPECT_EQ(BRENTH_iCalcLTBuckling(h600, 355.0, f, nullptr, BRENTHdefLTBParams{}, &t), 0);
+  EXPECT_EQ(t.utilisation, 99.0);
   // the section object may go once the handle runs
   ZANVO_PRO_Delete(s);
   EXPECT_EQ(BRENTH_iCalcPlastic(h, 235.0, f, &u), 1);
   EXPECT_EQ(BRENTH_iEnd(h), 1);
   EXPECT_EQ(BRENTH_iEnd(h), 0);
+}
+
+TEST(Brenth, WeldedISectionOfWallLines)
+{
+  // welded I 300 × 150, flanges 10 mm, web 6 mm, as three wall lines (midlines at ±14.5 cm):
+  // A = 2 · 15 · 1.0 + 29 · 0.6 = 47.4 cm², Iz = 2 · 1.0 · 15³/12 + 29 · 0.6³/12 = 563.0 cm⁴
+  const int s = ZANVO_PRO_Create();
+  const ZANVOdefWLine top{-7.5, 14.5, 7.5, 14.5, 1.0}, bottom{-7.5, -14.5, 7.5, -14.5, 1.0},
+      web{0.0, -14.5, 0.0, 14.5, 0.6};
+  ZANVO_PRO_AddWLine(s, &top);
+  ZANVO_PRO_AddWLine(s, &bottom);
+  ZANVO_PRO_AddWLine(s, &web);
+  const int h = BRENTH_iStart(s, "EC", 0, 1.0, 1.0, 1.0, 0.0, "");
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(BRENTH_iGetProfTypFei(h), BRENTH_FAMILY_WELDED_I);
+  double d[11];
+  BRENTH_iGetDimensions(h, d);
+  EXPECT_NEAR(d[4] + d[8] + d[10], 30.0, 1e-9);
+
+  // web c/t = 280/6 = 46.7: class 4 in compression (> 42), class 1 in bending (≤ 72); with
+  // N -50 kN and My 50 kNm α = 0.5 (1 + 50/(28 · 0.6 · 23.5)) = 0.563, limit
+  // 396/(13 · 0.563 - 1) = 62.6: class 1. Flanges (150 - 6)/2/10 = 7.2 ≤ 9.
+  const double fN[8] = {-50.0, 0, 0, 0, 0, 0, 0, 0};
+  const double fNM[8] = {-50.0, 0, 0, 0, 50.0, 0, 0, 0};
+  EXPECT_EQ(BRENTH_iGetSectionClass(h, 235.0, fN), 4);
+  EXPECT_EQ(BRENTH_iGetSectionClass(h, 235.0, fNM), 1);
+
+  // welded I with tf ≤ 40: curves b and c. Ncr,z = π² · 21000 · 563.0/300² = 1296.5 kN,
+  // λ̄z = √(47.4 · 23.5/1296.5) = 0.9269, Φ = 0.5 (1 + 0.49 · 0.7269 + 0.8592) = 1.1077,
+  // χz = 1/(1.1077 + √(1.1077² - 0.8592)) = 0.5834
+  const double L[4] = {3.0, 3.0, 0.0, 0.0};
+  BRENTHdefBuckling b;
+  ASSERT_EQ(BRENTH_iCalcBuckling(h, 235.0, fNM, L, &b), 1);
+  EXPECT_EQ(b.curveY, 'b');
+  EXPECT_EQ(b.curveZ, 'c');
+  Near(b.chiZ, 0.5834);
+  // lateral-torsional buckling of a welded I with h/b = 2: curve c of Table 6.4
+  const double LT[4] = {3.0, 3.0, 3.0, 0.0};
+  BRENTHdefLTB t;
+  ASSERT_EQ(BRENTH_iCalcLTBuckling(h, 235.0, fNM, LT, BRENTHdefLTBParams{}, &t), 1);
+  EXPECT_EQ(t.curve, 'c');
+  EXPECT_EQ(BRENTH_iCalcBuckling(h, 235.0, fN, L, &b), 0);
+  BRENTH_iEnd(h);
+  ZANVO_PRO_Delete(s);
+}
+
+TEST(Brenth, AnglesBuckleAboutTheirMinorPrincipalAxis)
+{
+  // L 50x5 (EN 10056-1 tables): A 4.80 cm², Iv 4.59 cm⁴ (minor principal axis).
+  // In compression class 3 (h/t = 10 ≤ 15, (b + h)/2t = 10 ≤ 11.5). Lcr = 1 m:
+  // Ncr,v = π² · 21000 · 4.59/100² = 95.13 kN, λ̄ = √(4.80 · 23.5/95.13) = 1.0889, curve b:
+  // Φ = 0.5 (1 + 0.34 · 0.8889 + 1.1858) = 1.2440, χ = 1/(1.2440 + √(1.2440² - 1.1858)) = 0.5419;
+  // N = 20 kN: 20/(0.5419 · 4.80 · 23.5) = 0.327
+  const int h = Start("\\L\\L 50x5");
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(BRENTH_iGetProfTypFei(h), BRENTH_FAMILY_L);
+  const double f[8] = {-20.0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(BRENTH_iGetSectionClass(h, 235.0, f), 3);
+  const double L[4] = {1.0, 1.0, 0.0, 0.0};
+  BRENTHdefBuckling b;
+  ASSERT_EQ(BRENTH_iCalcBuckling(h, 235.0, f, L, &b), 1);
+  EXPECT_EQ(b.curveZ, 'b');
+  Near(b.chiZ, 0.5419);
+  Near(b.utilisation, 0.327);
+  BRENTH_iEnd(h);
 }
