@@ -311,6 +311,10 @@ public:
   int BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt, int iKombNr,
                  CString KombStr, C1Quer& quer, int i, int iMate, int iQuerNr, double fN,
                  double fQz, double fQy, double fMx, double fMy, double fMz, int* piFlag);
+  // steel worker, the same contract (steel design codes 2, 5, 8, 12 and 22)
+  int BemessStahl(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt, int iKombNr,
+                  CString KombStr, C1Quer& quer, int i, int iMate, int iQuerNr, double fN,
+                  double fQz, double fQy, double fMx, double fMy, double fMz, int* piFlag);
   // design object of material number 1..3 and the combination record; both refuse with a
   // C1Exception instead of answering null
   C1Bemessung* GetBemessungObjekt(int iMate, const char* place) const;

@@ -112,9 +112,15 @@ int C1DrovikX::BemessNachweisX(int iStabzug, SOrtErgebnis& ort, int iResize, int
         GetBemessungKomb(iKombNr, place);
       result = BemessHolz(iStabzug, ort, iResize, iAuflArt, iKombNr, KombStr, quer, i,
                           quer.iMate, nr[k], tN[k], tQz[k], tQy[k], tMx[k], tMy[k], tMz[k], &f);
-    } else if (IsStahlCode(code) || IsBetonCode(code)) {
-      // the steel and concrete workers are not part of this library yet: refuse instead of
-      // reporting the section as designed
+    } else if (IsStahlCode(code)) {
+      GetBemessungObjekt(quer.iMate, place);
+      if (iKombNr != 0)
+        GetBemessungKomb(iKombNr, place);
+      result = BemessStahl(iStabzug, ort, iResize, iAuflArt, iKombNr, KombStr, quer, i,
+                           quer.iMate, nr[k], tN[k], tQz[k], tQy[k], tMx[k], tMy[k], tMz[k], &f);
+    } else if (IsBetonCode(code)) {
+      // the concrete worker is not part of this library yet: refuse instead of reporting the
+      // section as designed
       CString s;
       s.Format("%s, Bemessung für Bemessungstyp %d nicht verfügbar", place, code);
       ThrowText(s);

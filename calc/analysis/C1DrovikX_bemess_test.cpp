@@ -303,10 +303,9 @@ TEST_F(DesignRunFixture, RefusesWhatNamesNoDesignObjectOrCombination)
   EXPECT_EQ(message(1),
             "C1DrovikX::BemessNachweisX, unzul. Materialnummer 4 (zulässig 1 bis 3)");
   q.iMate = 1;
-  q.Bemetyp = 2;  // a steel section: no steel worker in this library
+  q.Bemetyp = 2;  // a steel section with a timber design object
   d.SetQuerStabzug(0, 1, &q);
-  EXPECT_EQ(message(1),
-            "C1DrovikX::BemessNachweisX, Bemessung für Bemessungstyp 2 nicht verfügbar");
+  EXPECT_EQ(message(1), "C1DrovikX::BemessStahl, Material 1 ist kein Stahl");
 }
 
 TEST_F(DesignRunFixture, NoSectionAtTheLocationDesignsNothing)
