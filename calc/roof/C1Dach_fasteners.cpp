@@ -35,7 +35,7 @@ void C1Dach::CalcVerbindungsmittel()
     if (z.art <= 0 || !z.pQuer || z.R < 0.01)
       continue;
     const int c = z.bauteil;
-    if (c < 1 || c >= DROVIKX_MAXSTABZUG)
+    if (c < 1 || c > m_nBauteile || c >= DROVIKX_MAXSTABZUG)
       continue;
     // the section number under which the reinforcement went to the analysis (none in design
     // mode)

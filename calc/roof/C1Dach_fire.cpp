@@ -56,8 +56,11 @@ int C1Dach::CheckBrandschutz()
   const int code = in.m_iBemetyp;
   if (code == 6 || code == 23 || !in.m_Ausg.protBrandschutz)
     return 0;
-  for (BrandOrtDef& o : m_BrandOrt)
-    o = BrandOrtDef();
+  // the results of an earlier check go; slot 0 holds the fire input
+  for (int s = 1; s < 20; ++s) {
+    in.m_Brand[s] = QuerBrandDef();
+    m_BrandOrt[s] = BrandOrtDef();
+  }
 
   bool geprueft[20] = {};
   for (int k = 1; k <= m_nBauteile; ++k) {

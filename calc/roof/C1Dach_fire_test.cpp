@@ -251,7 +251,6 @@ TEST_F(RoofFireTest, SlotsThatAreVerified)
       // the overhang carries its own section, 10/18
       EXPECT_NEAR(r.in.m_Brand[5].Quer.GetH(), 18.0, 1e-9);
       // an overhang below 0.01 has no slot of its own
-      r.in.m_Brand[5] = QuerBrandDef();
       r.in.m_Bauteile[1].lku = 0.005;
       r.dach.CheckBrandschutz();
       EXPECT_EQ(r.in.m_Brand[5].Ausn, 0.0);
