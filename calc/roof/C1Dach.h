@@ -77,11 +77,33 @@ public:
   };
   using LastBreiten = CArray<LastBreiteStueck, const LastBreiteStueck&>;
 
-  // Fastener results of one reinforcement.
+  // Fastener results of one reinforcement: eleven values per member number 0 to 70 (seven
+  // components of ten members). The rafters' members 0 to 20 are held in d, those of the collar
+  // beams, hangers and tie in dWeitere; Wert reaches either by member number.
   struct VerbMittelErgebnisDef
   {
+    static constexpr int kStaebe = 71;
     int n = 0;
     double d[11][21] = {};
+    double dWeitere[11][kStaebe - 21] = {};
+    double& Wert(int iWert, int iStab)
+    {
+      if (iWert < 0 || iWert > 10 || iStab < 0 || iStab >= kStaebe)
+        AfxThrowInvalidArgException();
+      return iStab < 21 ? d[iWert][iStab] : dWeitere[iWert][iStab - 21];
+    }
+    double Wert(int iWert, int iStab) const
+    {
+      return const_cast<VerbMittelErgebnisDef*>(this)->Wert(iWert, iStab);
+    }
+  };
+
+  // Where the governing fire check of a cross-section slot was made.
+  struct BrandOrtDef
+  {
+    double x = 0.0;  // m on the chain
+    int bAufl = 0;   // the location lies at a support
+    int iArt = 0;    // governing kind of the check
   };
 
   // construction; the design object given here stays the caller's
@@ -180,8 +202,21 @@ public:
                     CString& sMax9);
   CString FormatAuflWert(const CString& sKomb, double v, bool bKLED, int iKomb);
   double GetKmodOrt(int iStabzug, double x, int iQuer, int iKomb, const CString& sKomb);
-  void CheckBrandschutz();
+  // fire checks of the timber sections of the rafters and collar beams: 0 when no slot was
+  // verified; the results go into the input's fire records of slots 1 to 8
+  int CheckBrandschutz();
+  // one slot of component k, searching the governing location and fire combination or
+  // verifying the stored one again; 0 for slot 0
+  int BrandschutzQuer(int k, int iQuer, bool bSuche);
+  // the fire check of slot iQuer at x for one set of forces (kN, kNm), in design mode with the
+  // depth grown in steps of 2 cm until it passes; fills res (and the location) and returns the
+  // utilisation
+  double BrandschutzNachweis(int k, int iQuer, double x, int bAufl, double N, double Qz,
+                             double My, QuerBrandDef& res, BrandOrtDef* pOrt = nullptr);
   void CalcVerbindungsmittel();
+  // a required fastener spacing (m) rounded down to the spacing chosen: as it is below 0.1 m,
+  // otherwise to two significant digits in centimetres
+  static double VerbMittelAbstand(double eErf);
   void WriteTirskDetails();
   void CalcSognachweis();
   void CalcTirskPositions();
@@ -228,6 +263,8 @@ public:
   CArray<EipuDef, const EipuDef&> m_Eipu;
   CArray<EipuLagerDef, const EipuLagerDef&> m_EipuLager;
   CArray<LastStellenDef, const LastStellenDef&> m_LastStellen;
+  // 18 location of the governing fire check per cross-section slot
+  BrandOrtDef m_BrandOrt[20];
 
 private:
   void DesignPass(int iDurchgang);

@@ -94,18 +94,18 @@ int C1DachAusgabe::WriteVerbindungsmittel()
     Zeile(11, {}, 150);
     const int c = z.bauteil;
     const CString name = c >= 0 && c < B.GetSize() ? B[c].desc : CString();
-    // the results are kept per member for as many members as the store has room
+    // the results are kept per member number for as many members as the store has room
     const bool bErg = m - 1 < static_cast<int>(m_Dach.m_VerbMittel.size());
-    constexpr int kFelder = sizeof(C1Dach::VerbMittelErgebnisDef::d[0]) / sizeof(double);
-    for (int j = 1; bErg && j <= d.m_nMaxStab && j < kFelder; ++j) {
-      const double(&e)[11][kFelder] = m_Dach.m_VerbMittel[m - 1].d;
-      if (c < 0 || c >= DROVIKX_MAXSTABZUG || !d.IsFeldInStabzug(c, j) || e[9][j] <= 0.001)
+    constexpr int kStaebe = C1Dach::VerbMittelErgebnisDef::kStaebe;
+    for (int j = 1; bErg && j <= d.m_nMaxStab && j < kStaebe; ++j) {
+      const C1Dach::VerbMittelErgebnisDef& e = m_Dach.m_VerbMittel[m - 1];
+      if (c < 0 || c >= DROVIKX_MAXSTABZUG || !d.IsFeldInStabzug(c, j) || e.Wert(9, j) <= 0.001)
         continue;
       CString label;
       label.Format("%10s, %s %d", static_cast<const char*>(name),
                    static_cast<const char*>(Tr("Feld")), j);
-      Zeile(12, {label, d.Stab[j].L, e[0][j], e[1][j], e[2][j], e[10][j], e[6][j], e[7][j],
-                 e[8][j], e[9][j]},
+      Zeile(12, {label, d.Stab[j].L, e.Wert(0, j), e.Wert(1, j), e.Wert(2, j), e.Wert(10, j),
+                 e.Wert(6, j), e.Wert(7, j), e.Wert(8, j), e.Wert(9, j)},
             150);
     }
     m_Rtf.EndTabelle();
