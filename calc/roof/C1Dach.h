@@ -220,6 +220,16 @@ public:
   void WriteTirskDetails();
   void CalcSognachweis();
   void CalcTirskPositions();
+  // the support a connection detail of kind iArt ("Index") belongs to, nullptr when none; its
+  // component into *pBauteil
+  AuflagerDef* FindDetailAuflager(int iArt, const CString& sName, int* pBauteil = nullptr) const;
+  // one load entry "lasten_<n>" of a detail (replacing one of that name); c the load-duration
+  // class from 1, written 0-based as "kled" (6 without a combination and for short wind
+  // combinations with country code 1); the new element, 0 without a parent
+  int CalcTirskSetLasten(int hParent, long n, double N, double Q, double M, double Nk, double Qk,
+                         double Av, double Ah, int c, int iKomb, const CString& sKomb);
+  // name under which the connection module is loaded
+  static const char* s_pszQuastelDll;
 
   // writers of the report and result nodes
   void WriteDrovikFile();

@@ -45,7 +45,8 @@ void WINAPI OstrelSetLastError(DWORD error);
 //   libPloven.so is PLOVEN_1. Every layer that is called by ordinal exports its entry points
 //   under these names.
 // Failures return 0 with SetLastError: ERROR_MOD_NOT_FOUND for a library that is not there or
-// does not load (with a line in the message log), ERROR_PROC_NOT_FOUND for a missing routine,
+// does not load (with a line in the message log unless the error mode holds
+// SEM_FAILCRITICALERRORS), ERROR_PROC_NOT_FOUND for a missing routine,
 // ERROR_INVALID_HANDLE for a handle that is not (or no longer) a loaded library.
 
 // MessageBoxA (winuser.h): no screen, so the caption and text go to the message log and the

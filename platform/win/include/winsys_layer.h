@@ -87,7 +87,10 @@ BOOL WINAPI FindClose(HANDLE find);
 // systems), DRIVE_RAMDISK (memory file systems), DRIVE_CDROM, or DRIVE_NO_ROOT_DIR.
 // GetDiskFreeSpaceA/ExA and GetVolumeInformationA answer from statvfs; volumes have no label
 // here (an empty name). SetErrorMode keeps and returns the mode; there are no system boxes.
-// (Declared in libEMF's winbase.h.)
+// (Declared in libEMF's winbase.h.) GetErrorMode answers the mode kept; with
+// SEM_FAILCRITICALERRORS set, LoadLibraryA reports a library that does not load only through
+// its result and the last error, as the loader shows no error then.
+UINT WINAPI GetErrorMode(void);
 
 // ---- Shell -----------------------------------------------------------------------------------
 // Shell folders of this machine: CSIDL_APPDATA $XDG_CONFIG_HOME (else ~/.config),

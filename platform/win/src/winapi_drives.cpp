@@ -102,6 +102,11 @@ extern "C" UINT WINAPI SetErrorMode(UINT mode)
   return g_errorMode.exchange(mode);
 }
 
+extern "C" UINT WINAPI GetErrorMode(void)
+{
+  return g_errorMode.load();
+}
+
 extern "C" DWORD WINAPI GetLogicalDrives(void)
 {
   return 0;

@@ -313,7 +313,8 @@ extern "C" HMODULE WINAPI LoadLibraryA(LPCSTR name)
   std::lock_guard<std::recursive_mutex> lock(g_mutex);
   if (r.file.empty() && r.systemName.empty())
   {
-    WriteMessageLog("LoadLibrary", (std::string(name) + ": not found (" + r.lookedFor + ")").c_str());
+    if (!(GetErrorMode() & SEM_FAILCRITICALERRORS))
+      WriteMessageLog("LoadLibrary", (std::string(name) + ": not found (" + r.lookedFor + ")").c_str());
     SetLastError(ERROR_MOD_NOT_FOUND);
     return 0;
   }
@@ -322,7 +323,8 @@ extern "C" HMODULE WINAPI LoadLibraryA(LPCSTR name)
   if (!dl)
   {
     const char* why = ::dlerror();
-    WriteMessageLog("LoadLibrary", (std::string(name) + ": " + (why ? why : "cannot be loaded")).c_str());
+    if (!(GetErrorMode() & SEM_FAILCRITICALERRORS))
+      WriteMessageLog("LoadLibrary", (std::string(name) + ": " + (why ? why : "cannot be loaded")).c_str());
     SetLastError(ERROR_MOD_NOT_FOUND);
     return 0;
   }

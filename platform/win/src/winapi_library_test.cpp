@@ -91,6 +91,24 @@ TEST(LoadLibrary, MissingLibraryFailsWithModNotFoundAndALogLine)
   EXPECT_EQ(LoadLibraryA(""), 0u);
 }
 
+// With SEM_FAILCRITICALERRORS the loader reports nothing: the failure is in the result alone.
+TEST(LoadLibrary, FailCriticalErrorsModeLoadsWithoutALogLine)
+{
+  const UINT old = SetErrorMode(SEM_FAILCRITICALERRORS);
+  EXPECT_EQ(GetErrorMode(), static_cast<UINT>(SEM_FAILCRITICALERRORS));
+  ClearMessageLog();
+  SetLastError(0);
+  EXPECT_EQ(LoadLibraryA("NoSuchLibrary.dll"), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+  EXPECT_TRUE(GetMessageLogLines().empty());
+  const HMODULE h = LoadLibraryA("WinTestLib.dll");
+  EXPECT_NE(h, 0u);
+  if (h)
+    FreeLibrary(h);
+  SetErrorMode(old);
+  EXPECT_EQ(GetErrorMode(), old);
+}
+
 TEST(LoadLibrary, AFileThatIsNoLibraryFailsWithoutHarm)
 {
   char dir[] = "/tmp/win_test_XXXXXX";
