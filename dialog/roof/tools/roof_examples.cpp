@@ -138,9 +138,8 @@ std::vector<Example> Examples()
   const Support footL{1, 1, 0.0, 1, 1}, footR{2, 1, 0.0, 1, 1};
   return {
       {"einzelsparren.vkx", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {footL, {1, 2, 4.0, 1, 0}}},
-      // the purlin roof joins when its analysis runs ("Fehler in der Stabwerksberechnung"):
-      // {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
-      //  {footL, {1, 3, 2.5, 1, 0}, {1, 2, 5.0, 1, 0}, footR, {2, 3, 2.5, 1, 0}, {2, 2, 5.0, 1, 0}}},
+      {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
+       {footL, {1, 3, 2.5, 1, 0}, {1, 2, 5.0, 1, 0}, footR, {2, 3, 2.5, 1, 0}, {2, 2, 5.0, 1, 0}}},
       {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, footR}},
       {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, footR}},
       {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, footR}},
