@@ -181,7 +181,7 @@ TEST(Brevanix, TheShippedExamplesAreTheWritersOutput)
   const std::string tool = std::string(OSTREL_BUILD_ROOT) + "/tools/roof_examples";
   ASSERT_EQ(std::system((tool + " " + dir.Path()).c_str()), 0);
   const std::vector<std::string> examples = Examples();
-  EXPECT_EQ(examples.size(), 6u);  // every roof type but the purlin roof
+  EXPECT_EQ(examples.size(), 7u);
   for (const std::string& name : examples) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadFile(dir / name), ReadFile((fs::path(OSTREL_SOURCE_ROOT) / "examples" / name).string()));
@@ -195,7 +195,7 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
   const std::vector<std::string> examples = Examples();
   ASSERT_FALSE(examples.empty());
   const bool calculates = HasRoofCalculation();
-  const int types[] = {0, 2, 3, 4, 5, 6};  // the purlin roof (1) is not shipped yet
+  const int types[] = {0, 1, 2, 3, 4, 5, 6};
   std::vector<int> seen;
   for (const std::string& name : examples) {
     SCOPED_TRACE(name);

@@ -84,13 +84,15 @@ int C1Dach::Calc(C1DachInput* pInput)
 
 namespace
 {
-// The kernel's own finding of an unsound system: a load case with status 2 or 8.
+// The kernel's own finding of an unsound system: a load case with status 2 or 8. The records
+// are read in storage order: a run that stopped in the kernel's model check never sorted the
+// load cases, and reading them through the sort index would only report invalid positions.
 bool KernelFoundKinematic()
 {
-  const int n = dbm_count(DROVIK_CH_STLB);
+  const int n = dbm_capacity(DROVIK_CH_STLB);
   for (int i = 1; i <= n; ++i) {
     drovik_stlb s;
-    if (dbm_sget(DROVIK_CH_STLB, i, &s) && (s.status == 2 || s.status == 8))
+    if (dbm_get(DROVIK_CH_STLB, i, &s) && (s.status == 2 || s.status == 8))
       return true;
   }
   return false;

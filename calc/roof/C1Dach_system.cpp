@@ -26,6 +26,41 @@ C1DachInput::AuflagerDef FreePoint(double x)
   a.x = x;
   return a;
 }
+
+// Gives p the restraints of q in the directions p leaves free (held or spring alike); a
+// direction p holds keeps its own value.
+void AddRestraints(C1DachInput::AuflagerDef& p, const C1DachInput::AuflagerDef& q)
+{
+  if (!p.vertikal && q.vertikal) {
+    p.vertikal = true;
+    p.feder_cv = q.feder_cv;
+  }
+  if (!p.horizontal && q.horizontal) {
+    p.horizontal = true;
+    p.feder_ch = q.feder_ch;
+  }
+}
+
+// The right rafter ends with the ridge point the reader appends; a support of the input at the
+// ridge is that same point. Every point closer than 0.01 to the ridge (the end of the sorted
+// list) becomes one point at the ridge with the first of them as its record and the restraints
+// of all: two points there would make a second node at the ridge, joined by a member of no
+// length, which the analysis drops and leaves the rafter unconnected.
+void MergeRidgePoints(CArray<C1DachInput::AuflagerDef, const C1DachInput::AuflagerDef&>& A,
+                      double l)
+{
+  int first = static_cast<int>(A.GetSize());
+  while (first > 0 && std::fabs(A[first - 1].x - l) < 0.01)
+    --first;
+  if (static_cast<int>(A.GetSize()) - first < 2)
+    return;
+  C1DachInput::AuflagerDef ridge = A[first];
+  ridge.x = l;
+  for (int i = first + 1; i < A.GetSize(); ++i)
+    AddRestraints(ridge, A[i]);
+  A.SetSize(first + 1);
+  A[first] = ridge;
+}
 }  // namespace
 
 void C1Dach::BuildRoofSystem()
@@ -154,6 +189,17 @@ void C1Dach::BuildRoofSystem()
       A.Add(FreePoint(l1 + l2));
     }
     SortAuflager(A);
+    if (k == 2)
+      MergeRidgePoints(A, b.l);
+  }
+  // the rafters share the ridge node, which the left rafter creates: a restraint given at the
+  // right rafter's ridge holds it as well
+  if (m_nBauteile >= 2 && B[1].art != 0 && B[2].art != 0 && B[1].Auflager.GetSize() > 0 &&
+      B[2].Auflager.GetSize() > 0) {
+    AuflagerDef& left = B[1].Auflager[B[1].Auflager.GetSize() - 1];
+    const AuflagerDef& right = B[2].Auflager[B[2].Auflager.GetSize() - 1];
+    if (std::fabs(left.x - l1) < 0.01 && std::fabs(right.x - l2) < 0.01)
+      AddRestraints(left, right);
   }
   // a component needs two to ten points: more would take the next component's numbers
   for (int k = 1; k <= m_nBauteile; ++k) {

@@ -17,6 +17,7 @@ const char* const kExamples[] = {"einzelsparren.vkx",
                                  "kehlbalkendach_unverschieblich.vkx",
                                  "kehlbalkendach_verschieblich.vkx",
                                  "kehlsparren.vkx",
+                                 "pfettendach.vkx",
                                  "sparrendach.vkx"};
 
 // Saves the document under the given name in the folder and gives the bytes on disk.

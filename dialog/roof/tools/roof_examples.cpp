@@ -53,11 +53,11 @@ void SetCommon(CDachData& d)
   d.m_nLaendercode = 0;
   d.m_Steu.norm.nutzKlasse = 1;
   d.m_Steu.grafik.berart = 1;  // check the given sections
-  d.m_Quer.material = "NH C 24";
+  d.m_Quer.material = "C24";  // the name of the material catalogue
   d.m_Quer.e = 0.8;
   d.m_Last.g_l = 0.75;
   d.m_Last.g_r = 0.75;
-  // collar beams: their own weight with a light ceiling below, kN/m
+  // collar beams: their own weight with a light ceiling below, kN/m² (times the spacing e)
   d.m_Last.g_K1 = 0.3;
   d.m_Last.g_K2 = 0.3;
   // Snow zone 2 at 200 m: the minimum of the German annex; wind zone 2, up to 10 m, simplified
@@ -134,16 +134,19 @@ void SetExample(CDachData& d, const Example& e)
 
 std::vector<Example> Examples()
 {
-  // Feet held both ways; tops and ridges vertically.
-  const Support footL{1, 1, 0.0, 1, 1}, footR{2, 1, 0.0, 1, 1};
+  // Feet held both ways; tops and ridges vertically. The rafter and collar-beam roofs rest on
+  // their feet alone: their ridge support is given free, since a document without one reads
+  // back with a ridge held both ways.
+  const Support footL{1, 1, 0.0, 1, 1}, footR{2, 1, 0.0, 1, 1}, ridgeFree{1, 2, 5.0, 0, 0};
   return {
       {"einzelsparren.vkx", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {footL, {1, 2, 4.0, 1, 0}}},
-      // the purlin roof joins when its analysis runs ("Fehler in der Stabwerksberechnung"):
-      // {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
-      //  {footL, {1, 3, 2.5, 1, 0}, {1, 2, 5.0, 1, 0}, footR, {2, 3, 2.5, 1, 0}, {2, 2, 5.0, 1, 0}}},
-      {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, footR}},
-      {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, footR}},
-      {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, footR}},
+      {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
+       {footL, {1, 3, 2.5, 1, 0}, {1, 2, 5.0, 1, 0}, footR, {2, 3, 2.5, 1, 0}, {2, 2, 5.0, 1, 0}}},
+      {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, ridgeFree, footR}},
+      {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16,
+       {footL, ridgeFree, footR}},
+      {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16,
+       {footL, ridgeFree, footR}},
       {"gratsparren.vkx", 5, 0, 0, 0, 0, 10, 24, 0, 0, {{5, 1, 0.0, 1, 1}, {5, 2, 4.0, 1, 0}}},
       {"kehlsparren.vkx", 6, 0, 0, 0, 0, 10, 24, 0, 0, {{6, 1, 0.0, 1, 1}, {6, 2, 4.0, 1, 0}}},
   };
