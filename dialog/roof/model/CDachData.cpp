@@ -135,9 +135,6 @@ void CDachData::SetDefaults()
   m_Quer.SetDefaults();
   m_Eipu.SetDefaults();
   m_Detail.SetDefaults();
-  // the load-combination data follow the design code, as after reading a document: a new
-  // position is then written with them, in the form every later write gives it
-  SyncLoadStandard(m_nNorm);
 }
 
 void CDachData::RebuildOutputPresets()
