@@ -26,13 +26,6 @@ void Mark(C1Plot& p, int x, int y)
   p.PopPen();
 }
 
-// Invisible marks at two corners: the picture's frame then holds the bitmap in the box.
-void MarkBox(C1Plot& p, const RECT& r)
-{
-  Mark(p, r.left, r.top);
-  Mark(p, r.right, r.bottom);
-}
-
 // The point at the fraction x / L from start to end.
 CPoint NodePoint(int x1, int y1, int x2, int y2, double x, double L)
 {
@@ -392,8 +385,7 @@ int C1LastTr::PlotAuflager(int i, int x, int y, int w, int h, int /*T*/, int lw)
   }
   else
     box = RECT{x, y - h / 2, x + w, y + h / 2};
-  if (p.DrawAuflager(number, box.left, box.top, box.right, box.bottom))
-    MarkBox(p, box);
+  p.DrawAuflager(number, box.left, box.top, box.right, box.bottom);
   p.AddZeichenObj(2, i, -1, C1Rect(box.left, box.top, box.right, box.bottom, 0));
   return 1;
 }

@@ -23,13 +23,16 @@ int C1Dach::BuildModel(bool& bBemessen)
   // 2 kernel database
   if (d.Init(m_sDatenbank, 1) < 0)
     m_pOstrel->RaiseError("Datenbank wird nicht initialisiert");
-  // 3 combination kinds of the deflection checks: 5 for check 0, 3 for checks 1 and 2
+  // 3 combination kinds of the deflection checks: 5 for check 0, 3 for checks 1 and 2; the
+  // combinations of that rule are generated for them (rule 3 is not among the defaults, and a
+  // check without its combinations would find no deflection)
   int n = 0;
   for (int c = 0; c < 3; ++c) {
     if (!in.berechneDubi[c] || n >= 5)
       continue;
     d.m_iDubi[n] = c == 0 ? 5 : 3;
     d.m_bDubiKriech[n] = in.kriechen[c];
+    d.m_Komb.mRegelFlags[d.m_iDubi[n]] = 1;
     ++n;
   }
   d.m_nDubi = std::max(1, n);

@@ -195,15 +195,22 @@ void C1Dach::DesignPass(int iDurchgang)
       ClearErgebnis(e);
       e.Stabzug = k;
       e.xgl = ort.x;
-      for (int n = 0; n < 5; ++n) {
+      // The design checks the deflection w_z (in the roof's plane) of deflection check p against
+      // zulfz[p], p being the place of the situation among those in use: the order of the
+      // analysis's list of deflection situations and of the location's deflection records. The
+      // plane roof has no lateral deflection to check: zulfy stays 0.
+      for (int n = 0, p = 0; n < 5 && p < 5; ++n) {
         if (!in.berechneDubi[n])
           continue;
+        double zul = 0.0;
         if (k == 1 || k == 2)
-          e.zulfy[n] = CalcZulF(k, ort.x, 1, in.zulF_Feld[n], in.zulF_Kragarm[n]);
+          zul = CalcZulF(k, ort.x, 1, in.zulF_Feld[n], in.zulF_Kragarm[n]);
         else if (k == 3)
-          e.zulfy[n] = CalcZulF(k, ort.x, 1, in.zulF_Kehlbalken1[n], in.zulF_Kehlbalken1[n]);
+          zul = CalcZulF(k, ort.x, 1, in.zulF_Kehlbalken1[n], in.zulF_Kehlbalken1[n]);
         else if (k == 4)
-          e.zulfy[n] = CalcZulF(k, ort.x, 1, in.zulF_Kehlbalken2[n], in.zulF_Kehlbalken2[n]);
+          zul = CalcZulF(k, ort.x, 1, in.zulF_Kehlbalken2[n], in.zulF_Kehlbalken2[n]);
+        e.zulfz[p] = zul;
+        ++p;
       }
       e.sky = CalcSk(k, ort.x, 1, 0);
       e.skz = k == 3 ? in.k1skz : k == 4 ? in.k2skz : 0.0;

@@ -163,10 +163,11 @@ int C1DachPLot::PlotLast(int iEinw, int iBreite, int iHoehe)
       if (c == 2)
       {
         // The right rafter is drawn from its upper end: positions mirrored, values exchanged.
+        // Its horizontal loads ("SGX", "FGS") are drawn with the list's values, which hold the
+        // analysis's global values negated: drawn from the ridge, a horizontal band turns its
+        // arrows round, so the picture shows the sense in which the analysis applies the load.
         x = full - (x + l);
         std::swap(qa, qe);
-        if (code == "SGX")
-          qa = -qa, qe = -qe;
       }
       int direction = 0;
       double shown1 = qa, shown2 = qe;

@@ -208,8 +208,10 @@ TEST_F(RoofPictures, RightRafterLoadIsMirroredAndTheListKeepsItsValues)
   const C1TrapezLast& t = c->m_TrapezLast[0];
   EXPECT_NEAR(t.a, 5.0 * std::sqrt(2.0) - 3.0, 1e-9);
   EXPECT_NEAR(t.b, 2.0, 1e-12);
-  EXPECT_DOUBLE_EQ(t.q1, 3.0); // exchanged and sign changed for "SGX"
-  EXPECT_DOUBLE_EQ(t.q2, 1.0);
+  // exchanged; "SGX" keeps the list's sign, under which the band drawn from the ridge points
+  // the way the analysis applies the load
+  EXPECT_DOUBLE_EQ(t.q1, -3.0);
+  EXPECT_DOUBLE_EQ(t.q2, -1.0);
   EXPECT_EQ(t.Marke, 3);
   EXPECT_DOUBLE_EQ(m_dach->m_Lasten[0].qa, -1.0);
   EXPECT_DOUBLE_EQ(m_dach->m_Lasten[0].qe, -3.0);

@@ -43,6 +43,19 @@ void CopyWhenUnset(CDouble& overhang, const CDouble& rafter)
     overhang.Assign(rafter);
 }
 
+// Removes the element's children and attributes; the element keeps its place among its siblings.
+void ClearElement(int hElement)
+{
+  for (int h = TRELM_GetFirstChild(hElement); h; h = TRELM_GetFirstChild(hElement))
+    if (!TRELM_DeleteElement(h))
+      return;
+  std::vector<CString> names;
+  for (int a = TRELM_GetFirstAttrHandle(hElement); a; a = TRELM_GetNextAttrHandle(a))
+    names.push_back(TRELM_GetAttrNameByHandle(a));
+  for (const CString& name : names)
+    TRELM_DeleteAttr(hElement, name);
+}
+
 // Makes the root of the target document a copy of the source root (attributes and children).
 bool ReplaceRootContent(int hTargetRoot, int hSourceRoot)
 {
@@ -213,8 +226,10 @@ bool CDachData::WriteDocument(int hDoc)
   DachStoreFailures() = 0;
   try {
     if (bOK) {
+      // Nothing of the old input survives, but the element stays where it is among the root's
+      // children ("info", "input", "exports"), so that every write gives the same order.
       if (const int old = TRELM_FindFirstChild(scratchRoot, "input"))
-        TRELM_DeleteElement(old);
+        ClearElement(old);
       CBaseData::WriteData(scratch);
       // a document is never stamped older than its form, or reading it would convert it again
       if (m_dVersion < DACH_DOCUMENT_VERSION) {

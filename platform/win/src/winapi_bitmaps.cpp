@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -19,7 +20,8 @@ namespace
 // running number (libEMF writes the limit as an integer, exact up to 2^24).
 constexpr std::uint32_t kMarkerBase = 0x00C00000;
 constexpr std::uint32_t kMarkerMask = 0x003FFFFF;
-constexpr std::size_t kHeaderBounds = 8, kHeaderBytes = 48;
+constexpr std::size_t kHeaderBounds = 8, kHeaderFrame = 24, kHeaderBytes = 48, kHeaderDevice = 72,
+                      kHeaderMillimeters = 80, kHeaderMinimum = 88;
 
 struct Pending
 {
@@ -97,7 +99,7 @@ bool winlayer::InsertMetafileRecord(HDC dc, std::vector<BYTE> record, const RECT
   return true;
 }
 
-bool winlayer::SpliceMetafileRecords(HDC dc, std::vector<BYTE>& bytes)
+bool winlayer::SpliceMetafileRecords(HDC dc, std::vector<BYTE>& bytes, bool frameFromBounds)
 {
   std::vector<Pending> pending;
   {
@@ -160,6 +162,25 @@ bool winlayer::SpliceMetafileRecords(HDC dc, std::vector<BYTE>& bytes)
   Put32(out, kHeaderBounds + 4, static_cast<std::uint32_t>(box.top));
   Put32(out, kHeaderBounds + 8, static_cast<std::uint32_t>(box.right));
   Put32(out, kHeaderBounds + 12, static_cast<std::uint32_t>(box.bottom));
+  // The frame (0.01 mm) of a metafile made without one is its bounds at the reference device's
+  // resolution, as libEMF derives it when the metafile is closed; readers clip the picture to
+  // the frame, so it has to take in the spliced records as well.
+  if (frameFromBounds && out.size() >= kHeaderMinimum)
+  {
+    const double devX = U32(out, kHeaderDevice), devY = U32(out, kHeaderDevice + 4);
+    const double mmX = U32(out, kHeaderMillimeters), mmY = U32(out, kHeaderMillimeters + 4);
+    if (devX > 0 && devY > 0 && mmX > 0 && mmY > 0)
+    {
+      auto frame = [](LONG v, double mm100PerPixel) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v * mm100PerPixel)));
+      };
+      const double fx = 100.0 * mmX / devX, fy = 100.0 * mmY / devY;
+      Put32(out, kHeaderFrame, frame(box.left, fx));
+      Put32(out, kHeaderFrame + 4, frame(box.top, fy));
+      Put32(out, kHeaderFrame + 8, frame(box.right, fx));
+      Put32(out, kHeaderFrame + 12, frame(box.bottom, fy));
+    }
+  }
   Put32(out, kHeaderBytes, static_cast<std::uint32_t>(out.size()));
   bytes = std::move(out);
   return true;

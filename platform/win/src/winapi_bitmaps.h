@@ -18,8 +18,9 @@ HBITMAP SelectedBitmap(HDC dc);
 // given record when the metafile is closed. bounds (device units) widen the header's bounds.
 bool InsertMetafileRecord(HDC dc, std::vector<BYTE> record, const RECT* bounds);
 // At closing: the markers of dc in the metafile's bytes replaced by their records, the header's
-// size, record count and bounds brought up to date. False when nothing was changed.
-bool SpliceMetafileRecords(HDC dc, std::vector<BYTE>& bytes);
+// size, record count and bounds brought up to date; with frameFromBounds (a metafile created
+// without a frame) the picture frame follows the widened bounds. False when nothing was changed.
+bool SpliceMetafileRecords(HDC dc, std::vector<BYTE>& bytes, bool frameFromBounds);
 // A metafile context dropped without closing: its pending records go.
 void ForgetMetafileRecords(HDC dc);
 }

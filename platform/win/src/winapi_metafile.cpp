@@ -38,6 +38,7 @@ struct OpenMetafile
   FILE* fp = nullptr;
   std::string temporary; // empty for an anonymous file
   std::string target;
+  bool frameGiven = false; // else libEMF derives the frame from the bounds
 };
 
 std::mutex g_mutex;
@@ -190,7 +191,7 @@ HENHMETAFILE Finish(HDC dc, const OpenMetafile& open, Bytes& bytes, bool& comple
   }
   complete = metafile && ReadAll(open.fp, bytes) && MakeCompleteMetafile(bytes);
   // Records libEMF cannot write (bitmaps, pies) replace their markers; the file follows.
-  if (winlayer::SpliceMetafileRecords(dc, bytes) && complete)
+  if (winlayer::SpliceMetafileRecords(dc, bytes, !open.frameGiven) && complete)
     complete = std::fseek(open.fp, 0, SEEK_SET) == 0 &&
                std::fwrite(bytes.data(), 1, bytes.size(), open.fp) == bytes.size() && std::fflush(open.fp) == 0 &&
                ::ftruncate(::fileno(open.fp), static_cast<off_t>(bytes.size())) == 0;
@@ -204,6 +205,7 @@ extern "C" HDC WINAPI OstrelCreateEnhMetaFileA(HDC reference, LPCSTR fileName, c
                                                LPCSTR description)
 {
   OpenMetafile open;
+  open.frameGiven = frame != nullptr;
   if (fileName && *fileName)
   {
     open.target = Absolute(fileName);

@@ -1,0 +1,192 @@
+// The deflection table of the roof report after a real design run: the deflections and their
+// utilisations that the design stores at the design locations reach the table, each situation
+// with its own permissible deflection.
+#include "C1DachAusgabe.h"
+
+#include "C1Dach.h"
+#include "C1DachInput.h"
+#include "C1DrovikXX.h"
+#include "C1Ostrel.h"
+#include "C1RTFX.h"
+#include "C1RTFX_test_support.h"
+#include "RoofInputBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <trelm.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace rtfx_test;
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+class RoofDeflectionTableTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_dir = fs::temp_directory_path() /
+            ("roofdeflection_" + std::to_string(::getpid()) + "_" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    m_oldCwd = fs::current_path();
+    fs::current_path(m_dir);
+    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
+    ::setenv("TMPDIR", m_dir.c_str(), 1);
+    ::unsetenv("OSTRELUSER");
+    ::unsetenv("SARNIK_CATALOGUE");
+    ::unsetenv("SARNIK_LANGUAGE");
+    Rec() = SRecording();
+    SetRtfGenerator(&kRecording);
+  }
+  void TearDown() override
+  {
+    if (HasFailure())
+      for (const std::string& c : Rec().calls)
+        std::printf("  %s\n", c.c_str());
+    Reset();
+    SetRtfGenerator(nullptr);
+    ::unsetenv("TMPDIR");
+    fs::current_path(m_oldCwd);
+    fs::remove_all(m_dir);
+  }
+
+  void Reset()
+  {
+    m_aus.reset();
+    m_rtf.reset();
+    m_dach.reset();
+    m_drovik.reset();
+    m_input.reset();
+    m_ostrel.reset();
+    m_b.reset();
+  }
+
+  // A horizontal single rafter, supports "A" (held both ways) at 0 and "B" at 4.0 m, 8/20 C24,
+  // rafter spacing 1.0 m, dead load 1.0 kN/m², check mode, EN 1995-1-1 with the German annex;
+  // the given situations switched on with span divisors n (l / n), cantilever l / 150.
+  void DesignRafter(const std::vector<std::pair<int, double>>& situations)
+  {
+    Reset();
+    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 0);
+    const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0, 0.0, 0.0, "Sparren");
+    m_b->Lager(r, 1, 0.0, 1, 1, "A");
+    m_b->Lager(r, 3, 4.0, 1, 0, "B");
+    m_b->Querschnitte(8.0, 20.0, 1.0);
+    m_b->SetDouble(m_b->Last(), "g_l", 1.0);
+    for (const auto& [k, n] : situations) {
+      const std::string s = std::to_string(k);
+      m_b->SetInt(m_b->Norm(), ("berechneDubi" + s).c_str(), 1);
+      m_b->SetDouble(m_b->Norm(), ("zulF_Feld" + s).c_str(), n);
+      m_b->SetDouble(m_b->Norm(), ("zulF_Kragarm" + s).c_str(), 150.0);
+    }
+    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 1, 0, 0);
+    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
+    m_input->ReadAll();
+    auto drovik = std::make_unique<C1DrovikXX>();
+    drovik->m_pInput = m_input.get();
+    m_drovik = std::move(drovik);
+    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
+    ASSERT_EQ(m_dach->Calc(m_input.get()), 1);
+    m_rtf = std::make_unique<C1RTFX>(m_ostrel.get());
+    m_aus = std::make_unique<C1DachAusgabe>(1, *m_ostrel, *m_rtf, *m_dach, *m_input);
+    m_aus->OpenRtf();
+    Rec().calls.clear();
+  }
+
+  // the texts of the cells, trimmed
+  static Strings Texts()
+  {
+    Strings out;
+    for (const std::string& c : Rec().calls) {
+      if (c.rfind("18|", 0) != 0)
+        continue;
+      std::string t = c.substr(3);
+      if (t.rfind("\\ql ", 0) == 0)
+        t = t.substr(4);
+      const size_t a = t.find_first_not_of(' ');
+      const size_t e = t.find_last_not_of(' ');
+      t = a == std::string::npos ? std::string() : t.substr(a, e - a + 1);
+      out.push_back(t == "\\ql" ? std::string() : t);
+    }
+    return out;
+  }
+  // the cells of the row whose second cell is the situation's text: the wz and the utilisation
+  static std::pair<double, double> Situation(const std::string& text)
+  {
+    const Strings t = Texts();
+    const auto it = std::find(t.begin(), t.end(), text);
+    if (it == t.end() || t.end() - it < 6) {
+      ADD_FAILURE() << "no row " << text;
+      return {0.0, 0.0};
+    }
+    return {std::atof(it[4].c_str()), std::atof(it[5].c_str())};
+  }
+
+  fs::path m_dir, m_oldCwd;
+  std::unique_ptr<RoofInputBuilder> m_b;
+  std::unique_ptr<C1Ostrel> m_ostrel;
+  std::unique_ptr<C1DachInput> m_input;
+  std::unique_ptr<C1DrovikX> m_drovik;
+  std::unique_ptr<C1Dach> m_dach;
+  std::unique_ptr<C1RTFX> m_rtf;
+  std::unique_ptr<C1DachAusgabe> m_aus;
+};
+}  // namespace
+
+// Hand calculation, simply supported beam under a uniform load:
+//   q = 1.0 kN/m² · 1.0 m = 1.0 kN/m, l = 4.0 m, E0,mean = 11000 N/mm² = 1.1e7 kN/m²,
+//   I = 8 · 20³ / 12 = 5333.3 cm⁴ = 5.3333e-5 m⁴, EI = 586.67 kNm²;
+//   w_inst = 5 q l⁴ / (384 EI) = 5 · 1.0 · 256 / (384 · 586.67) = 0.0056818 m = 5.68 mm.
+// Characteristic initial deflection (situation 2), no creep: w = 5.68 mm against
+//   l / 300 = 13.333 mm, utilisation 0.426.
+// Quasi-permanent final deflection (situation 0): the permanent load creeps with
+//   k_def = 0.6 (solid timber, service class 1): w_fin = 1.6 · 5.68 = 9.09 mm against
+//   l / 200 = 20.0 mm, utilisation 0.4545.
+// Situation 1 is off, so situation 2 is the second record: its limit must not be taken from
+// the slot of situation 1 or 2 by number.
+TEST_F(RoofDeflectionTableTest, DesignedDeflectionsReachTheTable)
+{
+  DesignRafter({{0, 200.0}, {2, 300.0}});
+  ASSERT_EQ(m_aus->WriteVerformungen(), 1);
+  const auto [wFin, aFin] = Situation("quasi-ständig (Endverformung)");
+  const auto [wInst, aInst] = Situation("char. (Anfangsverformung)");
+  EXPECT_NEAR(wInst, 5.68, 0.03);
+  EXPECT_NEAR(aInst, 5.6818 / 13.333, 0.005);
+  EXPECT_NEAR(wFin, 9.09, 0.05);
+  EXPECT_NEAR(aFin, 9.0909 / 20.0, 0.005);
+  const Strings t = Texts();
+  EXPECT_TRUE(std::find(t.begin(), t.end(), "char. (Endverformung)") == t.end());
+}
+
+// A single situation in use is the first record, with its own limit: the initial deflection
+// against l / 250 = 16.0 mm; the characteristic final deflection, in which the permanent load
+// creeps (1 + k_def = 1.6, as above), 9.09 mm against l / 300 = 13.333 mm.
+TEST_F(RoofDeflectionTableTest, TheOnlySituationInUseIsTheFirstRecord)
+{
+  struct Case
+  {
+    int situation;
+    double divisor;
+    const char* text;
+    double w;  // mm
+  };
+  const Case cases[] = {{2, 250.0, "char. (Anfangsverformung)", 5.6818},
+                        {1, 300.0, "char. (Endverformung)", 9.0909}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DesignRafter({{c.situation, c.divisor}});
+    ASSERT_EQ(m_aus->WriteVerformungen(), 1);
+    const auto [w, a] = Situation(c.text);
+    EXPECT_NEAR(w, c.w, 0.03);
+    EXPECT_NEAR(a, c.w / (4000.0 / c.divisor), 0.005);
+  }
+}
