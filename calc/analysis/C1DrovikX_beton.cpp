@@ -76,6 +76,7 @@ int C1DrovikX::BemessBeton(int iStabzug, SOrtErgebnis& ort, int, int, int iKombN
     const int nZ = c.beideZustaende ? 2 : 1;
     const SZustand* Z[2] = {&ort.ZustandT, &ort.ZustandA};
     const bool masque = D->GetBiegeArt() == 1;
+    const bool routine = D->GetBiegeArt() == 0;  // the stress-state methods design no bending
 
     BetonDatenA Ay[2], Az[2];
     BetonDatenB Bm[2];
@@ -111,7 +112,7 @@ int C1DrovikX::BemessBeton(int iStabzug, SOrtErgebnis& ort, int, int, int iKombN
       bendingStatus(r.iStatus, r.Text, g);
     }
     // 4: bending about y
-    if (!masque && biege) {
+    if (routine && biege) {
       for (int s = 0; s < nZ; ++s) {
         BiegeEinwirkung e;
         e.N = Z[s]->N;
@@ -168,8 +169,9 @@ int C1DrovikX::BemessBeton(int iStabzug, SOrtErgebnis& ort, int, int, int iKombN
       for (int s = 0; s < nZ; ++s) {
         SchubEingabe e;
         e.dEinw[1] = amEnde ? V : (richtung == 1 ? Z[s]->Qz : Z[s]->Qy);
-        e.dEinw[2] = c.stabende ? CalcXKombAuflager(iStabzug, ort.xgl, iKombNr, KombStr, richtung)
-                                : 0.0;
+        // the support value is 0 strictly inside a member
+        e.dEinw[2] = amEnde ? CalcXKombAuflager(iStabzug, ort.xgl, iKombNr, KombStr, richtung)
+                            : 0.0;
         e.dEinw[4] = c.mxSetzen ? Z[s]->Mx : 0.0;
         e.dEinw[6] = Z[s]->N;
         e.dEinw[7] = richtung == 1 ? Z[s]->My : Z[s]->Mz;
@@ -223,7 +225,7 @@ int C1DrovikX::BemessBeton(int iStabzug, SOrtErgebnis& ort, int, int, int iKombN
     if (schubZ)
       schub(1, Ay, B.aswz, B.ZustandQz);
     // 8: bending about z, then shear in y
-    if (!masque && biege) {
+    if (routine && biege) {
       for (int s = 0; s < nZ; ++s) {
         BiegeEinwirkung e;
         e.N = Z[s]->N;

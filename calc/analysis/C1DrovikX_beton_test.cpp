@@ -3,6 +3,8 @@
 #include "C1DrovikX.h"
 
 #include "C1BemessungBeton.h"
+#include "drovik.h"
+#include "drovik_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +160,45 @@ TEST_F(BetonRun, OtherConcreteCodeWritesNothing)
   Run();
   EXPECT_EQ(flag, 0);  // the worker's flag is raised, but the block has no reinforcement
   EXPECT_DOUBLE_EQ(ort.Bewe.aswz, 0.0);
+}
+
+// Inside its member the location designs the state's own shear force. The analysis's member
+// bounds hook gives no bounds, which would make every location a member end with the shear
+// of the chain start; the chain's member table gives the bounds instead.
+TEST_F(BetonRun, InsideAMemberTheStateShearIsDesigned)
+{
+  d.Stabzug[0].bStab[1] = 1;
+  d.Stabzug[0].xa[1] = 0.0;
+  d.Stabzug[0].xe[1] = 8.0;
+  d.m_nMaxStab = 1;
+  State(200.0, 300.0);
+  Run();
+  EXPECT_NEAR(ort.Bewe.aswz, 5.406, 0.005);  // as above: 300 / (51.053 x 43.478 x 2.5) x 100
+  EXPECT_NEAR(ort.Bewe.d[6], 300.0, 1e-3);
+}
+
+// A concrete design object enters its concrete into the frame model: the design object's E,
+// the concrete's G and thermal expansion, 25 kN/m³ and gamma_c as the divisor.
+TEST(BetonMaterial, SetMateWritesTheConcreteRecord)
+{
+  drovik_messages_off();
+  C1DrovikX a;
+  a.Init("test", 1);
+  C1BemessungBeton bem(6);
+  MateBeton c;
+  c.Name = "C30/37";
+  c.Ecm = 33000.0;
+  c.G = 13750.0;
+  bem.SetMate(c, MateBetonstahl(), MateBetonstahl());
+  EXPECT_EQ(a.SetMate(1, &bem), 1);
+  EXPECT_EQ(a.m_iBemetyp[1], 1);
+  drovik_mate m{};
+  ASSERT_GT(a.RecMate(&m, 1, 2), 0);
+  EXPECT_STREQ(m.name, "C30/37");
+  EXPECT_EQ(m.kept4, 4);
+  EXPECT_DOUBLE_EQ(m.E, 33000.0);
+  EXPECT_DOUBLE_EQ(m.G, 13750.0);
+  EXPECT_DOUBLE_EQ(m.alpha_t, 1e-05);
+  EXPECT_DOUBLE_EQ(m.gamma, 25.0);
+  EXPECT_DOUBLE_EQ(m.divisor, 1.5);
 }

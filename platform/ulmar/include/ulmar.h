@@ -174,8 +174,9 @@ typedef struct ULMARdefSchubIn
 // Output of the shear design, 29 entries of 4 bytes (floats, the last four ints), numbered
 // from 1 as e[0] = entry 1: 1 VEd, 2 VRd,c, 3 VRd,max (kN), 4 required links asw, 5 minimum
 // links asw,min (cm²/m), 10 largest link spacing along the member, 11 across it (cm),
-// 12 cot theta, 13 lever arm z (cm), 14 rho_l, 15 strut angle theta (degrees), 16 nu1 fcd
-// (N/mm²), 23 sigma_cp (N/mm²); 26 status, 27 second code, 28 a third int, 29 unused.
+// 12 cot theta, 13 lever arm z (cm), 14 rho_l, 15 longitudinal torsion reinforcement (cm²),
+// 16 nu1 fcd (N/mm²), 17 strut angle theta (degrees), 20 the required links again for
+// DIN 1045, 23 sigma_cp (N/mm²); 26 status, 27 second code, 28 a third int, 29 unused.
 typedef struct ULMARdefSchubOut
 {
   float e[25];

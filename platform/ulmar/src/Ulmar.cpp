@@ -127,7 +127,6 @@ extern "C" int BiegeCalc(const ULMARdefBiegeIn* in, ULMARdefBiegeOut* out)
   m.Es = in->Es > 0.0f ? in->Es : 200000.0;
   m.fyd = in->fyk / 1.15;
   m.eps_ud = in->eps_ud > 0.0f ? in->eps_ud : 20.0;
-  const double eyd = m.fyd / m.Es * 1000.0;
   double M = in->M, N = in->N;
   double d1 = in->d1, d2 = in->d2;
   const bool neg = M < 0.0;
@@ -226,7 +225,6 @@ extern "C" int BiegeCalc(const ULMARdefBiegeIn* in, ULMARdefBiegeOut* out)
     }
     x = eTop < 0.0 ? d * -eTop / (eS1 - eTop) : 0.0;
   }
-  (void)eyd;
   out->As1 = static_cast<float>(neg ? As2 : As1);
   out->As2 = static_cast<float>(neg ? As1 : As2);
   out->out[0] = static_cast<float>(eTop);

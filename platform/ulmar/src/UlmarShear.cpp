@@ -118,6 +118,8 @@ extern "C" int SchubCalc(const ULMARdefSchubIn* in, ULMARdefSchubOut* out)
   E(16) = static_cast<float>(nu1 * fcd);
   E(17) = static_cast<float>(std::atan(1.0 / cot) * 180.0 / 3.14159265358979323846);
   E(23) = static_cast<float>(scp);
+  if (in->iNorm == 1)
+    E(20) = static_cast<float>(asw);  // the link area where DIN 1045 reads it
   out->iCode2 = 0;
   return fail(status);
 }

@@ -302,3 +302,27 @@ TEST(UlmarRiss, RestraintZones)
   EXPECT_NEAR(CalcDehnungSchwerAchse(6, 1, A, w, 10.0, 1, 1), 0.5, 1e-3);
   EXPECT_DOUBLE_EQ(CalcDehnungSchwerAchse(6, 1, A, w, 0.0, 3, 2), 2.25);
 }
+
+// Torsion after 6.3.2 on the 30/60 rectangle: tef = max(A / u, 2 d1) = max(1800 / 180, 10) = 10,
+// Ak = 20 x 50 = 1000 cm², uk = 140 cm. T = 20 kNm: TRd,max at cot theta 2.5 = 2 x 0.528 x 17
+// x 1000 x 10 x 2.5 / 7.25 x 0.1 / 100 = 61.90 kNm carries it; links of both legs 2 x 2000 /
+// (2 x 1000 x 43.478 x 2.5) x 100 = 1.840 cm²/m, longitudinal bars 2000 x 140 x 2.5 / (2 x 1000
+// x 43.478) = 8.050 cm².
+TEST(UlmarSchub, Torsion)
+{
+  ULMARdefSchubIn in{};
+  in.iNorm = 6;
+  in.T = 20.0f;
+  in.fck = 30.0f;
+  in.fywk = 500.0f;
+  in.iForm = 1;
+  in.w[0] = 30.0f;
+  in.w[1] = 60.0f;
+  in.d1 = in.d2 = 5.0f;
+  in.alpha = 90.0f;
+  ULMARdefSchubOut out{};
+  EXPECT_EQ(SchubCalc(&in, &out), ULMAR_SCHUB_MIT_BUEGEL);
+  EXPECT_NEAR(out.e[3], 1.840, 0.001);
+  EXPECT_NEAR(out.e[14], 8.050, 0.001);
+  EXPECT_NEAR(out.e[11], 2.5, 1e-9);
+}
