@@ -4,6 +4,7 @@
 #include "C1BemessungDIN1052.h"
 #include "C1BemessungEC5.h"
 #include "C1BemessungStahl.h"
+#include "C1BemessungBeton.h"
 #include "C1Exception.h"
 #include "debug_streams.h"
 #include "MateHolz.h"
@@ -172,6 +173,19 @@ int C1DrovikX::SetMate(int iNr, C1Bemessung* pB)
     r.G = m.G;
     r.alpha_t = 5e-06;
     r.gamma = m.gamma;
+  } else if (t == 1 || t == 7) {
+    auto* b = dynamic_cast<C1BemessungBeton*>(pB);
+    ThrowIf(!b, "C1DrovikX::SetMate: Material nicht gefunden", nullptr);
+    MateBeton m;
+    MateBetonstahl s1, s2;
+    b->GetMate(m, s1, s2);
+    r.kept4 = 4;
+    name(m.Name);
+    r.E = b->GetE();
+    r.G = m.G;
+    r.alpha_t = m.alpha_t;
+    r.gamma = 25.0;
+    r.divisor = m.gamma_c;
   } else if (t == 0) {
     r.kept4 = 3;
     r.E = r.G = pB->GetE();

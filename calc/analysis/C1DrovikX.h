@@ -315,6 +315,16 @@ public:
   int BemessStahl(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt, int iKombNr,
                   CString KombStr, C1Quer& quer, int i, int iMate, int iQuerNr, double fN,
                   double fQz, double fQy, double fMx, double fMy, double fMz, int* piFlag);
+  // reinforced-concrete worker: partial section 1 with the design object of slot 1 into the
+  // reinforcement block of ort; always 0
+  int BemessBeton(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt, int iKombNr,
+                  CString KombStr, C1Quer& quer, int i, int iMate, int iQuerNr, double fN,
+                  double fQz, double fQy, double fMx, double fMy, double fMz, int* piFlag);
+  // shear force Qz (iTyp 1) or Qy of a combination on the member at chain position x, and at
+  // the nearer end of the span when x is at a member end (0 inside a member)
+  double CalcXKombStab(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
+  double CalcXKombAuflager(int iStabzug, double x, int iKomb, CString KombStr, int iTyp);
+  double m_dSchubParameter = 0.0;  // last value of the concrete shear input
   // design object of material number 1..3 and the combination record; both refuse with a
   // C1Exception instead of answering null
   C1Bemessung* GetBemessungObjekt(int iMate, const char* place) const;

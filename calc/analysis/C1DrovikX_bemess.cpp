@@ -119,17 +119,18 @@ int C1DrovikX::BemessNachweisX(int iStabzug, SOrtErgebnis& ort, int iResize, int
       result = BemessStahl(iStabzug, ort, iResize, iAuflArt, iKombNr, KombStr, quer, i,
                            quer.iMate, nr[k], tN[k], tQz[k], tQy[k], tMx[k], tMy[k], tMz[k], &f);
     } else if (IsBetonCode(code)) {
-      // the concrete worker is not part of this library yet: refuse instead of reporting the
-      // section as designed
-      CString s;
-      s.Format("%s, Bemessung für Bemessungstyp %d nicht verfügbar", place, code);
-      ThrowText(s);
+      // the concrete worker designs partial section 1 with the design object of slot 1
+      GetBemessungObjekt(1, place);
+      if (iKombNr != 0)
+        GetBemessungKomb(iKombNr, place);
+      result = BemessBeton(iStabzug, ort, iResize, iAuflArt, iKombNr, KombStr, quer, i,
+                           quer.iMate, nr[k], tN[k], tQz[k], tQy[k], tMx[k], tMy[k], tMz[k], &f);
     }
     SAusnutzung& span = SpanRecord(ort, i);
     span.Name = quer.Name;
     span.QuerNr = nr[k];
     if (f > 0) {
-      const double beton = ort.Bewe.d[0];
+      const double beton = ort.Bewe.AsGes;  // the concrete utilisation: As total
       if (i == 1 && beton > 0.01)
         flag = std::max(flag, f);
       const SAusnutzung& a = SpanRecord(ort, i == 1 ? 2 : 1);

@@ -200,7 +200,7 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
       ort.CalcKipp = copy.CalcKipp;
       ort.CalcVerform = copy.CalcVerform;
       ort.CalcBT = copy.CalcBT;
-      const double beton = ort.Bewe.d[0];
+      const double beton = ort.Bewe.AsGes;  // the concrete utilisation: As total
       if (ort.Span1.Ausn > m_dMaxAusn || beton > m_dMaxAusn) {
         m_dMaxAusn = std::max(ort.Span1.Ausn, beton);
         m_iMaxAusnKomb = z.komb;
