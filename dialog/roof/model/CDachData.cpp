@@ -135,6 +135,9 @@ void CDachData::SetDefaults()
   m_Quer.SetDefaults();
   m_Eipu.SetDefaults();
   m_Detail.SetDefaults();
+  // the load-combination data follow the standard from the start, so that a new document
+  // writes them the first time as it does after being read
+  SyncLoadStandard(m_nNorm);
 }
 
 void CDachData::RebuildOutputPresets()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,5 +103,19 @@ TEST(RoofDocumentCycle, FrameworkPartsComeBeforeTheRoofSections)
     ASSERT_GE(at(framework), 0) << framework;
     EXPECT_LT(at(framework), at("steu")) << framework;
   }
+  TRELM_CloseDoc(doc);
+}
+
+// The load-combination data are part of a new position's first write, in the place a read and
+// write cycle gives them, so that reading the new position does not move them.
+TEST(RoofDocumentCycle, FreshPositionWritesItsLoadCombinationDataAtOnce)
+{
+  const int doc = CreatePosition(2);
+  const int root = TRELM_GetRootElement(doc);
+  const std::vector<std::string> first = Children(TRELM_FindFirstChild(root, "input"));
+  ReadWrite(doc);
+  const std::vector<std::string> second = Children(TRELM_FindFirstChild(root, "input"));
+  EXPECT_NE(std::find(first.begin(), first.end(), "lastUeberlagerung"), first.end());
+  EXPECT_EQ(first, second);
   TRELM_CloseDoc(doc);
 }
