@@ -103,7 +103,10 @@ protected:
   std::vector<std::string> ArgumentsOf(const char* name, bool bWait = true) const
   {
     const fs::path file = m_dir / (std::string(name) + ".args");
-    for (int i = 0; bWait && i < 200 && !fs::exists(file); ++i)
+    // the stand-in writes its arguments after it starts: wait (up to 10 s on a loaded machine)
+    // until the file is there and holds them
+    std::error_code ec;
+    for (int i = 0; bWait && i < 1000 && !(fs::exists(file) && fs::file_size(file, ec) > 0); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return ReadLines(file);
