@@ -10,7 +10,7 @@
 #include "C1Ostrel.h"
 #include "debug_streams.h"
 #include "C1RTFX_test_support.h"
-#include "RoofInputBuilder.h"
+#include "RoofEntryTest.h"
 #include "rtf_helpers.h"
 
 #include <trelm.h>
@@ -33,41 +33,10 @@ namespace
 {
 const double kPi = 3.14159265358979;
 
-class RoofCalcTest : public testing::Test
+class RoofCalcTest : public RoofEntryTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofcalc_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::setenv("TMPDIR", m_dir.c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-    ::unsetenv("SARNIK_LANGUAGE");
-    SetRtfGenerator(nullptr);
-    ClearMessageLog();
-  }
-  void TearDown() override
-  {
-    if (HasFailure())
-      for (const std::string& l : GetMessageLogLines())
-        std::printf("  log: %s\n", l.c_str());
-    m_b.reset();
-    ::unsetenv("TMPDIR");
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-  RoofInputBuilder& New(int dachtyp)
-  {
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), dachtyp);
-    return *m_b;
-  }
+  RoofCalcTest() : RoofEntryTest("roofcalc") {}
   // every output switch on but the fire check, which this calculation does not make yet
   void OhneBrandschutz()
   {
@@ -92,31 +61,12 @@ protected:
     const int r2 = m_b->Bauteil(2, 5.0, h, 30.0);
     m_b->Lager(r2, 1, 0.0, 1, bHorizontal ? 1 : 0, "B");
   }
-  int Root() const { return TRELM_GetRootElement(m_b->Doc()); }
   int Count(const char* name) const
   {
     int n = 0;
     for (int e = TRELM_FindFirstChild(Root(), name); e > 0; e = TRELM_FindNextChild(e, name))
       ++n;
     return n;
-  }
-  bool LogHas(const std::string& text) const
-  {
-    for (const std::string& l : GetMessageLogLines())
-      if (l.find(text) != std::string::npos)
-        return true;
-    return false;
-  }
-  // a child reached through names separated by '\'
-  static int Child(int e, const std::string& path)
-  {
-    size_t a = 0;
-    while (e > 0 && a <= path.size()) {
-      const size_t b = std::min(path.find('\\', a), path.size());
-      e = TRELM_FindFirstChildWithAttr(e, "desc", path.substr(a, b - a).c_str());
-      a = b + 1;
-    }
-    return e;
   }
   double Export(const std::string& folder, const char* desc) const
   {
@@ -134,10 +84,14 @@ protected:
     const std::string mx = std::string("max ") + letter, mn = std::string("min ") + letter;
     return std::max(std::fabs(Export(folder, mx.c_str())), std::fabs(Export(folder, mn.c_str())));
   }
-  fs::path ReportPath() const { return m_dir / "Dach.rtf"; }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
+  // the roof calculated through the roof model with the first debug stream in debug
+  Run& CalcWithDebug(FILE* debug)
+  {
+    g_pDebug = debug;
+    Run& r = Calc();
+    g_pDebug = nullptr;
+    return r;
+  }
 };
 }  // namespace
 
@@ -296,13 +250,10 @@ TEST_F(RoofCalcTest, SingleRafterDesignedThroughTheRoofModel)
   m_b->Lager(r, 3, 4.0, 1, 0, "B");
   m_b->Querschnitte(8.0, 20.0, 1.0);
   Last("g_l", 1.0);
-  C1Ostrel o("", "", m_b->Doc(), 0, 0, 0);
-  C1DachInput in(&o);
-  in.ReadAll();
-  C1DrovikXX drovik;
-  drovik.m_pInput = &in;
-  C1Dach dach(&o, &drovik, nullptr);
-  ASSERT_EQ(dach.Calc(&in), 1);
+  Run& run = Calc();
+  ASSERT_EQ(run.result, 1);
+  C1DachInput& in = run.in;
+  C1DrovikXX& drovik = run.drovik;
   double best = 0.0, xBest = -1.0;
   SOrt ort;
   for (int k = drovik.GetOrt(1, "Begin", ort); k > 0; k = drovik.GetOrt(1, "Next", ort)) {
@@ -355,16 +306,10 @@ TEST_F(RoofCalcTest, PermissibleDeflection)
   m_b->Lager(r, 1, 0.0, 1, 1, "A");
   m_b->Lager(r, 3, 4.0, 1, 0, "B");
   m_b->Querschnitte(8.0, 20.0, 1.0);
-  C1Ostrel o("", "", m_b->Doc(), 0, 0, 0);
-  C1DachInput in(&o);
-  in.ReadAll();
-  C1DrovikXX drovik;
-  drovik.m_pInput = &in;
-  C1Dach dach(&o, &drovik, nullptr);
-  dach.m_pInput = &in;
-  dach.CreateBemessung();
-  bool b = false;
-  dach.BuildModel(b);
+  C1DachInput& in = ReadInput();
+  C1Dach& dach = NewDach(NewDrovikXX());
+  C1DrovikX& drovik = *m_drovik;
+  BuildModel();
   drovik.CalcSystem(in.m_iArtKomb, false, false);
   const double TL = drovik.GetTL(1);
   ASSERT_NEAR(TL, 5.2, 1e-6);
@@ -400,24 +345,6 @@ TEST_F(RoofCalcTest, PermissibleDeflection)
 
 namespace
 {
-// a horizontal single rafter l = 4.0 with supports at 0 and 4.0, 8/20, g = 1.0 kN/m², built
-// and calculated through the roof model with the first debug stream in a file
-struct RafterRun
-{
-  RafterRun(RoofInputBuilder& b, FILE* debug) : o("", "", b.Doc(), 0, 0, 0), in(&o), dach(&o, &drovik, nullptr)
-  {
-    in.ReadAll();
-    drovik.m_pInput = &in;
-    g_pDebug = debug;
-    dach.Calc(&in);
-    g_pDebug = nullptr;
-  }
-  C1Ostrel o;
-  C1DachInput in;
-  C1DrovikXX drovik;
-  C1Dach dach;
-};
-
 std::string ReadAll(FILE* f)
 {
   std::fflush(f);
@@ -444,7 +371,7 @@ int Occurrences(const std::string& s, const std::string& what)
 TEST_F(RoofCalcTest, DesignIterationModes)
 {
   for (int berart : {1, 0}) {
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 0, 32, berart);
+    New(0, 32, berart);
     const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0);
     m_b->Lager(r, 1, 0.0, 1, 1, "A");
     m_b->Lager(r, 3, 4.0, 1, 0, "B");
@@ -453,7 +380,7 @@ TEST_F(RoofCalcTest, DesignIterationModes)
     Last("g_l", 1.0);
     FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    RafterRun run(*m_b, f);
+    Run& run = CalcWithDebug(f);
     const std::string log = ReadAll(f);
     std::fclose(f);
     const C1DachInput& in = run.in;
@@ -501,7 +428,7 @@ TEST_F(RoofCalcTest, UpliftRunSkipsAndSettings)
     Last("sk", 0.85);
     for (const char* f : c.flags)
       m_b->SetInt(m_b->Last(), f, 1);
-    RafterRun run(*m_b, nullptr);
+    Run& run = CalcWithDebug(nullptr);
     run.dach.CalcSognachweis();
     const C1DachInput::InputTexteDef& t = run.in.m_Texte;
     if (c.run) {

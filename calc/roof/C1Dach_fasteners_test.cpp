@@ -3,24 +3,13 @@
 // design resistance R_d = kmod·R/γ and the required spacing e_req = R_d / (q/L · share).
 #include "C1Dach.h"
 
-#include "KorvelExports.h"
-
-#include "C1DachInput.h"
-#include "C1DrovikXX.h"
-#include "C1Ostrel.h"
-#include "RoofInputBuilder.h"
+#include "RoofTest.h"
 
 #include <trelm.h>
-#include <winapi_layer.h>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -28,37 +17,16 @@ namespace fs = std::filesystem;
 
 namespace
 {
-class RoofFastenerTest : public testing::Test
+class RoofFastenerTest : public RoofTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofvm_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::setenv("TMPDIR", m_dir.c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-  }
-  void TearDown() override
-  {
-    m_run.reset();
-    m_b.reset();
-    ::unsetenv("TMPDIR");
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
+  RoofFastenerTest() : RoofTest("roofvm", true) {}
 
   // a horizontal single rafter of one member, l = 4.0 on supports at 0 and 4.0, 8/20 C24,
   // e = 1.0, "g_l" 1.0 kN/m², permanent load only (service class 1)
   RoofInputBuilder& Rafter(int berart = 1)
   {
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 0, 32, berart);
+    New(0, 32, berart);
     const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0);
     m_b->Lager(r, 1, 0.0, 1, 1, "A");
     m_b->Lager(r, 3, 4.0, 1, 0, "B");
@@ -102,42 +70,20 @@ protected:
     return z;
   }
 
-  struct Run
-  {
-    explicit Run(RoofInputBuilder& b) : o("", "", b.Doc(), 0, 0, 0), in(&o), dach(&o, &drovik, nullptr)
-    {
-      in.ReadAll();
-      drovik.m_pInput = &in;
-      dach.Calc(&in);
-      dach.CalcVerbindungsmittel();
-    }
-    C1Ostrel o;
-    C1DachInput in;
-    C1DrovikXX drovik;
-    C1Dach dach;
-  };
+  // the roof calculated through the roof model, with its fasteners
   Run& Calc()
   {
-    m_run = std::make_unique<Run>(*m_b);
-    return *m_run;
+    Run& r = RoofTest::Calc();
+    r.dach.CalcVerbindungsmittel();
+    return r;
   }
   const C1Dach::VerbMittelErgebnisDef& Erg(int r = 0) const { return m_run->dach.m_VerbMittel[r]; }
   // the whole run through the entry; the report's text
   std::string Report()
   {
-    ClearMessageLog();
-    DACH_Calc(m_b->Doc(), 1);
-    for (const std::string& l : GetMessageLogLines())
-      ADD_FAILURE() << "message: " << l;
-    std::ifstream in(m_dir / "Dach.rtf", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    RunEntry();
+    return ReportText();
   }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<Run> m_run;
 };
 }  // namespace
 
@@ -232,7 +178,7 @@ TEST_F(RoofFastenerTest, NothingStored)
 // (21 and up), beyond the rafters' members 0 to 20.
 TEST_F(RoofFastenerTest, CollarBeamReinforcementUnderItsMemberNumber)
 {
-  m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 3);
+  New(3);
   const int r1 = m_b->Bauteil(1, 4.0, 4.0, 45.0);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 2, 4.0, 0, 0, "");

@@ -11,7 +11,7 @@
 #include "C1DrovikXX.h"
 #include "C1Exception.h"
 #include "C1Ostrel.h"
-#include "RoofInputBuilder.h"
+#include "RoofTest.h"
 #include "debug_streams.h"
 
 #include <trelm.h>
@@ -19,14 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,31 +50,10 @@ public:
   std::vector<double> m_Tiefen;
 };
 
-class RoofFireTest : public testing::Test
+class RoofFireTest : public RoofTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("rooffire_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::setenv("TMPDIR", m_dir.c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-  }
-  void TearDown() override
-  {
-    m_run.reset();
-    m_b.reset();
-    ::unsetenv("TMPDIR");
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
+  RoofFireTest() : RoofTest("rooffire", true) {}
 
   // A horizontal single rafter l = 4.0 on supports at 0 and 4.0 (lower overhang lku), e = 1.0,
   // "g_l" 4.0 kN/m², C24, fire for 30 min ("brandKlasse" 0) with βn 0.8 mm/min and the
@@ -87,7 +61,7 @@ protected:
   // depth face).
   RoofInputBuilder& Rafter(double b, double d, int berart = 1, double lku = 0.0)
   {
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 0, 32, berart);
+    New(0, 32, berart);
     const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0, lku);
     m_b->Lager(r, 1, 0.0, 1, 1, "A");
     m_b->Lager(r, 3, 4.0, 1, 0, "B");
@@ -104,28 +78,6 @@ protected:
   }
   int Quer() const { return TRELM_FindFirstChild(m_b->Input(), "quer"); }
 
-  struct Run
-  {
-    explicit Run(RoofInputBuilder& b) : o("", "", b.Doc(), 0, 0, 0), in(&o), dach(&o, &drovik, nullptr)
-    {
-      in.ReadAll();
-      drovik.m_pInput = &in;
-      dach.Calc(&in);
-    }
-    C1Ostrel o;
-    C1DachInput in;
-    C1DrovikXX drovik;
-    C1Dach dach;
-  };
-  Run& Calc()
-  {
-    m_run = std::make_unique<Run>(*m_b);
-    return *m_run;
-  }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<Run> m_run;
   int m_brand = 0;
 };
 }  // namespace
@@ -358,16 +310,10 @@ TEST_F(RoofFireTest, WholeRunPrintsTheFireSection)
   Rafter(10.0, 22.0);
   for (const char* name : {"protSyst", "protLast", "protQuer", "protAuflExtr", "protBemess"})
     m_b->SetInt(m_b->Ausg(), name, 1);
-  ClearMessageLog();
-  DACH_Calc(m_b->Doc(), 1);
-  for (const std::string& l : GetMessageLogLines())
-    ADD_FAILURE() << "message: " << l;
-  const fs::path report = m_dir / "Dach.rtf";
+  RunEntry();
+  const fs::path report = ReportPath();
   ASSERT_TRUE(fs::exists(report));
-  std::ifstream in(report, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string rtf = ss.str();
+  const std::string rtf = ReportText();
   EXPECT_NE(rtf.find("Statisch konstruktiver Brandschutz"), std::string::npos);
   EXPECT_NE(rtf.find("dreiseitig"), std::string::npos);
   for (const char* v : {"3.80", "18.90", "8.00", "9166", "30.0", "1.18"})

@@ -9,8 +9,7 @@
 #include "C1DrovikXX.h"
 #include "C1LastTr.h"
 #include "C1Ostrel.h"
-#include "C1RTFX_test_support.h"
-#include "RoofInputBuilder.h"
+#include "RoofEntryTest.h"
 #include "plot_frontend.h"
 #include "plot_geometry.h"
 #include "rtf_helpers.h"
@@ -22,40 +21,16 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace
 {
 const double kPi = 3.14159265358979;
 
-class RightRafterHorizontalTest : public testing::Test
+class RightRafterHorizontalTest : public RoofEntryTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = rtfx_test::fs::temp_directory_path() /
-            ("roofhorizontal_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    rtfx_test::fs::remove_all(m_dir);
-    rtfx_test::fs::create_directories(m_dir);
-    m_oldCwd = rtfx_test::fs::current_path();
-    rtfx_test::fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::setenv("TMPDIR", m_dir.c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-    ::unsetenv("SARNIK_LANGUAGE");
-    SetRtfGenerator(nullptr);
-    ClearMessageLog();
-  }
-  void TearDown() override
-  {
-    m_b.reset();
-    ::unsetenv("TMPDIR");
-    rtfx_test::fs::current_path(m_oldCwd);
-    rtfx_test::fs::remove_all(m_dir);
-  }
+  RightRafterHorizontalTest() : RoofEntryTest("roofhorizontal") {}
 
   // A three-hinged duo-pitch roof: rafters 5.0 m on plan at 30°, feet "A" (left) and "B"
   // (right) held both ways, hinge at the ridge; spacing 1.0 m; one horizontal load of the
@@ -63,7 +38,7 @@ protected:
   // load (art 2) or a line load over 1.0 m (art 0), value 1.0, to the input's positive sense.
   void Roof(int art)
   {
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 2);
+    New(2);
     const double h = 5.0 * std::tan(30.0 * kPi / 180.0);
     const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
     m_b->Lager(r1, 1, 0.0, 1, 1, "A");
@@ -87,17 +62,6 @@ protected:
     m_b->SetInt(m_b->Ausg(), "protBrandschutz", 0);
   }
 
-  int Root() const { return TRELM_GetRootElement(m_b->Doc()); }
-  static int Child(int e, const std::string& path)
-  {
-    size_t a = 0;
-    while (e > 0 && a <= path.size()) {
-      const size_t b = std::min(path.find('\\', a), path.size());
-      e = TRELM_FindFirstChildWithAttr(e, "desc", path.substr(a, b - a).c_str());
-      a = b + 1;
-    }
-    return e;
-  }
   // the reaction of the imposed action: its "max" entry when it is not 0, else its "min"
   double Reaction(const std::string& folder, const char* letter) const
   {
@@ -113,9 +77,6 @@ protected:
     const double b = vmin > 0 ? TRELM_GetDouble(vmin, "val") : 0.0;
     return std::fabs(a) >= std::fabs(b) ? a : b;
   }
-
-  rtfx_test::fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
 };
 }  // namespace
 
@@ -177,15 +138,10 @@ TEST_F(RightRafterHorizontalTest, PictureShowsTheSenseOfTheAnalysis)
   for (int art : {2, 0}) {
     SCOPED_TRACE(art);
     Roof(art);
-    C1Ostrel o("", "", m_b->Doc(), 0, 0, 0);
-    C1DachInput in(&o);
-    in.ReadAll();
-    C1DrovikXX drovik;
-    drovik.m_pInput = &in;
-    C1Dach dach(&o, &drovik, nullptr);
-    ASSERT_EQ(dach.Calc(&in), 1);
+    Run& run = Calc();
+    ASSERT_EQ(run.result, 1);
     SetPlotGenerator(&kNoReport);
-    C1DachPLot plot(&o, nullptr, &dach, &in);
+    C1DachPLot plot(&run.o, nullptr, &run.dach, &run.in);
     ASSERT_EQ(plot.PlotLast(2, 160, 60), 1);
     const C1LastTr* right = PlotGetSlot(2);
     ASSERT_NE(right, nullptr);

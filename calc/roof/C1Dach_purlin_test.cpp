@@ -2,64 +2,26 @@
 // at the ridge of either rafter and the solved rafters against a hand calculation.
 #include "C1Dach.h"
 
-#include "C1DrovikXX.h"
-#include "C1Exception.h"
-#include "C1Ostrel.h"
-#include "RoofInputBuilder.h"
-
+#include "RoofTest.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-namespace fs = std::filesystem;
 
 namespace
 {
 const double kRad = 3.1415 / 180.0;  // the builder's pitch factor of the coordinates
 
-class PurlinRoofTest : public testing::Test
+class PurlinRoofTest : public RoofTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofpurlin_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-  }
-  void TearDown() override
-  {
-    Reset();
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-  void Reset()
-  {
-    m_dach.reset();
-    m_drovik.reset();
-    m_input.reset();
-    m_ostrel.reset();
-    m_b.reset();
-  }
+  PurlinRoofTest() : RoofTest("roofpurlin") {}
   // purlin roof (document code 1), both rafters l = 4.0 at 30° with the lower overhang 0.5,
   // feet held both ways; the ridge point of each rafter held vertically or left free
   // (leftRidge -1: the left rafter's ridge point is not given at all)
   void PurlinRoof(int leftRidge, int rightRidge)
   {
-    Reset();
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 1);
+    New(1);
     const double h = 4.0 * std::tan(30.0 * kRad);
     const int r1 = m_b->Bauteil(1, 4.0, h, 30.0, 0.5);
     m_b->Lager(r1, 1, 0.0, 1, 1, "A");
@@ -75,18 +37,9 @@ protected:
   C1Dach& Build()
   {
     m_b->Querschnitte(8.0, 20.0, 0.8);
-    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 0, 0, 0);
-    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
-    m_input->ReadAll();
-    auto xx = std::make_unique<C1DrovikXX>();
-    xx->m_pInput = m_input.get();
-    m_drovik = std::move(xx);
-    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
-    m_dach->m_pInput = m_input.get();
-    m_dach->CreateBemessung();
-    bool b = false;
-    m_dach->BuildModel(b);
-    return *m_dach;
+    ReadInput();
+    NewDach(NewDrovikXX());
+    return BuildModel();
   }
   void Solve() { m_drovik->CalcSystem(m_input->m_iArtKomb, false, false); }
   // the value of the dead load (action 1) at a node or a chain position
@@ -116,12 +69,6 @@ protected:
     }
     return n;
   }
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<C1Ostrel> m_ostrel;
-  std::unique_ptr<C1DachInput> m_input;
-  std::unique_ptr<C1DrovikX> m_drovik;
-  std::unique_ptr<C1Dach> m_dach;
 };
 }  // namespace
 

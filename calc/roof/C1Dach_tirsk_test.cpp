@@ -10,7 +10,7 @@
 #include "C1DrovikXX.h"
 #include "C1Exception.h"
 #include "C1Ostrel.h"
-#include "RoofInputBuilder.h"
+#include "RoofEntryTest.h"
 #include "rtf_helpers.h"
 
 #include <trelm.h>
@@ -33,56 +33,21 @@ namespace
 {
 const double kPi = 3.14159265358979;
 
-// The roof model calculated from the builder's document, the way the entry point runs it.
-struct ModelRun
-{
-  explicit ModelRun(RoofInputBuilder& b) : o("", "", b.Doc(), 0, 0, 0), in(&o), dach(&o, &drovik, nullptr)
-  {
-    in.ReadAll();
-    drovik.m_pInput = &in;
-    dach.Calc(&in);
-  }
-  C1Ostrel o;
-  C1DachInput in;
-  C1DrovikXX drovik;
-  C1Dach dach;
-};
-
-class RoofCouplingTest : public testing::Test
+class RoofCouplingTest : public RoofEntryTest
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofcoupling_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::setenv("TMPDIR", m_dir.c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    SetRtfGenerator(nullptr);
-    ClearMessageLog();
-  }
+  RoofCouplingTest() : RoofEntryTest("roofcoupling") {}
   void TearDown() override
   {
     C1Dach::s_pszQuastelDll = "Quastel.dll";
-    if (HasFailure())
-      for (const std::string& l : GetMessageLogLines())
-        std::printf("  log: %s\n", l.c_str());
-    m_b.reset();
-    ::unsetenv("TMPDIR");
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
+    RoofEntryTest::TearDown();
   }
 
   // rafter roof l = 5 at 30° (h = 2.88675), feet "A" and "B" held both ways, ridge hinge,
   // sections 8/20 (right rafter depth rd), e = 0.8, g = 0.5 kN/m² on both sides
   RoofInputBuilder& DuoPitch(double rd = 20.0)
   {
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 2);
+    New(2);
     const double h = 5.0 * std::tan(30.0 * kPi / 180.0);
     m_r1 = m_b->Bauteil(1, 5.0, h, 30.0);
     m_b->Lager(m_r1, 1, 0.0, 1, 1, "A");
@@ -127,7 +92,6 @@ protected:
       TRELM_SetDouble(s, "Wert", wert);
     }
   }
-  int Root() const { return TRELM_GetRootElement(m_b->Doc()); }
   int Count(int parent, const char* name) const
   {
     int n = 0;
@@ -157,16 +121,7 @@ protected:
         ++n;
     return n;
   }
-  bool LogHas(const std::string& text) const
-  {
-    for (const std::string& l : GetMessageLogLines())
-      if (l.find(text) != std::string::npos)
-        return true;
-    return false;
-  }
 
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
   int m_r1 = 0, m_r2 = 0;
 };
 
@@ -223,7 +178,7 @@ TEST_F(RoofCouplingTest, CouplingCounts)
     Detail(8, "Zwischenauflager C");
     Detail(1, "First");
     Stellen(true, {{0, 2.0}});
-    ModelRun run(*m_b);
+    Run& run = Calc();
     run.dach.WriteTirskDetails();
     EXPECT_EQ(CountLasten(DetailInput(0)), c.foot) << c.zusatz;
     EXPECT_EQ(CountLasten(DetailInput(1)), c.intermediate) << c.zusatz;
@@ -296,7 +251,7 @@ TEST_F(RoofCouplingTest, CouplingValues)
   Detail(2, "Kehlbalken 1 links");  // a rafter roof has no collar beam: no support
   Detail(6, "Fußpunkt A");
   Detail(7, "Fußpunkt B");
-  ModelRun run(*m_b);
+  Run& run = Calc();
   run.dach.WriteTirskDetails();
   run.dach.CalcTirskPositions();
   const double tol = 2e-3;
@@ -375,7 +330,7 @@ TEST_F(RoofCouplingTest, SupportNodeAndOutputPointLines)
   DuoPitch();
   TRELM_SetInt(m_b->Ausg(), "protBrandschutz", 0);
   Stellen(true, {{0, 2.5}});
-  ModelRun run(*m_b);
+  Run& run = Calc();
   run.dach.WriteTirskDetails();
   const double tol = 2e-3;
   int nA = 0, nB = 0, nStelle = 0;
@@ -414,7 +369,7 @@ TEST_F(RoofCouplingTest, DetailSupports)
 {
   DuoPitch();
   m_b->Lager(m_r1, 3, 2.5, 1, 0, "B");
-  ModelRun run(*m_b);
+  Run& run = Calc();
   struct Case
   {
     int art;
@@ -453,7 +408,7 @@ TEST_F(RoofCouplingTest, ExtraWindEntriesFromTheUpliftPairs)
     if (randNicht)
       m_b->SetInt(m_b->Last(), "windRandNicht", 1);
     Detail(6, "Fußpunkt A");
-    ModelRun run(*m_b);
+    Run& run = Calc();
     run.dach.WriteTirskDetails();
     const int n = CountLasten(DetailInput(0));
     ASSERT_GT(n, 0);
@@ -494,7 +449,7 @@ TEST_F(RoofCouplingTest, ExtraWindEntriesFromTheUpliftPairs)
 TEST_F(RoofCouplingTest, LoadEntryClass)
 {
   DuoPitch();
-  ModelRun run(*m_b);
+  Run& run = Calc();
   const int parent = TRELM_AddChildElement(Root(), "probe");
   struct Case
   {
@@ -522,7 +477,7 @@ TEST_F(RoofCouplingTest, ConnectionModuleCalls)
   Detail(1, "First");
   Detail(6, "Fußpunkt A");
   Stellen(false, {{0, 2.5}});
-  ModelRun run(*m_b);
+  Run& run = Calc();
   ProbeReset();
   C1Dach::s_pszQuastelDll = "QuastelProbe.dll";
   run.dach.WriteTirskDetails();
@@ -570,10 +525,7 @@ TEST_F(RoofCouplingTest, UpliftEntriesDoNotDependOnThePrintSwitch)
     TRELM_SetInt(m_b->Ausg(), "protSognachweis", prot);
     TRELM_SetInt(m_b->Ausg(), "protBrandschutz", 0);
     Detail(6, "Fußpunkt A");
-    ClearMessageLog();
-    DACH_Calc(m_b->Doc(), 1);
-    for (const std::string& l : GetMessageLogLines())
-      ADD_FAILURE() << "message: " << l;
+    RunEntry();
     const int foot = DetailInput(0);
     const int n = TRELM_GetInt(foot, "Anzahl");
     ASSERT_GT(n, 2);

@@ -3,21 +3,13 @@
 // with its own permissible deflection.
 #include "C1DachAusgabe.h"
 
-#include "C1Dach.h"
-#include "C1DachInput.h"
-#include "C1DrovikXX.h"
-#include "C1Ostrel.h"
-#include "C1RTFX.h"
 #include "C1RTFX_test_support.h"
-#include "RoofInputBuilder.h"
+#include "RoofReportFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <trelm.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,56 +19,17 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-class RoofDeflectionTableTest : public testing::Test
+class RoofDeflectionTableTest : public RoofReportFixture
 {
 protected:
-  void SetUp() override
-  {
-    m_dir = fs::temp_directory_path() /
-            ("roofdeflection_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldCwd = fs::current_path();
-    fs::current_path(m_dir);
-    ::setenv("PLOVEN_SETTINGS", (m_dir / "ploven.ini").c_str(), 1);
-    ::setenv("TMPDIR", m_dir.c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-    ::unsetenv("SARNIK_LANGUAGE");
-    Rec() = SRecording();
-    SetRtfGenerator(&kRecording);
-  }
-  void TearDown() override
-  {
-    if (HasFailure())
-      for (const std::string& c : Rec().calls)
-        std::printf("  %s\n", c.c_str());
-    Reset();
-    SetRtfGenerator(nullptr);
-    ::unsetenv("TMPDIR");
-    fs::current_path(m_oldCwd);
-    fs::remove_all(m_dir);
-  }
-
-  void Reset()
-  {
-    m_aus.reset();
-    m_rtf.reset();
-    m_dach.reset();
-    m_drovik.reset();
-    m_input.reset();
-    m_ostrel.reset();
-    m_b.reset();
-  }
+  RoofDeflectionTableTest() : RoofReportFixture("roofdeflection") {}
 
   // A horizontal single rafter, supports "A" (held both ways) at 0 and "B" at 4.0 m, 8/20 C24,
   // rafter spacing 1.0 m, dead load 1.0 kN/m², check mode, EN 1995-1-1 with the German annex;
   // the given situations switched on with span divisors n (l / n), cantilever l / 150.
   void DesignRafter(const std::vector<std::pair<int, double>>& situations)
   {
-    Reset();
-    m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 0);
+    New(0);
     const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0, 0.0, 0.0, "Sparren");
     m_b->Lager(r, 1, 0.0, 1, 1, "A");
     m_b->Lager(r, 3, 4.0, 1, 0, "B");
@@ -88,18 +41,8 @@ protected:
       m_b->SetDouble(m_b->Norm(), ("zulF_Feld" + s).c_str(), n);
       m_b->SetDouble(m_b->Norm(), ("zulF_Kragarm" + s).c_str(), 150.0);
     }
-    m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 1, 0, 0);
-    m_input = std::make_unique<C1DachInput>(m_ostrel.get());
-    m_input->ReadAll();
-    auto drovik = std::make_unique<C1DrovikXX>();
-    drovik->m_pInput = m_input.get();
-    m_drovik = std::move(drovik);
-    m_dach = std::make_unique<C1Dach>(m_ostrel.get(), m_drovik.get(), nullptr);
-    ASSERT_EQ(m_dach->Calc(m_input.get()), 1);
-    m_rtf = std::make_unique<C1RTFX>(m_ostrel.get());
-    m_aus = std::make_unique<C1DachAusgabe>(1, *m_ostrel, *m_rtf, *m_dach, *m_input);
-    m_aus->OpenRtf();
-    Rec().calls.clear();
+    ASSERT_EQ(Calc(1).result, 1);
+    OpenReport();
   }
 
   // the texts of the cells, trimmed
@@ -130,15 +73,6 @@ protected:
     }
     return {std::atof(it[4].c_str()), std::atof(it[5].c_str())};
   }
-
-  fs::path m_dir, m_oldCwd;
-  std::unique_ptr<RoofInputBuilder> m_b;
-  std::unique_ptr<C1Ostrel> m_ostrel;
-  std::unique_ptr<C1DachInput> m_input;
-  std::unique_ptr<C1DrovikX> m_drovik;
-  std::unique_ptr<C1Dach> m_dach;
-  std::unique_ptr<C1RTFX> m_rtf;
-  std::unique_ptr<C1DachAusgabe> m_aus;
 };
 }  // namespace
 

@@ -39,11 +39,11 @@ protected:
     RoofTest::Reset();
   }
   // a new roof input with nothing recorded yet
-  RoofInputBuilder& New(int dachtyp, int norm = 32)
+  RoofInputBuilder& New(int dachtyp, int norm = 32, int berart = 1)
   {
     Reset();
     rtfx_test::Rec() = rtfx_test::SRecording();
-    return RoofTest::New(dachtyp, norm);
+    return RoofTest::New(dachtyp, norm, berart);
   }
   // the report object over the roof model, opened when bOpen, with the recording emptied
   C1DachAusgabe& OpenReport(bool bOpen = true)
