@@ -56,7 +56,7 @@ protected:
   // purlin roof (document code 1), both rafters l = 4.0 at 30° with the lower overhang lku,
   // feet held both ways, ridge points held vertically; dead load 0.5 kN/m², spacing 0.8 m;
   // the document and its input read
-  void Read(double lku)
+  void Read(double lku, double ga1 = 0.0)
   {
     Reset();
     m_b = std::make_unique<RoofInputBuilder>((m_dir / "Dach.vkx").string(), 1);
@@ -68,15 +68,19 @@ protected:
     }
     m_b->SetDouble(m_b->Last(), "g_l", 0.5);
     m_b->SetDouble(m_b->Last(), "g_r", 0.5);
+    if (ga1 != 0.0) {
+      m_b->SetDouble(m_b->Last(), "ga_1_l", ga1);
+      m_b->SetDouble(m_b->Last(), "ga_1_r", ga1);
+    }
     m_b->Querschnitte(8.0, 20.0, 0.8);
     m_ostrel = std::make_unique<C1Ostrel>("", "", m_b->Doc(), 0, 0, 0);
     m_input = std::make_unique<C1DachInput>(m_ostrel.get());
     m_input->ReadAll();
   }
   // the model of that roof built and solved
-  void Solve(double lku)
+  void Solve(double lku, double ga1 = 0.0)
   {
-    Read(lku);
+    Read(lku, ga1);
     auto xx = std::make_unique<C1DrovikXX>();
     xx->m_pInput = m_input.get();
     m_drovik = std::move(xx);
@@ -203,5 +207,19 @@ TEST_F(ShortOverhangTest, CalculationRunsWithTinyOverhang)
       ADD_FAILURE() << e.m_sText;
     }
     EXPECT_EQ(r, 1);
+  }
+}
+
+// The finishing load of span 1 lies on the span foot to ridge whether or not a tiny overhang is
+// given: with g = 0.5 and ga = 0.5 kN/m² the rafter carries q = (0.5 + 0.5)·0.8 = 0.8 kN/m
+// (less the 0.01 the span load starts after the foot support), midspan moment
+// 0.8·cos 30°·4.61880²/8 = 1.84752 kNm.
+TEST_F(ShortOverhangTest, FinishingLoadStaysOnItsSpan)
+{
+  for (double lku : {0.0, 0.005}) {
+    SCOPED_TRACE(lku);
+    Solve(lku, 0.5);
+    EXPECT_NEAR(std::fabs(StabX(1, kS / 2.0, 10)), 1.84752, 0.01);
+    EXPECT_NEAR(std::fabs(StabX(2, kS / 2.0, 10)), 1.84752, 0.01);
   }
 }
