@@ -53,7 +53,9 @@ bool C1Dach::BuildLinienLast(int iEinw, int iFlaeche, int iModus, int k, int iFe
   C1DrovikX& d = *m_pDrovik;
   const BauteilDef& b = Bauteil(k);
   const auto& A = b.Auflager;
-  const bool kragU = b.lku > 0.001;
+  // the support list holds the free end of a lower overhang only when the static system kept it
+  // (above 0.01); a shorter one must not shift the span numbers
+  const bool kragU = b.lku > 0.01;
   if (iFeld >= 1) {
     const int i = kragU ? iFeld : iFeld - 1;
     if (i < 0 || i >= A.GetSize() - 1)

@@ -64,18 +64,23 @@ void C1Dach::SetQuerschnitte()
     if (qn.tKerbe < 0.01)
       qn = qs;
     const C1Quer& qo = bemessen ? qs : in.m_Quer[k == 1 ? 5 : 6];
+    // An overhang of 0.01 or less gets no point in the chain (the static system drops it), so
+    // the chain starts at the foot point while the support positions along the member still
+    // count the overhang: shift them onto the chain, else its start is left without a section.
+    const bool kragU = b.lku > 0.01, kragO = b.lko > 0.01;
+    const double cosA = std::cos(b.alpha * 3.14159 / 180.0);
+    const double x0 = !kragU && b.lku > 0.0 ? b.lku / cosA : 0.0;
     std::vector<double> p;
     const auto& A = b.Auflager;
     for (int i = 0; i < A.GetSize(); ++i)
       if (A[i].vertikal || A[i].horizontal)
-        p.push_back(A[i].d1);
-    const double L = b.ls;
+        p.push_back(A[i].d1 - x0);
+    const double L = b.ls - x0;
     if (k == 2 && IsPfettendach()) {
       const auto& A1 = Bauteil(1).Auflager;
       if (A1.GetSize() > 0 && (A1[A1.GetSize() - 1].vertikal || A1[A1.GetSize() - 1].horizontal))
         p.push_back(L);  // the ridge purlin
     }
-    const bool kragU = b.lku > 0.01, kragO = b.lko > 0.01;
     if ((kragU || kragO) && p.empty())
       throw CInvalidArgException();
     int D = 0;
