@@ -184,37 +184,26 @@ int C1Dach::GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7,
       min9 = i9;
     }
   } else if (iEinwArt >= 8 && iEinwArt <= 11) {
-    // the extreme over all load cases, the listed actions left out
-    auto excluded = [iEinwArt](int e) {
+    // the characteristic extreme over all actions, the other zone's wind and the other snow
+    // left out; the analysis lets each exclusion group (the snow distributions, the wind
+    // directions and zones, the man loads) act once with its governing action
+    CArray<int, int> aus;
+    aus.SetSize(C1KOMB_EINW);
+    for (int e = 0; e < C1KOMB_EINW; ++e) {
       const bool edge = e >= 6 && e <= 17 && e % 2 == 0, middle = e >= 6 && e <= 17 && e % 2 == 1;
+      bool x = false;
       switch (iEinwArt) {
-      case 8: return (e >= 18 && e <= 20) || edge;
-      case 9: return (e >= 18 && e <= 20) || middle;
-      case 10: return (e >= 3 && e <= 5) || edge;
-      default: return (e >= 3 && e <= 5) || middle;
+      case 8: x = (e >= 18 && e <= 20) || edge; break;
+      case 9: x = (e >= 18 && e <= 20) || middle; break;
+      case 10: x = (e >= 3 && e <= 5) || edge; break;
+      default: x = (e >= 3 && e <= 5) || middle; break;
       }
-    };
-    C1Komb& k = d.m_Komb;
-    double T7 = 0, A7 = 0, I7 = 0, T9 = 0, A9 = 0, I9 = 0;
-    for (int lf = 1; lf <= k.mLfAnz; ++lf) {
-      const int a = k.GetLfEinw(lf);
-      const SEinwirkung* e = k.GetEinwirkungPtr(a);
-      if (!e || !e->use || e->Brandlast || !k.IsLfBelegt(lf) || excluded(a))
-        continue;
-      const double v7 = d.CalcKnotX(iKnot, lf, 7, 1, 1), v9 = d.CalcKnotX(iKnot, lf, 9, 1, 1);
-      const char art = k.GetLfArt(lf);
-      if (art == 'G' || art == 'g') {
-        T7 += v7;
-        T9 += v9;
-      } else {
-        (v7 > 0 ? A7 : I7) += v7;
-        (v9 > 0 ? A9 : I9) += v9;
-      }
+      aus[e] = x ? 1 : 0;
     }
-    max7 = T7 + A7;
-    min7 = T7 + I7;
-    max9 = T9 + A9;
-    min9 = T9 + I9;
+    max7 = d.CalcKnotEinw(-1, "max", iKnot, 1, 1, 7, &aus);
+    min7 = d.CalcKnotEinw(-2, "min", iKnot, 1, 1, 7, &aus);
+    max9 = d.CalcKnotEinw(-1, "max", iKnot, 1, 1, 9, &aus);
+    min9 = d.CalcKnotEinw(-2, "min", iKnot, 1, 1, 9, &aus);
     if (rechts) {
       const double a = max7;
       max7 = -min7;

@@ -1,0 +1,96 @@
+// Tests of the roof's characteristic extreme support reactions (the "Extremal" rows of the
+// support-reaction table): the permanent reaction plus the unfavourable variable ones, where
+// the alternatives of one exclusion group (the three snow distributions, the wind cases) act
+// once with the governing one, not all at once.
+#include "C1Dach.h"
+
+#include "C1DrovikXX.h"
+#include "RoofInputBuilder.h"
+#include "RoofTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+class RoofReactionsTest : public RoofTest
+{
+protected:
+  RoofReactionsTest() : RoofTest("roofreactions") {}
+
+  // single rafter (type 1), horizontal run 4 m at 30°: foot held both ways, top held
+  // vertically; no loads of its own, the test sets them in the analysis
+  C1Dach& SingleRafter()
+  {
+    New(0);
+    const int r1 = m_b->Bauteil(1, 4.0, 4.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0);
+    m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+    m_b->Lager(r1, 3, 4.0, 1, 0, "B");
+    m_b->Querschnitte(8.0, 20.0, 0.8);
+    ReadInput();
+    NewDach(NewDrovikXX());
+    return BuildModel();
+  }
+  // a uniform vertical load q (kN/m of horizontal run) over the whole rafter as action iEinw
+  void Last(int iEinw, double q)
+  {
+    m_drovik->SetLastStrecke(iEinw, 1, 0.0, -2000.0, q, q, "SPZ");
+    m_drovik->SetEinwUse(iEinw, 1);
+  }
+};
+}  // namespace
+
+TEST_F(RoofReactionsTest, ExtremeRowsTakeOneSnowDistributionAndOneWindCase)
+{
+  // Simply supported on the horizontal run l = 4 m under vertical line loads q: each support
+  // takes V = q·l/2 = 2·q, no horizontal reaction.
+  //   dead load (1)                 q = 1.0  -> V =  2.0
+  //   snow distributions a, b, c    q = 0.8, 0.6, 0.4 -> 1.6, 1.2, 0.8 (alternatives)
+  //   wind middle zone (7, 9)       q = -0.5, -0.3 -> -1.0, -0.6 (alternatives)
+  //   wind edge zone (6)            q = -1.5 -> -3.0
+  // Extremal (Mittelzone), group 8 (edge wind and 2.3-fold snow left out):
+  //   max Av = 2.0 + 1.6 = 3.6; min Av = 2.0 - 1.0 = 1.0
+  // Extremal (Randzone), group 9 (middle wind left out):
+  //   max Av = 3.6; min Av = 2.0 - 3.0 = -1.0
+  // Adding every alternative would give max 2.0 + 3.6 = 5.6, min 2.0 - 1.6 = 0.4 (group 8).
+  C1Dach& d = SingleRafter();
+  Last(1, 1.0);
+  Last(3, 0.8);
+  Last(4, 0.6);
+  Last(5, 0.4);
+  Last(7, -0.5);
+  Last(9, -0.3);
+  Last(6, -1.5);
+  m_drovik->CalcSystem(m_input->m_iArtKomb, false, false);
+
+  const int foot = d.FindAuflager(1, 1)->iKnoten, top = d.FindAuflager(1, 7)->iKnoten;
+  struct Row { int group; double maxAv, minAv; };
+  const Row rows[] = {{8, 3.6, 1.0}, {9, 3.6, -1.0}};
+  const double tol = 1e-3;
+  for (int node : {foot, top}) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(testing::Message() << "node " << node << " group " << r.group);
+      double x7, n7, x9, n9;
+      CString s[4];
+      ASSERT_EQ(d.GetAuflExtrem(node, r.group, 0.0, x7, n7, x9, n9, s[0], s[1], s[2], s[3]), 1);
+      EXPECT_NEAR(x9, r.maxAv, tol);
+      EXPECT_NEAR(n9, r.minAv, tol);
+      EXPECT_NEAR(x7, 0.0, tol);
+      EXPECT_NEAR(n7, 0.0, tol);
+    }
+  }
+
+  // per metre of the rafter spacing e = 0.8: 3.6 / 0.8 = 4.5 and 1.0 / 0.8 = 1.25, as texts
+  double x7, n7, x9, n9;
+  CString s[4];
+  d.GetAuflExtrem(foot, 8, 0.8, x7, n7, x9, n9, s[0], s[1], s[2], s[3]);
+  EXPECT_EQ(s[3], CString("      4.50"));
+  EXPECT_EQ(s[2], CString("      1.25"));
+
+  // the rows of the single groups stay below the extreme row: dead 2.0, snow 1.6, wind -1.0
+  d.GetAuflExtrem(foot, 3, 0.0, x7, n7, x9, n9, s[0], s[1], s[2], s[3]);
+  EXPECT_NEAR(x9, 1.6, tol);
+  d.GetAuflExtrem(foot, 6, 0.0, x7, n7, x9, n9, s[0], s[1], s[2], s[3]);
+  EXPECT_NEAR(n9, -1.0, tol);
+}
