@@ -2,22 +2,14 @@
 #include "C1BemessungSCHolz.h"
 
 #include "C1Exception.h"
+#include "timber_swiss_setup.h"
 
 #include <algorithm>
 #include <cmath>
 
 C1BemessungSCHolz::C1BemessungSCHolz()
 {
-  m_iBemessungsart = 23;
-  Bemetyp = 23;
-  m_iLaendercode = 0;
-  m_nWerte = 81;
-  m_iMitSpannung = 1;
-  m_iMitKnicken = 0;
-  m_iMitKippen = 0;
-  m_iMitZusatz = 0;
-  m_Mate.gamma_mg = 1.5;
-  m_Mate.gamma_ma = 1.5;
+  SchweizerHolzEinrichten(*this, 23, 1.5);
 }
 
 C1BemessungSCHolz::C1BemessungSCHolz(const MateHolz& mate) : C1BemessungSCHolz()
