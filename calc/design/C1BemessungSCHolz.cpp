@@ -187,28 +187,9 @@ int C1BemessungSCHolz::CalcSpannungenSC(SNachweisInput& in, NachweisErgebnis& re
 
   // deflections of the analysis's section are scaled to the designed one in design mode
   double etaW = DurchbiegungsAusnutzung(in, q.Iy, q.Iz, q.Nachweis != 1);
-  if (m_iMitSpannung == 0)
-    etaS = etaT = 0.0;
-  if (m_iMitZusatz == 0)
-    etaW = 0.0;
-
-  const int art = Ausnutzungen(res, etaS, etaStab, etaT, etaW);
-  res.TauD = fvd * etaT;
-  res.kcy = kcy;
-  res.kcz = kcz;
-  res.kcrity = kcrity;
-  res.kcritz = kcritz;
-  res.lambday = ly;
-  res.lambdaz = lz;
-  res.lambdaRelMy = lrmy;
-  res.lambdaRelMz = lrmz;
-  res.kMod = k;
-  res.gammaM = gM;
-  res.fmd = fmd;
-  res.fvd = fvd;
-  res.iArt = art;
-  res.sText = GetNormText("EC5Spann", 0);
-  res.sHinweis.Empty();
+  const int art = ErgebnisEintragen(res, etaS, etaStab, etaT, etaW,
+                                    {kcy, kcz, kcrity, kcritz, ly, lz, lrmy, lrmz}, k, gM, fmd,
+                                    fvd);
 
   // the governing values carry the strength factor as kmod and no load-duration class
   SNachweisInput stelle = in;
