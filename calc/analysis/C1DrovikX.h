@@ -315,6 +315,11 @@ public:
   int BemessStahl(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt, int iKombNr,
                   CString KombStr, C1Quer& quer, int i, int iMate, int iQuerNr, double fN,
                   double fQz, double fQy, double fMx, double fMy, double fMz, int* piFlag);
+  // deflections of a design location for the timber and steel checks (with the design switch
+  // the larger of both signs, else the positive maxima) and the permissible ones of the
+  // current deflection check (99999 without one)
+  void DurchbiegungenAmOrt(const SOrtErgebnis& ort, double& wz, double& wy, double& limZ,
+                           double& limY) const;
   // reinforced-concrete worker: partial section 1 with the design object of slot 1 into the
   // reinforcement block of ort; always 0
   int BemessBeton(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt, int iKombNr,

@@ -144,6 +144,25 @@ int C1DrovikX::BemessNachweisX(int iStabzug, SOrtErgebnis& ort, int iResize, int
   return result;
 }
 
+void C1DrovikX::DurchbiegungenAmOrt(const SOrtErgebnis& ort, double& wz, double& wy,
+                                    double& limZ, double& limY) const
+{
+  limY = limZ = 99999.0;
+  if (IndexDubi >= 0 && IndexDubi < 5) {
+    limY = ort.zulfy[IndexDubi];
+    limZ = ort.zulfz[IndexDubi];
+  }
+  const SVerformung& vmax = ort.VerformungMax;
+  const SVerformung& vmin = ort.VerformungMin;
+  if (m_iBemSchalter != 0) {
+    wz = std::fabs(vmax.dz) >= std::fabs(vmin.dz) ? vmax.dz : vmin.dz;
+    wy = std::fabs(vmax.dy) >= std::fabs(vmin.dy) ? vmax.dy : vmin.dy;
+  } else {
+    wz = vmax.dz > 0.0 ? vmax.dz : 0.0;
+    wy = vmax.dy > 0.0 ? vmax.dy : 0.0;
+  }
+}
+
 int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuflArt,
                           int iKombNr, CString KombStr, C1Quer& quer, int i, int iMate,
                           int iQuerNr, double fN, double fQz, double fQy, double fMx, double fMy,
@@ -170,12 +189,7 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
   }
   const int kind = iKombNr == 0 ? 0 : GetBemessungKomb(iKombNr, place).Art;
 
-  // 1, 2: permissible deflections of the current deflection check, span length and type
-  double limY = 99999.0, limZ = 99999.0;
-  if (IndexDubi >= 0 && IndexDubi < 5) {
-    limY = ort.zulfy[IndexDubi];
-    limZ = ort.zulfz[IndexDubi];
-  }
+  // 1, 2: span length and type; the permissible deflections are read with the check inputs
   const double L = code == 13 ? 0.0 : CalcFeldL(iStabzug, ort.xgl, 1);
   const int T = code == 13 ? 1 : CalcFeldTyp(iStabzug, ort.xgl, 1);
 
@@ -200,16 +214,8 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
   const int profNr = copy.ProfNr;
 
   // 7: check inputs
-  double wz = 0.0, wy = 0.0;
-  const SVerformung& vmax = ort.VerformungMax;
-  const SVerformung& vmin = ort.VerformungMin;
-  if (m_iBemSchalter != 0) {
-    wz = std::fabs(vmax.dz) >= std::fabs(vmin.dz) ? vmax.dz : vmin.dz;
-    wy = std::fabs(vmax.dy) >= std::fabs(vmin.dy) ? vmax.dy : vmin.dy;
-  } else {
-    wz = vmax.dz > 0.0 ? vmax.dz : 0.0;
-    wy = vmax.dy > 0.0 ? vmax.dy : 0.0;
-  }
+  double wz = 0.0, wy = 0.0, limZ = 0.0, limY = 0.0;
+  DurchbiegungenAmOrt(ort, wz, wy, limZ, limY);
   auto fill = [&](const SZustand& S, SNachweisInput& in, int art) {
     in.N = S.N * fN;
     in.My = S.My * fMy;

@@ -111,25 +111,29 @@ int C1DrovikX::BemessBeton(int iStabzug, SOrtErgebnis& ort, int, int, int iKombN
       B.Aso = B.Asu = B.Asl = B.Asr = r.As * 0.5;
       bendingStatus(r.iStatus, r.Text, g);
     }
-    // 4: bending about y
-    if (routine && biege) {
+    // bending about one axis (1 y, 2 z) by the bending routine into A; the governing state's
+    // reinforcement replaces the stored one (As of the axis, As1 and As2 of its two faces)
+    auto biegung = [&](int achse, BetonDatenA* A, double& As, double& As1, double& As2) {
       for (int s = 0; s < nZ; ++s) {
         BiegeEinwirkung e;
         e.N = Z[s]->N;
-        e.M = Z[s]->My;
+        e.M = achse == 1 ? Z[s]->My : Z[s]->Mz;
         e.iLastfall = s + 1;
-        e.iAchse = 1;
-        D->CalcBiegung(e, Ay[s], 1);
+        e.iAchse = achse;
+        D->CalcBiegung(e, A[s], 1);
       }
-      const int g = governing(Ay[0].As, Ay[1].As);
-      const BetonDatenA& r = Ay[g];
-      if (r.As1 > B.Asu || r.As2 > B.Aso)
+      const int g = governing(A[0].As, A[1].As);
+      const BetonDatenA& r = A[g];
+      if (r.As1 > As1 || r.As2 > As2)
         flag = 1;
-      B.Asy = r.As;
-      B.Asu = r.As1;
-      B.Aso = r.As2;
+      As = r.As;
+      As1 = r.As1;
+      As2 = r.As2;
       bendingStatus(r.iCode, r.Text, g);
-    }
+    };
+    // 4: bending about y
+    if (routine && biege)
+      biegung(1, Ay, B.Asy, B.Asu, B.Aso);
     // 5: without bending the stored reinforcement stands in
     if (!biege) {
       for (int s = 0; s < 2; ++s) {
@@ -226,23 +230,8 @@ int C1DrovikX::BemessBeton(int iStabzug, SOrtErgebnis& ort, int, int, int iKombN
       schub(1, Ay, B.aswz, B.ZustandQz);
     // 8: bending about z, then shear in y
     if (routine && biege) {
-      for (int s = 0; s < nZ; ++s) {
-        BiegeEinwirkung e;
-        e.N = Z[s]->N;
-        e.M = Z[s]->Mz;
-        e.iLastfall = s + 1;
-        e.iAchse = 2;
-        D->CalcBiegung(e, Az[s], 1);
-      }
-      const int g = governing(Az[0].As, Az[1].As);
-      const BetonDatenA& r = Az[g];
-      if (r.As1 > B.Asl || r.As2 > B.Asr)
-        flag = 1;
-      B.Asz = r.As;
-      B.Asl = r.As1;
-      B.Asr = r.As2;
+      biegung(2, Az, B.Asz, B.Asl, B.Asr);
       B.AsGes = B.Asz + B.Asy;
-      bendingStatus(r.iCode, r.Text, g);
     }
     if (schubY)
       schub(2, Az, B.aswy, B.ZustandQy);

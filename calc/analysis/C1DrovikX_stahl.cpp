@@ -44,13 +44,6 @@ int C1DrovikX::BemessStahl(int iStabzug, SOrtErgebnis& ort, int iResize, int, in
     ThrowText(s);
   }
 
-  // permissible deflections of the current deflection check
-  double limY = 99999.0, limZ = 99999.0;
-  if (IndexDubi >= 0 && IndexDubi < 5) {
-    limY = ort.zulfy[IndexDubi];
-    limZ = ort.zulfz[IndexDubi];
-  }
-
   // the design object loads the profile and completes the section; only design mode walks
   // the candidate profiles
   C1Quer copy(quer);
@@ -60,16 +53,9 @@ int C1DrovikX::BemessStahl(int iStabzug, SOrtErgebnis& ort, int iResize, int, in
   bem->InitQuer(copy);
   const int profNr = copy.ProfNr;
 
-  double wz = 0.0, wy = 0.0;
-  const SVerformung& vmax = ort.VerformungMax;
-  const SVerformung& vmin = ort.VerformungMin;
-  if (m_iBemSchalter != 0) {
-    wz = std::fabs(vmax.dz) >= std::fabs(vmin.dz) ? vmax.dz : vmin.dz;
-    wy = std::fabs(vmax.dy) >= std::fabs(vmin.dy) ? vmax.dy : vmin.dy;
-  } else {
-    wz = vmax.dz > 0.0 ? vmax.dz : 0.0;
-    wy = vmax.dy > 0.0 ? vmax.dy : 0.0;
-  }
+  // deflections and their limits
+  double wz = 0.0, wy = 0.0, limZ = 0.0, limY = 0.0;
+  DurchbiegungenAmOrt(ort, wz, wy, limZ, limY);
   auto record = [&](const SZustand& S, double F[10]) {
     F[0] = S.N * fN;
     F[1] = S.My * fMy;

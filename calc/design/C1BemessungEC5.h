@@ -91,6 +91,18 @@ public:
   bool kcrIrrevant = false;  // crack factor kcr taken as 1
 
 protected:
+  // stability values of one check as its result shows them
+  struct SStabErgebnis
+  {
+    double kcy, kcz, kcrity, kcritz, lambday, lambdaz, lambdaRelMy, lambdaRelMz;
+  };
+  // the outcome of a check into res: the utilisations (stress and shear 0 with the stress check
+  // off, deflection 0 without the additional check; the caller's values follow), τd = fvd · ηT,
+  // the stability values, kmod, γM, fm,d, fv,d, the governing kind and the check's text;
+  // returns the kind
+  int ErgebnisEintragen(NachweisErgebnis& res, double& etaS, double etaStab, double& etaT,
+                        double& etaW, const SStabErgebnis& st, double kmod, double gM,
+                        double fmd, double fvd);
   // marks a position that cannot be verified: utilisation 999 and a note
   int NichtNachweisbar(NachweisErgebnis& res, const char* grund, bool bBrand);
   int KurzFlag(const SNachweisInput& in) const;

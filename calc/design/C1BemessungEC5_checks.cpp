@@ -62,6 +62,35 @@ double C1BemessungEC5::CalcSchub(const SNachweisInput& in, double fvd, double Av
   return (std::fabs(in.Qz) + std::fabs(in.Qy)) / (Aef * fvd) + etaTor;
 }
 
+int C1BemessungEC5::ErgebnisEintragen(NachweisErgebnis& res, double& etaS, double etaStab,
+                                      double& etaT, double& etaW, const SStabErgebnis& st,
+                                      double kmod, double gM, double fmd, double fvd)
+{
+  if (m_iMitSpannung == 0)
+    etaS = etaT = 0.0;
+  if (m_iMitZusatz == 0)
+    etaW = 0.0;
+
+  const int art = Ausnutzungen(res, etaS, etaStab, etaT, etaW);
+  res.TauD = fvd * etaT;
+  res.kcy = st.kcy;
+  res.kcz = st.kcz;
+  res.kcrity = st.kcrity;
+  res.kcritz = st.kcritz;
+  res.lambday = st.lambday;
+  res.lambdaz = st.lambdaz;
+  res.lambdaRelMy = st.lambdaRelMy;
+  res.lambdaRelMz = st.lambdaRelMz;
+  res.kMod = kmod;
+  res.gammaM = gM;
+  res.fmd = fmd;
+  res.fvd = fvd;
+  res.iArt = art;
+  res.sText = GetNormText("EC5Spann", 0);
+  res.sHinweis.Empty();
+  return art;
+}
+
 int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bool bBrand)
 {
   const double b = GetBNachweis(bBrand);
@@ -223,28 +252,9 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
   }
 
   double etaW = SpannEDubi(in);
-  if (m_iMitSpannung == 0)
-    etaS = etaT = 0.0;
-  if (m_iMitZusatz == 0)
-    etaW = 0.0;
-
-  const int art1 = Ausnutzungen(res, etaS, etaStab, etaT, etaW);
-  res.TauD = fvd * etaT;
-  res.kcy = kcy;
-  res.kcz = kcz;
-  res.kcrity = kcrity;
-  res.kcritz = kcritz;
-  res.lambday = ly;
-  res.lambdaz = lz;
-  res.lambdaRelMy = lrmy;
-  res.lambdaRelMz = lrmz;
-  res.kMod = kmod;
-  res.gammaM = gM;
-  res.fmd = fEff;
-  res.fvd = fvd;
-  res.iArt = art1;
-  res.sText = GetNormText("EC5Spann", 0);
-  res.sHinweis.Empty();
+  const int art1 = ErgebnisEintragen(res, etaS, etaStab, etaT, etaW,
+                                     {kcy, kcz, kcrity, kcritz, ly, lz, lrmy, lrmz}, kmod, gM,
+                                     fEff, fvd);
 
   if (!bBrand) {
     const SExtremStelle s{N, My, Mz, etaS, etaStab, etaT, etaW,

@@ -4,6 +4,7 @@
 
 #include "C1Exception.h"
 #include "timber_notch_records.h"
+#include "timber_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +14,7 @@
 
 namespace
 {
-// C24 after EN 338, γM 1.3
-MateHolz C24()
-{
-  MateHolz m;
-  m.Name = "C24";
-  m.Art = "NH";
-  m.fmk = 24.0;
-  m.ft0k = 14.0;
-  m.ft90k = 0.4;
-  m.fc0k = 21.0;
-  m.fc90k = 2.5;
-  m.fvk = 4.0;
-  m.E0 = 11000.0;
-  m.E0_05 = 7400.0;
-  m.G = 690.0;
-  m.G_05 = 460.0;
-  m.rhok = 350.0;
-  m.gamma_mg = 1.3;
-  m.gamma_ma = 1.0;
-  return m;
-}
+using timber_test::C24;  // γM 1.3
 
 // service class 1, "mittel": kmod 0.8, so fv,d = 0.1 · 0.8 · 4.0 / 1.3 = 0.246154 kN/cm²
 constexpr double kFvd = 0.1 * 0.8 * 4.0 / 1.3;

@@ -3,6 +3,7 @@
 
 #include "C1BemessungDIN1052_1.h"
 #include "C1Exception.h"
+#include "timber_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,69 +11,10 @@
 
 namespace
 {
-// C24 after EN 338
-MateHolz C24()
-{
-  MateHolz m;
-  m.Name = "C24";
-  m.Art = "NH";
-  m.fmk = 24.0;
-  m.ft0k = 14.0;
-  m.ft90k = 0.4;
-  m.fc0k = 21.0;
-  m.fc90k = 2.5;
-  m.fvk = 4.0;
-  m.E0 = 11000.0;
-  m.E0_05 = 7400.0;
-  m.G = 690.0;
-  m.G_05 = 460.0;
-  m.rhok = 350.0;
-  m.gamma = 4.2;
-  m.gamma_mg = 1.3;
-  m.gamma_ma = 1.0;
-  return m;
-}
-
-// GL24h after EN 14080
-MateHolz GL24h()
-{
-  MateHolz m;
-  m.Name = "GL24h";
-  m.Art = "BS";
-  m.fmk = 24.0;
-  m.ft0k = 19.2;
-  m.ft90k = 0.5;
-  m.fc0k = 24.0;
-  m.fc90k = 2.5;
-  m.fvk = 3.5;
-  m.E0 = 11500.0;
-  m.E0_05 = 9600.0;
-  m.G = 650.0;
-  m.G_05 = 540.0;
-  m.rhok = 385.0;
-  m.gamma = 5.0;
-  m.gamma_mg = 1.3;
-  m.gamma_ma = 1.0;
-  return m;
-}
-
-void SetSection(C1BemessungEC5& bem, double b, double h)
-{
-  C1Quer q;
-  q.Bemetyp = bem.Bemetyp;
-  q.SetW(1, b);
-  q.SetW(2, h);
-  bem.SetQuer(q);
-}
-
-SNachweisInput Medium(int nkl = 1)
-{
-  SNachweisInput in;
-  in.Nutzungsklasse = nkl;
-  in.KLED = 3;
-  in.iNachweisArt = 1;
-  return in;
-}
+using timber_test::C24;
+using timber_test::GL24h;
+using timber_test::Medium;
+using timber_test::SetSection;
 
 // k = kmod / γM / 10 (N/mm² to kN/cm²) for kmod 0.8 and γM 1.3
 constexpr double kMedium = 0.1 * 0.8 / 1.3;

@@ -2,22 +2,14 @@
 #include "C1BemessungSCHolz.h"
 
 #include "C1Exception.h"
+#include "timber_swiss_setup.h"
 
 #include <algorithm>
 #include <cmath>
 
 C1BemessungSCHolz::C1BemessungSCHolz()
 {
-  m_iBemessungsart = 23;
-  Bemetyp = 23;
-  m_iLaendercode = 0;
-  m_nWerte = 81;
-  m_iMitSpannung = 1;
-  m_iMitKnicken = 0;
-  m_iMitKippen = 0;
-  m_iMitZusatz = 0;
-  m_Mate.gamma_mg = 1.5;
-  m_Mate.gamma_ma = 1.5;
+  SchweizerHolzEinrichten(*this, 23, 1.5);
 }
 
 C1BemessungSCHolz::C1BemessungSCHolz(const MateHolz& mate) : C1BemessungSCHolz()
@@ -195,28 +187,9 @@ int C1BemessungSCHolz::CalcSpannungenSC(SNachweisInput& in, NachweisErgebnis& re
 
   // deflections of the analysis's section are scaled to the designed one in design mode
   double etaW = DurchbiegungsAusnutzung(in, q.Iy, q.Iz, q.Nachweis != 1);
-  if (m_iMitSpannung == 0)
-    etaS = etaT = 0.0;
-  if (m_iMitZusatz == 0)
-    etaW = 0.0;
-
-  const int art = Ausnutzungen(res, etaS, etaStab, etaT, etaW);
-  res.TauD = fvd * etaT;
-  res.kcy = kcy;
-  res.kcz = kcz;
-  res.kcrity = kcrity;
-  res.kcritz = kcritz;
-  res.lambday = ly;
-  res.lambdaz = lz;
-  res.lambdaRelMy = lrmy;
-  res.lambdaRelMz = lrmz;
-  res.kMod = k;
-  res.gammaM = gM;
-  res.fmd = fmd;
-  res.fvd = fvd;
-  res.iArt = art;
-  res.sText = GetNormText("EC5Spann", 0);
-  res.sHinweis.Empty();
+  const int art = ErgebnisEintragen(res, etaS, etaStab, etaT, etaW,
+                                    {kcy, kcz, kcrity, kcritz, ly, lz, lrmy, lrmz}, k, gM, fmd,
+                                    fvd);
 
   // the governing values carry the strength factor as kmod and no load-duration class
   SNachweisInput stelle = in;

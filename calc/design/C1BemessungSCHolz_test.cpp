@@ -2,48 +2,19 @@
 #include "C1BemessungSCHolz.h"
 
 #include "C1Exception.h"
+#include "timber_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using timber_test::Medium;
+using timber_test::SetSection;
+
 // C24 with γM 1.5
 MateHolz C24()
 {
-  MateHolz m;
-  m.Name = "C24";
-  m.Art = "NH";
-  m.fmk = 24.0;
-  m.ft0k = 14.0;
-  m.ft90k = 0.4;
-  m.fc0k = 21.0;
-  m.fc90k = 2.5;
-  m.fvk = 4.0;
-  m.E0 = 11000.0;
-  m.E0_05 = 7400.0;
-  m.G = 690.0;
-  m.G_05 = 460.0;
-  m.rhok = 350.0;
-  m.gamma_mg = 1.5;
-  m.gamma_ma = 1.0;
-  return m;
-}
-
-C1Quer Rechteck(double b, double h)
-{
-  C1Quer q;
-  q.Bemetyp = 23;
-  q.SetW(1, b);
-  q.SetW(2, h);
-  return q;
-}
-
-SNachweisInput Stelle(int nkl)
-{
-  SNachweisInput in;
-  in.Nutzungsklasse = nkl;
-  in.KLED = 3;
-  return in;
+  return timber_test::C24(1.5);
 }
 }  // namespace
 
@@ -109,10 +80,9 @@ TEST(C1BemessungSCHolz, FactorTables)
 TEST(C1BemessungSCHolz, RectangleInBendingAndCompression)
 {
   C1BemessungSCHolz bem(C24());
-  C1Quer q = Rechteck(10, 20);
-  bem.SetQuer(q);
+  SetSection(bem, 10, 20);
   bem.SetMitKnicken(1);
-  SNachweisInput in = Stelle(2);
+  SNachweisInput in = Medium(2);
   in.N = -50.0;
   in.My = 4.0;
   in.Qz = 10.0;
@@ -161,9 +131,8 @@ TEST(C1BemessungSCHolz, RectangleInBendingAndCompression)
 TEST(C1BemessungSCHolz, AxialForceWithAndWithoutBending)
 {
   C1BemessungSCHolz bem(C24());
-  C1Quer q = Rechteck(10, 20);
-  bem.SetQuer(q);
-  SNachweisInput in = Stelle(2);
+  SetSection(bem, 10, 20);
+  SNachweisInput in = Medium(2);
   in.N = 30.0;
   in.My = 4.0;
   NachweisErgebnis res;
@@ -183,9 +152,8 @@ TEST(C1BemessungSCHolz, AxialForceWithAndWithoutBending)
 TEST(C1BemessungSCHolz, DeepSectionsLoseBendingStrength)
 {
   C1BemessungSCHolz bem(C24());
-  C1Quer q = Rechteck(10, 80);
-  bem.SetQuer(q);
-  SNachweisInput in = Stelle(1);
+  SetSection(bem, 10, 80);
+  SNachweisInput in = Medium(1);
   in.My = 10.0;
   NachweisErgebnis res;
   bem.CalcSpannungenSC(in, res);
@@ -198,11 +166,11 @@ TEST(C1BemessungSCHolz, DeepSectionsLoseBendingStrength)
 TEST(C1BemessungSCHolz, DesignModeEnlargesTheDepth)
 {
   C1BemessungSCHolz bem(C24());
-  C1Quer q = Rechteck(10, 0);
+  C1Quer q = timber_test::Rechteck(23, 10, 0);
   q.Nachweis = 2;
   q.hMin = 12.0;
   bem.SetQuer(q);
-  SNachweisInput in = Stelle(1);
+  SNachweisInput in = Medium(1);
   in.My = 10.0;
   NachweisErgebnis res;
   double eta = 0.0;
@@ -219,8 +187,7 @@ TEST(C1BemessungSCHolz, DesignModeEnlargesTheDepth)
 TEST(C1BemessungSCHolz, SupportPressure)
 {
   C1BemessungSCHolz bem(C24());
-  C1Quer q = Rechteck(10, 20);
-  bem.SetQuer(q);
+  SetSection(bem, 10, 20);
   double eta = 0.0;
   EXPECT_EQ(bem.CalcAuflagerpressung(30.0, 0.0, 5.0, 0.0, 2, eta), 1);
   EXPECT_NEAR(eta, 1.153846, 1e-6);

@@ -3,22 +3,14 @@
 #include "C1BemessungSIAHolz.h"
 
 #include "C1Exception.h"
+#include "timber_swiss_setup.h"
 
 #include <algorithm>
 #include <cmath>
 
 C1BemessungSIAHolz::C1BemessungSIAHolz()
 {
-  m_iBemessungsart = 13;
-  Bemetyp = 13;
-  m_iLaendercode = 0;
-  m_nWerte = 81;
-  m_iMitSpannung = 1;
-  m_iMitKnicken = 0;
-  m_iMitKippen = 0;
-  m_iMitZusatz = 0;
-  m_Mate.gamma_mg = 1.0;
-  m_Mate.gamma_ma = 1.0;
+  SchweizerHolzEinrichten(*this, 13, 1.0);
 }
 
 C1BemessungSIAHolz::C1BemessungSIAHolz(const MateHolz& mate) : C1BemessungSIAHolz()

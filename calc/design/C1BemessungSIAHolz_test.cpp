@@ -2,6 +2,7 @@
 #include "C1BemessungSIAHolz.h"
 
 #include "C1Exception.h"
+#include "timber_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +10,11 @@
 
 namespace
 {
-MateHolz C24()
-{
-  MateHolz m;
-  m.Name = "C24";
-  m.Art = "NH";
-  m.fmk = 24.0;
-  m.ft0k = 14.0;
-  m.fc0k = 21.0;
-  m.fvk = 4.0;
-  m.gamma_mg = 1.0;
-  m.gamma_ma = 1.0;
-  return m;
-}
-
+// C24; this design takes no partial factor
 C1BemessungSIAHolz Rechteck(double b, double h)
 {
-  C1BemessungSIAHolz bem(C24());
-  C1Quer q;
-  q.Bemetyp = 13;
-  q.SetW(1, b);
-  q.SetW(2, h);
-  bem.SetQuer(q);
+  C1BemessungSIAHolz bem(timber_test::C24(1.0));
+  timber_test::SetSection(bem, b, h);
   return bem;
 }
 }  // namespace

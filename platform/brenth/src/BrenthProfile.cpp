@@ -163,16 +163,8 @@ bool LoadProfile(int section, Profile& p)
   const double mm = 0.1;
   switch (shape) {
     case ZANVO_SHAPE_I:
-      p.family = BRENTH_FAMILY_I;
-      p.h = d[0] * mm;
-      p.b = p.bo = p.bu = d[1] * mm;
-      p.tw = d[2] * mm;
-      p.to = p.tu = d[3] * mm;
-      p.r = d[4] * mm;
-      p.hs = p.h - 2.0 * p.to;
-      break;
-    case ZANVO_SHAPE_U:
-      p.family = BRENTH_FAMILY_U;
+    case ZANVO_SHAPE_U:  // the same dimensions: h, b, web, flange, root radius
+      p.family = shape == ZANVO_SHAPE_I ? BRENTH_FAMILY_I : BRENTH_FAMILY_U;
       p.h = d[0] * mm;
       p.b = p.bo = p.bu = d[1] * mm;
       p.tw = d[2] * mm;
