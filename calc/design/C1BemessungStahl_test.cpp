@@ -132,7 +132,14 @@ TEST_F(Stahl, ProfileValuesReachTheSection)
 TEST_F(Stahl, RefusedSectionsAndProfiles)
 {
   C1Quer kurz(31);
-  EXPECT_THROW(bem.SetQuer(kurz), CInvalidArgException*);
+  bool raised = false;
+  try {
+    bem.SetQuer(kurz);
+  } catch (CInvalidArgException* e) {
+    raised = true;
+    e->Delete();  // framework exceptions are thrown as heap objects
+  }
+  EXPECT_TRUE(raised);
   C1Quer q = Profil("IPE 999");
   try {
     bem.SetQuer(q);
