@@ -167,4 +167,5 @@ protected:
 
 private:
   void FillBoltTable();
+  bool PlainForms(int nGroup) const;
 };

@@ -120,6 +120,14 @@ int DowelValues(int nNorm, const CMateObj& dowel, double values[5])
 
 }  // namespace
 
+// The session calls without a group index address group 0: they carry group 0 only (another
+// group's values would overwrite group 0's), and none for the connections of several groups
+// (splice plates, slotted-in plates), which address each group by its index.
+bool CConnectionCalc::PlainForms(int nGroup) const
+{
+  return nGroup == 0 && m_strModuleName != "H4" && m_strModuleName != "H5";
+}
+
 // ---- members
 
 void CConnectionCalc::TransferMember(int nSession, int nMember, int nLibMember)
@@ -151,7 +159,7 @@ void CConnectionCalc::SetDowelValues(int nSession, int nMember, int nGroup, int 
     return;
   double values[5] = {};
   const int n = DowelValues(m_nNorm, Dowel(m_strMatNorm, DowelName(g, SizeText(g))), values);
-  const bool bPlain = m_strModuleName != "H4" && m_strModuleName != "H5";
+  const bool bPlain = PlainForms(nGroup);
   for (int i = 0; i < n; ++i)
   {
     if (bPlain)
@@ -167,8 +175,7 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup)
   if (nGroup < 0 || nGroup >= 5)
     return;
   CVerbind& g = m_Groups[nGroup];
-  // The groups that carry several groups address each by its index only.
-  const bool bPlain = m_strModuleName != "H4" && m_strModuleName != "H5";
+  const bool bPlain = PlainForms(nGroup);
   const int nTask = nGroup == 1 ? m_nDesignTask2 : m_nDesignTask1;
   const bool bCandidates = !m_bCheckMode && nTask == 2;
   int nGrade = 0;

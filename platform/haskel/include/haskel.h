@@ -91,7 +91,8 @@ int HASKEL_SetSpuded(int session, int predrilled);
 int HASKEL_SetSpudedWithIndex(int session, int group, int predrilled);
 
 // Candidate sizes of a diameter design, per group: the reset empties the list; each add appends
-// one candidate and gives its 0-based number in *index; the values of a candidate: 0 … 4 as
+// one candidate and gives its 0-based number in *index (a candidate of the same diameters and
+// size is not added twice: its number is given); the values of a candidate: 0 … 4 as
 // HASKEL_SetFastenerValues, the forms …1988 (0 … 4) and …SIA (0 … 3) as the dowel values.
 int HASKEL_ResetDiameterToDesign(int session);
 int HASKEL_ResetDiameterToDesignWithIndex(int session, int group);

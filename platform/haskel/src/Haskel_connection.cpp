@@ -379,6 +379,18 @@ int AddCandidateOf(int session, int group, int* index, double d1, double d2, con
   c.d1 = d1;
   c.d2 = d2;
   c.size = size ? size : "";
+  // A candidate is one size: the same one again (the plain and the indexed form of group 0)
+  // answers the number it has.
+  for (std::size_t i = 0; i < g->candidates.size(); ++i)
+  {
+    const Candidate& o = g->candidates[i];
+    if (o.d1 == c.d1 && o.d2 == c.d2 && o.size == c.size)
+    {
+      if (index)
+        *index = static_cast<int>(i);
+      return 1;
+    }
+  }
   g->candidates.push_back(c);
   if (index)
     *index = static_cast<int>(g->candidates.size()) - 1;

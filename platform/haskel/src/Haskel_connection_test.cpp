@@ -210,6 +210,8 @@ TEST_F(HaskelConnectionLayer, MembersGroupsCandidatesAndLoadsAreKeptApart)
   int index = -1;
   HASKEL_AddDiameterToDesign(s, &index, 3.8, 0.0, "3.8x100");
   EXPECT_EQ(index, 0);
+  HASKEL_AddDiameterToDesignWithIndex(s, 0, &index, 3.8, 0.0, "3.8x100");   // the same candidate
+  EXPECT_EQ(index, 0);
   HASKEL_GetGroupValues(s, 2, nullptr, nullptr, nullptr, nullptr, nullptr, &candidates, nullptr);
   EXPECT_EQ(candidates, 3);
   HASKEL_ResetDiameterToDesignWithIndex(s, 2);
