@@ -61,9 +61,9 @@ BYTE WithDefaults(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData
   return run();
 }
 
-// An exception of a run becomes a message box with its text and the result 0.
-template <class Run>
-auto Guarded(Run run) -> decltype(run())
+}  // namespace
+
+int RunGuarded(const std::function<int()>& run)
 {
   try
   {
@@ -86,8 +86,6 @@ auto Guarded(Run run) -> decltype(run())
   }
   return 0;
 }
-
-}  // namespace
 
 BYTE RunCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult)
 {
@@ -197,28 +195,28 @@ extern "C" {
 
 BYTE CalculatePosition1(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult)
 {
-  return Guarded([&]() -> BYTE {
+  return static_cast<BYTE>(RunGuarded([&]() -> int {
     CConnectionCalc calc;
     return RunCalculatePosition1(calc, hInput, hData, hResult);
-  });
+  }));
 }
 
 BYTE CalculatePosition2(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, BYTE bAppend, int nReport)
 {
-  return Guarded([&]() -> BYTE {
+  return static_cast<BYTE>(RunGuarded([&]() -> int {
     CConnectionCalc calc;
     return RunCalculatePosition2(calc, hInput, hData, hResult, bAppend, nReport);
-  });
+  }));
 }
 
 int CreateWimbra()
 {
-  return Guarded([] { return Wimbra_Create2D(600, 400, 1); });
+  return RunGuarded([] { return Wimbra_Create2D(600, 400, 1); });
 }
 
 int DestroyWimbra()
 {
-  return Guarded([] { return Wimbra_Destroy(); });
+  return RunGuarded([] { return Wimbra_Destroy(); });
 }
 
 }  // extern "C"

@@ -5,6 +5,8 @@
 #include <trelm.h>
 #include <windows.h>
 
+#include <functional>
+
 class CConnectionCalc;
 
 // Calculates one connection: nonzero when it was calculated.
@@ -13,6 +15,10 @@ BYTE RunCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HAN
 // the caller holds open (bAppend); nonzero on success.
 BYTE RunCalculatePosition2(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult,
                            BYTE bAppend, int nReport);
+
+// The guard of every export: an exception leaving the run becomes a message box with its text and
+// the result 0; nothing leaves the export.
+int RunGuarded(const std::function<int()>& run);
 
 extern "C" {
 __attribute__((visibility("default"))) BYTE CalculatePosition1(TRELM_HANDLE hInput, TRELM_HANDLE hData,
