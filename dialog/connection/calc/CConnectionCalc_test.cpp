@@ -80,8 +80,8 @@ class ConnectionFrame : public testing::Test
 protected:
   // A lap joint, own ("TIRSK") or of the member program ("STAB", code 21), EN 1995 with the
   // German annex; load cases in the data element.
-  void Prepare(bool own, std::initializer_list<double> normalForces) { Prepare(d, own, normalForces); }
-  void Prepare(CallDocument& d, bool own, std::initializer_list<double> normalForces)
+  void Prepare(bool own, const std::vector<double>& normalForces) { Prepare(d, own, normalForces); }
+  void Prepare(CallDocument& d, bool own, const std::vector<double>& normalForces)
   {
     TRELM_SetString(d.input, "progname", own ? "TIRSK" : "STAB");
     TRELM_SetString(d.input, "modulename", "H2");
@@ -194,12 +194,7 @@ TEST_F(ConnectionFrame, SecondCalculationReplacesResultsAndSummary)
 
   // An own position keeps its results in the result element, with one summary too.
   CallDocument own;
-  calc.m_hInput = own.input;
-  calc.m_hData = own.data;
-  calc.m_hResult = own.result;
-  calc.m_bOwnProgram = true;
-  TRELM_SetString(own.input, "progname", "TIRSK");
-  TRELM_SetString(own.input, "modulename", "H2");
+  Prepare(own, true, {});
   ASSERT_TRUE(calc.CalcLapJoint());
   ASSERT_TRUE(calc.CalcLapJoint());
   EXPECT_EQ(CallDocument::Count(own.result, "result"), 1);
@@ -219,15 +214,7 @@ TEST_F(ConnectionFrame, LoadCasesWithoutForce)
   for (const Case& c : cases)
   {
     CallDocument doc;
-    calc.m_hInput = doc.input;
-    calc.m_hData = doc.data;
-    calc.m_hResult = doc.result;
-    calc.m_bOwnProgram = false;
-    TRELM_SetString(doc.input, "progname", "STAB");
-    TRELM_SetInt(doc.input, "calc", 21);
-    TRELM_SetInt(doc.data, "Anzahl", static_cast<int>(c.forces.size()));
-    for (std::size_t i = 0; i < c.forces.size(); ++i)
-      CallDocument::Load(doc.data, static_cast<int>(i), c.forces[i], 0, 0, 2, false);
+    Prepare(doc, false, c.forces);
     ASSERT_TRUE(calc.CalcLapJoint());
     const int all = TRELM_FindFirstChild(doc.result, "all");
     EXPECT_EQ(TRELM_GetInt(all, "maxLF"), c.maxLF);
@@ -251,12 +238,7 @@ TEST_F(ConnectionFrame, PlausibilityMessages)
 
   // Another program's position stops before its session.
   CallDocument other;
-  calc.m_hInput = other.input;
-  calc.m_hData = other.data;
-  calc.m_hResult = other.result;
-  calc.m_bOwnProgram = false;
-  TRELM_SetString(other.input, "progname", "STAB");
-  TRELM_SetInt(other.input, "calc", 21);
+  Prepare(other, false, {});
   LibraryTrace trace;
   EXPECT_FALSE(calc.CalcLapJoint());
   EXPECT_EQ(CallDocument::Count(other.result, "error"), 2);

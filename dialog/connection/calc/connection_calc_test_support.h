@@ -2,7 +2,7 @@
 // the design library's call trace split into lines.
 #pragma once
 
-#include <haskel.h>
+#include <haskel_trace.h>
 #include <trelm.h>
 
 #include <cstdlib>
@@ -26,21 +26,7 @@ public:
   LibraryTrace(const LibraryTrace&) = delete;
   LibraryTrace& operator=(const LibraryTrace&) = delete;
 
-  std::vector<std::string> Lines() const
-  {
-    const int n = HASKEL_GetTrace(nullptr, 0);
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    HASKEL_GetTrace(text.data(), n + 1);
-    text.resize(static_cast<std::size_t>(n));
-    std::vector<std::string> lines;
-    for (std::size_t pos = 0; pos < text.size();)
-    {
-      const std::size_t end = text.find('\n', pos);
-      lines.push_back(text.substr(pos, end - pos));
-      pos = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-  }
+  std::vector<std::string> Lines() const { return HaskelTraceLines(); }
   // The arguments of the calls of one name (without the name and the handle), of one session
   // or of all (0).
   std::vector<std::string> Calls(const std::string& name, int session = 0) const
@@ -72,7 +58,6 @@ private:
     const std::size_t a = line.find(' ');
     return a != std::string::npos && std::atoi(line.c_str() + a + 1) == session;
   }
-public:
 };
 
 // A document with the input element (and its "anschluss"), a data element and a result element.

@@ -1,6 +1,7 @@
 // The connection layer of the design library: sessions of the connection kinds, the design values
 // worked by hand from EN 1995-1-1 with the German annex, and the call trace.
 #include <haskel.h>
+#include <haskel_trace.h>
 
 #include <gtest/gtest.h>
 
@@ -37,22 +38,6 @@ protected:
   }
   int s;
 };
-
-std::vector<std::string> TraceLines()
-{
-  const int n = HASKEL_GetTrace(nullptr, 0);
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  HASKEL_GetTrace(text.data(), n + 1);
-  text.resize(static_cast<std::size_t>(n));
-  std::vector<std::string> lines;
-  for (std::size_t pos = 0; pos < text.size();)
-  {
-    const std::size_t end = text.find('\n', pos);
-    lines.push_back(text.substr(pos, end - pos));
-    pos = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
 
 TEST_F(HaskelConnectionLayer, ModificationFactorsAndDesignStrengths)
 {
@@ -311,7 +296,7 @@ TEST_F(HaskelConnectionLayer, CallTrace)
   const std::vector<std::string> expected = {"HASKEL_SetBeam " + h + " 0 8 20 \"NH\" 0.523599",
                                              "HASKEL_SetLoadcase2 " + h + " 1.5 -2 0 3",
                                              "HASKEL_AddDiameterToDesign " + h + " 3.8 0 \"3.8x100\""};
-  EXPECT_EQ(TraceLines(), expected);
+  EXPECT_EQ(HaskelTraceLines(), expected);
 
   // A short buffer takes what fits and a zero; the answer is the whole length.
   char buf[8];
