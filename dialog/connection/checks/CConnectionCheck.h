@@ -52,6 +52,8 @@ public:
   int CheckScrewApproval(int nFirst, int nSecond, int nGroup);
 
 protected:
+  // The load case i of the data element ("lasten_%ld"), 0 when it is missing.
+  TRELM_HANDLE LoadCase(int i) const;
   // Codes of a message: section, block and row (the column is 1).
   struct Codes
   {
@@ -104,6 +106,9 @@ protected:
   // A rafter of the roof from plain values: width "b_Sp" of the input, height of the data
   // element, material and angle (degrees) of the input.
   void SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR pszMaterial, LPCTSTR pszAngle);
+  // The detail's rafter as member 0: the own position's member child of that name, or the roof's
+  // plain values of the left rafter.
+  void SetupRafter(LPCTSTR pszOwnName);
   // A roof's fastener selection by kind, type and size index (negative ones as 0).
   void SelectRoofFastener(CVerbind& group, LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize);
 

@@ -235,11 +235,9 @@ void CConnectionCheck::ForEachLoadCase(CPlausiMessageList* pMessages, BOOL bCall
     return;
   const int nCases = TRELM_GetInt(m_hData, pszCount);
   bool bLoaded = false;
-  CString strName;
   for (int i = 0; i < nCases; ++i)
   {
-    strName.Format("lasten_%ld", static_cast<long>(i));
-    const TRELM_HANDLE hCase = TRELM_FindFirstChild(m_hData, strName);
+    const TRELM_HANDLE hCase = LoadCase(i);
     if (!hCase)
       continue;
     double dSum = 0.0;
@@ -252,6 +250,14 @@ void CConnectionCheck::ForEachLoadCase(CPlausiMessageList* pMessages, BOOL bCall
   }
   if (!bLoaded)
     AddMessage(pMessages, 3, nSection, nBlock, 0, 0);
+}
+
+void CConnectionCheck::SetupRafter(LPCTSTR pszOwnName)
+{
+  if (m_bOwnProgram)
+    SetupMember(m_hInput, 0, pszOwnName, 0);
+  else
+    SetupRoofRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
 }
 
 void CConnectionCheck::SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR pszMaterial, LPCTSTR pszAngle)

@@ -23,15 +23,14 @@ void CConnectionCheck::CheckCollarBeam(CPlausiMessageList* pMessages, BOOL bCall
   CBauteil& rafter = m_Members[0];
   CBauteil& collar = m_Members[1];
   CBauteil& straps = m_Members[2];
+  SetupRafter("Sparren_Kehl");
   if (bOwn)
   {
-    SetupMember(m_hInput, 0, "Sparren_Kehl", 0);
     SetupMember(m_hInput, 1, "Kehlbalken", 0);
     SetupMember(m_hInput, 2, "Laschen", 0);
   }
   else
   {
-    SetupRoofRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
     collar.b = CDouble::CreateFromStore(m_hInput, "b_Kb");
     // The calculation's data carry the depth of the collar beam of this index.
     if (TRELM_DoesAttributeExist(m_hData, "h_Kb1") || TRELM_DoesAttributeExist(m_hData, "h_Kb2"))
@@ -80,6 +79,15 @@ void CConnectionCheck::CheckCollarBeam(CPlausiMessageList* pMessages, BOOL bCall
     TestSizeGiven(pMessages, 2, 3, 2, 4, 6);
   NoteKerto(pMessages, {{0, {3, 0, 14}}, {1, {3, 1, 14}}, {2, {3, 2, 14}}});
 
+  // The counts of a group given: rows and columns, and two fasteners but of special dowels.
+  const auto testCounts = [&](const CVerbind& g, int nBlock) {
+    if (g.AnzF <= 0)
+      AddMessage(pMessages, 27, 3, nBlock, 5, 1);
+    if (g.AnzS <= 0)
+      AddMessage(pMessages, 27, 3, nBlock, 6, 1);
+    if (!g.IsSpecialDowel() && g.AnzF * g.AnzS < 2)
+      AddMessage(pMessages, 79, 3, nBlock, 5, 1);
+  };
   // Counts of group 0; when the count is designed, the least number must fit on the rafter.
   if (DesignTask(0, 1))
   {
@@ -96,23 +104,9 @@ void CConnectionCheck::CheckCollarBeam(CPlausiMessageList* pMessages, BOOL bCall
     }
   }
   else
-  {
-    if (g0.AnzF <= 0)
-      AddMessage(pMessages, 27, 3, 3, 5, 1);
-    if (g0.AnzS <= 0)
-      AddMessage(pMessages, 27, 3, 3, 6, 1);
-    if (!g0.IsSpecialDowel() && g0.AnzF * g0.AnzS < 2)
-      AddMessage(pMessages, 79, 3, 3, 5, 1);
-  }
+    testCounts(g0, 3);
   if (bStraps && !DesignTask(1, 1))
-  {
-    if (g1.AnzF <= 0)
-      AddMessage(pMessages, 27, 3, 4, 5, 1);
-    if (g1.AnzS <= 0)
-      AddMessage(pMessages, 27, 3, 4, 6, 1);
-    if (!g1.IsSpecialDowel() && g1.AnzF * g1.AnzS < 2)
-      AddMessage(pMessages, 79, 3, 4, 5, 1);
-  }
+    testCounts(g1, 4);
 
   if (bOwn && g0.IsBolt())
     AddMessage(pMessages, 41, 3, 3, 0, 1, 0);

@@ -66,16 +66,7 @@ protected:
   static void RunTable(RoofDetail::Caller caller, int nNorm, int nNAD, const std::function<void(RoofDetail&)>& base,
                        const std::vector<DetailCase>& cases)
   {
-    for (const DetailCase& c : cases)
-    {
-      RoofDetail d(caller, 2, nNorm, nNAD);
-      base(d);
-      if (c.change)
-        c.change(d);
-      BYTE result = 2;
-      EXPECT_EQ(d.Run(c.bCallerData, &result), DescribeMessages(c.expected)) << c.name;
-      EXPECT_EQ(result, c.expected.empty() ? TRUE : FALSE) << c.name;
-    }
+    RunDetailCases(caller, 2, nNorm, nNAD, base, cases);
   }
 };
 

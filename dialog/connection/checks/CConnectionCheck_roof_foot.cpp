@@ -5,10 +5,7 @@
 void CConnectionCheck::CheckFootPoint(CPlausiMessageList* pMessages, BOOL bCallerData)
 {
   const bool bOwn = m_bOwnProgram;
-  if (bOwn)
-    SetupMember(m_hInput, 0, "Sparren_Fuss", 0);
-  else
-    SetupRoofRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
+  SetupRafter("Sparren_Fuss");
   SetupMember(m_hInput, 1, "Fusspfette", 0);
   const CBauteil& rafter = m_Members[0];
   const double tv = TRELM_GetDouble(m_hInput, "tv");   // notch depth, 0: not notched (cm)

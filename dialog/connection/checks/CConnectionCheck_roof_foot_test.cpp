@@ -72,16 +72,7 @@ protected:
   }
   static void RunTable(RoofDetail::Caller caller, int nNorm, int nNAD, const std::vector<DetailCase>& cases)
   {
-    for (const DetailCase& c : cases)
-    {
-      RoofDetail d(caller, 4, nNorm, nNAD);
-      Base(d);
-      if (c.change)
-        c.change(d);
-      BYTE result = 2;
-      EXPECT_EQ(d.Run(c.bCallerData, &result), DescribeMessages(c.expected)) << c.name;
-      EXPECT_EQ(result, c.expected.empty() ? TRUE : FALSE) << c.name;
-    }
+    RunDetailCases(caller, 4, nNorm, nNAD, Base, cases);
   }
 };
 

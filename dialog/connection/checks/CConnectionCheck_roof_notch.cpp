@@ -11,10 +11,7 @@ bool CConnectionCheck::CheckNotch(CPlausiMessageList* pMessages, BOOL bCallerDat
   if (!hAnchor && bOwn)
     return false;
 
-  if (bOwn)
-    SetupMember(m_hInput, 0, "Sparren_Auskl", 0);
-  else
-    SetupRoofRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
+  SetupRafter("Sparren_Auskl");
   SetupMember(m_hInput, 1, "Mittelpfette", 1);
   const CBauteil& rafter = m_Members[0];
 

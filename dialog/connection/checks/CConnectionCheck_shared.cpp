@@ -51,6 +51,13 @@ bool Admitted(const ProductScrew& screw, const CString& strKind)
 
 }  // namespace
 
+TRELM_HANDLE CConnectionCheck::LoadCase(int i) const
+{
+  CString strName;
+  strName.Format("lasten_%ld", static_cast<long>(i));
+  return TRELM_FindFirstChild(m_hData, strName);
+}
+
 void CConnectionCheck::SetGoverningMinimumDistances(int nGroup)
 {
   if (nGroup < 0 || nGroup >= 5)
@@ -108,11 +115,9 @@ void CConnectionCheck::SetGoverningMinimumDistances(int nGroup)
     p->SetValue(0.0);
   const CDouble fx(g.m_Fx), fy(g.m_Fy), m(g.m_M);
   double maxAup = 0.0, maxArp = 0.0, maxAus = 0.0, maxArs = 0.0;
-  CString strName;
   for (int i = 0; i < nCases; ++i)
   {
-    strName.Format("lasten_%ld", static_cast<long>(i));
-    const TRELM_HANDLE hCase = TRELM_FindFirstChild(m_hData, strName);
+    const TRELM_HANDLE hCase = LoadCase(i);
     if (!hCase)
       continue;
     const double N = TRELM_GetDouble(hCase, "Nb"), Q = TRELM_GetDouble(hCase, "Qz"), M = TRELM_GetDouble(hCase, "My");

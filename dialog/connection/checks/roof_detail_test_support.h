@@ -212,3 +212,20 @@ struct DetailCase
   std::vector<ExpectedMessage> expected;
   BOOL bCallerData = FALSE;
 };
+
+// Each case on a fresh detail of the caller's kind, "calc" and norm, set up by base and the
+// case's change: the messages and the check's result (true exactly without messages).
+inline void RunDetailCases(RoofDetail::Caller caller, int nCalc, int nNorm, int nNAD,
+                           const std::function<void(RoofDetail&)>& base, const std::vector<DetailCase>& cases)
+{
+  for (const DetailCase& c : cases)
+  {
+    RoofDetail d(caller, nCalc, nNorm, nNAD);
+    base(d);
+    if (c.change)
+      c.change(d);
+    BYTE result = 2;
+    EXPECT_EQ(d.Run(c.bCallerData, &result), DescribeMessages(c.expected)) << c.name;
+    EXPECT_EQ(result, c.expected.empty() ? TRUE : FALSE) << c.name;
+  }
+}
