@@ -5,7 +5,6 @@
 #include "sketch_integer_geometry.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -16,18 +15,6 @@ constexpr INT_PTR kTetrisStart = 150;
 constexpr INT_PTR kTetrisGrowth = 100;
 constexpr int kRegionListStart = 501;
 constexpr int kRegionListGrowth = 20;
-
-// Truncation toward zero into an int; values beyond the range stop at its ends, NaN gives 0.
-int Trunc(double v)
-{
-  if (!(v == v))
-    return 0;
-  if (v >= 2147483647.0)
-    return INT_MAX;
-  if (v <= -2147483648.0)
-    return INT_MIN;
-  return static_cast<int>(v);
-}
 
 bool SamePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 
@@ -40,10 +27,10 @@ bool IsZeroDivisor(double v) { return std::fabs(v) < 1e-12; }
 C1Tetris::C1Rect::C1Rect() : m_corner{} {}
 
 C1Tetris::C1Rect::C1Rect(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3)
-    : m_corner{{Trunc(x0 * kBoxScale), Trunc(y0 * kBoxScale)},
-               {Trunc(x1 * kBoxScale), Trunc(y1 * kBoxScale)},
-               {Trunc(x2 * kBoxScale), Trunc(y2 * kBoxScale)},
-               {Trunc(x3 * kBoxScale), Trunc(y3 * kBoxScale)}}
+    : m_corner{{TruncToInt(x0 * kBoxScale), TruncToInt(y0 * kBoxScale)},
+               {TruncToInt(x1 * kBoxScale), TruncToInt(y1 * kBoxScale)},
+               {TruncToInt(x2 * kBoxScale), TruncToInt(y2 * kBoxScale)},
+               {TruncToInt(x3 * kBoxScale), TruncToInt(y3 * kBoxScale)}}
 {
   BuildRegion();
 }
@@ -165,7 +152,7 @@ int SegmentBoxCorners(int x1, int y1, int x2, int y2, int kind, int side, int di
   const double s = side, D = distance;
   const double sa = std::sin(a), ca = std::cos(a);
   const POINT A{x1, y1};
-  const auto at = [](double x, double y) { return POINT{Trunc(x), Trunc(y)}; };
+  const auto at = [](double x, double y) { return POINT{TruncToInt(x), TruncToInt(y)}; };
   p = q = r = t = A;
   switch (kind)
   {
@@ -196,10 +183,10 @@ int SegmentBoxCorners(int x1, int y1, int x2, int y2, int kind, int side, int di
     {
       // Steep boxes keep at most 1.3 times their height across.
       const auto limited = [](int v, int height) {
-        const int most = Trunc(1.3 * std::fabs(static_cast<double>(height)));
+        const int most = TruncToInt(1.3 * std::fabs(static_cast<double>(height)));
         return v < 0 ? std::max(v, -most) : std::min(v, most);
       };
-      const int H1 = limited(Trunc(h1 / sa), h1), H2 = limited(Trunc(h2 / sa), h2);
+      const int H1 = limited(TruncToInt(h1 / sa), h1), H2 = limited(TruncToInt(h2 / sa), h2);
       p = at(x1 - s * D / sa, y1);
       q = at(static_cast<double>(p.x) - H1, y1);
       r = at(x2 - s * D / sa, y2);
@@ -209,7 +196,7 @@ int SegmentBoxCorners(int x1, int y1, int x2, int y2, int kind, int side, int di
   case 4:
   case 14: // level
   {
-    const double base = static_cast<double>(std::min(y1, y2)) - Trunc(ca * s * D);
+    const double base = static_cast<double>(std::min(y1, y2)) - TruncToInt(ca * s * D);
     p = at(x1, base);
     r = at(x2, base);
     q = at(x1, base - h1);
@@ -219,7 +206,7 @@ int SegmentBoxCorners(int x1, int y1, int x2, int y2, int kind, int side, int di
   case 5:
   case 15: // upright
   {
-    const double base = static_cast<double>(std::min(x1, x2)) - Trunc(sa * s * D);
+    const double base = static_cast<double>(std::min(x1, x2)) - TruncToInt(sa * s * D);
     p = at(base, y1);
     r = at(base, y2);
     q = at(base - h1, y1);
@@ -256,20 +243,20 @@ double C1Tetris::AddSegmentBox(int kind, double x1, double y1, double x2, double
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  const int X1 = Trunc(10000 * x1), Y1 = Trunc(10000 * y1), X2 = Trunc(10000 * x2), Y2 = Trunc(10000 * y2);
-  const int STEP = Trunc(10000 * step);
+  const int X1 = TruncToInt(10000 * x1), Y1 = TruncToInt(10000 * y1), X2 = TruncToInt(10000 * x2), Y2 = TruncToInt(10000 * y2);
+  const int STEP = TruncToInt(10000 * step);
   const double a = std::atan2(static_cast<double>(Y1) - Y2, static_cast<double>(X2) - X1);
   const double L = std::hypot(static_cast<double>(X2) - X1, static_cast<double>(Y2) - Y1);
   // A length that is not positive gives no scale along the segment: the box shrinks to its start.
   const double f = length > 0 && std::isfinite(L / length) ? L / length : 0.0;
   const int sideSign = side == -1 ? -1 : 1;
-  const POINT PS{Trunc(X1 + std::cos(a) * f * from), Trunc(Y1 - std::sin(a) * f * from)};
-  const POINT PE{Trunc(X1 + std::cos(a) * f * to), Trunc(Y1 - std::sin(a) * f * to)};
+  const POINT PS{TruncToInt(X1 + std::cos(a) * f * from), TruncToInt(Y1 - std::sin(a) * f * from)};
+  const POINT PE{TruncToInt(X1 + std::cos(a) * f * to), TruncToInt(Y1 - std::sin(a) * f * to)};
   int row = 1;
   double accumulated = 0;
   for (;;)
   {
-    const int D = Trunc(accumulated + offset);
+    const int D = TruncToInt(accumulated + offset);
     POINT p, q, r, t;
     SegmentBoxCorners(PS.x, PS.y, PE.x, PE.y, kind, sideSign, D, STEP, STEP, p, q, r, t);
     const C1Rect candidate(p.x, p.y, q.x, q.y, t.x, t.y, r.x, r.y);

@@ -29,6 +29,19 @@ bool SamePlanPoint(double x1, double y1, double x2, double y2)
   return IsEqualToDecimals(x1, x2, 4) && IsEqualToDecimals(y1, y2, 4);
 }
 
+// Saves the style, then stores and sets the fill style of a load figure: the load colour, kind 4,
+// width 0 and the figure's fill colour.
+void EnterLoadFillStyle(SketchPainter& p, CPlavox2D* c)
+{
+  p.SaveStyle();
+  SketchStyle& s = p.Style();
+  s.colour = s.loadColour;
+  s.kind = 4;
+  s.fillColour = kLoadFill;
+  s.width = 0;
+  c->SetStyle(static_cast<long>(s.loadColour), 4, 0, s.styleFlag);
+}
+
 struct Floats3
 {
   float v[3];
@@ -86,12 +99,7 @@ void SketchPainter::DrawAreaLoad(CPlavox2D* c, XY p1, XY p2, double reference, d
   const XY Q4 = pt[4];
   XY& Q5 = pt[5];
 
-  SaveStyle();
-  m_current.colour = m_current.loadColour;
-  m_current.kind = 4;
-  m_current.fillColour = kLoadFill;
-  m_current.width = 0;
-  c->SetStyle(static_cast<long>(m_current.loadColour), 4, 0, m_current.styleFlag);
+  EnterLoadFillStyle(*this, c);
   const XYVector trapezoid{Q1, Q2, Q5, Q4};
   SetObjectMark(c, objectId);
   DrawPolygon(c, trapezoid);
@@ -147,12 +155,7 @@ void SketchPainter::DrawPointLoad(CPlavox2D* c, XY point, double reference, doub
   if (pt[2].y + t > B)
     pt[2].y = B - t;
   RotateAndMovePointArray(pt, 3, angle, point.x, point.y);
-  SaveStyle();
-  m_current.colour = m_current.loadColour;
-  m_current.kind = 4;
-  m_current.fillColour = kLoadFill;
-  m_current.width = 0;
-  c->SetStyle(static_cast<long>(m_current.loadColour), 4, 0, m_current.styleFlag);
+  EnterLoadFillStyle(*this, c);
   SetLineStyle(c, m_current.loadColour, 0, m_current.loadColour, 0);
   if (q < 0)
     std::swap(pt[0], pt[1]);

@@ -11,18 +11,6 @@ namespace
 // The quarter turn of the constructed points: this number, not pi/2.
 constexpr double kQuarterTurn = 1.570795;
 
-// Truncation toward zero into an int; values beyond the range stop at its ends, NaN gives 0.
-int Trunc(double v)
-{
-  if (!(v == v))
-    return 0;
-  if (v >= 2147483647.0)
-    return INT_MAX;
-  if (v <= -2147483648.0)
-    return INT_MIN;
-  return static_cast<int>(v);
-}
-
 double Angle(double x1, double y1, double x2, double y2) { return std::atan2(y1 - y2, x2 - x1); }
 
 double AngleAt(double ax, double ay, double bx, double by, double cx, double cy)
@@ -35,14 +23,25 @@ double AngleAt(double ax, double ay, double bx, double by, double cx, double cy)
 
 void AlongAndAcross(POINT& out, double x, double y, double a, int along, int across)
 {
-  const int px = Trunc(x + along * std::cos(a)), py = Trunc(y - along * std::sin(a));
-  out.x = Trunc(px + across * std::cos(kQuarterTurn - a));
-  out.y = Trunc(py + across * std::sin(kQuarterTurn - a));
+  const int px = TruncToInt(x + along * std::cos(a)), py = TruncToInt(y - along * std::sin(a));
+  out.x = TruncToInt(px + across * std::cos(kQuarterTurn - a));
+  out.y = TruncToInt(py + across * std::sin(kQuarterTurn - a));
 }
 } // namespace
 
 inline namespace sketch_geometry
 {
+int TruncToInt(double v)
+{
+  if (!(v == v))
+    return 0;
+  if (v >= 2147483647.0)
+    return INT_MAX;
+  if (v <= -2147483648.0)
+    return INT_MIN;
+  return static_cast<int>(v);
+}
+
 double PointAngle(int x1, int y1, int x2, int y2) { return Angle(x1, y1, x2, y2); }
 
 double PointAngleDegrees(int x1, int y1, int x2, int y2) { return PointAngle(x1, y1, x2, y2) * 180.0 / 3.14159; }
@@ -76,8 +75,8 @@ int TwoPointsAlongAndAcross(int x1, int y1, int x2, int y2, int along, int acros
 
 void InterpolatePoint(POINT& out, int x1, int y1, int x2, int y2, double t)
 {
-  out.x = Trunc(x1 + (static_cast<double>(x2) - x1) * t);
-  out.y = Trunc(y1 + (static_cast<double>(y2) - y1) * t);
+  out.x = TruncToInt(x1 + (static_cast<double>(x2) - x1) * t);
+  out.y = TruncToInt(y1 + (static_cast<double>(y2) - y1) * t);
 }
 
 void RotatePointAbout(POINT& out, int cx, int cy, double angle, int px, int py)
@@ -85,8 +84,8 @@ void RotatePointAbout(POINT& out, int cx, int cy, double angle, int px, int py)
   // Through the distance and the angle seen from the centre, measured from the negative x axis.
   const double d = PointDistance(cx, cy, px, py);
   const double beta = std::atan2(static_cast<double>(py) - cy, static_cast<double>(cx) - px);
-  out.x = Trunc(cx - d * std::cos(beta + angle));
-  out.y = Trunc(cy + d * std::sin(beta + angle));
+  out.x = TruncToInt(cx - d * std::cos(beta + angle));
+  out.y = TruncToInt(cy + d * std::sin(beta + angle));
 }
 
 int RotatePointsAbout(int cx, int cy, double angle, POINT* points, int count)
@@ -152,8 +151,8 @@ void PerpendicularFoot(POINT& out, int x1, int y1, int x2, int y2, int px, int p
     return;
   }
   const double t = ((px - static_cast<double>(x1)) * dx + (py - static_cast<double>(y1)) * dy) / length2;
-  out.x = Trunc(x1 + t * dx);
-  out.y = Trunc(y1 + t * dy);
+  out.x = TruncToInt(x1 + t * dx);
+  out.y = TruncToInt(y1 + t * dy);
 }
 
 int RectanglesOverlap(RECT a, RECT b)
@@ -178,15 +177,15 @@ RECT FitRectToAspect(RECT rect, double width, double height)
   if (!(W > 0 && H > 0 && width > 0 && height > 0))
     return rect;
   if (width / height >= W / H)
-    rect.top = Trunc(rect.bottom - std::trunc(W * height / width));
+    rect.top = TruncToInt(rect.bottom - std::trunc(W * height / width));
   else
-    rect.right = Trunc(rect.left + std::trunc(H * width / height));
+    rect.right = TruncToInt(rect.left + std::trunc(H * width / height));
   return rect;
 }
 
 int RoundInt(double x)
 {
-  const int t = Trunc(x);
+  const int t = TruncToInt(x);
   const double f = x - t;
   if (f > 0.5)
     return t + 1;
@@ -252,9 +251,9 @@ CString FormatMagnitude(double x)
   else if (x < 100)
     text.Format("%5.1f", x);
   else if (x < 1000)
-    text.Format("%6d", Trunc(x));
+    text.Format("%6d", TruncToInt(x));
   else if (x < 10000)
-    text.Format("%7d", Trunc(x));
+    text.Format("%7d", TruncToInt(x));
   else
     text.Format("%8.2f", x);
   text.Trim();

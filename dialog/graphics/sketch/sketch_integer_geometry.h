@@ -49,6 +49,8 @@ int RectanglesOverlap(RECT a, RECT b);
 RECT FitRectToAspect(RECT rect, double width, double height);
 
 // ---- Numbers
+// Truncation toward zero into an int; values beyond its range stop at its ends, NaN gives 0.
+int TruncToInt(double v);
 // The nearest integer; a fraction of exactly one half goes toward zero.
 int RoundInt(double x);
 BOOL IsNearInteger(double a, double tol);
