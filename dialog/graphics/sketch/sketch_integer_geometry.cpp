@@ -187,9 +187,10 @@ int RoundInt(double x)
 {
   const int t = TruncToInt(x);
   const double f = x - t;
-  if (f > 0.5)
+  // Beyond the range of int the ends stay where they are.
+  if (f > 0.5 && t < INT_MAX)
     return t + 1;
-  if (f < -0.5)
+  if (f < -0.5 && t > INT_MIN)
     return t - 1;
   return t;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -145,6 +146,10 @@ TEST(SketchIntegerGeometry, RoundingAndTolerances)
   } rounding[] = {{0.5, 0}, {0.51, 1}, {-0.51, -1}, {2.5, 2}, {2.6, 3}, {-2.5, -2}, {-2.6, -3}, {0.0, 0}};
   for (const auto& k : rounding)
     EXPECT_EQ(RoundInt(k.x), k.r) << k.x;
+  // Values beyond the range of int stop at its ends.
+  EXPECT_EQ(RoundInt(1e300), INT_MAX);
+  EXPECT_EQ(RoundInt(-1e300), INT_MIN);
+  EXPECT_EQ(RoundInt(std::nan("")), 0);
   EXPECT_TRUE(IsNearInteger(2.9995, 0.001));
   EXPECT_TRUE(IsNearInteger(-3.0004, 0.001));
   EXPECT_TRUE(IsNearInteger(4.0, 0.001));
