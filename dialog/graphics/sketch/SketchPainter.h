@@ -144,6 +144,57 @@ public:
   void DrawTriangleSymbolOfSize(CPlavox2D* c, XY tip, double direction, double size);
   void DrawStyledRectangle(CPlavox2D* c, XY corner1, XY corner2);
 
+  // ---- Arrows and symbols (2D)
+  // A line from tail to tip with a filled head at the tip (half-width a third of the head
+  // length); an id other than 0 numbers it. Leaves the saved style alone.
+  void DrawArrowLine(CPlavox2D* c, double x1, double y1, double x2, double y2, double headLength, long objectId);
+  // An arc about the centre from start, counter-clockwise by the sweep (degrees), ending in a
+  // head of headPercent of the radius (negative: 60). Id -1: no object calls at all.
+  void DrawMomentArrow(CPlavox2D* c, XY centre, XY start, double sweep, double headPercent, long objectId);
+  // A bolt from the side: its point at p2, the shank to p1, the head beyond p1.
+  void DrawBoltSymbol(CPlavox2D* c, XY p1, XY p2, double shankWidth, double headHeight);
+  void DrawCircleAt(CPlavox2D* c, double x, double y, double diameter);
+
+  // ---- Dimensions and angles (angles in radians)
+  // Placement (a, b) is the offset of the dimension line from the two points; a negative a
+  // moves both points left by 1 - a and passes a = 1. A text offset <= 0: half the text height.
+  void DrawDimension(CPlavox2D* c, double x1, double y1, double x2, double y2, double a, double b,
+                     const char* text, long objectId, double textOffset, short textPosition);
+  void DrawDimensionAuto(CPlavox2D* c, double x1, double y1, double x2, double y2, const char* text,
+                         long objectId, double textOffset, short textPosition);
+  // An angle mark at the vertex (x1, y1) from the leg ending at (x2, y2); an empty text writes
+  // the angle in degrees with two decimals and the degree sign. Below 0.5 degrees nothing.
+  void DrawAngle(CPlavox2D* c, double x1, double y1, double x2, double y2, double angle, const char* text,
+                 long objectId);
+  void DrawOutlineDimensioned(CPlavox2D* c, XY centre, double angle, double width, double height);
+  // A dimension whose id is 0 or whose text is empty is left out.
+  void DrawOutlineDimensionedEx(CPlavox2D* c, XY centre, double angle, double width, double height,
+                                BOOL dimensions, double offset, const char* text1, long id1, const char* text2,
+                                long id2, const char* text3, long id3);
+
+  // ---- Load figures: the reference value maps to the full size; percent sizes the heads
+  // (negative: the routine's default). DrawArrow3D and DrawAreaLoad3D leave the style alone.
+  // angle: radians, tilt of the load direction against the stretch's normal.
+  void DrawAreaLoad(CPlavox2D* c, XY p1, XY p2, double reference, double size, double value1, double value2,
+                    double angle, long objectId, const char* text1, const char* text2, double percent);
+  // angle: radians; 0 stands the arrow above the point, pointing down at it.
+  void DrawPointLoad(CPlavox2D* c, XY point, double reference, double size, double value, double angle,
+                     long objectId, const char* text, double percent);
+  // angle: degrees, -1 the stretch's own inclination; non-positive values are not drawn.
+  void DrawLineLoad(CPlavox2D* c, XY p1, XY p2, double reference, double size, double value1, double value2,
+                    double angle, long objectId, const char* text1, const char* text2, double percent);
+  // angle: degrees (0, 90, 180, 270 place the label), -1 counts as 0; labelPlacement: the flags
+  // of DrawTextCentered.
+  void DrawPointLoadArrow(CPlavox2D* c, XY point, double reference, double size, double value, double angle,
+                          long objectId, const char* text, double percent, BOOL doubleArrow, int labelPlacement);
+  void DrawAreaLoad3D(CPlavox3D* c, XYZ p1, XYZ p2, double reference, double size, double value1, double value2,
+                      XYZ direction, const char* text1, const char* text2, double percent);
+  // The value only decides whether the arrow is drawn; it always has the length size.
+  void DrawArrow3D(CPlavox3D* c, XYZ point, double unused, double size, double value, XYZ direction,
+                   const char* text, double percent);
+  // A load arrow against every non-zero axis of axes.
+  void DrawLoadArrow3D(CPlavox3D* c, XYZ point, XYZ axes, double length);
+
 private:
   void DrawLabelAt(CPlavox2D* c, XY point, double angle, const char* text, int objectId);
 

@@ -1,12 +1,17 @@
 // plavox_demo_sheet: draws every sketch primitive and symbol onto a 2D sheet and a small 3D
-// scene and writes them as pictures for a person to look at.
-//   plavox_demo_sheet [folder]   writes demo_2d.emf/.png/.svg, demo_message.png, demo_3d.bmp/.png
+// scene, and the arrows, dimensions, load figures, state-line diagrams and label rows onto a
+// second sheet, and writes them as pictures for a person to look at.
+//   plavox_demo_sheet [folder]   writes demo_2d.emf/.png/.svg, demo_message.png, demo_3d.bmp/.png,
+//                                demo_loads.emf/.png/.svg
+#include "C1Tetris.h"
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "ColourScheme.h"
 #include "PlavoxControl.h"
 #include "SketchPainter.h"
+#include "StateLineDiagram.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -135,6 +140,150 @@ void Scene3D(CPlavox3D& c)
   p.Refresh3D(&c);
 }
 
+// ---- The sheet of arrows, dimensions, load figures, state-line diagrams and label rows ----------
+
+void Caption(SketchPainter& p, CPlavox2D& c, double x, double y, const char* text)
+{
+  p.SetLineStyle(&c, 0, 0, 0, 3);
+  p.DrawLabel(&c, XY{x, y}, text, 0);
+}
+
+void Beam(SketchPainter& p, CPlavox2D& c, XY a, XY b)
+{
+  p.SetLineStyle(&c, 0x404040, 3, 0, 8);
+  p.DrawLine(&c, a.x, a.y, b.x, b.y);
+}
+
+void SheetLoads(CPlavox2D& c)
+{
+  SketchPainter p;
+  const double t = p.SetupView(&c, XY{0, 0}, XY{40, 30}, 1.8, nullptr, TRUE, TRUE);
+  p.ClearWithFrame(&c, XY{0, 0}, XY{40, 30}, 0xFFFFFF);
+  c.SetViewOption(TRUE);
+  p.SetTextSize(&c, static_cast<float>(t), 16);
+  Caption(p, c, 0.5, 28.8, "Plavox: Pfeile, Maße, Lasten, Zustandslinien und Beschriftungsreihen");
+  p.SetLineStyle(&c, 0x808080, 3, 0, 3);
+  p.DrawLine(&c, 0, 28.3, 40, 28.3);
+  const double deg = std::atan(1.0) / 45;
+
+  // Row 1: arrow lines in four directions, moment arrows, bolts, a circle, angle marks.
+  p.SetLineStyle(&c, 0, 0, 0, 0);
+  const XY centre{3.5, 25};
+  p.DrawArrowLine(&c, centre.x, centre.y, centre.x + 2, centre.y, 0.5, 0);
+  p.DrawArrowLine(&c, centre.x, centre.y, centre.x - 2, centre.y, 0.5, 0);
+  p.DrawArrowLine(&c, centre.x, centre.y, centre.x, centre.y + 2, 0.5, 0);
+  p.DrawArrowLine(&c, centre.x, centre.y, centre.x, centre.y - 2, 0.5, 11);
+  Caption(p, c, 1, 22.4, "Pfeillinien");
+  p.SetLineStyle(&c, 0x1E5584, 0, 0x1E5584, 3);
+  p.DrawMomentArrow(&c, XY{9, 25}, XY{10.3, 25}, 270, -1, -1);
+  p.DrawMomentArrow(&c, XY{13.2, 25}, XY{14.5, 25}, 120, 40, 12);
+  Caption(p, c, 8, 22.4, "Momentenpfeile");
+  p.SetLineStyle(&c, 0, 0, 0xB0B0B0, 0);
+  p.DrawBoltSymbol(&c, XY{17.5, 26}, XY{17.5, 23.2}, 0.5, 0.9);
+  p.DrawBoltSymbol(&c, XY{19.2, 23.4}, XY{21.8, 26}, 0.4, 0.7);
+  Caption(p, c, 16.8, 22.4, "Bolzen");
+  p.SetLineStyle(&c, 0x0000C0, 0, 0xA0E0FF, 0);
+  p.DrawCircleAt(&c, 24, 25, 1.4);
+  Caption(p, c, 23, 22.4, "Kreis");
+  p.SetLineStyle(&c, 0, 0, 0, 3);
+  p.DrawAngle(&c, 27, 23.4, 30, 23.4, 30 * deg, "", 0);
+  p.DrawAngle(&c, 33.5, 26.6, 36.5, 26.6, -30 * deg, "", 13);
+  Caption(p, c, 27, 22.4, "Winkel +30° und -30°");
+
+  // Row 2: dimensions, a dimension chain, a rotated dimensioned outline, point loads.
+  p.SetLineStyle(&c, 0, 3, 0, 3);
+  p.DrawStyledRectangle(&c, XY{1, 18.3}, XY{5.5, 21});
+  p.DrawDimension(&c, 1, 18.3, 5.5, 18.3, 0, -0.6, "4.50", 21, 0, 0);
+  p.DrawDimension(&c, 5.5, 18.3, 5.5, 21, 0.8, 0, "2.70", 22, 0, 0);
+  Caption(p, c, 1, 15.8, "Maße waagrecht, senkrecht");
+  Beam(p, c, XY{8.5, 19}, XY{15.5, 19});
+  const double chain[] = {8.5, 10.5, 14, 15.5};
+  const char* chainTexts[] = {"2.00", "3.50", "1.50"};
+  for (int i = 0; i < 3; ++i)
+    p.DrawDimensionAuto(&c, chain[i], 17.6, chain[i + 1], 17.6, chainTexts[i], 0, 0, 0);
+  p.DrawDimensionAuto(&c, 16.5, 17.6, 16.5, 20.6, "3.00", 0, 0, 0);
+  Caption(p, c, 8.5, 15.8, "Maßkette");
+  p.SetLineStyle(&c, 0, 3, 0x4585B4, 0);
+  p.DrawOutlineDimensionedEx(&c, XY{22.5, 19.8}, 20 * deg, 4.0, 1.0, TRUE, 0.35, "4.00", 31, "1.00", 32,
+                             "20.00°", 33);
+  Caption(p, c, 19.5, 15.8, "gedrehter Querschnitt");
+  Beam(p, c, XY{28.5, 17.5}, XY{39.5, 17.5});
+  p.DrawPointLoad(&c, XY{30.5, 17.5}, 5, 3, 5, 0, 0, "5.00 kN", -1);
+  p.DrawPointLoad(&c, XY{34, 17.5}, 5, 3, -3, 0, 41, "-3.00 kN", -1);
+  p.DrawPointLoad(&c, XY{37.5, 17.5}, 5, 3, 4, 30 * deg, 0, "4.00 kN", -1);
+  Caption(p, c, 28.5, 15.8, "Einzellasten: auf, gegen, geneigt");
+
+  // Row 3: area loads drawn from primitives.
+  struct AreaLoad
+  {
+    XY p1, p2;
+    double q1, q2, angle;
+    const char *t1, *t2, *caption;
+  } areas[] = {
+      {{1, 10}, {7, 10}, 2, 2, 0, "2.00", "", "gleichmäßig"},
+      {{9, 10}, {15, 10}, 1, 2, 0, "1.00", "2.00", "trapezförmig"},
+      {{17, 10}, {23, 10}, 0, 2, 0, "", "2.00", "einseitig"},
+      {{25, 10}, {31, 10}, -1.5, -1.5, 0, "-1.50", "", "negativ"},
+      {{33, 9.5}, {39, 11.5}, 2, 2, std::atan2(2.0, 6.0), "2.00", "", "geneigt, lotrecht"},
+  };
+  for (const AreaLoad& a : areas)
+  {
+    Beam(p, c, a.p1, a.p2);
+    p.DrawAreaLoad(&c, a.p1, a.p2, 2, 3, a.q1, a.q2, a.angle, 0, a.t1, a.t2, -1);
+    Caption(p, c, a.p1.x, 8.6, a.caption);
+  }
+
+  // Row 4: the control's line load and load arrows, the state-line diagrams, the label rows.
+  Beam(p, c, XY{1, 2.5}, XY{8, 2.5});
+  p.DrawLineLoad(&c, XY{1, 2.5}, XY{8, 2.5}, 2, 2.5, 1, 2, 0, 0, "1.0", "2.0 kN/m", -1);
+  Beam(p, c, XY{9.5, 2.5}, XY{14, 2.5});
+  p.DrawPointLoadArrow(&c, XY{10, 2.5}, 2, 2.5, 2, 0, 0, "F", -1, FALSE, 32);
+  Beam(p, c, XY{14.2, 2.5}, XY{14.2, 5.5});
+  p.DrawPointLoadArrow(&c, XY{14.2, 4.5}, 2, 2.5, 1.5, 90, 0, "H", -1, TRUE, 0);
+  Caption(p, c, 1, 0.4, "Streckenlast und Lastpfeile des Steuerelements");
+
+  const fXZZVector moments{{0, 0, 0},     {1, -1.2f, 2.6f}, {2, -2.0f, 4.1f}, {3, -2.2f, 3.9f},
+                           {4, -1.4f, 1.8f}, {5, -3.5f, 0.6f}, {6, -1.0f, 2.2f}, {7, 0, 0}};
+  p.SetTextSize(&c, static_cast<float>(0.8 * t), 16);
+  DrawStateLineDiagram(p, &c, XY{16, 2.0}, XY{24, 5.6}, 0.0, moments, 1, 0xFFDAB5);
+  // The right-hand rafter: mirrored, turned about its eave end at the right.
+  const double slope = -25 * deg;
+  p.SetLineStyle(&c, 0x808080, 3, 0, 3);
+  p.DrawLine(&c, 31.5 - 5.5 * std::cos(slope) - 0.6, 3.0 - 5.5 * std::sin(slope) + 0.6 * std::tan(-slope), 31.5,
+             3.0);
+  DrawStateLineDiagram(p, &c, XY{26, 1.8}, XY{31.5, 4.2}, slope, moments, 2, 0xFFDAB5);
+  p.SetTextSize(&c, static_cast<float>(t), 16);
+  Caption(p, c, 16, 0.4, "Zustandslinien: eben, gespiegelt und geneigt");
+
+  // Label rows: each text goes into the first row beside the band where it covers no other.
+  const double axisY = 6.6, x0 = 33, rowHeight = 1.5 * t;
+  Beam(p, c, XY{x0, axisY}, XY{39.5, axisY});
+  C1Tetris rows;
+  const struct
+  {
+    double from;
+    const char* text;
+  } labels[] = {{0.2, "q = 2.50"}, {1.6, "s = 0.85"}, {0.8, "w = 0.40"}, {4.6, "h = 1.2"}};
+  for (const auto& l : labels)
+  {
+    const double w = p.GetTextWidth(&c, l.text, -1);
+    const double d = rows.AddBand(x0, 39.5, l.from, l.from + w, rowHeight, 0.05);
+    const C1Tetris::C1Rect& box = rows.Boxes()[rows.GetCount() - 1];
+    p.SetLineStyle(&c, 0x808080, 2, 0, 3);
+    // Boxes lie on the grid of 0.01 beside the x axis; the band is drawn at axisY.
+    for (int i = 0; i < 4; ++i)
+    {
+      const POINT& a = box.Corner(i);
+      const POINT& b = box.Corner((i + 1) % 4);
+      p.DrawLine(&c, a.x / 100.0, axisY + a.y / 100.0, b.x / 100.0, axisY + b.y / 100.0);
+    }
+    p.SetLineStyle(&c, 0, 0, 0, 3);
+    p.DrawLabel(&c, XY{x0 + l.from, axisY - d - 0.8 * rowHeight}, l.text, 0);
+  }
+  Caption(p, c, 33, 0.4, "Beschriftungsreihen");
+  p.Refresh2D(&c);
+}
+
 bool Report(bool ok, const std::string& path)
 {
   std::printf("%s %s\n", ok ? "written" : "FAILED ", path.c_str());
@@ -164,5 +313,12 @@ int main(int argc, char** argv)
   Scene3D(scene);
   ok &= Report(scene.SaveBitmap((folder + "/demo_3d.bmp").c_str()) != FALSE, folder + "/demo_3d.bmp");
   ok &= Report(scene.SavePng((folder + "/demo_3d.png").c_str()) != FALSE, folder + "/demo_3d.png");
+
+  CPlavox2D loads;
+  loads.Model().SetClientSize(1200, 900);
+  SheetLoads(loads);
+  ok &= Report(loads.SaveEmf((folder + "/demo_loads.emf").c_str()) != FALSE, folder + "/demo_loads.emf");
+  ok &= Report(loads.SavePng((folder + "/demo_loads.png").c_str()) != FALSE, folder + "/demo_loads.png");
+  ok &= Report(loads.SaveSvg((folder + "/demo_loads.svg").c_str()) != FALSE, folder + "/demo_loads.svg");
   return ok ? 0 : 1;
 }
