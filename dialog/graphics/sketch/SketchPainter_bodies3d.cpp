@@ -64,6 +64,18 @@ void DrawBarByProfiles3D(CPlavox3D* control, long startProfile, long endProfile,
     control->DrawBar(ToFloats3(start).data(), ToFloats3(end).data(), startProfile, endProfile, 0.0f);
 }
 
+void DrawSegments3D(CPlavox3D* control, const XYZVector& points)
+{
+  if (!control)
+    return;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i)
+  {
+    const Floats3 a = ToFloats3(points[i]), b = ToFloats3(points[i + 1]);
+    const float line[6] = {a.v[0], a.v[1], a.v[2], b.v[0], b.v[1], b.v[2]};
+    control->DrawPolyline(2, line);
+  }
+}
+
 void DrawText3DAtPoint(CPlavox3D* control, XYZ point, const char* text)
 {
   if (control)
@@ -78,12 +90,7 @@ void SketchPainter::DrawPoints3D(CPlavox3D* c, const XYZVector& points, BOOL asS
     return;
   if (asSegments)
   {
-    for (std::size_t i = 0; i + 1 < points.size(); ++i)
-    {
-      const Floats3 a = ToFloats3(points[i]), b = ToFloats3(points[i + 1]);
-      const float line[6] = {a.v[0], a.v[1], a.v[2], b.v[0], b.v[1], b.v[2]};
-      c->DrawPolyline(2, line);
-    }
+    DrawSegments3D(c, points);
     return;
   }
   CArray<float, float> floats;

@@ -9,6 +9,8 @@
 
 class CPlavox3D;
 
+// One two-point line from each point to the next; nothing for fewer than two points.
+void DrawSegments3D(CPlavox3D* control, const XYZVector& points);
 // The control's bar from start to end between two registered profiles.
 void DrawBarByProfiles3D(CPlavox3D* control, long startProfile, long endProfile, XYZ start, XYZ end);
 void DrawText3DAtPoint(CPlavox3D* control, XYZ point, const char* text);
