@@ -123,7 +123,9 @@ void SketchPainter::DrawBlock3D(CPlavox3D* c, XYZ a, XYZ b, double angle, double
   DrawPolygons3D(c, PrismFaces(bottom, top));
   if (flag1 == 0 && flag2 == 0 && flag3 == 0)
     return;
-  // The labels start beside the top corner T2, the offset out from the block.
+  // The labels start at P, beside the top corner T2 and the offset out from the block, and run
+  // along the block's three edges there: the width, the height and the depth (towards the far
+  // end of the depth edge T2 T3).
   const double g = labelOffset;
   const XYZ p = MakePoint3D(px[1] - g * si, yHigh, pz[1] + g * co);
   if (flag1 != 0)
@@ -131,7 +133,7 @@ void SketchPainter::DrawBlock3D(CPlavox3D* c, XYZ a, XYZ b, double angle, double
   if (flag2 != 0)
     DrawText3D(c, p, MakePoint3D(p.x, yLow, p.z), text2);
   if (flag3 != 0)
-    DrawText3D(c, p, MakePoint3D(px[3] + g * co - depth * si, yHigh, pz[3] + g * si + depth * co), text3);
+    DrawText3D(c, p, MakePoint3D(p.x + depth * si, yHigh, p.z - depth * co), text3);
 }
 
 int TriangulatePolygon(CPlavox3D* control, const XYZVector& polygon, XYZVectorVector* triangles)

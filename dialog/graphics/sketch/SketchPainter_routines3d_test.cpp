@@ -144,12 +144,12 @@ TEST(Sketch3DRoutines, BlockCornersFacesAndLabels)
   const Bounds3 b = BoundsOf(faces);
   EXPECT_DOUBLE_EQ(b.low.y, 0.0);
   // Labels from P = T2 + 0.1 (0, 1) = (-1, 0.6) at y 3: along the width to (1, 0.6), down the
-  // height to y 0, towards T4 + 0.1 (1, 0) + 1 (0, 1) = (1.1, 0.5).
+  // height to y 0, along the depth edge T2 T3 to P + 1 (0, -1) = (-1, -0.4).
   const std::vector<std::string> texts = Calls(c, "DrawAlignedText(18)");
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0].rfind("DrawAlignedText(18) [-1,3,0.6] [1,3,0.6] ", 0), 0u) << texts[0];
   EXPECT_EQ(texts[1].rfind("DrawAlignedText(18) [-1,3,0.6] [-1,0,0.6] ", 0), 0u) << texts[1];
-  EXPECT_EQ(texts[2].rfind("DrawAlignedText(18) [-1,3,0.6] [1.1,3,0.5] ", 0), 0u) << texts[2];
+  EXPECT_EQ(texts[2].rfind("DrawAlignedText(18) [-1,3,0.6] [-1,3,-0.4] ", 0), 0u) << texts[2];
 
   // Turned by a quarter (radians), the width runs along z: x ±0.5, z ±1; no flags, no labels.
   CPlavox3D turned;

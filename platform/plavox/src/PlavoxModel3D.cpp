@@ -4,7 +4,9 @@
 #include "PlavoxRender.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -46,6 +48,38 @@ const std::vector<PlavoxPoint>* ProfileOf(const std::vector<std::vector<PlavoxPo
 {
   const long k = id < 0 ? -id : id;
   return k >= 1 && k <= static_cast<long>(profiles.size()) ? &profiles[static_cast<std::size_t>(k - 1)] : nullptr;
+}
+
+// A text with exactly one conversion, and that of a floating-point number ("%.2f m", "%g"):
+// only such a text is used as a format. "%%" counts as text.
+bool IsOneNumberFormat(const std::string& text)
+{
+  int conversions = 0;
+  bool number = false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+  {
+    if (text[i] != '%')
+      continue;
+    if (i + 1 < text.size() && text[i + 1] == '%')
+    {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && std::strchr("-+ #0", text[j]))
+      ++j;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+      ++j;
+    if (j < text.size() && text[j] == '.')
+      for (++j; j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]));)
+        ++j;
+    if (j < text.size() && text[j] == 'l')
+      ++j;
+    number = j < text.size() && std::strchr("fFeEgG", text[j]);
+    ++conversions;
+    i = j;
+  }
+  return conversions == 1 && number;
 }
 
 P3 Newell(const std::vector<P3>& pts)
@@ -442,18 +476,21 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
   {
     if (!gather({0, 1, 2, 3}, {}))
       return 0;
-    // Laid from the first point; a number format is filled with the length measured along the
-    // direction, as the dimensions pass it.
+    // Laid from the first point towards the second; a number format is filled with the length
+    // measured along the direction, as the dimensions pass it.
     const P3 p1 = PointAt(a.GetValues(0)), p2 = PointAt(a.GetValues(1)), d = PointAt(a.GetValues(3));
     std::string text = a.GetText(4);
-    if (text.find('%') != std::string::npos && text.find('%') == text.rfind('%'))
+    if (IsOneNumberFormat(text))
     {
       const double length = Len(d) > 0 ? std::fabs(Dot(p2 - p1, Unit(d, d))) : Len(p2 - p1);
-      char buf[64];
+      char buf[128];
       std::snprintf(buf, sizeof buf, text.c_str(), length);
       text = buf;
     }
+    const std::size_t before = m_items.size();
     AddText(dispid, ToGlobal(p1), text);
+    if (m_items.size() > before && Len(p2 - p1) > 0)
+      m_items.back().points.push_back(ToGlobal(p2));
     return 0;
   }
   case kP3SetLineStyle: return 0;

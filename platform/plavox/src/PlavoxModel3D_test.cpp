@@ -207,3 +207,26 @@ TEST(PlavoxModel3D, LocalCoordinateSystemMovesWhatFollows)
   EXPECT_DOUBLE_EQ(m.Items()[0].points[1].y, 2.0);
   EXPECT_DOUBLE_EQ(m.Items()[1].points[1].x, 2.0);
 }
+
+TEST(PlavoxModel3D, AlignedTextsFillOnlyASingleNumberFormat)
+{
+  struct Case
+  {
+    const char* text;
+    const char* shown;
+  };
+  // From (0, 0, 0) to (3, 4, 0) along (3, 4, 0): length 5.
+  const Case cases[] = {{"%.2f m", "5.00 m"}, {"l = %g", "l = 5"}, {"%s", "%s"},          {"50 %", "50 %"},
+                        {"%d", "%d"},         {"%.1f %.1f", "%.1f %.1f"}, {"100 %% %.0f", "100 % 5"}};
+  for (const Case& c : cases)
+  {
+    CPlavoxModel3D m;
+    const float p1[] = {0, 0, 0}, p2[] = {3, 4, 0}, up[] = {0.001f, 0, 0};
+    Call(m, kP3DrawAlignedText, PlavoxArgs().Floats(p1, 3).Floats(p2, 3).Floats(up, 3).Floats(p2, 3).Text(c.text));
+    ASSERT_EQ(m.Items().size(), 1u);
+    EXPECT_EQ(m.Items()[0].text, c.shown) << c.text;
+    // The text keeps both points: the picture lays it along them.
+    ASSERT_EQ(m.Items()[0].points.size(), 2u);
+    EXPECT_DOUBLE_EQ(m.Items()[0].points[1].y, 4.0);
+  }
+}

@@ -170,3 +170,35 @@ TEST(PlavoxRender, CameraDrawsItsUpAxisUpwardsAndPlusZNearWithYUp)
   EXPECT_GT(GetGValue(scene.items[0].colour), GetRValue(scene.items[0].colour));
   EXPECT_GT(GetRValue(scene.items[2].colour), GetGValue(scene.items[2].colour));
 }
+
+TEST(PlavoxRender, AlignedTextsRunAlongTheirDirectionAndReadUpright)
+{
+  struct Case
+  {
+    float to[3];
+    double angle;
+    bool laidBack; // turned round: the text starts beyond its point, towards the direction
+  };
+  // Seen from the front (z up, looking along +y: azimuth -90, elevation 0): x to the right.
+  const Case cases[] = {{{1, 0, 0}, 0.0, false}, {{0, 0, 1}, 90.0, false}, {{-1, 0, 0}, 0.0, true},
+                        {{0, 0, -1}, -90.0, false}};
+  for (const Case& c : cases)
+  {
+    CPlavoxModel3D m;
+    m.SetClientSize(200, 200);
+    PlavoxCamera camera;
+    camera.azimuth = -90.0;
+    camera.elevation = 0.0;
+    m.SetCamera(camera);
+    const float box[] = {-2, -2, -2, 2, 2, 2};
+    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(box, 6).Long(TRUE).Long(TRUE));
+    const float from[] = {0, 0, 0}, up[] = {0, 0.001f, 0};
+    m.Invoke(kP3DrawAlignedText,
+             PlavoxArgs().Floats(from, 3).Floats(c.to, 3).Floats(up, 3).Floats(c.to, 3).Text("abc"));
+    const PlavoxScene scene = PlavoxBuildScene3D(m);
+    const PlavoxSceneItem& t = scene.items.back();
+    ASSERT_EQ(t.type, PlavoxSceneItem::kText);
+    EXPECT_NEAR(t.angle, c.angle, 1e-9);
+    EXPECT_NEAR(t.x, c.laidBack ? 100.0 - t.width : 100.0, 1e-6);
+  }
+}

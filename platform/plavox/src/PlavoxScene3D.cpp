@@ -135,12 +135,28 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     PlavoxSceneItem t;
     t.type = PlavoxSceneItem::kText;
     t.colour = it.colour;
-    const PlavoxPoint at = map(it.points[0]);
-    t.x = at.x;
-    t.y = at.y;
+    PlavoxPoint at = map(it.points[0]);
     t.height = it.textHeight > 0 ? it.textHeight * k : (it.fontSize > 0 ? it.fontSize : 16);
     t.text = it.text;
     t.width = CPlavoxModel2D::TextWidth(t.height, t.text);
+    // An aligned text runs along its direction as the picture shows it; one that would read
+    // upside down is turned round and laid back from its point, still towards the direction.
+    if (it.points.size() >= 2)
+    {
+      const PlavoxPoint to = map(it.points[1]);
+      const double dx = to.x - at.x, dy = to.y - at.y, len = std::hypot(dx, dy);
+      if (len > 1e-9)
+      {
+        t.angle = std::atan2(-dy, dx) * 180.0 / kPi;
+        if (t.angle > 90.0 || t.angle < -90.0)
+        {
+          t.angle += t.angle > 0 ? -180.0 : 180.0;
+          at = {at.x + t.width * dx / len, at.y + t.width * dy / len};
+        }
+      }
+    }
+    t.x = at.x;
+    t.y = at.y;
     scene.items.push_back(std::move(t));
   }
   return scene;
