@@ -191,6 +191,14 @@ public:
   void DrawTaperedRectBar3D(CPlavox3D* c, XYZ p1, XYZ p2, float height, float w1, float w2, int segments);
   void DrawPinSymbol3D(CPlavox3D* c, XY point, double z1, double z2, double size);
 
+private:
+  // The current style's 3D font in the given colour (nothing without a control).
+  void SetFont3D(CPlavox3D* c, long colour);
+  // Saves the style and draws on in black: colour 0, kind 0, applied as the 3D font.
+  void BeginBlack3D(CPlavox3D* c);
+
+public:
+
   // ---- Lines, polygons and circles (drawing coordinates)
   void DrawLine(CPlavox2D* c, double x1, double y1, double x2, double y2);
   void DrawPolygon(CPlavox2D* c, const XYVector& points);

@@ -56,6 +56,21 @@ XYZVectorVector PrismFaces(const XYZ (&bottom)[4], const XYZ (&top)[4])
   return faces;
 }
 
+void SketchPainter::SetFont3D(CPlavox3D* c, long colour)
+{
+  if (c)
+    c->SetFont(colour, m_current.fontFlag, m_current.fontFace, static_cast<short>(m_current.fontSize),
+               m_current.textHeight);
+}
+
+void SketchPainter::BeginBlack3D(CPlavox3D* c)
+{
+  SaveStyle();
+  m_current.colour = 0;
+  m_current.kind = 0;
+  SetFont3D(c, 0);
+}
+
 // ---- Free helpers ---------------------------------------------------------------------------
 
 void DrawBarByProfiles3D(CPlavox3D* control, long startProfile, long endProfile, XYZ start, XYZ end)
@@ -193,8 +208,7 @@ void SketchPainter::DrawSupport3D(CPlavox3D* c, XYZ point, int kind, XYZ restrai
   if (!c || kind == 0)
     return;
   const double s = m_current.symbolSize;
-  c->SetFont(static_cast<long>(m_current.symbolColour), m_current.fontFlag, m_current.fontFace,
-             static_cast<short>(m_current.fontSize), m_current.textHeight);
+  SetFont3D(c, static_cast<long>(m_current.symbolColour));
   const float direction[3] = {restraints.x != 0 ? -1.0f : 0.0f, restraints.y != 0 ? -1.0f : 0.0f,
                               restraints.z != 0 ? -1.0f : 0.0f};
   const float none[3] = {0, 0, 0};
@@ -229,16 +243,12 @@ void SketchPainter::DrawPointMark3D(CPlavox3D* c, XYZ point, double size, BOOL c
   if (!c)
     return;
   SaveStyle();
-  auto font = [&](long fontColour) {
-    c->SetFont(fontColour, m_current.fontFlag, m_current.fontFace, static_cast<short>(m_current.fontSize),
-               m_current.textHeight);
-  };
-  font(colour);
+  SetFont3D(c, colour);
   const COLORREF axisColours[3] = {kAxisColourX, kAxisColourY, kAxisColourZ};
   for (int axis = 0; axis < 3; ++axis)
   {
     if (colouredAxes)
-      font(static_cast<long>(axisColours[axis]));
+      SetFont3D(c, static_cast<long>(axisColours[axis]));
     const double d[3] = {axis == 0 ? size : 0.0, axis == 1 ? size : 0.0, axis == 2 ? size : 0.0};
     DrawPoints3D(c, XYZVector{Offset(point, -d[0], -d[1], -d[2]), Offset(point, d[0], d[1], d[2])}, TRUE);
   }

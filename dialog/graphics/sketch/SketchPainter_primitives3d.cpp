@@ -101,12 +101,7 @@ void SketchPainter::DrawHatch3D(CPlavox3D* c, XYZ p1, XYZ p2, int side, int coun
 {
   if (count < 2)
     count = 5;
-  SaveStyle();
-  m_current.colour = 0;
-  m_current.kind = 0;
-  if (c)
-    c->SetFont(0, m_current.fontFlag, m_current.fontFace, static_cast<short>(m_current.fontSize),
-               m_current.textHeight);
+  BeginBlack3D(c);
   const double xa = side == 2 ? p1.x : p2.x, xb = side == 2 ? p2.x : p1.x;
   const double s = std::fabs(p2.y - p1.y) / (count - 1);
   for (int k = 0; k < count; ++k)
@@ -141,12 +136,7 @@ void SketchPainter::DrawTaperedRectBar3D(CPlavox3D* c, XYZ p1, XYZ p2, float hei
 
 void SketchPainter::DrawPinSymbol3D(CPlavox3D* c, XY point, double z1, double z2, double size)
 {
-  SaveStyle();
-  m_current.colour = 0;
-  m_current.kind = 0;
-  if (c)
-    c->SetFont(0, m_current.fontFlag, m_current.fontFace, static_cast<short>(m_current.fontSize),
-               m_current.textHeight);
+  BeginBlack3D(c);
   DrawRod3D(c, MakePoint3D(point.x, point.y, z1), MakePoint3D(point.x, point.y, z2), static_cast<float>(0.2 * size),
             kRodPoints);
   DrawSupportPyramid3D(c, MakePoint3D(point.x, point.y - 0.12 * size, z1), 0.75 * size);

@@ -14,8 +14,7 @@ void SketchPainter::DrawText3D(CPlavox3D* c, XYZ p1, XYZ p2, const char* text)
 {
   if (!c)
     return;
-  c->SetFont(static_cast<long>(m_current.dimensionColour), m_current.fontFlag, m_current.fontFace,
-             static_cast<short>(m_current.fontSize), m_current.textHeight);
+  SetFont3D(c, static_cast<long>(m_current.dimensionColour));
   m_current.colour = m_current.dimensionColour;
   m_current.kind = 0;
   // The up point lies beside p1 off the text's own line: along x, or along y for a text along x.
