@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const double kCos30 = std::cos(30.0 * 3.14159 / 180.0);
+const double kCos30 = std::cos(30.0 * M_PI / 180.0);
 
 class RoofLoadsTest : public RoofTest
 {
@@ -53,17 +53,17 @@ protected:
   void DuoPitch(double a1, double a2, double l = 5.0, double lku = 0.0)
   {
     New(2);
-    const int r1 = m_b->Bauteil(1, l, l * std::tan(a1 * 3.1415 / 180.0), a1, lku);
+    const int r1 = m_b->Bauteil(1, l, l * std::tan(a1 * M_PI / 180.0), a1, lku);
     m_b->Lager(r1, 1, 0.0, 1, 1, "A");
     m_b->Lager(r1, 2, l, 0, 0, "");
-    const int r2 = m_b->Bauteil(2, l, l * std::tan(a2 * 3.1415 / 180.0), a2, lku);
+    const int r2 = m_b->Bauteil(2, l, l * std::tan(a2 * M_PI / 180.0), a2, lku);
     m_b->Lager(r2, 1, 0.0, 1, 1, "B");
   }
   // single rafter (type 1): foot held both ways, top held vertically
   void SingleRafter(double l, double alpha, double lku = 0.0)
   {
     New(0);
-    const int r1 = m_b->Bauteil(1, l, l * std::tan(alpha * 3.1415 / 180.0), alpha, lku);
+    const int r1 = m_b->Bauteil(1, l, l * std::tan(alpha * M_PI / 180.0), alpha, lku);
     m_b->Lager(r1, 1, 0.0, 1, 1, "A");
     m_b->Lager(r1, 3, l, 1, 0, "B");
   }
@@ -149,7 +149,7 @@ TEST_F(RoofLoadsTest, SectionOfAnInclinedHangerReachesTheChainEnd)
   m_b->Lager(r1, 2, 4.0, 0, 0, "");
   const int r2 = m_b->Bauteil(2, 2.30940, 4.0, 60.0);
   m_b->Lager(r2, 1, 0.0, 1, 1, "B");
-  const int kb = m_b->Bauteil(3, 2.0 + 2.0 / std::tan(60.0 * 3.1415 / 180.0), 2.0, 0.0);
+  const int kb = m_b->Bauteil(3, 2.0 + 2.0 / std::tan(60.0 * M_PI / 180.0), 2.0, 0.0);
   m_b->Flags(kb, 1, 1, 1);
   Build();
   const double TL = m_drovik->GetTL(5);
@@ -462,7 +462,9 @@ TEST_F(RoofLoadsTest, WindZonesOfSingleRafters)
 TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
 {
   // q = 0.65 kN/m², e = 0.8, A = 10.1 m²: c_pe,10 at 30° (EN 1991-1-4 Table 7.4a): pressure
-  // F = G = +0.7, H = +0.4, suction F = G = -0.5, H = -0.2, leeward I = -0.4, J = -0.5
+  // F = G = +0.7, H = +0.4, suction F = G = -0.5, H = -0.2, leeward I +0.0 or -0.4, J +0.0 or
+  // -0.5. Each side of F, G, H goes with each side of I, J: action 6 (max, I/J max), 29 (max,
+  // I/J min), 31 (min, I/J max), 8 (min, I/J min).
   DuoPitch(30.0, 30.0, 5.0, 0.5);
   Last("windBauH", 8.0);
   Last("windHausL", 12.0);
@@ -484,18 +486,44 @@ TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
   EXPECT_NEAR(p[0].l, tx07, 1e-6);
   EXPECT_NEAR(p[1].qa, 0.4 * 0.52, 1e-6);
   EXPECT_NEAR(p[1].xa + p[1].l, tx50, 1e-6);
-  p = zones(6, 2);
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_NEAR(p[0].qa, -0.208, 1e-6);
-  EXPECT_NEAR(p[0].l, tx38, 1e-6);
-  EXPECT_NEAR(p[1].qa, -0.26, 1e-6);
-  EXPECT_NEAR(p[1].xa + p[1].l, tx50, 1e-6);
-  p = zones(8, 1);
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_NEAR(p[0].qa, -0.26, 1e-6);
-  EXPECT_NEAR(p[1].qa, -0.104, 1e-6);
-  EXPECT_EQ(p[0].sText,
-            CString("Windlast infolge Windrichtung 1 auf Bauteil 1 im Dachbereich 1 mit SogDruck 2"));
+  EXPECT_TRUE(zones(6, 2).empty());  // I and J +0.0: the leeward rafter carries nothing
+  EXPECT_EQ(zones(29, 1).size(), 2u);
+  EXPECT_NEAR(zones(29, 1)[0].qa, 0.7 * 0.52, 1e-6);
+  for (int a : {29, 8}) {
+    SCOPED_TRACE(a);
+    p = zones(a, 2);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].qa, -0.208, 1e-6);
+    EXPECT_NEAR(p[0].l, tx38, 1e-6);
+    EXPECT_NEAR(p[1].qa, -0.26, 1e-6);
+    EXPECT_NEAR(p[1].xa + p[1].l, tx50, 1e-6);
+    EXPECT_EQ(p[0].sText,
+              CString("Windlast infolge Windrichtung 1 auf Bauteil 2 im Dachbereich 1 mit SogDruck 2"));
+  }
+  EXPECT_TRUE(zones(31, 2).empty());
+  for (int a : {8, 31}) {
+    SCOPED_TRACE(a);
+    p = zones(a, 1);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].qa, -0.26, 1e-6);
+    EXPECT_NEAR(p[1].qa, -0.104, 1e-6);
+    EXPECT_EQ(p[0].sText,
+              CString("Windlast infolge Windrichtung 1 auf Bauteil 1 im Dachbereich 1 mit SogDruck 2"));
+  }
+  // the names say which side I and J take; four cases per zone kind and direction
+  const C1Komb& komb = m_drovik->m_Komb;
+  struct Name { int a; const char* desc; };
+  for (const Name& n : {Name{6, "Wind von links, Randzone, max. cp, I/J max"},
+                        Name{29, "Wind von links, Randzone, max. cp, I/J min"},
+                        Name{31, "Wind von links, Randzone, min. cp, I/J max"},
+                        Name{8, "Wind von links, Randzone, min. cp, I/J min"},
+                        Name{32, "Wind von links, Mittelzone, min cp, I/J max"},
+                        Name{34, "Wind von rechts, Mittelzone, max. cp, I/J min"},
+                        Name{14, "Wind auf Giebel, Randzone, max. cp"}}) {
+    ASSERT_NE(komb.GetEinwirkungPtr(n.a), nullptr) << n.a;
+    EXPECT_EQ(komb.GetEinwirkungPtr(n.a)->desc, n.desc);
+    EXPECT_EQ(komb.GetEinwirkungPtr(n.a)->AltGrp, 2);  // one exclusion group for all wind
+  }
   // the wind-zone store keeps the loaded zones of face 1 under (direction, kind, case, part)
   const auto& st = d.GetWindZonen(1, 1, 2, 1);
   ASSERT_EQ(st.GetSize(), 2);
@@ -513,6 +541,17 @@ TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
   // wind on the gable (θ = 90°, Table 7.4b) has suction only: its pressure cases carry nothing
   for (int a = 6; a <= 17; ++a)
     EXPECT_EQ(InUse(a), a != 14 && a != 15) << a;
+  for (int a = 29; a <= 36; ++a)
+    EXPECT_TRUE(InUse(a)) << a;
+  // the German tables have one value of I and J: no mixed cases, the names as they were
+  DuoPitch(30.0, 30.0, 5.0, 0.5);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  Build();
+  EXPECT_EQ(m_drovik->m_Komb.GetEinwirkungPtr(6)->desc, "Wind von links, Randzone, max. cp");
+  for (int a = 29; a <= 36; ++a)
+    EXPECT_FALSE(InUse(a)) << a;
 }
 
 TEST_F(RoofLoadsTest, WindWithoutTheEdgeZones)
@@ -550,7 +589,7 @@ TEST_F(RoofLoadsTest, UnderWindAtTheWalls)
         return p;
     return C1Dach::LastDef();
   };
-  const double hd = (8.0 - 5.0 * std::tan(30.0 * 3.1415 / 180.0)) / 10.0;
+  const double hd = (8.0 - 5.0 * std::tan(30.0 * M_PI / 180.0)) / 10.0;
   const double D = 0.7 + 0.1 * (hd - 0.25) / 0.75, E = -0.3 - 0.2 * (hd - 0.25) / 0.75;
   EXPECT_NEAR(D, 0.73484, 1e-4);
   EXPECT_NEAR(under(1).qa, -D * 0.65 * 0.8, 1e-6);
@@ -595,7 +634,7 @@ TEST_F(RoofLoadsTest, DeadAndFinishingLoads)
   // rafter has a lower cantilever, so span 2 opens at support entry 2 (x 2.5, s = 3.0/cos 30°)
   // and ends with member 3 at the upper support (s = 5.5/cos 30°)
   New(0);
-  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0, 0.5);
+  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0, 0.5);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 3, 2.5, 1, 0, "B");
   m_b->Lager(r1, 3, 5.0, 1, 0, "C");
@@ -824,11 +863,11 @@ TEST_F(RoofLoadsTest, SolvedPurlinRoofRafter)
   // 3/8·w·2.5 = 0.43301, 10/8·w·2.5 = 1.44338, 0.43301; span maximum 9/128·w·2.5² = 0.20297
   // at 3/8·2.5 = 0.9375 from the foot
   New(1);
-  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0);
+  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 3, 2.5, 1, 0, "M");
   m_b->Lager(r1, 2, 5.0, 1, 0, "F");
-  const int r2 = m_b->Bauteil(2, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0);
+  const int r2 = m_b->Bauteil(2, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0);
   m_b->Lager(r2, 1, 0.0, 1, 0, "B");
   Last("g_l", 0.5);
   C1Dach& d = Build();
@@ -879,13 +918,13 @@ TEST_F(RoofLoadsTest, SupportResultsOfTheThreeHingedRoof)
     EXPECT_EQ(s[i], want) << i;
   }
   EXPECT_EQ(std::string(s[3]).substr(0, 6), "      ");
-  // group 0 selects nothing; the man load's action is accepted, beyond 28 there is none
+  // group 0 selects nothing; the man load's action is accepted, beyond 49 there is none
   d.GetAuflExtrem(A, 0, 0.8, x7, n7, x9, n9, s[0], s[1], s[2], s[3]);
   EXPECT_EQ(x7, 0.0);
   EXPECT_EQ(s[0], CString("\\qc - "));
   EXPECT_EQ(Thrown([&] { d.GetAuflExtrem(A, 13, 0.8, x7, n7, x9, n9, s[0], s[1], s[2], s[3]); }),
             "Parameter iEinwArt");
-  EXPECT_EQ(Thrown([&] { d.GetAuflExtremEinw(A, 29, x7, n7, x9, n9); }), "Parameter iEinw");
+  EXPECT_EQ(Thrown([&] { d.GetAuflExtremEinw(A, 50, x7, n7, x9, n9); }), "Parameter iEinw");
   EXPECT_EQ(d.GetAuflExtremEinw(A, 22, x7, n7, x9, n9), 1);
   EXPECT_NEAR(std::fabs(x9), 0.75, 2e-4);
   // group 2 takes the man load: its largest vertical reaction 0.75 kN
@@ -911,13 +950,13 @@ TEST_F(RoofLoadsTest, StateLines)
   d.SetzeBemessungsOrte();
   d.CalcZustandsLinien();
   const double mid = m_drovik->GetTL(1) / 2.0;
-  ZustandsLinie& my = d.m_ZustandsLinien[2 * 240 + 30 * 1 + 1];
+  ZustandsLinie& my = d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(2, 1, 1)];
   ASSERT_GT(my.GetAnz(), 0);
   const int i = my.FindX(mid, 1e-6);
   ASSERT_GE(i, 0);
   EXPECT_NEAR(std::fabs(my.GetZ(i)), 1.44338, 2e-4);
   // deflections in mm
-  ZustandsLinie& wz = d.m_ZustandsLinien[3 * 240 + 30 * 1 + 1];
+  ZustandsLinie& wz = d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(3, 1, 1)];
   ASSERT_GT(wz.GetAnz(), i);
   int m = 0;
   double xl = 0.0;
@@ -926,8 +965,8 @@ TEST_F(RoofLoadsTest, StateLines)
   m_drovik->CalcXEinw(1, "max", "stab", m, xl, 1, 1, r);
   EXPECT_NEAR(wz.GetZ(i), 1000.0 * r[2], 1e-9);
   // action 2 (nothing on the collar beams) has no lines, action 0 always
-  EXPECT_EQ(d.m_ZustandsLinien[2 * 240 + 30 + 2].GetAnz(), 0);
-  EXPECT_GT(d.m_ZustandsLinien[2 * 240 + 30 + 0].GetAnz(), 0);
+  EXPECT_EQ(d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(2, 1, 2)].GetAnz(), 0);
+  EXPECT_GT(d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(2, 1, 0)].GetAnz(), 0);
   EXPECT_GT(d.m_ZustandsLinienA[1].GetAnz(), 0);
 }
 
@@ -963,7 +1002,7 @@ TEST_F(RoofLoadsTest, TieTakesTheThrust)
   // the same roof with a tie and the right foot held vertically only: the tie carries the
   // whole thrust H = 2.0 as tension, the left foot none
   New(2);
-  const double h = 5.0 * std::tan(30.0 * 3.1415 / 180.0);
+  const double h = 5.0 * std::tan(30.0 * M_PI / 180.0);
   const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 2, 5.0, 0, 0, "");
@@ -986,7 +1025,7 @@ TEST_F(RoofLoadsTest, SoundnessCheckOfAMechanism)
 {
   // both feet held vertically only: nothing holds the roof horizontally
   New(2);
-  const double h = 5.0 * std::tan(30.0 * 3.1415 / 180.0);
+  const double h = 5.0 * std::tan(30.0 * M_PI / 180.0);
   const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
   m_b->Lager(r1, 1, 0.0, 1, 0, "A");
   m_b->Lager(r1, 2, 5.0, 0, 0, "");
@@ -1171,8 +1210,7 @@ TEST_F(CollarBeamRefTest, DeadLoadByTheForceMethod)
   // δ11 = 2√2∫(M1²/EI + N1²/EA) + 3/EA = 5.67441e-3, δ10 = 2√2∫(M1·M0/EI + N1·N0/EA) =
   // 1.01460e-2, X = −δ10/δ11 = −1.78803 kN (compression); H_A = −X − R = 2.00920 kN;
   // M at the connection = M0(2.5) + X·M1(2.5) = 1.37164 − 1.78803·0.9375 = −0.30463 kNm.
-  // The model's pitch factor 3.1415 moves these by < 5e-5; the member query sits 1e-4 m
-  // inside the member (shear 0.57 kN there: 6e-5 kNm).
+  // The member query sits 1e-4 m inside the member (shear 0.57 kN there: 6e-5 kNm).
   C1Dach& d = Roof();
   (void)d;
   EXPECT_NEAR(StabX(1, 3, 1.0, 6), -1.78803, 2e-4);
@@ -1184,11 +1222,23 @@ TEST_F(CollarBeamRefTest, DeadLoadByTheForceMethod)
 
 TEST_F(RoofLoadsTest, ThreeHingedRoofUnderWindFromTheLeft)
 {
-  // action 6 without overhangs: F 0.364 kN/m over 1.2/cos 30° = 1.38564, H 0.208 over
-  // 3.8/cos 30° = 4.38786 on the left rafter (pressing along its inward normal
-  // (sin 30°, cos 30°)); I −0.208 over 4.38786 and J −0.26 over 1.38564 on the right one
-  // (normal (−sin 30°, cos 30°)). Resultant: X = 1.41705·0.5 + 1.27295·0.5 = 1.3450,
-  // Z = 1.41705·0.86603 − 1.27295·0.86603 = 0.1248 (downwards); the reactions carry it
+  // The rafter roof of 5 m at 30° without overhangs, hinged at the feet A (x = 0), B (x = 10)
+  // and the ridge (x = 5, height 5 tan 30° = 2.88675); q = 0.65 kN/m², spacing 0.8, e = 12:
+  // per metre of roof F +0.455 or -0.325 over x 0..1.2, H +0.26 or -0.13 over 1.2..5 on the
+  // left rafter; I 0 or -0.26 over 0..3.8 from B, J 0 or -0.325 over 3.8..5 on the right one.
+  // A line load p over a horizontal stretch Δx is P = p·Δx/cos 30° at the stretch's middle,
+  // acting inwards: (P/2, P cos 30°) on the left rafter, (-P/2, P cos 30°) on the right one
+  // (x right, z down). Moments about B give Az(A) = Σ[(10 − x)·Pz − y·Px]/10, Az(B) the rest;
+  // moments of the left half about the ridge give Ah(A) = (Σleft[(5 − x)·Pz + (2.88675 − y)·Px]
+  // − 5·Az(A))/2.88675, Ah(B) the rest (forces on the supports). Case (max, I/J max): F P =
+  // 0.63047 at x 0.6
+  // (y 0.34641), H P = 1.14087 at x 3.1 (y 1.78979): Az(A) = (9.4·0.54601 − 0.34641·0.31524 +
+  // 6.9·0.98802 − 1.78979·0.57044)/10 = 1.08195 kN/m. So, per metre (Ah(A), Az(A), Ah(B),
+  // Az(B)), times 0.8 per rafter:
+  //   (max, I/J max)  0.10268  1.08195  0.78298  0.45205
+  //   (max, I/J min)  0.93249  0.60285  0.74875 -0.44685
+  //   (min, I/J max) -0.10268 -0.64861 -0.40770 -0.23539
+  //   (min, I/J min)  0.72714 -1.12771 -0.44193 -1.13429
   DuoPitch(30.0, 30.0);
   Last("windBauH", 8.0);
   Last("windHausL", 12.0);
@@ -1197,19 +1247,36 @@ TEST_F(RoofLoadsTest, ThreeHingedRoofUnderWindFromTheLeft)
   C1Dach& d = Build();
   Solve();
   const int A = d.FindAuflager(1, 1)->iKnoten, B = d.FindAuflager(2, 1)->iKnoten;
-  EXPECT_NEAR(Knot(6, A, 7) + Knot(6, B, 7), 1.3450, 2e-4);
-  EXPECT_NEAR(Knot(6, A, 9) + Knot(6, B, 9), 0.1248, 2e-4);
+  struct Case { int a; double AhA, AzA, AhB, AzB; };
+  for (const Case& c : {Case{6, 0.10268, 1.08195, 0.78298, 0.45205},
+                        Case{29, 0.93249, 0.60285, 0.74875, -0.44685},
+                        Case{31, -0.10268, -0.64861, -0.40770, -0.23539},
+                        Case{8, 0.72714, -1.12771, -0.44193, -1.13429}}) {
+    SCOPED_TRACE(c.a);
+    EXPECT_NEAR(Knot(c.a, A, 7), 0.8 * c.AhA, 1e-4);
+    EXPECT_NEAR(Knot(c.a, A, 9), 0.8 * c.AzA, 1e-4);
+    EXPECT_NEAR(Knot(c.a, B, 7), 0.8 * c.AhB, 1e-4);
+    EXPECT_NEAR(Knot(c.a, B, 9), 0.8 * c.AzB, 1e-4);
+  }
   PlaneFrameRef ref;
-  FeedReference(ref, *m_drovik, d, 6, 1.1e7);
+  FeedReference(ref, *m_drovik, d, 29, 1.1e7);
   ref.Solve();
   for (int node : {A, B}) {
-    EXPECT_NEAR(Knot(6, node, 7), -ref.Reaction(node).X, 1e-6) << node;
-    EXPECT_NEAR(Knot(6, node, 9), -ref.Reaction(node).Z, 1e-6) << node;
+    EXPECT_NEAR(Knot(29, node, 7), -ref.Reaction(node).X, 1e-6) << node;
+    EXPECT_NEAR(Knot(29, node, 9), -ref.Reaction(node).Z, 1e-6) << node;
   }
-  EXPECT_NEAR(std::fabs(Knot(6, A, 7)), 0.7460, 2e-4);
-  EXPECT_NEAR(std::fabs(Knot(6, A, 9)), 0.4823, 2e-4);
-  EXPECT_NEAR(std::fabs(Knot(6, B, 7)), 0.5990, 2e-4);
-  EXPECT_NEAR(std::fabs(Knot(6, B, 9)), 0.3575, 2e-4);
+  // The foot's envelope per metre under wind perpendicular to the ridge: the largest Az is the
+  // case (max, I/J max) from the left, +1.082 kN/m (the two cases of before reached +0.603
+  // only), the smallest the case (min, I/J min) from the right, mirrored: -1.134 kN/m.
+  double top = -1e9, bottom = 1e9;
+  for (int a : {6, 7, 8, 9, 10, 11, 12, 13, 29, 30, 31, 32, 33, 34, 35, 36}) {
+    double x7, n7, x9, n9;
+    ASSERT_EQ(d.GetAuflExtremEinw(A, a, x7, n7, x9, n9), 1);
+    top = std::max(top, x9 / 0.8);
+    bottom = std::min(bottom, n9 / 0.8);
+  }
+  EXPECT_NEAR(top, 1.08195, 1e-4);
+  EXPECT_NEAR(bottom, -1.13429, 1e-4);
 }
 
 TEST_F(RoofLoadsTest, TrapezoidKeepsItsSlopeAcrossLoadWidths)

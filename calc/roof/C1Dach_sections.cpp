@@ -68,7 +68,7 @@ void C1Dach::SetQuerschnitte()
     // the chain starts at the foot point while the support positions along the member still
     // count the overhang: shift them onto the chain, else its start is left without a section.
     const bool kragU = b.lku > 0.01, kragO = b.lko > 0.01;
-    const double cosA = std::cos(b.alpha * 3.14159 / 180.0);
+    const double cosA = std::cos(b.alpha * M_PI / 180.0);
     const double x0 = !kragU && b.lku > 0.0 ? b.lku / cosA : 0.0;
     std::vector<double> p;
     const auto& A = b.Auflager;
