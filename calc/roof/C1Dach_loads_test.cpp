@@ -1349,6 +1349,149 @@ TEST_F(RoofLoadsTest, ValleyRafterZones)
   EXPECT_EQ(z.GetSize(), 0);
 }
 
+TEST_F(RoofLoadsTest, ValleyRafterFacesTakeTheirOwnAngles)
+{
+  // Valley a = 100°, lh = 4.5, ln = 3.5, hn = 3, dhn = 0, no overhang, held at its foot A and
+  // vertically at the ridge. Plan angle to the main eave: cot β = (ln/lh)/sin a + cot a =
+  // 0.61345, β = 58.473°, to the other eave γ = a − β = 41.527°; valley plan length
+  // Lp = lh/sin β = 5.27925 (= ln/sin γ), member length Ls = √(Lp² + hn²) = 6.07211.
+  // Face pitches: face 1 atan(3/4.5) = 33.690°, face 2 atan(3/3.5) = 40.601°, the valley's
+  // atan(3/Lp) = 29.608°. Face 1's jack rafters run square to the main eave: at the foot they
+  // span the whole run 4.5 and stand cos β apart per metre of valley plan, so its width there
+  // is 4.5 cos β = 2.35305 (γ in its place gave Lp sin γ cos γ = 2.62025); face 2's is
+  // 3.5 cos γ = 2.62025. Both shrink linearly to 0 at the ridge.
+  // Dead load 0.75 kN/m² of roof face, per metre of valley: k = cos 29.608°/cos(face pitch)
+  // = 1.04492 and 1.14510: at the foot 0.75·1.04492·2.35305 = 1.84406 (before 2.05347) and
+  // 0.75·1.14510·2.62025 = 2.25034; triangles over Ls: R_A = (1.84406 + 2.25034)·Ls/3 =
+  // 8.28722 kN (before 8.24659).
+  // Snow 0.85 kN/m² on plan, μ1 = 0.8(60 − α)/30 = 0.70160 and 0.51730: at the foot
+  // 0.70160·0.85·2.35305 = 1.40326 and 0.51730·0.85·2.62025 = 1.15214; triangles over Lp:
+  // R_A = 2.55540·Lp/3 = 4.49686 kN (before 4.57052).
+  New(6);
+  const int r1 = m_b->Bauteil(1, 4.5, 3.0, 0.0);
+  m_b->SetDouble(r1, "lh", 4.5);
+  m_b->SetDouble(r1, "ln", 3.5);
+  m_b->SetDouble(r1, "hn", 3.0);
+  m_b->SetDouble(r1, "dhn", 0.0);
+  m_b->SetDouble(r1, "a", 100.0);
+  m_b->SetDouble(r1, "lkh", 0.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.5, 1, 0, "B");
+  Last("g_l", 0.75);
+  Last("sk", 0.85);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  C1Dach& d = Build();
+  const double a = 100.0 * M_PI / 180.0;
+  const double beta = std::atan(1.0 / ((3.5 / 4.5) / std::sin(a) + 1.0 / std::tan(a)));
+  const double gamma = a - beta;
+  EXPECT_NEAR(beta * 180.0 / M_PI, 58.473, 1e-3);
+  const double Lp = 4.5 / std::sin(beta), Ls = std::hypot(Lp, 3.0);
+  const double cv = Lp / Ls;  // cos of the valley's pitch
+  const double q1 = 0.75 * cv / (4.5 / std::hypot(4.5, 3.0)) * 4.5 * std::cos(beta);
+  const double q2 = 0.75 * cv / (3.5 / std::hypot(3.5, 3.0)) * 3.5 * std::cos(gamma);
+  EXPECT_NEAR(q1, 1.84406, 1e-5);
+  // the first piece of each face's dead load starts at the foot
+  const auto g = Pieces(1, 1, "SGZ");
+  ASSERT_GE(g.size(), 2u);
+  EXPECT_NEAR(g.front().qa, q1, 1e-6);
+  EXPECT_NEAR(g.back().qe, 0.0, 1e-6);
+  double face2 = 0.0;
+  for (const auto& piece : g)
+    if (piece.xa < 1e-9 && &piece != &g.front())
+      face2 = piece.qa;
+  EXPECT_NEAR(face2, q2, 1e-6);
+  const double mu1 = 0.8 * (60.0 - std::atan(3.0 / 4.5) * 180.0 / M_PI) / 30.0;
+  const double mu2 = 0.8 * (60.0 - std::atan(3.0 / 3.5) * 180.0 / M_PI) / 30.0;
+  const double s1 = mu1 * 0.85 * 4.5 * std::cos(beta), s2 = mu2 * 0.85 * 3.5 * std::cos(gamma);
+  Solve();
+  const int A = d.FindAuflager(1, 1)->iKnoten;
+  EXPECT_NEAR(Knot(1, A, 9), (q1 + q2) * Ls / 3.0, 1e-4);
+  EXPECT_NEAR(Knot(1, A, 9), 8.28722, 1e-4);
+  EXPECT_NEAR(Knot(3, A, 9), (s1 + s2) * Lp / 3.0, 1e-4);
+  EXPECT_NEAR(Knot(3, A, 9), 4.49686, 1e-4);
+  // face 1's wind at its own pitch 33.690° (before at face 2's, 40.62°: H 0.542, G -0.146):
+  // c_pe,10 H max 0.4 + 0.2·3.690/15 = 0.44920, G min -0.5 + 0.5·3.690/15 = -0.37700
+  const auto& hmax = d.GetWindZonen(1, 2, 1, 1);
+  ASSERT_EQ(hmax.GetSize(), 2);
+  EXPECT_EQ(hmax[1].cZone, 'H');
+  EXPECT_NEAR(hmax[1].cp, 0.44920, 1e-5);
+  const auto& gmin = d.GetWindZonen(1, 2, 2, 1);
+  ASSERT_EQ(gmin.GetSize(), 2);
+  EXPECT_EQ(gmin[0].cZone, 'G');
+  EXPECT_NEAR(gmin[0].cp, -0.37700, 1e-5);
+}
+
+TEST_F(RoofLoadsTest, HipRafterFacesTakeTheirOwnAngles)
+{
+  // Hip lh = 4, lwt = 3, lwf = 2 (an oblique hip end), hh = 3, dead load 1 kN/m² of roof
+  // face. The hip runs from the corner to the ridge end (3, 4): plan length 5, at β =
+  // atan(4/3) = 53.130° to the main eave; the hip-end eave runs to (1, 4), at 75.964°, so
+  // γ = 22.834° to the hip; the hip end's run is w = 2 cos 14.036° = 1.94029. Each face's
+  // jack rafters run square to its own eave and give half their load to the hip: the main
+  // face half its triangle ½·3·4/2 = 3 m² of plan, the hip end half of the triangle between
+  // hip, eave and the ridge end's perpendicular, whose leg along the eave is
+  // √(5² − 1.94029²) = 4.60818: ½·(½·4.60818·1.94029) = 2.23529 m² (γ and β swapped gave
+  // 2.23529 and 3). Per roof face: 3/cos 36.870° = 3.75 kN and
+  // 2.23529/cos(atan(3/1.94029)) = 2.23529/cos 57.107° = 4.11599 kN.
+  New(5);
+  const int r1 = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  m_b->SetDouble(r1, "lh", 4.0);
+  m_b->SetDouble(r1, "lwt", 3.0);
+  m_b->SetDouble(r1, "lwf", 2.0);
+  m_b->SetDouble(r1, "hh", 3.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 1, 0, "B");
+  Last("g_l", 1.0);
+  Build();
+  double total[2] = {}, last = -1.0;
+  int face = 0;
+  for (const auto& p : Pieces(1, 1, "SGZ")) {
+    if (p.xa <= last)
+      face = 1;  // the second pass starts again at the foot
+    last = p.xa;
+    total[face] += 0.5 * (p.qa + p.qe) * p.l;
+  }
+  const double w = 2.0 * std::cos(std::atan(0.25));
+  EXPECT_NEAR(total[0], 3.0 / 0.8, 1e-6);
+  EXPECT_NEAR(total[1], 0.5 * 0.5 * std::sqrt(25.0 - w * w) * w / (w / std::hypot(w, 3.0)), 1e-6);
+  EXPECT_NEAR(total[1], 4.11599, 1e-5);
+}
+
+TEST_F(RoofLoadsTest, HipRafterWindAtTheWindwardFacesPitch)
+{
+  // Hip lh = 4, lwt = lwf = 3, hh = 3: the main face (face 1) at atan(3/4) = 36.870°, the hip
+  // end (face 2) at 45°. The coefficients of a hipped roof follow the windward face: wind on
+  // the main face (direction 3) puts F on face 1 at 36.870°: c_pe,10 0.5 + 0.2·6.870/15 =
+  // 0.59160 (before 0.7, at the hip end's 45°); wind on the hip end (direction 1) puts L on
+  // face 1 at 45°: -1.3, as before.
+  New(5);
+  const int r1 = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  m_b->SetDouble(r1, "lh", 4.0);
+  m_b->SetDouble(r1, "lwt", 3.0);
+  m_b->SetDouble(r1, "lwf", 3.0);
+  m_b->SetDouble(r1, "hh", 3.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 1, 0, "B");
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("windHausB", 10.0);
+  Last("q", 0.65);
+  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  C1Dach& d = Build();
+  const auto& gable = d.GetWindZonen(3, 1, 1, 1);
+  ASSERT_EQ(gable.GetSize(), 2);
+  EXPECT_EQ(gable[0].cZone, 'F');
+  EXPECT_NEAR(gable[0].cp, 0.5 + 0.2 * (std::atan(0.75) * 180.0 / M_PI - 30.0) / 15.0, 1e-9);
+  EXPECT_NEAR(gable[0].cp, 0.59160, 1e-5);
+  const auto& left = d.GetWindZonen(1, 1, 1, 1);
+  ASSERT_EQ(left.GetSize(), 1);
+  EXPECT_EQ(left[0].cZone, 'L');
+  EXPECT_NEAR(left[0].cp, -1.3, 1e-9);
+}
+
 TEST_F(RoofLoadsTest, DeflectionSignSettingReachesTheAnalysis)
 {
   // "negativF_relevant" 0: only downward deflections count in the deflection checks
