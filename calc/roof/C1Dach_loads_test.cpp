@@ -554,6 +554,39 @@ TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
     EXPECT_FALSE(InUse(a)) << a;
 }
 
+TEST_F(RoofLoadsTest, SteepMonoPitchRoofKeepsItsPositiveSmallerCoefficients)
+{
+  // Single rafter 5 m at 52°, q = 0.65 kN/m², e = 0.8: EN 1991-1-4 Table 7.3a, θ = 0°, has
+  // at 45° the smaller values F = G = H = -0.0 and the larger F = G = +0.7, H = +0.6; at 60°
+  // one value +0.7 for all three. At 52°: smaller 0.7·7/15 = +0.32667 in F, G and H, larger
+  // H = 0.6 + 0.1·7/15 = +0.64667. Wind from the left, middle zone (action 7 larger, 9
+  // smaller): G over the first e/10 = 1.2 m of plan (e = min(12, 2·8)), H up to the top.
+  // Per metre of rafter 0.65·0.8 = 0.52 kN/m times c_pe.
+  SingleRafter(5.0, 52.0);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  Build();
+  const double c52 = std::cos(52.0 * M_PI / 180.0);
+  struct Case { int einw; double g, h; };
+  // kN/m: 0.52·0.32667 = 0.16987, 0.52·0.7 = 0.364, 0.52·0.64667 = 0.33627
+  for (const Case& c : {Case{9, 0.16987, 0.16987}, Case{7, 0.364, 0.33627},
+                        Case{8, 0.16987, 0.16987}}) {
+    SCOPED_TRACE(c.einw);
+    EXPECT_TRUE(InUse(c.einw));
+    std::vector<C1Dach::LastDef> p;
+    for (const auto& l : Pieces(c.einw, 1, "SLZ"))
+      if (l.sText != "Unterwind")
+        p.push_back(l);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].qa, c.g, 1e-5);  // G, or F in the edge zone (action 8)
+    EXPECT_NEAR(p[0].l, 1.2 / c52, 1e-6);
+    EXPECT_NEAR(p[1].qa, c.h, 1e-5);
+    EXPECT_NEAR(p[1].xa + p[1].l, 5.0 / c52, 1e-6);
+  }
+}
+
 TEST_F(RoofLoadsTest, WindWithoutTheEdgeZones)
 {
   DuoPitch(30.0, 30.0, 5.0, 0.5);
