@@ -1535,3 +1535,36 @@ TEST_F(RoofLoadsTest, DeflectionSignSettingReachesTheAnalysis)
     EXPECT_EQ(m_drovik->m_iBemSchalter, v);
   }
 }
+
+TEST_F(RoofLoadsTest, TouchingWindZonesGiveTheStaticMoments)
+{
+  // Single rafter 5.5 m at 15° with a 0.4 m eaves overhang: member 5.9/cos 15° = 6.10813,
+  // foot support at 0.4/cos 15° = 0.41411, roller at the top end. Wind on the gable, edge
+  // zone, smaller values (EN 1991-1-4 Table 7.3b at 15°, q·e = 0.65·0.8 = 0.52): F -1.6 and
+  // -2.4 at the two ends, G -1.9 between, so -0.832 on [0, 1.42350], -0.988 on [1.42350,
+  // 4.68462], -1.248 on [4.68462, 6.10813], and +0.624 under the overhang [0, 0.41411]. The
+  // last F zone starts one ulp before G ends. Moments about the foot: the top's reaction
+  // across the rafter is (Σ q·l·arm)/(6.10813 - 0.41411) = 3.11960 kN, and from the top
+  // M(x) = Σ q·l·arm of the loads above x + 3.11960·(L - x); the kernel gives M with the
+  // opposite sign and V as the slope of its M: M(1.0) = -1.43224, M(3.0) = -4.03693, M(4.7) =
+  // -3.15552, M(5.5) = -1.66635, M(6.0) = -0.33003, M(6.1) = -0.02532 (0 at the top);
+  // V(4.7) = 1.36226, V(6.0) = 2.98466, V(6.1) = 3.10946. Counting the last zone over G as
+  // well moved V by 1.248·3.26112 = 4.070 and gave M(6.0) = +11.66.
+  SingleRafter(5.5, 15.0, 0.4);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  Build();
+  Solve();
+  ASSERT_NE(m_drovik->m_Komb.GetEinwirkungPtr(16), nullptr);
+  EXPECT_EQ(m_drovik->m_Komb.GetEinwirkungPtr(16)->desc, "Wind auf Giebel, Randzone, min. cp");
+  struct Row { double x, M, V; };
+  for (const Row& r : {Row{1.0, -1.43224, -2.23127}, Row{3.0, -4.03693, -0.32134},
+                       Row{4.7, -3.15552, 1.36226}, Row{5.5, -1.66635, 2.36066},
+                       Row{6.0, -0.33003, 2.98466}, Row{6.1, -0.02532, 3.10946}}) {
+    SCOPED_TRACE(r.x);
+    EXPECT_NEAR(StabX(16, 1, r.x, 10), r.M, 1e-4);
+    EXPECT_NEAR(StabX(16, 1, r.x, 8), r.V, 1e-4);
+  }
+}
