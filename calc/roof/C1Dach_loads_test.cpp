@@ -139,6 +139,35 @@ TEST_F(RoofLoadsTest, SectionsWithOneSupportAndAnUpperOverhang)
   }
 }
 
+TEST_F(RoofLoadsTest, PurlinRoofRaftersHaveOneSectionRunAtTheirRidge)
+{
+  // Purlin roof, both rafters 5 m at 30° with a 0.5 m overhang, held at the foot, at 2.5 and at
+  // the ridge. Along the member: foot (0.5)/cos 30° = 0.57735, middle 3.0/cos 30° = 3.46410,
+  // ridge 5.5/cos 30° = 6.35085; notched 0.1 on both sides of each support, the overhang up to
+  // 0.1 before the foot. The right rafter's own ridge support is the ridge purlin itself:
+  // no second run of sections past its end.
+  New(1);
+  for (int k = 1; k <= 2; ++k) {
+    const int r = m_b->Bauteil(k, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0, 0.5);
+    m_b->Lager(r, 1, 0.0, 1, 1, k == 1 ? "A" : "B");
+    m_b->Lager(r, 3, 2.5, 1, 0, k == 1 ? "M" : "N");
+    m_b->Lager(r, 2, 5.0, 1, 0, k == 1 ? "F" : "G");
+  }
+  Build();
+  const double f = 0.57735, m = 3.46410, r = 6.35085;
+  const double expect[8][2] = {{0.0, f - 0.1}, {f - 0.1, f}, {f, f + 0.1}, {f + 0.1, m - 0.1},
+                               {m - 0.1, m},   {m, m + 0.1}, {m + 0.1, r - 0.1}, {r - 0.1, r}};
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(m_drovik->m_nMaxQuer[k], 8);
+    for (int i = 0; i < 8; ++i) {
+      const C1Quer& q = m_drovik->m_Quer[k * DROVIKX_MAXQUER + i + 1];
+      EXPECT_NEAR(q.xa, expect[i][0], 1e-5) << i;
+      EXPECT_NEAR(q.xe, expect[i][1], 1e-5) << i;
+    }
+  }
+}
+
 TEST_F(RoofLoadsTest, SectionOfAnInclinedHangerReachesTheChainEnd)
 {
   // asymmetric collar-beam roof: the hanger from the collar beam's middle to the ridge is

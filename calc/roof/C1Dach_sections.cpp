@@ -78,8 +78,10 @@ void C1Dach::SetQuerschnitte()
     const double L = b.ls - x0;
     if (k == 2 && IsPfettendach()) {
       const auto& A1 = Bauteil(1).Auflager;
-      if (A1.GetSize() > 0 && (A1[A1.GetSize() - 1].vertikal || A1[A1.GetSize() - 1].horizontal))
-        p.push_back(L);  // the ridge purlin
+      // the ridge purlin, unless the rafter has its own support there already
+      const bool held = A1.GetSize() > 0 && (A1[A1.GetSize() - 1].vertikal || A1[A1.GetSize() - 1].horizontal);
+      if (held && std::none_of(p.begin(), p.end(), [&](double x) { return std::fabs(x - L) < 0.001; }))
+        p.push_back(L);
     }
     if ((kragU || kragO) && p.empty())
       throw CInvalidArgException();
