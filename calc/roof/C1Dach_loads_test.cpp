@@ -40,6 +40,23 @@ protected:
   RoofLoadsTest() : RoofTest("roofloads") {}
   void Last(const char* key, double v) { m_b->SetDouble(m_b->Last(), key, v); }
   void Norm(const char* key, int v) { m_b->SetInt(m_b->Norm(), key, v); }
+  // zone i of the n loaded zones of face 1 in the wind-zone store under (direction, kind, case)
+  void ExpectStoredZone(int richtg, int art, int fall, int n, int i, char zone, double cp)
+  {
+    SCOPED_TRACE(zone);
+    const auto& st = m_dach->GetWindZonen(richtg, art, fall, 1);
+    ASSERT_EQ(st.GetSize(), n);
+    EXPECT_EQ(st[i].cZone, zone);
+    EXPECT_NEAR(st[i].cp, cp, 1e-5);
+  }
+  // the house 8 m high and 12 m long, q = 0.65 kN/m², wind by the EN tables
+  void WindEN()
+  {
+    Last("windBauH", 8.0);
+    Last("windHausL", 12.0);
+    Last("q", 0.65);
+    m_b->SetInt(m_b->Last(), "NormEC", 1);
+  }
   // reads the input and builds the model with sections, actions and loads
   C1Dach& Build(double e = 0.8)
   {
@@ -495,10 +512,7 @@ TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
   // -0.5. Each side of F, G, H goes with each side of I, J: action 6 (max, I/J max), 29 (max,
   // I/J min), 31 (min, I/J max), 8 (min, I/J min).
   DuoPitch(30.0, 30.0, 5.0, 0.5);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   C1Dach& d = Build();
   auto zones = [&](int einw, int k) {
     std::vector<C1Dach::LastDef> v;
@@ -592,10 +606,7 @@ TEST_F(RoofLoadsTest, SteepMonoPitchRoofKeepsItsPositiveSmallerCoefficients)
   // smaller): G over the first e/10 = 1.2 m of plan (e = min(12, 2·8)), H up to the top.
   // Per metre of rafter 0.65·0.8 = 0.52 kN/m times c_pe.
   SingleRafter(5.0, 52.0);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   Build();
   const double c52 = std::cos(52.0 * M_PI / 180.0);
   struct Case { int einw; double g, h; };
@@ -619,10 +630,7 @@ TEST_F(RoofLoadsTest, SteepMonoPitchRoofKeepsItsPositiveSmallerCoefficients)
 TEST_F(RoofLoadsTest, WindWithoutTheEdgeZones)
 {
   DuoPitch(30.0, 30.0, 5.0, 0.5);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   m_b->SetInt(m_b->Last(), "windRandNicht", 1);
   Build();
   for (int a : {6, 8, 10, 12, 14, 16}) {
@@ -640,10 +648,7 @@ TEST_F(RoofLoadsTest, UnderWindAtTheWalls)
   // -0.36969; the windward overhang gets -0.73484·0.65·0.8 = -0.38212 kN/m, the leeward one
   // +0.36969·0.65·0.8 = +0.19224 kN/m, each over the overhang up to the foot, 0.5/cos 30°
   DuoPitch(30.0, 30.0, 5.0, 0.5);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   Build();
   auto under = [&](int k) {
     for (const auto& p : Pieces(6, k, "SLZ"))
@@ -1302,10 +1307,7 @@ TEST_F(RoofLoadsTest, ThreeHingedRoofUnderWindFromTheLeft)
   //   (min, I/J max) -0.10268 -0.64861 -0.40770 -0.23539
   //   (min, I/J min)  0.72714 -1.12771 -0.44193 -1.13429
   DuoPitch(30.0, 30.0);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   C1Dach& d = Build();
   Solve();
   const int A = d.FindAuflager(1, 1)->iKnoten, B = d.FindAuflager(2, 1)->iKnoten;
@@ -1441,10 +1443,7 @@ TEST_F(RoofLoadsTest, ValleyRafterFacesTakeTheirOwnAngles)
   m_b->Lager(r1, 2, 4.5, 1, 0, "B");
   Last("g_l", 0.75);
   Last("sk", 0.85);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   C1Dach& d = Build();
   const double a = 100.0 * M_PI / 180.0;
   const double beta = std::atan(1.0 / ((3.5 / 4.5) / std::sin(a) + 1.0 / std::tan(a)));
@@ -1476,14 +1475,8 @@ TEST_F(RoofLoadsTest, ValleyRafterFacesTakeTheirOwnAngles)
   EXPECT_NEAR(Knot(3, A, 9), 4.49686, 1e-4);
   // face 1's wind at its own pitch 33.690° (before at face 2's, 40.62°: H 0.542, G -0.146):
   // c_pe,10 H max 0.4 + 0.2·3.690/15 = 0.44920, G min -0.5 + 0.5·3.690/15 = -0.37700
-  const auto& hmax = d.GetWindZonen(1, 2, 1, 1);
-  ASSERT_EQ(hmax.GetSize(), 2);
-  EXPECT_EQ(hmax[1].cZone, 'H');
-  EXPECT_NEAR(hmax[1].cp, 0.44920, 1e-5);
-  const auto& gmin = d.GetWindZonen(1, 2, 2, 1);
-  ASSERT_EQ(gmin.GetSize(), 2);
-  EXPECT_EQ(gmin[0].cZone, 'G');
-  EXPECT_NEAR(gmin[0].cp, -0.37700, 1e-5);
+  ExpectStoredZone(1, 2, 1, 2, 1, 'H', 0.44920);
+  ExpectStoredZone(1, 2, 2, 2, 0, 'G', -0.37700);
 }
 
 TEST_F(RoofLoadsTest, HipRafterFacesTakeTheirOwnAngles)
@@ -1537,21 +1530,11 @@ TEST_F(RoofLoadsTest, HipRafterWindAtTheWindwardFacesPitch)
   m_b->SetDouble(r1, "hh", 3.0);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 2, 4.0, 1, 0, "B");
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
+  WindEN();
   Last("windHausB", 10.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
-  C1Dach& d = Build();
-  const auto& gable = d.GetWindZonen(3, 1, 1, 1);
-  ASSERT_EQ(gable.GetSize(), 2);
-  EXPECT_EQ(gable[0].cZone, 'F');
-  EXPECT_NEAR(gable[0].cp, 0.5 + 0.2 * (std::atan(0.75) * 180.0 / M_PI - 30.0) / 15.0, 1e-9);
-  EXPECT_NEAR(gable[0].cp, 0.59160, 1e-5);
-  const auto& left = d.GetWindZonen(1, 1, 1, 1);
-  ASSERT_EQ(left.GetSize(), 1);
-  EXPECT_EQ(left[0].cZone, 'L');
-  EXPECT_NEAR(left[0].cp, -1.3, 1e-9);
+  Build();
+  ExpectStoredZone(3, 1, 1, 2, 0, 'F', 0.59160);
+  ExpectStoredZone(1, 1, 1, 1, 0, 'L', -1.3);
 }
 
 TEST_F(RoofLoadsTest, DeflectionSignSettingReachesTheAnalysis)
@@ -1580,10 +1563,7 @@ TEST_F(RoofLoadsTest, TouchingWindZonesGiveTheStaticMoments)
   // V(4.7) = 1.36226, V(6.0) = 2.98466, V(6.1) = 3.10946. Counting the last zone over G as
   // well moved V by 1.248·3.26112 = 4.070 and gave M(6.0) = +11.66.
   SingleRafter(5.5, 15.0, 0.4);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   Build();
   Solve();
   ASSERT_NE(m_drovik->m_Komb.GetEinwirkungPtr(16), nullptr);
