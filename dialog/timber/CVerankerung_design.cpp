@@ -496,7 +496,8 @@ bool CVerankerung::WriteLoadCaseResults(double dWidth)
     return false;
   }
   const double factor = b / (b - dWidth);
-  for (int i = 0; i < m_nLoadCases; ++i)
+  // The nodes of the governing values (0) and of every load case (1 … count).
+  for (int i = 0; i <= m_nLoadCases; ++i)
   {
     if (!TRELM_FindFirstChild(m_hResults, Indexed("LF_%ld", i)))
       continue;

@@ -399,6 +399,8 @@ TEST_F(AnchorageDesign, InclinedPartAndTheWeakenedRafter)
   TRELM_SetDouble(lf, "v40", 3.0);
   TRELM_SetDouble(lf, "v43", 3.0);
   TRELM_SetDouble(lf, "v44", 3.0);
+  // the load case's own node after the governing one: rewritten as well
+  TRELM_SetDouble(TRELM_AddChildElement(m_results, "LF_1"), "v47", 0.75);
   const double r = a.Calculate();
   EXPECT_NEAR(Anker("Fd6"), 8.660254, 1e-6);
   EXPECT_NEAR(Anker("Fd7"), 5.0, 1e-9);
@@ -410,6 +412,7 @@ TEST_F(AnchorageDesign, InclinedPartAndTheWeakenedRafter)
   EXPECT_NEAR(TRELM_GetDouble(Case(0), "v40"), 2.25, 1e-12);
   EXPECT_EQ(TRELM_GetDouble(Case(0), "v43"), 3.0);
   EXPECT_NEAR(TRELM_GetDouble(Case(0), "v44"), 4.0, 1e-12);
+  EXPECT_NEAR(TRELM_GetDouble(Case(1), "v47"), 1.0, 1e-12);
   EXPECT_FALSE(a.m_bWidthError);
   // an inclined part checks no splitting
   CCrossTensionResult qz;
