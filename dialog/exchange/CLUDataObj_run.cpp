@@ -352,22 +352,21 @@ int CLUDataObj::CreateDestinationAction(int nSource, int nGroup, int nCategory, 
   act.indexKategorie = nCategory;
   act.alternativgruppe = nAltGroup == -1 ? 0 : nAltGroup;
   act.maxmin = bMin;
-  act.indexKLED = lk.GetDefaultKLED(nGroup, nCategory);
-  act.einwNichtAufteilen = lk.GetDefaultNichtAufteilen(nCategory);
   act.indexLuda = m_nIndex;
-  if (act.indexGruppe >= 0 && nCategory >= 0) {
+  if (act.indexGruppe >= 0) {
     // exceptional actions are named after the variable group's categories
     const int shown = nGroup == 3 ? 1 : act.indexGruppe;
-    if (shown < groups.GetSize()) {
-      CStringArray categories;
-      lk.GetLoadCategoryNames(groups[shown], categories);
-      if (nCategory < categories.GetSize()) {
-        act.title.Format(Tr("%d: %s%s"), act.einw, nGroup == 3 ? (LPCTSTR)Tr("außergew. ") : "",
-                         (LPCTSTR)categories[nCategory]);
-        act.desc = act.title;
-      }
+    CStringArray categories;
+    if (shown < groups.GetSize())
+      lk.GetLoadCategoryNames(groups[shown], categories);  // also selects the group's categories
+    if (nCategory >= 0 && nCategory < categories.GetSize()) {
+      act.title.Format(Tr("%d: %s%s"), act.einw, nGroup == 3 ? (LPCTSTR)Tr("außergew. ") : "",
+                       (LPCTSTR)categories[nCategory]);
+      act.desc = act.title;
     }
   }
+  act.indexKLED = lk.GetDefaultKLED(nGroup, nCategory);
+  act.einwNichtAufteilen = lk.GetDefaultNichtAufteilen(nCategory);
   SetActionMap(nSource, bMin, act.einw);
   lk.m_arrEinw.Add(act);
   lk.m_bModified = true;

@@ -33,7 +33,9 @@ public:
     const int root = TRELM_GetRootElement(m_hDoc);
     TRELM_SetString(root, "progname", prog);
     TRELM_SetString(root, "modulename", module);
+    TRELM_SetInt(TRELM_AddChildElement(root, "info"), "lknorm", nLKNorm);
     TRELM_SetInt(TRELM_AddChildElement(TRELM_AddChildElement(root, "input"), "lastUeberlagerung"), "lknorm", nLKNorm);
+    m_nLKNorm = nLKNorm;
     m_LKData.SetNorm(nLKNorm);
   }
   ~TakeOverPos() override
