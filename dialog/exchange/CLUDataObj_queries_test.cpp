@@ -12,14 +12,6 @@
 
 namespace {
 
-std::vector<std::string> Texts(const CStringArray& a)
-{
-  std::vector<std::string> v;
-  for (int i = 0; i < a.GetSize(); ++i)
-    v.push_back(std::string(a[i]));
-  return v;
-}
-
 TEST(TakeOverQueries, SourceCandidatesLeaveOutTheOwnPositionAndTextPositions)
 {
   ProjectFolder dir;
@@ -34,7 +26,7 @@ TEST(TakeOverQueries, SourceCandidatesLeaveOutTheOwnPositionAndTextPositions)
   CStringArray files;
   files.Add("alt");
   pos.m_LUData.GetSourceCandidates(files);
-  EXPECT_EQ(Texts(files), (std::vector<std::string>{"A_dach.vkx", "b_dach.vkx"}));
+  EXPECT_EQ(ToVector(files), (std::vector<std::string>{"A_dach.vkx", "b_dach.vkx"}));
   EXPECT_FALSE(pos.m_LUData.IsLoadSourceCandidate("Eigene.vkx"));
   EXPECT_FALSE(pos.m_LUData.IsLoadSourceCandidate("a_text.vkx"));
 }
@@ -53,11 +45,11 @@ TEST(TakeOverQueries, SupportNames)
   CStringArray names;
   names.Add("alt");
   GetSupportNames("ohne.vkx", names);
-  EXPECT_TRUE(Texts(names).empty());
+  EXPECT_TRUE(ToVector(names).empty());
   GetSupportNames("mit.vkx", names);
-  EXPECT_EQ(Texts(names), (std::vector<std::string>{"Auflager A", "Auflager B"}));
+  EXPECT_EQ(ToVector(names), (std::vector<std::string>{"Auflager A", "Auflager B"}));
   GetSupportNames("fehlt.vkx", names);
-  EXPECT_TRUE(Texts(names).empty());
+  EXPECT_TRUE(ToVector(names).empty());
 }
 
 TEST(TakeOverQueries, TakeOverInfo)

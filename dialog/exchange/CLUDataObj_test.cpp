@@ -55,14 +55,6 @@ CLUDataObj FullTakeOver()
 
 int Input(int doc) { return TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"); }
 
-std::vector<int> Ints(const CArray<int, int>& a)
-{
-  std::vector<int> v;
-  for (int i = 0; i < a.GetSize(); ++i)
-    v.push_back(a[i]);
-  return v;
-}
-
 TEST(TakeOverDocument, WrittenAndReadBackKeepsEverySetting)
 {
   TakeOverPos pos;
@@ -105,8 +97,8 @@ TEST(TakeOverDocument, WrittenAndReadBackKeepsEverySetting)
   EXPECT_EQ(r.m_iStreckenLast, 1);
   EXPECT_TRUE(r.m_bAktiv);
   EXPECT_EQ(r.einwMod, 7);
-  EXPECT_EQ(Ints(r.m_arrEinwSrc2DestMax), (std::vector<int>{0, 4, -1}));
-  EXPECT_EQ(Ints(r.m_arrEinwSrc2DestMin), (std::vector<int>{0, 0, 9, 70000}));
+  EXPECT_EQ(ToVector(r.m_arrEinwSrc2DestMax), (std::vector<int>{0, 4, -1}));
+  EXPECT_EQ(ToVector(r.m_arrEinwSrc2DestMin), (std::vector<int>{0, 0, 9, 70000}));
   ASSERT_EQ(r.m_load.GetSize(), 2);
   EXPECT_EQ(r.m_load[1].lc, 9);
   EXPECT_DOUBLE_EQ(r.m_load[1].val2.GetValue(), -1.5);
@@ -225,7 +217,7 @@ TEST(TakeOverDocument, DamagedMapsReadOnlyWhatIsStored)
     TRELM_SetBinData(map, "data", c.bytes, data, 0);
     CLUDataObj o;
     ASSERT_TRUE(o.Read(parent, true));
-    EXPECT_EQ(Ints(o.m_arrEinwSrc2DestMax), c.entries) << c.count << " " << c.bytes;
+    EXPECT_EQ(ToVector(o.m_arrEinwSrc2DestMax), c.entries) << c.count << " " << c.bytes;
     TRELM_CloseDoc(doc);
   }
 }

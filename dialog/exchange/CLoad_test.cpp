@@ -1,5 +1,7 @@
 #include "CLoad.h"
 
+#include "takeover_test_support.h"
+
 #include <trelm.h>
 #include <winapi_layer.h>
 
@@ -10,13 +12,7 @@
 
 namespace {
 
-std::vector<int> Values(const NamedIntList& list)
-{
-  std::vector<int> v;
-  for (int i = 0; i < list.m_arrValues.GetSize(); ++i)
-    v.push_back(list.m_arrValues[i]);
-  return v;
-}
+std::vector<int> Values(const NamedIntList& list) { return ToVector(list.m_arrValues); }
 
 TEST(NamedIntList, ParseAndFormat)
 {

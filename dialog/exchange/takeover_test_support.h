@@ -9,7 +9,25 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <vector>
+
+// The entries of a framework array, for comparing with a list of expected values.
+template <class T, class A>
+std::vector<T> ToVector(const CArray<T, A>& a)
+{
+  std::vector<T> v;
+  for (int i = 0; i < a.GetSize(); ++i)
+    v.push_back(a[i]);
+  return v;
+}
+
+inline std::vector<std::string> ToVector(const CStringArray& a)
+{
+  std::vector<std::string> v;
+  for (int i = 0; i < a.GetSize(); ++i)
+    v.push_back(std::string(a[i]));
+  return v;
+}
 
 // A temporary project folder that is the current folder while it lives.
 class ProjectFolder : public TempFolder
