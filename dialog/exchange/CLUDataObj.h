@@ -145,11 +145,6 @@ public:
   // Source action numbers up to this are mapped; larger ones name no action this side keeps.
   static constexpr int kMaxMappedAction = 9999;
 
-private:
-  CalcResult CalcSteps();
-
-public:
-
   // ---- Stored settings
   int m_nVersion;
   CString m_strPosition;   // source position: file name without ".vkx" in the project folder
@@ -191,6 +186,9 @@ public:
   bool m_bEinwIsOK;
   int m_nLogCounter;
   FILE* m_pLogFile;
+
+private:
+  CalcResult CalcSteps();  // the steps of Calc, which closes what they open
 };
 
 // The first alternative group number from 1 to 99 that no action of the owner uses; 1 when all
