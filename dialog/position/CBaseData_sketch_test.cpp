@@ -5,40 +5,15 @@
 #include "CPlavox3D.h"
 #include "PlavoxControl.h"
 #include "sketch_menu.h"
+#include "sketch_menu_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The switches of the table, each 2D switch on and each 3D switch off unless set otherwise.
-class TestOptions : public CSketchOptions
-{
-public:
-  TestOptions()
-  {
-    for (const SketchMenuSwitch& s : SketchMenuSwitches())
-    {
-      switches[s.pszKey2D] = 1;
-      switches[s.pszKey3D] = 0;
-    }
-    for (const SketchResultGraphic& g : SketchResultGraphics())
-      switches[g.pszKey] = 0;
-  }
-  int* GetSketchSwitch(LPCTSTR pszKey) override
-  {
-    auto it = switches.find(pszKey);
-    return it == switches.end() ? nullptr : &it->second;
-  }
-  double* GetSketchTextScale(bool b3D) override { return b3D ? &scale3d : &scale2d; }
-
-  std::map<std::string, int> switches;
-  double scale2d = 1.0, scale3d = 1.0;
-};
-
 struct Entry
 {
   std::string text;
@@ -68,7 +43,7 @@ const unsigned kRoofSet = SKETCH_MENU_DIMENSIONS | SKETCH_MENU_FONT_SIZE | SKETC
 
 TEST(SketchMenus, TwoDimensionalMenusByTheirEntries)
 {
-  TestOptions options;
+  TableSketchOptions options(1, 0, 0); // 2D switches on, 3D off
   options.switches["bemassung2d"] = 0;
   options.switches["zlasten2d"] = 0;
   const Entry font[] = {{"Schriftgröße (100%)\\(+) erhöhen", 40, TRUE, FALSE},
@@ -108,7 +83,7 @@ TEST(SketchMenus, TwoDimensionalMenusByTheirEntries)
 
 TEST(SketchMenus, ThreeDimensionalMenuStartsWithThePerspectiveAndTakesThe3DValues)
 {
-  TestOptions options;
+  TableSketchOptions options(1, 0, 0); // 2D switches on, 3D off
   options.switches["lasten3d"] = 1;
   options.scale2d = 0.8;
   options.scale3d = 1.5;
@@ -130,7 +105,7 @@ TEST(SketchMenus, ThreeDimensionalMenuStartsWithThePerspectiveAndTakesThe3DValue
 
 TEST(SketchMenus, ResultDocumentMenuAddsTheGraphicsCheckedByTheirSwitches)
 {
-  TestOptions options;
+  TableSketchOptions options(1, 0, 0); // 2D switches on, 3D off
   options.switches["skizzeresult_bome"] = 1;
   options.switches["skizzeresult_auflast"] = 1;
   CPlavox2D control;

@@ -1,34 +1,9 @@
 #include "sketch_menu.h"
+#include "sketch_menu_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-
-namespace
-{
-// Every switch of the table, all on, and the two text scales.
-class AllSwitches : public CSketchOptions
-{
-public:
-  AllSwitches()
-  {
-    for (const SketchMenuSwitch& s : SketchMenuSwitches())
-      switches[s.pszKey2D] = switches[s.pszKey3D] = 1;
-    for (const SketchResultGraphic& g : SketchResultGraphics())
-      switches[g.pszKey] = 1;
-  }
-  int* GetSketchSwitch(LPCTSTR pszKey) override
-  {
-    auto it = switches.find(pszKey);
-    return it == switches.end() ? nullptr : &it->second;
-  }
-  double* GetSketchTextScale(bool b3D) override { return b3D ? &scale3d : &scale2d; }
-
-  std::map<std::string, int> switches;
-  double scale2d = 1.0, scale3d = 1.0;
-};
-} // namespace
 
 TEST(SketchMenuTable, EntriesFollowTheMenuOrder)
 {
@@ -64,7 +39,7 @@ TEST(SketchMenuTable, TheLastResultGraphicsToggleToo)
                {130, true, "zlasten3d"},            {170, false, "querschnittsverst2d"}};
   for (const Case& c : cases)
   {
-    AllSwitches options;
+    TableSketchOptions options(1, 1, 1);
     const bool handled = c.b3D ? ToggleSketchOption3D(c.nCommand, &options) : ToggleSketchOption(c.nCommand, &options);
     EXPECT_EQ(handled, c.pszKey != nullptr) << c.nCommand;
     for (const auto& [key, value] : options.switches)

@@ -367,11 +367,7 @@ TEST_F(RoofSketch2D, MenusOfTheMainAndTheSecondaryControl)
 TEST_F(RoofSketch2D, FlatRoofWithACollarBeamDrawsWhatIsFinite)
 {
   CDachData d;
-  MakeRoof(d, 3);
-  SetRafter(d, 1, 5, 0);
-  SetRafter(d, 2, 5, 0);
-  SetRafterSections(d, 8, 20);
-  SetCollar(d, 3, 2, 8, 16);
+  MakeCollarRoof(d, 0);
   Control c;
   d.DrawSketch2D(&c, FALSE);
   ASSERT_FALSE(c.Model().Items().empty());

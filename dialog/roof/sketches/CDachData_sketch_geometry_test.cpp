@@ -154,11 +154,7 @@ TEST_F(RoofGeometry, IntermediateSupportsAreDimensionedLevelByLevel)
   // Two on the left rafter and one on collar beam 1 share one counter: K, 2K and 3K below the
   // baseline; the right rafter counts its own levels.
   CDachData d;
-  MakeRoof(d, 3);
-  SetRafter(d, 1, 5, 5);
-  SetRafter(d, 2, 5, 5);
-  SetRafterSections(d, 8, 20);
-  SetCollar(d, 3, 2, 8, 16);
+  MakeCollarRoof(d, 5);
   AddSupport(d, 1, 1, 0, 1, 1);
   AddSupport(d, 1, 3, 1.5);
   AddSupport(d, 1, 3, 3.0);
@@ -273,11 +269,7 @@ TEST_F(RoofGeometry, FlatRoofWithACollarBeamHasFiniteViewCorners)
   // Without heights the rafter axes and the collar band are parallel: the collar beam's corners
   // cannot be computed, the view is all the same.
   CDachData d;
-  MakeRoof(d, 3);
-  SetRafter(d, 1, 5, 0);
-  SetRafter(d, 2, 5, 0);
-  SetRafterSections(d, 8, 20);
-  SetCollar(d, 3, 2, 8, 16);
+  MakeCollarRoof(d, 0);
   const RoofSketchGeometry g = Geometry(d);
   EXPECT_FALSE(std::isfinite(g.collar1Outline[0].x) && std::isfinite(g.collar1Outline[0].y));
   for (double v : {g.viewLow.x, g.viewLow.y, g.viewHigh.x, g.viewHigh.y})

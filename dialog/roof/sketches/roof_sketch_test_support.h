@@ -69,6 +69,16 @@ inline void SetCollar(CDachData& d, int member, double h, double b, double depth
     d.m_Quer.k2b = b, d.m_Quer.k2d = depth;
 }
 
+// A collar-beam roof of two 5 m rafters of the given height, 8/20 cm, collar beam 1 at 2 m, 8/16 cm.
+inline void MakeCollarRoof(CDachData& d, double height, int roofType = 3)
+{
+  MakeRoof(d, roofType);
+  SetRafter(d, 1, 5, height);
+  SetRafter(d, 2, 5, height);
+  SetRafterSections(d, 8, 20);
+  SetCollar(d, 3, 2, 8, 16);
+}
+
 // Appends a support to the roof's list and to its member's list, as the document gives them.
 inline void AddSupport(CDachData& d, int member, int art, double x, int vertical = 1, int horizontal = 0)
 {
