@@ -304,10 +304,13 @@ TEST_F(RoofSketch2D, ReinforcementsAndPointLoads)
   Control c;
   d.DrawSketch2D(&c, FALSE);
   // Timber (kind 2) in colour 12; the entries of kinds 0 and 3 are not drawn.
-  int timber = 0;
-  for (const PlavoxItem2D& it : c.Model().Items())
-    timber += it.type == PlavoxItem2D::kPolygon && (it.style.colour & 0xFFFFFF) == 0x01B3FE;
-  EXPECT_EQ(timber, 1);
+  const auto timberBars = [](const Control& control) {
+    int n = 0;
+    for (const PlavoxItem2D& it : control.Model().Items())
+      n += it.type == PlavoxItem2D::kPolygon && (it.style.colour & 0xFFFFFF) == 0x01B3FE;
+    return n;
+  };
+  EXPECT_EQ(timberBars(c), 1);
   // The point load is one arrow: no band carries its code.
   for (const PlavoxItem2D& it : ItemsOf(c, PlavoxItem2D::kPolygon, 0x2001))
     EXPECT_NE(it.points.size(), 4u);
@@ -322,10 +325,7 @@ TEST_F(RoofSketch2D, ReinforcementsAndPointLoads)
   d.m_Steu.grafik.querschnittsverst2d = 0;
   Control off;
   d.DrawSketch2D(&off, FALSE);
-  int offTimber = 0;
-  for (const PlavoxItem2D& it : off.Model().Items())
-    offTimber += it.type == PlavoxItem2D::kPolygon && (it.style.colour & 0xFFFFFF) == 0x01B3FE;
-  EXPECT_EQ(offTimber, 0);
+  EXPECT_EQ(timberBars(off), 0);
 }
 
 TEST_F(RoofSketch2D, MenusOfTheMainAndTheSecondaryControl)
