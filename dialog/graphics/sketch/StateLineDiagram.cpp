@@ -121,13 +121,18 @@ void DrawStateLineDiagram(SketchPainter& painter, CPlavox2D* control, XY corner1
   control->DrawLine(axis[0].x, axis[0].y, axis[1].x, axis[1].y);
   painter.SetColourAndKind(control, 0, 0);
   const double degrees = RadToDeg(angle);
+  const double markSize = painter.Style().textHeight / 3.0;
+  // A label begins beyond the arm of its point mark along the axis: drawn at the mark itself, the
+  // cross would cover a leading minus sign and turn "-3.50" into "+3.50".
+  const double textShift = 2.0 * markSize;
   for (std::size_t i = 0; i < labels.size(); ++i)
   {
     control->SetObjectId(0, 0);
     painter.ApplyStyle(control);
-    control->DrawText(marks[i].x, marks[i].y, degrees, painter.Style().textHeight, labels[i].text.c_str());
+    control->DrawText(marks[i].x + textShift * std::cos(angle), marks[i].y + textShift * std::sin(angle), degrees,
+                      painter.Style().textHeight, labels[i].text.c_str());
     control->SetObjectId(0, 0);
-    painter.DrawPointMark(control, marks[i], painter.Style().textHeight / 3.0, FALSE, 0, "");
+    painter.DrawPointMark(control, marks[i], markSize, FALSE, 0, "");
   }
   painter.Style() = entry;
   painter.SaveStyle();

@@ -62,11 +62,14 @@ TEST(StateLineDiagram, WorkedExample)
     const char* text;
     double x, y;
   } labels[] = {{"-1.00", 0, 1.25}, {"-3.00", 5, 1.75}, {"2.00", 0, 0.5}, {"4.00", 5, 0}};
+  // Each text begins two mark arms (2 x 0.3 / 3 = 0.2) past its station along the axis, so that
+  // the cross of the mark leaves a minus sign readable.
+  const double shift = 0.2;
   ASSERT_EQ(d.texts.size(), 4u);
   for (int i = 0; i < 4; ++i)
   {
     EXPECT_EQ(d.texts[i].text, labels[i].text);
-    EXPECT_TRUE(Near(d.texts[i].points[0], labels[i].x, labels[i].y, 1e-12)) << i;
+    EXPECT_TRUE(Near(d.texts[i].points[0], labels[i].x + shift, labels[i].y, 1e-7)) << i;
     EXPECT_EQ(d.texts[i].numbers[0], 0.0);
     EXPECT_NEAR(d.texts[i].numbers[1], 0.3, 1e-7);
   }
@@ -130,7 +133,8 @@ TEST(StateLineDiagram, MirroredAndSlopedDiagrams)
     CPlavox2D c;
     const Drawn d = Draw(c, XY{0, 0}, XY{10, 2}, 0.0, fXZZVector{{0, 0, 2}, {4, 0, 0}}, 2);
     ASSERT_EQ(d.texts.size(), 1u);
-    EXPECT_TRUE(Near(d.texts[0].points[0], 10, 0, 1e-12));
+    // The text begins two mark arms (2 x 1 / 3 at the default text height 1) past the station.
+    EXPECT_TRUE(Near(d.texts[0].points[0], 10 + 2.0 / 3, 0, 1e-7));
     EXPECT_TRUE(Near(d.axis[0], 0, 1));
     EXPECT_TRUE(Near(d.axis[1], 10, 1));
   }
@@ -142,8 +146,8 @@ TEST(StateLineDiagram, MirroredAndSlopedDiagrams)
     const Drawn d = Draw(c, XY{12, 3}, XY{2, 1}, a, fXZZVector{{0, 0, 2}, {4, 0, 0}}, 1);
     EXPECT_TRUE(Near(d.axis[0], 2, 2, 1e-12));
     EXPECT_TRUE(Near(d.axis[1], 2 + 10 * ca, 2 + 10 * sa, 1e-12));
-    // The label of 2 at local (0, -1): turned to (sin a, -cos a).
-    EXPECT_TRUE(Near(d.texts[0].points[0], 2 + sa, 2 - ca, 1e-12));
+    // The label of 2 at local (0, -1): turned to (sin a, -cos a), its text 2/3 further along the axis.
+    EXPECT_TRUE(Near(d.texts[0].points[0], 2 + sa + 2.0 / 3 * ca, 2 - ca + 2.0 / 3 * sa, 1e-7));
     EXPECT_NEAR(d.texts[0].numbers[0], 30.0, 1e-9);
   }
   {
@@ -151,7 +155,7 @@ TEST(StateLineDiagram, MirroredAndSlopedDiagrams)
     const Drawn d = Draw(c, XY{2, 1}, XY{12, 3}, a, fXZZVector{{0, 0, 2}, {4, 0, 0}}, 2);
     EXPECT_TRUE(Near(d.axis[0], 12 - 10 * ca, 2 - 10 * sa, 1e-12));
     EXPECT_TRUE(Near(d.axis[1], 12, 2, 1e-12));
-    EXPECT_TRUE(Near(d.texts[0].points[0], 12 + sa, 2 - ca, 1e-12));
+    EXPECT_TRUE(Near(d.texts[0].points[0], 12 + sa + 2.0 / 3 * ca, 2 - ca + 2.0 / 3 * sa, 1e-7));
   }
 }
 

@@ -1,15 +1,20 @@
 // plavox_demo_sheet: draws every sketch primitive and symbol onto a 2D sheet and a small 3D
-// scene, and the arrows, dimensions, load figures, state-line diagrams and label rows onto a
-// second sheet, and writes them as pictures for a person to look at.
+// scene, the arrows, dimensions, load figures, state-line diagrams and label rows onto a second
+// sheet, and the 3D bodies and polygon fields onto a sheet of solids, and writes them as pictures
+// for a person to look at.
 //   plavox_demo_sheet [folder]   writes demo_2d.emf/.png/.svg, demo_message.png, demo_3d.bmp/.png,
-//                                demo_loads.emf/.png/.svg
+//                                demo_loads.emf/.png/.svg, demo_solids.bmp/.png
 #include "C1Tetris.h"
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
+#include "CPolyField.h"
 #include "ColourScheme.h"
 #include "PlavoxControl.h"
 #include "SketchPainter.h"
 #include "StateLineDiagram.h"
+#include "CSBGeometry.h"
+#include "sketch3d.h"
+#include "toolbox_builders.h"
 
 #include <cmath>
 #include <cstdio>
@@ -108,6 +113,8 @@ void Sheet2D(CPlavox2D& c)
   p.Refresh2D(&c);
 }
 
+// A small roof: three rafter pairs one behind the other along -z, standing on y, on two walls,
+// with a ridge purlin, a point load and a text.
 void Scene3D(CPlavox3D& c)
 {
   SketchPainter p;
@@ -117,25 +124,25 @@ void Scene3D(CPlavox3D& c)
   const long rafter = p.DefineProfile3D(&c, XYVector{XY{-0.04, -0.1}, XY{0.04, -0.1}, XY{0.04, 0.1}, XY{-0.04, 0.1}});
   for (int pair = 0; pair < 3; ++pair)
   {
-    const float y = static_cast<float>(pair * 0.9);
-    const float foot1[] = {0, y, 0}, ridge[] = {3, y, 2.5f}, foot2[] = {6, y, 0};
+    const float z = static_cast<float>(-pair * 0.9);
+    const float foot1[] = {0, 0, z}, ridge[] = {3, 2.5f, z}, foot2[] = {6, 0, z};
     p.SetColour3D(&c, SketchColourTable[8], FALSE);
     c.DrawBar(foot1, ridge, rafter, rafter, 0.0f);
     c.DrawBar(ridge, foot2, rafter, rafter, 0.0f);
   }
   p.SetColour3D(&c, SketchColourTable[5], FALSE);
-  const float wall1[] = {-0.2f, -0.3f, -1.0f, 0.2f, 2.1f, 0.0f};
-  const float wall2[] = {5.8f, -0.3f, -1.0f, 6.2f, 2.1f, 0.0f};
+  const float wall1[] = {-0.2f, -1.0f, -2.1f, 0.2f, 0.0f, 0.3f};
+  const float wall2[] = {5.8f, -1.0f, -2.1f, 6.2f, 0.0f, 0.3f};
   c.DrawBox(wall1, TRUE, TRUE);
   c.DrawBox(wall2, TRUE, TRUE);
   p.SetColour3D(&c, SketchColourTable[1], FALSE);
-  const float start[] = {3, -0.3f, 2.5f}, axis[] = {0, 2.4f, 0};
+  const float start[] = {3, 2.5f, 0.3f}, axis[] = {0, 0, -2.4f};
   c.DrawCylinder(start, axis, 0.06f, 0.06f);
   p.SetColour3D(&c, 0xC04040, FALSE);
-  const float load[] = {1.5f, 0.9f, 1.25f}, down[] = {0, 0, -1};
+  const float load[] = {1.5f, 1.25f, -0.9f}, down[] = {0, -1, 0};
   c.DrawArrow(load, down, 3.0f, 0.8f, "F = 2.5 kN");
   p.SetColour3D(&c, 0, FALSE);
-  const float label[] = {3, 1.8f, 2.8f};
+  const float label[] = {3, 2.8f, -1.8f};
   c.DrawText(label, "First");
   p.Refresh3D(&c);
 }
@@ -284,6 +291,159 @@ void SheetLoads(CPlavox2D& c)
   p.Refresh2D(&c);
 }
 
+// ---- The sheet of solids: one labelled cell per group of 3D routines, y up, depth along z ----
+
+// Cells of 5 × 4.5 drawing units, columns from x = 0, rows from the top.
+XY Cell(int column, int row) { return XY{5.0 * column, 9.0 - 4.5 * row}; }
+
+void CellLabel(CPlavox3D& c, XY cell, const char* text)
+{
+  c.SetFont(0, TRUE, "Arial", 16, 0.28f);
+  DrawText3DAtPoint(&c, MakePoint3D(cell.x + 0.2, cell.y + 0.1, 0.8), text);
+}
+
+void DrawField(CPlavox3D& c, CPolyField& field, COLORREF colour)
+{
+  field.SetColour(colour);
+  field.Draw(&c, false, false);
+}
+
+void SheetSolids(CPlavox3D& c)
+{
+  SketchPainter p;
+  p.SetViewFlags3D(&c, FALSE, TRUE, TRUE);
+  SetBackColour3D(&c, -1);
+  p.SetTextHeight3D(&c, 0.3f, 16);
+  const COLORREF timber = SketchColourTable[8], steel = SketchColourTable[1], concrete = SketchColourTable[5];
+  c.SetFont(0, TRUE, "Arial", 16, 0.45f);
+  DrawText3DAtPoint(&c, MakePoint3D(0.2, 13.9, 0), "Plavox 3D: Körper, Stäbe, Auflager und Polygonfelder");
+  auto at = [](XY cell, double x, double y, double z) { return MakePoint3D(cell.x + x, cell.y + y, z); };
+
+  // Row 1: extrusion, rods, square bars, supports, pyramids, point marks.
+  XY k = Cell(0, 0);
+  p.SetColour3D(&c, timber, FALSE);
+  p.DrawExtrusion3D(&c, XYVector{XY{k.x + 1, k.y + 0.8}, XY{k.x + 3, k.y + 0.8}, XY{k.x + 3, k.y + 1.8},
+                                 XY{k.x + 2, k.y + 1.8}, XY{k.x + 2, k.y + 3.8}, XY{k.x + 1, k.y + 3.8}},
+                    0.0, -1.0);
+  CellLabel(c, k, "Extrusion (L)");
+  k = Cell(1, 0);
+  p.SetColour3D(&c, steel, FALSE);
+  p.DrawRod3D(&c, at(k, 0.5, 1.2, 0), at(k, 4.0, 3.0, 0), 0.3f, 28);
+  p.DrawRod3DDefault(&c, at(k, 0.5, 0.8, 0), at(k, 4.0, 0.8, 0), 0.2);
+  p.SetColour3D(&c, concrete, FALSE);
+  p.DrawRoundBar3D(&c, at(k, 0.5, 3.7, 0), at(k, 4.0, 3.7, 0), 0.2f, 0.5f, 24);
+  CellLabel(c, k, "Rundstäbe");
+  k = Cell(2, 0);
+  p.SetColour3D(&c, timber, FALSE);
+  p.DrawSquareBar3D(&c, k.x + 1.2, k.y + 3.5, 0.6, -0.6, 0.7, TRUE);
+  p.DrawSquareBar3D(&c, k.x + 3.0, k.y + 3.5, 0.6, -0.6, 0.5, TRUE);
+  CellLabel(c, k, "Vierkantstäbe");
+  k = Cell(3, 0);
+  p.Style().symbolSize = 1.2;
+  p.SetColour3D(&c, timber, FALSE);
+  p.DrawRod3D(&c, at(k, 0.4, 3.0, 0), at(k, 4.4, 3.0, 0), 0.25f, 24);
+  p.DrawSupport3D(&c, at(k, 1.3, 2.85, 0), 1, MakePoint3D(0, 1, 0));
+  p.DrawSupport3D(&c, at(k, 3.5, 2.85, 0), 2, MakePoint3D(0, 1, 0));
+  CellLabel(c, k, "Auflager Art 1 und 2");
+  k = Cell(4, 0);
+  p.SetColour3D(&c, 0x4040C0, FALSE);
+  p.DrawSupportPyramid3D(&c, at(k, 1.3, 2.8, 0), 1.4);
+  p.DrawPinSymbol3D(&c, XY{k.x + 3.4, k.y + 2.8}, -0.8, 0.8, 1.4);
+  CellLabel(c, k, "Pyramide, Gelenk");
+  k = Cell(5, 0);
+  p.DrawPointMark3D(&c, at(k, 1.2, 2.6, 0), 0.9, TRUE, TRUE, 0, "");
+  p.Style().textHeight = 0.12f;
+  p.DrawLabelledPoint3D(&c, at(k, 3.5, 1.4, 0), "P");
+  p.Style().textHeight = 0.3f;
+  CellLabel(c, k, "Punktmarken");
+
+  // Row 2: block, tapered bars, hatch, line grids, field bars, a tapered field bar.
+  k = Cell(0, 1);
+  p.SetColour3D(&c, concrete, FALSE);
+  p.DrawBlock3D(&c, at(k, 2.2, 0.8, 0), at(k, 2.2, 3.0, 0), -0.5, 2.2, 1.4, 0.15, 1, "b = 2.20", 1, "h = 2.20", 1,
+                "t = 1.40");
+  CellLabel(c, k, "Block mit Maßen");
+  k = Cell(1, 1);
+  p.SetColour3D(&c, steel, FALSE);
+  p.DrawTaperedRoundBar3D(&c, at(k, 0.5, 3.2, 0), at(k, 4.2, 3.2, 0), 0.15f, 0.6f, 20, 6);
+  p.SetColour3D(&c, timber, FALSE);
+  p.DrawTaperedRectBar3D(&c, at(k, 0.5, 1.6, 0), at(k, 4.2, 1.6, 0), 0.5f, 0.15f, 0.7f, 6);
+  CellLabel(c, k, "Konische Stäbe");
+  k = Cell(2, 1);
+  p.DrawHatch3D(&c, at(k, 0.6, 1.0, 0.2), at(k, 4.0, 3.6, -0.2), 2, 7);
+  CellLabel(c, k, "Schraffur");
+  k = Cell(3, 1);
+  p.SetColour3D(&c, 0x808080, FALSE);
+  DrawQuadGrid3D(&c, at(k, 0.3, 1.0, 0), at(k, 2.3, 1.0, 0), at(k, 2.0, 3.6, 0), at(k, 0.6, 3.3, 0), 4);
+  DrawAxisGrid3D(&c, at(k, 2.8, 1.0, -0.8), 1.6, 2.4, 1.6, 2);
+  CellLabel(c, k, "Liniengitter");
+  k = Cell(4, 1);
+  CPolyField rectangle(&c), triangle(&c);
+  rectangle.AddRectangularBar(at(k, 0.5, 3.2, 0), at(k, 4.2, 3.2, 0), 0.5, 0.8);
+  DrawField(c, rectangle, timber);
+  triangle.AddBar(at(k, 0.5, 1.3, 0), at(k, 4.2, 2.0, 0), XYVector{XY{-0.4, -0.3}, XY{0.4, -0.3}, XY{0, 0.4}});
+  DrawField(c, triangle, steel);
+  CellLabel(c, k, "Feldstäbe: Rechteck, Dreieck");
+  k = Cell(5, 1);
+  CPolyField tapered(&c);
+  tapered.AddTaperedBar(at(k, 0.5, 2.4, 0), at(k, 4.2, 2.4, 0),
+                        XYVector{XY{-0.6, -0.6}, XY{-0.6, 0.6}, XY{0.6, 0.6}, XY{0.6, -0.6}},
+                        XYVector{XY{-0.2, -0.2}, XY{-0.2, 0.2}, XY{0.2, 0.2}, XY{0.2, -0.2}});
+  DrawField(c, tapered, concrete);
+  CellLabel(c, k, "Konischer Feldstab");
+
+  // Row 3: pyramid tips, a bolt, hexagon bolts of both sets, a trimmed bar, axes and a plane,
+  // a line load with a text.
+  k = Cell(0, 2);
+  CPolyField tip(&c);
+  tip.AddPyramidTip(at(k, 1.3, 2.8, 0), MakePoint3D(0, 1, 0), 1, 1.3);
+  tip.Draw(&c, false, false);
+  tip.AddPyramidTip(at(k, 3.5, 2.8, 0), MakePoint3D(0, 1, 0), 2, 1.3);
+  tip.Draw(&c, false, false);
+  CellLabel(c, k, "Spitzen Art 1 und 2");
+  k = Cell(1, 2);
+  CPolyField bolt(&c);
+  bolt.AddBolt(at(k, 1.5, 2.4, 0), at(k, 4.3, 2.4, 0), 0.35, 0.9);
+  DrawField(c, bolt, steel);
+  CellLabel(c, k, "Bolzen");
+  k = Cell(2, 2);
+  CPolyField hex(&c);
+  hex.AddHexBolt(20, 0, at(k, 1.0, 3.2, 0), at(k, 3.6, 3.2, 0), 0.35);
+  DrawField(c, hex, steel);
+  hex.AddHexBolt(20, 1, at(k, 1.0, 1.5, 0), at(k, 3.6, 1.5, 0), 0.35);
+  DrawField(c, hex, 0x404040);
+  CellLabel(c, k, "Sechskantschrauben Satz 0, 1");
+  k = Cell(3, 2);
+  CPolyField trimmed(&c);
+  trimmed.AddRectangularBar(at(k, 0.4, 2.3, 0), at(k, 4.4, 2.3, 0), 1.0, 1.0);
+  const XYZVector cutter = {at(k, 2.7, 1.0, -1.2), at(k, 2.7, 1.0, 1.2), at(k, 3.9, 3.6, 0)};
+  CPolyField cutterField(&c);
+  cutterField.AddPolygon(cutter);
+  trimmed.CutWithField(cutterField, CutReferencePoint{k.x + 0.4, k.y + 2.3, 0, true}, true, false);
+  DrawField(c, trimmed, timber);
+  p.SetColour3D(&c, 0xA0A0A0, FALSE);
+  XYZVector cutterOutline = cutter;
+  cutterOutline.push_back(cutter.front());
+  p.DrawPoints3D(&c, cutterOutline, TRUE);
+  CellLabel(c, k, "Beschnitten, Schnitt zu");
+  k = Cell(4, 2);
+  p.SetColour3D(&c, 0, FALSE);
+  DrawAxes3D(&c, at(k, 0.6, 1.0, 0), 1.6, 1.6, 1.6, TRUE);
+  p.SetColour3D(&c, 0xC0A080, FALSE);
+  p.DrawPlane3D(&c, CSBEbene(CSBVektor(k.x + 2.6, k.y + 1.0, 0), CSBVektor(1.6, 0, 0), CSBVektor(0, 2.4, -0.6)),
+                FALSE, TRUE);
+  CellLabel(c, k, "Achsen, Ebene");
+  k = Cell(5, 2);
+  p.SetColour3D(&c, 0xC04040, FALSE);
+  p.DrawLineLoad3D(&c,
+                   LoadStation3DVector{LoadStation3D{at(k, 0.5, 1.6, 0), 2.0f}, LoadStation3D{at(k, 2.3, 1.6, 0), 3.0f},
+                                       LoadStation3D{at(k, 4.1, 1.6, 0), 1.5f}},
+                   3.0, 1.6, MakePoint3D(0, -1, 0), "q = 3.0 kN/m", -1);
+  p.DrawText3D(&c, at(k, 0.5, 1.0, 0), at(k, 4.1, 1.0, 0), "l = 3.60 m");
+  CellLabel(c, k, "Linienlast, Text");
+  p.Refresh3D(&c);
+}
+
 bool Report(bool ok, const std::string& path)
 {
   std::printf("%s %s\n", ok ? "written" : "FAILED ", path.c_str());
@@ -308,8 +468,12 @@ int main(int argc, char** argv)
   ShowDrawingMessage(&message, "Keine Skizze vorhanden");
   ok &= Report(message.SavePng((folder + "/demo_message.png").c_str()) != FALSE, folder + "/demo_message.png");
 
+  // The 3D pictures stand on y, as the roof sketches do.
+  PlavoxCamera yUp;
+  yUp.up = 1;
   CPlavox3D scene;
   scene.Model().SetClientSize(800, 600);
+  scene.Model().SetCamera(yUp);
   Scene3D(scene);
   ok &= Report(scene.SaveBitmap((folder + "/demo_3d.bmp").c_str()) != FALSE, folder + "/demo_3d.bmp");
   ok &= Report(scene.SavePng((folder + "/demo_3d.png").c_str()) != FALSE, folder + "/demo_3d.png");
@@ -320,5 +484,16 @@ int main(int argc, char** argv)
   ok &= Report(loads.SaveEmf((folder + "/demo_loads.emf").c_str()) != FALSE, folder + "/demo_loads.emf");
   ok &= Report(loads.SavePng((folder + "/demo_loads.png").c_str()) != FALSE, folder + "/demo_loads.png");
   ok &= Report(loads.SaveSvg((folder + "/demo_loads.svg").c_str()) != FALSE, folder + "/demo_loads.svg");
+
+  // Seen more from the front, so that the cells stay nearly level.
+  CPlavox3D solids;
+  solids.Model().SetClientSize(1500, 1000);
+  PlavoxCamera front = yUp;
+  front.azimuth = -72.0;
+  front.elevation = 22.0;
+  solids.Model().SetCamera(front);
+  SheetSolids(solids);
+  ok &= Report(solids.SaveBitmap((folder + "/demo_solids.bmp").c_str()) != FALSE, folder + "/demo_solids.bmp");
+  ok &= Report(solids.SavePng((folder + "/demo_solids.png").c_str()) != FALSE, folder + "/demo_solids.png");
   return ok ? 0 : 1;
 }
