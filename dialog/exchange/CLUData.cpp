@@ -30,7 +30,6 @@ void CLUData::Read(int hInput)
       break;
     hLast = obj.m_hLastLu;
     m_arrLU.Add(obj);
-    m_arrLU[m_arrLU.GetSize() - 1].m_hLastLu = hLast;
   }
 }
 

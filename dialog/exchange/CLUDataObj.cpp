@@ -186,6 +186,7 @@ CLUDataObj& CLUDataObj::operator=(const CLUDataObj& other)
   CopyInts(m_arrEinwSrc2DestMin, other.m_arrEinwSrc2DestMin);
   CopyInts(m_arrAssignedGroups, other.m_arrAssignedGroups);
   m_mapEnvelopes = other.m_mapEnvelopes;
+  m_hLastLu = other.m_hLastLu;  // not owned: the element stays the document's
   return *this;
 }
 

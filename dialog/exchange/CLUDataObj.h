@@ -74,7 +74,8 @@ public:
   CLUDataObj();
   CLUDataObj(const CLUDataObj& other);
   // Stored settings, kinds, the source's actions, owner, owner document, number, loads, maps,
-  // assigned groups and envelopes; not the reaction records, the source document or the cache.
+  // assigned groups, envelopes and the "lu" read last; not the reaction records, the source
+  // document or the name read last.
   CLUDataObj& operator=(const CLUDataObj& other);
   virtual ~CLUDataObj();
   void Reset();

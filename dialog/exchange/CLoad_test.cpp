@@ -1,5 +1,6 @@
 #include "CLoad.h"
 
+#include "COstrelParser.h"
 #include "takeover_test_support.h"
 
 #include <trelm.h>
@@ -189,6 +190,16 @@ TEST(CLoad, DocumentFormKeepsFormulasAndTheLoadCaseList)
   EXPECT_EQ(r.LCGen.m_arrValues[1], 3);
   EXPECT_EQ(r.desc, "infolge Einw. Schnee");
   TRELM_CloseDoc(doc);
+
+  // the formulas evaluate against the table given
+  COstrelParser table;
+  table.SetVariable("b", "", "m", 1.25);
+  CLoad f;
+  f.offset = "b*2";
+  f.val3 = "b+1";
+  f.SetVariableTable(&table);
+  EXPECT_DOUBLE_EQ(f.offset.GetValue(), 2.5);
+  EXPECT_DOUBLE_EQ(f.val3.GetValue(), 2.25);
 }
 
 TEST(CLoad, SortByCaseKeepsTheOrderWithinACase)
