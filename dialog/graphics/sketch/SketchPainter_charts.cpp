@@ -63,8 +63,9 @@ void SketchPainter::DrawBarChart(CPlavox2D* c, XY corner1, XY corner2, double te
     const XY foot{xl + o + i * p, y2};
     const double mid = foot.x + bw / 2;
     SetColour(c, 0, FALSE);
-    const double labelY = dir < 0 ? y2 + 0.25 * t : y2 - 1.25 * t;
-    const double valueY = dir < 0 ? y2 - h - t : y2 + h;
+    // Upright, the glyphs (about 0.72 t tall above their base) keep the gaps they have hanging.
+    const double labelY = dir < 0 ? y2 + 0.25 * t : y2 - t;
+    const double valueY = dir < 0 ? y2 - h - t : y2 + h + 0.25 * t;
     PlainText(c, mid - c->GetTextWidth(t, bar.label) / 2, labelY, t, bar.label);
     PlainText(c, mid - c->GetTextWidth(t, bar.valueText) / 2, valueY, t, bar.valueText);
     const double rho = bar.value / m;
@@ -98,9 +99,21 @@ void DrawMomentDiagram(CPlavox2D* control, XY corner1, XY corner2, double spanLe
   const double yb = Mp > 0 ? y2 : y1, yp = Mp > 0 ? y1 : y2;
   const XY A{x1, yb}, B{x2, yb}, K{x1 + xp, yp};
   const int P = static_cast<int>(xp / (x2 - x1) * 100);
+  // Two parabola pieces with their vertex at the peak, P segments from A to K and 100 - P from K
+  // to B. (A parabola through A and two points 0.001 of the width beside the peak would first
+  // move the middle point by 0.01 drawing units off the peak's level, which at a small drawing
+  // scale turns the peak into a cusp and lifts the curve over the base line near B.)
   XYVector curve;
-  AppendParabolaPoints(A.x, A.y, K.x - 0.001 * (x2 - x1), yp, K.x, K.y, P, curve);
-  AppendParabolaPoints(K.x, K.y, K.x + 0.001 * (x2 - x1), yp, B.x, B.y, 100 - P, curve);
+  const auto piece = [&](XY from, XY to, int count, bool towardsPeak) {
+    curve.push_back(from);
+    for (int k = 1; k <= count; ++k)
+    {
+      const double r = static_cast<double>(k) / count, q = towardsPeak ? 1 - r : r;
+      curve.push_back(XY{from.x + r * (to.x - from.x), yp + (yb - yp) * q * q});
+    }
+  };
+  piece(A, K, P, true);
+  piece(K, B, 100 - P, false);
 
   SketchPainter painter;
   painter.SaveStyle();

@@ -60,3 +60,33 @@ inline int CountLines(const CPlavox2D& c, double x1, double y1, double x2, doubl
       ++n;
   return n;
 }
+
+// ---- Filled circles: each DrawFilledCircle is a fill pass and an outline pass of a full arc;
+//      the fill passes (drawn with a width other than 3) give one circle each.
+struct DrawnCircle
+{
+  PlavoxPoint centre;
+  double diameter = 0.0;
+  COLORREF fill = 0;
+};
+
+inline std::vector<DrawnCircle> FilledCircles(const CPlavox2D& c)
+{
+  std::vector<DrawnCircle> out;
+  for (const PlavoxItem2D& it : ItemsOf(c, PlavoxItem2D::kArc))
+    if (it.style.width != 3)
+      out.push_back(DrawnCircle{it.points[0], 2 * std::hypot(it.points[1].x - it.points[0].x,
+                                                              it.points[1].y - it.points[0].y),
+                                it.style.colour});
+  return out;
+}
+
+// The fill passes of the polygons (a width other than 3), in order.
+inline std::vector<PlavoxItem2D> FilledPolygons(const CPlavox2D& c)
+{
+  std::vector<PlavoxItem2D> out;
+  for (const PlavoxItem2D& it : ItemsOf(c, PlavoxItem2D::kPolygon))
+    if (it.style.width != 3)
+      out.push_back(it);
+  return out;
+}

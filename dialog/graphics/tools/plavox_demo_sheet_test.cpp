@@ -42,3 +42,21 @@ TEST(PlavoxDemoSheet, WritesTheSheetOfLoads)
   ASSERT_EQ(std::system(convert.c_str()), 0);
   EXPECT_EQ(dir.Read("demo_loads.pdf").substr(0, 5), "%PDF-");
 }
+
+TEST(PlavoxDemoSheet, WritesTheSheetsOfDetails)
+{
+  TempFolder dir;
+  const std::string command =
+      std::string("'") + OSTREL_BUILD_ROOT + "/tools/plavox_demo_sheet' '" + dir.Path() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string emf = dir.Read("demo_details.emf");
+  ASSERT_GT(emf.size(), 100u);
+  EXPECT_EQ(U32(emf, 0), 1u);           // EMR_HEADER
+  EXPECT_EQ(U32(emf, 40), 0x464D4520u); // " EMF"
+  EXPECT_EQ(dir.Read("demo_details.png").substr(1, 3), "PNG");
+  const std::string svg = dir.Read("demo_details.svg");
+  EXPECT_NE(svg.find(">Gesicht</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Gebrochener Stab</text>"), std::string::npos);
+  EXPECT_EQ(dir.Read("demo_details_3d.png").substr(1, 3), "PNG");
+  EXPECT_EQ(dir.Read("demo_details_3d.bmp").substr(0, 2), "BM");
+}
