@@ -1,6 +1,7 @@
 // SketchPainter: a bar chart against two levels, the moment diagram of a single span and the
 // force and moment symbols at a node.
 #include "SketchPainter.h"
+#include "SketchPainter_text_internal.h"
 
 #include "CPlavox2D.h"
 #include "toolbox_geometry.h"
@@ -12,8 +13,6 @@
 
 namespace
 {
-std::string Number2(double value) { return static_cast<const char*>(FormatNumber(value, 2)); }
-
 // A text at angle 0 with no object number before and after it.
 void PlainText(CPlavox2D* c, double x, double y, double height, const char* text)
 {

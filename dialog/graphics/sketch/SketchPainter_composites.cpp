@@ -2,6 +2,7 @@
 // section around a member, a linear distribution over a depth, and the dimensioned detail of an
 // inclined member on its base with the regions beside it, in 2D and in 3D.
 #include "SketchPainter.h"
+#include "SketchPainter_text_internal.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -22,8 +23,6 @@ namespace
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kWaterColour = 0xC04040;
 constexpr COLORREF kMemberColour = 0x808080;
-
-std::string Number2(double value) { return static_cast<const char*>(FormatNumber(value, 2)); }
 
 XY Plus(XY p, double dx, double dy) { return XY{p.x + dx, p.y + dy}; }
 
@@ -48,6 +47,26 @@ double FitDetailView(SketchPainter& p, CPlavox2D* c, XY P, XY Q, double percent)
   p.FitView(c, &low, &high, TRUE);
   return percent * 4 * std::fabs(high.y - low.y) * 0.01;
 }
+
+// The geometry of the detail (see ComputeSupportDetail) and its frame P-Q before the text height
+// is added on top.
+struct DetailLayout
+{
+  XY G[11], PA[8], PB[4];
+  double size = 0;
+  XY P, Q;
+};
+DetailLayout LayOutDetail(double a, double b, double c, double d, double e, double f)
+{
+  DetailLayout L;
+  ComputeSupportDetail(L.G, L.PA, L.PB, a, b, c, d, e, f, &L.size);
+  L.P = L.PA[2];
+  L.Q = XY{L.G[4].x, L.PB[3].y + L.size};
+  return L;
+}
+
+// A length of the detail's centimetres written in metres.
+std::string Metres(double centimetres) { return Number2(centimetres / 100) + " m"; }
 } // namespace
 
 void SketchPainter::DrawFastenerRow(CPlavox2D* c, int side, COLORREF colour, XY start,
@@ -205,11 +224,9 @@ XYPair SketchPainter::DrawSupportDetail(CPlavox2D* c, double a, double b, double
 {
   if (!c)
     return XYPair{};
-  XY G[11], PA[8], PB[4];
-  double size = 0;
-  ComputeSupportDetail(G, PA, PB, a, b, cc, d, e, f, &size);
-  const XY P = PA[2];
-  XY Q{G[4].x, PB[3].y + size};
+  const DetailLayout layout = LayOutDetail(a, b, cc, d, e, f);
+  const auto& [G, PA, PB, size, P, frameTop] = layout;
+  XY Q = frameTop;
   const SketchStyle entry = m_current;
   SaveStyle();
   const double h = FitDetailView(*this, c, P, Q, textPercent);
@@ -228,7 +245,7 @@ XYPair SketchPainter::DrawSupportDetail(CPlavox2D* c, double a, double b, double
   DrawPolygon(c, XYVector{G[0], G[1], G[2], G[3], G[4], G[5]});
   if (dimensions)
   {
-    const std::string tc = Number2(cc / 100) + " m", tb = Number2(b / 100) + " m";
+    const std::string tc = Metres(cc), tb = Metres(b);
     const std::string te = Number2(RadToDeg(e)) + " \xC2\xB0";
     DrawDimensionAuto(c, PA[0].x, PA[0].y, PA[1].x, PA[1].y, tc.c_str(), idC, 0, 0);
     DrawDimensionAuto(c, PA[2].x, PA[2].y, PA[3].x, PA[3].y, tb.c_str(), idB, 0, 0);
@@ -252,11 +269,9 @@ XYPair SketchPainter::DrawSupportDetail3D(CPlavox3D* c, CPlavox2D* view, double 
 {
   if (!c)
     return XYPair{};
-  XY G[11], PA[8], PB[4];
-  double size = 0;
-  ComputeSupportDetail(G, PA, PB, a, b, cc, d, e, f, &size);
-  const XY P = PA[2];
-  XY Q{G[4].x, PB[3].y + size};
+  const DetailLayout layout = LayOutDetail(a, b, cc, d, e, f);
+  const auto& [G, PA, PB, size, P, frameTop] = layout;
+  XY Q = frameTop;
   SketchPainter p;
   double h = 0;
   if (view)
@@ -280,7 +295,7 @@ XYPair SketchPainter::DrawSupportDetail3D(CPlavox3D* c, CPlavox2D* view, double 
   body(kMemberColour, XYVector{G[0], G[1], G[2], G[3], G[4], G[5]});
   if (dimensions)
   {
-    const std::string tc = Number2(cc / 100) + " m", tb = Number2(b / 100) + " m";
+    const std::string tc = Metres(cc), tb = Metres(b);
     p.DrawText3D(c, MakePoint3DFromXY(PA[0], 0), MakePoint3DFromXY(PA[1], 0), tc.c_str());
     p.DrawText3D(c, MakePoint3DFromXY(PA[2], 0), MakePoint3DFromXY(PA[3], 0), tb.c_str());
   }

@@ -2,6 +2,7 @@
 // patterns, dowel circles, fastener and anchor plates, the axis cross at the drawing's edge, a
 // member with broken ends, a value scale and a utilisation chart.
 #include "SketchPainter.h"
+#include "SketchPainter_text_internal.h"
 
 #include "CPlavox2D.h"
 #include "toolbox_numeric.h"
@@ -33,8 +34,6 @@ XY PlaceInBox(double x1, double y1, double x2, double y2, double w, double h, in
     p.y = yt - h;
   return p;
 }
-
-std::string Number2(double value) { return static_cast<const char*>(FormatNumber(value, 2)); }
 } // namespace
 
 void SketchPainter::DrawDotPattern(CPlavox2D* c, XY centre, int count, double size)

@@ -17,30 +17,23 @@
 
 namespace
 {
-struct Extent
+void ExpectExtent(const PlavoxItem2D& it, Bounds want, const std::string& what, double tol = 1e-9)
 {
-  double x1, y1, x2, y2;
-};
-Extent ExtentOf(const PlavoxItem2D& it)
-{
-  Extent e{1e300, 1e300, -1e300, -1e300};
-  for (const PlavoxPoint& p : it.points)
-  {
-    e.x1 = std::min(e.x1, p.x);
-    e.y1 = std::min(e.y1, p.y);
-    e.x2 = std::max(e.x2, p.x);
-    e.y2 = std::max(e.y2, p.y);
-  }
-  return e;
-}
-
-void ExpectExtent(const PlavoxItem2D& it, Extent want, const std::string& what, double tol = 1e-9)
-{
-  const Extent e = ExtentOf(it);
+  const Bounds e = BoundsOf(it);
+  EXPECT_NEAR(e.x0, want.x0, tol) << what;
+  EXPECT_NEAR(e.y0, want.y0, tol) << what;
   EXPECT_NEAR(e.x1, want.x1, tol) << what;
   EXPECT_NEAR(e.y1, want.y1, tol) << what;
-  EXPECT_NEAR(e.x2, want.x2, tol) << what;
-  EXPECT_NEAR(e.y2, want.y2, tol) << what;
+}
+
+// The five parts of a bolt drawn from (0, 0) to (100, 0): head, shank, nut-side washer, nut,
+// head-side washer.
+std::vector<PlavoxItem2D> BoltParts(int size, double drawnDiameter, BOOL secondSet = FALSE)
+{
+  CPlavox2D c;
+  SketchPainter p;
+  p.DrawHexBolt2D(&c, size, secondSet, XY{0, 0}, XY{100, 0}, drawnDiameter);
+  return FilledPolygons(c);
 }
 
 BrickRect R(double x1, double y1, double x2, double y2) { return BrickRect{XY{x1, y1}, XY{x2, y2}}; }
@@ -65,10 +58,7 @@ TEST(SketchMasonry, HexBolt2DOfSize24)
   // Set 0, true size, from (0, 0) to (100, 0): head k 15 along the axis and s 36 across, shank
   // d 24 to 8 beyond the nut with the last 4 a chamfer 2 deep, nut-side washer 8 × 44, nut
   // 22 × 36, head-side washer of thickness 0.
-  CPlavox2D c;
-  SketchPainter p;
-  p.DrawHexBolt2D(&c, 24, FALSE, XY{0, 0}, XY{100, 0}, 0);
-  const std::vector<PlavoxItem2D> parts = FilledPolygons(c);
+  const std::vector<PlavoxItem2D> parts = BoltParts(24, 0);
   ASSERT_EQ(parts.size(), 5u);
   for (const PlavoxItem2D& part : parts)
     EXPECT_EQ(part.style.colour, 0x808080u);
@@ -87,10 +77,7 @@ TEST(SketchMasonry, HexBolt2DScaleSizesAndDirection)
   {
     // Drawn diameter 12 halves every table dimension: head 7.5 × 18, nut 11 × 18 after the
     // washer of 4, the end 4 beyond the nut with a chamfer 1 deep.
-    CPlavox2D c;
-    SketchPainter p;
-    p.DrawHexBolt2D(&c, 24, FALSE, XY{0, 0}, XY{100, 0}, 12);
-    const std::vector<PlavoxItem2D> parts = FilledPolygons(c);
+    const std::vector<PlavoxItem2D> parts = BoltParts(24, 12);
     ASSERT_EQ(parts.size(), 5u);
     ExpectExtent(parts[0], {-7.5, -9, 0, 9}, "head");
     ExpectExtent(parts[1], {0, -6, 119, 6}, "shank");
@@ -99,12 +86,11 @@ TEST(SketchMasonry, HexBolt2DScaleSizesAndDirection)
   }
   {
     // 23 is no size of the table; 5 is the index of the row of 27 (k 17, s 41).
-    CPlavox2D none, index;
+    CPlavox2D none;
     SketchPainter p;
     p.DrawHexBolt2D(&none, 23, FALSE, XY{0, 0}, XY{100, 0}, 0);
     EXPECT_TRUE(none.Model().Trace().empty());
-    p.DrawHexBolt2D(&index, 5, FALSE, XY{0, 0}, XY{100, 0}, 0);
-    ExpectExtent(FilledPolygons(index)[0], {-17, -20.5, 0, 20.5}, "head of 27");
+    ExpectExtent(BoltParts(5, 0)[0], {-17, -20.5, 0, 20.5}, "head of 27");
   }
   {
     // Up the y axis from (5, 5): the outline is turned by 90° and moved to the start. The
@@ -126,14 +112,12 @@ TEST(SketchMasonry, HexBoltsIn2DAnd3DReadOneTable)
     {
       const HexBoltRow& row = kHexBolts[i];
       const double headEnd = -(row.k + (set == 1 ? row.t[1] : 0.0));
-      CPlavox2D c2;
-      SketchPainter p;
-      p.DrawHexBolt2D(&c2, static_cast<int>(row.d), set == 1, XY{0, 0}, XY{100, 0}, 0);
-      const std::vector<PlavoxItem2D> parts = FilledPolygons(c2);
+      const std::vector<PlavoxItem2D> parts = BoltParts(static_cast<int>(row.d), 0, set == 1);
       ASSERT_EQ(parts.size(), 5u);
-      EXPECT_NEAR(ExtentOf(parts[0]).x1, headEnd, 1e-9) << row.d << " set " << set;
-      EXPECT_NEAR(ExtentOf(parts[3]).x2 - ExtentOf(parts[3]).x1, row.m[set], 1e-9);
-      EXPECT_NEAR(ExtentOf(parts[3]).y2 - ExtentOf(parts[3]).y1, row.s[set], 1e-9);
+      const Bounds nut = BoundsOf(parts[3]);
+      EXPECT_NEAR(BoundsOf(parts[0]).x0, headEnd, 1e-9) << row.d << " set " << set;
+      EXPECT_NEAR(nut.x1 - nut.x0, row.m[set], 1e-9);
+      EXPECT_NEAR(nut.y1 - nut.y0, row.s[set], 1e-9);
       CPlavox3D c3;
       CPolyField bolt(&c3);
       ASSERT_GT(bolt.AddHexBolt(static_cast<int>(row.d), set, MakePoint3D(0, 0, 0), MakePoint3D(100, 0, 0), 0), 0);

@@ -5,6 +5,7 @@
 #include "CPlavox2D.h"
 #include "PlavoxControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -89,4 +90,22 @@ inline std::vector<PlavoxItem2D> FilledPolygons(const CPlavox2D& c)
     if (it.style.width != 3)
       out.push_back(it);
   return out;
+}
+
+// The smallest and largest coordinates of an item's points.
+struct Bounds
+{
+  double x0, y0, x1, y1;
+};
+inline Bounds BoundsOf(const PlavoxItem2D& it)
+{
+  Bounds b{it.points[0].x, it.points[0].y, it.points[0].x, it.points[0].y};
+  for (const PlavoxPoint& p : it.points)
+  {
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
 }
