@@ -319,3 +319,59 @@ TEST_F(DesignAtLocationTest, EurocodeFiveLocationWithUnitStressPass)
   EXPECT_NEAR(ort.Span1.kMod, 0.6, 1e-12);
   EXPECT_EQ(ort.Span1.Zustand.KombNr, 2);
 }
+
+// A serviceability state that governs a location keeps the strength state's kmod beside its
+// stresses. 4 m span, 10/20 (EI = 666.67 kNm²), permanent 2 kN/m and snow 1 kN/m ("mittel").
+// Fundamental 1.35 G + 1.5 S: M = (2.7 + 1.5) · 16 / 8 = 8.4 kNm, σ = 840 / 666.67 = 1.26 kN/cm²;
+// kmod 0.8 (service class 1, "mittel"), fm,d = 24 · 0.8 / 1.3 = 14.77 N/mm²: 0.8531.
+// Characteristic G alone: w = 5 · 2 · 4⁴ / (384 · 666.67) = 0.010 m against 0.008 m: 1.25, in
+// the class "ständig" (kmod 0.6), which is not the strength state's.
+TEST_F(DesignAtLocationTest, ServiceabilityStateKeepsTheStrengthKmod)
+{
+  C1BemessungEC5 ec5;
+  a->m_pBemessung[1] = &ec5;
+  a->m_iBemetyp[1] = 3;
+  a->m_iNutzungsklasse = 1;
+  a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
+  a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
+  KernelQuer();
+  a->SetStab(1, 1, 2, 0, 0, 1);
+  a->SetStabzug(0, 1, 1, 1, "Balken");
+  C1Quer q = Holz(10, 20, 0.0, 4.0);
+  q.Bemetyp = 3;
+  a->SetQuerStabzug(0, 1, &q);
+  a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
+  a->SetEinwirkung(2, 'S', 8, 3, "Schnee", 0, false, false);
+  a->SetLastStrecke(1, 0, 0.0, 4.0, -2.0, -2.0, "SGZ");
+  a->SetLastStrecke(2, 0, 0.0, 4.0, -1.0, -1.0, "SGZ");
+  ASSERT_EQ(a->CalcSystem(0), 1);
+  a->m_Komb.SetKLED("kurz");
+  SEinwirkung g, s;
+  a->m_Komb.GetEinwirkung(1, g);
+  a->m_Komb.GetEinwirkung(2, s);
+  a->m_Komb.mKombAnz = 2;
+  SKombination* c1 = a->m_Komb.GetKombination(1);
+  c1->Art = 1;
+  c1->Anz = 2;
+  c1->Lf[1] = g.Lf[1];
+  c1->ga_o[1] = 1.35;
+  c1->ga_u[1] = 1.0;
+  c1->Lf[2] = s.Lf[1];
+  c1->ga_o[2] = 1.5;
+  c1->ga_u[2] = 0.0;
+  c1->ksi[1] = c1->ksi[2] = 1.0;
+  SKombination* c2 = a->m_Komb.GetKombination(2);
+  c2->Art = 3;
+  c2->Anz = 1;
+  c2->Lf[1] = g.Lf[1];
+  c2->ga_o[1] = c2->ga_u[1] = c2->ksi[1] = 1.0;
+
+  SOrtErgebnis ort = Ort(2.0);
+  ort.zulfz[0] = 0.008;
+  a->BemessOrtX(0, 1, 1, 1, ort, 0, 0, nullptr);
+  EXPECT_NEAR(ort.Span1.Ausn, 1.25, 1e-3);
+  EXPECT_EQ(ort.Span1.iGZG, 1);
+  EXPECT_NEAR(ort.Span1.AusnGx, 1.26 / (2.4 * 0.8 / 1.3), 1e-4);
+  EXPECT_NEAR(ort.Span1.kMod, 0.8, 1e-12);
+  EXPECT_EQ(ort.ZustandT.KombNr, 1);
+}
