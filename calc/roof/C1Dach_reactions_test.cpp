@@ -28,6 +28,7 @@ protected:
     m_b->Lager(r1, 1, 0.0, 1, 1, "A");
     m_b->Lager(r1, 3, 4.0, 1, 0, "B");
     m_b->Querschnitte(8.0, 20.0, 0.8);
+    m_b->Kombinationsbeiwerte();
     ReadInput();
     NewDach(NewDrovikXX());
     return BuildModel();
@@ -93,4 +94,33 @@ TEST_F(RoofReactionsTest, ExtremeRowsTakeOneSnowDistributionAndOneWindCase)
   EXPECT_NEAR(x9, 1.6, tol);
   d.GetAuflExtrem(foot, 6, 0.0, x7, n7, x9, n9, s[0], s[1], s[2], s[3]);
   EXPECT_NEAR(n9, -1.0, tol);
+}
+
+// Design support reactions (group 12) after EN 1990 6.10 with the German annex: the permanent
+// load always acts, with γG,sup = 1.35 where unfavourable and γG,inf = 1.0 where favourable;
+// a variable action only where unfavourable (γQ = 1.5, ψ0 = 0.5 snow, 0.6 wind).
+// Single rafter as above: dead load V = 2.0, snow a 1.6 (b, c smaller), wind edge zone −3.0,
+// middle zone −1.0 at each support.
+//   max Av = 1.35 · 2.0 + 1.5 · 1.6 = 5.10, snow leading, wind does not act: class "kurz" (4)
+//   min Av = 1.0 · 2.0 + 1.5 · (−3.0) = −2.50, wind leading: "kurz/sehr kurz" (5)
+// (keeping the contributions of one sign only would give max 5.10 and min −4.50).
+TEST_F(RoofReactionsTest, DesignRowTakesThePermanentLoadOnBothSides)
+{
+  C1Dach& d = SingleRafter();
+  Last(1, 1.0);
+  Last(3, 0.8);
+  Last(4, 0.6);
+  Last(5, 0.4);
+  Last(7, -0.5);
+  Last(6, -1.5);
+  m_drovik->CalcSystem(m_input->m_iArtKomb, false, false);
+  m_drovik->m_Komb.SetKLED("kurz");
+  const int foot = d.FindAuflager(1, 1)->iKnoten;
+  double x7, n7, x9, n9;
+  CString s[4];
+  ASSERT_EQ(d.GetAuflExtrem(foot, 12, 0.0, x7, n7, x9, n9, s[0], s[1], s[2], s[3]), 1);
+  EXPECT_NEAR(x9, 5.10, 1e-3);
+  EXPECT_NEAR(n9, -2.50, 1e-3);
+  EXPECT_EQ(s[3], CString("      5.10 (4)"));
+  EXPECT_EQ(s[2], CString("     -2.50 (5)"));
 }

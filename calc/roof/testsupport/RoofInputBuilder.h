@@ -33,6 +33,9 @@ public:
   void Zugband(double E, double A);
   // sections in cm of the rafters, collar beams and their material (softwood C24)
   void Querschnitte(double b = 8.0, double d = 20.0, double e = 0.8);
+  // the load-combination data as a new position stores them: partial factors 1.35/1.0 and
+  // 1.5/0, and the German category list of DIN 1055-100 (table A.2) with its ψ0, ψ1, ψ2
+  void Kombinationsbeiwerte();
   void SetInt(int element, const char* key, int v);
   void SetDouble(int element, const char* key, double v);
 
