@@ -321,6 +321,52 @@ TEST_F(RoofCalcTest, HipRafterIsDesignedAtItsFieldMomentMaximum)
   EXPECT_NEAR(mMid, 11.6081, 1e-3);
 }
 
+// The design table prints the locations of a chain's largest strength utilisation (bending with
+// stability, shear) and of its largest deflection utilisation, which the summary gives: here a
+// valley rafter 10/24 under dead load, snow and wind, whose checks fail, so that the summary's
+// verdict names a value the table shows.
+TEST_F(RoofCalcTest, TheLargestUtilisationsArePrinted)
+{
+  New(6);
+  const int r = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  for (const char* k : {"lh", "ln"})
+    m_b->SetDouble(r, k, 4.0);
+  m_b->SetDouble(r, "hn", 3.0);
+  m_b->SetDouble(r, "dhn", 0.0);
+  m_b->SetDouble(r, "a", 90.0);
+  m_b->SetDouble(r, "lkh", 0.0);
+  m_b->Lager(r, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r, 2, 4.0, 1, 0, "B");
+  m_b->Querschnitte(10.0, 24.0, 0.8);
+  Last("g_l", 0.75);
+  Last("g_r", 0.75);
+  Last("sk", 0.85);
+  Last("q", 0.65);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  TRELM_SetInt(m_b->Norm(), "berechneDubi0", 1);  // w_net,fin ≤ l/300
+  m_b->SetDouble(m_b->Norm(), "zulF_Feld0", 300.0);
+  Run& run = Calc();
+  ASSERT_EQ(run.result, 1);
+  double best[2] = {}, printed[2] = {};
+  SOrt ort;
+  for (int k = run.drovik.GetOrt(1, "Begin", ort); k > 0; k = run.drovik.GetOrt(1, "Next", ort)) {
+    const SAusnutzung& s1 = ort.Ergebnis.Span1;
+    const double a[2] = {std::max({s1.AusnGx, s1.AusnStabi, s1.AusnTau}), s1.AusnF};
+    const bool gedruckt = ort.bAuflMitte || ort.bEinzelLastL || ort.bEinzelLastR ||
+                          ort.bQuerSprungL || ort.bQuerSprungR || ort.bMaxFeldM || ort.bSonder;
+    for (int i = 0; i < 2; ++i) {
+      best[i] = std::max(best[i], a[i]);
+      if (gedruckt)
+        printed[i] = std::max(printed[i], a[i]);
+    }
+  }
+  EXPECT_GT(best[0], 1.0);
+  EXPECT_GT(best[1], 1.0);
+  EXPECT_EQ(printed[0], best[0]);
+  EXPECT_EQ(printed[1], best[1]);
+}
+
 // A collar-beam roof (rafters l = 4 at 45°, collar beam at 1.5 m height) under g = 0.5 kN/m²,
 // e = 0.8: by symmetry each foot carries half the load, per metre of roof
 // Az = (0.5/cos 45°)·4.0 = 2.82843 kN/m.
