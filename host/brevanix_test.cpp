@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <dlfcn.h>
@@ -293,6 +294,61 @@ TEST(Brevanix, AFailingCheckIsReportedAsFailing)
   EXPECT_TRUE(Contains(again.out, "brevanix: kehl.vkx unverändert, Nachweise nicht erfüllt, Bericht kehl.rtf\n"
                                   "Nachweis nicht erfüllt: Kehlsparren "))
       << again.out;
+}
+
+// A purlin roof whose rafters differ, 6.0 m on the left and 5.0 m on the right, both up to a
+// ridge 6·tan 30° = 3.46410 m high (the right one at atan(3.46410/5) = 34.715°): each ridge
+// support lies at the top of its own rafter. Put at the left rafter's 6.0 m, the right one
+// would lie beyond its rafter and the frame could not be built.
+TEST(Brevanix, APurlinRoofWithUnequalRaftersCalculatesAndKeepsItsRidgeSupports)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "pfette.vkx");
+  const double h = 6.0 * std::tan(30.0 * M_PI / 180.0);
+  {
+    const int doc = TRELM_OpenDoc((dir / "pfette.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    CDachData roof;
+    roof.ReadData(doc);
+    ASSERT_EQ(roof.m_Steu.dachtyp, 1);
+    DACH_BauteilType& left = roof.m_Syst.bauteil[0];
+    DACH_BauteilType& right = roof.m_Syst.bauteil[1];
+    left.l = 6.0;
+    left.h = h;
+    right.l = 5.0;
+    right.h = h;
+    right.alpha = std::atan(h / 5.0) * 180.0 / M_PI;
+    for (DACH_LagerType& s : roof.m_Syst.SupportList)
+      if (s.art == 2)
+        s.x = s.bauteil == 1 ? 6.0 : 5.0;
+      else if (s.art == 3 && s.bauteil == 1)
+        s.x = 3.0;
+    roof.DistributeSupports();
+    roof.m_hDoc = doc;
+    ASSERT_TRUE(roof.WriteDocument(doc));
+    roof.m_hDoc = 0;
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", "pfette.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: pfette.vkx gerechnet, Bericht pfette.rtf")) << r.out;
+  EXPECT_EQ(ReadFile(dir / "pfette.rtf").rfind("{\\rtf1", 0), 0u);
+  const int doc = TRELM_OpenDoc((dir / "pfette.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  CDachData saved;
+  saved.ReadData(doc);
+  TRELM_CloseDoc(doc);
+  int ridges = 0;
+  for (const DACH_LagerType& s : saved.m_Syst.SupportList)
+    if (s.art == 2) {
+      ++ridges;
+      EXPECT_DOUBLE_EQ(s.x.GetValue(), s.bauteil == 1 ? 6.0 : 5.0) << s.bauteil;
+    }
+  EXPECT_EQ(ridges, 2);
+  EXPECT_DOUBLE_EQ(saved.m_Syst.bauteil[1].l.GetValue(), 5.0);
 }
 
 TEST(Brevanix, ExportCarriesTheRafterSpanIntoAValleyRafter)

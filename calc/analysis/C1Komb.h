@@ -15,7 +15,7 @@ class C1Ostrel;
 // Sizes of the numbered tables; slot 0 of each is never used.
 constexpr int C1KOMB_EINW = 50;   // actions 1 to 49
 constexpr int C1KOMB_LF = 80;     // load cases 1 to 79
-constexpr int C1KOMB_KOMB = 2500; // combinations 1 to 2499
+constexpr int C1KOMB_KOMB = 5000; // combinations 1 to 4999
 constexpr int C1KOMB_KLED = 7;    // load-duration classes 1 to 5
 
 // Load-duration classes (KLED).

@@ -4,6 +4,7 @@
 
 #include "C1DrovikX.h"
 #include "C1Ostrel.h"
+#include "wind_actions.h"
 
 #include <trelm.h>
 
@@ -69,13 +70,29 @@ void C1Dach::WriteExportEinw()
       {25, 's', mH, 4, 3, "Mannlast auf  Kehlbalken 1"},
       {26, 's', mH, 4, 3, "Mannlast auf  Kehlbalken 2"},
       {28, 'a', sH, kH, 0, "Brandschutz"},
+      {29, 's', w, 4, 2, "Wind von links, Randzone, max. cp"},
+      {30, 's', w, 4, 2, "Wind von links, Mittelzone, max. cp"},
+      {31, 's', w, 4, 2, "Wind von links, Randzone, min. cp"},
+      {32, 's', w, 4, 2, "Wind von links, Mittelzone, min cp"},
+      {33, 's', w, 4, 2, "Wind von rechts, Randzone, max. cp"},
+      {34, 's', w, 4, 2, "Wind von rechts, Mittelzone, max. cp"},
+      {35, 's', w, 4, 2, "Wind von rechts, Randzone, min. cp"},
+      {36, 's', w, 4, 2, "Wind von rechts, Mittelzone, min. cp"},
   };
+  const bool ij = HatWindIJFaelle();
   for (const Row& r : rows) {
     if (r.nr >= 18 && r.nr <= 20 && !in.m_Texte.schneeZusatzBetrachtung)
       continue;
     if (r.nr == 28 && !in.m_Ausg.protBrandschutz)
       continue;
-    const CString name = m_pOstrel ? m_pOstrel->SARNIK_TranslateX(r.name) : CString(r.name);
+    if (IsWindEinwGemischt(r.nr) && !ij)
+      continue;
+    // with the mixed cases the name says which coefficients I and J take
+    const WindEinwDef* wind = FindWindEinw(r.nr);
+    CString text(r.name);
+    if (ij && wind && wind->iRichtg != 3)
+      text += wind->iSogDruckIJ == 1 ? ", I/J max" : ", I/J min";
+    const CString name = m_pOstrel ? m_pOstrel->SARNIK_TranslateX(text) : text;
     d.SetEinwirkung(r.nr, r.art, r.grp, r.kled, name, r.typ, r.nr == 28, false);
     if (r.nr == 28)
       d.SetLastEinzel(28, 1, 0.0, 0.0, 0.0, 0.01, "FGS");
@@ -95,12 +112,8 @@ void C1Dach::WriteExportEinw()
       g = 1;
     else if (i >= 3 && i <= 5)
       g = 2;
-    else if (i >= 6 && i <= 9)
-      g = 3;
-    else if (i >= 10 && i <= 13)
-      g = 4;
-    else if (i >= 14 && i <= 17)
-      g = 5;
+    else if (const WindEinwDef* wind = FindWindEinw(i))
+      g = 2 + wind->iRichtg;
     else if (i >= 18 && i <= 20)
       g = 6;
     else if (i >= 21 && i <= 26)

@@ -164,7 +164,7 @@ double C1Dach::CalcSk(int k, double x, int iAchse, int bFlag)
     if ((typ == 3 && e > 1) || (typ == 4 && e > 0))
       return r;
     const double l = p < 0.7 * b.l ? 0.8 * b.l : b.l;
-    return l / std::cos(b.alpha * 3.14159 / 180.0);
+    return l / std::cos(b.alpha * M_PI / 180.0);
   }
   if (typ == 5) {
     int iStab = 0;

@@ -24,7 +24,7 @@ protected:
   C1Dach& SingleRafter()
   {
     New(0);
-    const int r1 = m_b->Bauteil(1, 4.0, 4.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0);
+    const int r1 = m_b->Bauteil(1, 4.0, 4.0 * std::tan(30.0 * M_PI / 180.0), 30.0);
     m_b->Lager(r1, 1, 0.0, 1, 1, "A");
     m_b->Lager(r1, 3, 4.0, 1, 0, "B");
     m_b->Querschnitte(8.0, 20.0, 0.8);

@@ -85,7 +85,7 @@ public:
     double GAh = 0.0, GAv = 0.0;
     SSogZone zone[2];
   };
-  // smallest Ah and Av of one wind action (odd 7 to 17 middle zone, even 6 to 16 edge zone)
+  // smallest Ah and Av of one wind action
   struct SSogWind
   {
     int iEinw = 0;

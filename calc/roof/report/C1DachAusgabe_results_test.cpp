@@ -641,8 +641,8 @@ TEST_F(RoofReportResultsTest, SummaryWorkedFromTheFormats)
     m_dach->m_ZustandsLinienA[c].SetPunkt(0, 1.0, 0.7254);
     m_dach->m_ZustandsLinienA[c].SetPunkt(1, 2.0, 0.1);
     m_dach->m_ZustandsLinienB[c].SetPunkt(0, 1.0, 0.5);
-    m_dach->m_ZustandsLinien[3 * 240 + 30 * c].SetPunkt(0, 1.0, 12.3456);  // wz max line
-    m_dach->m_ZustandsLinien[7 * 240 + 30 * c].SetPunkt(0, 1.0, -2.0);     // wz min line
+    m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(3, c, 0)].SetPunkt(0, 1.0, 12.3456);  // wz max line
+    m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(7, c, 0)].SetPunkt(0, 1.0, -2.0);     // wz min line
   }
   // a failed fire slot says nothing while the fire design is off
   m_input->m_Brand[2].bVersagt = 1;
@@ -686,8 +686,8 @@ TEST_F(RoofReportResultsTest, SummaryDeflectionSign)
 {
   C1DachAusgabe& a = Flat();
   m_input->m_Ausg.protBrandschutz = 0;
-  m_dach->m_ZustandsLinien[3 * 240 + 30].SetPunkt(0, 1.0, -1.0);  // the maximum stays below 0
-  m_dach->m_ZustandsLinien[7 * 240 + 30].SetPunkt(0, 1.0, -4.5);
+  m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(3, 1, 0)].SetPunkt(0, 1.0, -1.0);  // the maximum stays below 0
+  m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(7, 1, 0)].SetPunkt(0, 1.0, -4.5);
   m_input->negativF_relevant = 0;
   std::string t = std::string(a.SummaryText());
   EXPECT_NE(t.find("Verformungen\nSparren links  :    0.00 mm\n"), std::string::npos) << t;

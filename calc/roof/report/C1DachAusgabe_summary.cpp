@@ -96,7 +96,8 @@ CString C1DachAusgabe::SummaryText(CString* pNichtErfuellt)
       const size_t nA = m_Dach.m_ZustandsLinienA.size(), nB = m_Dach.m_ZustandsLinienB.size();
       U[c] = static_cast<size_t>(c) < nA ? Extrem(m_Dach.m_ZustandsLinienA[c], true) : 0.0;
       D[c] = static_cast<size_t>(c) < nB ? Extrem(m_Dach.m_ZustandsLinienB[c], true) : 0.0;
-      const size_t iMax = 3 * 240 + 30 * c, iMin = 7 * 240 + 30 * c;
+      const size_t iMax = C1Dach::ZustandsLinienIndex(3, c, 0);
+      const size_t iMin = C1Dach::ZustandsLinienIndex(7, c, 0);
       const auto& L = m_Dach.m_ZustandsLinien;
       const double wmax = iMax < L.size() ? Extrem(L[iMax], true) : 0.0;
       const double wmin = iMin < L.size() ? Extrem(L[iMin], false) : 0.0;

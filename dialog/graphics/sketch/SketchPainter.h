@@ -45,6 +45,21 @@ struct BrickRect
   XY p2;
 };
 
+// ---- Types of the 3D routines
+class CSBEbene;
+class CSBGerade;
+class CSBPolygon;
+class CSBPunkt;
+class CSBVieleck;
+
+// One station of a 3D line load: a point of the load line and the load value there.
+struct LoadStation3D
+{
+  XYZ point;
+  float value = 0.0f;
+};
+typedef std::vector<LoadStation3D> LoadStation3DVector;
+
 class SketchPainter
 {
 public:
@@ -119,6 +134,71 @@ public:
   void SetViewFlags3D(CPlavox3D* c, BOOL f1, BOOL f2, BOOL f3);
   long DefineProfile3D(CPlavox3D* c, const XYVector& outline);
 
+  // ---- 3D sketch bodies (points by value, their tolerance unread; nothing without a control)
+  // One filled polygon of all points, or with asSegments one two-point line per neighbours.
+  void DrawPoints3D(CPlavox3D* c, const XYZVector& points, BOOL asSegments);
+  void DrawPolygons3D(CPlavox3D* c, const XYZVectorVector& polygons);
+  void DrawCSBPolygon3D(CPlavox3D* c, const CSBPolygon& polygon);
+  void DrawCSBVieleck3D(CPlavox3D* c, const CSBVieleck& area);
+  // The prism of an outline of the x-y plane from z = max(z1, z2) down to min(z1, z2); a last
+  // point equal to the first is dropped.
+  void DrawExtrusion3D(CPlavox3D* c, const XYVector& outline, double z1, double z2);
+  void ExtrudeOutline3D(CPlavox3D* c, XYVector outline, double z1, double z2);
+  void DrawProfileBar3D(CPlavox3D* c, const XYVector& outline, XYZ start, XYZ end);
+  // A round bar of segments profile points (half of them without the full-profile flag); nothing
+  // for diameter 0 or a profile without points.
+  void DrawRod3D(CPlavox3D* c, XYZ start, XYZ end, float diameter, int segments);
+  // A square of the side hanging below (x, y), extruded between z1 and z2; only when draw is set.
+  void DrawSquareBar3D(CPlavox3D* c, double x, double y, double z1, double z2, double side, BOOL draw);
+  // Four side triangles from the apex down to a square base of the size at y - size (no base face).
+  void DrawSupportPyramid3D(CPlavox3D* c, XYZ apex, double size);
+  // Kind 0 nothing; an arrow against every restrained axis; kind 1 adds the plate across the
+  // first restrained axis of z, y, x. Sizes are the style's symbol size.
+  void DrawSupport3D(CPlavox3D* c, XYZ point, int kind, XYZ restraints);
+  void DrawPointMark3D(CPlavox3D* c, XYZ point, double size, BOOL colouredAxes, BOOL withCoordinates, int colour,
+                       const char* label);
+  void DrawPointMarks3D(CPlavox3D* c, const XYZVector& points, double size, BOOL colouredAxes, BOOL withCoordinates,
+                        int colour, const char* label);
+  void DrawLabelledPoint3D(CPlavox3D* c, XYZ point, const char* label);
+  void DrawCSBPunkt3D(CPlavox3D* c, const CSBPunkt& point);
+
+  // ---- 3D sketch routines
+  // A text laid from p1 towards p2 in the dimension colour (current colour and kind 0 after it).
+  void DrawText3D(CPlavox3D* c, XYZ p1, XYZ p2, const char* text);
+  // A bar from a (diameter 1) to b (diameter 2); negative diameters count as positive.
+  void DrawRoundBar3D(CPlavox3D* c, XYZ a, XYZ b, float diameter1, float diameter2, int points);
+  // A load figure along the stations; headPercent < 0: 20 % of the reference length.
+  void DrawLineLoad3D(CPlavox3D* c, const LoadStation3DVector& stations, double referenceValue,
+                      double referenceLength, XYZ direction, const char* text, double headPercent);
+  // A block standing on y: a width × depth rectangle in plan (x, z) about b, turned by -angle
+  // (radians), from the smaller to the larger y of a and b, with up to three labelled edges.
+  void DrawBlock3D(CPlavox3D* c, XYZ a, XYZ b, double angle, double width, double depth, double labelOffset,
+                   double flag1, const char* text1, double flag2, const char* text2, double flag3,
+                   const char* text3);
+
+  // ---- 3D primitives and bodies
+  void DrawLine3D(CPlavox3D* c, XYZ p1, XYZ p2);
+  // A rod of 28 profile points; diameter 0 draws nothing, a negative one its magnitude.
+  void DrawRod3DDefault(CPlavox3D* c, XYZ p1, XYZ p2, double diameter);
+  // The segment from the line's point to point + direction: a rod of 28 profile points, a thin
+  // line for a negative diameter, nothing for 0.
+  void DrawGeometryLine3D(CPlavox3D* c, const CSBGerade& line, double diameter);
+  void DrawPlane3D(CPlavox3D* c, const CSBEbene& plane, BOOL outline, BOOL fourCorners);
+  // Inclined strips over the rectangle of p1 and p2 in x-y, swept between their z; count < 2: 5.
+  void DrawHatch3D(CPlavox3D* c, XYZ p1, XYZ p2, int side, int count);
+  // Bars in halving pieces from p2 towards p1 (at most six and at most segments).
+  void DrawTaperedRoundBar3D(CPlavox3D* c, XYZ p1, XYZ p2, float d1, float d2, int points, int segments);
+  void DrawTaperedRectBar3D(CPlavox3D* c, XYZ p1, XYZ p2, float height, float w1, float w2, int segments);
+  void DrawPinSymbol3D(CPlavox3D* c, XY point, double z1, double z2, double size);
+
+private:
+  // The current style's 3D font in the given colour (nothing without a control).
+  void SetFont3D(CPlavox3D* c, long colour);
+  // Saves the style and draws on in black: colour 0, kind 0, applied as the 3D font.
+  void BeginBlack3D(CPlavox3D* c);
+
+public:
+
   // ---- Lines, polygons and circles (drawing coordinates)
   void DrawLine(CPlavox2D* c, double x1, double y1, double x2, double y2);
   void DrawPolygon(CPlavox2D* c, const XYVector& points);
@@ -143,6 +223,57 @@ public:
   void DrawTriangleSymbol(CPlavox2D* c, XY tip, double direction, double height, double baseWidth);
   void DrawTriangleSymbolOfSize(CPlavox2D* c, XY tip, double direction, double size);
   void DrawStyledRectangle(CPlavox2D* c, XY corner1, XY corner2);
+
+  // ---- Arrows and symbols (2D)
+  // A line from tail to tip with a filled head at the tip (half-width a third of the head
+  // length); an id other than 0 numbers it. Leaves the saved style alone.
+  void DrawArrowLine(CPlavox2D* c, double x1, double y1, double x2, double y2, double headLength, long objectId);
+  // An arc about the centre from start, counter-clockwise by the sweep (degrees), ending in a
+  // head of headPercent of the radius (negative: 60). Id -1: no object calls at all.
+  void DrawMomentArrow(CPlavox2D* c, XY centre, XY start, double sweep, double headPercent, long objectId);
+  // A bolt from the side: its point at p2, the shank to p1, the head beyond p1.
+  void DrawBoltSymbol(CPlavox2D* c, XY p1, XY p2, double shankWidth, double headHeight);
+  void DrawCircleAt(CPlavox2D* c, double x, double y, double diameter);
+
+  // ---- Dimensions and angles (angles in radians)
+  // Placement (a, b) is the offset of the dimension line from the two points; a negative a
+  // moves both points left by 1 - a and passes a = 1. A text offset <= 0: half the text height.
+  void DrawDimension(CPlavox2D* c, double x1, double y1, double x2, double y2, double a, double b,
+                     const char* text, long objectId, double textOffset, short textPosition);
+  void DrawDimensionAuto(CPlavox2D* c, double x1, double y1, double x2, double y2, const char* text,
+                         long objectId, double textOffset, short textPosition);
+  // An angle mark at the vertex (x1, y1) from the leg ending at (x2, y2); an empty text writes
+  // the angle in degrees with two decimals and the degree sign. Below 0.5 degrees nothing.
+  void DrawAngle(CPlavox2D* c, double x1, double y1, double x2, double y2, double angle, const char* text,
+                 long objectId);
+  void DrawOutlineDimensioned(CPlavox2D* c, XY centre, double angle, double width, double height);
+  // A dimension whose id is 0 or whose text is empty is left out.
+  void DrawOutlineDimensionedEx(CPlavox2D* c, XY centre, double angle, double width, double height,
+                                BOOL dimensions, double offset, const char* text1, long id1, const char* text2,
+                                long id2, const char* text3, long id3);
+
+  // ---- Load figures: the reference value maps to the full size; percent sizes the heads
+  // (negative: the routine's default). DrawArrow3D and DrawAreaLoad3D leave the style alone.
+  // angle: radians, tilt of the load direction against the stretch's normal.
+  void DrawAreaLoad(CPlavox2D* c, XY p1, XY p2, double reference, double size, double value1, double value2,
+                    double angle, long objectId, const char* text1, const char* text2, double percent);
+  // angle: radians; 0 stands the arrow above the point, pointing down at it.
+  void DrawPointLoad(CPlavox2D* c, XY point, double reference, double size, double value, double angle,
+                     long objectId, const char* text, double percent);
+  // angle: degrees, -1 the stretch's own inclination; non-positive values are not drawn.
+  void DrawLineLoad(CPlavox2D* c, XY p1, XY p2, double reference, double size, double value1, double value2,
+                    double angle, long objectId, const char* text1, const char* text2, double percent);
+  // angle: degrees (0, 90, 180, 270 place the label), -1 counts as 0; labelPlacement: the flags
+  // of DrawTextCentered.
+  void DrawPointLoadArrow(CPlavox2D* c, XY point, double reference, double size, double value, double angle,
+                          long objectId, const char* text, double percent, BOOL doubleArrow, int labelPlacement);
+  void DrawAreaLoad3D(CPlavox3D* c, XYZ p1, XYZ p2, double reference, double size, double value1, double value2,
+                      XYZ direction, const char* text1, const char* text2, double percent);
+  // The value only decides whether the arrow is drawn; it always has the length size.
+  void DrawArrow3D(CPlavox3D* c, XYZ point, double unused, double size, double value, XYZ direction,
+                   const char* text, double percent);
+  // A load arrow against every non-zero axis of axes.
+  void DrawLoadArrow3D(CPlavox3D* c, XYZ point, XYZ axes, double length);
 
 private:
   void DrawLabelAt(CPlavox2D* c, XY point, double angle, const char* text, int objectId);
