@@ -40,6 +40,15 @@ protected:
     m_drovik->SetLastStrecke(iEinw, 1, 0.0, -2000.0, q, q, "SPZ");
     m_drovik->SetEinwUse(iEinw, 1);
   }
+  // the loads of the tests below, calculated: dead load 1.0 (1), snow distributions a, b, c
+  // 0.8, 0.6, 0.4 (3 to 5), wind middle zone -0.5 and -0.3 (7, 9), edge zone -1.5 (6)
+  void Lasten()
+  {
+    for (const auto& [e, q] : {std::pair<int, double>{1, 1.0}, {3, 0.8}, {4, 0.6}, {5, 0.4},
+                               {7, -0.5}, {9, -0.3}, {6, -1.5}})
+      Last(e, q);
+    m_drovik->CalcSystem(m_input->m_iArtKomb, false, false);
+  }
 };
 }  // namespace
 
@@ -57,14 +66,7 @@ TEST_F(RoofReactionsTest, ExtremeRowsTakeOneSnowDistributionAndOneWindCase)
   //   max Av = 3.6; min Av = 2.0 - 3.0 = -1.0
   // Adding every alternative would give max 2.0 + 3.6 = 5.6, min 2.0 - 1.6 = 0.4 (group 8).
   C1Dach& d = SingleRafter();
-  Last(1, 1.0);
-  Last(3, 0.8);
-  Last(4, 0.6);
-  Last(5, 0.4);
-  Last(7, -0.5);
-  Last(9, -0.3);
-  Last(6, -1.5);
-  m_drovik->CalcSystem(m_input->m_iArtKomb, false, false);
+  Lasten();
 
   const int foot = d.FindAuflager(1, 1)->iKnoten, top = d.FindAuflager(1, 7)->iKnoten;
   struct Row { int group; double maxAv, minAv; };
@@ -101,20 +103,14 @@ TEST_F(RoofReactionsTest, ExtremeRowsTakeOneSnowDistributionAndOneWindCase)
 // load always acts, with γG,sup = 1.35 where unfavourable and γG,inf = 1.0 where favourable;
 // a variable action only where unfavourable (γQ = 1.5, ψ0 = 0.5 snow, 0.6 wind).
 // Single rafter as above: dead load V = 2.0, snow a 1.6 (b, c smaller), wind edge zone −3.0,
-// middle zone −1.0 at each support.
+// middle zone −1.0 (or −0.6) at each support.
 //   max Av = 1.35 · 2.0 + 1.5 · 1.6 = 5.10, snow leading, wind does not act: class "kurz" (4)
 //   min Av = 1.0 · 2.0 + 1.5 · (−3.0) = −2.50, wind leading: "kurz/sehr kurz" (5)
 // (keeping the contributions of one sign only would give max 5.10 and min −4.50).
 TEST_F(RoofReactionsTest, DesignRowTakesThePermanentLoadOnBothSides)
 {
   C1Dach& d = SingleRafter();
-  Last(1, 1.0);
-  Last(3, 0.8);
-  Last(4, 0.6);
-  Last(5, 0.4);
-  Last(7, -0.5);
-  Last(6, -1.5);
-  m_drovik->CalcSystem(m_input->m_iArtKomb, false, false);
+  Lasten();
   m_drovik->m_Komb.SetKLED("kurz");
   const int foot = d.FindAuflager(1, 1)->iKnoten;
   double x7, n7, x9, n9;
@@ -146,13 +142,7 @@ TEST_F(RoofReactionsTest, DesignRowTakesThePermanentLoadOnBothSides)
 //   (before the wind cases on the ridge were four, the largest wind Av was 0.603: 11.488)
 TEST_F(RoofReactionsTest, RafterRoofDesignReactionsWithTheirClasses)
 {
-  New(2);
-  const double h = 5.0 * std::tan(30.0 * M_PI / 180.0);
-  const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
-  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
-  m_b->Lager(r1, 2, 5.0, 0, 0, "");
-  const int r2 = m_b->Bauteil(2, 5.0, h, 30.0);
-  m_b->Lager(r2, 1, 0.0, 1, 1, "B");
+  New(2).Sparrenpaar(5.0, 30.0);
   m_b->Querschnitte(10.0, 22.0, 0.8);
   m_b->Kombinationsbeiwerte();
   const int last = m_b->Last();

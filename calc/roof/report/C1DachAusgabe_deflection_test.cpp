@@ -91,18 +91,31 @@ protected:
 //   l / 200 = 20.0 mm, utilisation 0.4545.
 // Situation 1 is off, so situation 2 is the second record: its limit must not be taken from
 // the slot of situation 1 or 2 by number.
+// With a man load of 1.0 kN at mid-span, the roof's imposed load (category H,
+// ψ0 = ψ1 = ψ2 = 0): it acts in the characteristic combination, w = P l³ / (48 EI)
+// = 64 / (48 · 586.67) = 2.27 mm on top of the 5.68 mm, 7.95 mm against 13.333 mm, but not in
+// the quasi-permanent one, whose final deflection stays 9.09 mm (with the ψ2 = 0.6 of a sales
+// area it would be 1.6 · (5.68 + 0.6 · 2.27) = 11.27 mm).
 TEST_F(RoofDeflectionTableTest, DesignedDeflectionsReachTheTable)
 {
-  DesignRafter({{0, 200.0}, {2, 300.0}});
-  ASSERT_EQ(m_aus->WriteVerformungen(), 1);
-  const auto [wFin, aFin] = Situation("quasi-ständig (Endverformung)");
-  const auto [wInst, aInst] = Situation("char. (Anfangsverformung)");
-  EXPECT_NEAR(wInst, 5.68, 0.03);
-  EXPECT_NEAR(aInst, 5.6818 / 13.333, 0.005);
-  EXPECT_NEAR(wFin, 9.09, 0.05);
-  EXPECT_NEAR(aFin, 9.0909 / 20.0, 0.005);
-  const Strings t = Texts();
-  EXPECT_TRUE(std::find(t.begin(), t.end(), "char. (Endverformung)") == t.end());
+  struct Case
+  {
+    bool bMannlast;
+    double wInst;  // mm
+  };
+  for (const Case& c : {Case{false, 5.6818}, Case{true, 7.955}}) {
+    SCOPED_TRACE(c.bMannlast);
+    DesignRafter({{0, 200.0}, {2, 300.0}}, c.bMannlast);
+    ASSERT_EQ(m_aus->WriteVerformungen(), 1);
+    const auto [wFin, aFin] = Situation("quasi-ständig (Endverformung)");
+    const auto [wInst, aInst] = Situation("char. (Anfangsverformung)");
+    EXPECT_NEAR(wInst, c.wInst, 0.05);
+    EXPECT_NEAR(aInst, c.wInst / 13.333, 0.005);
+    EXPECT_NEAR(wFin, 9.09, 0.05);
+    EXPECT_NEAR(aFin, 9.0909 / 20.0, 0.005);
+    const Strings t = Texts();
+    EXPECT_TRUE(std::find(t.begin(), t.end(), "char. (Endverformung)") == t.end());
+  }
 }
 
 // A single situation in use is the first record, with its own limit: the initial deflection
@@ -129,19 +142,3 @@ TEST_F(RoofDeflectionTableTest, TheOnlySituationInUseIsTheFirstRecord)
   }
 }
 
-// The man load of 1.0 kN at mid-span is the roof's imposed load (category H, ψ0 = ψ1 = ψ2 = 0):
-// it acts in the characteristic combination, w = P l³ / (48 EI) = 64 / (48 · 586.67) = 2.27 mm
-// on top of the 5.68 mm of the dead load, 7.95 mm against l / 300 = 13.333 mm, but not in the
-// quasi-permanent one, whose final deflection stays 1.6 · 5.68 = 9.09 mm (with the ψ2 = 0.6 of
-// a sales area it would be 1.6 · (5.68 + 0.6 · 2.27) = 11.27 mm).
-TEST_F(RoofDeflectionTableTest, ManLoadDoesNotActQuasiPermanently)
-{
-  DesignRafter({{0, 200.0}, {2, 300.0}}, true);
-  ASSERT_EQ(m_aus->WriteVerformungen(), 1);
-  const auto [wFin, aFin] = Situation("quasi-ständig (Endverformung)");
-  const auto [wInst, aInst] = Situation("char. (Anfangsverformung)");
-  EXPECT_NEAR(wInst, 7.95, 0.05);
-  EXPECT_NEAR(aInst, 7.955 / 13.333, 0.005);
-  EXPECT_NEAR(wFin, 9.09, 0.05);
-  EXPECT_NEAR(aFin, 9.0909 / 20.0, 0.005);
-}

@@ -3,6 +3,7 @@
 
 #include <trelm.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -93,6 +94,16 @@ void RoofInputBuilder::Kombinationsbeiwerte()
     TRELM_SetDouble(e, "psi1", k.psi1);
     TRELM_SetDouble(e, "psi2", k.psi2);
   }
+}
+
+void RoofInputBuilder::Sparrenpaar(double l, double alpha, bool bHorizontalB)
+{
+  const double h = l * std::tan(alpha * 3.14159265358979323846 / 180.0);
+  const int r1 = Bauteil(1, l, h, alpha);
+  Lager(r1, 1, 0.0, 1, 1, "A");
+  Lager(r1, 2, l, 0, 0, "");
+  const int r2 = Bauteil(2, l, h, alpha);
+  Lager(r2, 1, 0.0, 1, bHorizontalB ? 1 : 0, "B");
 }
 
 int RoofInputBuilder::Bauteil(int art, double l, double h, double alpha, double lku, double lko,

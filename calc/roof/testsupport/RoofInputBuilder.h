@@ -29,6 +29,9 @@ public:
   // a support of a component
   int Lager(int bauteil, int art, double x, int vertikal, int horizontal, const char* desc = "",
             double feder_cv = 0.0, double feder_ch = 0.0);
+  // the two rafters of a rafter roof, each of run l at alpha degrees: feet "A" and "B" held
+  // vertically and, "B" only with bHorizontalB, horizontally; the ridge support given free
+  void Sparrenpaar(double l, double alpha, bool bHorizontalB = true);
   // the tie (modulus N/mm², area cm²)
   void Zugband(double E, double A);
   // sections in cm of the rafters, collar beams and their material (softwood C24)
