@@ -149,21 +149,28 @@ TEST(Lines, IntersectionWithASlopeForm)
   EXPECT_TRUE(std::isinf(parallel.x));
 }
 
-TEST(Lines, IntersectionOfTwoLinesTakesYOnTheFirst)
+TEST(Lines, IntersectionOfTwoLines)
 {
-  // y = 0.5 x + 1 through (0, 1) and (2, 2); the vertical x = 3 has the slope tan(1.5707963093416042)
-  // = 6.4e7: they meet at (3, 2.5) within 1e-6.
+  // y = 0.5 x + 1 through (0, 1) and (2, 2); y = -x + 4 through (0, 4) and (4, 0): x = 3 / 1.5 = 2, y = 2.
+  Line2D a, b;
+  a.SetThroughPoints(0, 1, 2, 2);
+  b.SetThroughPoints(0, 4, 4, 0);
+  const XY p = IntersectLines(a, b);
+  EXPECT_NEAR(p.x, 2, 1e-12);
+  EXPECT_NEAR(p.y, 2, 1e-12);
+  EXPECT_FALSE(std::isfinite(IntersectLines(a, a).x));  // the same slope: no finite point
+}
+
+TEST(Lines, IntersectionWithAVerticalLineTakesYOnTheFirst)
+{
+  // The vertical x = 3 has the slope tan(1.5707963093416042) = 6.4e7; y = 0.5 x + 1 meets it at
+  // (3, 2.5) within 1e-6 when it comes first.
   Line2D inclined, vertical;
   inclined.SetThroughPoints(0, 1, 2, 2);
   vertical.SetThroughPoints(3, 0, 3, 5);
   const XY p = IntersectLines(inclined, vertical);
   EXPECT_NEAR(p.x, 3, 1e-6);
   EXPECT_NEAR(p.y, 2.5, 1e-6);
-  Line2D falling;  // y = -x + 4 meets y = x at (2, 2), either way round
-  falling.SetThroughPoints(0, 4, 4, 0);
-  const XY q = IntersectLines(falling, Line2D());
-  EXPECT_NEAR(q.x, 2, 1e-15);
-  EXPECT_NEAR(q.y, 2, 1e-15);
 }
 
 TEST(Parabolas, ThroughThreePoints)

@@ -163,12 +163,19 @@ int HASKEL_FAST_MinimumDistances(int session, double* aup, double* arp, double* 
                                  int mode, int* status);
 // Effective numbers along the grain (one row) and across (rows); returns 1 when answered.
 int HASKEL_FAST_EffectiveNumber(int session, double* along, double* across, int* status);
+// Minimum thickness of member 1 (the first) or 0 (the second, the middle member in double shear),
+// cm, codes 1 and 2: nails and staples up to 8 mm and screws up to 6 mm without pre-drilling
+// EN 1995-1-1 (8.18); under code 1 bolts, fitted bolts and dowels between two timber members
+// DIN 1052:2008 12.2.2; 0 for everything else (a steel member, pre-drilled nails, bolts and dowels
+// under code 2, larger screws), which has no minimum thickness.
 int HASKEL_FAST_CalcMinT(int session, int member, double* thickness, int* status);
 // Slip modulus Kser of one fastener and shear plane (N/mm); flags: steel-to-timber doubling, unused.
 int HASKEL_FAST_DisplacementModulus(int session, int steelFlag, int unused, double* kser, int* status);
 int HASKEL_FAST_TensileStressArea(int session, double* area, int* status);   // mm²
 int HASKEL_FAST_Ip(int session, int unused1, int unused2, double* ip, int* status);   // cm², about the centroid
 int HASKEL_FAST_Max_Loading(int session, double* force, int* status);       // largest fastener force, kN
+// Minimum number of fasteners of the group, codes 1 and 2: 2 for every dowel-type fastener, for
+// dowels and fitted bolts at least 4 shear planes over the connection (4 in single shear).
 int HASKEL_FAST_MinimumNumber(int session, int* count, int* status);
 // Sets the count along the grain so that the group carries the forces: kmod, force-to-grain
 // angle, largest count along, unused, the count across, the start count along, unused, unused.

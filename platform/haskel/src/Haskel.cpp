@@ -800,19 +800,61 @@ int HASKEL_FAST_CalcMinT(int session, int member, double* thickness, int* status
   if (thickness)
     *thickness = 0.0;
   HASKEL_QUESTION(session);
-  const Member& m = s->m[member ? 1 : 0];
-  if (s->code < 1 || s->code > 2 || !(IsNail(*s) && s->d <= 8.0) || !IsTimber(m))
+  if (s->code < 1 || s->code > 2 || !Supported(*s))
     return Fail(status, HASKEL_STATUS_UNSUPPORTED);
-  if (s->predrilled)
+  const Member& m = s->m[member ? 1 : 0];
+  if (IsSteel(m))
   {
-    Ok(status);   // 8.3.1.2(6) asks a minimum thickness of unpredrilled members only
+    Ok(status);   // a steel member has no timber thickness to keep
     return 1;
   }
-  const double rho = m.ssd[7];
-  if (rho <= 0.0 || s->d <= 0.0)
+  if (!IsTimber(m))
+    return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  if (s->d <= 0.0)
     return Fail(status, HASKEL_STATUS_MISSING_VALUE);
-  // (8.18): t = max(7 d, (13 d - 30) rho_k / 400), mm.
-  const double t = std::max(7.0 * s->d, (13.0 * s->d - 30.0) * rho / 400.0);
+  double t = 0.0;   // mm
+  if (NailRules(*s))
+  {
+    // EN 1995-1-1 8.3.1.2(6) asks a minimum thickness of members without pre-drilling only; staples
+    // (8.4) and screws up to 6 mm (8.7.1(4)) follow the nail rule.
+    if (s->predrilled)
+    {
+      Ok(status);
+      return 1;
+    }
+    const double rho = m.ssd[7];
+    if (rho <= 0.0)
+      return Fail(status, HASKEL_STATUS_MISSING_VALUE);
+    // (8.18): t = max(7 d, (13 d - 30) rho_k / 400).
+    t = std::max(7.0 * s->d, (13.0 * s->d - 30.0) * rho / 400.0);
+  }
+  else if (s->code == 1 && IsBoltLike(*s))
+  {
+    // DIN 1052:2008 12.2.2: the thicknesses at which the fastener reaches its full capacity, from
+    // the characteristic yield moment and the embedment strengths of both timber members.
+    const Member& first = s->m[1];
+    const Member& second = s->m[0];
+    if (IsSteel(first) || IsSteel(second) || !IsTimber(first) || !IsTimber(second))
+      return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+    const int planes = ShearPlanes(*s);
+    if (planes == 0)
+      return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+    const double My = YieldMoment(*s);
+    const double fh1 = Embedment(*s, first, Fold(ForceAngle(*s) - first.angle));
+    const double fh2 = Embedment(*s, second, Fold(ForceAngle(*s) - second.angle));
+    if (My <= 0.0 || fh1 <= 0.0 || fh2 <= 0.0)
+      return Fail(status, HASKEL_STATUS_MISSING_VALUE);
+    const double beta = fh2 / fh1;
+    const double d = s->d;
+    if (member)
+      t = 1.15 * (2.0 * std::sqrt(beta / (1.0 + beta)) + 2.0) * std::sqrt(My / (fh1 * d));
+    else if (planes == 1)
+      t = 1.15 * (2.0 * std::sqrt(1.0 / (1.0 + beta)) + 2.0) * std::sqrt(My / (fh2 * d));
+    else
+      t = 1.15 * 4.0 / std::sqrt(1.0 + beta) * std::sqrt(My / (fh2 * d));   // the middle member
+  }
+  // Bolts, dowels and larger screws under EN 1995-1-1: no minimum thickness is asked, the capacity
+  // follows from the thickness there is.
   if (thickness)
     *thickness = t / 10.0;
   Ok(status);
@@ -904,7 +946,22 @@ int HASKEL_FAST_MinimumNumber(int session, int* count, int* status)
   if (count)
     *count = 0;
   HASKEL_QUESTION(session);
-  return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  if (s->code < 1 || s->code > 2 || !Supported(*s))
+    return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  // DIN 1052:2008, taken for EN 1995-1-1 as well: at least two fasteners of a dowel type, and
+  // dowels and fitted bolts with at least four shear planes over the connection.
+  int n = 2;
+  if (s->type == HASKEL_DOWEL || s->type == HASKEL_FITTED_BOLT)
+  {
+    const int planes = ShearPlanes(*s);
+    if (planes == 0)
+      return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+    n = std::max(n, (4 + planes - 1) / planes);
+  }
+  if (count)
+    *count = n;
+  Ok(status);
+  return 1;
 }
 
 int HASKEL_FAST_DesignGroup(int session, double kmod, double alpha, int maxAlong, int, int countAcross, int countAlong,
