@@ -660,6 +660,25 @@ bool Report(bool ok, const std::string& path)
   std::printf("%s %s\n", ok ? "written" : "FAILED ", path.c_str());
   return ok;
 }
+
+// A 2D sheet as NAME.emf, .png and .svg in the folder.
+bool Save2D(CPlavox2D& c, const std::string& folder, const std::string& name)
+{
+  const std::string base = folder + "/" + name;
+  bool ok = Report(c.SaveEmf((base + ".emf").c_str()) != FALSE, base + ".emf");
+  ok &= Report(c.SavePng((base + ".png").c_str()) != FALSE, base + ".png");
+  ok &= Report(c.SaveSvg((base + ".svg").c_str()) != FALSE, base + ".svg");
+  return ok;
+}
+
+// A 3D scene as NAME.bmp and .png in the folder.
+bool Save3D(CPlavox3D& c, const std::string& folder, const std::string& name)
+{
+  const std::string base = folder + "/" + name;
+  bool ok = Report(c.SaveBitmap((base + ".bmp").c_str()) != FALSE, base + ".bmp");
+  ok &= Report(c.SavePng((base + ".png").c_str()) != FALSE, base + ".png");
+  return ok;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -670,9 +689,7 @@ int main(int argc, char** argv)
   CPlavox2D sheet;
   sheet.Model().SetClientSize(1200, 720);
   Sheet2D(sheet);
-  ok &= Report(sheet.SaveEmf((folder + "/demo_2d.emf").c_str()) != FALSE, folder + "/demo_2d.emf");
-  ok &= Report(sheet.SavePng((folder + "/demo_2d.png").c_str()) != FALSE, folder + "/demo_2d.png");
-  ok &= Report(sheet.SaveSvg((folder + "/demo_2d.svg").c_str()) != FALSE, folder + "/demo_2d.svg");
+  ok &= Save2D(sheet, folder, "demo_2d");
 
   CPlavox2D message;
   message.Model().SetClientSize(480, 240);
@@ -686,15 +703,12 @@ int main(int argc, char** argv)
   scene.Model().SetClientSize(800, 600);
   scene.Model().SetCamera(yUp);
   Scene3D(scene);
-  ok &= Report(scene.SaveBitmap((folder + "/demo_3d.bmp").c_str()) != FALSE, folder + "/demo_3d.bmp");
-  ok &= Report(scene.SavePng((folder + "/demo_3d.png").c_str()) != FALSE, folder + "/demo_3d.png");
+  ok &= Save3D(scene, folder, "demo_3d");
 
   CPlavox2D loads;
   loads.Model().SetClientSize(1200, 900);
   SheetLoads(loads);
-  ok &= Report(loads.SaveEmf((folder + "/demo_loads.emf").c_str()) != FALSE, folder + "/demo_loads.emf");
-  ok &= Report(loads.SavePng((folder + "/demo_loads.png").c_str()) != FALSE, folder + "/demo_loads.png");
-  ok &= Report(loads.SaveSvg((folder + "/demo_loads.svg").c_str()) != FALSE, folder + "/demo_loads.svg");
+  ok &= Save2D(loads, folder, "demo_loads");
 
   // Seen more from the front, so that the cells stay nearly level.
   CPlavox3D solids;
@@ -704,14 +718,12 @@ int main(int argc, char** argv)
   front.elevation = 22.0;
   solids.Model().SetCamera(front);
   SheetSolids(solids);
-  ok &= Report(solids.SaveBitmap((folder + "/demo_solids.bmp").c_str()) != FALSE, folder + "/demo_solids.bmp");
-  ok &= Report(solids.SavePng((folder + "/demo_solids.png").c_str()) != FALSE, folder + "/demo_solids.png");
+  ok &= Save3D(solids, folder, "demo_solids");
+
   CPlavox2D details;
   details.Model().SetClientSize(1500, 1300);
   SheetDetails(details);
-  ok &= Report(details.SaveEmf((folder + "/demo_details.emf").c_str()) != FALSE, folder + "/demo_details.emf");
-  ok &= Report(details.SavePng((folder + "/demo_details.png").c_str()) != FALSE, folder + "/demo_details.png");
-  ok &= Report(details.SaveSvg((folder + "/demo_details.svg").c_str()) != FALSE, folder + "/demo_details.svg");
+  ok &= Save2D(details, folder, "demo_details");
 
   CPlavox3D details3d;
   details3d.Model().SetClientSize(1600, 900);
@@ -720,9 +732,6 @@ int main(int argc, char** argv)
   detailCamera.elevation = 16.0;
   details3d.Model().SetCamera(detailCamera);
   SheetDetails3D(details3d, detailCamera);
-  ok &= Report(details3d.SaveBitmap((folder + "/demo_details_3d.bmp").c_str()) != FALSE,
-               folder + "/demo_details_3d.bmp");
-  ok &= Report(details3d.SavePng((folder + "/demo_details_3d.png").c_str()) != FALSE,
-               folder + "/demo_details_3d.png");
+  ok &= Save3D(details3d, folder, "demo_details_3d");
   return ok ? 0 : 1;
 }
