@@ -671,6 +671,14 @@ bool Save2D(CPlavox2D& c, const std::string& folder, const std::string& name)
   return ok;
 }
 
+// The camera turned to an azimuth and elevation (degrees).
+PlavoxCamera Turned(PlavoxCamera camera, double azimuth, double elevation)
+{
+  camera.azimuth = azimuth;
+  camera.elevation = elevation;
+  return camera;
+}
+
 // A 3D scene as NAME.bmp and .png in the folder.
 bool Save3D(CPlavox3D& c, const std::string& folder, const std::string& name)
 {
@@ -713,10 +721,7 @@ int main(int argc, char** argv)
   // Seen more from the front, so that the cells stay nearly level.
   CPlavox3D solids;
   solids.Model().SetClientSize(1500, 1000);
-  PlavoxCamera front = yUp;
-  front.azimuth = -72.0;
-  front.elevation = 22.0;
-  solids.Model().SetCamera(front);
+  solids.Model().SetCamera(Turned(yUp, -72.0, 22.0));
   SheetSolids(solids);
   ok &= Save3D(solids, folder, "demo_solids");
 
@@ -727,9 +732,7 @@ int main(int argc, char** argv)
 
   CPlavox3D details3d;
   details3d.Model().SetClientSize(1600, 900);
-  PlavoxCamera detailCamera = yUp;
-  detailCamera.azimuth = -74.0;
-  detailCamera.elevation = 16.0;
+  const PlavoxCamera detailCamera = Turned(yUp, -74.0, 16.0);
   details3d.Model().SetCamera(detailCamera);
   SheetDetails3D(details3d, detailCamera);
   ok &= Save3D(details3d, folder, "demo_details_3d");
