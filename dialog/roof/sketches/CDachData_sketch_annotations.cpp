@@ -4,6 +4,7 @@
 
 #include "ProportionTable.h"
 #include "RoofSketchRecords.h"
+#include "roof_sketch_shared.h"
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 #include "toolbox_numeric.h"
@@ -50,10 +51,6 @@ void SupportKind(const DACH_LagerType& s, double ll, int& kind, double& angle)
     kind = 2;
 }
 
-bool SameSupport(const DACH_LagerType& a, const DACH_LagerType& b)
-{
-  return a.bauteil == b.bauteil && a.art == b.art && a.x.IsEqual(b.x);
-}
 } // namespace
 
 void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSupportsAtUnderside)
@@ -278,27 +275,8 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
       default: break;
       }
     }
-    // The letters go back into the roof's supports: into the support list and into the member's
-    // list the document is written from. Identical supports take the first one's letter; their
-    // sketch objects lead to the last of them.
-    for (std::size_t j = 0; j < m_Syst.SupportList.size(); ++j)
-    {
-      DACH_LagerType& own = m_Syst.SupportList[j];
-      bool lettered = false;
-      for (std::size_t i = 0; i < sorted.size(); ++i)
-      {
-        if (!SameSupport(own, sorted[i]))
-          continue;
-        if (!lettered)
-          own.desc = sorted[i].desc, lettered = true;
-        if (annotationOf[i] >= 0)
-          a.supports[static_cast<std::size_t>(annotationOf[i])].objectCode = 256 + static_cast<int>(j);
-      }
-      if (std::vector<DACH_LagerType>* list = m_Syst.MemberSupports(own.bauteil))
-        for (DACH_LagerType& entry : *list)
-          if (SameSupport(entry, own))
-            entry.desc = own.desc;
-    }
+    // The letters go back into the roof's supports.
+    WriteSupportLetters(m_Syst, sorted, annotationOf, a.supports);
     a.leftPositions.insert(a.leftPositions.begin(), leftFoot);
     a.leftPositions.push_back(leftRidge);
     a.rightPositions.insert(a.rightPositions.begin(), rightFoot);
@@ -315,33 +293,7 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
   }
 
   // 11. Reinforcements.
-  for (const DACH_SubZusatzQuerType& z : q.zusatz)
-  {
-    if (z.art == 0)
-      continue;
-    ReinforcementAnnotation r;
-    r.member = z.bauteil;
-    r.kind = z.art;
-    r.xa = z.xa.GetValue();
-    r.xl = z.xl.GetValue();
-    r.z = z.z.GetValue() / 100;
-    r.b = z.b.GetValue() / 100;
-    r.depth = z.d.GetValue() / 100;
-    r.halfWidth = z.b.GetValue() / 200;
-    r.profileSeries = z.profilSerie;
-    r.profileName = z.profilName;
-    if (r.kind == 1)
-    {
-      GetProfileOutline(r.profileSeries, r.profileName, 0, 0, r.outline, 1);
-      // A profile the catalogue does not know has no outline and no size.
-      r.depth = r.outline.empty() ? 0.0 : std::fabs(XYVectorMaxY(r.outline)) + std::fabs(XYVectorMinY(r.outline));
-      r.halfWidth = r.outline.empty() ? 0.0 : std::fabs(XYVectorMinX(r.outline));
-    }
-    else if (r.kind == 2)
-      r.outline = MakeXYVector4(MakePoint2D(r.b / 2, -r.depth / 2), MakePoint2D(r.b / 2, r.depth / 2),
-                                MakePoint2D(-r.b / 2, r.depth / 2), MakePoint2D(-r.b / 2, -r.depth / 2));
-    a.reinforcements.push_back(r);
-  }
+  a.reinforcements = CollectReinforcementAnnotations(q.zusatz);
 
   // 12. Additional loads.
   a.additionalLoadReference = 0;

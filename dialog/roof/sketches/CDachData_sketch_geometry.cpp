@@ -187,10 +187,7 @@ void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations
     int levelRight = 0, levelLeft = 0;
     for (const SupportAnnotation& s : a.supports)
     {
-      SupportSketchItem item;
-      item.index = s.index, item.member = s.member, item.kind = s.kind, item.art = s.art;
-      item.reserved = s.reserved, item.letter = s.letter, item.symbolAngle = s.symbolAngle;
-      item.direction = s.direction, item.x = s.x, item.dx = s.dx, item.dy = s.dy, item.objectCode = s.objectCode;
+      SupportSketchItem item = MakeSketchItem(s);
       const double x = s.x, dx = s.dx, dy = s.dy;
       XY dimensionOrigin;
       switch (s.member)
@@ -344,10 +341,7 @@ void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations
   // Reinforcements on a line along their member, within its depth and shifted by z.
   for (const ReinforcementAnnotation& r : a.reinforcements)
   {
-    ReinforcementSketchItem item;
-    item.member = r.member, item.kind = r.kind, item.xa = r.xa, item.xl = r.xl, item.z = r.z, item.b = r.b;
-    item.depth = r.depth, item.halfWidth = r.halfWidth, item.profileSeries = r.profileSeries;
-    item.profileName = r.profileName, item.outline = r.outline;
+    ReinforcementSketchItem item = MakeSketchItem(r);
     const double d = r.depth, z = r.z;
     switch (r.member)
     {
@@ -381,10 +375,7 @@ void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations
   // Additional loads above their members.
   for (const AdditionalLoadAnnotation& l : a.additionalLoads)
   {
-    AdditionalLoadSketchItem item;
-    item.member = l.member, item.kind = l.kind, item.direction = l.direction, item.xa = l.xa, item.xl = l.xl;
-    item.qa = l.qa, item.qe = l.qe, item.angle = l.angle, item.objectCode = l.objectCode;
-    item.valueText = l.valueText, item.secondText = l.secondText;
+    AdditionalLoadSketchItem item = MakeSketchItem(l);
     switch (l.member)
     {
     case 1:
