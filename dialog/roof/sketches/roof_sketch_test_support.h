@@ -1,8 +1,9 @@
-// Helpers of the roof-sketch tests: roofs set up in code, the shipped examples read from the
-// build's examples folder, and a private registry for every test.
+// Helpers of the roof-sketch tests: roofs and hip rafters set up in code, the shipped examples read
+// from the build's examples folder, and a private registry for every test.
 #pragma once
 
 #include "CDachData.h"
+#include "HipRafterSketchRecords.h"
 #include "RoofSketchRecords.h"
 
 #include <trelm.h>
@@ -137,5 +138,39 @@ inline RoofSketchGeometry Geometry(CDachData& d, bool bClear = true)
   RoofSketchAnnotations a = Annotate(d);
   RoofSketchGeometry g;
   d.ComputeRoofGeometry(g, a, bClear);
+  return g;
+}
+
+// A hip rafter (roof type 5) of the plan and height values given (m; 0 is "not entered") and the
+// section b × d cm, the check of given sections on; no supports, no loads.
+inline void MakeHipRoof(CDachData& d, double lh, double lwt, double lwf, double hh, double lkh = 0, double b = 0,
+                        double depth = 0)
+{
+  MakeRoof(d, 5);
+  DACH_GratType& g = d.m_Syst.grat;
+  g.exist = true;
+  g.lh = lh, g.lwt = lwt, g.lwf = lwf, g.hh = hh, g.lkh = lkh;
+  d.m_Quer.lb = b, d.m_Quer.ld = depth;
+}
+
+// Appends a support of the hip (member 5) with its construction "ausb".
+inline void AddHipSupport(CDachData& d, int art, double x, int vertical, int horizontal, int ausb = 0)
+{
+  AddSupport(d, 5, art, x, vertical, horizontal);
+  d.m_Syst.SupportList.back().ausb = ausb;
+  d.DistributeSupports();
+}
+
+inline HipRafterSketchAnnotations HipAnnotate(CDachData& d, bool bUnderside = false)
+{
+  HipRafterSketchAnnotations a;
+  d.CollectHipRafterSketchAnnotations(a, bUnderside);
+  return a;
+}
+
+inline HipRafterSketchGeometry HipGeometry(CDachData& d, const HipRafterSketchAnnotations& a, bool bAlone = false)
+{
+  HipRafterSketchGeometry g;
+  d.ComputeHipRafterGeometry(g, a, bAlone);
   return g;
 }
