@@ -4,7 +4,6 @@
 #include "CDachData.h"
 
 #include "HipRafterSketchRecords.h"
-#include "ProportionTable.h"
 #include "roof_sketch_shared.h"
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
@@ -59,25 +58,9 @@ void CDachData::CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a,
   // 4. Values not entered, in proportion to one that is (the span first). An overhang or notch
   // has the reference 0 and so stays 0; "e" is always known, so with nothing entered it is the
   // base: lh = 5 × 0.8 = 4.
-  {
-    struct Row
-    {
-      LPCTSTR name;
-      double reference;
-      double* value;
-    };
-    const Row rows[] = {{"lh", 5, &a.lh},    {"lwt", 4, &a.lwt},    {"lwf", 4, &a.lwf}, {"hh", 4, &a.hh},
-                        {"lkh", 0, &a.lkh},  {"sh", 1, &a.sh},      {"qb", 0.06, &a.qb}, {"qd", 0.18, &a.qd},
-                        {"t", 0, &a.t},      {"e", 1, &a.e}};
-    ProportionTable table;
-    table.Clear();
-    table.SetMissingMarker(0);
-    for (const Row& r : rows)
-      table.AddRow(r.name, r.reference, *r.value);
-    table.SelectBaseRow("lh");
-    for (const Row& r : rows)
-      *r.value = table.GetValue(r.name, false);
-  }
+  ApplyProportions({{"lh", 5, &a.lh}, {"lwt", 4, &a.lwt}, {"lwf", 4, &a.lwf}, {"hh", 4, &a.hh}, {"lkh", 0, &a.lkh},
+                    {"sh", 1, &a.sh}, {"qb", 0.06, &a.qb}, {"qd", 0.18, &a.qd}, {"t", 0, &a.t}, {"e", 1, &a.e}},
+                   "lh");
 
   // 5. Angles and derived lengths.
   a.aT = AtanRatio(a.lh, a.lwt);
@@ -148,12 +131,8 @@ void CDachData::CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a,
     for (std::size_t i = 0; i < sorted.size(); ++i)
     {
       DACH_LagerType& s = sorted[i];
-      SupportAnnotation n;
-      n.index = static_cast<int>(i) + 1;
-      n.member = s.bauteil;
-      n.art = s.art;
+      SupportAnnotation n = SupportAnnotationOf(s, static_cast<int>(i) + 1);
       n.ausb = s.ausb;
-      n.x = s.x.GetValue();
       n.symbolAngle = 270.0;
       if (s.vertikal == 0 && s.horizontal == 1)
         n.kind = 1, n.symbolAngle = 0.0;
@@ -185,15 +164,7 @@ void CDachData::CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a,
   for (std::size_t k = 0; k < last.zusatz.size(); ++k)
   {
     const DACH_ZusatzLastType& z = last.zusatz[k];
-    AdditionalLoadAnnotation l;
-    l.member = z.bauteil;
-    l.kind = z.art;
-    l.direction = z.richtg;
-    l.xa = z.xa.GetValue();
-    l.xl = z.xl.GetValue();
-    l.qa = z.qa.GetValue();
-    l.qe = z.qe.GetValue();
-    l.objectCode = 0x2001 + static_cast<int>(k);
+    AdditionalLoadAnnotation l = AdditionalLoadAnnotationOf(z, static_cast<int>(k));
     const bool perMember = z.lastbreite != 0;
     CString unit;
     if (l.kind == 0 || l.kind == 1)

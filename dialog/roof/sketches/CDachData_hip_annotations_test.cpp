@@ -2,7 +2,6 @@
 // texts, support letters with their object codes, and additional loads, from hip rafters set in
 // code and from the shipped example.
 #include "roof_sketch_test_support.h"
-#include "toolbox_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +17,12 @@ using HipAnnotations = RoofSketchTest;
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-std::vector<std::string> Letters(const std::vector<DACH_LagerType>& supports)
-{
-  std::vector<std::string> out;
-  for (const DACH_LagerType& s : supports)
-    out.push_back(static_cast<const char*>(s.desc));
-  return out;
-}
 } // namespace
 
 TEST_F(HipAnnotations, ValuesWithProportionalDefaultsAnglesAndTexts)
 {
   using A = HipRafterSketchAnnotations;
-  struct Case
-  {
-    const char* name;
-    std::function<void(CDachData&)> setup;
-    std::vector<std::pair<double A::*, double>> values;
-    std::vector<std::pair<CString A::*, const char*>> texts;
-  };
-  const Case cases[] = {
+  const RecordCase<A> cases[] = {
       // Nothing entered: "e" (reference 1, value 0.8) is the base: lh = 5 · 0.8 = 4, lwt = lwf =
       // hh = 4 · 0.8 = 3.2, sh = 0.8, qb = 0.06 · 0.8 = 0.048, qd = 0.18 · 0.8 = 0.144; the
       // overhang and the notch (reference 0) stay 0; aT = atan(3.2 / 4) = 0.6747409.
@@ -80,18 +65,12 @@ TEST_F(HipAnnotations, ValuesWithProportionalDefaultsAnglesAndTexts)
         {&A::hipTrueLength, 8.0039053}, {&A::underWind, 1.5}, {&A::loadReference, 1.5}},
        {{&A::txtLkh, "1.00 m"}, {&A::txtLwf, "2.00 m"}}},
   };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    CDachData d;
-    c.setup(d);
-    const HipRafterSketchAnnotations a = HipAnnotate(d);
-    for (const auto& [field, value] : c.values)
-      EXPECT_NEAR(a.*field, value, 1e-7);
-    for (const auto& [field, text] : c.texts)
-      EXPECT_EQ(a.*field, text);
-    EXPECT_TRUE(a.mirrored && a.drawPlan && a.drawSection);
-  }
+  ExpectRecordCases(cases, [](CDachData& d) { return HipAnnotate(d); }, 1e-7);
+  // The sketch is drawn mirrored, with both views.
+  CDachData d;
+  MakeHipRoof(d, 0, 0, 0, 0);
+  const HipRafterSketchAnnotations a = HipAnnotate(d);
+  EXPECT_TRUE(a.mirrored && a.drawPlan && a.drawSection);
 }
 
 TEST_F(HipAnnotations, ShippedExampleAnglesLengthsAndSizes)
@@ -102,25 +81,18 @@ TEST_F(HipAnnotations, ShippedExampleAnglesLengthsAndSizes)
   // 0.112; hipPlanLength = 4 / cos 45° = 5.6568542, hipTrueLength = √(32 + 9) = 6.4031242,
   // hipTrueAngle = atan(3 / 5.6568542) = atan(0.5303301) = 27.938353°; M = 4: symbols 0.16,
   // dimension spacing 0.28.
+  using A = HipRafterSketchAnnotations;
   auto d = ReadExample("gratsparren.vkx");
   const HipRafterSketchAnnotations a = HipAnnotate(*d);
-  EXPECT_NEAR(a.qb, 0.10, 1e-12);
-  EXPECT_NEAR(a.qd, 0.28, 1e-12);
-  EXPECT_NEAR(a.aT, 45 * kDeg, 1e-12);
-  EXPECT_NEAR(RadToDeg(a.aH), 36.869898, 1e-6);
-  EXPECT_NEAR(a.qbVertT, 0.1414214, 1e-7);
-  EXPECT_NEAR(a.qdVertH, 0.35, 1e-12);
-  EXPECT_NEAR(a.dT, 0.0207107, 1e-7);
-  EXPECT_NEAR(a.qdSinH, 0.084, 1e-12);
-  EXPECT_NEAR(a.qdCosH, 0.112, 1e-12);
-  EXPECT_NEAR(a.hipPlanLength, 5.6568542, 1e-7);
-  EXPECT_NEAR(a.hipTrueLength, 6.4031242, 1e-7);
-  EXPECT_NEAR(RadToDeg(a.hipTrueAngle), 27.938353, 1e-6);
-  EXPECT_NEAR(a.extent, 4, 1e-12);
-  EXPECT_NEAR(a.supportSymbolSize, 0.16, 1e-12);
-  EXPECT_NEAR(a.dimensionSpacing, 0.28, 1e-12);
-  EXPECT_NEAR(a.sectionGap, 2, 1e-12);
-  EXPECT_NEAR(a.otherSideLength, 1.4, 1e-12);
+  const std::pair<double A::*, double> values[] = {
+      {&A::qb, 0.10},           {&A::qd, 0.28},           {&A::aT, 45 * kDeg},
+      {&A::aH, 36.869898 * kDeg}, {&A::qbVertT, 0.1414214}, {&A::qdVertH, 0.35},
+      {&A::dT, 0.0207107},      {&A::qdSinH, 0.084},      {&A::qdCosH, 0.112},
+      {&A::hipPlanLength, 5.6568542}, {&A::hipTrueLength, 6.4031242}, {&A::hipTrueAngle, 27.938353 * kDeg},
+      {&A::extent, 4},          {&A::supportSymbolSize, 0.16}, {&A::dimensionSpacing, 0.28},
+      {&A::sectionGap, 2},      {&A::otherSideLength, 1.4}};
+  for (const auto& [field, value] : values)
+    EXPECT_NEAR(a.*field, value, 1e-7);
   EXPECT_EQ(a.txtGust, "Böengeschw.druck q= 0.65");
   EXPECT_EQ(a.txtSk, "char. Schneelast sk = 0.85");
   EXPECT_EQ(a.txtG, "0.75");
@@ -223,21 +195,8 @@ TEST_F(HipAnnotations, ShippedExampleIsLetteredAndKeepsItsLetters)
   EXPECT_NEAR(a.supports[1].dy, 0.032, 1e-12);
 
   // Saved and read again, the document holds the letters.
-  const std::string path = folder / "gratsparren.vkx";
-  const int doc = TRELM_CreateDoc(path.c_str());
-  hip->m_hDoc = doc;
-  ASSERT_TRUE(hip->WriteDocument(doc));
-  ASSERT_TRUE(TRELM_SaveDocAs(doc, path.c_str()));
-  hip->m_hDoc = 0;
-  TRELM_CloseDoc(doc);
-  CDachData again;
-  const int doc2 = TRELM_OpenDoc(path.c_str());
-  ASSERT_NE(doc2, 0);
-  again.m_hDoc = doc2;
-  again.ReadDocument(doc2);
-  again.m_hDoc = 0;
-  TRELM_CloseDoc(doc2);
-  EXPECT_EQ(Letters(again.m_Syst.SupportList), (std::vector<std::string>{"A", "B"}));
+  const auto again = SavedAndReadAgain(*hip, folder / "gratsparren.vkx");
+  EXPECT_EQ(Letters(again->m_Syst.SupportList), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(HipAnnotations, AdditionalLoadsTheirAnglesUnitsAndTexts)

@@ -6,6 +6,7 @@
 
 #include "C1Tetris.h"
 #include "HipRafterSketchRecords.h"
+#include "roof_sketch_shared.h"
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 
@@ -40,17 +41,6 @@ template <class F> void ForEachJack(double limit, double step, F&& f)
 
 void Lift(XY& p, double dy) { p.y += dy; }
 
-// An extent that only finite values widen, so that a degenerate roof still has a finite view.
-void Lower(double& v, double candidate)
-{
-  if (std::isfinite(candidate))
-    v = std::min(v, candidate);
-}
-void Raise(double& v, double candidate)
-{
-  if (std::isfinite(candidate))
-    v = std::max(v, candidate);
-}
 } // namespace
 
 void CDachData::ComputeHipRafterGeometry(HipRafterSketchGeometry& g, HipRafterSketchAnnotations a,
@@ -287,10 +277,10 @@ void CDachData::ComputeHipRafterGeometry(HipRafterSketchGeometry& g, HipRafterSk
   if (a.drawSection)
   {
     const std::size_t supports = a.supports.size();
-    Lower(low.x, g.sectionCutBottom.x);
-    Lower(low.y, g.sectionCutBottom.y - (supports >= 1 ? static_cast<double>(supports - 1) * K : 0.0));
-    Raise(high.x, g.hhDimBottom.x);
-    Raise(high.y, g.titleSection.y);
+    LowerIfFinite(low.x, g.sectionCutBottom.x);
+    LowerIfFinite(low.y, g.sectionCutBottom.y - (supports >= 1 ? static_cast<double>(supports - 1) * K : 0.0));
+    RaiseIfFinite(high.x, g.hhDimBottom.x);
+    RaiseIfFinite(high.y, g.titleSection.y);
   }
   for (double* v : {&low.x, &low.y, &high.x, &high.y})
     if (!std::isfinite(*v))

@@ -59,22 +59,8 @@ void CDachData::DrawHipRafterSketch2D(CPlavox2D* pControl, BOOL bSecondaryContro
     return;
 
   SketchPainter p;
-  p.InitSketchStyles();
-  CString title;
-  double h = 0;
-  p.SetupView(c, g.viewLow, g.viewHigh, 4 * opt.schriftgrad2d, &h, TRUE, TRUE);
-  XY high = g.viewHigh;
-  high.y += h;  // room for the titles' texts
-  p.ClearWithFrame(c, g.viewLow, high, 0xFFFFFF);
-  c->SetViewOption(TRUE);
-  c->DrawDimension(g.viewLow.x, g.viewLow.y, g.viewLow.x, g.viewLow.y, 0, 0, 0, 0, " ", 2, FALSE, 0);
-  AddRoofMenu2D(c);
-  if (bSecondaryControl && pControl)
-  {
-    pControl->Clear();
-    AddReducedMenu2D(pControl);
-  }
-  title = Tr("Gratsparren");
+  const double h = BeginRoofSketch2D(*this, p, c, g.viewLow, g.viewHigh, bSecondaryControl ? pControl : nullptr);
+  const CString title = Tr("Gratsparren");
 
   auto polygon = [&](COLORREF fill, const XYVector& points) {
     p.SetLineStyle(c, kBlack, 0, fill, 0);
@@ -184,15 +170,7 @@ void CDachData::DrawHipRafterSketch2D(CPlavox2D* pControl, BOOL bSecondaryContro
     }
 
     if (opt.querschnittsverst2d && opt.berart == 1)
-      for (const ReinforcementSketchItem& r : g.reinforcements)
-      {
-        if (r.kind != 1 && r.kind != 2)
-          continue;
-        p.SetLineStyle(c, kBlack, 0, a.colours[r.kind == 2 ? 12 : 10], 0);
-        p.DrawOutlineDimensioned(c, MidPoint(r.first.x, r.first.y, r.second.x, r.second.y),
-                                 DirectionAngle(r.first.x, r.first.y, r.second.x, r.second.y),
-                                 Distance2D(r.first.x, r.first.y, r.second.x, r.second.y), r.depth);
-      }
+      DrawReinforcementBars(p, c, g.reinforcements, a.colours);
 
     // Additional loads; qe belongs to the far end (first), qa to the near one, on whichever side
     // of the figure they are drawn.

@@ -83,21 +83,8 @@ void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
     return;
 
   SketchPainter p;
-  p.InitSketchStyles();
   CString title;
-  double t = 0;
-  p.SetupView(c, g.viewLow, g.viewHigh, 4 * opt.schriftgrad2d, &t, TRUE, TRUE);
-  XY high = g.viewHigh;
-  high.y += t;  // room for the texts above the roof
-  p.ClearWithFrame(c, g.viewLow, high, 0xFFFFFF);
-  c->SetViewOption(TRUE);
-  c->DrawDimension(g.viewLow.x, g.viewLow.y, g.viewLow.x, g.viewLow.y, 0, 0, 0, 0, " ", 2, FALSE, 0);
-  AddRoofMenu2D(c);
-  if (bSecondaryControl && pControl)
-  {
-    pControl->Clear();
-    AddReducedMenu2D(pControl);
-  }
+  BeginRoofSketch2D(*this, p, c, g.viewLow, g.viewHigh, bSecondaryControl ? pControl : nullptr);
   static const LPCTSTR kTitles[] = {"Einzelsparren", "Pfettendach", "Sparrendach", "Kehlbalkendach (verschieblich)",
                                     "Kehlbalkendach (unverschieblich)"};
   if (m_Steu.dachtyp >= 0 && m_Steu.dachtyp <= 4)
@@ -186,15 +173,7 @@ void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
 
   // Reinforcements: a bar of their length and depth along the member.
   if (opt.querschnittsverst2d && opt.berart == 1)
-    for (const ReinforcementSketchItem& r : g.reinforcements)
-    {
-      if (r.kind != 1 && r.kind != 2)
-        continue;
-      p.SetLineStyle(c, kBlack, 0, a.colours[r.kind == 2 ? 12 : 10], 0);
-      p.DrawOutlineDimensioned(c, MidPoint(r.first.x, r.first.y, r.second.x, r.second.y),
-                               DirectionAngle(r.first.x, r.first.y, r.second.x, r.second.y),
-                               Distance2D(r.first.x, r.first.y, r.second.x, r.second.y), r.depth);
-    }
+    DrawReinforcementBars(p, c, g.reinforcements, a.colours);
 
   // Additional loads; on the right rafter the line runs from its end, so the values swap.
   if (bSecondaryControl || opt.zlasten2d)

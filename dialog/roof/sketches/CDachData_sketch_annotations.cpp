@@ -2,14 +2,11 @@
 // defaults, loads, supports with their letters, reinforcements, additional loads and texts.
 #include "CDachData.h"
 
-#include "ProportionTable.h"
 #include "RoofSketchRecords.h"
 #include "roof_sketch_shared.h"
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 #include "toolbox_numeric.h"
-#include "toolbox_outlines.h"
-#include "toolbox_utilities.h"
 
 #include <sarnik.h>
 
@@ -134,28 +131,12 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
 
   // 6. Sizes not entered, in proportion to one that is (the rafter span first). The rafters'
   // width rows take 0.18 and their depth rows 0.08, the reverse of the collar-beam rows.
-  {
-    struct Row
-    {
-      LPCTSTR name;
-      double reference;
-      double* value;
-    };
-    const Row rows[] = {{"ll", 5, &a.ll},     {"lh", 4, &a.lh},     {"lb", 0.18, &a.lb},  {"ld", 0.08, &a.ld},
-                        {"rl", 5, &a.rl},     {"rh", 4, &a.rh},     {"rb", 0.18, &a.rb},  {"rd", 0.08, &a.rd},
-                        {"k1b", 0.08, &a.k1b}, {"k1d", 0.14, &a.k1d}, {"k1h", 2, &a.k1h},  {"k2b", 0.08, &a.k2b},
-                        {"k2d", 0.14, &a.k2d}, {"k2h", 3, &a.k2h},   {"e", 0.8, &a.e},     {"k1ab", 0.08, &a.k1ab},
-                        {"k1ad", 0.14, &a.k1ad}, {"k2ab", 0.08, &a.k2ab}, {"k2ad", 0.14, &a.k2ad}};
-    ProportionTable table;
-    table.Clear();
-    table.SetMissingMarker(0);
-    for (const Row& r : rows)
-      table.AddRow(r.name, r.reference, *r.value);
-    table.SelectBaseRow("ll");
-    for (const Row& r : rows)
-      if (r.value != &a.lh && r.value != &a.rh)
-        *r.value = table.GetValue(r.name, false);
-  }
+  ApplyProportions({{"ll", 5, &a.ll},       {"lh", 4, &a.lh},       {"lb", 0.18, &a.lb},   {"ld", 0.08, &a.ld},
+                    {"rl", 5, &a.rl},       {"rh", 4, &a.rh},       {"rb", 0.18, &a.rb},   {"rd", 0.08, &a.rd},
+                    {"k1b", 0.08, &a.k1b},  {"k1d", 0.14, &a.k1d},  {"k1h", 2, &a.k1h},    {"k2b", 0.08, &a.k2b},
+                    {"k2d", 0.14, &a.k2d},  {"k2h", 3, &a.k2h},     {"e", 0.8, &a.e},      {"k1ab", 0.08, &a.k1ab},
+                    {"k1ad", 0.14, &a.k1ad}, {"k2ab", 0.08, &a.k2ab}, {"k2ad", 0.14, &a.k2ad}},
+                   "ll", {&a.lh, &a.rh});
 
   // 7. Slopes from the sizes.
   a.la = AtanRatio(a.ll, a.lh);
@@ -222,11 +203,7 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
     for (std::size_t i = 0; i < sorted.size(); ++i)
     {
       DACH_LagerType& s = sorted[i];
-      SupportAnnotation n;
-      n.index = static_cast<int>(i) + 1;
-      n.member = s.bauteil;
-      n.art = s.art;
-      n.x = s.x.GetValue();
+      SupportAnnotation n = SupportAnnotationOf(s, static_cast<int>(i) + 1);
       SupportKind(s, a.ll, n.kind, n.symbolAngle);
       n.direction = MakePoint3D(0, 1, 0);
       if (n.symbolAngle == 0.0)
@@ -300,15 +277,7 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
   for (std::size_t k = 0; k < last.zusatz.size(); ++k)
   {
     const DACH_ZusatzLastType& z = last.zusatz[k];
-    AdditionalLoadAnnotation l;
-    l.member = z.bauteil;
-    l.kind = z.art;
-    l.direction = z.richtg;
-    l.xa = z.xa.GetValue();
-    l.xl = z.xl.GetValue();
-    l.qa = z.qa.GetValue();
-    l.qe = z.qe.GetValue();
-    l.objectCode = 0x2001 + static_cast<int>(k);
+    AdditionalLoadAnnotation l = AdditionalLoadAnnotationOf(z, static_cast<int>(k));
     const bool right = l.member == 2;
     if (l.kind == 0 || l.kind == 1)
     {

@@ -1,9 +1,11 @@
 // Helpers of the 2D sketch tests: a windowless control of 900 × 600 and queries of what was drawn
-// into it (the numbered objects, menu entries, calls of the trace and items of the display list).
+// into it (the numbered objects, menu entries and items of the display list; the calls of the
+// trace with the sketch library's TraceOf).
 #pragma once
 
 #include "CPlavox2D.h"
 #include "PlavoxControl.h"
+#include "sketch_test_support.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,21 +43,11 @@ inline std::vector<std::string> MenuTexts(const CPlavox2D& c)
   return out;
 }
 
-// The trace lines of the calls of one name ("Clear(1)", "ShowInfoText(30)" …).
-inline std::vector<std::string> TraceOf(const CPlavox2D& c, const std::string& name)
-{
-  std::vector<std::string> out;
-  for (const std::string& line : c.Model().Trace())
-    if (line.rfind(name, 0) == 0)
-      out.push_back(line);
-  return out;
-}
-
 inline std::vector<PlavoxItem2D> ItemsOf(const CPlavox2D& c, PlavoxItem2D::Type type, long id)
 {
   std::vector<PlavoxItem2D> out;
-  for (const PlavoxItem2D& it : c.Model().Items())
-    if (it.type == type && it.objectId == id)
+  for (const PlavoxItem2D& it : ItemsOf(c, type))
+    if (it.objectId == id)
       out.push_back(it);
   return out;
 }

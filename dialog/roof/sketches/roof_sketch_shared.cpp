@@ -1,10 +1,15 @@
 #include "roof_sketch_shared.h"
 
+#include "CDachData.h"
+#include "CPlavox2D.h"
+#include "ProportionTable.h"
 #include "SketchPainter.h"
+#include "toolbox_geometry.h"
 #include "toolbox_builders.h"
 #include "toolbox_outlines.h"
 #include "toolbox_utilities.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -14,6 +19,43 @@ bool SameSupport(const DACH_LagerType& a, const DACH_LagerType& b)
   return a.bauteil == b.bauteil && a.art == b.art && a.x.IsEqual(b.x);
 }
 } // namespace
+
+void ApplyProportions(const std::vector<ProportionRow>& rows, LPCTSTR base, const std::vector<const double*>& kept)
+{
+  ProportionTable table;
+  table.Clear();
+  table.SetMissingMarker(0);
+  for (const ProportionRow& r : rows)
+    table.AddRow(r.name, r.reference, *r.value);
+  table.SelectBaseRow(base);
+  for (const ProportionRow& r : rows)
+    if (std::find(kept.begin(), kept.end(), r.value) == kept.end())
+      *r.value = table.GetValue(r.name, false);
+}
+
+SupportAnnotation SupportAnnotationOf(const DACH_LagerType& s, int index)
+{
+  SupportAnnotation n;
+  n.index = index;
+  n.member = s.bauteil;
+  n.art = s.art;
+  n.x = s.x.GetValue();
+  return n;
+}
+
+AdditionalLoadAnnotation AdditionalLoadAnnotationOf(const DACH_ZusatzLastType& z, int k)
+{
+  AdditionalLoadAnnotation l;
+  l.member = z.bauteil;
+  l.kind = z.art;
+  l.direction = z.richtg;
+  l.xa = z.xa.GetValue();
+  l.xl = z.xl.GetValue();
+  l.qa = z.qa.GetValue();
+  l.qe = z.qe.GetValue();
+  l.objectCode = 0x2001 + k;
+  return l;
+}
 
 std::vector<ReinforcementAnnotation> CollectReinforcementAnnotations(const std::vector<DACH_SubZusatzQuerType>& zusatz)
 {
@@ -71,6 +113,25 @@ void WriteSupportLetters(DACH_SystType& syst, const std::vector<DACH_LagerType>&
   }
 }
 
+double BeginRoofSketch2D(CDachData& d, SketchPainter& p, CPlavox2D* c, XY viewLow, XY viewHigh,
+                         CPlavox2D* pSecondary)
+{
+  p.InitSketchStyles();
+  double h = 0;
+  p.SetupView(c, viewLow, viewHigh, 4 * d.m_Steu.grafik.schriftgrad2d, &h, TRUE, TRUE);
+  viewHigh.y += h;  // room for the texts at the top
+  p.ClearWithFrame(c, viewLow, viewHigh, 0xFFFFFF);
+  c->SetViewOption(TRUE);
+  c->DrawDimension(viewLow.x, viewLow.y, viewLow.x, viewLow.y, 0, 0, 0, 0, " ", 2, FALSE, 0);
+  d.AddRoofMenu2D(c);
+  if (pSecondary)
+  {
+    pSecondary->Clear();
+    d.AddReducedMenu2D(pSecondary);
+  }
+  return h;
+}
+
 void DrawDimensionX(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code)
 {
   p.DrawDimension(c, p1.x, p1.y, p2.x, p2.y, 0, -0.0001, text, code, 0, 0);
@@ -79,4 +140,18 @@ void DrawDimensionX(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString&
 void DrawDimensionY(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code)
 {
   p.DrawDimension(c, p1.x, p1.y, p2.x, p2.y, -0.0001, 0, text, code, 0, 0);
+}
+
+void DrawReinforcementBars(SketchPainter& p, CPlavox2D* c, const std::vector<ReinforcementSketchItem>& items,
+                           const SketchColourSet& colours)
+{
+  for (const ReinforcementSketchItem& r : items)
+  {
+    if (r.kind != 1 && r.kind != 2)
+      continue;
+    p.SetLineStyle(c, 0, 0, colours[r.kind == 2 ? 12 : 10], 0);
+    p.DrawOutlineDimensioned(c, MidPoint(r.first.x, r.first.y, r.second.x, r.second.y),
+                             DirectionAngle(r.first.x, r.first.y, r.second.x, r.second.y),
+                             Distance2D(r.first.x, r.first.y, r.second.x, r.second.y), r.depth);
+  }
 }

@@ -14,8 +14,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Every test on a private, empty registry, so that the colour settings are the defaults.
 class RoofSketchTest : public ::testing::Test
@@ -124,6 +126,64 @@ inline std::unique_ptr<CDachData> ReadExample(const std::string& name)
   d->m_hDoc = 0;
   TRELM_CloseDoc(doc);
   return d;
+}
+
+// A case of a table of annotation records: a roof set up in code, and the values and texts the
+// record is to hold.
+template <class Record> struct RecordCase
+{
+  const char* name;
+  std::function<void(CDachData&)> setup;
+  std::vector<std::pair<double Record::*, double>> values;
+  std::vector<std::pair<CString Record::*, const char*>> texts;
+};
+
+// Sets up each case's roof, collects its record and compares the fields (values within the
+// tolerance).
+template <class Record, std::size_t N, class Collect>
+void ExpectRecordCases(const RecordCase<Record> (&cases)[N], Collect collect, double tolerance)
+{
+  for (const RecordCase<Record>& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CDachData d;
+    c.setup(d);
+    const Record a = collect(d);
+    for (const auto& [field, value] : c.values)
+      EXPECT_NEAR(a.*field, value, tolerance);
+    for (const auto& [field, text] : c.texts)
+      EXPECT_EQ(a.*field, text);
+  }
+}
+
+// The letters of the supports, in the order of the list.
+inline std::vector<std::string> Letters(const std::vector<DACH_LagerType>& supports)
+{
+  std::vector<std::string> out;
+  for (const DACH_LagerType& s : supports)
+    out.push_back(static_cast<const char*>(s.desc));
+  return out;
+}
+
+// The roof written into a new document at path, saved, and read back into a fresh model.
+inline std::unique_ptr<CDachData> SavedAndReadAgain(CDachData& d, const std::string& path)
+{
+  auto again = std::make_unique<CDachData>();
+  const int doc = TRELM_CreateDoc(path.c_str());
+  d.m_hDoc = doc;
+  const bool written = d.WriteDocument(doc) && TRELM_SaveDocAs(doc, path.c_str());
+  d.m_hDoc = 0;
+  TRELM_CloseDoc(doc);
+  EXPECT_TRUE(written) << path;
+  const int doc2 = TRELM_OpenDoc(path.c_str());
+  EXPECT_NE(doc2, 0) << path;
+  if (!doc2)
+    return again;
+  again->m_hDoc = doc2;
+  again->ReadDocument(doc2);
+  again->m_hDoc = 0;
+  TRELM_CloseDoc(doc2);
+  return again;
 }
 
 inline RoofSketchAnnotations Annotate(CDachData& d, bool bUnderside = false)
