@@ -176,6 +176,23 @@ std::string InputFingerprint(const std::string& path, int* roofType = nullptr)
   return std::string(reinterpret_cast<char*>(print), sizeof print);
 }
 
+// The support folders among the exports of a calculated position, in sorted order.
+std::vector<std::string> SupportFolders(const std::string& path)
+{
+  std::vector<std::string> out;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int exports = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "exports");
+  for (int c = exports ? TRELM_FindFirstChild(exports, "folder") : 0; c > 0;
+       c = TRELM_FindNextChild(c, "folder")) {
+    const std::string name = TRELM_GetString(c, "desc");
+    if (name.rfind("Auflager ", 0) == 0 && std::find(out.begin(), out.end(), name) == out.end())
+      out.push_back(name);
+  }
+  TRELM_CloseDoc(doc);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 TEST(Brevanix, TheShippedExamplesAreTheWritersOutput)
 {
   TempFolder dir;
@@ -221,6 +238,18 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
     EXPECT_TRUE(Contains(first.out, "brevanix: " + name + " gerechnet, Bericht " + stem + ".rtf")) << first.out;
     const std::string report = ReadFile(dir / (stem + ".rtf"));
     EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+    // service class 1, snow and wind zone 2 as the example describes, every check passed
+    EXPECT_TRUE(Contains(report, "Nutzklasse  1\\par"));
+    EXPECT_TRUE(Contains(report, "Windzone: Zone 2,  Mischprofil Binnenland\\par"));
+    EXPECT_FALSE(Contains(report, "nicht erf"));
+    EXPECT_FALSE(Contains(first.out, "nicht erf")) << first.out;
+    // one export folder per support, named by its letter
+    const std::vector<std::string> folders = SupportFolders(dir / name);
+    EXPECT_GE(folders.size(), 2u);
+    EXPECT_EQ(folders.front(), "Auflager A");
+    EXPECT_EQ(folders[1], "Auflager B");
+    for (const std::string& f : folders)
+      EXPECT_NE(f, "Auflager _");
     const RunResult second = Brevanix({"silentcalc", name}, dir.Path());
     EXPECT_EQ(second.status, 0);
     EXPECT_TRUE(Contains(second.out, "unverändert")) << second.out;
@@ -277,6 +306,43 @@ TEST(Brevanix, CheckFindsTheFootPointOfRaftersTooNarrowForTheCleat)
       EXPECT_TRUE(Contains(r.out, "brevanix: fuss.vkx: keine Meldungen")) << r.out << r.err;
     }
   }
+}
+
+// The shipped valley rafter with the 10/24 section it had before it was enlarged fails its
+// checks: calculated, reported, and exit 3 with the members that fail; so does the unchanged run
+// after it.
+TEST(Brevanix, AFailingCheckIsReportedAsFailing)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  {
+    const int doc = TRELM_OpenDoc((fs::path(OSTREL_SOURCE_ROOT) / "examples" / "kehlsparren.vkx").c_str());
+    CDachData valley;
+    valley.ReadData(doc);
+    auto& q = valley.m_Quer;
+    for (auto* b : {&q.lb, &q.rb, &q.lbK, &q.rbK})
+      b->SetValue(10.0);
+    for (auto* d : {&q.ld, &q.rd, &q.ldK, &q.rdK})
+      d->SetValue(24.0);
+    valley.m_hDoc = doc;
+    ASSERT_TRUE(valley.WriteDocument(doc));
+    valley.m_hDoc = 0;
+    ASSERT_TRUE(TRELM_SaveDocAs(doc, (dir / "kehl.vkx").c_str()));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", "kehl.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: kehl.vkx gerechnet, Nachweise nicht erfüllt, Bericht kehl.rtf\n")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "b/d=10/24")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nNachweis nicht erfüllt: Kehlsparren ")) << r.out;
+  const std::string report = ReadFile(dir / "kehl.rtf");
+  EXPECT_TRUE(Contains(report, "nicht erf\\'fcllt: Ausnutzung > 1"));
+  const RunResult again = Brevanix({"silentcalc", "kehl.vkx"}, dir.Path());
+  EXPECT_EQ(again.status, 3);
+  EXPECT_TRUE(Contains(again.out, "brevanix: kehl.vkx unverändert, Nachweise nicht erfüllt, Bericht kehl.rtf\n"
+                                  "Nachweis nicht erfüllt: Kehlsparren "))
+      << again.out;
 }
 
 // A purlin roof whose rafters differ, 6.0 m on the left and 5.0 m on the right, both up to a

@@ -7,6 +7,7 @@
 #include "KombBeiwerteRecord.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 class C1Ostrel;
@@ -100,6 +101,10 @@ public:
   int GetTempEinw() const;
   bool HasKLED(int k) const;
   bool HasAusschlussgruppen() const;
+  // the actions of exclusion groups iGrp1 and iGrp2 never act in one combination (the roof's
+  // imposed load does not act together with snow or wind)
+  void SetGruppenAusschluss(int iGrp1, int iGrp2);
+  bool IsGruppenAusschluss(int iGrp1, int iGrp2) const;
   bool IsAusschlussgruppeBelegt(int g) const;
   bool HasAussergewEinw() const;
   int DumpEinwirkungen(FILE* file) const;
@@ -180,12 +185,19 @@ public:
   int VorhandeneAusschlussEinwirkungen;
   int MaxAusschlussGruppe;
   int Ausschlussgruppen[C1KOMB_EINW][C1KOMB_EINW];
+  std::vector<std::pair<int, int>> m_GruppenAusschluss;  // pairs of exclusive groups
   int KLEDAusschluss[C1KOMB_KLED][C1KOMB_LF];
 
 private:
   bool IsKLEDKurz() const;
   void AddPermanent(int iKomb, int Art);
   int InExcludedGroup(int iEinw, int iEinwAusschluss) const;
+  // empties the rows of Ausschlussgruppen of the groups in bGruppen (index = group); the number
+  // of choices left
+  int LeereAusschlussgruppen(const std::vector<bool>& bGruppen);
+  // the sets of groups to leave out so that no two exclusive groups act together: one set per
+  // largest compatible choice of groups (a single empty set without exclusive groups)
+  std::vector<std::vector<bool>> GetGruppenAuslassungen() const;
   int BuildAllLfKomb(int iKomb, int Art, double gamma);
   CString Word(const char* text, const C1Ostrel* context, const char* dialog, bool flag) const;
 };

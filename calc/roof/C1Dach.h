@@ -154,6 +154,8 @@ public:
   void WriteExportEinw();
   bool IsAuflagerOrt(int iStabzug, double x);
   void SetzeBemessungsOrte();
+  // the design location at the extreme ultimate field moment of member iStab of the chain
+  void SetzeFeldmomentOrt(int iStabzug, int iStab);
   void DumpOrte(FILE* f);
   SStabzug GetStabzug(int iStabzug) const;
 

@@ -8,12 +8,37 @@
 
 #include <trelm.h>
 
+namespace
+{
+// The category of the roof's imposed loads: "Kategorie H - Dächer" of the list (EN 1990 with the
+// German annex, table NA.A.1.1, and DIN 1055-100 table A.2: ψ0 = ψ1 = ψ2 = 0), added where the
+// document's list lacks it, at the first free place after the categories the roof's other
+// actions use (up to 12).
+int KategorieDaecher(KombBeiwerteDef& k)
+{
+  int frei = 0;
+  for (int c = 1; c < 50; ++c) {
+    const CString name = k.GetName(c);
+    if (name.Left(11) == "Kategorie H")
+      return c;
+    if (frei == 0 && c > 12 && name.IsEmpty())
+      frei = c;
+  }
+  if (frei == 0)
+    frei = 49;
+  k.SetKategorie(frei, "Kategorie H - Dächer", 0.0, 0.0, 0.0);
+  return frei;
+}
+}  // namespace
+
 void C1Dach::WriteExportEinw()
 {
   C1DachInput& in = *m_pInput;
   C1DrovikX& d = *m_pDrovik;
   const bool tief = in.m_Texte.schneeGelaendeH <= 1000.0;
-  const int sH = in.lknorm == 3 ? (tief ? 11 : 12) : (tief ? 8 : 9);
+  // the Eurocode's own list holds snow above 1000 m at 11 and up to 1000 m at 12
+  const int sH = in.lknorm == 3 ? (tief ? 12 : 11) : (tief ? 8 : 9);
+  const int mH = KategorieDaecher(in.m_KombBeiwerte);
   const int kH = tief ? 4 : 3;
   const int w = in.lknorm == 3 ? 9 : 7;
   struct Row { int nr; char art; int grp; int kled; int typ; const char* name; };
@@ -38,12 +63,12 @@ void C1Dach::WriteExportEinw()
       {18, 'a', sH, kH, 1, "Schnee Verteilung a (2.3-fach)"},
       {19, 'a', sH, kH, 1, "Schnee Verteilung b (2.3-fach)"},
       {20, 'a', sH, kH, 1, "Schnee Verteilung c (2.3-fach)"},
-      {21, 's', 6, 4, 3, "Mannlast auf Kragarm des linken Sparrens"},
-      {22, 's', 6, 4, 3, "Mannlast auf Feld des linken Sparrens"},
-      {23, 's', 6, 4, 3, "Mannlast auf Kragarm des rechten Sparrens"},
-      {24, 's', 6, 4, 3, "Mannlast auf Feld des rechten Sparrens"},
-      {25, 's', 6, 4, 3, "Mannlast auf  Kehlbalken 1"},
-      {26, 's', 6, 4, 3, "Mannlast auf  Kehlbalken 2"},
+      {21, 's', mH, 4, 3, "Mannlast auf Kragarm des linken Sparrens"},
+      {22, 's', mH, 4, 3, "Mannlast auf Feld des linken Sparrens"},
+      {23, 's', mH, 4, 3, "Mannlast auf Kragarm des rechten Sparrens"},
+      {24, 's', mH, 4, 3, "Mannlast auf Feld des rechten Sparrens"},
+      {25, 's', mH, 4, 3, "Mannlast auf  Kehlbalken 1"},
+      {26, 's', mH, 4, 3, "Mannlast auf  Kehlbalken 2"},
       {28, 'a', sH, kH, 0, "Brandschutz"},
       {29, 's', w, 4, 2, "Wind von links, Randzone, max. cp"},
       {30, 's', w, 4, 2, "Wind von links, Mittelzone, max. cp"},
@@ -73,6 +98,10 @@ void C1Dach::WriteExportEinw()
       d.SetLastEinzel(28, 1, 0.0, 0.0, 0.0, 0.01, "FGS");
   }
   d.m_Komb.m_Beiwerte = in.m_KombBeiwerte;
+  // the imposed load of a roof does not act together with snow or wind (EN 1991-1-1 3.3.2(1)):
+  // the man loads' group 3 excludes the snow group 1 and the wind group 2
+  d.m_Komb.SetGruppenAusschluss(3, 1);
+  d.m_Komb.SetGruppenAusschluss(3, 2);
 
   m_EinwGruppe.SetSize(50);
   for (int i = 0; i < 50; ++i) {

@@ -212,7 +212,8 @@ int C1Dach::GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7,
       min7 = -a;
     }
   } else if (iEinwArt == 12) {
-    // the design combinations
+    // the design combinations: each value labelled with the class of the load cases that act
+    // in it, from the pattern of its governing combination
     C1Komb& k = d.m_Komb;
     double a7 = -99999.0, i7 = 99999.0, a9 = -99999.0, i9 = 99999.0;
     bool any = false;
@@ -240,10 +241,11 @@ int C1Dach::GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7,
       max9 = a9;
       min9 = i9;
     }
-    kMax7 = "max";
-    kMin7 = "min";
-    kMax9 = "max";
-    kMin9 = "min";
+    // on the right rafter the local horizontal direction turns the sign over
+    kMax7 = d.CalcXKombMuster(cMax7, rechts ? "min" : "max", "KNOT", iKnot, 0.0, 1, 1, 7);
+    kMin7 = d.CalcXKombMuster(cMin7, rechts ? "max" : "min", "KNOT", iKnot, 0.0, 1, 1, 7);
+    kMax9 = d.CalcXKombMuster(cMax9, "max", "KNOT", iKnot, 0.0, 1, 1, 9);
+    kMin9 = d.CalcXKombMuster(cMin9, "min", "KNOT", iKnot, 0.0, 1, 1, 9);
     klasse = true;
   }
   if (dTeiler > 0.001) {

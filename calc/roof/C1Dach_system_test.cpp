@@ -380,14 +380,17 @@ TEST_F(RoofSystemTest, PitchesTurnIntoRadiansWithPi)
 TEST_F(RoofSystemTest, ActionsAndTheirExport)
 {
   struct Row { double hoehe; int lknorm; int sGrp, kled, wGrp; };
-  const Row rows[] = {{1000.0, 0, 8, 4, 7}, {1000.01, 0, 9, 3, 7}, {500.0, 3, 11, 4, 9},
-                      {1500.0, 3, 12, 3, 9}};
+  // the Eurocode's own list (lknorm 3) holds snow above 1000 m at 11 and up to 1000 m at 12
+  const Row rows[] = {{1000.0, 0, 8, 4, 7}, {1000.01, 0, 9, 3, 7}, {500.0, 3, 12, 4, 9},
+                      {1500.0, 3, 11, 3, 9}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.hoehe);
     CollarBeamRoof();
     m_b->SetDouble(m_b->Last(), "schneeGelaendeH", r.hoehe);
     m_b->SetInt(m_b->Steu(), "lknorm", r.lknorm);
     m_b->SetInt(m_b->Ausg(), "protBrandschutz", 0);
+    if (r.lknorm == 0)
+      m_b->Kombinationsbeiwerte();  // the German list, "Kategorie H - Dächer" its 11th entry
     C1Dach& d = Read();
     m_input->lknorm = r.lknorm;
     bool b = false;
@@ -403,6 +406,20 @@ TEST_F(RoofSystemTest, ActionsAndTheirExport)
     EXPECT_EQ(k.GetEinwirkungPtr(9)->Art, r.wGrp);
     EXPECT_EQ(k.GetEinwirkungPtr(9)->desc, "Wind von links, Mittelzone, min cp");
     EXPECT_EQ(k.GetEinwirkungPtr(25)->desc, "Mannlast auf  Kehlbalken 1");
+    // the man loads are a roof's imposed load, category H (ψ 0, 0, 0), and never act with
+    // snow (group 1) or wind (group 2); without a list in the document the entry is added
+    // after the categories of the other actions
+    for (int a = 21; a <= 26; ++a) {
+      const int cat = k.GetEinwirkungPtr(a)->Art;
+      EXPECT_EQ(cat, r.lknorm == 0 ? 11 : 13) << a;
+      EXPECT_EQ(k.m_Beiwerte.GetName(cat), "Kategorie H - Dächer") << a;
+      for (int j = 1; j <= 3; ++j)
+        EXPECT_EQ(k.m_Beiwerte.GetPsi(cat, j), 0.0) << a;
+      EXPECT_EQ(k.GetEinwirkungPtr(a)->AltGrp, 3);
+    }
+    EXPECT_TRUE(k.IsGruppenAusschluss(1, 3));
+    EXPECT_TRUE(k.IsGruppenAusschluss(3, 2));
+    EXPECT_FALSE(k.IsGruppenAusschluss(1, 2));
     for (int a : {18, 19, 20, 27, 28}) {
       const SEinwirkung* p = k.GetEinwirkungPtr(a);
       EXPECT_TRUE(!p || !p->use) << a;

@@ -81,7 +81,7 @@ enum PlavoxDispatch2D : long
   kP2GetTextWidth = 31,
   kP2SetViewWindow = 34,
   kP2SetStyle = 35,
-  kP2AddMenuItem = 36,
+  kP2AddMenuItem = 53,
   kP2RecolourObject = 37,
   kP2SaveEmf = 38,
   kP2SetLocalSystem = 39,
@@ -157,6 +157,7 @@ public:
   const std::vector<std::string>& Trace() const { return m_trace; }
   void ClearTrace() { m_trace.clear(); }
 
+  // The context-menu entries; Clear of the 2D control empties them with the drawing.
   const std::vector<PlavoxMenuItem>& MenuItems() const { return m_menu; }
   void ClearMenu() { m_menu.clear(); }
 
