@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 
@@ -46,6 +47,7 @@ struct ScriptCase {
   const char* error;  // VOSPA_GetLastError after the call
   int line;           // of the error
 };
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name << ": " << c.call; }
 
 const char* const kFak =
   "Function fak(n)\r\n"
@@ -250,6 +252,7 @@ struct LoadCase {
   const char* error;
   int line, column;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 const LoadCase kLoadCases[] = {
   {"missingEndFunction", "Function f(x)\r\n  f = x\r\nEnd Sub\r\n", "Syntaxfehler: 'End Function' erwartet", 3, 5},
