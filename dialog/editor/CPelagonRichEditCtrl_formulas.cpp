@@ -14,14 +14,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsEscaped(const std::string& s, std::size_t i)
-{
-  std::size_t n = 0;
-  while (i > n && s[i - 1 - n] == '\\')
-    ++n;
-  return n % 2 == 1;
-}
-
 std::vector<std::size_t> Occurrences(const std::string& text, const char* marker)
 {
   std::vector<std::size_t> at;
@@ -68,7 +60,7 @@ std::vector<int> SymbolSwitches(const std::string& text, const PageFonts& fonts)
   const std::size_t from = fonts.tableEnd > 0 ? static_cast<std::size_t>(fonts.tableEnd) : 0;
   for (std::size_t at = text.find("\\f", from); at != std::string::npos; at = text.find("\\f", at + 1)) {
     std::size_t d = at + 2;
-    if (d >= text.size() || !IsDigit(text[d]) || IsEscaped(text, at))
+    if (d >= text.size() || !IsDigit(text[d]) || IsEscapedAt(text, at))
       continue;
     int n = 0;
     for (; d < text.size() && IsDigit(text[d]) && n < 100000; ++d)
@@ -126,7 +118,7 @@ void CPelagonRichEditCtrl::ParseFormulas(const RtfBufferList& pages, CFormulaLis
   std::size_t pos = 0;
   for (std::size_t at; (at = text.find(cf, pos)) != std::string::npos;) {
     const std::size_t word = at + cf.size();
-    if (IsEscaped(text, at) || (word < text.size() && IsDigit(text[word]))) {
+    if (IsEscapedAt(text, at) || (word < text.size() && IsDigit(text[word]))) {
       pos = at + 1;
       continue;
     }

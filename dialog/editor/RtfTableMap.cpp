@@ -10,15 +10,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// True when the character at i is escaped by an odd number of backslashes before it.
-bool IsEscaped(const std::string& s, std::size_t i)
-{
-  std::size_t n = 0;
-  while (i > n && s[i - 1 - n] == '\\')
-    ++n;
-  return n % 2 == 1;
-}
-
 }  // namespace
 
 // ---- CRtfTableMap
@@ -90,7 +81,7 @@ int CRtfTableMap::NumberAfter(const CString& strEntry, LPCTSTR pszWord)
   const std::string s = strEntry.str(), word = pszWord;
   for (std::size_t at = s.find(word); at != std::string::npos; at = s.find(word, at + 1)) {
     const std::size_t d = at + word.size();
-    if (d < s.size() && IsDigit(s[d]) && !IsEscaped(s, at)) {
+    if (d < s.size() && IsDigit(s[d]) && !IsEscapedAt(s, at)) {
       int n = 0;
       for (std::size_t k = d; k < s.size() && k < d + 9 && IsDigit(s[k]); ++k)
         n = n * 10 + (s[k] - '0');
@@ -106,7 +97,7 @@ void CRtfTableMap::RenumberWord(int nIndex, int nNumber, LPCTSTR pszWord)
   const std::string word = pszWord;
   for (std::size_t at = s.find(word); at != std::string::npos; at = s.find(word, at + 1)) {
     const std::size_t d = at + word.size();
-    if (d < s.size() && IsDigit(s[d]) && !IsEscaped(s, at)) {
+    if (d < s.size() && IsDigit(s[d]) && !IsEscapedAt(s, at)) {
       std::size_t e = d;
       while (e < s.size() && IsDigit(s[e]))
         ++e;
@@ -142,7 +133,7 @@ bool CRtfTableMap::NextGroupEntry(const CString& strText, int& nPos)
   }
   int depth = 0, i = a;
   for (; i < len; ++i) {
-    if (IsEscaped(s, i))
+    if (IsEscapedAt(s, i))
       continue;
     if (s[i] == '{')
       ++depth;
@@ -276,7 +267,7 @@ std::string RenumberReferences(const std::vector<int>& oldNumbers, const std::ve
     i = after;
     out += word;
     const bool exempt = bounded && static_cast<int>(at) >= nGroupStart && static_cast<int>(at) <= nGroupEnd;
-    if (exempt || IsEscaped(text, at))
+    if (exempt || IsEscapedAt(text, at))
       continue;
     std::size_t digits = 0;
     int n = 0;

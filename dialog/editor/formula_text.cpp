@@ -2,6 +2,9 @@
 
 #include "CPelagonSubData.h"
 
+#include <text_utf8.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -61,44 +64,8 @@ std::string Trimmed(const std::string& s)
   return s.substr(b, e - b);
 }
 
-// Code points of the Windows-1252 bytes 0x80 to 0x9F (the byte itself where it is unassigned).
-const unsigned kCp1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                  0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, unsigned cp)
-{
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-int HexValue(char c)
-{
-  if (IsDigit(c))
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // The end of the control word or symbol at s[i] (a backslash): a control word runs to the next
 // blank or line end (included) or to a "{" (excluded); "\\'hh" takes four characters and the other
 // control symbols two.
@@ -129,11 +96,13 @@ void AppendControlText(std::string& out, const std::string& s, std::size_t i, st
   next = end;
   const char n = i + 1 < s.size() ? s[i + 1] : '\0';
   if (n == '\'') {
-    const int hi = i + 2 < s.size() ? HexValue(s[i + 2]) : -1, lo = i + 3 < s.size() ? HexValue(s[i + 3]) : -1;
-    if (hi >= 0 && lo >= 0) {
-      const unsigned b = static_cast<unsigned>(hi * 16 + lo);
-      AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b);
-    }
+    // Two hex digits; anything less stands for nothing.
+    unsigned b = 0;
+    const char* from = s.c_str() + std::min(s.size(), i + 2);
+    const char* to = s.c_str() + std::min(s.size(), i + 4);
+    const auto r = std::from_chars(from, to, b, 16);
+    if (r.ec == std::errc() && r.ptr == to && to - from == 2)
+      AppendUtf8CodePoint(out, Cp1252CodePoint(static_cast<unsigned char>(b)));
     return;
   }
   if (n == '~') {
@@ -145,7 +114,7 @@ void AppendControlText(std::string& out, const std::string& s, std::size_t i, st
     if (cp < 0)
       cp += 65536;
     if (cp > 0 && cp < 0x110000 && !(cp >= 0xD800 && cp <= 0xDFFF))
-      AppendUtf8(out, static_cast<unsigned>(cp));
+      AppendUtf8CodePoint(out, static_cast<char32_t>(cp));
     // The word ends at its digits; one fallback character follows it.
     std::size_t j = i + 2;
     if (j < s.size() && s[j] == '-')
@@ -220,6 +189,14 @@ bool ReadNumber(const std::string& text, double& value, bool bWhole)
 }
 
 // ---- RTF
+
+bool IsEscapedAt(const std::string& s, std::size_t i)
+{
+  std::size_t n = 0;
+  while (i > n && s[i - 1 - n] == '\\')
+    ++n;
+  return n % 2 == 1;
+}
 
 void GetColorTable(const RtfBufferList& pages, std::vector<unsigned long>& colours)
 {

@@ -38,6 +38,8 @@ void SetPageText(RtfBufferList& pages, const std::string& text);
 bool ReadNumber(const std::string& text, double& value, bool bWhole);
 
 // ---- RTF
+// True when the character at i is escaped by an odd number of backslashes before it.
+bool IsEscapedAt(const std::string& text, std::size_t i);
 // The colours of the colour table of buffer 0 (red + 256 green + 65536 blue), by RTF number.
 void GetColorTable(const RtfBufferList& pages, std::vector<unsigned long>& colours);
 // The readable text of an RTF fragment: control words, bracketed parts and the hide markers

@@ -306,6 +306,23 @@ void ReadStyleSheet(const std::vector<Token>& t, std::size_t open, std::size_t c
   }
 }
 
+// The font, colour and style tables among the groups that open in tokens [from, to).
+void ReadTables(const std::vector<Token>& t, std::size_t from, std::size_t to,
+                std::map<long, CRtfTables::Font>& fonts, std::map<long, CRtfTables::Colour>& colours,
+                std::vector<StyleEntry>& styles)
+{
+  for (std::size_t i = from; i < to; ++i) {
+    if (t[i].type != Token::Open) continue;
+    bool starred = false;
+    const std::string_view word = GroupWord(t, i, starred);
+    const std::size_t end = GroupEnd(t, i);
+    if (word == "fonttbl") ReadFontTable(t, i, end, fonts);
+    else if (word == "colortbl") ReadColourTable(t, i, end, colours);
+    else if (word == "stylesheet") ReadStyleSheet(t, i, end, styles);
+    i = end;
+  }
+}
+
 // The definition words of a style entry: its formatting, renumbered; no number, name or groups.
 std::string StyleDefinition(const std::vector<Token>& t, const StyleEntry& e, const Maps& maps)
 {
@@ -350,16 +367,7 @@ bool ExtractRtfBody(std::string_view rtf, CRtfTables& tables, std::string& body,
   std::map<long, CRtfTables::Font> fonts;
   std::map<long, CRtfTables::Colour> colours;
   std::vector<StyleEntry> styles;
-  for (std::size_t i = 1; i < docEnd; ++i) {
-    if (t[i].type != Token::Open) continue;
-    bool starred = false;
-    const std::string_view word = GroupWord(t, i, starred);
-    const std::size_t end = GroupEnd(t, i);
-    if (word == "fonttbl") ReadFontTable(t, i, end, fonts);
-    else if (word == "colortbl") ReadColourTable(t, i, end, colours);
-    else if (word == "stylesheet") ReadStyleSheet(t, i, end, styles);
-    i = end;
-  }
+  ReadTables(t, 1, docEnd, fonts, colours, styles);
 
   // Map them onto the report's tables.
   Maps maps;
@@ -467,16 +475,7 @@ bool ApplyHeaderTables(std::string_view groups, CRtfTables& tables, std::string&
   std::map<long, CRtfTables::Font> fonts;
   std::map<long, CRtfTables::Colour> colours;
   std::vector<StyleEntry> styles;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i].type != Token::Open) continue;
-    bool starred = false;
-    const std::string_view word = GroupWord(t, i, starred);
-    const std::size_t end = GroupEnd(t, i);
-    if (word == "fonttbl") ReadFontTable(t, i, end, fonts);
-    else if (word == "colortbl") ReadColourTable(t, i, end, colours);
-    else if (word == "stylesheet") ReadStyleSheet(t, i, end, styles);
-    i = end;
-  }
+  ReadTables(t, 0, t.size(), fonts, colours, styles);
 
   for (const auto& [n, f] : fonts)
     if (n <= kMaxNumber) tables.SetFont(static_cast<int>(n), CRtfTables::Font{f.props, f.name.empty() ? "Arial" : f.name});

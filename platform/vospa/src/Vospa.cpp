@@ -77,6 +77,19 @@ R Guarded(R failure, F f)
   return failure;
 }
 
+// Runs f(engine, session) under the engine's lock: failure for an unknown session or when
+// anything is thrown.
+template <class R, class F>
+R WithSession(int session, R failure, F f)
+{
+  return Guarded<R>(failure, [&]() -> R {
+    Engine& e = TheEngine();
+    std::lock_guard lock(e.mutex);
+    Session* s = Find(e, session);
+    return s ? f(e, *s) : failure;
+  });
+}
+
 // Parses and runs code; false with the session's error set.
 bool LoadCode(Session& s, const std::string& code)
 {
@@ -150,67 +163,51 @@ extern "C" int VOSPA_EndSession(int session)
 
 extern "C" int VOSPA_ClearSession(int session)
 {
-  return Guarded(0, [&] {
-    Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
-    Session* s = Find(e, session);
-    if (!s) return 0;
-    s->interp.Clear();
-    s->ClearError();
+  return WithSession(session, 0, [](Engine&, Session& s) {
+    s.interp.Clear();
+    s.ClearError();
     return 1;
   });
 }
 
 extern "C" int VOSPA_LoadMacroFile(int session, const char* path)
 {
-  return Guarded(0, [&] {
-    Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
-    Session* s = Find(e, session);
-    if (!s) return 0;
-    s->ClearError();
+  return WithSession(session, 0, [&](Engine&, Session& s) {
+    s.ClearError();
     if (!path || !*path) return 1;
     std::string bytes;
     switch (ReadFile(path, bytes)) {
       case ReadResult::Missing: return 1;
-      case ReadResult::Unreadable: s->SetError(Format(text::kUnreadable, path), SourcePos()); return 0;
+      case ReadResult::Unreadable: s.SetError(Format(text::kUnreadable, path), SourcePos()); return 0;
       case ReadResult::Read: break;
     }
-    return LoadCode(*s, WithoutBom(ToUtf8(bytes))) ? 1 : 0;
+    return LoadCode(s, WithoutBom(ToUtf8(bytes))) ? 1 : 0;
   });
 }
 
 extern "C" int VOSPA_AddMacro(int session, const char* code)
 {
-  return Guarded(0, [&] {
-    Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
-    Session* s = Find(e, session);
-    if (!s) return 0;
-    s->ClearError();
-    return LoadCode(*s, WithoutBom(ToUtf8(code ? code : ""))) ? 1 : 0;
+  return WithSession(session, 0, [&](Engine&, Session& s) {
+    s.ClearError();
+    return LoadCode(s, WithoutBom(ToUtf8(code ? code : ""))) ? 1 : 0;
   });
 }
 
 extern "C" const char* VOSPA_GetLastError(int session, int* line, int* column)
 {
-  return Guarded<const char*>(nullptr, [&]() -> const char* {
-    Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
-    Session* s = Find(e, session);
-    if (line) *line = s ? s->line : 0;
-    if (column) *column = s ? s->column : 0;
-    return s ? s->error.c_str() : nullptr;
+  if (line) *line = 0;
+  if (column) *column = 0;
+  return WithSession<const char*>(session, nullptr, [&](Engine&, Session& s) {
+    if (line) *line = s.line;
+    if (column) *column = s.column;
+    return s.error.c_str();
   });
 }
 
 extern "C" const char* VOSPA_EditMacro(int session, const char* code, const char* error, int line, int column)
 {
-  return Guarded<const char*>(nullptr, [&]() -> const char* {
-    Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
-    Session* s = Find(e, session);
-    if (!s) return nullptr;
+  return WithSession<const char*>(session, nullptr, [&](Engine& e, Session& found) -> const char* {
+    Session* s = &found;
     const std::string given = code ? code : "";
     if (e.editor) {
       const char* corrected = e.editor(e.editorUser, given.c_str(), error ? error : "", line, column);
@@ -238,11 +235,8 @@ extern "C" void VOSPA_SetEditor(VOSPA_EDITOR editor, void* user)
 
 extern "C" double VOSPA_Execute(int session, const char* code)
 {
-  return Guarded(0.0, [&] {
-    Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
-    Session* s = Find(e, session);
-    if (!s) return 0.0;
+  return WithSession(session, 0.0, [&](Engine&, Session& found) {
+    Session* s = &found;
     s->ClearError();
     s->strResult.clear();
     ExprPtr expr;
@@ -275,10 +269,5 @@ extern "C" double VOSPA_Execute(int session, const char* code)
 
 extern "C" const char* VOSPA_GetStrResult(int session)
 {
-  return Guarded<const char*>(nullptr, [&]() -> const char* {
-    Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
-    Session* s = Find(e, session);
-    return s ? s->strResult.c_str() : nullptr;
-  });
+  return WithSession<const char*>(session, nullptr, [](Engine&, Session& s) { return s.strResult.c_str(); });
 }

@@ -108,36 +108,40 @@ void Interpreter::CheckStack() const
   if (m_stackLimit && &probe < m_stackLimit) Raise(text::kDepth);
 }
 
+namespace {
+
+// Runs f; what a script raises, and running out of memory, leave as a RuntimeError at the place
+// reached, with no frame left open.
+template <class FramePtr, class F>
+auto AsRuntimeError(FramePtr& frame, const SourcePos& pos, F f) -> decltype(f())
+{
+  try {
+    return f();
+  } catch (const ScriptError& e) {
+    frame = nullptr;
+    throw RuntimeError{e.what(), pos};
+  } catch (const std::bad_alloc&) {
+    frame = nullptr;
+    throw RuntimeError{text::kMemory, pos};
+  }
+}
+
+}  // namespace
+
 void Interpreter::Load(std::shared_ptr<Unit> unit)
 {
   Begin();
   for (const auto& p : unit->procs) m_procs[p->name] = p;
   m_units.push_back(unit);
   m_explicit = unit->explicitVars;
-  try {
-    ExecBlock(unit->statements);
-  } catch (const ScriptError& e) {
-    m_frame = nullptr;
-    throw RuntimeError{e.what(), m_pos};
-  } catch (const std::bad_alloc&) {
-    m_frame = nullptr;
-    throw RuntimeError{text::kMemory, m_pos};
-  }
+  AsRuntimeError(m_frame, m_pos, [&] { ExecBlock(unit->statements); });
 }
 
 Value Interpreter::Evaluate(const Expr& expr)
 {
   Begin();
   m_explicit = true;
-  try {
-    return Eval(expr);
-  } catch (const ScriptError& e) {
-    m_frame = nullptr;
-    throw RuntimeError{e.what(), m_pos};
-  } catch (const std::bad_alloc&) {
-    m_frame = nullptr;
-    throw RuntimeError{text::kMemory, m_pos};
-  }
+  return AsRuntimeError(m_frame, m_pos, [&] { return Eval(expr); });
 }
 
 // ---- Variables

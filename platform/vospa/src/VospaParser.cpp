@@ -798,26 +798,26 @@ private:
   ExprPtr NotLevel()
   {
     if (!IsWord("not")) return Level(4);
-    NestingGuard guard(*this, Peek().pos);
-    auto e = std::make_unique<Expr>();
-    e->kind = Expr::Unary;
-    e->unary = UnaryOp::Not;
-    e->pos = Peek().pos;
-    Next();
-    e->operands.push_back(NotLevel());
-    return e;
+    return Unary(UnaryOp::Not, &Parser::NotLevel);
   }
 
   ExprPtr UnaryLevel()
   {
     if (!IsOp("-") && !IsOp("+")) return PowerLevel();
+    return Unary(IsOp("-") ? UnaryOp::Neg : UnaryOp::Plus, &Parser::UnaryLevel);
+  }
+
+  // The operator at the current token in front of what operand reads (which may start with
+  // the operator again).
+  ExprPtr Unary(UnaryOp op, ExprPtr (Parser::*operand)())
+  {
     NestingGuard guard(*this, Peek().pos);
     auto e = std::make_unique<Expr>();
     e->kind = Expr::Unary;
-    e->unary = IsOp("-") ? UnaryOp::Neg : UnaryOp::Plus;
+    e->unary = op;
     e->pos = Peek().pos;
     Next();
-    e->operands.push_back(UnaryLevel());
+    e->operands.push_back((this->*operand)());
     return e;
   }
 
@@ -841,14 +841,7 @@ private:
   ExprPtr PowerOperand()
   {
     if (!IsOp("-") && !IsOp("+")) return Primary();
-    NestingGuard guard(*this, Peek().pos);
-    auto e = std::make_unique<Expr>();
-    e->kind = Expr::Unary;
-    e->unary = IsOp("-") ? UnaryOp::Neg : UnaryOp::Plus;
-    e->pos = Peek().pos;
-    Next();
-    e->operands.push_back(PowerOperand());
-    return e;
+    return Unary(IsOp("-") ? UnaryOp::Neg : UnaryOp::Plus, &Parser::PowerOperand);
   }
 
   ExprPtr Primary()
