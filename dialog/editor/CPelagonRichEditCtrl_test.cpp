@@ -138,6 +138,7 @@ TEST(ParseFormulas, SumRangesNeedAsManyEndsAsStarts)
 
 TEST(TakeOverCommands, NameAndQuotedArgumentsJoinedByBars)
 {
+  const std::string longName = "$C_" + std::string(40, 'N') + "(\"a\")";
   const struct {
     const char* text;
     std::vector<CString> commands;
@@ -145,7 +146,7 @@ TEST(TakeOverCommands, NameAndQuotedArgumentsJoinedByBars)
     {"$C_LT(\"a\",\"b(c)\")", {"LT|a|b(c)"}},
     {"vor $C_X() und $C_Y(\"1\") nach", {"X", "Y|1"}},
     {"$C_LT(\"a\"", {}},                                                         // not closed
-    {("$C_" + std::string(40, 'N') + "(\"a\")").c_str(), {}},                    // no command's name
+    {longName.c_str(), {}},                                                      // no command's name
   };
   for (const auto& c : cases) {
     CStringArray found;
