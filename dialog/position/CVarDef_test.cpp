@@ -277,7 +277,7 @@ TEST_F(CVarDefTest, ConvertToDocumentEditorFillsTheEditorPage)
   CPelagonSubData editor;
   vd.ConvertToDocumentEditor(editor, doc);
   ASSERT_EQ(editor.m_Pages.GetCount(), 1);
-  EXPECT_NE(std::string(editor.m_Pages.GetBuffer(0)).find("a = 3.00"), std::string::npos);
+  EXPECT_NE(std::string(editor.m_Pages.GetAt(0)).find("a = 3.00"), std::string::npos);
   EXPECT_EQ(editor.isEmpty, 0);
   EXPECT_EQ(editor.m_bChanged, 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "pos.tmp.rtf"));

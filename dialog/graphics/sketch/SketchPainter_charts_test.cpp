@@ -145,7 +145,9 @@ TEST(SketchCharts, MomentDiagramPeakAtTheSupportAndNegativeMaximum)
     // Position 0: P = 0, the first piece adds no segment; the curve holds A, K and 100 points.
     CPlavox2D c;
     DrawMomentDiagram(&c, XY{0, 0}, XY{10, 4}, 5, 0, 10, FALSE, 0xFFDAB5, "", "", 0.2, FALSE);
-    const std::vector<PlavoxPoint>& curve = FilledPolygons(c)[0].points;
+    const std::vector<PlavoxItem2D> fill = FilledPolygons(c);
+    ASSERT_FALSE(fill.empty());
+    const std::vector<PlavoxPoint>& curve = fill[0].points;
     ASSERT_EQ(curve.size(), 102u);
     EXPECT_TRUE(Near(curve[0], 0, 4));
     EXPECT_TRUE(Near(curve[1], 0, 0));
