@@ -71,6 +71,25 @@ protected:
     calc = std::make_unique<RoofCalc>();
   }
   void Data(const char* key, double v) { TRELM_SetDouble(data, key, v); }
+  // The group of the given code: nails 3.8 x 100 joining plates 6/16 to a member 8 wide of the
+  // given depth, 4 along at 5 cm and 3 rows at 2.5 cm, 8 and 3 cm from the ends and edges.
+  void NailGroup(int nCode, int nKind, double dDepth)
+  {
+    d->Group(nCode, nKind, "Nägel", nullptr, [&](CVerbind& v) {
+      v.SetMemberSize(true, 6.0, 16.0);
+      v.SetMemberSize(false, 8.0, dDepth);
+      v.SetMemberMaterials("C24", "C24");
+      v.FillSizeList(true, false);
+      v.Durchm = FindStringNoCaseIn(v.m_arrSizes, "3.8x100");
+      v.AnzF = 4;
+      v.AnzS = 3;
+      v.aup.SetValue(5.0);
+      v.aus.SetValue(2.5);
+      v.arp.SetValue(8.0);
+      v.ars.SetValue(3.0);
+      v.UpdateFastenerCount();
+    });
+  }
   // Load case i of the data element with its forces and class; "Anzahl" follows.
   void Load(int i, std::initializer_list<std::pair<const char*, double>> forces, int kled = 3)
   {
@@ -127,20 +146,7 @@ protected:
     d->Double("Alpha_SpR", 30.0);
     Data("h_SpR", 20.0);
     d->Member("Firstlasche", 6.0, 16.0, "C24");
-    d->Group(81, 81, "Nägel", nullptr, [](CVerbind& v) {
-      v.SetMemberSize(true, 6.0, 16.0);
-      v.SetMemberSize(false, 8.0, 20.0);
-      v.SetMemberMaterials("C24", "C24");
-      v.FillSizeList(true, false);
-      v.Durchm = FindStringNoCaseIn(v.m_arrSizes, "3.8x100");
-      v.AnzF = 4;
-      v.AnzS = 3;
-      v.aup.SetValue(5.0);
-      v.aus.SetValue(2.5);
-      v.arp.SetValue(8.0);
-      v.ars.SetValue(3.0);
-      v.UpdateFastenerCount();
-    });
+    NailGroup(81, 81, 20.0);
   }
   // The ridge over a purlin: rafters 8/20 at 30°, purlin 12/16 C24 (or a steel HEA 200), both
   // notched 3.0 cm, checked.
@@ -213,20 +219,7 @@ protected:
     d->Double("b_La", 6.0);
     d->Double("h_La", 16.0);
     for (int code : {82, 83})
-      d->Group(code, 82, "Nägel", nullptr, [&](CVerbind& v) {
-        v.SetMemberSize(true, 6.0, 16.0);
-        v.SetMemberSize(false, 8.0, code == 82 ? 20.0 : 16.0);
-        v.SetMemberMaterials("C24", "C24");
-        v.FillSizeList(true, false);
-        v.Durchm = FindStringNoCaseIn(v.m_arrSizes, "3.8x100");
-        v.AnzF = 4;
-        v.AnzS = 3;
-        v.aup.SetValue(5.0);
-        v.aus.SetValue(2.5);
-        v.arp.SetValue(8.0);
-        v.ars.SetValue(3.0);
-        v.UpdateFastenerCount();
-      });
+      NailGroup(code, 82, code == 82 ? 20.0 : 16.0);
   }
 
   static int FindStringNoCaseIn(const CStringArray& a, const char* text)
