@@ -79,6 +79,12 @@ const std::string* DuplicateName(const std::vector<TrelmAttr>& attrs)
 
 // Reads the attributes of one XML element into the model element; an empty result is success,
 // otherwise the text says what is wrong.
+//
+// A hand-edited document may carry attributes that its kinds do not cover (one added, one taken
+// away): such an element is read all the same, with one line in the message log. Its kinds no
+// longer say for sure which attribute they belong to, so an attribute beyond them, and one whose
+// value does not read as its letter's kind, is read as text; the store's readers turn texts into
+// numbers where asked, and the next save writes kinds that match.
 std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
 {
   // The store writes the kinds last; elsewhere they are found all the same.
@@ -90,8 +96,10 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
     if (a != kindsAttr)
       ++count;
-  if (kindsAttr && kinds.size() != count)
-    return "the attribute kinds of element " + ElementPath(node) + " do not match its attributes";
+  const bool covered = !kindsAttr || kinds.size() == count;
+  if (!covered)
+    TrelmLog("element " + ElementPath(node) + " has " + std::to_string(count) + " attributes and " +
+             std::to_string(kinds.size()) + " kinds; attributes without a kind of their own are read as text");
 
   element->attrs.resize(count);
   std::size_t index = 0;
@@ -102,14 +110,12 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
     TrelmAttr& attr = element->attrs[index];
     attr.SetName(a.name());
     const std::string_view text = a.value();
-    const char kind = kindsAttr ? kinds[index] : 's';
+    const char kind = kindsAttr && index < kinds.size() ? kinds[index] : 's';
     ++index;
     bool ok = true;
     switch (kind)
     {
     case 's':
-      attr.type = TrelmType::String;
-      attr.bytes.assign(text);
       break;
     case 'i':
     {
@@ -132,10 +138,18 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
       ok = TrelmFromHex(text, attr.bytes);
       break;
     default:
-      return "element " + ElementPath(node) + " names an unknown attribute kind '" + std::string(1, kind) + "'";
+      if (covered)
+        return "element " + ElementPath(node) + " names an unknown attribute kind '" + std::string(1, kind) + "'";
+      ok = false;
+      break;
     }
-    if (!ok)
+    if (!ok && covered)
       return "attribute \"" + attr.name + "\" of element " + ElementPath(node) + " holds no valid value of its kind";
+    if (kind == 's' || !ok)
+    {
+      attr.type = TrelmType::String;
+      attr.bytes.assign(text);
+    }
   }
   if (const std::string* twice = DuplicateName(element->attrs))
     return "element " + ElementPath(node) + " has the attribute \"" + *twice + "\" twice";

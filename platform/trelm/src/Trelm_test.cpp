@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -1087,7 +1088,6 @@ TEST_F(TrelmTest, FilesThatAreNotDocumentsOpenAsZeroWithAReason)
       {"odd_hex.vkx", "input_fingerprint"},
       {"bad_hex.vkx", "input_fingerprint"},
       {"bad_int.vkx", "dachtyp"},
-      {"kinds_mismatch.vkx", "kinds"},
       {"two_roots.vkx", "more than one root"},
       {"twice.vkx", "twice"},
       {"does_not_exist.vkx", "No such file"},
@@ -1107,6 +1107,68 @@ TEST_F(TrelmTest, FilesThatAreNotDocumentsOpenAsZeroWithAReason)
   EXPECT_EQ(TRELM_OpenDoc(""), 0);
   EXPECT_EQ(TRELM_OpenDoc(nullptr), 0);
   testing::internal::GetCapturedStderr();
+}
+
+// A hand-edited element whose kinds no longer cover its attributes is read, with one line in the
+// message log: the attributes the kinds cover keep their kinds, the others are texts (that the
+// store's readers still read as numbers), and the next save writes matching kinds.
+TEST_F(TrelmTest, AnElementWhoseKindsDoNotCoverItsAttributesIsReadWithTexts)
+{
+  struct Case
+  {
+    const char* element;  // the element "input" as written by hand
+    const char* textKinds;  // per attribute: 'i' read as int, 'd' as double, 's' as text
+  };
+  const Case cases[] = {
+      // one attribute added at the end: the old kinds cover the others
+      {"<input dachtyp=\"3\" neigung=\"35.5\" sK=\"0.85\" trelm.kinds=\"id\"/>", "ids"},
+      // added in the middle: the letters after it are one off; what does not read is a text
+      {"<input dachtyp=\"3\" sK=\"0.85\" name=\"Dach\" neigung=\"35.5\" trelm.kinds=\"ids\"/>", "idss"},
+      // one taken away: the kinds string is longer than the attributes
+      {"<input dachtyp=\"3\" trelm.kinds=\"id\"/>", "i"},
+      // the fixture of before: kinds "i" for two attributes
+      {nullptr, "is"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.element ? c.element : "kinds_mismatch.vkx");
+    std::string path = Fixture("kinds_mismatch.vkx");
+    if (c.element)
+    {
+      path = Path("hand.vkx");
+      WriteBytes(path, std::string("<?xml version=\"1.0\"?>\n<root progname=\"DOZA\">\n\t") + c.element + "\n</root>\n");
+    }
+    testing::internal::CaptureStderr();
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_NE(doc, 0) << log;
+    EXPECT_NE(log.find("root/input has"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    EXPECT_EQ(TRELM_GetInt(input, "dachtyp"), 3);
+    int n = 0;
+    for (int a = TRELM_GetFirstAttrHandle(input); a; a = TRELM_GetNextAttrHandle(a), ++n)
+    {
+      const char want = c.textKinds[n];
+      SCOPED_TRACE(TRELM_GetAttrNameByHandle(a));
+      EXPECT_EQ(TRELM_GetAttrTypeByHandle(a), want == 'i' ? TRELM_TYPE_INT : want == 'd' ? TRELM_TYPE_DOUBLE : TRELM_TYPE_STRING);
+    }
+    EXPECT_EQ(n, static_cast<int>(std::strlen(c.textKinds)));
+    if (c.element && std::strstr(c.element, "sK"))
+    {
+      EXPECT_STREQ(TRELM_GetString(input, "sK"), "0.85");
+      EXPECT_DOUBLE_EQ(TRELM_GetDouble(input, "sK"), 0.85);   // a text read as a number
+      EXPECT_DOUBLE_EQ(TRELM_GetDouble(input, "neigung"), 35.5);
+      // saved, the kinds match again and the document opens without a word
+      ASSERT_EQ(TRELM_SaveDocAs(doc, Path("saved.vkx").c_str()), 1);
+      testing::internal::CaptureStderr();
+      const int again = TRELM_OpenDoc(Path("saved.vkx").c_str());
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      EXPECT_NE(again, 0);
+      TRELM_CloseDoc(again);
+    }
+    TRELM_CloseDoc(doc);
+  }
 }
 
 TEST_F(TrelmTest, ADocumentCutAnywhereDoesNotOpen)
