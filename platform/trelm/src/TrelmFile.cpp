@@ -81,11 +81,11 @@ const std::string* DuplicateName(const std::vector<TrelmAttr>& attrs)
 // otherwise the text says what is wrong.
 //
 // A hand-edited document may carry attributes that its kinds do not cover (one added, one taken
-// away): such an element is read all the same, with one line in the message log. Its kinds no
-// longer say for sure which attribute they belong to, so an attribute beyond them, and one whose
-// value does not read as its letter's kind, is read as text; the store's readers turn texts into
-// numbers where asked, and the next save writes kinds that match.
-std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
+// away): such an element is read all the same and counted in uncovered. Its kinds then no longer
+// say which letter belongs to which attribute, and a letter taken for the wrong one could turn a
+// number into bytes; so each of its attributes is read as text. The store's readers turn texts
+// into numbers where asked, and the next save writes matching kinds.
+std::string ReadAttributes(pugi::xml_node node, TrelmElement* element, int& uncovered)
 {
   // The store writes the kinds last; elsewhere they are found all the same.
   pugi::xml_attribute kindsAttr = node.last_attribute();
@@ -98,8 +98,8 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
       ++count;
   const bool covered = !kindsAttr || kinds.size() == count;
   if (!covered)
-    TrelmLog("element " + ElementPath(node) + " has " + std::to_string(count) + " attributes and " +
-             std::to_string(kinds.size()) + " kinds; attributes without a kind of their own are read as text");
+    ++uncovered;
+  const bool typed = kindsAttr && covered;
 
   element->attrs.resize(count);
   std::size_t index = 0;
@@ -110,12 +110,14 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
     TrelmAttr& attr = element->attrs[index];
     attr.SetName(a.name());
     const std::string_view text = a.value();
-    const char kind = kindsAttr && index < kinds.size() ? kinds[index] : 's';
+    const char kind = typed ? kinds[index] : 's';
     ++index;
     bool ok = true;
     switch (kind)
     {
     case 's':
+      attr.type = TrelmType::String;
+      attr.bytes.assign(text);
       break;
     case 'i':
     {
@@ -138,18 +140,10 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
       ok = TrelmFromHex(text, attr.bytes);
       break;
     default:
-      if (covered)
-        return "element " + ElementPath(node) + " names an unknown attribute kind '" + std::string(1, kind) + "'";
-      ok = false;
-      break;
+      return "element " + ElementPath(node) + " names an unknown attribute kind '" + std::string(1, kind) + "'";
     }
-    if (!ok && covered)
+    if (!ok)
       return "attribute \"" + attr.name + "\" of element " + ElementPath(node) + " holds no valid value of its kind";
-    if (kind == 's' || !ok)
-    {
-      attr.type = TrelmType::String;
-      attr.bytes.assign(text);
-    }
   }
   if (const std::string* twice = DuplicateName(element->attrs))
     return "element " + ElementPath(node) + " has the attribute \"" + *twice + "\" twice";
@@ -324,11 +318,23 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
   // Walks the XML tree without recursion; 'element' follows 'node' in the model.
   pugi::xml_node node = top;
   TrelmElement* element = doc->root;
+  int uncovered = 0;
+  std::string firstUncovered;
+  const auto done = [&] {
+    // one line for the document, however many of its elements were edited by hand
+    if (uncovered > 0)
+      TrelmLog("document \"" + path + "\": " + std::to_string(uncovered) + " element(s) with attributes that " +
+               "their kinds do not cover, the first " + firstUncovered + "; those are read as text");
+    return doc;
+  };
   for (;;)
   {
-    const std::string problem = ReadAttributes(node, element);
+    const int before = uncovered;
+    const std::string problem = ReadAttributes(node, element, uncovered);
     if (!problem.empty())
       return fail(problem);
+    if (before == 0 && uncovered == 1)
+      firstUncovered = ElementPath(node);
 
     pugi::xml_node child = node.first_child();
     while (child && child.type() != pugi::node_element)
@@ -346,7 +352,7 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
     for (;;)
     {
       if (node == top)
-        return doc;
+        return done();
       pugi::xml_node sibling = node.next_sibling();
       while (sibling && sibling.type() != pugi::node_element)
         sibling = sibling.next_sibling();

@@ -1110,24 +1110,29 @@ TEST_F(TrelmTest, FilesThatAreNotDocumentsOpenAsZeroWithAReason)
 }
 
 // A hand-edited element whose kinds no longer cover its attributes is read, with one line in the
-// message log: the attributes the kinds cover keep their kinds, the others are texts (that the
-// store's readers still read as numbers), and the next save writes matching kinds.
+// message log for the document: its attributes are texts (which the store's readers still read as
+// numbers), since the kinds no longer say which is which, and the next save writes matching kinds.
 TEST_F(TrelmTest, AnElementWhoseKindsDoNotCoverItsAttributesIsReadWithTexts)
 {
   struct Case
   {
     const char* element;  // the element "input" as written by hand
-    const char* textKinds;  // per attribute: 'i' read as int, 'd' as double, 's' as text
+    const char* textKinds;  // per attribute of "input": 'i' read as int, 's' as text
+    int uncovered;          // elements whose kinds do not cover their attributes
   };
   const Case cases[] = {
-      // one attribute added at the end: the old kinds cover the others
-      {"<input dachtyp=\"3\" neigung=\"35.5\" sK=\"0.85\" trelm.kinds=\"id\"/>", "ids"},
-      // added in the middle: the letters after it are one off; what does not read is a text
-      {"<input dachtyp=\"3\" sK=\"0.85\" name=\"Dach\" neigung=\"35.5\" trelm.kinds=\"ids\"/>", "idss"},
+      // one attribute added at the end
+      {"<input dachtyp=\"3\" neigung=\"35.5\" sK=\"0.85\" trelm.kinds=\"id\"/>", "sss", 1},
+      // added at the front, before a binary one: no letter is taken for the wrong attribute
+      {"<input sK=\"0.85\" dachtyp=\"3\" neigung=\"35.5\" trelm.kinds=\"ib\"/>", "sss", 1},
+      // two elements edited: still one line in the log; the covered one keeps its kinds
+      {"<input dachtyp=\"3\" sK=\"0.85\" name=\"Dach\" neigung=\"35.5\" trelm.kinds=\"ids\"/>"
+       "<last g=\"1\" trelm.kinds=\"dd\"/><quer b=\"8\" trelm.kinds=\"i\"/>",
+       "ssss", 2},
       // one taken away: the kinds string is longer than the attributes
-      {"<input dachtyp=\"3\" trelm.kinds=\"id\"/>", "i"},
+      {"<input dachtyp=\"3\" trelm.kinds=\"id\"/>", "s", 1},
       // the fixture of before: kinds "i" for two attributes
-      {nullptr, "is"},
+      {nullptr, "ss", 1},
   };
   for (const Case& c : cases)
   {
@@ -1142,7 +1147,9 @@ TEST_F(TrelmTest, AnElementWhoseKindsDoNotCoverItsAttributesIsReadWithTexts)
     const int doc = TRELM_OpenDoc(path.c_str());
     const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_NE(doc, 0) << log;
-    EXPECT_NE(log.find("root/input has"), std::string::npos) << log;
+    EXPECT_NE(log.find(std::to_string(c.uncovered) +
+                       " element(s) with attributes that their kinds do not cover, the first root/input;"),
+              std::string::npos) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
     EXPECT_EQ(TRELM_GetInt(input, "dachtyp"), 3);
@@ -1151,9 +1158,13 @@ TEST_F(TrelmTest, AnElementWhoseKindsDoNotCoverItsAttributesIsReadWithTexts)
     {
       const char want = c.textKinds[n];
       SCOPED_TRACE(TRELM_GetAttrNameByHandle(a));
-      EXPECT_EQ(TRELM_GetAttrTypeByHandle(a), want == 'i' ? TRELM_TYPE_INT : want == 'd' ? TRELM_TYPE_DOUBLE : TRELM_TYPE_STRING);
+      EXPECT_EQ(TRELM_GetAttrTypeByHandle(a), want == 'i' ? TRELM_TYPE_INT : TRELM_TYPE_STRING);
     }
     EXPECT_EQ(n, static_cast<int>(std::strlen(c.textKinds)));
+    if (const int quer = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "quer"))
+    {
+      EXPECT_EQ(TRELM_GetAttrType(quer, "b"), TRELM_TYPE_INT);
+    }
     if (c.element && std::strstr(c.element, "sK"))
     {
       EXPECT_STREQ(TRELM_GetString(input, "sK"), "0.85");
