@@ -2,6 +2,7 @@
 // folder, its exit status and its output looked at.
 #include "CDachData.h"
 #include "ostrel_test_support.h"
+#include "report_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,14 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
     EXPECT_FALSE(Contains(first.err, "Hinweis")) << first.err;
     const std::string report = ReadFile(dir / (stem + ".rtf"));
     EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+    // the full calculation: system, loads and combinations are in the report
+    for (const char* heading : {"Abmessungen\\par", "Belastung\\par", "Kombinationsregeln\\par"})
+      EXPECT_TRUE(Contains(report, heading)) << heading;
+    // no header, number or text of its tables wraps in the report's font
+    for (const report_cells::Cell& cell : report_cells::TableCells(report))
+      if (cell.textMm > 0.0) {
+        EXPECT_LE(cell.textMm, cell.roomMm) << (cell.header ? "header " : "") << cell.rtf;
+      }
     // service class 1, snow and wind zone 2 as the example describes, every check passed
     EXPECT_TRUE(Contains(report, "Nutzklasse  1\\par"));
     EXPECT_TRUE(Contains(report, "Windzone: Zone 2,  Mischprofil Binnenland\\par"));
@@ -343,6 +352,35 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
   }
   std::sort(seen.begin(), seen.end());
   EXPECT_TRUE(std::equal(seen.begin(), seen.end(), std::begin(types), std::end(types)));
+}
+
+// The seven reports as an engineer reads them: LibreOffice converts each to PDF, and the rafter
+// roof's text holds its load and combination chapters and no header word cut by a line break.
+TEST(Brevanix, TheReportsOfTheExamplesConvertAndReadWhole)
+{
+  OSTREL_REQUIRE_PROGRAMS("soffice", "pdftotext");
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  const std::vector<std::string> examples = Examples();
+  for (const std::string& name : examples) {
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / name, dir / name);
+    ASSERT_EQ(Brevanix({"silentcalc", name}, dir.Path()).status, 0) << name;
+  }
+  ASSERT_EQ(std::system(OfficeConvertCommand(dir.Path(), "*.rtf").c_str()), 0);
+  for (const std::string& name : examples) {
+    const std::string pdf = name.substr(0, name.size() - 4) + ".pdf";
+    EXPECT_EQ(ReadFile(dir / pdf).rfind("%PDF-", 0), 0u) << pdf;
+  }
+  ASSERT_EQ(std::system(("cd '" + dir.Path() + "' && pdftotext sparrendach.pdf sparrendach.txt").c_str()), 0);
+  const std::string text = ReadFile(dir / "sparrendach.txt");
+  for (const char* heading : {"Abmessungen\n", "Belastung\n", "Kombinationsregeln\n", "Bemessung nach DIN EN 1995-1-1\n"})
+    EXPECT_TRUE(Contains(text, heading)) << heading;
+  // what the narrow columns made of their headers
+  for (const char* cut : {"Kragar\n", "vorhanden\n", "vorhanden e", "Ausnutz\n", "Gebrauchstauglichk\n"})
+    EXPECT_FALSE(Contains(text, cut)) << cut;
+  for (const char* whole : {"Kragarm\n", "vorhandene\n", "Gebrauchstauglichkeit\n"})
+    EXPECT_TRUE(Contains(text, whole)) << whole;
 }
 
 // A shipped example edited by hand: a key added without its kind (the kinds string left as it
