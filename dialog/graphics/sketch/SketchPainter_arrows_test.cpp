@@ -6,29 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-namespace
-{
-// Smallest and largest x and y of a polygon item.
-struct Bounds
-{
-  double x0, y0, x1, y1;
-};
-Bounds BoundsOf(const PlavoxItem2D& it)
-{
-  Bounds b{it.points[0].x, it.points[0].y, it.points[0].x, it.points[0].y};
-  for (const PlavoxPoint& p : it.points)
-  {
-    b.x0 = std::min(b.x0, p.x);
-    b.y0 = std::min(b.y0, p.y);
-    b.x1 = std::max(b.x1, p.x);
-    b.y1 = std::max(b.y1, p.y);
-  }
-  return b;
-}
-} // namespace
-
 TEST(SketchArrows, ArrowLineHeadInEveryDirection)
 {
   // Head 0.3, half-width 0.1. A leg of 0 becomes 0.0001, so the head base lies 0.3 back from

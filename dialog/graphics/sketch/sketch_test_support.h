@@ -5,6 +5,7 @@
 #include "CPlavox2D.h"
 #include "PlavoxControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -59,4 +60,52 @@ inline int CountLines(const CPlavox2D& c, double x1, double y1, double x2, doubl
     if (it.objectId == objectId && Near(it.points[0], x1, y1, tol) && Near(it.points[1], x2, y2, tol))
       ++n;
   return n;
+}
+
+// ---- Filled circles: each DrawFilledCircle is a fill pass and an outline pass of a full arc;
+//      the fill passes (drawn with a width other than 3) give one circle each.
+struct DrawnCircle
+{
+  PlavoxPoint centre;
+  double diameter = 0.0;
+  COLORREF fill = 0;
+};
+
+inline std::vector<DrawnCircle> FilledCircles(const CPlavox2D& c)
+{
+  std::vector<DrawnCircle> out;
+  for (const PlavoxItem2D& it : ItemsOf(c, PlavoxItem2D::kArc))
+    if (it.style.width != 3)
+      out.push_back(DrawnCircle{it.points[0], 2 * std::hypot(it.points[1].x - it.points[0].x,
+                                                              it.points[1].y - it.points[0].y),
+                                it.style.colour});
+  return out;
+}
+
+// The fill passes of the polygons (a width other than 3), in order.
+inline std::vector<PlavoxItem2D> FilledPolygons(const CPlavox2D& c)
+{
+  std::vector<PlavoxItem2D> out;
+  for (const PlavoxItem2D& it : ItemsOf(c, PlavoxItem2D::kPolygon))
+    if (it.style.width != 3)
+      out.push_back(it);
+  return out;
+}
+
+// The smallest and largest coordinates of an item's points.
+struct Bounds
+{
+  double x0, y0, x1, y1;
+};
+inline Bounds BoundsOf(const PlavoxItem2D& it)
+{
+  Bounds b{it.points[0].x, it.points[0].y, it.points[0].x, it.points[0].y};
+  for (const PlavoxPoint& p : it.points)
+  {
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
 }

@@ -3,6 +3,7 @@
 #include "CPolyField.h"
 
 #include "CSBGeometry.h"
+#include "HexBoltTable.h"
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 #include "toolbox_outlines.h"
@@ -56,31 +57,6 @@ bool UnitFromTo(XYZ p1, XYZ p2, XYZ& u)
     return false;
   u = MakePoint3D((p2.x - p1.x) / L, (p2.y - p1.y) / L, (p2.z - p1.z) / L);
   return true;
-}
-
-// Dimensions of the hexagon bolts in mm by table index: nominal diameter d, head height k, nut
-// height m, width across flats s, washer diameter dw, washer thickness t, for both table sets.
-struct HexBoltRow
-{
-  double d, k, m[2], s[2], dw, t[2];
-};
-constexpr HexBoltRow kHexBolts[8] = {
-    {12, 8, {12, 10}, {18, 22}, 24, {8, 3}},     {16, 10, {16, 13}, {24, 27}, 30, {8, 4}},
-    {20, 13, {19, 16}, {30, 32}, 37, {8, 4}},    {22, 14, {20, 18}, {34, 36}, 39, {8, 4}},
-    {24, 15, {22, 19}, {36, 36}, 44, {8, 4}},    {27, 17, {25, 22}, {41, 41}, 50, {8, 5}},
-    {30, 19, {26, 24}, {46, 46}, 56, {8, 5}},    {36, 23, {31.5, 29}, {55, 55}, 60, {8, 6}},
-};
-
-// The table index of a bolt size: a nominal diameter or the index itself; -1 for anything else.
-int HexBoltIndex(int size)
-{
-  const unsigned u = static_cast<unsigned>(size);
-  if (u > 36)
-    return -1;
-  for (int i = 0; i < 8; ++i)
-    if (u == static_cast<unsigned>(kHexBolts[i].d))
-      return i;
-  return u <= 7 ? static_cast<int>(u) : -1;
 }
 } // namespace
 

@@ -1,9 +1,11 @@
 // plavox_demo_sheet: draws every sketch primitive and symbol onto a 2D sheet and a small 3D
 // scene, the arrows, dimensions, load figures, state-line diagrams and label rows onto a second
-// sheet, and the 3D bodies and polygon fields onto a sheet of solids, and writes them as pictures
-// for a person to look at.
+// sheet, the 3D bodies and polygon fields onto a sheet of solids, and the charts, detail symbols,
+// section diagrams, composite details, bolts, masonry and figures onto a 2D and a 3D sheet of
+// details, and writes them as pictures for a person to look at.
 //   plavox_demo_sheet [folder]   writes demo_2d.emf/.png/.svg, demo_message.png, demo_3d.bmp/.png,
-//                                demo_loads.emf/.png/.svg, demo_solids.bmp/.png
+//                                demo_loads.emf/.png/.svg, demo_solids.bmp/.png,
+//                                demo_details.emf/.png/.svg, demo_details_3d.bmp/.png
 #include "C1Tetris.h"
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -15,6 +17,7 @@
 #include "CSBGeometry.h"
 #include "sketch3d.h"
 #include "toolbox_builders.h"
+#include "toolbox_numeric.h"
 
 #include <cmath>
 #include <cstdio>
@@ -444,9 +447,244 @@ void SheetSolids(CPlavox3D& c)
   p.Refresh3D(&c);
 }
 
+// ---- The sheet of details and charts: one labelled cell per 2D routine of charts, detail
+//      symbols, section diagrams, composite details, bolts, masonry and figures ----------------
+
+// Cells of 8 × 8 drawing units, six columns from x = 0, five rows from the top (y = 40).
+XY DetailCell(int column, int row) { return XY{8.0 * column, 32.0 - 8.0 * row}; }
+
+void DetailCaption(SketchPainter& p, CPlavox2D& c, XY cell, const char* text)
+{
+  p.SetLineStyle(&c, 0, 0, 0, 3);
+  p.DrawLabel(&c, XY{cell.x + 0.4, cell.y + 0.35}, text, 0);
+}
+
+void SheetDetails(CPlavox2D& c)
+{
+  SketchPainter p;
+  // The support detail clears the drawing and fits its own view, so it comes first; its numbers
+  // are centimetres, drawn at 0.017 units each into the bottom left cell.
+  const XY detail = DetailCell(0, 4);
+  c.SetLocalSystem(detail.x + 5.45, detail.y + 1.2, 0.017, 0, 0, 0.017);
+  p.DrawSupportDetail(&c, 300, 150, 90, 0.1, 25 * std::atan(1.0) / 45, 5.0, 3.0, 60, 1, 2, 0, 3, 4, 5, TRUE, TRUE,
+                      60);
+  c.SetLocalSystem(0, 0, 1, 0, 0, 1);
+  // The sheet's frame is fixed by an invisible line along its top, clear of the detail's areas.
+  const double t = p.SetupView(&c, XY{0, 41.5}, XY{48, 41.5}, 1.0, nullptr, TRUE, FALSE);
+  c.SetViewOption(TRUE);
+  p.SetTextSize(&c, static_cast<float>(t), 16);
+  p.SetLineStyle(&c, 0, 0, 0, 3);
+  p.DrawLabel(&c, XY{0.4, 40.6}, "Plavox: Diagramme, Detailsymbole, Querschnittsdiagramme, Details und Figuren", 0);
+  p.SetLineStyle(&c, 0x808080, 3, 0, 3);
+  p.DrawLine(&c, 0, 40.2, 48, 40.2);
+  for (int i = 1; i < 6; ++i)
+    p.DrawLine(&c, 8.0 * i, 0, 8.0 * i, 40);
+  for (int i = 1; i < 5; ++i)
+    p.DrawLine(&c, 0, 8.0 * i, 48, 8.0 * i);
+  DetailCaption(p, c, detail, "Stützdetail mit Maßen und Lasten");
+
+  // Row 1: dot patterns, a dowel circle, fastener and anchor plates, a broken member, the face.
+  XY k = DetailCell(0, 0);
+  for (int n = 1; n <= 9; ++n)
+  {
+    const XY centre{k.x + 1.5 + 2.5 * ((n - 1) % 3), k.y + 6.6 - 2.1 * ((n - 1) / 3)};
+    p.DrawDotPattern(&c, centre, n, 0.28);
+    p.SetLineStyle(&c, 0, 0, 0, 3);
+    p.DrawLabel(&c, XY{centre.x + 0.75, centre.y - 0.55}, std::to_string(n).c_str(), 0);
+  }
+  DetailCaption(p, c, k, "Punktmuster 1 bis 9");
+  k = DetailCell(1, 0);
+  p.DrawDowelCircle(&c, XY{k.x + 0.5, k.y + 1.4}, XY{k.x + 7.5, k.y + 7.6}, 0, 0x20 | 0x10, 7);
+  DetailCaption(p, c, k, "Dübelkreis, 7 Dübel");
+  k = DetailCell(2, 0);
+  p.DrawFastenerPlate(&c, k.x + 0.5, k.y + 1.4, k.x + 7.5, k.y + 7.6, 2, 3, 0x20 | 0x10, 4);
+  DetailCaption(p, c, k, "Lochplatte 2 : 3, 4 Reihen");
+  k = DetailCell(3, 0);
+  p.DrawAnchorPlate(&c, XY{k.x + 0.5, k.y + 1.4}, XY{k.x + 7.5, k.y + 7.6}, 0.6, 0.06, 0.12, 0.4, 4, 2, 1, 0.12,
+                    0.012, 0.01);
+  DetailCaption(p, c, k, "Ankerplatte, 2 Paare zu 4");
+  k = DetailCell(4, 0);
+  p.DrawBrokenMember(&c, XY{k.x + 0.6, k.y + 3.2}, XY{k.x + 7.4, k.y + 5.6}, 0, 3, 6);
+  DetailCaption(p, c, k, "Gebrochener Stab");
+  k = DetailCell(5, 0);
+  DrawFace2D(&c, k.x + 4, k.y + 4.4, 4.6, FALSE, FALSE);
+  DetailCaption(p, c, k, "Gesicht");
+
+  // Row 2: value scale, utilisation chart, bar chart, moment diagram, node forces, trapezoid load.
+  k = DetailCell(0, 1);
+  p.SetLineStyle(&c, 0xB0B0B0, 3, 0, 3);
+  p.DrawStyledRectangle(&c, XY{k.x + 2.2, k.y + 1.6}, XY{k.x + 7.4, k.y + 6.4});
+  // Marks at the heights of their values on the scale of 12 over 4.8 units; a negative one is
+  // left out.
+  const auto markAt = [&](double v) { return std::pair<double, double>{k.y + 1.6 + v / 12.0 * 4.8, v}; };
+  p.DrawValueScale(&c, XY{k.x + 2.2, k.y + 1.6}, XY{k.x + 7.4, k.y + 6.4}, 3, t, 12.0,
+                   {markAt(2.5), markAt(9.1), markAt(-1.0)}, "M [kNm]", "");
+  DetailCaption(p, c, k, "Wertskala links");
+  k = DetailCell(1, 1);
+  p.SetLineStyle(&c, 0, 0, 0x4585B4, 0);
+  p.DrawUtilisationChart(&c, XYPair{XY{k.x + 1.2, k.y + 2.6}, XY{k.x + 7.4, k.y + 6.2}}, t,
+                         {{0.45, CString("Biegung")}, {0.82, CString("Schub")}, {1.12, CString("Druck")},
+                          {0.3, CString("")}},
+                         "Ausnutzung", 0.3, -1, TRUE, TRUE);
+  DetailCaption(p, c, k, "Ausnutzungsdiagramm");
+  k = DetailCell(2, 1);
+  std::vector<BarChartEntry> bars;
+  const double values[] = {0.45, 0.7, 0.92, 1.15};
+  const char* names[] = {"A", "B", "C", "D"};
+  for (int i = 0; i < 4; ++i)
+    bars.push_back(BarChartEntry{0x40C040, 0x40C0C0, 0x4040C0, names[i], values[i], FormatNumber(values[i], 2)});
+  p.DrawBarChart(&c, XY{k.x + 0.6, k.y + 6.3}, XY{k.x + 7.4, k.y + 2.4}, t, 0.7, 1.0, bars, "", "", -1, 0);
+  DetailCaption(p, c, k, "Balkendiagramm, Stufen 0.70, 1.00");
+  k = DetailCell(3, 1);
+  DrawMomentDiagram(&c, XY{k.x + 1.8, k.y + 3.2}, XY{k.x + 6.2, k.y + 5.6}, 5.0, 2.0, 12.5, TRUE, 0xFFDAB5, "A",
+                    "B", t, TRUE);
+  DetailCaption(p, c, k, "Momentenlinie");
+  k = DetailCell(4, 1);
+  p.SetTextSize(&c, static_cast<float>(t), 16);
+  p.DrawNodeForceSymbols(&c, XY{k.x + 4, k.y + 4}, 2.2, -1, 0.45, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE);
+  DetailCaption(p, c, k, "Knotenkräfte");
+  k = DetailCell(5, 1);
+  p.DrawTrapezoidLoad2D(&c, XY{k.x + 0.8, k.y + 3.4}, XY{k.x + 7.2, k.y + 6.8}, 2, 4, 1, 2, t);
+  p.SetLineStyle(&c, 0x404040, 3, 0, 8);
+  p.DrawLine(&c, k.x + 0.8, k.y + 6.8, k.x + 7.2, k.y + 6.8);
+  DetailCaption(p, c, k, "Trapezlast 2.00 und 4.00");
+
+  // Row 3: the two-panel diagrams, the fastener row, both brackets and the linear distribution.
+  k = DetailCell(0, 2);
+  p.SetTextSize(&c, static_cast<float>(t), 16);
+  p.DrawTwoPanelDiagram(&c, k.x + 0.8, k.y + 1.6, k.x + 7.2, k.y + 7.4, 0.1, 0.12, 0.38, 0.4, 300, 180, 0.5, 0.45,
+                        TRUE, TRUE);
+  DetailCaption(p, c, k, "Zwei-Felder-Diagramm");
+  k = DetailCell(1, 2);
+  p.DrawTwoPanelDiagramEx(&c, k.x + 0.8, k.y + 1.6, k.x + 7.2, k.y + 7.4, 0.1, 0.12, 0.38, 0.4, 300, 180, 0.5, 0.45,
+                          TRUE, TRUE, 0.12);
+  DetailCaption(p, c, k, "Zwei-Felder-Diagramm Ex");
+  k = DetailCell(2, 2);
+  p.DrawFastenerRow(&c, 0, 0xB0B0B0, XY{k.x + 1.0, k.y + 3.4}, {1.2, 1.6, 1.6, 1.2}, 1.4, 0.5, 0.7, 0.6, 0.6);
+  DetailCaption(p, c, k, "Verbindungsmittelreihe");
+  k = DetailCell(3, 2);
+  const XYVector member{{-0.8, -1.6}, {0.8, -1.6}, {0.8, 1.6}, {-0.8, 1.6}};
+  // A seat angle under the member's lower half (the member 1.6 × 3.2 beside its leg), and mirrored.
+  p.DrawBracketSection(&c, 1, 0xB0B0B0, XY{k.x + 0.6, k.y + 4.8}, 1.75, 1.2, 0.15, 0.95, 0.15, member);
+  p.DrawBracketSection(&c, 17, 0xB0B0B0, XY{k.x + 7.4, k.y + 4.8}, 1.75, 1.2, 0.15, 0.95, 0.15, member);
+  DetailCaption(p, c, k, "Winkel, Art 1 und 17");
+  k = DetailCell(4, 2);
+  // A hanger over the member's top: flange across 2 D, legs of E down the sides.
+  p.DrawBracketSection(&c, 0, 0xB0B0B0, XY{k.x + 3.05, k.y + 4.6}, 1.75, 1.9, 0.15, 0.95, 0.15, member);
+  DetailCaption(p, c, k, "U-Profil, Art 0");
+  k = DetailCell(5, 2);
+  p.DrawLinearDistribution(&c, XY{k.x + 1.0, k.y + 1.6}, XY{k.x + 7.4, k.y + 7.2}, 12, -6, 3.0, 2.0, "12.00",
+                           "-6.00", t);
+  DetailCaption(p, c, k, "Lineare Verteilung 12 / -6");
+
+  // Row 4: hexagon bolts of both sets, the brick rectangle, the column chart.
+  k = DetailCell(0, 3);
+  c.SetLocalSystem(k.x + 0.8, k.y + 5.4, 0.036, 0, 0, 0.036);
+  p.DrawHexBolt2D(&c, 24, FALSE, XY{0, 0}, XY{120, 0}, 0);
+  p.DrawHexBolt2D(&c, 24, TRUE, XY{0, -90}, XY{120, -90}, 0);
+  c.SetLocalSystem(0, 0, 1, 0, 0, 1);
+  DetailCaption(p, c, k, "M24 Satz 0 (oben) und 1");
+  k = DetailCell(1, 3);
+  p.DrawHexBolt2D(&c, 16, FALSE, XY{k.x + 1.5, k.y + 2.2}, XY{k.x + 5.2, k.y + 6.0}, 0.55);
+  DetailCaption(p, c, k, "M16 geneigt, d = 0.55");
+  k = DetailCell(2, 3);
+  p.DrawBrickRectangle(&c, XY{k.x + 0.6, k.y + 1.6}, XY{k.x + 7.4, k.y + 7.2}, 0x3050B0, 0xC8D0D8, 0, 0.5, 0);
+  DetailCaption(p, c, k, "Mauerwerk");
+  k = DetailCell(3, 3);
+  std::vector<ChartColumn> columns(4);
+  columns[0] = ChartColumn{0, "Höhe", {0, 1, 2, 3, 4}, 0, 4, 0, 0};
+  columns[1] = ChartColumn{1, "I", {0.2, 0.5, 0.8, 0.5, 0.2}, 0, 1, 1, 1};
+  columns[2] = ChartColumn{1, "II", {0.4, 0.4, 0.9, 1.0, 1.0}, -0.2, 1, 1, 1};
+  columns[3] = ChartColumn{1, "III", {1.0, 0.7, 0.4, 0.1, 0.0}, 0, 1, 1, 1};
+  p.DrawColumnChart(&c, XY{k.x + 0.6, k.y + 1.6}, XY{k.x + 7.4, k.y + 6.6}, columns, 1, 2, 3, 4, 0, 0, t);
+  DetailCaption(p, c, k, "Säulendiagramm");
+
+  // The axis cross goes to the corner of everything drawn: the bottom right.
+  p.DrawAxisCross(&c, 2 | 8, FALSE, "x", TRUE, "y", 6);
+  DetailCaption(p, c, DetailCell(5, 4), "Achsenkreuz an der Ecke");
+  p.Refresh2D(&c);
+}
+
+// ---- The 3D details: the support detail, hexagon bolts of both sets, brick walls with an
+//      opening on each face mask and the face; y up, units of centimetres -------------------------
+
+void DetailLabel3D(CPlavox3D& c, double x, double y, double z, const char* text)
+{
+  c.SetFont(0, TRUE, "Arial", 16, 16.0f);
+  DrawText3DAtPoint(&c, MakePoint3D(x, y, z), text);
+}
+
+void SheetDetails3D(CPlavox3D& c, const PlavoxCamera& camera)
+{
+  SketchPainter p;
+  CPlavox2D view;
+  view.Model().SetClientSize(1400, 1000);
+  // The detail begins the scene: everything else comes after it.
+  p.DrawSupportDetail3D(&c, &view, 300, 150, 90, 0.1, 25 * std::atan(1.0) / 45, 5.0, 3.0, 60, TRUE, TRUE, 1.2);
+  DetailLabel3D(c, -300, -60, 0, "Stützdetail");
+  p.SetColour3D(&c, 0x808080, FALSE);
+  p.DrawHexBolt3D(&c, 24, FALSE, MakePoint3D(250, 260, 0), MakePoint3D(400, 260, 0), 0);
+  p.SetColour3D(&c, 0x505050, FALSE);
+  p.DrawHexBolt3D(&c, 24, TRUE, MakePoint3D(250, 150, 0), MakePoint3D(400, 150, 0), 0);
+  DetailLabel3D(c, 250, 60, 0, "M24 Satz 0 (oben), 1");
+  // Thick walls with a deep mortar core: its faces lie well behind the bricks' faces, as the
+  // far-to-near order of the picture needs. The opening cuts the bond of the x-y face only.
+  const COLORREF brick = 0x3050B0, mortar = 0x98A0A8;
+  p.DrawBrickWall3D(&c, XY{650, 0}, XY{850, 150}, 0, -90, XY{710, 45}, XY{790, 115}, brick, mortar, 20, 0.001,
+                    MakePoint3D(1, 1, 0), -1, 2, 32, FALSE);
+  DetailLabel3D(c, 650, -60, 0, "Fläche x-y mit Öffnung");
+  p.DrawBrickWall3D(&c, XY{950, 0}, XY{1150, 90}, 0, -150, XY{1000, -110}, XY{1080, -40}, brick, mortar, 20,
+                    0.001, MakePoint3D(1, 0, 1), -1, 2, 32, FALSE);
+  DetailLabel3D(c, 950, -60, 0, "Fläche x-z");
+  p.DrawBrickWall3D(&c, XY{1250, 0}, XY{1340, 150}, 0, -200, XY{1260, 40}, XY{1330, 110}, brick, mortar, 20, 0.001,
+                    MakePoint3D(0, 1, 1), -1, 2, 32, FALSE);
+  DetailLabel3D(c, 1250, -60, 0, "Fläche y-z");
+  // The face is turned towards the camera (its z along the line of sight), so that its parts,
+  // 0.003 of its size in front of each other, are drawn far to near in their order.
+  const double az = camera.azimuth * std::atan(1.0) / 45, el = camera.elevation * std::atan(1.0) / 45;
+  const float origin[3] = {1560, 120, 0};
+  const float right[3] = {static_cast<float>(-std::sin(az)), 0, static_cast<float>(-std::cos(az))};
+  const float up[3] = {static_cast<float>(-std::sin(el) * std::cos(az)), static_cast<float>(std::cos(el)),
+                       static_cast<float>(std::sin(el) * std::sin(az))};
+  const float eye[3] = {static_cast<float>(std::cos(el) * std::cos(az)), static_cast<float>(std::sin(el)),
+                        static_cast<float>(-std::cos(el) * std::sin(az))};
+  c.SetCoordinateSystem(origin, right, up, eye, FALSE);
+  p.DrawFace3D(&c, MakePoint3D(0, 0, 0), 200, FALSE, FALSE);
+  c.SetCoordinateSystem(origin, right, up, eye, TRUE);
+  DetailLabel3D(c, 1470, -60, 0, "Gesicht");
+  p.Refresh3D(&c);
+}
+
 bool Report(bool ok, const std::string& path)
 {
   std::printf("%s %s\n", ok ? "written" : "FAILED ", path.c_str());
+  return ok;
+}
+
+// A 2D sheet as NAME.emf, .png and .svg in the folder.
+bool Save2D(CPlavox2D& c, const std::string& folder, const std::string& name)
+{
+  const std::string base = folder + "/" + name;
+  bool ok = Report(c.SaveEmf((base + ".emf").c_str()) != FALSE, base + ".emf");
+  ok &= Report(c.SavePng((base + ".png").c_str()) != FALSE, base + ".png");
+  ok &= Report(c.SaveSvg((base + ".svg").c_str()) != FALSE, base + ".svg");
+  return ok;
+}
+
+// The camera turned to an azimuth and elevation (degrees).
+PlavoxCamera Turned(PlavoxCamera camera, double azimuth, double elevation)
+{
+  camera.azimuth = azimuth;
+  camera.elevation = elevation;
+  return camera;
+}
+
+// A 3D scene as NAME.bmp and .png in the folder.
+bool Save3D(CPlavox3D& c, const std::string& folder, const std::string& name)
+{
+  const std::string base = folder + "/" + name;
+  bool ok = Report(c.SaveBitmap((base + ".bmp").c_str()) != FALSE, base + ".bmp");
+  ok &= Report(c.SavePng((base + ".png").c_str()) != FALSE, base + ".png");
   return ok;
 }
 } // namespace
@@ -459,9 +697,7 @@ int main(int argc, char** argv)
   CPlavox2D sheet;
   sheet.Model().SetClientSize(1200, 720);
   Sheet2D(sheet);
-  ok &= Report(sheet.SaveEmf((folder + "/demo_2d.emf").c_str()) != FALSE, folder + "/demo_2d.emf");
-  ok &= Report(sheet.SavePng((folder + "/demo_2d.png").c_str()) != FALSE, folder + "/demo_2d.png");
-  ok &= Report(sheet.SaveSvg((folder + "/demo_2d.svg").c_str()) != FALSE, folder + "/demo_2d.svg");
+  ok &= Save2D(sheet, folder, "demo_2d");
 
   CPlavox2D message;
   message.Model().SetClientSize(480, 240);
@@ -475,25 +711,30 @@ int main(int argc, char** argv)
   scene.Model().SetClientSize(800, 600);
   scene.Model().SetCamera(yUp);
   Scene3D(scene);
-  ok &= Report(scene.SaveBitmap((folder + "/demo_3d.bmp").c_str()) != FALSE, folder + "/demo_3d.bmp");
-  ok &= Report(scene.SavePng((folder + "/demo_3d.png").c_str()) != FALSE, folder + "/demo_3d.png");
+  ok &= Save3D(scene, folder, "demo_3d");
 
   CPlavox2D loads;
   loads.Model().SetClientSize(1200, 900);
   SheetLoads(loads);
-  ok &= Report(loads.SaveEmf((folder + "/demo_loads.emf").c_str()) != FALSE, folder + "/demo_loads.emf");
-  ok &= Report(loads.SavePng((folder + "/demo_loads.png").c_str()) != FALSE, folder + "/demo_loads.png");
-  ok &= Report(loads.SaveSvg((folder + "/demo_loads.svg").c_str()) != FALSE, folder + "/demo_loads.svg");
+  ok &= Save2D(loads, folder, "demo_loads");
 
   // Seen more from the front, so that the cells stay nearly level.
   CPlavox3D solids;
   solids.Model().SetClientSize(1500, 1000);
-  PlavoxCamera front = yUp;
-  front.azimuth = -72.0;
-  front.elevation = 22.0;
-  solids.Model().SetCamera(front);
+  solids.Model().SetCamera(Turned(yUp, -72.0, 22.0));
   SheetSolids(solids);
-  ok &= Report(solids.SaveBitmap((folder + "/demo_solids.bmp").c_str()) != FALSE, folder + "/demo_solids.bmp");
-  ok &= Report(solids.SavePng((folder + "/demo_solids.png").c_str()) != FALSE, folder + "/demo_solids.png");
+  ok &= Save3D(solids, folder, "demo_solids");
+
+  CPlavox2D details;
+  details.Model().SetClientSize(1500, 1300);
+  SheetDetails(details);
+  ok &= Save2D(details, folder, "demo_details");
+
+  CPlavox3D details3d;
+  details3d.Model().SetClientSize(1600, 900);
+  const PlavoxCamera detailCamera = Turned(yUp, -74.0, 16.0);
+  details3d.Model().SetCamera(detailCamera);
+  SheetDetails3D(details3d, detailCamera);
+  ok &= Save3D(details3d, folder, "demo_details_3d");
   return ok ? 0 : 1;
 }

@@ -18,6 +18,8 @@ class CPlavox3D;
 class CWnd;
 struct RoofSketchAnnotations;
 struct RoofSketchGeometry;
+struct HipRafterSketchAnnotations;
+struct HipRafterSketchGeometry;
 
 // The version of the roof's document form; a document is never stamped older than this, so that
 // reading it back applies none of the conversions of older documents.
@@ -98,8 +100,8 @@ public:
   virtual void DrawSketch3D() {}
 
   // ---- Sketches
-  // The 2D sketch of the roof type: types 0 to 4 DrawSketch2D; the hip and valley rafters'
-  // sketches (types 5 and 6) draw nothing yet.
+  // The 2D sketch of the roof type: types 0 to 4 DrawSketch2D, the hip rafter (type 5)
+  // DrawHipRafterSketch2D; the valley rafter's sketch (type 6) draws nothing yet.
   void DrawRoofSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl);
   // Everything the rafter-roof sketches show besides geometry. Writes each support's letter into
   // its description (in the support list and in its member's list).
@@ -108,6 +110,19 @@ public:
   // the view extents; with bPlaceAdditionalLoadsClear the additional loads keep clear of the
   // ordinary loads' labels.
   void ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations a, bool bPlaceAdditionalLoadsClear);
+  // The hip rafter's plan and section into the given control, or the registered 2D control when
+  // none is given; a secondary control (of the additional-loads page) gets the section alone,
+  // without its title, its additional loads placed clear of each other only, and the reduced menu.
+  void DrawHipRafterSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl);
+  // Everything the hip-rafter sketches show besides coordinates, values not entered in proportion
+  // to one that is. Writes each support's letter into its description (in the support list and
+  // in the hip's list).
+  void CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a, bool bSupportsAtUnderside);
+  // The coordinates of the annotated hip rafter: plan, section, items, titles and view, mirrored
+  // when the annotations ask; with bPlaceAdditionalLoadsAlone the additional loads keep clear of
+  // each other only, not of the load lines.
+  void ComputeHipRafterGeometry(HipRafterSketchGeometry& g, HipRafterSketchAnnotations a,
+                                bool bPlaceAdditionalLoadsAlone);
   // The context-menu entries of the roof sketches; nothing without a control.
   void AddRoofMenu2D(CPlavox2D* pControl);
   void AddRoofMenu3D(CPlavox3D* pControl);

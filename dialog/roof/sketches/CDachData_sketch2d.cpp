@@ -5,6 +5,7 @@
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "RoofSketchRecords.h"
+#include "roof_sketch_shared.h"
 #include "SketchPainter.h"
 #include "sketch_menu.h"
 #include "toolbox_builders.h"
@@ -26,34 +27,6 @@ const unsigned kRoofMenu = SKETCH_MENU_DIMENSIONS | SKETCH_MENU_FONT_SIZE | SKET
 const unsigned kReducedMenu = SKETCH_MENU_DIMENSIONS | SKETCH_MENU_FONT_SIZE;
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_i_dach", "DachDraft", pszText); }
-
-// Puts the model's registered 2D control back when the sketch call ends, on every path.
-class ControlScope
-{
-public:
-  ControlScope(CPlavox2D*& registered, CPlavox2D* given) : m_registered(registered), m_saved(registered)
-  {
-    if (given)
-      m_registered = given;
-  }
-  ~ControlScope() { m_registered = m_saved; }
-  ControlScope(const ControlScope&) = delete;
-  ControlScope& operator=(const ControlScope&) = delete;
-
-private:
-  CPlavox2D*& m_registered;
-  CPlavox2D* m_saved;
-};
-
-// A dimension along x or along y.
-void DimensionX(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code)
-{
-  p.DrawDimension(c, p1.x, p1.y, p2.x, p2.y, 0, -0.0001, text, code, 0, 0);
-}
-void DimensionY(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code)
-{
-  p.DrawDimension(c, p1.x, p1.y, p2.x, p2.y, -0.0001, 0, text, code, 0, 0);
-}
 
 // The field loads of one rafter: a pair of points 0.005 or more apart in x or y is a segment;
 // the k-th segment carries the k-th of the six field values, later segments nothing.
@@ -92,6 +65,8 @@ void CDachData::DrawRoofSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
   const int type = m_Steu.dachtyp;
   if (type >= 0 && type <= 4)
     DrawSketch2D(pControl, bSecondaryControl);
+  else if (type == 5)
+    DrawHipRafterSketch2D(pControl, bSecondaryControl);
 }
 
 void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
@@ -102,27 +77,14 @@ void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
   RoofSketchGeometry g;
   ComputeRoofGeometry(g, a, opt.lasten2d && opt.zlasten2d);
 
-  const ControlScope scope(m_p2DControl, pControl);
+  const SketchControlScope scope(m_p2DControl, pControl);
   CPlavox2D* c = m_p2DControl;
   if (!c)
     return;
 
   SketchPainter p;
-  p.InitSketchStyles();
   CString title;
-  double t = 0;
-  p.SetupView(c, g.viewLow, g.viewHigh, 4 * opt.schriftgrad2d, &t, TRUE, TRUE);
-  XY high = g.viewHigh;
-  high.y += t;  // room for the texts above the roof
-  p.ClearWithFrame(c, g.viewLow, high, 0xFFFFFF);
-  c->SetViewOption(TRUE);
-  c->DrawDimension(g.viewLow.x, g.viewLow.y, g.viewLow.x, g.viewLow.y, 0, 0, 0, 0, " ", 2, FALSE, 0);
-  AddRoofMenu2D(c);
-  if (bSecondaryControl && pControl)
-  {
-    pControl->Clear();
-    AddReducedMenu2D(pControl);
-  }
+  BeginRoofSketch2D(*this, p, c, g.viewLow, g.viewHigh, bSecondaryControl ? pControl : nullptr);
   static const LPCTSTR kTitles[] = {"Einzelsparren", "Pfettendach", "Sparrendach", "Kehlbalkendach (verschieblich)",
                                     "Kehlbalkendach (unverschieblich)"};
   if (m_Steu.dachtyp >= 0 && m_Steu.dachtyp <= 4)
@@ -211,15 +173,7 @@ void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
 
   // Reinforcements: a bar of their length and depth along the member.
   if (opt.querschnittsverst2d && opt.berart == 1)
-    for (const ReinforcementSketchItem& r : g.reinforcements)
-    {
-      if (r.kind != 1 && r.kind != 2)
-        continue;
-      p.SetLineStyle(c, kBlack, 0, a.colours[r.kind == 2 ? 12 : 10], 0);
-      p.DrawOutlineDimensioned(c, MidPoint(r.first.x, r.first.y, r.second.x, r.second.y),
-                               DirectionAngle(r.first.x, r.first.y, r.second.x, r.second.y),
-                               Distance2D(r.first.x, r.first.y, r.second.x, r.second.y), r.depth);
-    }
+    DrawReinforcementBars(p, c, g.reinforcements, a.colours);
 
   // Additional loads; on the right rafter the line runs from its end, so the values swap.
   if (bSecondaryControl || opt.zlasten2d)
@@ -252,28 +206,28 @@ void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
   {
     if (a.hasLeftRafter)
     {
-      DimensionX(p, c, g.leftChainEave, g.leftChainFoot, a.txtLku, 2);
-      DimensionX(p, c, g.leftChainFoot, g.leftChainUpper, a.txtLl, 1);
-      DimensionX(p, c, g.leftChainUpper, g.leftChainRidge, a.txtLko, 3);
-      DimensionY(p, c, g.leftHeightTop, g.leftHeightBottom, a.txtLh, 4);
+      DrawDimensionX(p, c, g.leftChainEave, g.leftChainFoot, a.txtLku, 2);
+      DrawDimensionX(p, c, g.leftChainFoot, g.leftChainUpper, a.txtLl, 1);
+      DrawDimensionX(p, c, g.leftChainUpper, g.leftChainRidge, a.txtLko, 3);
+      DrawDimensionY(p, c, g.leftHeightTop, g.leftHeightBottom, a.txtLh, 4);
       p.DrawAngle(c, g.leftAngleVertex.x, g.leftAngleVertex.y, g.leftAngleEnd.x, g.leftAngleEnd.y, a.la, a.txtLa, 5);
     }
     if (a.hasRightRafter)
     {
-      DimensionX(p, c, g.rightChainEave, g.rightChainFoot, a.txtRku, 8);
-      DimensionX(p, c, g.rightChainFoot, g.rightChainUpper, a.txtRl, 7);
-      DimensionX(p, c, g.rightChainUpper, g.rightChainRidge, a.txtRko, 9);
-      DimensionY(p, c, g.rightHeightTop, g.rightHeightBottom, a.txtRh, 10);
+      DrawDimensionX(p, c, g.rightChainEave, g.rightChainFoot, a.txtRku, 8);
+      DrawDimensionX(p, c, g.rightChainFoot, g.rightChainUpper, a.txtRl, 7);
+      DrawDimensionX(p, c, g.rightChainUpper, g.rightChainRidge, a.txtRko, 9);
+      DrawDimensionY(p, c, g.rightHeightTop, g.rightHeightBottom, a.txtRh, 10);
       p.DrawAngle(c, g.rightAngleVertex.x, g.rightAngleVertex.y, g.rightAngleEnd.x, g.rightAngleEnd.y, -a.ra,
                   a.txtRa, 11);
     }
     if (a.hasCollar1)
-      DimensionY(p, c, g.collar1HeightTop, g.collar1HeightBottom, a.txtK1h, 13);
+      DrawDimensionY(p, c, g.collar1HeightTop, g.collar1HeightBottom, a.txtK1h, 13);
     if (a.hasCollar2)
-      DimensionY(p, c, g.collar2HeightTop, g.collar2HeightBottom, a.txtK2h, 14);
+      DrawDimensionY(p, c, g.collar2HeightTop, g.collar2HeightBottom, a.txtK2h, 14);
     if (opt.auflager2d)
       for (const SupportSketchItem& s : g.supports)
-        DimensionX(p, c, s.dimensionStart, s.dimensionEnd, FormatNumber(s.x, 2) + " m", s.objectCode);
+        DrawDimensionX(p, c, s.dimensionStart, s.dimensionEnd, FormatNumber(s.x, 2) + " m", s.objectCode);
   }
 
   // The non-sway collar-beam roof is held level at its collar beams.

@@ -1,6 +1,7 @@
 // The 2D sketch of the rafter roofs on a windowless control of 900 × 600: the control it draws
 // into, its title, text size, object codes, options, menus and the golden picture.
 #include "roof_sketch_test_support.h"
+#include "roof_sketch2d_test_support.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -24,52 +25,7 @@ using RoofSketch2D = RoofSketchTest;
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-struct Control : CPlavox2D
-{
-  Control() { Model().SetClientSize(900, 600); }
-};
-
-// The ids of the numbered objects (SetObjectId with kind 2), in order of first appearance.
-std::vector<long> ObjectIds(const CPlavox2D& c)
-{
-  std::vector<long> ids;
-  for (const std::string& line : c.Model().Trace())
-  {
-    long id = 0, kind = 0;
-    if (std::sscanf(line.c_str(), "SetObjectId(21) %ld %ld", &id, &kind) == 2 && kind == 2 &&
-        std::find(ids.begin(), ids.end(), id) == ids.end())
-      ids.push_back(id);
-  }
-  return ids;
-}
-
-bool Has(const std::vector<long>& ids, long id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
-std::vector<std::string> MenuTexts(const CPlavox2D& c)
-{
-  std::vector<std::string> out;
-  for (const PlavoxMenuItem& m : c.Model().MenuItems())
-    out.push_back(m.text);
-  return out;
-}
-
-std::vector<std::string> TraceOf(const CPlavox2D& c, const std::string& name)
-{
-  std::vector<std::string> out;
-  for (const std::string& line : c.Model().Trace())
-    if (line.rfind(name, 0) == 0)
-      out.push_back(line);
-  return out;
-}
-
-std::vector<PlavoxItem2D> ItemsOf(const CPlavox2D& c, PlavoxItem2D::Type type, long id)
-{
-  std::vector<PlavoxItem2D> out;
-  for (const PlavoxItem2D& it : c.Model().Items())
-    if (it.type == type && it.objectId == id)
-      out.push_back(it);
-  return out;
-}
+using Control = SketchControl;
 
 // A rafter roof with dead loads, snow and gust: two rafters 5 m × 5 m (45°), 8/20, held at the feet.
 void LoadedRoof(CDachData& d, int roofType)
@@ -86,11 +42,6 @@ void LoadedRoof(CDachData& d, int roofType)
   d.m_Last.q = 0.65;
 }
 
-std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 } // namespace
 
 TEST_F(RoofSketch2D, DrawsIntoTheGivenOrTheRegisteredControl)
@@ -113,14 +64,11 @@ TEST_F(RoofSketch2D, DrawsIntoTheGivenOrTheRegisteredControl)
   d->DrawSketch2D(nullptr, FALSE);
   EXPECT_FALSE(registered.Model().Items().empty());
   EXPECT_EQ(d->m_p2DControl, &registered);
-  // The hip and valley rafters' sketches are not the rafter roofs'.
-  for (int type : {5, 6})
-  {
-    Control c;
-    d->m_Steu.dachtyp = type;
-    d->DrawRoofSketch2D(&c, FALSE);
-    EXPECT_TRUE(c.Model().Trace().empty()) << type;
-  }
+  // The valley rafter has no 2D sketch yet (the hip rafter's has tests of its own).
+  Control valley;
+  d->m_Steu.dachtyp = 6;
+  d->DrawRoofSketch2D(&valley, FALSE);
+  EXPECT_TRUE(valley.Model().Trace().empty());
 }
 
 TEST_F(RoofSketch2D, TitleIsTheRoofTypeAtTheTop)
@@ -222,10 +170,7 @@ TEST_F(RoofSketch2D, LoadOptionsAndFieldSegments)
   std::vector<long> ids = ObjectIds(c);
   EXPECT_TRUE(Has(ids, 0x1001));
   EXPECT_FALSE(Has(ids, 0x1002));
-  std::vector<std::string> texts;
-  for (const PlavoxItem2D& it : ItemsOf(c, PlavoxItem2D::kText, 0x1001))
-    texts.push_back(it.text);
-  EXPECT_EQ(texts, std::vector<std::string>{"1.25"});
+  EXPECT_EQ(TextsOf(c, 0x1001), std::vector<std::string>{"1.25"});
 
   CDachData many;
   LoadedRoof(many, 2);
@@ -317,10 +262,7 @@ TEST_F(RoofSketch2D, ReinforcementsAndPointLoads)
   EXPECT_FALSE(ItemsOf(c, PlavoxItem2D::kLine, 0x2001).empty());
   EXPECT_FALSE(ItemsOf(c, PlavoxItem2D::kPolygon, 0x2002).empty());
   // On the right rafter the values run from the load's end: "qe,qa".
-  std::vector<std::string> texts;
-  for (const PlavoxItem2D& it : ItemsOf(c, PlavoxItem2D::kText, 0x2002))
-    texts.push_back(it.text);
-  EXPECT_EQ(texts, std::vector<std::string>{"  2.00,  1.00"});
+  EXPECT_EQ(TextsOf(c, 0x2002), std::vector<std::string>{"  2.00,  1.00"});
   // Without the option no bar.
   d.m_Steu.grafik.querschnittsverst2d = 0;
   Control off;

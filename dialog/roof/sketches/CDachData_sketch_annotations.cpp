@@ -2,13 +2,11 @@
 // defaults, loads, supports with their letters, reinforcements, additional loads and texts.
 #include "CDachData.h"
 
-#include "ProportionTable.h"
 #include "RoofSketchRecords.h"
+#include "roof_sketch_shared.h"
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 #include "toolbox_numeric.h"
-#include "toolbox_outlines.h"
-#include "toolbox_utilities.h"
 
 #include <sarnik.h>
 
@@ -50,10 +48,6 @@ void SupportKind(const DACH_LagerType& s, double ll, int& kind, double& angle)
     kind = 2;
 }
 
-bool SameSupport(const DACH_LagerType& a, const DACH_LagerType& b)
-{
-  return a.bauteil == b.bauteil && a.art == b.art && a.x.IsEqual(b.x);
-}
 } // namespace
 
 void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSupportsAtUnderside)
@@ -137,28 +131,12 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
 
   // 6. Sizes not entered, in proportion to one that is (the rafter span first). The rafters'
   // width rows take 0.18 and their depth rows 0.08, the reverse of the collar-beam rows.
-  {
-    struct Row
-    {
-      LPCTSTR name;
-      double reference;
-      double* value;
-    };
-    const Row rows[] = {{"ll", 5, &a.ll},     {"lh", 4, &a.lh},     {"lb", 0.18, &a.lb},  {"ld", 0.08, &a.ld},
-                        {"rl", 5, &a.rl},     {"rh", 4, &a.rh},     {"rb", 0.18, &a.rb},  {"rd", 0.08, &a.rd},
-                        {"k1b", 0.08, &a.k1b}, {"k1d", 0.14, &a.k1d}, {"k1h", 2, &a.k1h},  {"k2b", 0.08, &a.k2b},
-                        {"k2d", 0.14, &a.k2d}, {"k2h", 3, &a.k2h},   {"e", 0.8, &a.e},     {"k1ab", 0.08, &a.k1ab},
-                        {"k1ad", 0.14, &a.k1ad}, {"k2ab", 0.08, &a.k2ab}, {"k2ad", 0.14, &a.k2ad}};
-    ProportionTable table;
-    table.Clear();
-    table.SetMissingMarker(0);
-    for (const Row& r : rows)
-      table.AddRow(r.name, r.reference, *r.value);
-    table.SelectBaseRow("ll");
-    for (const Row& r : rows)
-      if (r.value != &a.lh && r.value != &a.rh)
-        *r.value = table.GetValue(r.name, false);
-  }
+  ApplyProportions({{"ll", 5, &a.ll},       {"lh", 4, &a.lh},       {"lb", 0.18, &a.lb},   {"ld", 0.08, &a.ld},
+                    {"rl", 5, &a.rl},       {"rh", 4, &a.rh},       {"rb", 0.18, &a.rb},   {"rd", 0.08, &a.rd},
+                    {"k1b", 0.08, &a.k1b},  {"k1d", 0.14, &a.k1d},  {"k1h", 2, &a.k1h},    {"k2b", 0.08, &a.k2b},
+                    {"k2d", 0.14, &a.k2d},  {"k2h", 3, &a.k2h},     {"e", 0.8, &a.e},      {"k1ab", 0.08, &a.k1ab},
+                    {"k1ad", 0.14, &a.k1ad}, {"k2ab", 0.08, &a.k2ab}, {"k2ad", 0.14, &a.k2ad}},
+                   "ll", {&a.lh, &a.rh});
 
   // 7. Slopes from the sizes.
   a.la = AtanRatio(a.ll, a.lh);
@@ -225,11 +203,7 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
     for (std::size_t i = 0; i < sorted.size(); ++i)
     {
       DACH_LagerType& s = sorted[i];
-      SupportAnnotation n;
-      n.index = static_cast<int>(i) + 1;
-      n.member = s.bauteil;
-      n.art = s.art;
-      n.x = s.x.GetValue();
+      SupportAnnotation n = SupportAnnotationOf(s, static_cast<int>(i) + 1);
       SupportKind(s, a.ll, n.kind, n.symbolAngle);
       n.direction = MakePoint3D(0, 1, 0);
       if (n.symbolAngle == 0.0)
@@ -278,27 +252,8 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
       default: break;
       }
     }
-    // The letters go back into the roof's supports: into the support list and into the member's
-    // list the document is written from. Identical supports take the first one's letter; their
-    // sketch objects lead to the last of them.
-    for (std::size_t j = 0; j < m_Syst.SupportList.size(); ++j)
-    {
-      DACH_LagerType& own = m_Syst.SupportList[j];
-      bool lettered = false;
-      for (std::size_t i = 0; i < sorted.size(); ++i)
-      {
-        if (!SameSupport(own, sorted[i]))
-          continue;
-        if (!lettered)
-          own.desc = sorted[i].desc, lettered = true;
-        if (annotationOf[i] >= 0)
-          a.supports[static_cast<std::size_t>(annotationOf[i])].objectCode = 256 + static_cast<int>(j);
-      }
-      if (std::vector<DACH_LagerType>* list = m_Syst.MemberSupports(own.bauteil))
-        for (DACH_LagerType& entry : *list)
-          if (SameSupport(entry, own))
-            entry.desc = own.desc;
-    }
+    // The letters go back into the roof's supports.
+    WriteSupportLetters(m_Syst, sorted, annotationOf, a.supports);
     a.leftPositions.insert(a.leftPositions.begin(), leftFoot);
     a.leftPositions.push_back(leftRidge);
     a.rightPositions.insert(a.rightPositions.begin(), rightFoot);
@@ -315,48 +270,14 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
   }
 
   // 11. Reinforcements.
-  for (const DACH_SubZusatzQuerType& z : q.zusatz)
-  {
-    if (z.art == 0)
-      continue;
-    ReinforcementAnnotation r;
-    r.member = z.bauteil;
-    r.kind = z.art;
-    r.xa = z.xa.GetValue();
-    r.xl = z.xl.GetValue();
-    r.z = z.z.GetValue() / 100;
-    r.b = z.b.GetValue() / 100;
-    r.depth = z.d.GetValue() / 100;
-    r.halfWidth = z.b.GetValue() / 200;
-    r.profileSeries = z.profilSerie;
-    r.profileName = z.profilName;
-    if (r.kind == 1)
-    {
-      GetProfileOutline(r.profileSeries, r.profileName, 0, 0, r.outline, 1);
-      // A profile the catalogue does not know has no outline and no size.
-      r.depth = r.outline.empty() ? 0.0 : std::fabs(XYVectorMaxY(r.outline)) + std::fabs(XYVectorMinY(r.outline));
-      r.halfWidth = r.outline.empty() ? 0.0 : std::fabs(XYVectorMinX(r.outline));
-    }
-    else if (r.kind == 2)
-      r.outline = MakeXYVector4(MakePoint2D(r.b / 2, -r.depth / 2), MakePoint2D(r.b / 2, r.depth / 2),
-                                MakePoint2D(-r.b / 2, r.depth / 2), MakePoint2D(-r.b / 2, -r.depth / 2));
-    a.reinforcements.push_back(r);
-  }
+  a.reinforcements = CollectReinforcementAnnotations(q.zusatz);
 
   // 12. Additional loads.
   a.additionalLoadReference = 0;
   for (std::size_t k = 0; k < last.zusatz.size(); ++k)
   {
     const DACH_ZusatzLastType& z = last.zusatz[k];
-    AdditionalLoadAnnotation l;
-    l.member = z.bauteil;
-    l.kind = z.art;
-    l.direction = z.richtg;
-    l.xa = z.xa.GetValue();
-    l.xl = z.xl.GetValue();
-    l.qa = z.qa.GetValue();
-    l.qe = z.qe.GetValue();
-    l.objectCode = 0x2001 + static_cast<int>(k);
+    AdditionalLoadAnnotation l = AdditionalLoadAnnotationOf(z, static_cast<int>(k));
     const bool right = l.member == 2;
     if (l.kind == 0 || l.kind == 1)
     {

@@ -16,21 +16,7 @@ using Annotations = RoofSketchTest;
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-struct SizeCase
-{
-  const char* name;
-  std::function<void(CDachData&)> setup;
-  std::vector<std::pair<double RoofSketchAnnotations::*, double>> values;
-  std::vector<std::pair<CString RoofSketchAnnotations::*, const char*>> texts;
-};
-
-std::vector<std::string> Letters(const std::vector<DACH_LagerType>& supports)
-{
-  std::vector<std::string> out;
-  for (const DACH_LagerType& s : supports)
-    out.push_back(static_cast<const char*>(s.desc));
-  return out;
-}
+using SizeCase = RecordCase<RoofSketchAnnotations>;
 } // namespace
 
 TEST_F(Annotations, SizesWithProportionalDefaultsAndTheirTexts)
@@ -95,17 +81,7 @@ TEST_F(Annotations, SizesWithProportionalDefaultsAndTheirTexts)
        {{&A::txtLku, "0.50 m"}, {&A::txtLl, "4.00 m"}, {&A::txtLko, "lko"}, {&A::txtLh, "2.31 m"},
         {&A::txtLa, "30.00\xC2\xB0"}, {&A::txtLg, "lg"}}},
   };
-  for (const SizeCase& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    CDachData d;
-    c.setup(d);
-    const RoofSketchAnnotations a = Annotate(d);
-    for (const auto& [field, value] : c.values)
-      EXPECT_NEAR(a.*field, value, 1e-9);
-    for (const auto& [field, text] : c.texts)
-      EXPECT_EQ(a.*field, text);
-  }
+  ExpectRecordCases(cases, [](CDachData& d) { return Annotate(d); }, 1e-9);
 }
 
 TEST_F(Annotations, SupportLettersGoIntoTheRoofsSupports)
@@ -179,21 +155,8 @@ TEST_F(Annotations, ExamplesAreLetteredLeftFootFirst)
   EXPECT_EQ(a.supports[1].letter, "B");
 
   // Saved and read again, the document holds the letters.
-  const std::string path = folder / "sparrendach.vkx";
-  const int doc = TRELM_CreateDoc(path.c_str());
-  rafter->m_hDoc = doc;
-  ASSERT_TRUE(rafter->WriteDocument(doc));
-  ASSERT_TRUE(TRELM_SaveDocAs(doc, path.c_str()));
-  rafter->m_hDoc = 0;
-  TRELM_CloseDoc(doc);
-  CDachData again;
-  const int doc2 = TRELM_OpenDoc(path.c_str());
-  ASSERT_NE(doc2, 0);
-  again.m_hDoc = doc2;
-  again.ReadDocument(doc2);
-  again.m_hDoc = 0;
-  TRELM_CloseDoc(doc2);
-  EXPECT_EQ(Letters(again.m_Syst.SupportList), (std::vector<std::string>{"A", "C", "B"}));
+  const auto again = SavedAndReadAgain(*rafter, folder / "sparrendach.vkx");
+  EXPECT_EQ(Letters(again->m_Syst.SupportList), (std::vector<std::string>{"A", "C", "B"}));
 }
 
 TEST_F(Annotations, AdditionalLoadsAndLoadTexts)

@@ -5,6 +5,7 @@
 
 #include "C1Tetris.h"
 #include "RoofSketchRecords.h"
+#include "roof_sketch_shared.h"
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 #include "toolbox_numeric.h"
@@ -73,17 +74,6 @@ void Lift(XYVector& points, double dy)
     p.y += dy;
 }
 
-// Extents that only finite values widen: a degenerate member (parallel lines) gives no corner.
-void Lower(double& v, double candidate)
-{
-  if (std::isfinite(candidate))
-    v = std::min(v, candidate);
-}
-void Raise(double& v, double candidate)
-{
-  if (std::isfinite(candidate))
-    v = std::max(v, candidate);
-}
 } // namespace
 
 void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations a, bool bPlaceAdditionalLoadsClear)
@@ -187,10 +177,7 @@ void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations
     int levelRight = 0, levelLeft = 0;
     for (const SupportAnnotation& s : a.supports)
     {
-      SupportSketchItem item;
-      item.index = s.index, item.member = s.member, item.kind = s.kind, item.art = s.art;
-      item.reserved = s.reserved, item.letter = s.letter, item.symbolAngle = s.symbolAngle;
-      item.direction = s.direction, item.x = s.x, item.dx = s.dx, item.dy = s.dy, item.objectCode = s.objectCode;
+      SupportSketchItem item = MakeSketchItem(s);
       const double x = s.x, dx = s.dx, dy = s.dy;
       XY dimensionOrigin;
       switch (s.member)
@@ -344,10 +331,7 @@ void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations
   // Reinforcements on a line along their member, within its depth and shifted by z.
   for (const ReinforcementAnnotation& r : a.reinforcements)
   {
-    ReinforcementSketchItem item;
-    item.member = r.member, item.kind = r.kind, item.xa = r.xa, item.xl = r.xl, item.z = r.z, item.b = r.b;
-    item.depth = r.depth, item.halfWidth = r.halfWidth, item.profileSeries = r.profileSeries;
-    item.profileName = r.profileName, item.outline = r.outline;
+    ReinforcementSketchItem item = MakeSketchItem(r);
     const double d = r.depth, z = r.z;
     switch (r.member)
     {
@@ -381,10 +365,7 @@ void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations
   // Additional loads above their members.
   for (const AdditionalLoadAnnotation& l : a.additionalLoads)
   {
-    AdditionalLoadSketchItem item;
-    item.member = l.member, item.kind = l.kind, item.direction = l.direction, item.xa = l.xa, item.xl = l.xl;
-    item.qa = l.qa, item.qe = l.qe, item.angle = l.angle, item.objectCode = l.objectCode;
-    item.valueText = l.valueText, item.secondText = l.secondText;
+    AdditionalLoadSketchItem item = MakeSketchItem(l);
     switch (l.member)
     {
     case 1:
@@ -446,36 +427,36 @@ void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations
   XY low = MakePoint2D(g.leftEaveTop.x, g.leftEaveBottom.y), high = g.ridgeTop;
   if (dimensions)
   {
-    Lower(low.x, g.leftHeightBottom.x);
-    Lower(low.y, y0);
-    Raise(high.y, g.leftRidgeMark.y);
+    LowerIfFinite(low.x, g.leftHeightBottom.x);
+    LowerIfFinite(low.y, y0);
+    RaiseIfFinite(high.y, g.leftRidgeMark.y);
     for (const SupportSketchItem& s : g.supports)
-      Lower(low.y, s.dimensionStart.y);
+      LowerIfFinite(low.y, s.dimensionStart.y);
   }
   if (loads)
   {
-    Lower(low.y, g.leftLowerUnderWindStart.y - B);
-    Lower(low.x, g.gustLineStart.x - B);
+    LowerIfFinite(low.y, g.leftLowerUnderWindStart.y - B);
+    LowerIfFinite(low.x, g.gustLineStart.x - B);
     if (a.hasCollar1)
-      Lower(low.y, g.collar1LiveLoadStart.y);
+      LowerIfFinite(low.y, g.collar1LiveLoadStart.y);
     if (a.hasCollar2)
-      Lower(low.y, g.collar2LiveLoadStart.y);
+      LowerIfFinite(low.y, g.collar2LiveLoadStart.y);
     for (double y : {g.leftDriftStart.y, g.rightDriftStart.y, g.snowLineStart.y})
-      Raise(high.y, y + B);
+      RaiseIfFinite(high.y, y + B);
   }
   if (a.hasRightRafter)
   {
-    Raise(high.x, g.rightEaveTop.x);
+    RaiseIfFinite(high.x, g.rightEaveTop.x);
     if (dimensions)
     {
-      Raise(high.x, g.rightHeightBottom.x);
+      RaiseIfFinite(high.x, g.rightHeightBottom.x);
       if (a.hasCollar1)
-        Raise(high.x, g.collar1HeightTop.x);
+        RaiseIfFinite(high.x, g.collar1HeightTop.x);
       if (a.hasCollar2)
-        Raise(high.x, g.collar2HeightTop.x);
+        RaiseIfFinite(high.x, g.collar2HeightTop.x);
     }
     if (loads)
-      Raise(high.x, g.snowLineEnd.x);
+      RaiseIfFinite(high.x, g.snowLineEnd.x);
   }
   // The start corner is finite too: a roof whose eave cannot be computed is drawn about the ridge.
   if (!std::isfinite(low.x))

@@ -35,7 +35,7 @@ struct SupportAnnotation
   int member = 0;       // 1 left rafter, 2 right rafter, 3 and 4 the collar beams
   int kind = 0;         // 0 free, 1 held one way, 2 held both ways
   int art = 0;          // 1 foot, 2 ridge, others intermediate
-  int reserved = 0;
+  int ausb = 0;         // the support's construction "ausb" (the hip's purlins); 0 on the rafter roofs
   CString letter;
   double symbolAngle = 0;  // degrees: 270, 180 or 0
   XYZ direction;
@@ -132,7 +132,7 @@ struct SupportSketchItem
 {
   XY position;
   XY dimensionStart, dimensionEnd;  // intermediate supports only
-  int index = 0, member = 0, kind = 0, art = 0, reserved = 0;
+  int index = 0, member = 0, kind = 0, art = 0, ausb = 0;
   CString letter;
   double symbolAngle = 0;  // degrees
   XYZ direction;
@@ -163,6 +163,11 @@ struct AdditionalLoadSketchItem
 
   bool operator==(const AdditionalLoadSketchItem&) const = default;
 };
+
+// The item of an annotation: its fields copied, its points left at (0, 0) for the geometry.
+SupportSketchItem MakeSketchItem(const SupportAnnotation& s);
+ReinforcementSketchItem MakeSketchItem(const ReinforcementAnnotation& r);
+AdditionalLoadSketchItem MakeSketchItem(const AdditionalLoadAnnotation& l);
 
 // The cross-section sketch of a rafter roof: metres, the origin at the top of the ridge, x to the
 // right, y up; the left rafter at x < 0.

@@ -1,8 +1,9 @@
-// Helpers of the roof-sketch tests: roofs set up in code, the shipped examples read from the
-// build's examples folder, and a private registry for every test.
+// Helpers of the roof-sketch tests: roofs and hip rafters set up in code, the shipped examples read
+// from the build's examples folder, and a private registry for every test.
 #pragma once
 
 #include "CDachData.h"
+#include "HipRafterSketchRecords.h"
 #include "RoofSketchRecords.h"
 
 #include <trelm.h>
@@ -13,8 +14,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Every test on a private, empty registry, so that the colour settings are the defaults.
 class RoofSketchTest : public ::testing::Test
@@ -125,6 +128,64 @@ inline std::unique_ptr<CDachData> ReadExample(const std::string& name)
   return d;
 }
 
+// A case of a table of annotation records: a roof set up in code, and the values and texts the
+// record is to hold.
+template <class Record> struct RecordCase
+{
+  const char* name;
+  std::function<void(CDachData&)> setup;
+  std::vector<std::pair<double Record::*, double>> values;
+  std::vector<std::pair<CString Record::*, const char*>> texts;
+};
+
+// Sets up each case's roof, collects its record and compares the fields (values within the
+// tolerance).
+template <class Record, std::size_t N, class Collect>
+void ExpectRecordCases(const RecordCase<Record> (&cases)[N], Collect collect, double tolerance)
+{
+  for (const RecordCase<Record>& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CDachData d;
+    c.setup(d);
+    const Record a = collect(d);
+    for (const auto& [field, value] : c.values)
+      EXPECT_NEAR(a.*field, value, tolerance);
+    for (const auto& [field, text] : c.texts)
+      EXPECT_EQ(a.*field, text);
+  }
+}
+
+// The letters of the supports, in the order of the list.
+inline std::vector<std::string> Letters(const std::vector<DACH_LagerType>& supports)
+{
+  std::vector<std::string> out;
+  for (const DACH_LagerType& s : supports)
+    out.push_back(static_cast<const char*>(s.desc));
+  return out;
+}
+
+// The roof written into a new document at path, saved, and read back into a fresh model.
+inline std::unique_ptr<CDachData> SavedAndReadAgain(CDachData& d, const std::string& path)
+{
+  auto again = std::make_unique<CDachData>();
+  const int doc = TRELM_CreateDoc(path.c_str());
+  d.m_hDoc = doc;
+  const bool written = d.WriteDocument(doc) && TRELM_SaveDocAs(doc, path.c_str());
+  d.m_hDoc = 0;
+  TRELM_CloseDoc(doc);
+  EXPECT_TRUE(written) << path;
+  const int doc2 = TRELM_OpenDoc(path.c_str());
+  EXPECT_NE(doc2, 0) << path;
+  if (!doc2)
+    return again;
+  again->m_hDoc = doc2;
+  again->ReadDocument(doc2);
+  again->m_hDoc = 0;
+  TRELM_CloseDoc(doc2);
+  return again;
+}
+
 inline RoofSketchAnnotations Annotate(CDachData& d, bool bUnderside = false)
 {
   RoofSketchAnnotations a;
@@ -137,5 +198,39 @@ inline RoofSketchGeometry Geometry(CDachData& d, bool bClear = true)
   RoofSketchAnnotations a = Annotate(d);
   RoofSketchGeometry g;
   d.ComputeRoofGeometry(g, a, bClear);
+  return g;
+}
+
+// A hip rafter (roof type 5) of the plan and height values given (m; 0 is "not entered") and the
+// section b × d cm, the check of given sections on; no supports, no loads.
+inline void MakeHipRoof(CDachData& d, double lh, double lwt, double lwf, double hh, double lkh = 0, double b = 0,
+                        double depth = 0)
+{
+  MakeRoof(d, 5);
+  DACH_GratType& g = d.m_Syst.grat;
+  g.exist = true;
+  g.lh = lh, g.lwt = lwt, g.lwf = lwf, g.hh = hh, g.lkh = lkh;
+  d.m_Quer.lb = b, d.m_Quer.ld = depth;
+}
+
+// Appends a support of the hip (member 5) with its construction "ausb".
+inline void AddHipSupport(CDachData& d, int art, double x, int vertical, int horizontal, int ausb = 0)
+{
+  AddSupport(d, 5, art, x, vertical, horizontal);
+  d.m_Syst.SupportList.back().ausb = ausb;
+  d.DistributeSupports();
+}
+
+inline HipRafterSketchAnnotations HipAnnotate(CDachData& d, bool bUnderside = false)
+{
+  HipRafterSketchAnnotations a;
+  d.CollectHipRafterSketchAnnotations(a, bUnderside);
+  return a;
+}
+
+inline HipRafterSketchGeometry HipGeometry(CDachData& d, const HipRafterSketchAnnotations& a, bool bAlone = false)
+{
+  HipRafterSketchGeometry g;
+  d.ComputeHipRafterGeometry(g, a, bAlone);
   return g;
 }

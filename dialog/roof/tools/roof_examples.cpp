@@ -3,6 +3,7 @@
 // Each is written, read back through the model and written again until its input no longer
 // changes, so that a calculation finds the example as the model writes it.
 #include "CDachData.h"
+#include "HipRafterSketchRecords.h"
 #include "RoofSketchRecords.h"
 
 #include <trelm.h>
@@ -20,7 +21,7 @@ struct Support
   int kind;    // 1 foot, 2 ridge, 3 intermediate
   double x;    // m along the member
   int vertical, horizontal;
-  const char* name;  // the support's letter where no 2D sketch letters it (hip, valley)
+  const char* name;  // the support's letter where no 2D sketch letters it (valley)
 };
 
 struct Example
@@ -165,24 +166,28 @@ void SetExample(CDachData& d, const Example& e)
   d.DistributeSupports();
 }
 
-// The supports of a rafter roof are named by the letters its 2D sketch draws beside them (feet A
-// and B, the ridge C, intermediate supports D, E, … along the members), so that the report, the
-// export folders "Auflager A" … and the sketch name every support alike.
+// The supports of a rafter roof and of the hip rafter are named by the letters their 2D sketch
+// draws beside them (rafter roofs: feet A and B, the ridge C, intermediate supports D, E, …
+// along the members; the hip rafter: the foot A, the others B, C, … from the foot), so that the
+// report, the export folders "Auflager A" … and the sketch name every support alike.
 void LetterAsTheSketch(CDachData& d, const Example& e)
 {
-  if (e.roofType > 4)
-    return;
-  RoofSketchAnnotations a;
-  d.CollectRoofSketchAnnotations(a, false);
+  if (e.roofType <= 4) {
+    RoofSketchAnnotations a;
+    d.CollectRoofSketchAnnotations(a, false);
+  } else if (e.roofType == 5) {
+    HipRafterSketchAnnotations a;
+    d.CollectHipRafterSketchAnnotations(a, false);
+  }
 }
 
 std::vector<Example> Examples()
 {
   // Feet held both ways; tops and ridges vertically. The rafter and collar-beam roofs rest on
   // their feet alone: their ridge support is given free, since a document without one reads
-  // back with a ridge held both ways. The rafter roofs take the letters their 2D sketch gives
-  // their supports (see LetterAsTheSketch); the hip and valley rafters, which have no 2D sketch
-  // yet, are lettered from the foot.
+  // back with a ridge held both ways. The rafter roofs and the hip rafter take the letters their
+  // 2D sketch gives their supports (see LetterAsTheSketch); the valley rafter, which has no 2D
+  // sketch yet, is lettered from the foot.
   const Support ridgeFree{1, 2, 5.0, 0, 0, ""};
   const Support footL{1, 1, 0.0, 1, 1, ""}, footR{2, 1, 0.0, 1, 1, ""};
   return {
@@ -196,7 +201,7 @@ std::vector<Example> Examples()
       {"kehlbalkendach_unverschieblich.vkx", "Pos. 5 Kehlbalkendach unverschieblich 5,0 m, 45°", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16,
        {footL, ridgeFree, footR}},
       {"gratsparren.vkx", "Pos. 6 Gratsparren 4,0 m", 5, 0, 0, 0, 0, 10, 28, 0, 0,
-       {{5, 1, 0.0, 1, 1, "A"}, {5, 2, 4.0, 1, 0, "B"}}},
+       {{5, 1, 0.0, 1, 1, ""}, {5, 2, 4.0, 1, 0, ""}}},
       {"kehlsparren.vkx", "Pos. 7 Kehlsparren 4,0 m", 6, 0, 0, 0, 0, 14, 30, 0, 0,
        {{6, 1, 0.0, 1, 1, "A"}, {6, 2, 4.0, 1, 0, "B"}}},
   };

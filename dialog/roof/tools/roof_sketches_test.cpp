@@ -1,5 +1,6 @@
-// roof_sketches on copies of the shipped examples: the pictures of the rafter roofs, a line for
-// the roof types without a 2D sketch, documents left as they were, and its exit statuses.
+// roof_sketches on copies of the shipped examples: the pictures of the rafter roofs and of the hip
+// rafter, a line for the roof type without a 2D sketch, documents left as they were, and its exit
+// statuses.
 #include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ ToolRun RunTool(const std::string& arguments)
 }
 } // namespace
 
-TEST(RoofSketchesTool, DrawsTheRafterRoofsOfTheExamples)
+TEST(RoofSketchesTool, DrawsTheRafterRoofsAndTheHipRafterOfTheExamples)
 {
   TempFolder dir;
   std::filesystem::create_directories(dir / "in");
@@ -60,7 +61,7 @@ TEST(RoofSketchesTool, DrawsTheRafterRoofsOfTheExamples)
   const ToolRun run = RunTool(arguments);
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(run.out, "einzelsparren: einzelsparren_2d.emf einzelsparren_2d.png einzelsparren_2d.svg\n"
-                     "gratsparren: keine 2D-Skizze für Dachtyp 5\n"
+                     "gratsparren: gratsparren_2d.emf gratsparren_2d.png gratsparren_2d.svg\n"
                      "kehlbalkendach_unverschieblich: kehlbalkendach_unverschieblich_2d.emf "
                      "kehlbalkendach_unverschieblich_2d.png kehlbalkendach_unverschieblich_2d.svg\n"
                      "kehlbalkendach_verschieblich: kehlbalkendach_verschieblich_2d.emf "
@@ -71,7 +72,7 @@ TEST(RoofSketchesTool, DrawsTheRafterRoofsOfTheExamples)
   int pictures = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
     pictures += e.path().extension() != ".trace";
-  EXPECT_EQ(pictures, 15);
+  EXPECT_EQ(pictures, 18);
   // Each kind of picture is what it says: a metafile header, a PNG signature, an SVG with the title.
   const std::string emf = dir.Read("out/pfettendach_2d.emf");
   ASSERT_GT(emf.size(), 44u);
@@ -79,6 +80,11 @@ TEST(RoofSketchesTool, DrawsTheRafterRoofsOfTheExamples)
   EXPECT_EQ(dir.Read("out/pfettendach_2d.png").substr(1, 3), "PNG");
   EXPECT_NE(dir.Read("out/pfettendach_2d.svg").find(">Pfettendach</text>"), std::string::npos);
   EXPECT_NE(dir.Read("out/sparrendach_2d.trace").find("ShowInfoText(30) \"Sparrendach\" 36 25\n"), std::string::npos);
+  // The hip rafter: its title, the two views' titles and both supports' letters.
+  const std::string hip = dir.Read("out/gratsparren_2d.svg");
+  for (const char* text : {">Gratsparren</text>", ">Draufsicht</text>", ">Schnitt durch Hauptdach</text>", ">A</text>",
+                           ">B</text>"})
+    EXPECT_NE(hip.find(text), std::string::npos) << text;
   // The documents are read, never written.
   for (const char* name : kExamples)
   {
