@@ -3,12 +3,15 @@
 // check alone, empty documents and the export into another roof module.
 #include "CallDocument.h"
 #include "HostInterface.h"
+#include "InputSnapshot.h"
 #include "PlausiAnswer.h"
 
 #include <afxwin.h>
 #include <trelm.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,19 +21,33 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+const char* const kVersion = "2026.01";
+
 const char* const kUsage =
-    "Aufruf: brevanix [--verbose] [--warnungen=stop] silentcalc|check POS.vkx | empty MODULE OUT.vkx | export "
-    "SRC.vkx MODULE OUT.vkx | targets\n"
+    "Aufruf: brevanix [OPTIONEN] BEFEHL\n"
+    "  silentcalc POS.vkx             rechnet die Position, Bericht POS.rtf daneben\n"
+    "  check POS.vkx                  nur die Plausibilitätskontrolle, an einer Kopie\n"
+    "  empty MODUL OUT.vkx            eine leere Position des Dachmoduls MODUL (H1 bis H6)\n"
+    "  export SRC.vkx MODUL OUT.vkx   die Position als Position eines anderen Dachmoduls\n"
+    "  targets                        die Module, in die eine Dachposition exportiert werden kann\n"
+    "Optionen:\n"
+    "  --warnungen=stop               bei Warnungen der Plausibilitätskontrolle nicht rechnen\n"
+    "  --ueberschreiben               empty und export schreiben über eine vorhandene OUT.vkx\n"
+    "  --verbose                      die Tipps der Bibliothek zeigen\n"
+    "  -h, --help                     diese Hilfe\n"
+    "  --version                      die Versionen von brevanix und der Dachmodule\n"
     "Ende: 0 erledigt, 1 nicht gerechnet, 2 Aufruf oder Dateien, 3 gerechnet, Nachweise nicht erfüllt";
 
 TYPE_INTERFACEFUNC g_pInterface = nullptr;
 bool g_bVerbose = false;
+bool g_bOverwrite = false;
 
 void ShowTip(LPCTSTR pszFile)
 {
@@ -68,24 +85,90 @@ bool InputUnchanged(int hDoc)
   return SameFingerprint(TRELM_FindFirstChild(root, "info"), "input_fingerprint", print);
 }
 
-int OpenPosition(const std::string& path)
+// ---- files: what is wrong with them, from errno, before the document store is asked
+
+int FileError(const std::string& path, const char* pszWhat)
 {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec))
-    return 0;
-  const int hDoc = TRELM_OpenDoc(path.c_str());
-  const int root = TRELM_GetRootElement(hDoc);
-  if (hDoc && (!root || !*TRELM_GetString(root, "progname") || !TRELM_FindFirstChild(root, "input"))) {
-    TRELM_CloseDoc(hDoc);
-    return 0;
-  }
-  return hDoc;
+  std::fprintf(stderr, "brevanix: %s: %s\n", path.c_str(), pszWhat);
+  return 2;
 }
 
-int NotAPosition(const std::string& path)
+std::string FolderOf(const std::string& path)
 {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? "." : folder.string();
+}
+
+// 0 when the file can be read (and, for bWrite, saved in its folder); else the exit status 2
+// after the message.
+int CheckSourceFile(const std::string& path, bool bWrite)
+{
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0)
+    return FileError(path, errno == ENOENT || errno == ENOTDIR ? "Datei nicht gefunden" : "Datei nicht lesbar");
+  if (S_ISDIR(st.st_mode))
+    return FileError(path, "ist ein Ordner");
+  if (::access(path.c_str(), R_OK) != 0)
+    return FileError(path, "Datei nicht lesbar");
+  if (bWrite) {
+    // a save writes a temporary file beside the document and renames it over it
+    const std::string folder = FolderOf(path);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+      return FileError(folder, "Ordner nicht beschreibbar");
+    if (::access(path.c_str(), W_OK) != 0)
+      return FileError(path, "Datei nicht beschreibbar");
+  }
+  return 0;
+}
+
+// 0 when a new document may be written to the path: its folder is there and writable, and no
+// file of that name is there unless --ueberschreiben was given; else 2 after the message.
+int CheckTargetFile(const std::string& path)
+{
+  const std::string folder = FolderOf(path);
+  struct stat st{};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return FileError(folder, "Ordner nicht gefunden");
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return FileError(folder, "Ordner nicht beschreibbar");
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode))
+      return FileError(path, "ist ein Ordner");
+    if (!g_bOverwrite) {
+      std::fprintf(stderr, "brevanix: %s existiert bereits (--ueberschreiben schreibt darüber)\n", path.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
+
+// The position document, or 0 after the message "kein Positionsdokument": the file opened by the
+// store is no document, or one without the program code and the input.
+int OpenPosition(const std::string& path)
+{
+  const int hDoc = TRELM_OpenDoc(path.c_str());
+  const int root = TRELM_GetRootElement(hDoc);
+  if (hDoc && root && *TRELM_GetString(root, "progname") && TRELM_FindFirstChild(root, "input"))
+    return hDoc;
+  if (hDoc)
+    TRELM_CloseDoc(hDoc);
   std::fprintf(stderr, "brevanix: %s ist kein Positionsdokument\n", path.c_str());
-  return 2;
+  return 0;
+}
+
+InputSnapshot InputOf(int hDoc)
+{
+  return InputSnapshot::Of(TRELM_FindFirstChild(TRELM_GetRootElement(hDoc), "input"));
+}
+
+// Says on stderr which values of the input the calculation changed, so that no change of what
+// the user entered goes unseen.
+void ReportInputChanges(const InputSnapshot& before, const InputSnapshot& after)
+{
+  std::vector<std::string> lines;
+  for (const InputChange& c : before.ChangesTo(after))
+    lines.push_back(c.path + ": " + c.before + " → " + c.after);
+  PrintLimited("Hinweis: Eingabe geändert:", "  ", lines);
 }
 
 // ---- silentcalc
@@ -93,12 +176,17 @@ int NotAPosition(const std::string& path)
 // 0 calculated, 1 not calculated, 2 not a position or not saved, 3 calculated with a check that
 // fails (the result's "nicht_erfuellt" lines, printed after the first line when the input was
 // unchanged; otherwise they close the summary printed there).
-int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport)
+// The input as it was before and after the run are handed back through the pointers when given.
+int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, InputSnapshot* pBefore = nullptr,
+               InputSnapshot* pAfter = nullptr)
 {
+  if (const int status = CheckSourceFile(path, true))
+    return status;
   const int hDoc = OpenPosition(path);
   if (!hDoc)
-    return NotAPosition(path);
+    return 2;
   const bool unchangedBefore = InputUnchanged(hDoc);
+  const InputSnapshot before = InputOf(hDoc);
   InstallPlausiAnswer(&answer);
   {
     CallDocument call("SilentCalc", false);
@@ -106,6 +194,13 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport)
     Call(call);
   }
   InstallPlausiAnswer(nullptr);
+  const InputSnapshot after = InputOf(hDoc);
+  if (bReport)
+    ReportInputChanges(before, after);
+  if (pBefore)
+    *pBefore = before;
+  if (pAfter)
+    *pAfter = after;
   if (!TRELM_SaveDoc(hDoc)) {
     TRELM_CloseDoc(hDoc);
     std::fprintf(stderr, "brevanix: %s konnte nicht gespeichert werden\n", path.c_str());
@@ -151,12 +246,16 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport)
 
 // ---- check: the silent calculation of a copy in a private folder, the dialog cancelled
 
+// Entries of the input that the roof model does not write back are keys it does not know (a
+// misspelt one among them, or one of another version): listed, not an error.
 int Check(const std::string& path)
 {
+  if (const int status = CheckSourceFile(path, false))
+    return status;
   {
     const int hDoc = OpenPosition(path);
     if (!hDoc)
-      return NotAPosition(path);
+      return 2;
     TRELM_CloseDoc(hDoc);
   }
   std::error_code ec;
@@ -174,8 +273,11 @@ int Check(const std::string& path)
   if (fs::copy_file(path, copy, ec) && (fs::current_path(folder, ec), !ec)) {
     PlausiAnswer answer;
     answer.bAlwaysCancel = true;
-    SilentCalc(copy.string(), answer, false);
-    if (answer.nDialogs == 0)
+    InputSnapshot before, after;
+    SilentCalc(copy.string(), answer, false, &before, &after);
+    const std::vector<std::string> unknown = before.MissingIn(after);
+    PrintLimited(nullptr, "Hinweis: unbekannter Eintrag ", unknown);
+    if (answer.nDialogs == 0 && unknown.empty())
       std::printf("brevanix: %s: keine Meldungen\n", path.c_str());
     status = answer.nErrors > 0 ? 1 : 0;
   } else
@@ -227,9 +329,18 @@ int ExportCommand(const std::string& source, const std::string& module, const st
   CString program, moduleName;
   if (!ProgramOf(module, program, moduleName))
     return 2;
+  if (const int status = CheckSourceFile(source, false))
+    return status;
+  std::error_code ec;
+  if (fs::equivalent(source, out, ec)) {
+    std::fprintf(stderr, "brevanix: export schreibt nicht über seine Quelle %s\n", source.c_str());
+    return 2;
+  }
+  if (const int status = CheckTargetFile(out))
+    return status;
   const int hDoc = OpenPosition(source);
   if (!hDoc)
-    return NotAPosition(source);
+    return 2;
   const long long result = Export(hDoc, program, moduleName, out);
   TRELM_CloseDoc(hDoc);  // the source stays as it was
   return result ? 0 : 1;
@@ -240,6 +351,8 @@ int Empty(const std::string& module, const std::string& out)
   CString program, moduleName;
   if (!ProgramOf(module, program, moduleName))
     return 2;
+  if (const int status = CheckTargetFile(out))
+    return status;
   CWnd host;
   if (!host.CreateEx(0, "STATIC", "brevanix", WS_POPUP, 0, 0, 800, 600, 0, 0)) {
     std::fprintf(stderr, "brevanix: kein Host-Fenster\n");
@@ -270,10 +383,62 @@ int Empty(const std::string& module, const std::string& out)
   return result ? 0 : 1;
 }
 
-int Usage()
+// ---- the roof modules' descriptors (pi/*.pi in the installation root): names and versions
+
+struct ModuleInfo
 {
-  std::fprintf(stderr, "%s\n", kUsage);
-  return 2;
+  std::string program, module, name, version;
+};
+
+fs::path InstallRoot()
+{
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path("..") : program.parent_path().parent_path();
+}
+
+std::vector<ModuleInfo> Modules()
+{
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(InstallRoot() / "pi", ec))
+    if (e.path().extension() == ".pi")
+      files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  std::vector<ModuleInfo> modules;
+  for (const fs::path& f : files) {
+    const int hDoc = TRELM_OpenDoc(f.c_str());
+    if (const int root = TRELM_GetRootElement(hDoc))
+      modules.push_back({TRELM_GetString(root, "shortProgName"), TRELM_GetString(root, "shortModuleName"),
+                         TRELM_GetString(root, "moduleName"), TRELM_GetString(root, "progVersion")});
+    if (hDoc)
+      TRELM_CloseDoc(hDoc);
+  }
+  return modules;
+}
+
+// "DOZA H3 Sparrendach": the program code and module key with the module's name.
+std::string ModuleLine(const std::string& program, const std::string& module, const std::vector<ModuleInfo>& known)
+{
+  std::string line = program + " " + module;
+  for (const ModuleInfo& m : known)
+    if (m.program == program && m.module == module && !m.name.empty())
+      line += " " + m.name;
+  return line;
+}
+
+int Version()
+{
+  std::printf("brevanix %s\n", kVersion);
+  for (const ModuleInfo& m : Modules())
+    std::printf("%s %s\n", ModuleLine(m.program, m.module, {m}).c_str(), m.version.c_str());
+  return 0;
+}
+
+int Usage(bool bAsked)
+{
+  std::fprintf(bAsked ? stdout : stderr, "%s\n", kUsage);
+  return bAsked ? 0 : 2;
 }
 
 }  // namespace
@@ -288,13 +453,19 @@ int main(int argc, char** argv)
       g_bVerbose = true;
     else if (a == "--warnungen=stop")
       answer.bStopOnWarnings = true;
-    else if (a.rfind("--", 0) == 0)
-      return Usage();
+    else if (a == "--ueberschreiben")
+      g_bOverwrite = true;
+    else if (a == "-h" || a == "--help")
+      return Usage(true);
+    else if (a == "--version")
+      return Version();
+    else if (a.rfind("-", 0) == 0 && a.size() > 1)
+      return Usage(false);
     else
       args.push_back(a);
   }
   if (args.empty())
-    return Usage();
+    return Usage(false);
   const std::string& command = args[0];
   const std::size_t count = command == "targets"                              ? 1
                             : (command == "silentcalc" || command == "check") ? 2
@@ -302,7 +473,7 @@ int main(int argc, char** argv)
                             : command == "export"                             ? 4
                                                                               : 0;
   if (count == 0 || args.size() != count)
-    return Usage();
+    return Usage(false);
 
   HMODULE library = ::LoadLibraryA(HOST_INTERFACE_LIBRARY);
   g_pInterface = library ? reinterpret_cast<TYPE_INTERFACEFUNC>(::GetProcAddress(library, HOST_INTERFACE_PROC)) : nullptr;
@@ -326,8 +497,9 @@ int main(int argc, char** argv)
   else if (command == "export")
     status = ExportCommand(args[1], args[2], args[3]);
   else if (command == "targets") {
+    const std::vector<ModuleInfo> known = Modules();
     for (const ExportToStruct& t : Targets())
-      std::printf("%s %s\n", (LPCTSTR)t.strProgName, (LPCTSTR)t.strModuleName);
+      std::printf("%s\n", ModuleLine(static_cast<LPCTSTR>(t.strProgName), static_cast<LPCTSTR>(t.strModuleName), known).c_str());
     status = 0;
   }
   std::fflush(stdout);

@@ -2,6 +2,7 @@
 // folder, its exit status and its output looked at.
 #include "CDachData.h"
 #include "ostrel_test_support.h"
+#include "report_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -154,33 +155,116 @@ std::string Installation(const TempFolder& dir, const std::vector<std::string>& 
   return (root / "bin" / "brevanix").string();
 }
 
-TEST(Brevanix, UsageAndFiles)
+// The first line of the program's own, past the message log's lines ("[Trelm] …"), which say
+// more about the same cause.
+std::string FirstLine(const std::string& text)
 {
-  TempFolder dir;
-  const RunResult none = Brevanix({}, dir.Path());
-  EXPECT_EQ(none.status, 2);
-  EXPECT_TRUE(Contains(none.err, "Aufruf: brevanix [--verbose] [--warnungen=stop] silentcalc|check POS.vkx"));
-  EXPECT_EQ(Brevanix({"silentcalc"}, dir.Path()).status, 2);
-  EXPECT_EQ(Brevanix({"--schnell", "targets"}, dir.Path()).status, 2);
-
-  dir.Write("kaputt.vkx", "kein XML");
-  dir.Write("fremd.vkx", "<?xml version=\"1.0\"?>\n<root a=\"1\"/>\n");
-  for (const char* name : {"fehlt.vkx", "kaputt.vkx", "fremd.vkx"})
-    for (const char* command : {"silentcalc", "check"}) {
-      SCOPED_TRACE(std::string(command) + " " + name);
-      const RunResult r = Brevanix({command, name}, dir.Path());
-      EXPECT_EQ(r.status, 2);
-      EXPECT_TRUE(Contains(r.err, std::string("brevanix: ") + name + " ist kein Positionsdokument"));
-    }
-  EXPECT_EQ(ReadFile(dir / "kaputt.vkx"), "kein XML");
+  std::size_t at = 0;
+  while (at < text.size() && text[at] == '[') {
+    const std::size_t end = text.find('\n', at);
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return text.substr(at, text.find('\n', at) - at);
 }
 
-TEST(Brevanix, TargetsAreTheSixRoofModules)
+// Calls, their exit status and the first line they print: the usage on stdout when asked for,
+// on stderr after a wrong call; file errors named by their cause, before the document store is
+// asked.
+TEST(Brevanix, CallsAndTheirExitStatus)
+{
+  TempFolder dir;
+  dir.Write("kaputt.vkx", "kein XML");
+  dir.Write("fremd.vkx", "<?xml version=\"1.0\"?>\n<root a=\"1\"/>\n");
+  fs::create_directory(dir / "ordner.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "a.vkx");
+  dir.Write("vorhanden.vkx", "nicht überschreiben");
+  struct Case
+  {
+    std::vector<std::string> args;
+    int status;
+    bool onStdout;      // the line looked at: the first of stdout, else the first of stderr
+    std::string first;  // its beginning
+  };
+  const Case cases[] = {
+      {{}, 2, false, "Aufruf: brevanix [OPTIONEN] BEFEHL"},
+      {{"--help"}, 0, true, "Aufruf: brevanix [OPTIONEN] BEFEHL"},
+      {{"-h", "silentcalc", "a.vkx"}, 0, true, "Aufruf: brevanix [OPTIONEN] BEFEHL"},
+      {{"--version"}, 0, true, "brevanix 2026.01"},
+      {{"silentcalc"}, 2, false, "Aufruf: brevanix"},
+      {{"--schnell", "targets"}, 2, false, "Aufruf: brevanix"},
+      {{"silentcalc", "fehlt.vkx"}, 2, false, "brevanix: fehlt.vkx: Datei nicht gefunden"},
+      {{"check", "fehlt.vkx"}, 2, false, "brevanix: fehlt.vkx: Datei nicht gefunden"},
+      {{"export", "fehlt.vkx", "H5", "b.vkx"}, 2, false, "brevanix: fehlt.vkx: Datei nicht gefunden"},
+      {{"silentcalc", "ordner.vkx"}, 2, false, "brevanix: ordner.vkx: ist ein Ordner"},
+      {{"silentcalc", "kaputt.vkx"}, 2, false, "brevanix: kaputt.vkx ist kein Positionsdokument"},
+      {{"check", "fremd.vkx"}, 2, false, "brevanix: fremd.vkx ist kein Positionsdokument"},
+      {{"export", "a.vkx", "H5", "a.vkx"}, 2, false, "brevanix: export schreibt nicht über seine Quelle a.vkx"},
+      {{"--ueberschreiben", "export", "a.vkx", "H5", "./a.vkx"}, 2, false,
+       "brevanix: export schreibt nicht über seine Quelle a.vkx"},
+      {{"export", "a.vkx", "H5", "vorhanden.vkx"}, 2, false, "brevanix: vorhanden.vkx existiert bereits"},
+      {{"empty", "H3", "vorhanden.vkx"}, 2, false, "brevanix: vorhanden.vkx existiert bereits"},
+      {{"empty", "H3", "fehlt/neu.vkx"}, 2, false, "brevanix: fehlt: Ordner nicht gefunden"},
+      {{"--ueberschreiben", "empty", "H3", "vorhanden.vkx"}, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    std::string call;
+    for (const std::string& a : c.args)
+      call += a + " ";
+    SCOPED_TRACE(call);
+    const RunResult r = Brevanix(c.args, dir.Path());
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    const std::string first = FirstLine(c.onStdout ? r.out : r.err);
+    EXPECT_EQ(first.substr(0, c.first.size()), c.first) << r.out << r.err;
+    if (c.onStdout) {
+      EXPECT_EQ(r.err, "");
+    }
+  }
+  EXPECT_EQ(ReadFile(dir / "kaputt.vkx"), "kein XML");
+  EXPECT_EQ(ReadFile(dir / "a.vkx"), ReadFile((fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx").string()));
+  EXPECT_FALSE(fs::exists(dir / "fehlt"));
+  // written over when asked: a roof document now
+  EXPECT_EQ(ReadFile(dir / "vorhanden.vkx").rfind("<?xml", 0), 0u);
+}
+
+// Without the right to read a file or write into a folder, the call says so (root may do both).
+TEST(Brevanix, FilesWithoutPermissionAreNamedSo)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root reads and writes regardless of the permissions";
+  TempFolder dir;
+  fs::create_directory(dir / "nur_lesen");
+  for (const char* name : {"pos.vkx", "nur_lesen/pos.vkx"})
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / name);
+  fs::permissions(dir / "pos.vkx", fs::perms::none);
+  fs::permissions(dir / "nur_lesen", fs::perms::owner_read | fs::perms::owner_exec);
+  struct Case
+  {
+    std::vector<std::string> args;
+    std::string first;
+  };
+  const Case cases[] = {
+      {{"silentcalc", "pos.vkx"}, "brevanix: pos.vkx: Datei nicht lesbar"},
+      {{"check", "pos.vkx"}, "brevanix: pos.vkx: Datei nicht lesbar"},
+      {{"silentcalc", "nur_lesen/pos.vkx"}, "brevanix: nur_lesen: Ordner nicht beschreibbar"},
+      {{"empty", "H3", "nur_lesen/neu.vkx"}, "brevanix: nur_lesen: Ordner nicht beschreibbar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    const RunResult r = Brevanix(c.args, dir.Path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(FirstLine(r.err), c.first) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "nur_lesen/pos.rtf"));
+}
+
+TEST(Brevanix, TargetsAreTheSixRoofModulesWithTheirRoofTypes)
 {
   TempFolder dir;
   const RunResult r = Brevanix({"targets"}, dir.Path());
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "DOZA H1\nDOZA H2\nDOZA H3\nDOZA H4\nDOZA H5\nDOZA H6\n");
+  EXPECT_EQ(r.out,
+            "DOZA H1 Kehlbalkendach\nDOZA H2 Pfettendach\nDOZA H3 Sparrendach\nDOZA H4 Einzelsparren\n"
+            "DOZA H5 Gratsparren\nDOZA H6 Kehlsparren\n");
 }
 
 TEST(Brevanix, AnEmptyDocumentIsARoofOfTheModuleThatIsNotCalculated)
@@ -277,8 +361,9 @@ TEST(Brevanix, TheShippedExamplesAreTheWritersOutput)
   }
 }
 
-// Every shipped example calculates, and a second run finds it unchanged; while the roof's
-// calculation routine is missing, each stops with that message and keeps its input.
+// Every shipped example calculates, its input as it was (the examples are what the model writes:
+// a calculation changes nothing the user entered), and a second run finds it unchanged; while
+// the roof's calculation routine is missing, each stops with that message and keeps its input.
 TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
 {
   const std::vector<std::string> examples = Examples();
@@ -291,7 +376,7 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
     TempFolder dir;
     fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / name, dir / name);
     int typeBefore = -1;
-    InputFingerprint(dir / name, &typeBefore);
+    const std::string printBefore = InputFingerprint(dir / name, &typeBefore);
     seen.push_back(typeBefore);
     const RunResult first = Brevanix({"silentcalc", name}, dir.Path());
     const std::string stem = name.substr(0, name.size() - 4);
@@ -307,8 +392,18 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
     }
     EXPECT_EQ(first.status, 0) << first.out << first.err;
     EXPECT_TRUE(Contains(first.out, "brevanix: " + name + " gerechnet, Bericht " + stem + ".rtf")) << first.out;
+    EXPECT_EQ(InputFingerprint(dir / name), printBefore);
+    EXPECT_FALSE(Contains(first.err, "Hinweis")) << first.err;
     const std::string report = ReadFile(dir / (stem + ".rtf"));
     EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+    // the full calculation: system, loads and combinations are in the report
+    for (const char* heading : {"Abmessungen\\par", "Belastung\\par", "Kombinationsregeln\\par"})
+      EXPECT_TRUE(Contains(report, heading)) << heading;
+    // no header, number or text of its tables wraps in the report's font
+    for (const report_cells::Cell& cell : report_cells::TableCells(report))
+      if (cell.textMm > 0.0) {
+        EXPECT_LE(cell.textMm, cell.roomMm) << (cell.header ? "header " : "") << cell.rtf;
+      }
     // service class 1, snow and wind zone 2 as the example describes, every check passed
     EXPECT_TRUE(Contains(report, "Nutzklasse  1\\par"));
     EXPECT_TRUE(Contains(report, "Windzone: Zone 2,  Mischprofil Binnenland\\par"));
@@ -328,6 +423,82 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
   }
   std::sort(seen.begin(), seen.end());
   EXPECT_TRUE(std::equal(seen.begin(), seen.end(), std::begin(types), std::end(types)));
+}
+
+// The seven reports as an engineer reads them: LibreOffice converts each to PDF, and the rafter
+// roof's text holds its load and combination chapters and no header word cut by a line break.
+TEST(Brevanix, TheReportsOfTheExamplesConvertAndReadWhole)
+{
+  OSTREL_REQUIRE_PROGRAMS("soffice", "pdftotext");
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  const std::vector<std::string> examples = Examples();
+  for (const std::string& name : examples) {
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / name, dir / name);
+    ASSERT_EQ(Brevanix({"silentcalc", name}, dir.Path()).status, 0) << name;
+  }
+  ASSERT_EQ(std::system(OfficeConvertCommand(dir.Path(), "*.rtf").c_str()), 0);
+  for (const std::string& name : examples) {
+    const std::string pdf = name.substr(0, name.size() - 4) + ".pdf";
+    EXPECT_EQ(ReadFile(dir / pdf).rfind("%PDF-", 0), 0u) << pdf;
+  }
+  ASSERT_EQ(std::system(("cd '" + dir.Path() + "' && pdftotext sparrendach.pdf sparrendach.txt").c_str()), 0);
+  const std::string text = ReadFile(dir / "sparrendach.txt");
+  for (const char* heading : {"Abmessungen\n", "Belastung\n", "Kombinationsregeln\n", "Bemessung nach DIN EN 1995-1-1\n"})
+    EXPECT_TRUE(Contains(text, heading)) << heading;
+  // what the narrow columns made of their headers
+  for (const char* cut : {"Kragar\n", "vorhanden\n", "vorhanden e", "Ausnutz\n", "Gebrauchstauglichk\n"})
+    EXPECT_FALSE(Contains(text, cut)) << cut;
+  for (const char* whole : {"Kragarm\n", "vorhandene\n", "Gebrauchstauglichkeit\n"})
+    EXPECT_TRUE(Contains(text, whole)) << whole;
+}
+
+// A shipped example edited by hand: a key added without its kind (the kinds string left as it
+// was), misspelt "sK" for "sk". The document opens, the key reads back as text, the check lists it
+// as an entry the model does not know, and the calculation says that it dropped it.
+TEST(Brevanix, AHandEditedExampleOpensAndItsUnknownKeyIsShown)
+{
+  TempFolder dir;
+  std::string text = ReadFile((fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx").string());
+  const std::size_t last = text.find("<last ");
+  ASSERT_NE(last, std::string::npos);
+  text.insert(last + 6, "sK=\"0.85\" ");
+  dir.Write("hand.vkx", text);
+
+  const int doc = TRELM_OpenDoc((dir / "hand.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int element = TRELM_GetHandleByPath(doc, "input\\last");
+  EXPECT_EQ(TRELM_GetAttrType(element, "sK"), TRELM_TYPE_STRING);
+  EXPECT_STREQ(TRELM_GetString(element, "sK"), "0.85");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(element, "sk"), 0.85);
+  TRELM_CloseDoc(doc);
+
+  const RunResult check = Brevanix({"check", "hand.vkx"}, dir.Path());
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_TRUE(Contains(check.err, "Hinweis: unbekannter Eintrag input\\last\\sK\n")) << check.err;
+  EXPECT_FALSE(Contains(check.out, "keine Meldungen")) << check.out;
+
+  const RunResult calc = Brevanix({"silentcalc", "hand.vkx"}, dir.Path());
+  EXPECT_EQ(calc.status, 0) << calc.out << calc.err;
+  EXPECT_TRUE(Contains(calc.err, "Hinweis: Eingabe geändert:\n  input\\last\\sK: 0.85 → (fehlt)\n")) << calc.err;
+}
+
+// A load that cannot be stops the calculation with the plausibility error naming its field.
+TEST(Brevanix, ANegativeSnowLoadIsAPlausibilityError)
+{
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "schnee.vkx");
+  const int doc = TRELM_OpenDoc((dir / "schnee.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  TRELM_SetDoubleByPath(doc, "input\\last", "sk", -0.5);
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "schnee.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.err, "Fehler: Schneelast s_k < 0\n")) << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: schnee.vkx nicht gerechnet\n")) << r.out;
+  EXPECT_FALSE(fs::exists(dir / "schnee.rtf"));
 }
 
 // The shipped roofs design their connection details through the connection module: every
@@ -431,8 +602,16 @@ TEST(Brevanix, CheckFindsTheFootPointOfRaftersTooNarrowForTheCleat)
     fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "fuss.vkx");
     const int doc = TRELM_OpenDoc((dir / "fuss.vkx").c_str());
     ASSERT_NE(doc, 0);
-    // the foot point alone, in the connection-detail form
+    // the foot point alone, in the connection-detail form; the classic form's details written
+    // into the input go with it
     TRELM_SetIntByPath(doc, "input\\steu", "eipu", 0);
+    const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    for (TRELM_HANDLE h = TRELM_GetFirstChild(input); h;) {
+      const TRELM_HANDLE next = TRELM_GetNextChild(h);
+      if (std::string(TRELM_GetElementName(h)).rfind("detail_", 0) == 0)
+        TRELM_DeleteElement(h);
+      h = next;
+    }
     TRELM_SetIntByPath(doc, "input\\eipu", "first_chk", 0);
     TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
     for (const char* key : {"fuss_chk", "FusspktTyp", "fuss_edit0", "fuss_edit1"})

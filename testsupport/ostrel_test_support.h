@@ -1,10 +1,11 @@
 // Temporary folders and environment changes for the tests, undone at the end; the settings of
-// the fuzz tests.
+// the fuzz tests; the programs the rendering tests run (LibreOffice, pdftotext, pdftoppm).
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -92,4 +93,36 @@ inline unsigned long FuzzSeed(unsigned long nDefault)
   char* end = nullptr;
   const unsigned long n = text ? std::strtoul(text, &end, 10) : 0;
   return text && end != text ? n : nDefault;
+}
+
+// Whether each program is on the PATH.
+inline bool ProgramsInstalled(std::initializer_list<const char*> programs)
+{
+  for (const char* p : programs)
+    if (std::system((std::string("command -v ") + p + " >/dev/null 2>&1").c_str()) != 0)
+      return false;
+  return true;
+}
+
+// A test that renders through LibreOffice (soffice) or reads its output with poppler's tools
+// skips without them, except under CI (the variable CI set), where it fails: there the set-up
+// installs them, so the rendering checks always run.
+#define OSTREL_REQUIRE_PROGRAMS(...)                                                             \
+  do {                                                                                           \
+    if (!ProgramsInstalled({__VA_ARGS__})) {                                                     \
+      if (std::getenv("CI"))                                                                     \
+        FAIL() << "needed under CI and not installed: " #__VA_ARGS__;                            \
+      GTEST_SKIP() << "not installed: " #__VA_ARGS__;                                            \
+    }                                                                                            \
+  } while (0)
+
+// The command that converts the files (names or patterns, relative to the folder) to the format
+// in the folder, quietly, with a LibreOffice profile of its own below the folder, so that tests
+// may convert at the same time.
+inline std::string OfficeConvertCommand(const std::string& folder, const std::string& files,
+                                        const std::string& format = "pdf")
+{
+  return "cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
+         "/.office-profile --headless --convert-to " + format + " --outdir '" + folder + "' " + files +
+         " >/dev/null 2>&1";
 }

@@ -81,6 +81,7 @@ int C1DachInput::Init()
       m_Quer[s].m_Werte[i] = 0.0;
   }
   freeText.Empty();
+  posDesc.Empty();
   nPage = 1;
   // a second Init creates fresh design objects instead of leaking the first ones
   ReleaseObjects();

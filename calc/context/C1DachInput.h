@@ -261,6 +261,7 @@ public:
   double m_dT = 1.0;  // notch depth, cm
   double m_dFrei = 0.0;
   CString freeText;
+  CString posDesc;  // the position's description, in the report's page header
   int nPage = 1;
   // 3 output switches
   AusgDef m_Ausg;

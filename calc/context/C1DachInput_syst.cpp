@@ -34,6 +34,7 @@ int C1DachInput::ReadInput()
   if (!m_hInput)
     Fail(m_pOstrel, "In xml-Eingabedatei input-Knoten nicht vorhanden");
   freeText = Str(m_hInput, "freeText");
+  posDesc = Str(m_hInput, "posDesc");
   nPage = TRELM_GetInt(m_hInput, "nPage");
   return 1;
 }

@@ -142,14 +142,11 @@ TEST(C1PlotEmf, SamplePictureIsACompleteMetafileWithLabelsAndBitmaps)
   EXPECT_TRUE(again != 0);
   DeleteEnhMetaFile(again);
 
-  // LibreOffice, when installed, converts it.
-  if (std::system("command -v soffice >/dev/null 2>&1") == 0)
+  // LibreOffice, when installed (and always under CI), converts it.
+  if (ProgramsInstalled({"soffice"}) || std::getenv("CI"))
   {
     TempFolder tmp;
-    const std::string cmd = "soffice -env:UserInstallation=file://" + tmp.Path() +
-                            "/profile --headless --convert-to pdf --outdir '" + tmp.Path() + "' '" + path +
-                            "' >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(std::system(OfficeConvertCommand(tmp.Path(), "'" + path + "'").c_str()), 0);
     EXPECT_TRUE(std::filesystem::exists(tmp / "plot_core.pdf"));
   }
 }

@@ -94,7 +94,7 @@ CString C1RTFX::LockedFileText(const CString& path) const
   return FormatChecked(format, {SWert(path)});
 }
 
-bool C1RTFX::rtf_open(int nPage, const char* freeText)
+bool C1RTFX::rtf_open(int nPage, const char* freeText, const char* posDesc)
 {
   if (m_iOpen > 0)
     return false;
@@ -132,8 +132,11 @@ bool C1RTFX::rtf_open(int nPage, const char* freeText)
     m_pOstrel->RaiseError("rtf_open: Titel zu lang (max=63)");
 
   std::string block;
-  for (const CString& entry : {"Name=Velk-" + prog, "Version=V " + version, "Titel= " + desc,
-                               "@T=" + CString(freeText)}) {
+  std::vector<CString> entries{"Name=Velk-" + prog, "Version=V " + version, "Titel= " + desc,
+                               "@T=" + CString(freeText)};
+  if (posDesc && *posDesc)
+    entries.push_back("Position=" + CString(posDesc));
+  for (const CString& entry : entries) {
     block += static_cast<const char*>(entry);
     block += '\0';
   }

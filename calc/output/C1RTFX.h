@@ -57,7 +57,8 @@ public:
   C1RTFX& operator=(const C1RTFX&) = delete;
 
   // the report
-  bool rtf_open(int nPage, const char* freeText);
+  // posDesc, the position's description, goes into the page header beside the free text.
+  bool rtf_open(int nPage, const char* freeText, const char* posDesc = "");
   bool WriteAnmerkung(const char* key, int nBefore, int nAfter);
   int WriteLeer(int n);
   bool Close(int flag);  // false without an open report or when the file was not written

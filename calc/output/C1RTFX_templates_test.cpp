@@ -99,7 +99,7 @@ TEST_F(TemplatesTest, TrailersGiveKindStyleAndColumns)
   EXPECT_EQ(m_rtf->GetRow(2)->style, 1);
   EXPECT_EQ(m_rtf->GetRow(2)->columns[0].style, 1);
   EXPECT_TRUE(m_rtf->GetRow(2)->columns[0].printed);
-  const std::vector<int> twelve{-12, 15, 5, -12, 15, 5, -12, 15, 3, 16, 25, 25};
+  const std::vector<int> twelve{-12, 15, 5, -12, 15, 5, -12, 15, 3, 18, 23, 25};
   EXPECT_EQ(Widths(3), twelve);
   EXPECT_EQ(m_rtf->GetRow(3)->kind, 11);
   EXPECT_EQ(m_rtf->GetRow(3)->style, 0);

@@ -1,5 +1,9 @@
 #include "korvel_strings.h"
 
+#include "C1RTFX.h"
+#include "C1RTFX_test_support.h"
+#include "report_cells.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,4 +76,55 @@ TEST(KorvelStrings, RowNumbersEqualThePlaceInTheBlock)
     EXPECT_GE(z, 1u) << id;
     EXPECT_EQ(line[z - 1], ' ') << "id " << id << ": blanks between body and trailer";
   }
+}
+
+// Every header cell of the report's tables fits its column on one line in the report's font
+// (bold 10 pt), the unit on a line of its own where a template breaks before it: no header word is
+// cut. (Values and texts are looked at in the reports of the shipped examples.)
+class KorvelTemplates : public rtfx_test::RtfxFixture
+{
+};
+
+TEST_F(KorvelTemplates, EveryHeaderCellFitsItsColumn)
+{
+  MakeRun();
+  UseRecording();
+  C1RTFX rtf(m_ostrel.get());
+  int headers = 0;
+  for (const Block& b : kBlocks) {
+    rtf.Liesformat(b.first, b.n);
+    for (int k = 1; k <= b.n; ++k) {
+      const C1RTFX::SZeilen* row = rtf.GetRow(k);
+      if (!row || (row->kind != 11 && row->kind != 13) || row->style != 1 || row->columns.empty())
+        continue;
+      std::string body(rtf.GetSlot(k));
+      body = body.substr(0, body.find("#Z"));
+      std::vector<std::string> cells;
+      for (std::size_t at = 0;;) {
+        const std::size_t bar = body.find('|', at);
+        // blanks around a cell are trimmed when it is written
+        std::string cell = body.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+        cell.erase(0, cell.find_first_not_of(' '));
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        cells.push_back(cell);
+        if (bar == std::string::npos)
+          break;
+        at = bar + 1;
+      }
+      double total = 0.0;
+      for (std::size_t c = 0; c < row->columns.size(); ++c)
+        total += std::abs(row->columns[c].width);
+      // the page's text width, 210 mm less the margins of 25 and 20 mm, and the rows' gap
+      EXPECT_LE(total, 165.0 + report_cells::kCellGapMm / 2) << "id " << b.first + k - 1;
+      for (std::size_t c = 0; c < cells.size() && c < row->columns.size(); ++c) {
+        if (cells[c].empty() || cells[c].find('%') != std::string::npos)
+          continue;  // a gap, or a value, seen in the reports
+        const double room = std::abs(row->columns[c].width) - report_cells::kCellGapMm;
+        const double text = report_cells::CellWidthMm(cells[c], true);
+        EXPECT_LE(text, room) << "id " << b.first + k - 1 << ", column " << c + 1 << ": \"" << cells[c] << "\"";
+        ++headers;
+      }
+    }
+  }
+  EXPECT_GT(headers, 0);  // the loop found the tables
 }

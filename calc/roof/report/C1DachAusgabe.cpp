@@ -15,7 +15,7 @@ C1DachAusgabe::C1DachAusgabe(int iArt, C1Ostrel& ostrel, C1RTFX& rtf, C1Dach& da
 
 int C1DachAusgabe::OpenRtf()
 {
-  m_Rtf.rtf_open(m_Input.nPage, m_Input.freeText);
+  m_Rtf.rtf_open(m_Input.nPage, m_Input.freeText, m_Input.posDesc);
   // the table has no ids below 21: every slot is empty before the first section
   m_Rtf.Liesformat(1, 10);
   return 1;

@@ -880,7 +880,7 @@ TEST_F(RoofReportResultsTest, ReactionAndUpliftTablesOfACalculatedMember)
   EXPECT_TRUE(Has("Auflagerreaktionen (charakteristisch)"));
   EXPECT_TRUE(Has("(5) = zugehöriges KLED = 'kurz/sehr kurz'"));
   EXPECT_TRUE(Has("(6) = zugehöriges KLED = 'sehr kurz'"));
-  EXPECT_TRUE(Has("min Ah [kN/m]"));  // reactions per metre of the spacing
+  EXPECT_TRUE(Has("min Ah\\line [kN/m]"));  // reactions per metre of the spacing, the unit below
   EXPECT_FALSE(Has("ständige Lasten"));  // the groups per action are off
   EXPECT_EQ(Count("\\qc A"), 1);          // the name in the support's first row only
   EXPECT_EQ(Count("\\qc B"), 1);

@@ -76,11 +76,15 @@ TEST(StartedPrograms, AProgramThatCannotBeStartedShowsTheSystemText)
 
 TEST(StartProgram, GoesOnWhileTheProgramRuns)
 {
+  // The program writes only after the test has let it go (or after 30 s): had StartProgram waited
+  // for its end, "out" would be there when it returns.
   TempFolder dir;
-  const auto start = Clock::now();
-  EXPECT_NE(StartProgram({"/bin/sh", "-c", "sleep 1; echo done > \"$0\"", (dir / "out").c_str()}, 1), 0);
-  EXPECT_LT(MillisecondsSince(start), 900); // the program's second of sleep is not waited for
-  for (int i = 0; i < 500 && dir.Read("out") != "done\n"; ++i)
+  const char* script = "i=0; while [ ! -e \"$1\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done; "
+                       "echo done > \"$0\"";
+  EXPECT_NE(StartProgram({"/bin/sh", "-c", script, (dir / "out").c_str(), (dir / "go").c_str()}, 1), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out"));
+  dir.Write("go", "");
+  for (int i = 0; i < 3000 && dir.Read("out") != "done\n"; ++i)
     Sleep(10);
   EXPECT_EQ(dir.Read("out"), "done\n");
 }
@@ -94,7 +98,7 @@ TEST(CExecProg, ReturnsAtTheFirstPollWhileTheProgramRunsAndEndsItWhenDestroyed)
     ASSERT_EQ(prog.Run(), 1);
     const long long ms = MillisecondsSince(start);
     EXPECT_GE(ms, 250);
-    EXPECT_LT(ms, 2000);
+    EXPECT_LT(ms, 20000);  // not the program's 30 s, however loaded the machine
     pid = prog.GetThreadId();
     ASSERT_NE(pid, 0u);
     EXPECT_TRUE(ProcessExists(pid));

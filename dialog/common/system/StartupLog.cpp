@@ -4,12 +4,23 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "toolbox_folders.h"
 
 namespace
 {
 constexpr int kAttempts = 10;
 constexpr DWORD kRetryPause = 20; // ms
+
+// Moves a full trace aside (rename replaces an older ".1" at once); a failure leaves the file to
+// grow until the next line tries again.
+void RotateWhenFull(const CString& path)
+{
+  struct stat st{};
+  if (::stat(path, &st) == 0 && st.st_size >= StartupLog::kMaxBytes)
+    std::rename(path, path + ".1");
+}
 }
 
 StartupLog::StartupLog() : m_strPath(GetInstallRootDir() + "/startup.log")
@@ -32,6 +43,7 @@ void StartupLog::Write(LPCTSTR pszText)
 {
   CString path = m_strPath;
   path.Replace('\\', '/');
+  RotateWhenFull(path);
   for (int i = 0; i < kAttempts; ++i)
   {
     // Append mode: every line lands at the end even with other writers of the same file.

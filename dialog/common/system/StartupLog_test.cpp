@@ -35,6 +35,37 @@ TEST(StartupLog, AppendsOneStampedLinePerWrite)
   EXPECT_TRUE(std::regex_match(text, lines)) << text;
 }
 
+// At 1 MB the trace is moved to "startup.log.1" (an older one replaced) and a new one begun.
+TEST(StartupLog, AFullTraceIsMovedAsideAndANewOneBegun)
+{
+  struct Case
+  {
+    long bytes;
+    bool moved;
+  };
+  for (const Case& c : {Case{StartupLog::kMaxBytes - 1, false}, Case{StartupLog::kMaxBytes, true},
+                        Case{StartupLog::kMaxBytes + 5000, true}}) {
+    SCOPED_TRACE(c.bytes);
+    TempFolder dir;
+    const std::string old(static_cast<std::size_t>(c.bytes), 'x');
+    dir.Write("startup.log", old);
+    dir.Write("startup.log.1", "older trace\n");
+    StartupLog log((dir / "startup.log").c_str());
+    log.Write("neu");
+    const std::string now = dir.Read("startup.log");
+    if (c.moved) {
+      EXPECT_EQ(dir.Read("startup.log.1"), old);
+      EXPECT_EQ(now.front(), '[');
+      EXPECT_NE(now.find("] neu\n"), std::string::npos);
+      EXPECT_LT(now.size(), 100u);
+    } else {
+      EXPECT_EQ(dir.Read("startup.log.1"), "older trace\n");
+      EXPECT_EQ(now.substr(0, old.size()), old);
+      EXPECT_EQ(now.size(), old.size() + 33u);  // stamp of 28, blank, "neu", end of line
+    }
+  }
+}
+
 TEST(StartupLog, WindowsSeparatorsInThePath)
 {
   TempFolder dir;

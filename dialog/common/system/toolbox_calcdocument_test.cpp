@@ -1,6 +1,7 @@
 #include "toolbox_calcdocument.h"
 
 #include "CRegSettings.h"
+#include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -246,11 +247,7 @@ TEST_F(CalcDocument, ConvertedByTheOfficeWhenTheSuiteHelperIsMissing)
     GTEST_SKIP() << "no PATH";
   fs::remove(m_dir / "bin" / "ravlin");
   ::setenv("PATH", (std::string((m_dir / "bin").c_str()) + ":" + *m_oldPath).c_str(), 1);
-  bool bOffice = false;
-  for (const char* folder : {"/usr/bin", "/usr/local/bin"})
-    bOffice = bOffice || fs::exists(fs::path(folder) / "soffice");
-  if (!bOffice)
-    GTEST_SKIP() << "LibreOffice is not installed";
+  OSTREL_REQUIRE_PROGRAMS("soffice");
   ConvertRtfToPdf(m_report.c_str(), false);
   const fs::path pdf = m_dir / "Pos 1 'Dach'" / "Dach Pos1.pdf";
   ASSERT_TRUE(fs::exists(pdf));

@@ -31,12 +31,24 @@ int ShowMessage(LPCTSTR caption, LPCTSTR text, UINT style)
   return MessageBoxA(0, text, caption, style);
 }
 
-StopWatch::StopWatch()
+namespace
 {
-  struct timespec now;
+struct timespec ReadClock()
+{
+  struct timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  seconds = static_cast<std::int64_t>(now.tv_sec);
-  milliseconds = static_cast<std::int32_t>(now.tv_nsec / 1000000);
+  return now;
+}
+}  // namespace
+
+StopWatch::StopWatch() : StopWatch(ReadClock())
+{
+}
+
+StopWatch::StopWatch(const struct timespec& reading)
+    : seconds(static_cast<std::int64_t>(reading.tv_sec)),
+      milliseconds(static_cast<std::int32_t>(reading.tv_nsec / 1000000))
+{
 }
 
 StopWatch::StopWatch(std::int64_t nSeconds, std::int32_t nMilliseconds) : seconds(nSeconds), milliseconds(nMilliseconds)

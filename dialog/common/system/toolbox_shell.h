@@ -6,6 +6,7 @@
 #include <afx.h>
 
 #include <cstdint>
+#include <ctime>
 
 // Opens the install root (or program folder) followed by "/" and the name with the shell verb
 // "open" (see ShellExecuteA); the result is not checked, as the shell reports what it can't do.
@@ -19,9 +20,11 @@ int ShowMessage(LPCTSTR caption, LPCTSTR text, UINT style);
 // Both fields come from one reading of the clock, so they always belong to the same instant.
 struct StopWatch
 {
-  // A stamp of the current time.
+  // A stamp of the current time (CLOCK_REALTIME).
   StopWatch();
   StopWatch(std::int64_t nSeconds, std::int32_t nMilliseconds);
+  // The stamp of one clock reading.
+  explicit StopWatch(const struct timespec& reading);
 
   std::int64_t seconds;       // s
   std::int32_t milliseconds;  // ms, 0 to 999

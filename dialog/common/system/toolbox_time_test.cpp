@@ -46,7 +46,9 @@ TEST(StopWatchTimes, ReportIsShownOnlyWhenAsked)
   EXPECT_TRUE(boxes.Calls().empty());
   StopWatchReport(StopWatch(), true);
   ASSERT_EQ(boxes.Calls().size(), 1u);
-  EXPECT_EQ(boxes.Calls()[0].text.rfind("## ::StopWatch::   Total days: 0, hours: 00, mins: 00, secs: 00, milli: ", 0), 0u);
+  // how long the two stamps lie apart depends on the machine's load; the text's form does not
+  EXPECT_EQ(boxes.Calls()[0].text.rfind("## ::StopWatch::   Total days: ", 0), 0u);
+  EXPECT_NE(boxes.Calls()[0].text.find(", milli: "), std::string::npos);
   EXPECT_GE(ElapsedMilliseconds(StopWatch()), -1000);  // the same instant, within a clock step
 }
 

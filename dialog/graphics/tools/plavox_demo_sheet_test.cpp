@@ -18,8 +18,6 @@ std::uint32_t U32(const std::string& b, std::size_t at)
   return v;
 }
 
-bool HaveOffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
-
 // Runs the built tool into the folder; true when it wrote everything.
 bool WriteSheets(const TempFolder& dir)
 {
@@ -35,6 +33,7 @@ void ExpectEmfHeader(const std::string& emf)
   EXPECT_EQ(U32(emf, 0), 1u);           // EMR_HEADER
   EXPECT_EQ(U32(emf, 40), 0x464D4520u); // " EMF"
 }
+
 } // namespace
 
 TEST(PlavoxDemoSheet, WritesTheSheetOfLoads)
@@ -46,11 +45,8 @@ TEST(PlavoxDemoSheet, WritesTheSheetOfLoads)
   const std::string svg = dir.Read("demo_loads.svg");
   EXPECT_NE(svg.find(">Beschriftungsreihen</text>"), std::string::npos);
   EXPECT_FALSE(dir.Read("demo_2d.emf").empty());
-  if (!HaveOffice())
-    GTEST_SKIP() << "LibreOffice is not installed";
-  const std::string convert = "cd '" + dir.Path() + "' && HOME='" + dir.Path() +
-                              "' soffice --headless --convert-to pdf demo_loads.emf >/dev/null 2>&1";
-  ASSERT_EQ(std::system(convert.c_str()), 0);
+  OSTREL_REQUIRE_PROGRAMS("soffice");
+  ASSERT_EQ(std::system(OfficeConvertCommand(dir.Path(), "demo_loads.emf").c_str()), 0);
   EXPECT_EQ(dir.Read("demo_loads.pdf").substr(0, 5), "%PDF-");
 }
 

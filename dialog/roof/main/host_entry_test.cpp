@@ -424,10 +424,12 @@ TEST_F(HostEntry, GetDataWritesOnlyTheDialogsOwnDocument)
   ASSERT_NE(Create(), nullptr);
   const int doc = Position("a.vkx");
   const int other = Position("b.vkx");
+  const std::string otherDesc = TRELM_GetString(TRELM_GetHandleByPath(other, "input"), "posDesc");
   ASSERT_EQ(SetDialogData(dlg, doc), 1);
   dlg->m_Data.m_strPosDesc = "neu";
   EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", other}}), 1);
-  EXPECT_STREQ(TRELM_GetString(TRELM_GetHandleByPath(other, "input"), "posDesc"), "");
+  EXPECT_EQ(TRELM_GetString(TRELM_GetHandleByPath(other, "input"), "posDesc"), otherDesc);
+  EXPECT_NE(otherDesc, "neu");
   EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
   EXPECT_STREQ(TRELM_GetString(TRELM_GetHandleByPath(doc, "input"), "posDesc"), "neu");
 

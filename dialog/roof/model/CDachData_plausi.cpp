@@ -76,6 +76,7 @@ private:
                      int& nInter);
   void CheckCollarBeam(int k);
   void CheckLoads();
+  void CheckLoadValues();
   void CheckSections();
   void CheckWidths();
   void CheckReinforcements();
@@ -90,6 +91,18 @@ private:
   CPlauCtrlV2& plau;
   int nFoot = 0, nRidge = 0, nInterLeft = 0, nInterRight = 0;
 };
+
+// The message for a load value that cannot be, or an empty text: no finite number (a hand-edited
+// document, a formula gone wrong), or negative where the field has no direction of its own.
+CString ImpossibleLoad(const CDouble& value, const CString& strName, bool bSigned)
+{
+  const double v = value.GetValue();
+  if (!std::isfinite(v))
+    return strName + Tr(" ist keine Zahl");
+  if (!bSigned && v < 0.0)
+    return strName + " < 0";
+  return CString();
+}
 
 void SpacingMessages(std::vector<double> positions, const std::function<void()>& add)
 {
@@ -145,11 +158,55 @@ void CRoofCheck::CheckCollarBeam(int k)
   SpacingMessages(positions, [&] { Add(E, BeamText(k, ": Lager müssen min. 10cm auseinander liegen"), 2); });
 }
 
+void CRoofCheck::CheckLoadValues()
+{
+  const DACH_SystType& s = r.m_Syst;
+  const DACH_LastType& l = r.m_Last;
+  auto atGrid = [&](const CDouble& v, const CString& name, bool bSigned, int nGrid, int nRow, int nCol) {
+    const CString text = ImpossibleLoad(v, name, bSigned);
+    if (!text.IsEmpty())
+      Add(E, text, 3, nGrid, nRow, nCol);
+  };
+  auto atButton = [&](const CDouble& v, const CString& name, bool bSigned, int nButton) {
+    const CString text = ImpossibleLoad(v, name, bSigned);
+    if (!text.IsEmpty())
+      AddButton(E, text, 3, nButton);
+  };
+  atButton(l.sk, Tr("Schneelast s_k"), false, BUTTON_SNOWWIND);
+  atButton(l.q, Tr("Böengeschwindigkeitsdruck q"), false, BUTTON_SNOWWIND);
+  // negative self-weights have their own message below ("Kein Eigengewicht angegeben")
+  const CString left = Tr("Linker Sparren: "), right = Tr("Rechter Sparren: ");
+  if (s.bauteil[0].exist) {
+    atGrid(l.g_l, left + Tr("Eigengewicht"), true, GRID_ROOFLOADS, 1, 3);
+    for (int i = 0; i < 7; ++i)
+      atGrid(l.ga_l[i], left + Tr("Ausbaulast Feld ") + FormatNumber(i + 1, 0), false, GRID_ROOFLOADS, -1, 3);
+    atGrid(l.ga_krag_lu, left + Tr("Ausbaulast Kragarm unten"), false, GRID_ROOFLOADS, -1, 3);
+    atGrid(l.ga_krag_lo, left + Tr("Ausbaulast Kragarm oben"), false, GRID_ROOFLOADS, -1, 3);
+  }
+  if (s.bauteil[1].exist) {
+    atGrid(l.g_r, right + Tr("Eigengewicht"), true, GRID_ROOFLOADS, 1, 4);
+    for (int i = 0; i < 7; ++i)
+      atGrid(l.ga_r[i], right + Tr("Ausbaulast Feld ") + FormatNumber(i + 1, 0), false, GRID_ROOFLOADS, -1, 4);
+    atGrid(l.ga_krag_ru, right + Tr("Ausbaulast Kragarm unten"), false, GRID_ROOFLOADS, -1, 4);
+  }
+  for (int k = 1; k <= 2; ++k)
+    if (s.bauteil[k + 1].exist) {
+      atGrid(k == 1 ? l.g_K1 : l.g_K2, BeamText(k, ": Eigengewicht"), true, GRID_COLLARLOADS, 1, k + 1);
+      atGrid(k == 1 ? l.q_K1 : l.q_K2, BeamText(k, ": Nutzlast"), false, GRID_COLLARLOADS, -1, k + 1);
+    }
+  // the values of additional loads carry their direction in their sign
+  for (const DACH_ZusatzLastType& z : l.zusatz) {
+    atButton(z.qa, Tr("Zusatzlast: Lastwert qa"), true, BUTTON_ADDITIONAL);
+    atButton(z.qe, Tr("Zusatzlast: Lastwert qe"), true, BUTTON_ADDITIONAL);
+  }
+}
+
 void CRoofCheck::CheckLoads()
 {
   const DACH_SystType& s = r.m_Syst;
   const DACH_LastType& l = r.m_Last;
   const int type = r.m_Steu.dachtyp;
+  CheckLoadValues();
   if (s.bauteil[0].exist && l.g_l.GetValue() <= 0.0)
     Add(E, Tr("Linker Sparren: Kein Eigengewicht angegeben"), 3, GRID_ROOFLOADS, 1, 3);
   if (s.bauteil[1].exist && l.g_r.GetValue() <= 0.0)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -279,6 +280,68 @@ TEST(RoofPlausibility, EachFaultGivesItsMessage)
     EXPECT_EQ(m.nRow, c.row);
     EXPECT_EQ(m.nCol, c.col);
     EXPECT_EQ(bOK, r.plau.CountKind(E) == 0);
+  }
+}
+
+// A load that cannot be is an error naming its field: negative where the field has no direction,
+// or no finite number at all; additional loads keep their sign (it gives their direction).
+TEST(RoofPlausibility, ALoadThatCannotBeIsAnErrorNamingItsField)
+{
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  struct Case
+  {
+    int type;
+    std::function<void(CDachData&)> fault;
+    std::string text;  // empty: no message
+    int tab, row, col;
+  };
+  const Case cases[] = {
+      {3, [](CDachData& d) { d.m_Last.sk.SetValue(-0.5); }, "Schneelast s_k < 0", 3, -1, -1},
+      {3, [nan](CDachData& d) { d.m_Last.sk.SetValue(nan); }, "Schneelast s_k ist keine Zahl", 3, -1, -1},
+      {3, [](CDachData& d) { d.m_Last.q.SetValue(-0.1); }, "Böengeschwindigkeitsdruck q < 0", 3, -1, -1},
+      {3, [inf](CDachData& d) { d.m_Last.g_l.SetValue(inf); }, "Linker Sparren: Eigengewicht ist keine Zahl", 3, 1, 3},
+      {3, [](CDachData& d) { d.m_Last.ga_r[2].SetValue(-0.2); }, "Rechter Sparren: Ausbaulast Feld 3 < 0", 3, -1, 4},
+      {3, [](CDachData& d) { d.m_Last.ga_krag_lu.SetValue(-0.2); }, "Linker Sparren: Ausbaulast Kragarm unten < 0", 3,
+       -1, 3},
+      {3, [](CDachData& d) { d.m_Last.q_K1.SetValue(-1.0); }, "Kehlbalken 1: Nutzlast < 0", 3, -1, 2},
+      {1, [](CDachData& d) {
+         d.m_Syst.bauteil[2].exist = true;
+         d.m_Syst.bauteil[2].h.SetValue(2.0);
+         d.m_Last.g_K1.SetValue(0.3);
+         d.m_Last.q_K1.SetValue(-1.0);
+       },
+       "Holzbalkendecke 1: Nutzlast < 0", 3, -1, 2},
+      {3,
+       [nan](CDachData& d) {
+         DACH_ZusatzLastType z;
+         z.bauteil = 1;
+         z.xa.SetValue(1.0);
+         z.xl.SetValue(1.0);
+         z.qa.SetValue(nan);
+         z.qe.SetValue(-1.0);  // against the direction given: allowed
+         d.m_Last.zusatz.push_back(z);
+       },
+       "Zusatzlast: Lastwert qa ist keine Zahl", 3, -1, -1},
+      // a member that is not there is not looked at: the single rafter has no right one
+      {0, [](CDachData& d) { d.m_Last.ga_r[0].SetValue(-1.0); }, "", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SoundRoof r(c.type);
+    c.fault(r.d);
+    const bool bOK = r.Check();
+    if (c.text.empty()) {
+      EXPECT_TRUE(bOK) << Joined(r.Texts());
+      continue;
+    }
+    EXPECT_FALSE(bOK);
+    EXPECT_EQ(r.Count(c.text), 1) << Joined(r.Texts());
+    const CPlauCtrlV2::CPlauMessage m = r.Find(c.text);
+    EXPECT_EQ(m.nKind, E);
+    EXPECT_EQ(m.nPageId, c.tab);
+    EXPECT_EQ(m.nRow, c.row);
+    EXPECT_EQ(m.nCol, c.col);
+    EXPECT_EQ(r.Count("Zusatzlast: Lastwert qe < 0"), 0);
   }
 }
 

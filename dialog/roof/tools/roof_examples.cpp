@@ -1,5 +1,7 @@
 // roof_examples: writes the shipped roof examples, one position document per roof type, with the
 // roof data model's own writer, into the given folder (the source tree's examples/ is its output).
+// Each is written, read back through the model and written again until its input no longer
+// changes, so that a calculation finds the example as the model writes it.
 #include "CDachData.h"
 #include "HipRafterSketchRecords.h"
 #include "RoofSketchRecords.h"
@@ -25,6 +27,7 @@ struct Support
 struct Example
 {
   const char* file;
+  const char* description;  // the position's description ("posDesc")
   int roofType;
   double l, alpha, lku;  // span m, pitch degrees, lower cantilever m
   double collarDrop;     // collar beam below the ridge, m (0: none)
@@ -98,15 +101,18 @@ void SetCommon(CDachData& d)
   d.m_Last.windBauH = 8.0;
   d.m_Last.windHausL = 12.0;
   d.m_Last.windHausB = 10.0;
-  // the output "optimal" with the loads chapter (snow and wind zones, velocity pressure): the
-  // user's own choice
+  // the output "optimal" with the system, the loads and the combinations switched on: the full
+  // calculation, as an engineer files it (the user's own choice)
   d.m_Ausg = d.m_Vorgabe[2];
+  d.m_Ausg.protSyst = 1;
   d.m_Ausg.protLast = 1;
+  d.m_Ausg.protKomb = 1;
   d.m_Ausg.vorgabe = 0;
 }
 
 void SetExample(CDachData& d, const Example& e)
 {
+  d.m_strPosDesc = e.description;
   d.m_Steu.dachtyp = e.roofType;
   DACH_SystType& s = d.m_Syst;
   if (e.roofType <= 4) {
@@ -223,21 +229,54 @@ std::vector<Example> Examples()
   const Support ridgeFree{1, 2, 5.0, 0, 0, ""};
   const Support footL{1, 1, 0.0, 1, 1, ""}, footR{2, 1, 0.0, 1, 1, ""};
   return {
-      {"einzelsparren.vkx", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {footL, {1, 2, 4.0, 1, 0, ""}}},
-      {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
+      {"einzelsparren.vkx", "Pos. 1 Einzelsparren 4,0 m, 30°", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0,
+       {footL, {1, 2, 4.0, 1, 0, ""}}},
+      {"pfettendach.vkx", "Pos. 2 Pfettendach 5,0 m, 30°", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
        {{1, 1, 0.0, 1, 1, "A"}, {1, 3, 2.5, 1, 0, "B"}, {1, 2, 5.0, 1, 0, "C"}, {2, 1, 0.0, 1, 1, "D"},
         {2, 3, 2.5, 1, 0, "E"}, {2, 2, 5.0, 1, 0, "F"}},
        true, false, true, true, true, true},
-      {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, ridgeFree, footR}, true, false, true},
-      {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, ridgeFree, footR},
-       true, true, true},
-      {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, ridgeFree, footR},
-       true, true, true},
-      {"gratsparren.vkx", 5, 0, 0, 0, 0, 10, 28, 0, 0, {{5, 1, 0.0, 1, 1, ""}, {5, 2, 4.0, 1, 0, ""}}, false,
-       false, true},
-      {"kehlsparren.vkx", 6, 0, 0, 0, 0, 14, 30, 0, 0, {{6, 1, 0.0, 1, 1, "A"}, {6, 2, 4.0, 1, 0, "B"}}, false,
-       false, true},
+      {"sparrendach.vkx", "Pos. 3 Sparrendach 5,0 m, 30°", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0,
+       {footL, ridgeFree, footR}, true, false, true},
+      {"kehlbalkendach_verschieblich.vkx", "Pos. 4 Kehlbalkendach verschieblich 5,0 m, 45°", 3, 5.0, 45, 0.5, 2.0,
+       8, 20, 8, 16, {footL, ridgeFree, footR}, true, true, true},
+      {"kehlbalkendach_unverschieblich.vkx", "Pos. 5 Kehlbalkendach unverschieblich 5,0 m, 45°", 4, 5.0, 45, 0.5,
+       2.0, 8, 20, 8, 16, {footL, ridgeFree, footR}, true, true, true},
+      {"gratsparren.vkx", "Pos. 6 Gratsparren 4,0 m", 5, 0, 0, 0, 0, 10, 28, 0, 0,
+       {{5, 1, 0.0, 1, 1, ""}, {5, 2, 4.0, 1, 0, ""}}, false, false, true},
+      {"kehlsparren.vkx", "Pos. 7 Kehlsparren 4,0 m", 6, 0, 0, 0, 0, 14, 30, 0, 0,
+       {{6, 1, 0.0, 1, 1, "A"}, {6, 2, 4.0, 1, 0, "B"}}, false, false, true},
   };
+}
+
+// Reads the document back through the model and writes it again, with the derived support
+// positions the calculation's check puts in, until its input stays as it is (the reader settles
+// what the writer left to it, such as the load-combination tables of the standard); false when it
+// does not settle.
+bool WriteFixedPoint(int doc)
+{
+  std::string last;
+  for (int round = 0; round < 4; ++round) {
+    unsigned char print[TRELM_FINGERPRINT_SIZE] = {};
+    TRELM_GetFingerPrint(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), print);
+    const std::string now(reinterpret_cast<const char*>(print), sizeof print);
+    if (now == last)
+      return true;
+    last = now;
+    CDachData again;
+    again.ReadData(doc);
+    again.ComputeCollarBeamLengths();
+    again.UpdateSupportPositions();
+    again.DistributeSupports();
+    again.m_hDoc = doc;
+    // Written twice, as the calculation does (its check writes once, the calculation again):
+    // the connection details of the classic form set the purlins' sections in the model as they
+    // are written, and the second write carries them into the single points.
+    const bool written = again.WriteDocument(doc) && again.WriteDocument(doc);
+    again.m_hDoc = 0;
+    if (!written)
+      return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -261,7 +300,7 @@ int main(int argc, char** argv)
     d.m_hDoc = doc;
     const bool written = d.WriteDocument(doc);
     d.m_hDoc = 0;
-    if (!written || !TRELM_SaveDocAs(doc, path.c_str())) {
+    if (!written || !WriteFixedPoint(doc) || !TRELM_SaveDocAs(doc, path.c_str())) {
       std::fprintf(stderr, "roof_examples: %s nicht geschrieben\n", path.c_str());
       status = 1;
     }

@@ -37,10 +37,6 @@ void SmallDrawing(CPlavoxModel2D& m)
            PlavoxArgs().Double(0).Double(0).Double(0).Double(0.4).Double(-1).Double(0).Double(0).Long(TRUE));
 }
 
-bool HaveOffice()
-{
-  return std::system("command -v soffice >/dev/null 2>&1") == 0;
-}
 } // namespace
 
 TEST(PlavoxRender, SaveEmfWritesACompleteMetafile)
@@ -61,15 +57,12 @@ TEST(PlavoxRender, SaveEmfWritesACompleteMetafile)
 
 TEST(PlavoxRender, EmfOfASmallDrawingConvertsWithLibreOffice)
 {
-  if (!HaveOffice())
-    GTEST_SKIP() << "LibreOffice is not installed";
+  OSTREL_REQUIRE_PROGRAMS("soffice");
   TempFolder dir;
   CPlavoxModel2D m;
   SmallDrawing(m);
   ASSERT_EQ(m.Invoke(kP2SaveEmf, PlavoxArgs().Text((dir / "small.emf").c_str())), 1.0);
-  const std::string command = "cd '" + dir.Path() + "' && HOME='" + dir.Path() +
-                              "' soffice --headless --convert-to pdf small.emf >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(std::system(OfficeConvertCommand(dir.Path(), "small.emf").c_str()), 0);
   const std::string pdf = dir.Read("small.pdf");
   ASSERT_GT(pdf.size(), 200u);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");

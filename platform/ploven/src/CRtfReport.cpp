@@ -72,6 +72,7 @@ CRtfReport::Header CRtfReport::ParseHeaderBlock(const char* block)
     else if (SameKey(key, "Titel")) h.titel = value;
     else if (SameKey(key, "Version")) h.version = value;
     else if (SameKey(key, "@T")) h.freeText = value;
+    else if (SameKey(key, "Position")) h.position = value;
   }
   return h;
 }
@@ -274,6 +275,9 @@ void CRtfReport::AppendHeader(std::string& out) const
   AppendRtfText(out, m_header.version);
   out += "\\par\n";
   out += line + "\\tqr\\tx" + std::to_string(kTextWidth) + "\\brdrb\\brdrs\\brdrw10\\brsp40 ";
+  // the position's description first, then the free text
+  AppendRtfText(out, m_header.position);
+  if (!m_header.position.empty() && !m_header.freeText.empty()) out += "   ";
   AppendRtfText(out, m_header.freeText);
   out += "\\tab Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt " + std::to_string(m_firstPage) + "}}\\par\n}\n";
 }

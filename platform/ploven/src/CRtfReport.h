@@ -16,6 +16,7 @@ public:
   // The page header's entries, from the caller's header block.
   struct Header {
     std::string name, titel, version, freeText;  // RTF fragments
+    std::string position;                        // the position's description
     bool noLogo = false;                         // no customer lines
     bool noHead = false;                         // no page header at all
     std::vector<std::string> customerLines;      // printout header lines of the settings

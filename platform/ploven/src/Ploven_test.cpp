@@ -188,6 +188,30 @@ TEST_F(PlovenTest, HeaderBlockEntriesGoIntoThePageHeaderWithNumbersFromTheFirstP
   EXPECT_EQ(ReadFile(report).find("{\\header"), std::string::npos);
 }
 
+// The position's description leads the second header line, before the free text.
+TEST_F(PlovenTest, ThePositionDescriptionLeadsTheSecondHeaderLine)
+{
+  using namespace std::string_literals;
+  struct Case
+  {
+    std::string block;  // the entries after the name, each ended by a zero
+    const char* line;   // the second header line up to the page number
+  };
+  const Case cases[] = {
+      {"Position=Pos. 3 Sparrendach 5,0 m, 30\xc2\xb0\0"s, "Pos. 3 Sparrendach 5,0 m, 30\\'b0\\tab Seite"},
+      {"Position=Pos. 3\0@T=Dachgeschoss\0"s, "Pos. 3   Dachgeschoss\\tab Seite"},
+      {"@T=Dachgeschoss\0"s, "\\brsp40 Dachgeschoss\\tab Seite"},
+  };
+  const fs::path report = m_dir / "p.rtf";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string block = "Name=Velk-DOZA\0"s + c.block + '\0';
+    ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 0, 1, block.c_str()), 1);
+    ASSERT_EQ(PLOVEN_2(0), 1);
+    EXPECT_NE(ReadFile(report).find(c.line), std::string::npos) << ReadFile(report).substr(0, 2000);
+  }
+}
+
 TEST_F(PlovenTest, TextsAreEscapedAndTheCallersControlWordsStay)
 {
   const fs::path report = m_dir / "t.rtf";

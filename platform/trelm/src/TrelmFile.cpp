@@ -79,7 +79,13 @@ const std::string* DuplicateName(const std::vector<TrelmAttr>& attrs)
 
 // Reads the attributes of one XML element into the model element; an empty result is success,
 // otherwise the text says what is wrong.
-std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
+//
+// A hand-edited document may carry attributes that its kinds do not cover (one added, one taken
+// away): such an element is read all the same and counted in uncovered. Its kinds then no longer
+// say which letter belongs to which attribute, and a letter taken for the wrong one could turn a
+// number into bytes; so each of its attributes is read as text. The store's readers turn texts
+// into numbers where asked, and the next save writes matching kinds.
+std::string ReadAttributes(pugi::xml_node node, TrelmElement* element, int& uncovered)
 {
   // The store writes the kinds last; elsewhere they are found all the same.
   pugi::xml_attribute kindsAttr = node.last_attribute();
@@ -90,8 +96,10 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
     if (a != kindsAttr)
       ++count;
-  if (kindsAttr && kinds.size() != count)
-    return "the attribute kinds of element " + ElementPath(node) + " do not match its attributes";
+  const bool covered = !kindsAttr || kinds.size() == count;
+  if (!covered)
+    ++uncovered;
+  const bool typed = kindsAttr && covered;
 
   element->attrs.resize(count);
   std::size_t index = 0;
@@ -102,7 +110,7 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element)
     TrelmAttr& attr = element->attrs[index];
     attr.SetName(a.name());
     const std::string_view text = a.value();
-    const char kind = kindsAttr ? kinds[index] : 's';
+    const char kind = typed ? kinds[index] : 's';
     ++index;
     bool ok = true;
     switch (kind)
@@ -310,11 +318,23 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
   // Walks the XML tree without recursion; 'element' follows 'node' in the model.
   pugi::xml_node node = top;
   TrelmElement* element = doc->root;
+  int uncovered = 0;
+  std::string firstUncovered;
+  const auto done = [&] {
+    // one line for the document, however many of its elements were edited by hand
+    if (uncovered > 0)
+      TrelmLog("document \"" + path + "\": " + std::to_string(uncovered) + " element(s) with attributes that " +
+               "their kinds do not cover, the first " + firstUncovered + "; those are read as text");
+    return doc;
+  };
   for (;;)
   {
-    const std::string problem = ReadAttributes(node, element);
+    const int before = uncovered;
+    const std::string problem = ReadAttributes(node, element, uncovered);
     if (!problem.empty())
       return fail(problem);
+    if (before == 0 && uncovered == 1)
+      firstUncovered = ElementPath(node);
 
     pugi::xml_node child = node.first_child();
     while (child && child.type() != pugi::node_element)
@@ -332,7 +352,7 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
     for (;;)
     {
       if (node == top)
-        return doc;
+        return done();
       pugi::xml_node sibling = node.next_sibling();
       while (sibling && sibling.type() != pugi::node_element)
         sibling = sibling.next_sibling();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -1087,7 +1088,6 @@ TEST_F(TrelmTest, FilesThatAreNotDocumentsOpenAsZeroWithAReason)
       {"odd_hex.vkx", "input_fingerprint"},
       {"bad_hex.vkx", "input_fingerprint"},
       {"bad_int.vkx", "dachtyp"},
-      {"kinds_mismatch.vkx", "kinds"},
       {"two_roots.vkx", "more than one root"},
       {"twice.vkx", "twice"},
       {"does_not_exist.vkx", "No such file"},
@@ -1107,6 +1107,79 @@ TEST_F(TrelmTest, FilesThatAreNotDocumentsOpenAsZeroWithAReason)
   EXPECT_EQ(TRELM_OpenDoc(""), 0);
   EXPECT_EQ(TRELM_OpenDoc(nullptr), 0);
   testing::internal::GetCapturedStderr();
+}
+
+// A hand-edited element whose kinds no longer cover its attributes is read, with one line in the
+// message log for the document: its attributes are texts (which the store's readers still read as
+// numbers), since the kinds no longer say which is which, and the next save writes matching kinds.
+TEST_F(TrelmTest, AnElementWhoseKindsDoNotCoverItsAttributesIsReadWithTexts)
+{
+  struct Case
+  {
+    const char* element;  // the element "input" as written by hand
+    const char* textKinds;  // per attribute of "input": 'i' read as int, 's' as text
+    int uncovered;          // elements whose kinds do not cover their attributes
+  };
+  const Case cases[] = {
+      // one attribute added at the end
+      {"<input dachtyp=\"3\" neigung=\"35.5\" sK=\"0.85\" trelm.kinds=\"id\"/>", "sss", 1},
+      // added at the front, before a binary one: no letter is taken for the wrong attribute
+      {"<input sK=\"0.85\" dachtyp=\"3\" neigung=\"35.5\" trelm.kinds=\"ib\"/>", "sss", 1},
+      // two elements edited: still one line in the log; the covered one keeps its kinds
+      {"<input dachtyp=\"3\" sK=\"0.85\" name=\"Dach\" neigung=\"35.5\" trelm.kinds=\"ids\"/>"
+       "<last g=\"1\" trelm.kinds=\"dd\"/><quer b=\"8\" trelm.kinds=\"i\"/>",
+       "ssss", 2},
+      // one taken away: the kinds string is longer than the attributes
+      {"<input dachtyp=\"3\" trelm.kinds=\"id\"/>", "s", 1},
+      // the fixture of before: kinds "i" for two attributes
+      {nullptr, "ss", 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.element ? c.element : "kinds_mismatch.vkx");
+    std::string path = Fixture("kinds_mismatch.vkx");
+    if (c.element)
+    {
+      path = Path("hand.vkx");
+      WriteBytes(path, std::string("<?xml version=\"1.0\"?>\n<root progname=\"DOZA\">\n\t") + c.element + "\n</root>\n");
+    }
+    testing::internal::CaptureStderr();
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_NE(doc, 0) << log;
+    EXPECT_NE(log.find(std::to_string(c.uncovered) +
+                       " element(s) with attributes that their kinds do not cover, the first root/input;"),
+              std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    EXPECT_EQ(TRELM_GetInt(input, "dachtyp"), 3);
+    int n = 0;
+    for (int a = TRELM_GetFirstAttrHandle(input); a; a = TRELM_GetNextAttrHandle(a), ++n)
+    {
+      const char want = c.textKinds[n];
+      SCOPED_TRACE(TRELM_GetAttrNameByHandle(a));
+      EXPECT_EQ(TRELM_GetAttrTypeByHandle(a), want == 'i' ? TRELM_TYPE_INT : TRELM_TYPE_STRING);
+    }
+    EXPECT_EQ(n, static_cast<int>(std::strlen(c.textKinds)));
+    if (const int quer = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "quer"))
+    {
+      EXPECT_EQ(TRELM_GetAttrType(quer, "b"), TRELM_TYPE_INT);
+    }
+    if (c.element && std::strstr(c.element, "sK"))
+    {
+      EXPECT_STREQ(TRELM_GetString(input, "sK"), "0.85");
+      EXPECT_DOUBLE_EQ(TRELM_GetDouble(input, "sK"), 0.85);   // a text read as a number
+      EXPECT_DOUBLE_EQ(TRELM_GetDouble(input, "neigung"), 35.5);
+      // saved, the kinds match again and the document opens without a word
+      ASSERT_EQ(TRELM_SaveDocAs(doc, Path("saved.vkx").c_str()), 1);
+      testing::internal::CaptureStderr();
+      const int again = TRELM_OpenDoc(Path("saved.vkx").c_str());
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      EXPECT_NE(again, 0);
+      TRELM_CloseDoc(again);
+    }
+    TRELM_CloseDoc(doc);
+  }
 }
 
 TEST_F(TrelmTest, ADocumentCutAnywhereDoesNotOpen)

@@ -235,15 +235,13 @@ TEST(CreatePatternBrush, SolidInThePatternsMeanColour)
 // stretched checker is red on its left and blue on its right.
 TEST(StretchBlt, LibreOfficeShowsTheBitmap)
 {
-  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "soffice or pdftoppm not installed";
+  OSTREL_REQUIRE_PROGRAMS("soffice", "pdftoppm");
   BitmapLibrary lib;
   ASSERT_TRUE(lib.h != 0);
   TempFolder tmp;
   DrawSample(tmp / "sample.emf", lib.h);
-  const std::string cmd = "cd '" + tmp.Path() + "' && soffice -env:UserInstallation=file://" + tmp.Path() +
-                          "/profile --headless --convert-to pdf sample.emf >/dev/null 2>&1 && "
-                          "pdftoppm -r 72 -singlefile sample.pdf sample >/dev/null 2>&1";
+  const std::string cmd = OfficeConvertCommand(tmp.Path(), "sample.emf") +
+                          " && pdftoppm -r 72 -singlefile sample.pdf sample >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const Bytes ppm = ReadFile(tmp / "sample.ppm");
   // P6 header: "P6\n<w> <h>\n255\n".

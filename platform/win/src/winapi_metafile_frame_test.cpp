@@ -109,13 +109,11 @@ TEST(MetafileFrame, AGivenFrameStays)
 // of its rows).
 TEST(MetafileFrame, LibreOfficeShowsTheWholeBitmap)
 {
-  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "soffice or pdftoppm not installed";
+  OSTREL_REQUIRE_PROGRAMS("soffice", "pdftoppm");
   TempFolder tmp;
   Draw(tmp / "whole.emf", nullptr);
-  const std::string cmd = "cd '" + tmp.Path() + "' && soffice -env:UserInstallation=file://" + tmp.Path() +
-                          "/profile --headless --convert-to pdf whole.emf >/dev/null 2>&1 && "
-                          "pdftoppm -r 72 -singlefile whole.pdf whole >/dev/null 2>&1";
+  const std::string cmd = OfficeConvertCommand(tmp.Path(), "whole.emf") +
+                          " && pdftoppm -r 72 -singlefile whole.pdf whole >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const Bytes ppm = ReadFile(tmp / "whole.ppm");
   std::size_t at = 0;

@@ -6,12 +6,19 @@
 
 TEST(SystemTime, UtcFieldsAgreeWithTheCalendarOfTheSameSecond)
 {
+  // Read with the clock GetSystemTime reads: time() takes a coarser one that may still show the
+  // last second.
+  const auto now = [] {
+    struct timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec;
+  };
   for (int attempt = 0; attempt < 5; ++attempt)
   {
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = now();
     SYSTEMTIME st;
     GetSystemTime(&st);
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = now();
     if (before != after)
       continue; // a second boundary fell between the readings; try again
     struct tm t;

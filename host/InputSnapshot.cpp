@@ -1,0 +1,80 @@
+#include "InputSnapshot.h"
+
+#include <trelm.h>
+
+#include <cstdio>
+
+namespace {
+
+std::string ValueText(int hAttr)
+{
+  if (TRELM_GetAttrTypeByHandle(hAttr) == TRELM_TYPE_BINARY)
+    return "(" + std::to_string(TRELM_GetBinDataLengthByHandle(hAttr)) + " Bytes)";
+  const char* text = TRELM_GetStringByHandle(hAttr);
+  return text ? text : "";
+}
+
+}  // namespace
+
+InputSnapshot InputSnapshot::Of(int hElement)
+{
+  InputSnapshot s;
+  if (hElement)
+    s.Walk(hElement, TRELM_GetElementName(hElement));
+  return s;
+}
+
+void InputSnapshot::Walk(int hElement, const std::string& path)
+{
+  for (int a = TRELM_GetFirstAttrHandle(hElement); a; a = TRELM_GetNextAttrHandle(a)) {
+    const std::string key = path + "\\" + TRELM_GetAttrNameByHandle(a);
+    if (m_values.emplace(key, ValueText(a)).second)
+      m_order.push_back(key);
+  }
+  // Elements of one name are told apart by their count among the siblings: the first keeps its
+  // bare name, so that a path stays the same when a second one is added.
+  std::map<std::string, int> seen;
+  for (int c = TRELM_GetFirstChild(hElement); c; c = TRELM_GetNextChild(c)) {
+    const std::string name = TRELM_GetElementName(c);
+    const int n = ++seen[name];
+    Walk(c, path + "\\" + name + (n > 1 ? "[" + std::to_string(n) + "]" : ""));
+  }
+}
+
+std::vector<InputChange> InputSnapshot::ChangesTo(const InputSnapshot& after) const
+{
+  std::vector<InputChange> changes;
+  for (const std::string& path : m_order) {
+    const auto it = after.m_values.find(path);
+    const std::string& before = m_values.at(path);
+    if (it == after.m_values.end())
+      changes.push_back({path, before, kAbsent});
+    else if (it->second != before)
+      changes.push_back({path, before, it->second});
+  }
+  for (const std::string& path : after.m_order)
+    if (!m_values.count(path))
+      changes.push_back({path, kAbsent, after.m_values.at(path)});
+  return changes;
+}
+
+std::vector<std::string> InputSnapshot::MissingIn(const InputSnapshot& after) const
+{
+  std::vector<std::string> missing;
+  for (const std::string& path : m_order)
+    if (!after.m_values.count(path))
+      missing.push_back(path);
+  return missing;
+}
+
+void PrintLimited(const char* pszHeading, const char* pszPrefix, const std::vector<std::string>& lines)
+{
+  if (lines.empty())
+    return;
+  if (pszHeading)
+    std::fprintf(stderr, "%s\n", pszHeading);
+  for (std::size_t i = 0; i < lines.size() && i < kMaxLines; ++i)
+    std::fprintf(stderr, "%s%s\n", pszPrefix, lines[i].c_str());
+  if (lines.size() > kMaxLines)
+    std::fprintf(stderr, "%s… und %zu weitere\n", pszPrefix, lines.size() - kMaxLines);
+}

@@ -1,0 +1,41 @@
+// InputSnapshot: the attributes of a document element's subtree (the position's "input") as
+// path and value texts, and what differs between two of them, so that brevanix can say what a
+// calculation changed in what the user entered and which entries the roof model does not know.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct InputChange
+{
+  std::string path;           // "input\last\sk"; a repeated element counted: "lager[2]"
+  std::string before, after;  // the value texts; kAbsent where there is none
+};
+
+class InputSnapshot
+{
+public:
+  static constexpr const char* kAbsent = "(fehlt)";
+
+  // The attributes below and of the element (a null handle gives an empty snapshot).
+  static InputSnapshot Of(int hElement);
+
+  // Every value that differs, in the order of this snapshot, then those only the other has.
+  std::vector<InputChange> ChangesTo(const InputSnapshot& after) const;
+  // The paths of this snapshot that the other lacks, in order.
+  std::vector<std::string> MissingIn(const InputSnapshot& after) const;
+
+  std::size_t Size() const { return m_order.size(); }
+
+private:
+  void Walk(int hElement, const std::string& path);
+
+  std::vector<std::string> m_order;
+  std::map<std::string, std::string> m_values;
+};
+
+// Prints the heading (when not null) and the lines to stderr, each line after the prefix, at most
+// kMaxLines of them, then one line with the count of those left out; nothing without lines.
+constexpr std::size_t kMaxLines = 20;
+void PrintLimited(const char* pszHeading, const char* pszPrefix, const std::vector<std::string>& lines);
