@@ -155,3 +155,22 @@ void DrawReinforcementBars(SketchPainter& p, CPlavox2D* c, const std::vector<Rei
                              Distance2D(r.first.x, r.first.y, r.second.x, r.second.y), r.depth);
   }
 }
+
+XYPairVector FieldLoadSegments(const XYVector& points)
+{
+  XYPairVector segments;
+  for (std::size_t i = 0; i + 1 < points.size() && segments.size() < 6; ++i)
+  {
+    const XY a = points[i], b = points[i + 1];
+    if (std::fabs(a.x - b.x) <= 0.005 && std::fabs(a.y - b.y) <= 0.005)
+      continue;
+    segments.push_back({a, b});
+  }
+  return segments;
+}
+
+void DrawDimensionText3D(SketchPainter& p, CPlavox3D* c, XYZ p1, XYZ p2, const CString& text)
+{
+  if (std::hypot(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z) > 1e-9)
+    p.DrawText3D(c, p1, p2, text);
+}

@@ -495,7 +495,10 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
   }
   case kP3SetLineStyle: return 0;
   case kP3BeginScene:
+    // A sketch adds its menu and its profiles on every draw.
     m_items.clear();
+    m_menu.clear();
+    m_profiles.clear();
     m_local = false;
     m_group = 0;
     for (int i = 0; i < 3; ++i)

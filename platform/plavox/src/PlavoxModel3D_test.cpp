@@ -49,7 +49,13 @@ TEST(PlavoxModel3D, ProfilesGetConsecutiveIdsAndBarsBecomeFaces)
   const Case cases[] = {{1, 0, 5}, {-1, -2, 6}, {-2, 1, 6}, {-1, 0, 5}, {3, 3, 0}, {0, 1, 0}};
   for (const Case& c : cases)
   {
+    // A new scene starts without profiles and menu entries: the sketch defines its own again.
+    Call(m, kP3AddMenuItem, PlavoxArgs().Text("Perspektive merken").Long(10).Long(TRUE).Long(FALSE));
     Call(m, kP3BeginScene, PlavoxArgs().Long(FALSE).Long(TRUE).Long(TRUE));
+    EXPECT_EQ(m.ProfileCount(), 0u);
+    EXPECT_TRUE(m.MenuItems().empty());
+    EXPECT_EQ(Call(m, kP3DefineProfile, PlavoxArgs().Long(4).Floats(rect, 8)), 1.0);
+    EXPECT_EQ(Call(m, kP3DefineProfile, PlavoxArgs().Long(4).Floats(rect, 8)), 2.0);
     Call(m, kP3DrawBar, PlavoxArgs().Floats(s, 3).Floats(e, 3).Long(c.a).Long(c.b).Double(0));
     EXPECT_EQ(m.Items().size(), c.faces) << c.a << " " << c.b;
   }
