@@ -29,8 +29,9 @@ CString SketchBaseName(const CString& reportPath)
   const std::string path = static_cast<LPCTSTR>(reportPath);
   const std::size_t slash = path.find_last_of("/\\");
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  // A document without a file name has the report path ".rtf": no base name.
   const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0)
+  if (dot != std::string::npos)
     name.erase(dot);
   return name.c_str();
 }
