@@ -6,6 +6,7 @@
 #include "PlavoxControl.h"
 #include "sketch_menu.h"
 #include "sketch_menu_test_support.h"
+#include "sketch_test_support.h"
 
 #include "ostrel_test_support.h"
 
@@ -144,15 +145,6 @@ public:
   int refreshed2D = 0, refreshed3D = 0;
 };
 
-std::vector<std::string> Recolourings(CPlavox2D& c)
-{
-  std::vector<std::string> out;
-  for (const std::string& line : c.Model().Trace())
-    if (line.rfind("RecolourObject(37) ", 0) == 0)
-      out.push_back(line.substr(19));
-  c.Model().ClearTrace();
-  return out;
-}
 } // namespace
 
 TEST(SketchExport, PicturesUnderTheReportsNameInTheCurrentFolder)

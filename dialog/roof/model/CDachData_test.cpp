@@ -3,6 +3,7 @@
 #include "COstrelParser.h"
 #include "CPlavox2D.h"
 #include "PlavoxControl.h"
+#include "sketch_test_support.h"
 
 #include "ostrel_test_support.h"
 
@@ -580,16 +581,6 @@ TEST(RoofSketchObjects, CodesLeadToTheirPageRowAndColumn)
   EXPECT_FALSE(CDachData::FindSketchTarget(20, t));
 }
 
-// The highlight calls of the registered 2D control, "id colour flag fill".
-std::vector<std::string> Recolourings(CPlavox2D& c)
-{
-  std::vector<std::string> out;
-  for (const std::string& line : c.Model().Trace())
-    if (line.rfind("RecolourObject(37) ", 0) == 0)
-      out.push_back(line.substr(19));
-  c.Model().ClearTrace();
-  return out;
-}
 
 TEST(RoofSketchObjects, SelectingOpensTheInputPlace)
 {

@@ -7,7 +7,6 @@
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "CPolyField.h"
-#include "ColourScheme.h"
 #include "HipRafterSketchRecords.h"
 #include "SketchPainter.h"
 #include "roof_sketch_shared.h"
@@ -112,15 +111,7 @@ void CDachData::DrawHipRafterSketch3D()
     return;
 
   SketchPainter p;
-  p.InitSketchStyles();
-  double h = 0;
-  if (m_p2DControl)
-    p.SetupView(m_p2DControl, g.viewLow, g.viewHigh, 4.0 * opt.schriftgrad3d, &h, FALSE, TRUE);
-  p.SetTextHeight3D(c, static_cast<float>(h), 16);
-  p.SetViewFlags3D(c, FALSE, TRUE, TRUE);
-  if (m_p2DControl)
-    m_p2DControl->SetViewOption(FALSE);
-  SetBackColour3D(c, static_cast<long>(SketchBackgroundColour));
+  BeginRoofSketch3D(*this, p, c, g.viewLow, g.viewHigh);
   AddHipMenu3D(c);
 
   CPolyField scratch(nullptr, CPolyField::kNoColour);

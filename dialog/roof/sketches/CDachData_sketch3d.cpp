@@ -6,7 +6,6 @@
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "CPolyField.h"
-#include "ColourScheme.h"
 #include "RoofSketchRecords.h"
 #include "SketchPainter.h"
 #include "roof_sketch_shared.h"
@@ -46,15 +45,7 @@ void CDachData::DrawSketch3D()
     return;
 
   SketchPainter p;
-  p.InitSketchStyles();
-  double t = 0;
-  if (m_p2DControl)
-    p.SetupView(m_p2DControl, g.viewLow, g.viewHigh, 4.0 * opt.schriftgrad3d, &t, FALSE, TRUE);
-  p.SetTextHeight3D(c, static_cast<float>(t), 16);
-  p.SetViewFlags3D(c, FALSE, TRUE, TRUE);
-  if (m_p2DControl)
-    m_p2DControl->SetViewOption(FALSE);
-  SetBackColour3D(c, static_cast<long>(SketchBackgroundColour));
+  const double t = BeginRoofSketch3D(*this, p, c, g.viewLow, g.viewHigh);
   AddRoofMenu3D(c);
 
   CPolyField leftRafter(c, a.colours[2]), rightRafter(c, a.colours[2]);

@@ -2,6 +2,7 @@
 
 #include "CDachData.h"
 #include "CPlavox2D.h"
+#include "ColourScheme.h"
 #include "ProportionTable.h"
 #include "SketchPainter.h"
 #include "toolbox_geometry.h"
@@ -173,4 +174,18 @@ void DrawDimensionText3D(SketchPainter& p, CPlavox3D* c, XYZ p1, XYZ p2, const C
 {
   if (std::hypot(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z) > 1e-9)
     p.DrawText3D(c, p1, p2, text);
+}
+
+double BeginRoofSketch3D(CDachData& d, SketchPainter& p, CPlavox3D* c, XY viewLow, XY viewHigh)
+{
+  p.InitSketchStyles();
+  double t = 0;
+  if (d.m_p2DControl)
+    p.SetupView(d.m_p2DControl, viewLow, viewHigh, 4.0 * d.m_Steu.grafik.schriftgrad3d, &t, FALSE, TRUE);
+  p.SetTextHeight3D(c, static_cast<float>(t), 16);
+  p.SetViewFlags3D(c, FALSE, TRUE, TRUE);
+  if (d.m_p2DControl)
+    d.m_p2DControl->SetViewOption(FALSE);
+  SetBackColour3D(c, static_cast<long>(SketchBackgroundColour));
+  return t;
 }

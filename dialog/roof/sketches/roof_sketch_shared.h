@@ -95,6 +95,11 @@ double BeginRoofSketch2D(CDachData& d, SketchPainter& p, CPlavox2D* c, XY viewLo
 void DrawDimensionX(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);
 void DrawDimensionY(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);
 
+// The start of a roof's 3D sketch: the text height from the 2D control's view of the corners
+// ("schriftgrad3d" percent × 4; 0 and no 2D call without a 2D control, which is left cleared),
+// the scene begun with that height and the sketches' background; the height.
+double BeginRoofSketch3D(CDachData& d, SketchPainter& p, CPlavox3D* c, XY viewLow, XY viewHigh);
+
 // A dimension text of a 3D sketch along its segment; a segment of no length, whose dimension the
 // 2D sketch leaves out, has none.
 void DrawDimensionText3D(SketchPainter& p, CPlavox3D* c, XYZ p1, XYZ p2, const CString& text);
