@@ -212,4 +212,9 @@ public:
   std::vector<AnnotationEntry> m_vecAnnotations;
   int m_nShownDrawing = -1;
   bool m_bPlausiV2 = false;
+
+private:
+  template <class Control>
+  CString ExportSketch(Control* pControl, int nFlag, LPCTSTR pszSuffix, void (CBaseData::*refresh)(CWnd*),
+                       BOOL (Control::*save)(LPCTSTR));
 };

@@ -105,22 +105,24 @@ void CBaseData::AddGraphicsToDocMenu(CPlavox2D* pControl, CSketchOptions* pOptio
 
 CString CBaseData::ExportSketch2D(CPlavox2D* pControl, int nFlag)
 {
-  const CString base = nFlag && pControl ? SketchBaseName(GetRtfPath()) : CString();
-  if (base.IsEmpty())
-    return "";
-  const CString name = base + "2D.emf";
-  RefreshSketch2D(nullptr);
-  return pControl->SaveEmf(name) ? name : CString();
+  return ExportSketch(pControl, nFlag, "2D.emf", &CBaseData::RefreshSketch2D, &CPlavox2D::SaveEmf);
 }
 
 CString CBaseData::ExportSketch3D(CPlavox3D* pControl, int nFlag)
 {
+  return ExportSketch(pControl, nFlag, "3D.bmp", &CBaseData::RefreshSketch3D, &CPlavox3D::SaveBitmap);
+}
+
+template <class Control>
+CString CBaseData::ExportSketch(Control* pControl, int nFlag, LPCTSTR pszSuffix, void (CBaseData::*refresh)(CWnd*),
+                                BOOL (Control::*save)(LPCTSTR))
+{
   const CString base = nFlag && pControl ? SketchBaseName(GetRtfPath()) : CString();
   if (base.IsEmpty())
     return "";
-  const CString name = base + "3D.bmp";
-  RefreshSketch3D(nullptr);
-  return pControl->SaveBitmap(name) ? name : CString();
+  const CString name = base + pszSuffix;
+  (this->*refresh)(nullptr);
+  return (pControl->*save)(name) ? name : CString();
 }
 
 void CBaseData::HighlightSketchObject(CPlavox2D* pControl, int nId, BOOL bFilled, COLORREF colour)
