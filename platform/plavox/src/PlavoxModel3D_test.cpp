@@ -236,3 +236,22 @@ TEST(PlavoxModel3D, AlignedTextsFillOnlyASingleNumberFormat)
     EXPECT_DOUBLE_EQ(m.Items()[0].points[1].y, 4.0);
   }
 }
+
+TEST(PlavoxModel3D, TheViewTravelsAsThreeValues)
+{
+  CPlavoxModel3D m;
+  EXPECT_EQ(Call(m, kP3GetViewValueCount, PlavoxArgs()), 3.0);
+  const float view[] = {1, 30, 20};
+  EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(view, 3)), 1.0);
+  float back[3] = {};
+  EXPECT_EQ(Call(m, kP3GetViewValues, PlavoxArgs().OutFloats(back)), 3.0);
+  EXPECT_EQ(back[0], 1.0f);
+  EXPECT_EQ(back[1], 30.0f);
+  EXPECT_EQ(back[2], 20.0f);
+  EXPECT_EQ(m.Camera().up, 1);
+  // Too few values or an unknown up axis: the camera stays.
+  const float bad[] = {3, 10, 10};
+  EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(bad, 3)), 0.0);
+  EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(view, 2)), 0.0);
+  EXPECT_EQ(m.Camera().azimuth, 30.0);
+}
