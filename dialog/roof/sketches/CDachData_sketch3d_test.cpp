@@ -277,7 +277,7 @@ TEST(DachSketchCamera, RafterRoofsFromTheFrontRightHipFromItsEnd)
   const double az = roof.azimuth * pi / 180, el = roof.elevation * pi / 180;
   EXPECT_GT(-std::cos(el) * std::sin(az), 0.0);
   EXPECT_GT(std::cos(el) * std::cos(az), 0.0);
-  EXPECT_DOUBLE_EQ(roof.elevation, 20.0);
+  EXPECT_DOUBLE_EQ(roof.elevation, 30.0);
   EXPECT_DOUBLE_EQ(hip.azimuth, 60.0);
   EXPECT_DOUBLE_EQ(hip.elevation, 30.0);
 }

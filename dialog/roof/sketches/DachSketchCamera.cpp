@@ -6,10 +6,11 @@ PlavoxCamera DachSketchCamera(int nRoofType)
   if (nRoofType >= 0 && nRoofType <= 4)
   {
     // With y up the camera's frame has x as it is and -z as its y: an azimuth of -60 degrees
-    // looks from 30 degrees off +z towards +x.
+    // looks from 30 degrees off +z towards +x; from 30 degrees above, the upper faces of both
+    // slopes (up to about 60 degrees) and the pairs behind the first one show.
     camera.up = 1;
     camera.azimuth = -60.0;
-    camera.elevation = 20.0;
+    camera.elevation = 30.0;
   }
   else
   {
