@@ -481,7 +481,9 @@ TEST(Brevanix, AHandEditedExampleOpensAndItsUnknownKeyIsShown)
 
   const RunResult calc = Brevanix({"silentcalc", "hand.vkx"}, dir.Path());
   EXPECT_EQ(calc.status, 0) << calc.out << calc.err;
-  EXPECT_TRUE(Contains(calc.err, "Hinweis: Eingabe geändert:\n  input\\last\\sK: 0.85 → (fehlt)\n")) << calc.err;
+  // (the copy's own sketch names are changes too: the sketches are saved under its name)
+  EXPECT_TRUE(Contains(calc.err, "Hinweis: Eingabe geändert:\n")) << calc.err;
+  EXPECT_TRUE(Contains(calc.err, "\n  input\\last\\sK: 0.85 → (fehlt)\n")) << calc.err;
 }
 
 // A load that cannot be stops the calculation with the plausibility error naming its field.
@@ -517,7 +519,7 @@ TEST(Brevanix, TheShippedRoofsDesignTheirConnectionDetails)
     std::vector<std::string> details;
   } cases[] = {
       {"einzelsparren.vkx", {}},
-      {"pfettendach.vkx", {"Firstpunkt", "Fußpunkt links", "Fußpunkt rechts", "Lager B", "Lager E"}},
+      {"pfettendach.vkx", {"Firstpunkt", "Fußpunkt links", "Fußpunkt rechts", "Lager D", "Lager E"}},
       {"sparrendach.vkx", {"Firstpunkt", "Fußpunkt links", "Fußpunkt rechts"}},
       {"kehlbalkendach_verschieblich.vkx", collarRoof},
       {"kehlbalkendach_unverschieblich.vkx", collarRoof},
@@ -747,6 +749,188 @@ TEST(Brevanix, ExportCarriesTheRafterSpanIntoAValleyRafter)
   EXPECT_DOUBLE_EQ(valley.m_Syst.kehl.lh.GetValue(), 5.0);  // the rafter's span, both ways
   EXPECT_DOUBLE_EQ(valley.m_Syst.kehl.ln.GetValue(), 5.0);
   EXPECT_DOUBLE_EQ(valley.m_Syst.kehl.a.GetValue(), 90.0);
+}
+
+// ---- The sketches of the silent calculation
+
+// What the report has right after a heading: "emf" or "png" for a picture, "" for none, "-" when
+// the heading is missing.
+std::string PictureAfter(const std::string& report, const std::string& heading)
+{
+  const std::string mark = " " + heading + "\\par\n";
+  const std::size_t at = report.find(mark);
+  if (at == std::string::npos)
+    return "-";
+  const std::size_t next = at + mark.size();
+  const std::size_t end = report.find('\n', next);
+  const std::string line = report.substr(next, end - next);
+  if (Contains(line, "{\\pict\\emfblip"))
+    return "emf";
+  if (Contains(line, "{\\pict\\pngblip"))
+    return "png";
+  return "";
+}
+
+// The sketch files a calculation may leave in a folder.
+std::vector<std::string> SketchFiles(const std::string& folder)
+{
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string n = e.path().filename().string();
+    if ((n.size() > 6 && n.substr(n.size() - 6) == "2D.emf") || (n.size() > 6 && n.substr(n.size() - 6) == "3D.bmp"))
+      out.push_back(n);
+  }
+  return out;
+}
+
+std::vector<std::string> FolderListing(const std::string& folder)
+{
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    out.push_back(e.path().filename().string() + " " + std::to_string(e.is_regular_file() ? e.file_size() : 0));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void SetSketchSwitches(const std::string& path, int b2D, int b3D)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  TRELM_SetIntByPath(doc, "input\\steu", "skizze2d", b2D);
+  TRELM_SetIntByPath(doc, "input\\steu", "skizze3d", b3D);
+  TRELM_SaveDoc(doc);
+  TRELM_CloseDoc(doc);
+}
+
+std::string SteuText(const std::string& path, const char* name)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const char* text = TRELM_GetString(TRELM_GetHandleByPath(doc, "input\\steu"), name);
+  std::string out = text ? text : "";
+  TRELM_CloseDoc(doc);
+  return out;
+}
+
+TEST(Brevanix, TheSilentCalculationPutsBothSketchesIntoTheReport)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder a, b;
+  for (const TempFolder* dir : {&a, &b})
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", *dir / "sparrendach.vkx");
+  const RunResult first = Brevanix({"silentcalc", "sparrendach.vkx"}, a.Path());
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  const std::string report = a.Read("sparrendach.rtf");
+  EXPECT_EQ(PictureAfter(report, "System"), "emf");
+  EXPECT_EQ(PictureAfter(report, "System 3D"), "png");
+  // The names stay in the input (same each run), the files are gone.
+  EXPECT_EQ(SteuText(a / "sparrendach.vkx", "skizze2d_datei"), "sparrendach2D.emf");
+  EXPECT_EQ(SteuText(a / "sparrendach.vkx", "skizze3d_datei"), "sparrendach3D.bmp");
+  EXPECT_TRUE(SketchFiles(a.Path()).empty());
+  CDachData d;
+  const int doc = TRELM_OpenDoc((a / "sparrendach.vkx").c_str());
+  d.ReadData(doc);
+  TRELM_CloseDoc(doc);
+  std::vector<std::string> letters;
+  for (const DACH_LagerType& s : d.m_Syst.SupportList)
+    letters.push_back(static_cast<const char*>(s.desc));
+  EXPECT_EQ(letters, (std::vector<std::string>{"A", "C", "B"}));
+
+  // Unchanged: the report and the folder stay as they are.
+  const std::vector<std::string> listing = FolderListing(a.Path());
+  const RunResult second = Brevanix({"silentcalc", "sparrendach.vkx"}, a.Path());
+  EXPECT_EQ(second.status, 0);
+  EXPECT_TRUE(Contains(second.out, "unverändert")) << second.out;
+  EXPECT_EQ(a.Read("sparrendach.rtf"), report);
+  EXPECT_EQ(FolderListing(a.Path()), listing);
+  // Another folder gives the same report, byte for byte.
+  ASSERT_EQ(Brevanix({"silentcalc", "sparrendach.vkx"}, b.Path()).status, 0);
+  EXPECT_EQ(b.Read("sparrendach.rtf"), report);
+}
+
+TEST(Brevanix, EveryRoofTypeWithSketchesShowsThemTheValleyRafterNotYet)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  struct Case
+  {
+    const char* name;
+    const char* picture2D;
+    const char* picture3D;
+  };
+  // The valley rafter has no sketches yet: its headings stand without pictures.
+  const Case cases[] = {{"einzelsparren", "emf", "png"},
+                        {"pfettendach", "emf", "png"},
+                        {"kehlbalkendach_verschieblich", "emf", "png"},
+                        {"kehlbalkendach_unverschieblich", "emf", "png"},
+                        {"gratsparren", "emf", "png"},
+                        {"kehlsparren", "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const std::string file = std::string(c.name) + ".vkx";
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / file, dir / file);
+    ASSERT_EQ(Brevanix({"silentcalc", file}, dir.Path()).status, 0);
+    const std::string report = dir.Read(std::string(c.name) + ".rtf");
+    EXPECT_EQ(PictureAfter(report, "System"), c.picture2D);
+    EXPECT_EQ(PictureAfter(report, "System 3D"), c.picture3D);
+    EXPECT_TRUE(SketchFiles(dir.Path()).empty());
+  }
+}
+
+TEST(Brevanix, TheSketchSwitchesAndASketchThatCannotBeSaved)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  {
+    // Only the 3D sketch: no "System" heading.
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
+    SetSketchSwitches(dir / "sparrendach.vkx", 0, 1);
+    ASSERT_EQ(Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path()).status, 0);
+    const std::string report = dir.Read("sparrendach.rtf");
+    EXPECT_EQ(PictureAfter(report, "System"), "-");
+    EXPECT_EQ(PictureAfter(report, "System 3D"), "png");
+    EXPECT_EQ(SteuText(dir / "sparrendach.vkx", "skizze2d_datei"), "");
+  }
+  {
+    // No sketch at all: the supports are still lettered, each exported into its own folder.
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
+    SetSketchSwitches(dir / "sparrendach.vkx", 0, 0);
+    ASSERT_EQ(Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path()).status, 0);
+    EXPECT_EQ(SupportFolders(dir / "sparrendach.vkx"), (std::vector<std::string>{"Auflager A", "Auflager B"}));
+  }
+  {
+    // A folder in the place of the 2D picture: the calculation goes on without it.
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
+    fs::create_directory(dir / "sparrendach2D.emf");
+    const RunResult r = Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path());
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const std::string report = dir.Read("sparrendach.rtf");
+    EXPECT_EQ(PictureAfter(report, "System"), "");
+    EXPECT_EQ(PictureAfter(report, "System 3D"), "png");
+    EXPECT_EQ(SteuText(dir / "sparrendach.vkx", "skizze2d_datei"), "");
+    EXPECT_TRUE(fs::is_directory(dir / "sparrendach2D.emf"));
+  }
+}
+
+TEST(Brevanix, TheConvertedReportShowsTheThreeDimensionalSketch)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdfimages >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "soffice or pdfimages not installed";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
+  ASSERT_EQ(Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path()).status, 0);
+  const std::string profile = "-env:UserInstallation=file://" + dir / "profile";
+  const std::string convert = "cd '" + dir.Path() + "' && soffice '" + profile +
+                              "' --headless --convert-to pdf sparrendach.rtf >/dev/null 2>&1 && pdfimages -list "
+                              "sparrendach.pdf > images.txt 2>/dev/null";
+  ASSERT_EQ(std::system(convert.c_str()), 0);
+  // The 3D picture is a bitmap of 900 × 600 in the PDF.
+  EXPECT_TRUE(Contains(dir.Read("images.txt"), "  900   600 ")) << dir.Read("images.txt");
 }
 
 }  // namespace

@@ -48,6 +48,21 @@ private:
   std::string m_path;
 };
 
+// A temporary folder that is the process's current folder while it lives.
+class ScopedCurrentFolder : public TempFolder
+{
+public:
+  ScopedCurrentFolder() : m_old(std::filesystem::current_path()) { std::filesystem::current_path(Path()); }
+  ~ScopedCurrentFolder()
+  {
+    std::error_code ec;
+    std::filesystem::current_path(m_old, ec);
+  }
+
+private:
+  std::filesystem::path m_old;
+};
+
 // Sets (or, with nullptr, removes) an environment variable and restores it when it goes.
 class ScopedEnv
 {

@@ -44,6 +44,10 @@ struct AnnotationEntry
   CString strText;
 };
 
+// The ticks of a value axis from a to b with at least n steps: the step is the power of ten of
+// the range, halved while fewer than n steps fit; every multiple of it from about a to about b.
+void MakeAxisTicks(double a, double b, int n, std::vector<double>& ticks);
+
 class CBaseData
 {
 public:
@@ -162,9 +166,20 @@ public:
   static void AddGraphicsToDocMenu(CPlavox2D* pControl, CSketchOptions* pOptions, unsigned nEntries,
                                    unsigned nGraphics);
 
-  // ---- Status texts in a 2D graphics control (none until the graphics controls exist)
-  void ShowCalculatingText(CWnd* pControl) { (void)pControl; }
-  void ShowNoResultsText(CWnd* pControl) { (void)pControl; }
+  // ---- Sketch export and highlight
+  // The sketch of the control saved for the report in the process's current folder, as the
+  // report's file name without its final extension followed by "2D.emf" (an enhanced metafile)
+  // or "3D.bmp" (a 24-bit bitmap); its name, or "" for flag 0, a null control, a document without
+  // file name or a picture that could not be written.
+  CString ExportSketch2D(CPlavox2D* pControl, int nFlag);
+  CString ExportSketch3D(CPlavox3D* pControl, int nFlag);
+  // Gives the remembered object of the 2D sketch its colour back and highlights nId (id 0 only
+  // restores); nothing for a null control.
+  void HighlightSketchObject(CPlavox2D* pControl, int nId, BOOL bFilled, COLORREF colour);
+
+  // ---- Status texts in a 2D graphics control (nothing for another window or none)
+  void ShowCalculatingText(CWnd* pControl);
+  void ShowNoResultsText(CWnd* pControl);
 
   // ---- Data
   CArray<CResult, const CResult&> m_arrResults;
@@ -197,4 +212,9 @@ public:
   std::vector<AnnotationEntry> m_vecAnnotations;
   int m_nShownDrawing = -1;
   bool m_bPlausiV2 = false;
+
+private:
+  template <class Control>
+  CString ExportSketch(Control* pControl, int nFlag, LPCTSTR pszSuffix, void (CBaseData::*refresh)(CWnd*),
+                       BOOL (Control::*save)(LPCTSTR));
 };

@@ -1,4 +1,5 @@
-// CBaseData: the standard entries of the sketches' context menus.
+// CBaseData: the standard entries of the sketches' context menus, the sketch pictures saved for
+// the report, the highlighted sketch object, the status texts and the axis ticks of the diagrams.
 #include "CBaseData.h"
 
 #include "CPlavox2D.h"
@@ -8,6 +9,9 @@
 
 #include <sarnik.h>
 
+#include <cmath>
+#include <utility>
+
 namespace
 {
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "zaduro_v_ovovuv", "BaseData", pszText); }
@@ -16,6 +20,34 @@ BOOL IsOn(CSketchOptions* pOptions, LPCTSTR pszKey)
 {
   const int* pSwitch = pOptions ? pOptions->GetSketchSwitch(pszKey) : nullptr;
   return pSwitch && *pSwitch ? TRUE : FALSE;
+}
+
+// The report's file name without folder (after the last "/" or "\\") and without its final
+// extension: the name the calculation library recognises as this position's sketch files.
+CString SketchBaseName(const CString& reportPath)
+{
+  const std::string path = static_cast<LPCTSTR>(reportPath);
+  const std::size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  // A document without a file name has the report path ".rtf": no base name.
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos)
+    name.erase(dot);
+  return name.c_str();
+}
+
+const COLORREF kHighlightColour = 0x4040C0;
+
+void ShowStatusText(CWnd* pWnd, LPCTSTR pszText)
+{
+  auto* c = dynamic_cast<CPlavox2D*>(pWnd);
+  if (!c)
+    return;
+  c->Clear();
+  c->SetStyle(0, 0, 3, FALSE);
+  c->ShowInfoText(Tr(pszText), 5, 15);
+  c->Refresh();
+  c->ShowInfoText(" ", 5, 15);
 }
 
 // The entries of both menus after the perspective entries; the control is a 2D or a 3D one.
@@ -69,4 +101,70 @@ void CBaseData::AddGraphicsToDocMenu(CPlavox2D* pControl, CSketchOptions* pOptio
   for (std::size_t i = 0; i < graphics.size(); ++i)
     if (nGraphics & (1u << i))
       pControl->AddMenuItem(Tr(graphics[i].pszText), graphics[i].nCommand, TRUE, IsOn(pOptions, graphics[i].pszKey));
+}
+
+CString CBaseData::ExportSketch2D(CPlavox2D* pControl, int nFlag)
+{
+  return ExportSketch(pControl, nFlag, "2D.emf", &CBaseData::RefreshSketch2D, &CPlavox2D::SaveEmf);
+}
+
+CString CBaseData::ExportSketch3D(CPlavox3D* pControl, int nFlag)
+{
+  return ExportSketch(pControl, nFlag, "3D.bmp", &CBaseData::RefreshSketch3D, &CPlavox3D::SaveBitmap);
+}
+
+template <class Control>
+CString CBaseData::ExportSketch(Control* pControl, int nFlag, LPCTSTR pszSuffix, void (CBaseData::*refresh)(CWnd*),
+                                BOOL (Control::*save)(LPCTSTR))
+{
+  const CString base = nFlag && pControl ? SketchBaseName(GetRtfPath()) : CString();
+  if (base.IsEmpty())
+    return "";
+  const CString name = base + pszSuffix;
+  (this->*refresh)(nullptr);
+  return (pControl->*save)(name) ? name : CString();
+}
+
+void CBaseData::HighlightSketchObject(CPlavox2D* pControl, int nId, BOOL bFilled, COLORREF colour)
+{
+  if (!pControl)
+    return;
+  if (m_nHighlightId != 0)
+    pControl->Graph2DDispatch37(m_nHighlightId, static_cast<long>(m_crHighlight), 0, m_bHighlightFilled ? 0 : 3);
+  if (nId == 0)
+    return;
+  pControl->Graph2DDispatch37(nId, kHighlightColour, 1, bFilled ? 0 : 3);
+  m_nHighlightId = nId;
+  m_bHighlightFilled = bFilled != FALSE;
+  m_crHighlight = colour;
+}
+
+void CBaseData::ShowCalculatingText(CWnd* pControl)
+{
+  ShowStatusText(pControl, "Position wird gerechnet... einen Moment bitte...");
+}
+
+void CBaseData::ShowNoResultsText(CWnd* pControl)
+{
+  ShowStatusText(pControl, "Es liegen keine Rechenergebnisse vor...");
+}
+
+void MakeAxisTicks(double a, double b, int n, std::vector<double>& ticks)
+{
+  ticks.clear();
+  if (b < a)
+    std::swap(a, b);
+  const double range = b - a;
+  if (std::fabs(range) < 1e-8)
+  {
+    ticks.push_back(a);
+    return;
+  }
+  double step = std::pow(10.0, std::trunc(std::log10(std::fabs(range))));
+  while (std::trunc(range / step) < n && step > 1e-12)
+    step /= 2.0;
+  const long first = static_cast<long>(std::trunc(a / step - 0.5));
+  const long last = static_cast<long>(std::trunc(b / step + 0.5));
+  for (long i = first; i <= last; ++i)
+    ticks.push_back(static_cast<double>(i) * step);
 }

@@ -6,9 +6,14 @@
 #include "PlavoxControl.h"
 #include "sketch_menu.h"
 #include "sketch_menu_test_support.h"
+#include "sketch_test_support.h"
+
+#include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
+#include <trelm.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -125,4 +130,125 @@ TEST(SketchMenus, ResultDocumentMenuAddsTheGraphicsCheckedByTheirSwitches)
   ASSERT_EQ(some.Model().MenuItems().size(), 2u);
   EXPECT_EQ(some.Model().MenuItems()[1].text, "Normalkraftgrafik in Ergebnisdokument übernehmen");
   CBaseData::AddGraphicsToDocMenu(nullptr, &options, SKETCH_MENU_DIMENSIONS, 1);
+}
+
+// ---- Sketch pictures for the report, the highlighted object, status texts, axis ticks
+
+namespace
+{
+class SketchPos : public CBaseData
+{
+public:
+  bool CheckPlausibilityClassic(CStringArray&, int) override { return true; }
+  void RefreshSketch2D(CWnd*) override { ++refreshed2D; }
+  void RefreshSketch3D(CWnd*) override { ++refreshed3D; }
+  int refreshed2D = 0, refreshed3D = 0;
+};
+
+} // namespace
+
+TEST(SketchExport, PicturesUnderTheReportsNameInTheCurrentFolder)
+{
+  ScopedCurrentFolder cwd;
+  TempFolder elsewhere;
+  std::filesystem::create_directories(elsewhere / "Pos.v1");
+  SketchPos pos;
+  pos.m_hDoc = TRELM_CreateDoc((elsewhere / "Pos.v1/Dach 1.a.vkx").c_str());
+  CPlavox2D c2;
+  CPlavox3D c3;
+  c2.Model().SetClientSize(900, 600);
+  c3.Model().SetClientSize(900, 600);
+  c2.DrawLine(0, 0, 1, 1);
+
+  // Flag 0 and null controls give no name and save nothing.
+  EXPECT_EQ(pos.ExportSketch2D(&c2, 0), "");
+  EXPECT_EQ(pos.ExportSketch2D(nullptr, 1), "");
+  EXPECT_EQ(pos.ExportSketch3D(nullptr, 1), "");
+  EXPECT_EQ(pos.refreshed2D + pos.refreshed3D, 0);
+
+  // The file name without its final extension: the folder's dot and the first dot stay.
+  EXPECT_EQ(pos.ExportSketch2D(&c2, 1), "Dach 1.a2D.emf");
+  EXPECT_EQ(pos.ExportSketch3D(&c3, 1), "Dach 1.a3D.bmp");
+  EXPECT_EQ(pos.refreshed2D, 1);
+  EXPECT_EQ(pos.refreshed3D, 1);
+  const std::string emf = cwd.Read("Dach 1.a2D.emf"), bmp = cwd.Read("Dach 1.a3D.bmp");
+  ASSERT_GT(emf.size(), 44u);
+  EXPECT_EQ(emf.substr(40, 4), " EMF");
+  ASSERT_GT(bmp.size(), 54u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  auto le16 = [&](std::size_t at) { return static_cast<unsigned char>(bmp[at]) | static_cast<unsigned char>(bmp[at + 1]) << 8; };
+  EXPECT_EQ(le16(18), 900);
+  EXPECT_EQ(le16(22), 600);
+  EXPECT_EQ(le16(28), 24);
+
+  // A folder in the picture's place: not written, no name.
+  std::filesystem::remove(cwd / "Dach 1.a2D.emf");
+  std::filesystem::create_directory(cwd / "Dach 1.a2D.emf");
+  EXPECT_EQ(pos.ExportSketch2D(&c2, 1), "");
+  EXPECT_TRUE(std::filesystem::is_directory(cwd / "Dach 1.a2D.emf"));
+
+  // A document without a file name exports nothing.
+  TRELM_CloseDoc(pos.m_hDoc);
+  pos.m_hDoc = TRELM_CreateDoc("root");
+  EXPECT_EQ(pos.ExportSketch2D(&c2, 1), "");
+  TRELM_CloseDoc(pos.m_hDoc);
+}
+
+TEST(SketchHighlight, TheRememberedObjectGetsItsColourBack)
+{
+  SketchPos pos;
+  CPlavox2D c;
+  using Lines = std::vector<std::string>;
+  // 0x4040C0 = 4210880; fill code 3 for an object drawn as an outline, 0 for a filled one.
+  pos.HighlightSketchObject(&c, 5, FALSE, 0);
+  EXPECT_EQ(Recolourings(c), (Lines{"5 4210880 1 3"}));
+  pos.HighlightSketchObject(&c, 7, TRUE, 0x123456);
+  EXPECT_EQ(Recolourings(c), (Lines{"5 0 0 3", "7 4210880 1 0"}));
+  // Id 0 only restores; the object stays remembered.
+  pos.HighlightSketchObject(&c, 0, FALSE, 0);
+  EXPECT_EQ(Recolourings(c), (Lines{"7 1193046 0 0"}));
+  EXPECT_EQ(pos.m_nHighlightId, 7);
+  pos.HighlightSketchObject(nullptr, 9, FALSE, 0);
+  EXPECT_EQ(pos.m_nHighlightId, 7);
+}
+
+TEST(SketchStatusTexts, CalculatingAndNoResults)
+{
+  SketchPos pos;
+  CPlavox2D c;
+  c.DrawLine(0, 0, 1, 1);
+  pos.ShowCalculatingText(&c);
+  const auto& trace = c.Model().Trace();
+  const std::vector<std::string> tail(trace.end() - 5, trace.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"Clear(1)", "SetStyle(35) 0 0 3 0",
+                                            "ShowInfoText(30) \"Position wird gerechnet... einen Moment bitte...\" 5 15",
+                                            "Refresh(15)", "ShowInfoText(30) \" \" 5 15"}));
+  pos.ShowNoResultsText(&c);
+  EXPECT_EQ(c.Model().Trace()[c.Model().Trace().size() - 3],
+            "ShowInfoText(30) \"Es liegen keine Rechenergebnisse vor...\" 5 15");
+  CWnd plain;
+  pos.ShowNoResultsText(&plain);
+  pos.ShowNoResultsText(nullptr);
+}
+
+TEST(SketchAxisTicks, StepsHalvedUntilEnoughFit)
+{
+  struct Case
+  {
+    double a, b;
+    int n;
+    std::vector<double> ticks;
+  };
+  // (0, 10, 5): step 10 gives 1 step, 5 gives 2, 2.5 gives 4, 1.25 gives 8 ≥ 5; ticks from
+  // trunc(0 / 1.25 − 0.5) = 0 to trunc(10 / 1.25 + 0.5) = 8. (3, 3): a alone. (0, 1, 2): step 1
+  // (10^0), 0.5 gives 2 ≥ 2.
+  const Case cases[] = {{0, 10, 5, {0, 1.25, 2.5, 3.75, 5, 6.25, 7.5, 8.75, 10}},
+                        {3, 3, 5, {3}},
+                        {0, 1, 2, {0, 0.5, 1}}};
+  for (const Case& c : cases)
+  {
+    std::vector<double> ticks{99};
+    MakeAxisTicks(c.a, c.b, c.n, ticks);
+    EXPECT_EQ(ticks, c.ticks) << c.a << " " << c.b;
+  }
 }

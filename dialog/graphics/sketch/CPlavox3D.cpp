@@ -205,6 +205,17 @@ long CPlavox3D::GetTriangles(float* buffer)
 {
   return static_cast<long>(Call(kP3GetTriangles, PlavoxArgs().OutFloats(buffer)));
 }
+long CPlavox3D::GetViewValueCount() { return static_cast<long>(Call(kP3GetViewValueCount, PlavoxArgs())); }
+long CPlavox3D::GetViewValues(float* buffer)
+{
+  return static_cast<long>(Call(kP3GetViewValues, PlavoxArgs().OutFloats(buffer)));
+}
+BOOL CPlavox3D::SetViewValues(long count, const float* values)
+{
+  return Call(kP3SetViewValues, PlavoxArgs().Floats(values, count > 0 && values ? static_cast<std::size_t>(count) : 0)) != 0
+             ? TRUE
+             : FALSE;
+}
 void CPlavox3D::SetGroup(long id, long kind) { Call(kP3SetGroup, PlavoxArgs().Long(id).Long(kind)); }
 long CPlavox3D::SetOption45(long value)
 {

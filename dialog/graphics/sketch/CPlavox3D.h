@@ -50,6 +50,11 @@ public:
   void SetTexts(BOOL flag, LPCTSTR text1, LPCTSTR text2, LPCTSTR text3);     // 38
   long Triangulate(long count, const float* points);                         // 39
   long GetTriangles(float* buffer);                                          // 40
+  // The view values of the perspective commands: their count, the values (up axis, azimuth,
+  // elevation) and a stored view taken back (FALSE for one of another form).
+  long GetViewValueCount();                                                  // 30
+  long GetViewValues(float* buffer);                                         // 31
+  BOOL SetViewValues(long count, const float* values);                       // 32
   void SetGroup(long id, long kind);                                         // 42
   long SetOption45(long value);                                              // 45
 

@@ -27,6 +27,18 @@ inline std::vector<std::string> ShortTrace(const CPlavox2D& c)
   return out;
 }
 
+// The highlight calls of a 2D control since the last look, "id colour flag fill"; the trace is
+// emptied.
+inline std::vector<std::string> Recolourings(CPlavox2D& c)
+{
+  std::vector<std::string> out;
+  for (const std::string& line : c.Model().Trace())
+    if (line.rfind("RecolourObject(37) ", 0) == 0)
+      out.push_back(line.substr(19));
+  c.Model().ClearTrace();
+  return out;
+}
+
 // The trace lines that begin with the name.
 inline std::vector<std::string> TraceOf(const CPlavox2D& c, const std::string& name)
 {

@@ -4,6 +4,9 @@
 
 #include <winapi_layer.h>
 
+#include <filesystem>
+#include <system_error>
+
 FILE* CDachData::s_pLogFile = nullptr;
 
 // ---- Binding to the position's variables
@@ -188,27 +191,35 @@ void CDachData::CollectExports()
 
 CalcOutcome CDachData::Calculate(int bWithReport, int bRedraw)
 {
+  DACH_GrafikType& g = m_Steu.grafik;
   if (m_pPreviewDlg) {
-    DACH_GrafikType& g = m_Steu.grafik;
     g.skizze2d_datei.Empty();
     if (g.skizze2d) {
       m_pPreviewDlg->SelectPage(1, 0);
-      g.skizze2d_datei = m_pPreviewDlg->ExportSketch2D(g.skizze2d);
+      g.skizze2d_datei = ExportSketch2D(m_p2DControl, g.skizze2d);
     }
     g.skizze3d_datei.Empty();
     if (g.skizze3d) {
       m_pPreviewDlg->SelectPage(0, 0);
-      g.skizze3d_datei = m_pPreviewDlg->ExportSketch3D(g.skizze3d);
+      g.skizze3d_datei = ExportSketch3D(m_p3DControl, g.skizze3d);
     }
+  } else {
+    ExportSketchesWithoutPreview();
   }
-  return CBaseData::Calculate(bWithReport, bRedraw);
-}
-
-void CDachData::RefreshPreview(CWnd* pWnd)
-{
-  (void)pWnd;
-  if (m_pPreviewDlg)
-    m_pPreviewDlg->Redraw();
+  // The report, the sketches and the exported support reactions name the supports alike.
+  if (g.skizze2d_datei.IsEmpty() && g.skizze3d_datei.IsEmpty())
+    LetterSupports();
+  const CString written[2] = {g.skizze2d_datei, g.skizze3d_datei};
+  const CalcOutcome outcome = CBaseData::Calculate(bWithReport, bRedraw);
+  // The calculation removes the files it placed; one it did not read (an unchanged input, a
+  // failure before the report) goes here, so that none stays behind.
+  for (const CString& name : written)
+    if (!name.IsEmpty()) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(static_cast<LPCTSTR>(name), ec))
+        std::filesystem::remove(static_cast<LPCTSTR>(name), ec);
+    }
+  return outcome;
 }
 
 // ---- General output settings

@@ -97,12 +97,28 @@ public:
   // 2D control when none is given; a secondary control (of an input page) gets the reduced menu
   // and the additional loads whatever the options say.
   virtual void DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl);
-  virtual void DrawSketch3D() {}
+  // The spatial sketch of a rafter roof (types 0 to 4) into the registered 3D control: the
+  // cross-section extruded, repeated for "anzsparren3d" pairs, with supports, loads and texts;
+  // nothing without a 3D control. It leaves the registered 2D control cleared.
+  virtual void DrawSketch3D();
 
   // ---- Sketches
   // The 2D sketch of the roof type: types 0 to 4 DrawSketch2D, the hip rafter (type 5)
   // DrawHipRafterSketch2D; the valley rafter's sketch (type 6) draws nothing yet.
   void DrawRoofSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl);
+  // The 3D sketch of the roof type: types 0 to 4 DrawSketch3D, the hip rafter
+  // DrawHipRafterSketch3D; the valley rafter draws none yet.
+  void DrawRoofSketch3D();
+  // The hip rafter's spatial sketch into the registered 3D control: the main rafters, jacks,
+  // purlins and posts around the hip, drawn with its mirror image; nothing without a 3D control.
+  void DrawHipRafterSketch3D();
+  void AddHipMenu3D(CPlavox3D* pControl);
+  // The sketch files of a calculation without a preview: both names emptied, then each sketch
+  // whose switch is set drawn through a windowless stand-in of the preview and saved under its
+  // name; a sketch that cannot be drawn or saved keeps the empty name (logged).
+  void ExportSketchesWithoutPreview();
+  // Writes the support letters of the roof type's sketch into the supports without drawing.
+  void LetterSupports();
   // Everything the rafter-roof sketches show besides geometry. Writes each support's letter into
   // its description (in the support list and in its member's list).
   void CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSupportsAtUnderside);

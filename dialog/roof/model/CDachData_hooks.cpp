@@ -113,12 +113,7 @@ bool CDachData::FindSketchTarget(unsigned nCode, DachSketchTarget& t)
 
 int CDachData::SelectSketchObjectCode(unsigned nCode)
 {
-  if (m_pPreviewDlg) {
-    m_pPreviewDlg->HighlightSketchObject(nCode, 0, 0);
-    m_nHighlightId = static_cast<int>(nCode);
-    m_bHighlightFilled = false;
-    m_crHighlight = 0;
-  }
+  HighlightSketchObject(m_p2DControl, static_cast<int>(nCode), FALSE, 0);
   if (m_nHighlightId == 6 || m_nHighlightId == 12) {
     RefreshPreview(nullptr);
     m_nHighlightId = 0;

@@ -1,9 +1,13 @@
 #include "CDachData.h"
 
 #include "COstrelParser.h"
+#include "CPlavox2D.h"
+#include "PlavoxControl.h"
+#include "sketch_test_support.h"
 
 #include "ostrel_test_support.h"
 
+#include <trelm.h>
 #include <winapi_layer.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 #include "framework_throw_test.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,15 +49,19 @@ struct FakeDialogs : CDachInputDialog, CDachPreviewDialog
     calls.push_back("extra " + std::to_string(nGrid) + " " + std::to_string(nRow) + " " + std::to_string(nColumn));
     return 44;
   }
-  void SelectPage(int nPage, int) override { calls.push_back("preview " + std::to_string(nPage)); }
-  void Redraw() override { calls.push_back("redraw"); }
-  CString ExportSketch2D(int) override { return "pos2D.emf"; }
-  CString ExportSketch3D(int) override { return "pos3D.bmp"; }
-  void HighlightSketchObject(unsigned nCode, int, COLORREF) override
+  void SelectPage(int nPage, int) override
   {
-    calls.push_back("highlight " + std::to_string(nCode));
+    calls.push_back("preview " + std::to_string(nPage));
+    page = nPage;
+  }
+  // The refresh's one question to the preview: each call is one redraw.
+  int GetCurrentPage() override
+  {
+    calls.push_back("redraw");
+    return page;
   }
   std::vector<std::string> calls;
+  int page = -1;
 };
 }  // namespace
 
@@ -572,51 +581,66 @@ TEST(RoofSketchObjects, CodesLeadToTheirPageRowAndColumn)
   EXPECT_FALSE(CDachData::FindSketchTarget(20, t));
 }
 
+
 TEST(RoofSketchObjects, SelectingOpensTheInputPlace)
 {
   FakeDialogs f;
   CDachData d;
+  CPlavox2D control;
+  d.m_p2DControl = &control;
   d.SetInputDialog(&f);
   d.SetPreviewDialog(&f);
+  using Lines = std::vector<std::string>;
 
+  // 0x4040C0 = 4210880, the highlight colour; fill code 3 for an object not filled.
   EXPECT_EQ(d.SelectSketchObjectCode(0x102), 22);
-  EXPECT_EQ(f.calls, (std::vector<std::string>{"highlight 258", "page 2", "focus 2 3 1"}));
+  EXPECT_EQ(f.calls, (Lines{"page 2", "focus 2 3 1"}));
+  EXPECT_EQ(Recolourings(control), (Lines{"258 4210880 1 3"}));
 
   f.calls.clear();
   EXPECT_EQ(d.SelectSketchObjectCode(0x2003), -1);
-  EXPECT_EQ(f.calls, (std::vector<std::string>{"highlight 8195", "extra 1 3 2"}));
+  EXPECT_EQ(f.calls, (Lines{"extra 1 3 2"}));
+  EXPECT_EQ(Recolourings(control), (Lines{"258 0 0 3", "8195 4210880 1 3"}));
 
   f.calls.clear();
   EXPECT_EQ(d.SelectSketchObjectCode(20), -1);
-  EXPECT_EQ(f.calls, (std::vector<std::string>{"highlight 20"}));
+  EXPECT_EQ(f.calls, (Lines{}));
 
+  // Code 6 (the snow load) redraws the preview, forgets the highlight and opens the pop-up.
   f.calls.clear();
   EXPECT_EQ(d.SelectSketchObjectCode(6), 33);
   EXPECT_EQ(d.m_nHighlightId, 0);
-  EXPECT_EQ(f.calls, (std::vector<std::string>{"highlight 6", "redraw", "page 3", "redraw", "snow 1 4 3"}));
+  EXPECT_EQ(f.calls, (Lines{"redraw", "page 3", "redraw", "snow 1 4 3"}));
 
   CDachData alone;
   EXPECT_EQ(alone.SelectSketchObjectCode(3), -1);
 }
 
-TEST(RoofCalculate, WithoutAPreviewTheSketchFilesStay)
+TEST(RoofCalculate, ThePreviewsSketchFilesReplaceStaleNames)
 {
+  ScopedCurrentFolder folder;
   CDachData d;
   d.m_Steu.grafik.skizze2d_datei = "alt2D.emf";
+  d.m_Steu.grafik.skizze3d_datei = "alt3D.bmp";
+  d.m_hDoc = TRELM_CreateDoc((folder.Path() + "/pos.vkx").c_str());
   FakeDialogs f;
-  // the preview exports both sketches before the framework's step runs
+  CPlavox2D control;
+  d.m_p2DControl = &control;
   d.SetPreviewDialog(&f);
   d.m_Steu.grafik.skizze3d = 0;
   MessageBoxRecorder boxes;
   d.Calculate(0, 0);
+  // Saved in the current folder under the report's base name; no 3D control: no 3D name.
   EXPECT_EQ(d.m_Steu.grafik.skizze2d_datei, "pos2D.emf");
   EXPECT_EQ(d.m_Steu.grafik.skizze3d_datei, "");
   EXPECT_EQ(f.calls, (std::vector<std::string>{"preview 1"}));
+  // The file lives for the call only.
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/pos2D.emf"));
 
-  CDachData alone;
-  alone.m_Steu.grafik.skizze2d_datei = "alt2D.emf";
-  alone.Calculate(0, 0);
-  EXPECT_EQ(alone.m_Steu.grafik.skizze2d_datei, "alt2D.emf");
+  d.m_Steu.grafik.skizze2d = 0;
+  d.Calculate(0, 0);
+  EXPECT_EQ(d.m_Steu.grafik.skizze2d_datei, "");
+  TRELM_CloseDoc(d.m_hDoc);
 }
 
 // ---- Interfaces of the dialog framework

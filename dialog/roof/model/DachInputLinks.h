@@ -46,20 +46,18 @@ protected:
   ~CDachInputDialog() = default;
 };
 
-// Implemented by the roof's preview dialog (CDachPreviewDlg) with its sketch controls.
+// Implemented by the roof's preview dialog (CDachPreviewDlg) and by its windowless stand-in. The
+// preview registers its controls in the roof data (m_p3DControl of page 0, m_p2DControl of page 1,
+// m_pResultControl of page 3) while its pages exist; the model draws, saves and highlights
+// through them.
 class CDachPreviewDialog
 {
 public:
-  // Switches to a page (0 3D sketch, 1 2D sketch, 3 results) and redraws it.
-  virtual void SelectPage(int nPage, int nFlag) = 0;
-  // Redraws the page that is shown.
-  virtual void Redraw() = 0;
-  // Saves the 2D or 3D sketch as a picture beside the position file; its path.
-  virtual CString ExportSketch2D(int nFlag) = 0;
-  virtual CString ExportSketch3D(int nFlag) = 0;
-  // Restores the previously highlighted object of the 2D sketch and highlights the given one
-  // (none for code 0).
-  virtual void HighlightSketchObject(unsigned nCode, int nFlag, COLORREF colour) = 0;
+  // Makes a page current (0 3D sketch, 1 2D sketch, 2 report, 3 results); a page change lets
+  // CDachData::RefreshPreview draw it.
+  virtual void SelectPage(int nPage, int nRedraw) = 0;
+  // The page shown: the tab control's current selection, -1 before the first.
+  virtual int GetCurrentPage() = 0;
   // Takes the 3D view stored in the roof's sketch options after a document was read.
   virtual void Restore3DPerspective() {}
 

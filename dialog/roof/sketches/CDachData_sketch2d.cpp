@@ -28,20 +28,14 @@ const unsigned kReducedMenu = SKETCH_MENU_DIMENSIONS | SKETCH_MENU_FONT_SIZE;
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_i_dach", "DachDraft", pszText); }
 
-// The field loads of one rafter: a pair of points 0.005 or more apart in x or y is a segment;
-// the k-th segment carries the k-th of the six field values, later segments nothing.
+// The field loads of one rafter: the k-th segment carries the k-th of the six field values.
 void DrawFieldLoads(SketchPainter& p, CPlavox2D* c, const XYVector& points, const double (&values)[6],
                     const CString* const (&texts)[6], long firstCode, double reference, double size, double angle)
 {
-  int k = 0;
-  for (std::size_t i = 0; i + 1 < points.size() && k < 6; ++i)
-  {
-    const XY a = points[i], b = points[i + 1];
-    if (std::fabs(a.x - b.x) <= 0.005 && std::fabs(a.y - b.y) <= 0.005)
-      continue;
-    p.DrawAreaLoad(c, a, b, reference, size, values[k], values[k], angle, firstCode + k, *texts[k], "", -1);
-    ++k;
-  }
+  const XYPairVector segments = FieldLoadSegments(points);
+  for (std::size_t k = 0; k < segments.size(); ++k)
+    p.DrawAreaLoad(c, segments[k].p1, segments[k].p2, reference, size, values[k], values[k], angle,
+                   firstCode + static_cast<long>(k), *texts[k], "", -1);
 }
 } // namespace
 

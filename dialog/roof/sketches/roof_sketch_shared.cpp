@@ -2,6 +2,7 @@
 
 #include "CDachData.h"
 #include "CPlavox2D.h"
+#include "ColourScheme.h"
 #include "ProportionTable.h"
 #include "SketchPainter.h"
 #include "toolbox_geometry.h"
@@ -154,4 +155,37 @@ void DrawReinforcementBars(SketchPainter& p, CPlavox2D* c, const std::vector<Rei
                              DirectionAngle(r.first.x, r.first.y, r.second.x, r.second.y),
                              Distance2D(r.first.x, r.first.y, r.second.x, r.second.y), r.depth);
   }
+}
+
+XYPairVector FieldLoadSegments(const XYVector& points)
+{
+  XYPairVector segments;
+  for (std::size_t i = 0; i + 1 < points.size() && segments.size() < 6; ++i)
+  {
+    const XY a = points[i], b = points[i + 1];
+    if (std::fabs(a.x - b.x) <= 0.005 && std::fabs(a.y - b.y) <= 0.005)
+      continue;
+    segments.push_back({a, b});
+  }
+  return segments;
+}
+
+void DrawDimensionText3D(SketchPainter& p, CPlavox3D* c, XYZ p1, XYZ p2, const CString& text)
+{
+  if (std::hypot(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z) > 1e-9)
+    p.DrawText3D(c, p1, p2, text);
+}
+
+double BeginRoofSketch3D(CDachData& d, SketchPainter& p, CPlavox3D* c, XY viewLow, XY viewHigh)
+{
+  p.InitSketchStyles();
+  double t = 0;
+  if (d.m_p2DControl)
+    p.SetupView(d.m_p2DControl, viewLow, viewHigh, 4.0 * d.m_Steu.grafik.schriftgrad3d, &t, FALSE, TRUE);
+  p.SetTextHeight3D(c, static_cast<float>(t), 16);
+  p.SetViewFlags3D(c, FALSE, TRUE, TRUE);
+  if (d.m_p2DControl)
+    d.m_p2DControl->SetViewOption(FALSE);
+  SetBackColour3D(c, static_cast<long>(SketchBackgroundColour));
+  return t;
 }

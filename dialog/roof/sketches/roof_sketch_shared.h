@@ -17,6 +17,7 @@
 
 class CDachData;
 class CPlavox2D;
+class CPlavox3D;
 class SketchPainter;
 
 // One size of a sketch for ApplyProportions: its name, its reference and where its value lives.
@@ -93,6 +94,19 @@ double BeginRoofSketch2D(CDachData& d, SketchPainter& p, CPlavox2D* c, XY viewLo
 // A dimension along x (its line below the points) or along y (its line left of them).
 void DrawDimensionX(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);
 void DrawDimensionY(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);
+
+// The start of a roof's 3D sketch: the text height from the 2D control's view of the corners
+// ("schriftgrad3d" percent × 4; 0 and no 2D call without a 2D control, which is left cleared),
+// the scene begun with that height and the sketches' background; the height.
+double BeginRoofSketch3D(CDachData& d, SketchPainter& p, CPlavox3D* c, XY viewLow, XY viewHigh);
+
+// A dimension text of a 3D sketch along its segment; a segment of no length, whose dimension the
+// 2D sketch leaves out, has none.
+void DrawDimensionText3D(SketchPainter& p, CPlavox3D* c, XYZ p1, XYZ p2, const CString& text);
+
+// The segments of a rafter's field loads: each pair of consecutive points 0.005 or more apart in
+// x or y, at most six (the six field values); closer pairs carry no value.
+XYPairVector FieldLoadSegments(const XYVector& points);
 
 // Each reinforcement of steel (colour 10) or timber (colour 12) as a bar of its length and depth
 // along its two points; other kinds are not drawn.

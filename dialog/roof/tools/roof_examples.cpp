@@ -37,7 +37,6 @@ struct Example
   // connection details of the single points (classic form): ridge, collar beam 1, foot points
   // on foot purlins, intermediate supports with anchorage; the ridge purlin's anchorages
   bool ridge = false, collar = false, foot = false, intermediate = false, ridgeAnchorage = false;
-  bool ownLetters = false;  // the supports keep the texts given here instead of the sketch's
 };
 
 const double kPi = 3.14159265358979323846;
@@ -200,14 +199,23 @@ void SetDetails(CDachData& d, const Example& e)
   }
 }
 
+// The calculation saves the sketches as the document's name followed by "2D.emf" and "3D.bmp"
+// and keeps those names in the input; the valley rafter draws no sketch yet and keeps none.
+void NameSketches(CDachData& d, const Example& e)
+{
+  DACH_GrafikType& g = d.m_Steu.grafik;
+  std::string stem = e.file;
+  stem = stem.substr(0, stem.rfind('.'));
+  g.skizze2d_datei = g.skizze2d && e.roofType <= 5 ? (stem + "2D.emf").c_str() : "";
+  g.skizze3d_datei = g.skizze3d && e.roofType <= 5 ? (stem + "3D.bmp").c_str() : "";
+}
+
 // The supports of a rafter roof and of the hip rafter are named by the letters their 2D sketch
 // draws beside them (rafter roofs: feet A and B, the ridge C, intermediate supports D, E, …
 // along the members; the hip rafter: the foot A, the others B, C, … from the foot), so that the
 // report, the export folders "Auflager A" … and the sketch name every support alike.
 void LetterAsTheSketch(CDachData& d, const Example& e)
 {
-  if (e.ownLetters)
-    return;
   if (e.roofType <= 4) {
     RoofSketchAnnotations a;
     d.CollectRoofSketchAnnotations(a, false);
@@ -222,19 +230,18 @@ std::vector<Example> Examples()
   // Feet held both ways; tops and ridges vertically. The rafter and collar-beam roofs rest on
   // their feet alone: their ridge support is given free, since a document without one reads
   // back with a ridge held both ways. The rafter roofs and the hip rafter take the letters their
-  // 2D sketch gives their supports (see LetterAsTheSketch); the valley rafter, which has no 2D
-  // sketch yet, is lettered from the foot. The purlin roof letters each rafter's supports from
-  // its foot, A, B, C on the left and D, E, F on the right, so that the detail of a middle
-  // purlin ("Lager B", "Lager E") names its own support.
+  // 2D sketch gives their supports (see LetterAsTheSketch), as the calculation letters them;
+  // the purlin roof's middle purlins are D and E. The valley rafter, which has no 2D sketch
+  // yet, is lettered from the foot.
   const Support ridgeFree{1, 2, 5.0, 0, 0, ""};
   const Support footL{1, 1, 0.0, 1, 1, ""}, footR{2, 1, 0.0, 1, 1, ""};
   return {
       {"einzelsparren.vkx", "Pos. 1 Einzelsparren 4,0 m, 30°", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0,
        {footL, {1, 2, 4.0, 1, 0, ""}}},
       {"pfettendach.vkx", "Pos. 2 Pfettendach 5,0 m, 30°", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
-       {{1, 1, 0.0, 1, 1, "A"}, {1, 3, 2.5, 1, 0, "B"}, {1, 2, 5.0, 1, 0, "C"}, {2, 1, 0.0, 1, 1, "D"},
-        {2, 3, 2.5, 1, 0, "E"}, {2, 2, 5.0, 1, 0, "F"}},
-       true, false, true, true, true, true},
+       {footL, {1, 3, 2.5, 1, 0, ""}, {1, 2, 5.0, 1, 0, ""}, footR, {2, 3, 2.5, 1, 0, ""},
+        {2, 2, 5.0, 1, 0, ""}},
+       true, false, true, true, true},
       {"sparrendach.vkx", "Pos. 3 Sparrendach 5,0 m, 30°", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0,
        {footL, ridgeFree, footR}, true, false, true},
       {"kehlbalkendach_verschieblich.vkx", "Pos. 4 Kehlbalkendach verschieblich 5,0 m, 45°", 3, 5.0, 45, 0.5, 2.0,
@@ -296,6 +303,7 @@ int main(int argc, char** argv)
     SetExample(d, e);
     LetterAsTheSketch(d, e);
     SetDetails(d, e);
+    NameSketches(d, e);
     const int doc = TRELM_CreateDoc(path.c_str());
     d.m_hDoc = doc;
     const bool written = d.WriteDocument(doc);

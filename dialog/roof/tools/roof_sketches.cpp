@@ -1,9 +1,10 @@
-// roof_sketches: draws the 2D sketch of each given roof position, as the preview would, and
-// writes it as EMF, PNG and SVG into a folder, for a person to look at. The documents are read
-// and never saved.
+// roof_sketches: draws the 2D and 3D sketches of each given roof position through the windowless
+// preview, as the report gets them, and writes them into a folder for a person to look at: the
+// 2D sketch as EMF, PNG and SVG, the 3D sketch as BMP and PNG. The documents are read and never
+// saved.
 //   roof_sketches [--trace] FOLDER POS.vkx …
 #include "CDachData.h"
-#include "CPlavox2D.h"
+#include "CDachPreviewStandIn.h"
 #include "PlavoxControl.h"
 
 #include <trelm.h>
@@ -16,10 +17,6 @@
 
 namespace
 {
-// The size of the pictures, as the sketch export uses it.
-constexpr int kWidth = 900;
-constexpr int kHeight = 600;
-
 bool WriteTrace(const CPlavox2D& control, const std::string& path)
 {
   std::ofstream out(path, std::ios::binary);
@@ -45,9 +42,9 @@ int DrawOne(const std::string& folder, const std::string& document, bool trace)
   TRELM_CloseDoc(doc);
   data.RefreshSketchColours();
 
-  CPlavox2D control;
-  control.Model().SetClientSize(kWidth, kHeight);
-  data.DrawRoofSketch2D(&control, FALSE);
+  CDachPreviewStandIn preview(data);
+  preview.SelectPage(1, 0);
+  CPlavox2D& control = preview.Control2D();
   if (control.Model().Items().empty())
   {
     std::printf("%s: keine 2D-Skizze für Dachtyp %d\n", name.c_str(), data.m_Steu.dachtyp);
@@ -58,12 +55,24 @@ int DrawOne(const std::string& folder, const std::string& document, bool trace)
                  control.SaveSvg((base + ".svg").c_str());
   if (written && trace)
     written = WriteTrace(control, base + ".trace");
+  std::string files = name + "_2d.emf " + name + "_2d.png " + name + "_2d.svg";
+
+  preview.SelectPage(0, 0);
+  CPlavox3D& control3D = preview.Control3D();
+  if (control3D.Model().Items().empty())
+    std::printf("%s: keine 3D-Skizze für Dachtyp %d\n", name.c_str(), data.m_Steu.dachtyp);
+  else if (written)
+  {
+    const std::string base3D = folder + "/" + name + "_3d";
+    written = control3D.SaveBitmap((base3D + ".bmp").c_str()) && control3D.SavePng((base3D + ".png").c_str());
+    files += " " + name + "_3d.bmp " + name + "_3d.png";
+  }
   if (!written)
   {
     std::printf("%s: Skizze nicht geschrieben\n", name.c_str());
     return 1;
   }
-  std::printf("%s: %s_2d.emf %s_2d.png %s_2d.svg\n", name.c_str(), name.c_str(), name.c_str(), name.c_str());
+  std::printf("%s: %s\n", name.c_str(), files.c_str());
   return 0;
 }
 } // namespace

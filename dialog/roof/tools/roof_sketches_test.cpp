@@ -60,19 +60,32 @@ TEST(RoofSketchesTool, DrawsTheRafterRoofsAndTheHipRafterOfTheExamples)
   }
   const ToolRun run = RunTool(arguments);
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(run.out, "einzelsparren: einzelsparren_2d.emf einzelsparren_2d.png einzelsparren_2d.svg\n"
-                     "gratsparren: gratsparren_2d.emf gratsparren_2d.png gratsparren_2d.svg\n"
-                     "kehlbalkendach_unverschieblich: kehlbalkendach_unverschieblich_2d.emf "
-                     "kehlbalkendach_unverschieblich_2d.png kehlbalkendach_unverschieblich_2d.svg\n"
-                     "kehlbalkendach_verschieblich: kehlbalkendach_verschieblich_2d.emf "
-                     "kehlbalkendach_verschieblich_2d.png kehlbalkendach_verschieblich_2d.svg\n"
-                     "kehlsparren: keine 2D-Skizze für Dachtyp 6\n"
-                     "pfettendach: pfettendach_2d.emf pfettendach_2d.png pfettendach_2d.svg\n"
-                     "sparrendach: sparrendach_2d.emf sparrendach_2d.png sparrendach_2d.svg\n");
+  std::string expected;
+  for (const char* name : kExamples)
+  {
+    const std::string n = name;
+    expected += n == "kehlsparren" ? n + ": keine 2D-Skizze für Dachtyp 6\n"
+                                   : n + ": " + n + "_2d.emf " + n + "_2d.png " + n + "_2d.svg " + n + "_3d.bmp " + n +
+                                         "_3d.png\n";
+  }
+  EXPECT_EQ(run.out, expected);
   int pictures = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
     pictures += e.path().extension() != ".trace";
-  EXPECT_EQ(pictures, 18);
+  EXPECT_EQ(pictures, 6 * 5);
+  // The 3D picture of the report: a 24-bit bitmap of 900 × 600 (the windowless preview's size).
+  const std::string bmp = dir.Read("out/sparrendach_3d.bmp");
+  ASSERT_GT(bmp.size(), 54u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  auto le32 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bmp[at])) |
+           static_cast<unsigned>(static_cast<unsigned char>(bmp[at + 1])) << 8 |
+           static_cast<unsigned>(static_cast<unsigned char>(bmp[at + 2])) << 16;
+  };
+  EXPECT_EQ(le32(18), 900u);
+  EXPECT_EQ(le32(22), 600u);
+  EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 24u);
+  EXPECT_EQ(dir.Read("out/gratsparren_3d.png").substr(1, 3), "PNG");
   // Each kind of picture is what it says: a metafile header, a PNG signature, an SVG with the title.
   const std::string emf = dir.Read("out/pfettendach_2d.emf");
   ASSERT_GT(emf.size(), 44u);
@@ -103,7 +116,8 @@ TEST(RoofSketchesTool, ADocumentThatIsNoPositionAndUsage)
                           dir / "fehlt.vkx" + "'");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "kaputt: kein Positionsdokument\n"
-                     "sparrendach: sparrendach_2d.emf sparrendach_2d.png sparrendach_2d.svg\n"
+                     "sparrendach: sparrendach_2d.emf sparrendach_2d.png sparrendach_2d.svg sparrendach_3d.bmp "
+                     "sparrendach_3d.png\n"
                      "fehlt: kein Positionsdokument\n");
   EXPECT_FALSE(dir.Read("sparrendach_2d.svg").empty());
   EXPECT_EQ(RunTool("").status, 2);

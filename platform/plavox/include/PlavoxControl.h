@@ -110,6 +110,9 @@ enum PlavoxDispatch3D : long
   kP3SetLineStyle = 19,
   kP3DrawLoadArrow = 22,
   kP3BeginScene = 23,
+  kP3GetViewValueCount = 30,
+  kP3GetViewValues = 31,
+  kP3SetViewValues = 32,
   kP3SaveBitmap = 33,
   kP3AddMenuItem = 36,
   kP3DrawCylinder = 37,
@@ -295,6 +298,8 @@ public:
   const std::vector<PlavoxItem3D>& Items() const { return m_items; }
   COLORREF BackColour() const { return m_back; }
   COLORREF Colour() const { return m_colour; }
+  // The view as the preview stores it ("perspektive3d"): up axis, azimuth and elevation, the
+  // floats of GetViewValues and SetViewValues.
   const PlavoxCamera& Camera() const { return m_camera; }
   void SetCamera(const PlavoxCamera& camera) { m_camera = camera; }
   // The font of what follows as SetFont left it; a text height of 0 means the font size in pixels.

@@ -139,6 +139,9 @@ const char* CPlavoxModel3D::DispatchName(long dispid) const
   case kP3SetTexts: return "SetTexts";
   case kP3Triangulate: return "Triangulate";
   case kP3GetTriangles: return "GetTriangles";
+  case kP3GetViewValueCount: return "GetViewValueCount";
+  case kP3GetViewValues: return "GetViewValues";
+  case kP3SetViewValues: return "SetViewValues";
   case kP3SetGroup: return "SetGroup";
   case kP3SetOption45: return "SetOption45";
   default: return "Dispatch";
@@ -495,7 +498,10 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
   }
   case kP3SetLineStyle: return 0;
   case kP3BeginScene:
+    // A sketch adds its menu and its profiles on every draw.
     m_items.clear();
+    m_menu.clear();
+    m_profiles.clear();
     m_local = false;
     m_group = 0;
     for (int i = 0; i < 3; ++i)
@@ -556,6 +562,29 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
         buffer[3 * i + 2] = static_cast<float>(m_triangles[i].z);
       }
     return static_cast<double>(m_triangles.size() * 3);
+  }
+  case kP3GetViewValueCount: return 3;
+  case kP3GetViewValues:
+  {
+    float* buffer = a.Count() > 0 ? a.At(0).outFloats : nullptr;
+    if (buffer)
+    {
+      buffer[0] = static_cast<float>(m_camera.up);
+      buffer[1] = static_cast<float>(m_camera.azimuth);
+      buffer[2] = static_cast<float>(m_camera.elevation);
+    }
+    return 3;
+  }
+  case kP3SetViewValues:
+  {
+    // A stored view of another form (or none) leaves the camera as it is.
+    const std::vector<double>& v = a.GetValues(0);
+    if (v.size() < 3 || !std::isfinite(v[1]) || !std::isfinite(v[2]) || (v[0] != 1 && v[0] != 2))
+      return 0;
+    m_camera.up = static_cast<int>(v[0]);
+    m_camera.azimuth = v[1];
+    m_camera.elevation = v[2];
+    return 1;
   }
   case kP3SetGroup: m_group = a.GetLong(0); return 0;
   case kP3SetOption45: return 0;

@@ -49,7 +49,13 @@ TEST(PlavoxModel3D, ProfilesGetConsecutiveIdsAndBarsBecomeFaces)
   const Case cases[] = {{1, 0, 5}, {-1, -2, 6}, {-2, 1, 6}, {-1, 0, 5}, {3, 3, 0}, {0, 1, 0}};
   for (const Case& c : cases)
   {
+    // A new scene starts without profiles and menu entries: the sketch defines its own again.
+    Call(m, kP3AddMenuItem, PlavoxArgs().Text("Perspektive merken").Long(10).Long(TRUE).Long(FALSE));
     Call(m, kP3BeginScene, PlavoxArgs().Long(FALSE).Long(TRUE).Long(TRUE));
+    EXPECT_EQ(m.ProfileCount(), 0u);
+    EXPECT_TRUE(m.MenuItems().empty());
+    EXPECT_EQ(Call(m, kP3DefineProfile, PlavoxArgs().Long(4).Floats(rect, 8)), 1.0);
+    EXPECT_EQ(Call(m, kP3DefineProfile, PlavoxArgs().Long(4).Floats(rect, 8)), 2.0);
     Call(m, kP3DrawBar, PlavoxArgs().Floats(s, 3).Floats(e, 3).Long(c.a).Long(c.b).Double(0));
     EXPECT_EQ(m.Items().size(), c.faces) << c.a << " " << c.b;
   }
@@ -229,4 +235,23 @@ TEST(PlavoxModel3D, AlignedTextsFillOnlyASingleNumberFormat)
     ASSERT_EQ(m.Items()[0].points.size(), 2u);
     EXPECT_DOUBLE_EQ(m.Items()[0].points[1].y, 4.0);
   }
+}
+
+TEST(PlavoxModel3D, TheViewTravelsAsThreeValues)
+{
+  CPlavoxModel3D m;
+  EXPECT_EQ(Call(m, kP3GetViewValueCount, PlavoxArgs()), 3.0);
+  const float view[] = {1, 30, 20};
+  EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(view, 3)), 1.0);
+  float back[3] = {};
+  EXPECT_EQ(Call(m, kP3GetViewValues, PlavoxArgs().OutFloats(back)), 3.0);
+  EXPECT_EQ(back[0], 1.0f);
+  EXPECT_EQ(back[1], 30.0f);
+  EXPECT_EQ(back[2], 20.0f);
+  EXPECT_EQ(m.Camera().up, 1);
+  // Too few values or an unknown up axis: the camera stays.
+  const float bad[] = {3, 10, 10};
+  EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(bad, 3)), 0.0);
+  EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(view, 2)), 0.0);
+  EXPECT_EQ(m.Camera().azimuth, 30.0);
 }

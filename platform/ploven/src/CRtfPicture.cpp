@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <zlib.h>
+
 namespace {
 
 const double kTwipsPerCm = 1440.0 / 2.54;
@@ -32,6 +34,70 @@ unsigned Be16(const std::string& b, std::size_t at)
 }
 
 bool Usable(double v) { return std::isfinite(v) && v > 0.0; }
+
+void PutBe32(std::string& out, std::uint32_t v)
+{
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data)
+{
+  PutBe32(out, static_cast<std::uint32_t>(data.size()));
+  const std::string body = std::string(type, 4) + data;
+  out += body;
+  PutBe32(out, static_cast<std::uint32_t>(
+                   crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// An uncompressed 24- or 32-bit bitmap (file header included) as a PNG of its pixels with its
+// resolution; empty for any other bitmap or when the pixels do not fit the file.
+std::string BmpToPng(const std::string& b, int w, int h, double dpiX, double dpiY)
+{
+  const unsigned bits = static_cast<unsigned char>(b[28]) | static_cast<unsigned char>(b[29]) << 8;
+  const std::uint32_t compression = Le32(b, 30), offset = Le32(b, 10);
+  if ((bits != 24 && bits != 32) || compression != 0)
+    return std::string();
+  const int rows = h < 0 ? -h : h;
+  const std::size_t stride = (static_cast<std::size_t>(w) * bits + 31) / 32 * 4;
+  if (offset > b.size() || stride * static_cast<std::size_t>(rows) > b.size() - offset)
+    return std::string();
+  const std::size_t bytesPerPixel = bits / 8;
+  std::string raw;
+  raw.reserve((static_cast<std::size_t>(w) * 3 + 1) * static_cast<std::size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    // Bitmap rows run bottom-up unless the height is negative.
+    const std::size_t row = h < 0 ? static_cast<std::size_t>(r) : static_cast<std::size_t>(rows - 1 - r);
+    const char* px = b.data() + offset + row * stride;
+    raw += '\0';  // no filter
+    for (int x = 0; x < w; ++x, px += bytesPerPixel) {
+      raw += px[2];
+      raw += px[1];
+      raw += px[0];
+    }
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+                static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+    return std::string();
+  packed.resize(packedSize);
+
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  std::string ihdr;
+  PutBe32(ihdr, static_cast<std::uint32_t>(w));
+  PutBe32(ihdr, static_cast<std::uint32_t>(rows));
+  ihdr += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
+  PutChunk(png, "IHDR", ihdr);
+  std::string phys;
+  PutBe32(phys, static_cast<std::uint32_t>(std::lround(dpiX / 0.0254)));
+  PutBe32(phys, static_cast<std::uint32_t>(std::lround(dpiY / 0.0254)));
+  phys += '\x01';  // per metre
+  PutChunk(png, "pHYs", phys);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", std::string());
+  return png;
+}
 
 }  // namespace
 
@@ -203,6 +269,13 @@ bool CRtfPicture::LoadBmp(std::string& error)
   }
   m_widthCm = m_picw / dpiX * 2.54;
   m_heightCm = m_pich / dpiY * 2.54;
+  // True-colour bitmaps go in as PNG: every reader takes it, at a fraction of the size.
+  std::string png = BmpToPng(b, w, h, dpiX, dpiY);
+  if (!png.empty()) {
+    m_bytes = std::move(png);
+    m_kind = Png;
+    return true;
+  }
   m_bytes.erase(0, 14);  // \dibitmap holds the bitmap without its file header
   m_kind = Bmp;
   return true;

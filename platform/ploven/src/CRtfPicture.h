@@ -1,5 +1,6 @@
 // CRtfPicture: a picture for the report (an enhanced metafile, PNG, JPEG or BMP), recognised
-// from its bytes with its own size, and written as an RTF \pict group.
+// from its bytes with its own size, and written as an RTF \pict group; a true-colour bitmap is
+// written as PNG.
 #pragma once
 
 #include <string>

@@ -1,0 +1,34 @@
+// CDachData: the refresh of the roof preview's current page and the 3D sketch of a roof type.
+#include "CDachData.h"
+
+#include "CPlavox2D.h"
+#include "CPlavox3D.h"
+
+void CDachData::DrawRoofSketch3D()
+{
+  const int type = m_Steu.dachtyp;
+  if (type >= 0 && type <= 4)
+    DrawSketch3D();
+  else if (type == 5)
+    DrawHipRafterSketch3D();
+}
+
+void CDachData::RefreshPreview(CWnd* pWnd)
+{
+  (void)pWnd;
+  if (!m_pPreviewDlg)
+    return;
+  RefreshSketchColours();
+  switch (m_pPreviewDlg->GetCurrentPage())
+  {
+  case 0: DrawRoofSketch3D(); break;
+  case 1: DrawRoofSketch2D(nullptr, FALSE); break;
+  default: break;  // the report page draws nothing; the result drawings come with their own routine
+  }
+  if (!m_p2DControl)
+    return;
+  for (CWnd* control : {static_cast<CWnd*>(m_p2DControl), static_cast<CWnd*>(m_p3DControl),
+                        static_cast<CWnd*>(m_pResultControl)})
+    if (control && control->m_hWnd)
+      control->Invalidate(TRUE);
+}
