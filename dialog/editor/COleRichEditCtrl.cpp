@@ -3,6 +3,7 @@
 #include "CPelagonSubData.h"
 #include "toolbox_folders.h"
 
+#include <text_utf8.h>
 #include <tom.h>
 
 #include <cstring>
@@ -72,34 +73,7 @@ DWORD CALLBACK ReadFromString(std::uintptr_t cookie, LPBYTE pbBuff, LONG cb, LON
   return 0;
 }
 
-std::u16string Utf16Of(const CString& text)
-{
-  std::u16string out;
-  const std::string s = text.str();
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp = c;
-    std::size_t len = 1;
-    if (c >= 0xF0 && i + 3 < s.size()) {
-      cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3Fu);
-      len = 4;
-    } else if (c >= 0xE0 && i + 2 < s.size()) {
-      cp = ((c & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
-      len = 3;
-    } else if (c >= 0xC0 && i + 1 < s.size()) {
-      cp = ((c & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
-      len = 2;
-    }
-    if (cp > 0xFFFF) {
-      out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(cp);
-    }
-    i += len;
-  }
-  return out;
-}
+std::u16string Utf16Of(const CString& text) { return Utf16OfUtf8(text.str()); }
 
 }  // namespace
 

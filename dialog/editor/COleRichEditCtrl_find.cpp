@@ -3,6 +3,7 @@
 #include "COleRichEditCtrl.h"
 
 #include <sarnik.h>
+#include <text_utf8.h>
 #include <tom.h>
 
 #include <string>
@@ -13,26 +14,7 @@ const char* const kCaption = "Velk-Pelagon";
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_i_Pelagon", "OleRichEditCtrl", pszText); }
 
-BSTR BstrOf(const CString& text)
-{
-  std::u16string wide;
-  const std::string s = text.str();
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
-    for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-    if (cp > 0xFFFF) {
-      wide += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      wide += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      wide += static_cast<char16_t>(cp);
-    }
-    i += len;
-  }
-  return SysAllocString(wide.c_str());
-}
+BSTR BstrOf(const CString& text) { return SysAllocString(Utf16OfUtf8(text.str()).c_str()); }
 
 }  // namespace
 

@@ -790,10 +790,14 @@ TEST_F(OleRichEditCtrl, APageEditedInTheControlIsCalculatedByTheEngine)
   // a = 5, b = 2: a + b = 7.00; c = a * 4 = 20.0.
   EXPECT_TRUE(Has(calculated, "a + b = 7.00")) << calculated;
   EXPECT_TRUE(Has(calculated, "c = a * 4 = 20.0")) << calculated;
-  std::ofstream(m_dir / "seite.rtf", std::ios::binary) << calculated;
-  const char* keep = std::getenv("OSTREL_KEEP_PAGE");
-  if (keep)
-    std::ofstream(keep, std::ios::binary) << calculated;
+  // Back in the control the labels' umlauts become escapes and the diameter marker the sign of
+  // the font "Symbol", as the editor shows the calculated page.
+  m_ctrl.StreamIn(pages, FALSE);
+  const std::string shown = Out();
+  EXPECT_TRUE(Has(shown, "gew\\'e4hlt: 5 \\f1\\'c6\\f0  12")) << shown;
+  EXPECT_TRUE(Has(shown, "{\\f1\\fnil\\fcharset2 Symbol;}")) << shown;
+  if (const char* keep = std::getenv("OSTREL_KEEP_PAGE"))
+    std::ofstream(keep, std::ios::binary) << shown;
 }
 
 }  // namespace

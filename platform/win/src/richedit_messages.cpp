@@ -269,22 +269,6 @@ void SetWhole(HWND h, RichState& s, Document d)
   Select(h, s, 0, 0);
 }
 
-std::string Utf8OfUtf16(const char16_t* p)
-{
-  std::string out;
-  for (; p && *p; ++p)
-  {
-    char32_t c = *p;
-    if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000)
-    {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-      ++p;
-    }
-    AppendUtf8CodePoint(out, c);
-  }
-  return out;
-}
-
 // A text put into the control: over the selection or the whole text.
 LRESULT PutText(HWND h, RichState& s, const std::string& text, bool selection, bool keepUndo)
 {

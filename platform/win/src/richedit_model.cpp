@@ -134,36 +134,6 @@ std::string Document::Text(int s, int e, const char* paraEnd, const char* cellEn
   return out;
 }
 
-std::u32string DecodeUtf8(const std::string& text)
-{
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();)
-  {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
-    for (int k = 1; ok && k <= extra; ++k)
-    {
-      const unsigned char n = static_cast<unsigned char>(text[i + k]);
-      if ((n & 0xC0) != 0x80)
-        ok = false;
-      else
-        cp = (cp << 6) | (n & 0x3F);
-    }
-    if (!ok)
-    {
-      out += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    out += cp;
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return out;
-}
-
 Document DocumentOfText(const std::string& text, const CharFormat& cf, const ParaFormat& pf)
 {
   Document d;
@@ -176,7 +146,7 @@ Document DocumentOfText(const std::string& text, const CharFormat& cf, const Par
   const std::uint32_t p = d.Intern(plain);
   d.endCf = c;
   d.endPf = p;
-  const std::u32string u = DecodeUtf8(text);
+  const std::u32string u = Utf32OfUtf8(text);
   for (std::size_t i = 0; i < u.size(); ++i)
   {
     if (u[i] == U'\r' || u[i] == U'\n')

@@ -116,7 +116,4 @@ Document DocumentOfText(const std::string& text, const CharFormat& cf, const Par
 Document ReadRtf(const std::string& rtf);
 // RTF writing in the dialect the editor reads.
 std::string WriteRtf(const Document& doc);
-
-// UTF-8 decoding (invalid bytes become U+FFFD).
-std::u32string DecodeUtf8(const std::string& text);
 }

@@ -89,7 +89,7 @@ public:
       if (u >= 0xC0)
         while (i + len < n && (static_cast<unsigned char>(m_rtf[i + len]) & 0xC0) == 0x80)
           ++len;
-      const std::u32string cp = DecodeUtf8(m_rtf.substr(i, len));
+      const std::u32string cp = Utf32OfUtf8(m_rtf.substr(i, len));
       for (char32_t ch : cp)
         Text(ch);
       i += len;

@@ -48,35 +48,11 @@ protected:
   std::atomic<ULONG> m_refs{1};
 };
 
-std::u32string Utf32OfBstr(BSTR text)
-{
-  std::string utf8;
-  for (const OLECHAR* p = text; p && *p; ++p)
-  {
-    char32_t c = *p;
-    if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000)
-    {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-      ++p;
-    }
-    AppendUtf8CodePoint(utf8, c);
-  }
-  return DecodeUtf8(utf8);
-}
+std::u32string Utf32OfBstr(BSTR text) { return Utf32OfUtf8(Utf8OfUtf16(text)); }
 
 BSTR BstrOfUtf8(const std::string& text)
 {
-  std::u16string wide;
-  for (char32_t c : DecodeUtf8(text))
-  {
-    if (c > 0xFFFF)
-    {
-      wide += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      wide += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
-    else
-      wide += static_cast<char16_t>(c);
-  }
+  const std::u16string wide = Utf16OfUtf8(text);
   return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
@@ -126,10 +102,12 @@ bool MatchAt(const Document& d, int at, const std::u32string& what, long flags)
 
 // ---- Font and paragraph of a range ------------------------------------------------------------------
 
-class TextFont : public Counted<ITextFont>
+// The font or the paragraph of a range: the window and the range it was made for.
+template <class Base>
+class RangePart : public Counted<Base>
 {
 public:
-  TextFont(HWND h, int start, int end) : m_h(h), m_start(start), m_end(end) {}
+  RangePart(HWND h, int start, int end) : m_h(h), m_start(start), m_end(end) {}
 
   HRESULT QueryInterface(REFIID riid, void** ppv) override
   {
@@ -138,10 +116,21 @@ public:
     *ppv = nullptr;
     if (!IsEqualIID(riid, IID_IUnknown))
       return E_NOINTERFACE;
-    *ppv = static_cast<ITextFont*>(this);
-    AddRef();
+    *ppv = static_cast<Base*>(this);
+    this->AddRef();
     return S_OK;
   }
+
+protected:
+  HWND m_h;
+  int m_start;
+  int m_end;
+};
+
+class TextFont : public RangePart<ITextFont>
+{
+public:
+  using RangePart::RangePart;
 
   HRESULT GetBold(long* pValue) override
   {
@@ -189,29 +178,12 @@ public:
     TextChanged(m_h, *s);
     return S_OK;
   }
-
-private:
-  HWND m_h;
-  int m_start;
-  int m_end;
 };
 
-class TextPara : public Counted<ITextPara>
+class TextPara : public RangePart<ITextPara>
 {
 public:
-  TextPara(HWND h, int start, int end) : m_h(h), m_start(start), m_end(end) {}
-
-  HRESULT QueryInterface(REFIID riid, void** ppv) override
-  {
-    if (!ppv)
-      return E_POINTER;
-    *ppv = nullptr;
-    if (!IsEqualIID(riid, IID_IUnknown))
-      return E_NOINTERFACE;
-    *ppv = static_cast<ITextPara*>(this);
-    AddRef();
-    return S_OK;
-  }
+  using RangePart::RangePart;
 
   HRESULT GetStyle(long* pValue) override
   {
@@ -245,11 +217,6 @@ public:
     TextChanged(m_h, *s);
     return S_OK;
   }
-
-private:
-  HWND m_h;
-  int m_start;
-  int m_end;
 };
 
 // ---- Ranges and the selection --------------------------------------------------------------------
