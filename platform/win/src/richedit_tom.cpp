@@ -122,6 +122,14 @@ public:
   }
 
 protected:
+  // The control's state for a query; E_INVALIDARG without a place for the answer, E_FAIL
+  // once the window is gone.
+  HRESULT Target(const void* answer, RichState*& s) const
+  {
+    s = RichOf(m_h);
+    return !answer ? E_INVALIDARG : !s ? E_FAIL : S_OK;
+  }
+
   HWND m_h;
   int m_start;
   int m_end;
@@ -134,11 +142,9 @@ public:
 
   HRESULT GetBold(long* pValue) override
   {
-    RichState* s = RichOf(m_h);
-    if (!pValue)
-      return E_INVALIDARG;
-    if (!s)
-      return E_FAIL;
+    RichState* s = nullptr;
+    if (const HRESULT hr = Target(pValue, s); hr != S_OK)
+      return hr;
     const Document& d = s->doc;
     int bold = 0;
     int plain = 0;
@@ -187,11 +193,9 @@ public:
 
   HRESULT GetStyle(long* pValue) override
   {
-    RichState* s = RichOf(m_h);
-    if (!pValue)
-      return E_INVALIDARG;
-    if (!s)
-      return E_FAIL;
+    RichState* s = nullptr;
+    if (const HRESULT hr = Target(pValue, s); hr != S_OK)
+      return hr;
     *pValue = s->doc.ParaAt(s->doc.ParaMark(m_start)).style;
     return S_OK;
   }
