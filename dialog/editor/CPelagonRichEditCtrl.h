@@ -1,22 +1,34 @@
 // CPelagonRichEditCtrl: the text control of the document editor with its formulas. The formula
 // text operations work on the page buffers alone and are static, so that the calculation runs
 // without a window: the scanner that finds the formulas of a page, their classification and
-// evaluation, and the take-over commands of a text.
+// evaluation, and the take-over commands of a text. The markup operations work on the control.
 #pragma once
 
 #include <afxcmn.h>
 #include <afxcoll.h>
 
 #include "CFormula.h"
+#include "COleRichEditCtrl.h"
 
 class COstrelParser;
 class RtfBufferList;
 
-class CPelagonRichEditCtrl : public CRichEditCtrl
+class CPelagonRichEditCtrl : public COleRichEditCtrl
 {
 public:
   CPelagonRichEditCtrl();
   ~CPelagonRichEditCtrl() override;
+
+  // ---- Markup of the selection
+  // "/*S+*/" … "/*S-*/" around the selection (a sum range); "/*" … "*/" (hidden text).
+  void MarkSumRange();
+  void HideSelection();
+  // The selection in the formula colour (on) or black.
+  void SetFormulaColor(BOOL bOn);
+  // After a load of text: "$SYMBOL_D$" becomes the diameter sign of "Symbol", "$FC2$"…"$FC0$"
+  // formula-coloured text, "$R$" a right-aligned paragraph; then the take-over commands are read.
+  void ConvertSymbolEscapes();
+  void OnTextStreamedIn() override { ConvertSymbolEscapes(); }
 
   // ---- Recognition
   // Appends a record for every formula of buffer 0: each run of text in the formula colour, cut
@@ -43,6 +55,25 @@ public:
 
   CStringArray m_arrTakeOverCommands;
   unsigned long m_crFormula;
+};
+
+// A button of the symbol palette: its click puts its caption in "Symbol" at the bound control's
+// selection, enlarged by the palette's size offset (points), and the caret behind it in "Arial".
+class CBtnInsertSymbol : public CButton
+{
+public:
+  // The palette (its data are taken over before each insertion) and its size offset may be null:
+  // the offset is then 0.
+  void Bind(COleRichEditCtrl* pCtrl, CWnd* pSymbolDlg = nullptr, const int* pSizeOffset = nullptr);
+  void InsertSymbol();
+
+protected:
+  afx_msg void OnClicked() { InsertSymbol(); }
+  DECLARE_MESSAGE_MAP()
+
+  COleRichEditCtrl* m_pCtrl = nullptr;
+  CWnd* m_pSymbolDlg = nullptr;
+  const int* m_pSizeOffset = nullptr;
 };
 
 // Splices the records' texts into buffer 0, last record first; the new text becomes the only

@@ -102,10 +102,14 @@ TEST_F(GridFixture, ARichTextCellShowsItsMarkupAsRichTextOnWhite)
   auto* rich = dynamic_cast<COstrelGridCellRich*>(grid.GetCell(1, 1));
   ASSERT_NE(rich, nullptr);
   ASSERT_TRUE(rich->HasRichWindow());
+  const std::string built = rich->BuildRtf().str();
+  EXPECT_NE(built.find("{\\colortbl;\\red1\\green2\\blue3;\\red255\\green255\\blue255;"), std::string::npos);
+  EXPECT_NE(built.find("\\plain\\f0\\fs16\\cf1\\cb2\\ql a\\sub \\fs20i\\nosupersub\\fs16 \\par }"), std::string::npos);
+  EXPECT_EQ(built.rfind("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\froman", 0), 0u);
+  // The control holds that text: the colour of the cell, the white behind it, the lowered i.
   const std::string rtf = GetRichEditRtf(rich->GetRichEdit().m_hWnd);
-  EXPECT_NE(rtf.find("{\\colortbl;\\red1\\green2\\blue3;\\red255\\green255\\blue255;"), std::string::npos);
-  EXPECT_NE(rtf.find("\\plain\\f0\\fs16\\cf1\\cb2\\ql a\\sub \\fs20i\\nosupersub\\fs16 \\par }"), std::string::npos);
-  EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\froman", 0), 0u);
+  EXPECT_NE(rtf.find("\\red1\\green2\\blue3;\\red255\\green255\\blue255;"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\cf2\\highlight3 a\\fs20\\sub i\\fs16\\nosupersub\\par"), std::string::npos) << rtf;
   // The cell keeps its markup: drawing again gives the same rich text.
   EXPECT_EQ(grid.GetRichText(1, 1), "a\\sub i\\sub0 ");
   grid.Invalidate();

@@ -185,7 +185,17 @@ class CFileException : public CException {
   CString m_strFileName;
 };
 
+// An OLE failure with its result code.
+class COleException : public CException {
+  DECLARE_DYNAMIC(COleException)
+ public:
+  explicit COleException(LONG sc = 0) : m_sc(sc) {}
+  BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
+  LONG m_sc;
+};
+
 [[noreturn]] void AFXAPI AfxThrowMemoryException();
+[[noreturn]] void AFXAPI AfxThrowOleException(LONG sc);
 [[noreturn]] void AFXAPI AfxThrowInvalidArgException();
 [[noreturn]] void AFXAPI AfxThrowNotSupportedException();
 [[noreturn]] void AFXAPI AfxThrowFileException(int cause, LONG lOsError = -1, LPCTSTR lpszFileName = nullptr);

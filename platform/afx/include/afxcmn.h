@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <richedit.h>
+#include <richole.h>
 
 #include "afxwin.h"
 
@@ -79,6 +80,56 @@ class CRichEditCtrl : public CWnd {
   void Paste() { SendMessage(WM_PASTE); }
   BOOL GetModify() const { return static_cast<BOOL>(SendMessage(EM_GETMODIFY)); }
   void SetModify(BOOL bModified = TRUE) { SendMessage(EM_SETMODIFY, bModified); }
+  BOOL CanRedo() const { return static_cast<BOOL>(SendMessage(EM_CANREDO)); }
+  BOOL Redo() { return static_cast<BOOL>(SendMessage(EM_REDO)); }
+
+  // formats of the selection and the default (SCF_DEFAULT)
+  DWORD GetSelectionCharFormat(CHARFORMAT2& cf) const {
+    cf.cbSize = sizeof cf;
+    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
+  }
+  DWORD GetDefaultCharFormat(CHARFORMAT2& cf) const {
+    cf.cbSize = sizeof cf;
+    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
+  }
+  BOOL SetSelectionCharFormat(CHARFORMAT2& cf) {
+    cf.cbSize = sizeof cf;
+    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
+  }
+  BOOL SetDefaultCharFormat(CHARFORMAT2& cf) {
+    cf.cbSize = sizeof cf;
+    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
+  }
+  BOOL SetWordCharFormat(CHARFORMAT2& cf) {
+    cf.cbSize = sizeof cf;
+    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION | SCF_USEUIRULES, reinterpret_cast<LPARAM>(&cf)));
+  }
+  DWORD GetParaFormat(PARAFORMAT2& pf) const {
+    pf.cbSize = sizeof pf;
+    return static_cast<DWORD>(SendMessage(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf)));
+  }
+  BOOL SetParaFormat(PARAFORMAT2& pf) {
+    pf.cbSize = sizeof pf;
+    return static_cast<BOOL>(SendMessage(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf)));
+  }
+  // The line width in twips for the device (the headless control keeps only the width).
+  BOOL SetTargetDevice(HDC hDC, long lLineWidth) {
+    return static_cast<BOOL>(SendMessage(EM_SETTARGETDEVICE, reinterpret_cast<WPARAM>(static_cast<std::uintptr_t>(hDC)), lLineWidth));
+  }
+  void GetRect(LPRECT lpRect) const { SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(lpRect)); }
+  void SetRect(LPCRECT lpRect) { SendMessage(EM_SETRECT, 0, reinterpret_cast<LPARAM>(lpRect)); }
+  // The control's OLE interface; the reference is the caller's.
+  IRichEditOle* GetIRichEditOle() const {
+    IRichEditOle* p = nullptr;
+    SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&p));
+    return p;
+  }
+  BOOL SetOLECallback(IRichEditOleCallback* pCallback) {
+    return static_cast<BOOL>(SendMessage(EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(pCallback)));
+  }
+  // The text of a range of character positions (UTF-8); returns its length in bytes.
+  int GetTextRange(int nFirst, int nLast, CString& refString) const;
+  CString GetSelText() const;
 };
 
 #include "afxcmn_ctrls.h"

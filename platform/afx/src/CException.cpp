@@ -1,5 +1,6 @@
 #include "afx.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -8,6 +9,7 @@ IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
+IMPLEMENT_DYNAMIC(COleException, CException)
 
 namespace {
 
@@ -59,6 +61,13 @@ BOOL CNotSupportedException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, P
   return CopyMessage("Der Vorgang wird nicht unterstützt.", lpszError, nMaxError);
 }
 
+BOOL COleException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
+  if (pnHelpContext) *pnHelpContext = 0;
+  char text[64];
+  std::snprintf(text, sizeof text, "OLE-Fehler 0x%08lX.", static_cast<unsigned long>(static_cast<ULONG>(m_sc)));
+  return CopyMessage(text, lpszError, nMaxError);
+}
+
 BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
   if (pnHelpContext) *pnHelpContext = 0;
   static const char* const texts[] = {
@@ -90,6 +99,8 @@ void AFXAPI AfxThrowMemoryException() { throw new CMemoryException; }
 void AFXAPI AfxThrowInvalidArgException() { throw new CInvalidArgException; }
 
 void AFXAPI AfxThrowNotSupportedException() { throw new CNotSupportedException; }
+
+void AFXAPI AfxThrowOleException(LONG sc) { throw new COleException(sc); }
 
 void AFXAPI AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName) {
   throw new CFileException(cause, lOsError, lpszFileName);

@@ -1,7 +1,9 @@
 #include "afxcmn.h"
 #include "afxwin.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -11,6 +13,24 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
+
+int CRichEditCtrl::GetTextRange(int nFirst, int nLast, CString& refString) const {
+  // Four bytes of UTF-8 at most per position.
+  const int n = std::max(0, nLast - nFirst);
+  std::string buffer(static_cast<std::size_t>(n) * 4 + 1, '\0');
+  TEXTRANGEA tr{{nFirst, nLast}, buffer.data()};
+  const int len = static_cast<int>(SendMessage(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&tr)));
+  refString = CString(buffer.c_str());
+  return len;
+}
+
+CString CRichEditCtrl::GetSelText() const {
+  CHARRANGE cr{0, 0};
+  GetSel(cr);
+  std::string buffer(static_cast<std::size_t>(std::max(0L, static_cast<long>(cr.cpMax - cr.cpMin))) * 4 + 1, '\0');
+  SendMessage(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
+  return CString(buffer.c_str());
+}
 
 void CListBox::GetText(int nIndex, CString& rString) const {
   const int n = GetTextLen(nIndex);

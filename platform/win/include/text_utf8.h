@@ -9,3 +9,8 @@ void AppendUtf8CodePoint(std::string& out, char32_t codePoint);
 // The code point of a Windows-1252 byte (the bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, unassigned
 // there, stand for themselves).
 char32_t Cp1252CodePoint(unsigned char byte);
+
+// Conversions: invalid UTF-8 bytes become U+FFFD; UTF-16 surrogate pairs join into one code point.
+std::u32string Utf32OfUtf8(const std::string& text);
+std::u16string Utf16OfUtf8(const std::string& text);
+std::string Utf8OfUtf16(const char16_t* text);

@@ -397,7 +397,7 @@ void PaintInvalidWindows();
 // ---- Queries for tests ---------------------------------------------------------------------------------
 // The number of windows that exist.
 int CountWindows();
-// The rich text last streamed into a rich edit control (EM_STREAMIN with SF_RTF).
+// The text of a rich edit control as RTF, as EM_STREAMOUT writes it (empty for another window).
 std::string GetRichEditRtf(HWND hWnd);
 // The text a tool tip shows for a tool (asking its owner with TTN_GETDISPINFO where the text is a
 // callback); empty when there is no such tool.

@@ -483,7 +483,6 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
 
 namespace
 {
-std::string g_clipboard;
 
 void EditChanged(HWND h, bool byUser)
 {
@@ -910,7 +909,7 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
     NormalizeSelection(*s, text);
     const std::size_t a = ByteOffset(text, s->selStart), b = ByteOffset(text, s->selEnd);
     if (a < b)
-      g_clipboard = text.substr(a, b - a);
+      SetClipboardText(text.substr(a, b - a));
     if (msg == WM_CUT && a < b && !IsReadOnly(h))
       ReplaceSelection(h, "", true);
     return 0;
@@ -918,7 +917,7 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
   case WM_PASTE:
     if (!IsReadOnly(h))
     {
-      std::string text = g_clipboard;
+      std::string text = GetClipboardText();
       if (!(StyleOf(h) & ES_MULTILINE))
         text = text.substr(0, text.find_first_of("\r\n"));
       ReplaceSelection(h, text, true);
@@ -1934,12 +1933,3 @@ bool ChooseComboItem(HWND combo, int index)
   return true;
 }
 
-void SetClipboardText(const std::string& text)
-{
-  g_clipboard = text;
-}
-
-std::string GetClipboardText()
-{
-  return g_clipboard;
-}

@@ -226,13 +226,16 @@ DWORD CALLBACK ReadSource(std::uintptr_t cookie, LPBYTE buffer, LONG cb, LONG* p
 }
 }
 
-TEST_F(Controls, RichEditKeepsTheStreamedRtfAndItsPlainText)
+TEST_F(Controls, RichEditReadsTheStreamedRtfIntoItsTextAndFormats)
 {
   const HWND rich = Make(RICHEDIT_CLASSA, ES_MULTILINE | ES_READONLY, 51);
   Source src{"{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red0\\green0\\blue0;}\\plain\\f0\\fs16 a\\sub "
              "\\fs20 i\\nosupersub\\fs16  x\\'e4\\par }"};
   EDITSTREAM es{reinterpret_cast<std::uintptr_t>(&src), 0, ReadSource};
   SendMessageA(rich, EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&es));
-  EXPECT_EQ(GetRichEditRtf(rich), src.data);
   EXPECT_EQ(Text(rich), "ai xä");
+  // The control writes what it read in its own words.
+  const std::string rtf = GetRichEditRtf(rich);
+  EXPECT_NE(rtf.find("{\\f0\\fnil\\fcharset0 Tahoma;}"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\f0\\fs16 a\\fs20\\sub i\\fs16\\nosupersub  x\\'e4\\par\r\n"), std::string::npos) << rtf;
 }
