@@ -359,7 +359,7 @@ public:
   int m_nQuer = 0;
   int m_nEinzelLast = 0;
   int m_iQuerModus = 1;  // 1 sample members at 40 points, 2 section bounds, 3+ SetStab writes none
-  std::unique_ptr<C1Quer[]> m_Quer;  // [chain * 100 + nr]
+  C1Tabelle<C1Quer, DROVIKX_MAXSTABZUG * DROVIKX_MAXQUER> m_Quer;  // [chain * 100 + nr]
   int m_nMaxQuer[DROVIKX_MAXSTABZUG] = {};
   int m_iBemetyp[4] = {};
   int m_iNutzungsklasse = 1;
