@@ -54,15 +54,15 @@ int first_empty(dbm_chap& c)
   return i + 1;
 }
 
-// Makes the block hold at least n slots: it grows to twice its size at least, so that records
-// written one after the other cost linear time; realloc moves a large block's pages instead of
-// copying them, and pages no record reached stay untouched.
+// Makes the block hold at least n slots: it grows to twice its size at least (whatever the
+// chapter's growth step), so that records written one after the other cost linear time; realloc
+// moves a large block's pages instead of copying them, and pages no record reached stay
+// untouched.
 bool hold_slots(dbm_chap& c, int64_t n)
 {
   if (n <= c.blocked)
     return true;
-  int64_t want = std::max<int64_t>(n, std::min<int64_t>(2 * int64_t(c.blocked), c.mrec));
-  want = std::max<int64_t>(want, std::min<int64_t>(64, c.mrec));
+  const int64_t want = std::min<int64_t>(std::max<int64_t>({n, 2 * int64_t(c.blocked), 64}), k_max_slots);
   void* grown = std::realloc(c.block.get(), static_cast<size_t>(want) * static_cast<size_t>(c.lrec));
   if (!grown)
     return false;
