@@ -101,7 +101,8 @@ int put_slot(dbm_chap& c, int64_t s, const void* src)
       return 0;
     const int i = static_cast<int>(s - 1);
     if (!c.used[static_cast<size_t>(i)]) {
-      std::memset(c.record(i), 0, static_cast<size_t>(c.lrec));
+      if (!src)
+        std::memset(c.record(i), 0, static_cast<size_t>(c.lrec));
       c.used[static_cast<size_t>(i)] = 1;
       ++c.nrec;
     }
