@@ -62,8 +62,10 @@ bool hold_slots(dbm_chap& c, int64_t n)
 {
   if (n <= c.blocked)
     return true;
-  const int64_t want = std::min<int64_t>(std::max<int64_t>({n, 2 * int64_t(c.blocked), 64}), k_max_slots);
-  void* grown = std::realloc(c.block.get(), static_cast<size_t>(want) * static_cast<size_t>(c.lrec));
+  const int64_t want =
+      std::min<int64_t>(std::max<int64_t>({n, 2 * int64_t(c.blocked), 64}), k_max_slots);
+  void* grown =
+      std::realloc(c.block.get(), static_cast<size_t>(want) * static_cast<size_t>(c.lrec));
   if (!grown)
     return false;
   (void)c.block.release();
@@ -375,8 +377,9 @@ int dbm_sort(int ic, const char* keys)
       seen[s] = 1;
     }
     const size_t lrec = static_cast<size_t>(c->lrec);
+    const size_t bytes = std::max<size_t>(1, static_cast<size_t>(c->nrec) * lrec);
     std::unique_ptr<unsigned char, dbm_free_bytes> moved(
-        static_cast<unsigned char*>(std::malloc(std::max<size_t>(1, static_cast<size_t>(c->nrec) * lrec))));
+        static_cast<unsigned char*>(std::malloc(bytes)));
     if (!moved)
       return 0;
     try {
