@@ -201,6 +201,7 @@ void drovik_spring_matrix(double H[144], const double flex[6]);
 void drovik_load_term(double row[12], const double p[6], double factor, double x0,
                       const double pw[4], const double R[9], const double f[6], const double S[7],
                       const double T[7], double k);
+// W ← rows of W times Aᵀ (row r becomes A·w_r), over the non-zero entries of A in order.
 void drovik_chain_multiply(const double A[144], double* W, int rows);
 // The non-zero entries of a 12×12 matrix, to apply one matrix to many rows (the same arithmetic
 // as drovik_chain_multiply).
