@@ -209,6 +209,25 @@ template <class T> int order(T a, T b)
   return 0; // equal, or unordered floats
 }
 
+// The records' order by the parsed keys: −1, 0 or 1.
+int compare_records(const unsigned char* ra, const unsigned char* rb)
+{
+  for (int i = 0; i < g_nkeys; ++i) {
+    const sort_key& k = g_keys[i];
+    int r = 0;
+    switch (k.kind) {
+    case key_i1: r = order(read_at<int8_t>(ra, k.offset), read_at<int8_t>(rb, k.offset)); break;
+    case key_i2: r = order(read_at<int16_t>(ra, k.offset), read_at<int16_t>(rb, k.offset)); break;
+    case key_i4: r = order(read_at<int32_t>(ra, k.offset), read_at<int32_t>(rb, k.offset)); break;
+    case key_r4: r = order(read_at<float>(ra, k.offset), read_at<float>(rb, k.offset)); break;
+    case key_r8: r = order(read_at<double>(ra, k.offset), read_at<double>(rb, k.offset)); break;
+    }
+    if (r != 0)
+      return r;
+  }
+  return 0;
+}
+
 } // namespace
 
 int dbm_define(int ic, int iver, int lrec, int mrec, int ndif, const char* name)
@@ -418,7 +437,18 @@ int dbm_sort(int ic, const char* keys)
     return ic;
 
   parse_keys(text, c->lrec);
-  std::qsort(c->sort.data(), c->sort.size(), sizeof(int32_t), dbm_compare);
+  // Keys of integers order the records strictly, so that every stable sort gives the order of
+  // the C library's merge sort; float keys (unordered NaN) keep that sort itself.
+  bool integers = true;
+  for (int i = 0; i < g_nkeys; ++i)
+    integers = integers && g_keys[i].kind != key_r4 && g_keys[i].kind != key_r8;
+  if (integers) {
+    std::stable_sort(c->sort.begin(), c->sort.end(), [c](int32_t a, int32_t b) {
+      return compare_records(c->record(a), c->record(b)) < 0;
+    });
+  } else {
+    std::qsort(c->sort.data(), c->sort.size(), sizeof(int32_t), dbm_compare);
+  }
   return ic;
 }
 
@@ -431,22 +461,7 @@ int dbm_compare(const void* a, const void* b)
   int sb = *static_cast<const int32_t*>(b);
   if (!c->occupied(sa) || !c->occupied(sb))
     return 0;
-  const unsigned char* ra = c->record(sa);
-  const unsigned char* rb = c->record(sb);
-  for (int i = 0; i < g_nkeys; ++i) {
-    const sort_key& k = g_keys[i];
-    int r = 0;
-    switch (k.kind) {
-    case key_i1: r = order(read_at<int8_t>(ra, k.offset), read_at<int8_t>(rb, k.offset)); break;
-    case key_i2: r = order(read_at<int16_t>(ra, k.offset), read_at<int16_t>(rb, k.offset)); break;
-    case key_i4: r = order(read_at<int32_t>(ra, k.offset), read_at<int32_t>(rb, k.offset)); break;
-    case key_r4: r = order(read_at<float>(ra, k.offset), read_at<float>(rb, k.offset)); break;
-    case key_r8: r = order(read_at<double>(ra, k.offset), read_at<double>(rb, k.offset)); break;
-    }
-    if (r != 0)
-      return r;
-  }
-  return 0;
+  return compare_records(c->record(sa), c->record(sb));
 }
 
 int dbm_dump(std::FILE* file)
