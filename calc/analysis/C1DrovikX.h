@@ -404,9 +404,15 @@ private:
   // the supported nodes A before and B after x and their distance; false when x is off the chain
   bool FeldGrenzen(int iStabzug, double x, int iRichtung, int& A, int& B, double& L);
   bool IsKombGewaehlt(int w, int iKombArt);
-  // load-case value of a component with its value hook, result limit and deformation factor
-  double LastfallWert(int lf, const SKombination& k, const CString& sArt, int iStab, double x,
-                      int iKomp, int s1, int s2);
+  // load-case value of a component with its value hook and result limit (the deformation
+  // factor, which alone depends on the combination, is left to the caller)
+  double LastfallRohwert(int lf, bool bStab, int iStab, double x, int iKomp, int s1, int s2);
+  // values of the load cases 0 to 79 taken during one search over the combinations
+  struct LastfallWerte {
+    bool bekannt[C1KOMB_LF] = {};
+    bool stabAbfrage[C1KOMB_LF] = {};  // the query went to the kernel's member results
+    double wert[C1KOMB_LF];
+  };
   int StabzugVonStab(int iStab) const;  // lowest chain holding the member, -1 none
   bool IsNachweisBemessung(int iStab, double x);  // first section at x in design mode
   double SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const CString& sArt,
