@@ -33,7 +33,7 @@ void BM_SilentCalcProcess(benchmark::State& state, const std::string& example)
     state.SkipWithError("brevanix or the example is missing");
     return;
   }
-  double cpu = 0.0, peak = 0.0;
+  ChildTotals totals;
   for (auto _ : state) {
     std::string folder = (fs::temp_directory_path() / "brevanix_bench_XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
@@ -52,11 +52,11 @@ void BM_SilentCalcProcess(benchmark::State& state, const std::string& example)
       break;
     }
     state.SetIterationTime(u.wall);
-    cpu += u.cpu;
-    peak = std::max(peak, u.peakMB);
+    totals.Add(u);
   }
-  state.counters["cpu_ms"] = benchmark::Counter(1000.0 * cpu, benchmark::Counter::kAvgIterations);
-  state.counters["peak_MB"] = peak;
+  state.counters["cpu_ms"] = benchmark::Counter(1000.0 * totals.cpu,
+                                                benchmark::Counter::kAvgIterations);
+  state.counters["peak_MB"] = totals.peakMB;
 }
 
 const char* const kExamples[] = {"einzelsparren.vkx", "gratsparren.vkx",

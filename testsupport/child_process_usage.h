@@ -22,6 +22,18 @@ struct ChildUsage
   double peakMB = 0.0;   // peak resident set, MB
 };
 
+// The runs of one benchmark: CPU time summed, the highest peak.
+struct ChildTotals
+{
+  double cpu = 0.0;     // s
+  double peakMB = 0.0;
+  void Add(const ChildUsage& u)
+  {
+    cpu += u.cpu;
+    peakMB = u.peakMB > peakMB ? u.peakMB : peakMB;
+  }
+};
+
 // Runs program with args in folder cwd (empty: the current one), its output to /dev/null, with
 // extra "NAME=value" entries in front of this process's environment.
 inline ChildUsage RunChild(const std::string& program, const std::vector<std::string>& args,

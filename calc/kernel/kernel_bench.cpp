@@ -420,7 +420,7 @@ void BM_ContinuousBeam_ToolProcess(benchmark::State& state)
     state.SkipWithError("the check tool or its input is missing");
     return;
   }
-  double cpu = 0.0, peak = 0.0;
+  ChildTotals totals;
   for (auto _ : state) {
     const ChildUsage u = RunChild(tool, {input});
     if (u.status != 0) {
@@ -428,13 +428,13 @@ void BM_ContinuousBeam_ToolProcess(benchmark::State& state)
       break;
     }
     state.SetIterationTime(u.wall);
-    cpu += u.cpu;
-    peak = std::max(peak, u.peakMB);
+    totals.Add(u);
   }
   std::remove(input.c_str());
   state.counters["nodes"] = n;
-  state.counters["cpu_ms"] = benchmark::Counter(1000.0 * cpu, benchmark::Counter::kAvgIterations);
-  state.counters["peak_MB"] = peak;
+  state.counters["cpu_ms"] = benchmark::Counter(1000.0 * totals.cpu,
+                                                benchmark::Counter::kAvgIterations);
+  state.counters["peak_MB"] = totals.peakMB;
   state.SetComplexityN(n);
 }
 

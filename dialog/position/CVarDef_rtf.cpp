@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -40,26 +39,20 @@ struct Ploven
 // tries again.
 const Ploven& Generator()
 {
-  static Ploven p;
-  static std::mutex m;
-  std::lock_guard<std::mutex> lock(m);
-  if (p.ok)
-    return p;
-  const HMODULE h = CLibraryHandles::Get("Ploven.dll");
-  if (!h)
-    return p;
-  auto bind = [h](int n) { return GetProcAddress(h, MAKEINTRESOURCEA(n)); };
-  p.open = reinterpret_cast<PLOVEN_OPEN>(bind(PLOVEN_ORD_OPEN));
-  p.close = reinterpret_cast<PLOVEN_CLOSE>(bind(PLOVEN_ORD_CLOSE));
-  p.raw = reinterpret_cast<PLOVEN_RAWRTF>(bind(PLOVEN_ORD_RAWRTF));
-  p.paragraph = reinterpret_cast<PLOVEN_PARAGRAPH>(bind(PLOVEN_ORD_PARAGRAPH));
-  p.picture = reinterpret_cast<PLOVEN_PICTURE>(bind(PLOVEN_ORD_PICTURE));
-  p.beginTable = reinterpret_cast<PLOVEN_BEGINTABLE>(bind(PLOVEN_ORD_BEGINTABLE));
-  p.rowStyle = reinterpret_cast<PLOVEN_ROWSTYLE>(bind(PLOVEN_ORD_ROWSTYLE));
-  p.endTable = reinterpret_cast<PLOVEN_ENDTABLE>(bind(PLOVEN_ORD_ENDTABLE));
-  p.cell = reinterpret_cast<PLOVEN_TEXTCELL>(bind(PLOVEN_ORD_TEXTCELL));
-  p.ok = p.open && p.close && p.raw && p.paragraph && p.picture && p.beginTable && p.rowStyle && p.endTable && p.cell;
-  return p;
+  return CLibraryHandles::Bound<Ploven>("Ploven.dll", [](HMODULE h, Ploven& p) {
+    auto bind = [h](int n) { return GetProcAddress(h, MAKEINTRESOURCEA(n)); };
+    p.open = reinterpret_cast<PLOVEN_OPEN>(bind(PLOVEN_ORD_OPEN));
+    p.close = reinterpret_cast<PLOVEN_CLOSE>(bind(PLOVEN_ORD_CLOSE));
+    p.raw = reinterpret_cast<PLOVEN_RAWRTF>(bind(PLOVEN_ORD_RAWRTF));
+    p.paragraph = reinterpret_cast<PLOVEN_PARAGRAPH>(bind(PLOVEN_ORD_PARAGRAPH));
+    p.picture = reinterpret_cast<PLOVEN_PICTURE>(bind(PLOVEN_ORD_PICTURE));
+    p.beginTable = reinterpret_cast<PLOVEN_BEGINTABLE>(bind(PLOVEN_ORD_BEGINTABLE));
+    p.rowStyle = reinterpret_cast<PLOVEN_ROWSTYLE>(bind(PLOVEN_ORD_ROWSTYLE));
+    p.endTable = reinterpret_cast<PLOVEN_ENDTABLE>(bind(PLOVEN_ORD_ENDTABLE));
+    p.cell = reinterpret_cast<PLOVEN_TEXTCELL>(bind(PLOVEN_ORD_TEXTCELL));
+    return p.open && p.close && p.raw && p.paragraph && p.picture && p.beginTable && p.rowStyle &&
+           p.endTable && p.cell;
+  });
 }
 
 CString Fmt(const char* format, const CString& a) { CString s; s.Format(format, (LPCTSTR)a); return s; }

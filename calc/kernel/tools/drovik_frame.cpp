@@ -594,6 +594,28 @@ void print_point(int nr, const result_rows& forces, size_t f, const result_rows&
   print_forces(nr, forces.x(f), v[0], v[1], v[2], u ? u[0] : 0.0);
 }
 
+// A line per node that has a row for load case lc: its number and three values, each after its
+// label, in %.6e or %.6f; with supported_only only the supported nodes.
+void print_nodes(const model& m, const result_rows& rows, const std::vector<int>& row_of, int lc,
+                 const char* const labels[4], bool exponent, bool supported_only)
+{
+  for (size_t i = 0; i < m.nodes.size(); ++i) {
+    if (supported_only && !has(m.node_supported, m.nodes[i]))
+      continue;
+    const int row = row_of[i];
+    const double* v = row < 0 ? nullptr : rows.of(static_cast<size_t>(row), lc);
+    if (!v)
+      continue;
+    frame_line line;
+    line.text(labels[0]).integer(m.nodes[i]);
+    for (int k = 0; k < 3; ++k) {
+      line.text(labels[k + 1]);
+      exponent ? line.exponent(clean(v[k])) : line.fixed(clean(v[k]));
+    }
+    line.print(stdout);
+  }
+}
+
 void report(const model& m)
 {
   const int ncases = dbm_count(DROVIK_CH_STLB);
@@ -660,28 +682,10 @@ void report(const model& m)
                   r.detail / 10, r.value);
     std::printf("  resultant  Fx %.6f  Fz %.6f  My %.6f\n", clean(r.resultant[0]),
                 clean(r.resultant[2]), clean(r.resultant[4]));
-    for (size_t i = 0; i < m.nodes.size(); ++i) {
-      const int row = g.disp_row[i];
-      const double* v = row < 0 ? nullptr : g.disp.of(static_cast<size_t>(row), lc);
-      if (v) {
-        frame_line line;
-        line.text("  displacement  node ").integer(m.nodes[i]).text("  ux ").exponent(clean(v[0]));
-        line.text("  uz ").exponent(clean(v[1])).text("  phi ").exponent(clean(v[2]));
-        line.print(stdout);
-      }
-    }
-    for (size_t i = 0; i < m.nodes.size(); ++i) {
-      if (!has(m.node_supported, m.nodes[i]))
-        continue;
-      const int row = g.reac_row[i];
-      const double* v = row < 0 ? nullptr : g.reac.of(static_cast<size_t>(row), lc);
-      if (v) {
-        frame_line line;
-        line.text("  reaction  node ").integer(m.nodes[i]).text("  Fx ").fixed(clean(v[0]));
-        line.text("  Fz ").fixed(clean(v[1])).text("  My ").fixed(clean(v[2]));
-        line.print(stdout);
-      }
-    }
+    const char* const displacement[4] = {"  displacement  node ", "  ux ", "  uz ", "  phi "};
+    const char* const reaction[4] = {"  reaction  node ", "  Fx ", "  Fz ", "  My "};
+    print_nodes(m, g.disp, g.disp_row, lc, displacement, true, false);
+    print_nodes(m, g.reac, g.reac_row, lc, reaction, false, true);
     for (size_t i = 0; i < m.members.size(); ++i) {
       const int nr = m.members[i];
       const double L = g.length[i];

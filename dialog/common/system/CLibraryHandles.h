@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <mutex>
+
 class CLibraryHandles
 {
 public:
@@ -14,4 +16,18 @@ public:
   static HMODULE Get(LPCTSTR pszName, bool bQuiet = false);
   // Frees every handle taken so far.
   static void ReleaseAll();
+  // The functions of a library, bound once for the call site: bind(handle, api) fills api and
+  // answers whether it is complete; until it is, every call loads and binds again. Callers are
+  // served one after the other.
+  template <class Api, class Bind>
+  static const Api& Bound(LPCTSTR pszName, Bind bind)
+  {
+    static Api api;
+    static std::mutex m;
+    std::lock_guard<std::mutex> lock(m);
+    if (!api.ok)
+      if (const HMODULE h = Get(pszName))
+        api.ok = bind(h, api);
+    return api;
+  }
 };

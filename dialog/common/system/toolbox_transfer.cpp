@@ -15,7 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <type_traits>
 
@@ -39,26 +38,19 @@ struct CurlApi
 
 const CurlApi& Curl()
 {
-  static CurlApi api;
-  static std::mutex m;
-  std::lock_guard<std::mutex> lock(m);
-  if (api.ok)
-    return api;
-  const HMODULE h = CLibraryHandles::Get("libcurl.so.4");
-  if (!h)
-    return api;
-  auto bind = [h](auto& fn, const char* name) {
-    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(GetProcAddress(h, name));
-  };
-  bind(api.global_init, "curl_global_init");
-  bind(api.easy_init, "curl_easy_init");
-  bind(api.easy_cleanup, "curl_easy_cleanup");
-  bind(api.easy_setopt, "curl_easy_setopt");
-  bind(api.easy_perform, "curl_easy_perform");
-  bind(api.easy_getinfo, "curl_easy_getinfo");
-  api.ok = api.global_init && api.easy_init && api.easy_cleanup && api.easy_setopt && api.easy_perform &&
-           api.easy_getinfo && api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return api;
+  return CLibraryHandles::Bound<CurlApi>("libcurl.so.4", [](HMODULE h, CurlApi& api) {
+    auto bind = [h](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(GetProcAddress(h, name));
+    };
+    bind(api.global_init, "curl_global_init");
+    bind(api.easy_init, "curl_easy_init");
+    bind(api.easy_cleanup, "curl_easy_cleanup");
+    bind(api.easy_setopt, "curl_easy_setopt");
+    bind(api.easy_perform, "curl_easy_perform");
+    bind(api.easy_getinfo, "curl_easy_getinfo");
+    return api.global_init && api.easy_init && api.easy_cleanup && api.easy_setopt &&
+           api.easy_perform && api.easy_getinfo && api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  });
 }
 
 std::string PosixPath(const CString& strPath)
