@@ -292,13 +292,13 @@ namespace {
 // ±0 is +0).
 bool positive_zero_row(const double* w)
 {
-  uint64_t bits = 0;
   for (int k = 0; k < 12; ++k) {
     uint64_t b;
     std::memcpy(&b, &w[k], sizeof b);
-    bits |= b;
+    if (b != 0)
+      return false;
   }
-  return bits == 0;
+  return true;
 }
 
 } // namespace
