@@ -57,6 +57,8 @@ void BM_SilentCalcProcess(benchmark::State& state, const std::string& example)
   state.counters["cpu_ms"] = benchmark::Counter(1000.0 * totals.cpu,
                                                 benchmark::Counter::kAvgIterations);
   state.counters["peak_MB"] = totals.peakMB;
+  if (!totals.peakOwn)
+    state.SetLabel("peak_MB is the benchmark's own peak, the child stayed below it");
 }
 
 const char* const kExamples[] = {"einzelsparren.vkx", "gratsparren.vkx",

@@ -20,6 +20,9 @@ struct ChildUsage
   double wall = 0.0;     // s
   double cpu = 0.0;      // s, user and system
   double peakMB = 0.0;   // peak resident set, MB
+  // A child started from this process counts this process's peak as its own from the start
+  // (the kernel hands it on at the start), so its peak is known only when it goes higher.
+  bool peakOwn = false;
 };
 
 // The runs of one benchmark: CPU time summed, the highest peak.
@@ -27,10 +30,12 @@ struct ChildTotals
 {
   double cpu = 0.0;     // s
   double peakMB = 0.0;
+  bool peakOwn = true;  // every peak was the child's own
   void Add(const ChildUsage& u)
   {
     cpu += u.cpu;
     peakMB = u.peakMB > peakMB ? u.peakMB : peakMB;
+    peakOwn = peakOwn && u.peakOwn;
   }
 };
 
@@ -58,6 +63,8 @@ inline ChildUsage RunChild(const std::string& program, const std::vector<std::st
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   if (!cwd.empty())
     posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  rusage self{};
+  ::getrusage(RUSAGE_SELF, &self);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
@@ -71,6 +78,7 @@ inline ChildUsage RunChild(const std::string& program, const std::vector<std::st
   u.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   u.cpu = r.ru_utime.tv_sec + r.ru_stime.tv_sec + 1e-6 * (r.ru_utime.tv_usec + r.ru_stime.tv_usec);
   u.peakMB = r.ru_maxrss / 1024.0;  // ru_maxrss is in KB
+  u.peakOwn = r.ru_maxrss > self.ru_maxrss;
   u.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   return u;
 }

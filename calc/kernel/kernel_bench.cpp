@@ -435,6 +435,8 @@ void BM_ContinuousBeam_ToolProcess(benchmark::State& state)
   state.counters["cpu_ms"] = benchmark::Counter(1000.0 * totals.cpu,
                                                 benchmark::Counter::kAvgIterations);
   state.counters["peak_MB"] = totals.peakMB;
+  if (!totals.peakOwn)
+    state.SetLabel("peak_MB is the benchmark's own peak, the child stayed below it");
   state.SetComplexityN(n);
 }
 
