@@ -26,7 +26,8 @@ namespace {
 
 const char* const kUsage =
     "Aufruf: brevanix [--verbose] [--warnungen=stop] silentcalc|check POS.vkx | empty MODULE OUT.vkx | export "
-    "SRC.vkx MODULE OUT.vkx | targets";
+    "SRC.vkx MODULE OUT.vkx | targets\n"
+    "Ende: 0 erledigt, 1 nicht gerechnet, 2 Aufruf oder Dateien, 3 gerechnet, Nachweise nicht erfüllt";
 
 TYPE_INTERFACEFUNC g_pInterface = nullptr;
 bool g_bVerbose = false;
@@ -89,6 +90,9 @@ int NotAPosition(const std::string& path)
 
 // ---- silentcalc
 
+// 0 calculated, 1 not calculated, 2 not a position or not saved, 3 calculated with a check that
+// fails (the result's "nicht_erfuellt" lines, printed after the first line when the input was
+// unchanged; otherwise they close the summary printed there).
 int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport)
 {
   const int hDoc = OpenPosition(path);
@@ -115,19 +119,23 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport)
   const bool reportOk = TRELM_GetFingerPrintOfFile(report.c_str(), print) && SameFingerprint(info, "output_fingerprint", print);
   const bool aborted = result && TRELM_GetIntWithDefault(result, "abbruch", 0, 0) != 0;
   const std::string message = result ? TRELM_GetString(result, "message") : "";
+  // the verdict lines of the checks that fail, one per member; empty when all pass
+  std::string failed = result ? TRELM_GetString(result, "nicht_erfuellt") : "";
+  while (!failed.empty() && failed.back() == '\n')
+    failed.pop_back();
   TRELM_CloseDoc(hDoc);
 
   if (result && !aborted && reportOk && answer.nErrors == 0 && !answer.bCancelled) {
     if (bReport) {
-      if (unchangedBefore)
-        std::printf("brevanix: %s unverändert, Bericht %s\n", path.c_str(), report.c_str());
-      else {
-        std::printf("brevanix: %s gerechnet, Bericht %s\n", path.c_str(), report.c_str());
-        if (!message.empty())
-          std::printf("%s\n", message.c_str());
-      }
+      const char* state = unchangedBefore ? "unverändert" : "gerechnet";
+      const char* verdict = failed.empty() ? "" : ", Nachweise nicht erfüllt";
+      std::printf("brevanix: %s %s%s, Bericht %s\n", path.c_str(), state, verdict, report.c_str());
+      if (!unchangedBefore && !message.empty())
+        std::printf("%s\n", message.c_str());
+      else if (unchangedBefore && !failed.empty())
+        std::printf("%s\n", failed.c_str());
     }
-    return 0;
+    return failed.empty() ? 0 : 3;
   }
   if (bReport) {
     std::printf("brevanix: %s nicht gerechnet\n", path.c_str());

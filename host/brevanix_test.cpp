@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <dlfcn.h>
@@ -181,6 +182,23 @@ std::string InputFingerprint(const std::string& path, int* roofType = nullptr)
   return std::string(reinterpret_cast<char*>(print), sizeof print);
 }
 
+// The support folders among the exports of a calculated position, in sorted order.
+std::vector<std::string> SupportFolders(const std::string& path)
+{
+  std::vector<std::string> out;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int exports = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "exports");
+  for (int c = exports ? TRELM_FindFirstChild(exports, "folder") : 0; c > 0;
+       c = TRELM_FindNextChild(c, "folder")) {
+    const std::string name = TRELM_GetString(c, "desc");
+    if (name.rfind("Auflager ", 0) == 0 && std::find(out.begin(), out.end(), name) == out.end())
+      out.push_back(name);
+  }
+  TRELM_CloseDoc(doc);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 TEST(Brevanix, TheShippedExamplesAreTheWritersOutput)
 {
   TempFolder dir;
@@ -226,6 +244,18 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
     EXPECT_TRUE(Contains(first.out, "brevanix: " + name + " gerechnet, Bericht " + stem + ".rtf")) << first.out;
     const std::string report = ReadFile(dir / (stem + ".rtf"));
     EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+    // service class 1, snow and wind zone 2 as the example describes, every check passed
+    EXPECT_TRUE(Contains(report, "Nutzklasse  1\\par"));
+    EXPECT_TRUE(Contains(report, "Windzone: Zone 2,  Mischprofil Binnenland\\par"));
+    EXPECT_FALSE(Contains(report, "nicht erf"));
+    EXPECT_FALSE(Contains(first.out, "nicht erf")) << first.out;
+    // one export folder per support, named by its letter
+    const std::vector<std::string> folders = SupportFolders(dir / name);
+    EXPECT_GE(folders.size(), 2u);
+    EXPECT_EQ(folders.front(), "Auflager A");
+    EXPECT_EQ(folders[1], "Auflager B");
+    for (const std::string& f : folders)
+      EXPECT_NE(f, "Auflager _");
     const RunResult second = Brevanix({"silentcalc", name}, dir.Path());
     EXPECT_EQ(second.status, 0);
     EXPECT_TRUE(Contains(second.out, "unverändert")) << second.out;
@@ -276,6 +306,147 @@ TEST(Brevanix, TheExamplesPrintAndWriteWhatTheReferenceCommitDid)
       EXPECT_TRUE(o.now == expected) << stem << o.kind << ": " << FirstDifference(o.now, expected);
     }
   }
+}
+
+// The roof's check runs the connection check on its single points in the connection-detail form
+// (steu "eipu" 0): the foot point with a cleat, designed, takes bolts M 12 first, which need
+// three diameters to either edge of the rafter: 2 x 3.6 = 7.2 cm, more than rafters 6 wide have.
+TEST(Brevanix, CheckFindsTheFootPointOfRaftersTooNarrowForTheCleat)
+{
+  for (const std::string& name : Examples()) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / name, dir / name);
+    const RunResult r = Brevanix({"check", name}, dir.Path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Contains(r.out, "brevanix: " + name + ": keine Meldungen")) << r.out;
+  }
+
+  const std::string message =
+      "Fußpunkt links: Fehler: Aufgrund der Geometrie der Knagge können am Fußpunkt keine Verbindungsmittel "
+      "untergebracht werden.";
+  for (const auto& [width, found] : {std::pair<double, bool>{6.0, true}, {8.0, false}}) {
+    SCOPED_TRACE(width);
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "fuss.vkx");
+    const int doc = TRELM_OpenDoc((dir / "fuss.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    ASSERT_EQ(TRELM_GetIntByPath(doc, "input\\steu", "eipu", -1), 0);
+    TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
+    for (const char* key : {"fuss_chk", "FusspktTyp", "fuss_edit0", "fuss_edit1"})
+      TRELM_SetIntByPath(doc, "input\\eipu", key, 1);
+    for (const auto& [key, value] : {std::pair<const char*, double>{"fuss_a10", 10.0}, {"fuss_a11", 10.0},
+                                     {"fuss_a20", 30.0}, {"fuss_a21", 30.0}, {"fuss_l0", 50.0}, {"fuss_l1", 50.0}})
+      TRELM_SetDoubleByPath(doc, "input\\eipu", key, value);
+    TRELM_SetDoubleByPath(doc, "input\\eipu\\fuss_PfetteL", "b", 14.0);
+    TRELM_SetDoubleByPath(doc, "input\\eipu\\fuss_PfetteL", "h", 14.0);
+    TRELM_SetStringByPath(doc, "input\\eipu\\fuss_PfetteL", "Mat", "C24");
+    for (const char* key : {"lb", "rb"})
+      TRELM_SetDoubleByPath(doc, "input\\quer", key, width);
+    for (const char* key : {"ld", "rd"})
+      TRELM_SetDoubleByPath(doc, "input\\quer", key, 22.0);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+
+    const RunResult r = Brevanix({"check", "fuss.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, found ? 1 : 0) << r.out << r.err;
+    EXPECT_EQ(Contains(r.err, message), found) << r.err;
+    if (!found) {
+      EXPECT_TRUE(Contains(r.out, "brevanix: fuss.vkx: keine Meldungen")) << r.out << r.err;
+    }
+  }
+}
+
+// The shipped valley rafter with the 10/24 section it had before it was enlarged fails its
+// checks: calculated, reported, and exit 3 with the members that fail; so does the unchanged run
+// after it.
+TEST(Brevanix, AFailingCheckIsReportedAsFailing)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  {
+    const int doc = TRELM_OpenDoc((fs::path(OSTREL_SOURCE_ROOT) / "examples" / "kehlsparren.vkx").c_str());
+    CDachData valley;
+    valley.ReadData(doc);
+    auto& q = valley.m_Quer;
+    for (auto* b : {&q.lb, &q.rb, &q.lbK, &q.rbK})
+      b->SetValue(10.0);
+    for (auto* d : {&q.ld, &q.rd, &q.ldK, &q.rdK})
+      d->SetValue(24.0);
+    valley.m_hDoc = doc;
+    ASSERT_TRUE(valley.WriteDocument(doc));
+    valley.m_hDoc = 0;
+    ASSERT_TRUE(TRELM_SaveDocAs(doc, (dir / "kehl.vkx").c_str()));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", "kehl.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: kehl.vkx gerechnet, Nachweise nicht erfüllt, Bericht kehl.rtf\n")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "b/d=10/24")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nNachweis nicht erfüllt: Kehlsparren ")) << r.out;
+  const std::string report = ReadFile(dir / "kehl.rtf");
+  EXPECT_TRUE(Contains(report, "nicht erf\\'fcllt: Ausnutzung > 1"));
+  const RunResult again = Brevanix({"silentcalc", "kehl.vkx"}, dir.Path());
+  EXPECT_EQ(again.status, 3);
+  EXPECT_TRUE(Contains(again.out, "brevanix: kehl.vkx unverändert, Nachweise nicht erfüllt, Bericht kehl.rtf\n"
+                                  "Nachweis nicht erfüllt: Kehlsparren "))
+      << again.out;
+}
+
+// A purlin roof whose rafters differ, 6.0 m on the left and 5.0 m on the right, both up to a
+// ridge 6·tan 30° = 3.46410 m high (the right one at atan(3.46410/5) = 34.715°): each ridge
+// support lies at the top of its own rafter. Put at the left rafter's 6.0 m, the right one
+// would lie beyond its rafter and the frame could not be built.
+TEST(Brevanix, APurlinRoofWithUnequalRaftersCalculatesAndKeepsItsRidgeSupports)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "pfette.vkx");
+  const double h = 6.0 * std::tan(30.0 * M_PI / 180.0);
+  {
+    const int doc = TRELM_OpenDoc((dir / "pfette.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    CDachData roof;
+    roof.ReadData(doc);
+    ASSERT_EQ(roof.m_Steu.dachtyp, 1);
+    DACH_BauteilType& left = roof.m_Syst.bauteil[0];
+    DACH_BauteilType& right = roof.m_Syst.bauteil[1];
+    left.l = 6.0;
+    left.h = h;
+    right.l = 5.0;
+    right.h = h;
+    right.alpha = std::atan(h / 5.0) * 180.0 / M_PI;
+    for (DACH_LagerType& s : roof.m_Syst.SupportList)
+      if (s.art == 2)
+        s.x = s.bauteil == 1 ? 6.0 : 5.0;
+      else if (s.art == 3 && s.bauteil == 1)
+        s.x = 3.0;
+    roof.DistributeSupports();
+    roof.m_hDoc = doc;
+    ASSERT_TRUE(roof.WriteDocument(doc));
+    roof.m_hDoc = 0;
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", "pfette.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: pfette.vkx gerechnet, Bericht pfette.rtf")) << r.out;
+  EXPECT_EQ(ReadFile(dir / "pfette.rtf").rfind("{\\rtf1", 0), 0u);
+  const int doc = TRELM_OpenDoc((dir / "pfette.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  CDachData saved;
+  saved.ReadData(doc);
+  TRELM_CloseDoc(doc);
+  int ridges = 0;
+  for (const DACH_LagerType& s : saved.m_Syst.SupportList)
+    if (s.art == 2) {
+      ++ridges;
+      EXPECT_DOUBLE_EQ(s.x.GetValue(), s.bauteil == 1 ? 6.0 : 5.0) << s.bauteil;
+    }
+  EXPECT_EQ(ridges, 2);
+  EXPECT_DOUBLE_EQ(saved.m_Syst.bauteil[1].l.GetValue(), 5.0);
 }
 
 TEST(Brevanix, ExportCarriesTheRafterSpanIntoAValleyRafter)

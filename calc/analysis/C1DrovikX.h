@@ -158,6 +158,11 @@ public:
   // first design object is a timber design
   int CalcXKomb(int iKomb, const CString& sKomb, int iKLED, const CString& sArt, int iStab,
                 double x, int s1, int s2, double r[12]);
+  // the pattern of "1"/"0" per load case (80 characters) with which combination iKomb gives
+  // its "max", "min" or "extrem" value of component iKomponente (1..12): "1" where the load
+  // case acts with its unfavourable factor
+  CString CalcXKombMuster(int iKomb, const CString& sKomb, const CString& sArt, int iStab,
+                          double x, int s1, int s2, int iKomponente);
   // extremes ("max" or "min") over the actions of exclusion group iAltGrp
   int CalcXGrpExtremale(int iAltGrp, const CString& sKomb, const CString& sArt, int iStab,
                         double x, int s1, int s2, double r[12]);
@@ -423,8 +428,11 @@ private:
   int KurvenSatzVonLf(int iLf) const;
   void KurvenSaetzeEinwirkungen();
   void LeereCaches(std::FILE* f);
+  // the sum of CalcXKomb; with pMuster the pattern of the "max", "min" or "extrem" value of
+  // component iMusterKomp (1..12)
   int KombSumme(int iKomb, const CString& sKomb, bool bKLED, int iKLED, const CString& sArt,
-                int iStab, double x, int s1, int s2, double r[12], const char* text);
+                int iStab, double x, int s1, int s2, double r[12], const char* text,
+                int iMusterKomp = 0, CString* pMuster = nullptr);
   int SetOrtFlag(int iStabzug, double x, int iStab, unsigned char SOrt::*flag);
   // walk positions of the design locations, one per chain, owned by this object
   int m_iOrtWalk[DROVIKX_MAXSTABZUG];

@@ -5,6 +5,7 @@
 #include "C1BemessungHolz.h"
 #include "C1DachInput.h"
 #include "C1Exception.h"
+#include "wind_actions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,14 +72,14 @@ bool C1DrovikXX::KombFlag(int iKomb, CString P)
   if (t.windLNicht && t.windRNicht && t.windGNicht && t.windRandNicht && t.windMitteNicht)
     g = false;
   bool f2 = false, f3 = false, f4 = false;
-  const SKombination* k = iKomb <= 2500 ? m_Komb.GetKombination(iKomb) : nullptr;
+  const SKombination* k = iKomb < C1KOMB_KOMB ? m_Komb.GetKombination(iKomb) : nullptr;
   for (int p = 1; k && p <= k->Anz; ++p) {
     const int L = k->Lf[p];
     const bool on = L >= 0 && L < P.GetLength() && P[L] == '1';
     const int A = m_Komb.GetLfEinw(L);
     f4 = f4 || (A == 2 && on);
     f3 = f3 || (A <= 5 && on);
-    f2 = f2 || (A >= 6 && A <= 17 && on);
+    f2 = f2 || (IsWindEinw(A) && on);
   }
   const bool h1 = (w || t.sk > 0.01) && f3;
   const bool h2 = (std::max(std::fabs(t.q_K1), std::fabs(t.q_K2)) > 0.1 || c) && f4;

@@ -22,6 +22,29 @@ void TakeLarger(double& target, double other)
     target = other;
 }
 
+// A serviceability result carries no strength state of its own: the strength side of the record
+// (governing kind, check, text, stability values, kmod and the design strengths) stays that of
+// the strength state already met, so that the record's kmod is the one its stresses were
+// computed with.
+void StaerkeBehalten(SAusnutzung& c, const SAusnutzung& o)
+{
+  c.iArt = o.iArt;
+  c.infolgeA = o.infolgeA;
+  c.Text = o.Text;
+  c.kcy = o.kcy;
+  c.kcz = o.kcz;
+  c.kcrity = o.kcrity;
+  c.kcritz = o.kcritz;
+  c.lambday = o.lambday;
+  c.lambdaz = o.lambdaz;
+  c.lambdaRelMy = o.lambdaRelMy;
+  c.lambdaRelMz = o.lambdaRelMz;
+  c.kMod = o.kMod;
+  c.gammaM = o.gammaM;
+  c.fd = o.fd;
+  c.fvd = o.fvd;
+}
+
 // one internal-force state of the walk, before the design value hooks
 struct OrtZustand
 {
@@ -166,6 +189,8 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
           std::copy(o.BSH, o.BSH + 16, c.BSH);
         c.Zustand = o.Zustand;
       }
+      if (kind >= 3 && kind <= 5)
+        StaerkeBehalten(c, o);
     }
 
     // 17, 18: a governing combination replaces the stored states and results

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 namespace
@@ -64,18 +66,53 @@ protected:
     a->SetQuer(1, &q);
   }
   // combination k of rule art with the permanent load case at factor f
-  void Kombination(int k, int art, double f)
+  // combination k of kind art: the actions with their unfavourable and favourable factors
+  struct Anteil
   {
-    SEinwirkung g;
-    a->m_Komb.GetEinwirkung(1, g);
+    int einw;
+    double o, u;
+  };
+  void Kombination(int k, int art, std::initializer_list<Anteil> teile)
+  {
     a->m_Komb.mKombAnz = std::max(a->m_Komb.mKombAnz, k);
     SKombination* c = a->m_Komb.GetKombination(k);
     c->Art = art;
     c->KLED = 1;
-    c->Anz = 1;
-    c->Lf[1] = g.Lf[1];
-    c->ga_o[1] = c->ga_u[1] = f;
-    c->ksi[1] = 1.0;
+    c->Anz = 0;
+    for (const Anteil& t : teile) {
+      SEinwirkung rec;
+      a->m_Komb.GetEinwirkung(t.einw, rec);
+      ++c->Anz;
+      c->Lf[c->Anz] = rec.Lf[1];
+      c->ga_o[c->Anz] = t.o;
+      c->ga_u[c->Anz] = t.u;
+      c->ksi[c->Anz] = 1.0;
+    }
+  }
+  // combination k of the first action alone with the factor f
+  void Kombination(int k, int art, double f) { Kombination(k, art, {{1, f, f}}); }
+  // the single span of 4 m, 10/20, with its permanent load 2 kN/m (action 1); the section's
+  // design code bemetyp where it is not 0
+  void Balken(int bemetyp = 0)
+  {
+    a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
+    a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
+    KernelQuer();
+    a->SetStab(1, 1, 2, 0, 0, 1);
+    a->SetStabzug(0, 1, 1, 1, "Balken");
+    C1Quer q = Holz(10, 20, 0.0, 4.0);
+    if (bemetyp != 0)
+      q.Bemetyp = bemetyp;
+    a->SetQuerStabzug(0, 1, &q);
+    a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
+    a->SetLastStrecke(1, 0, 0.0, 4.0, -2.0, -2.0, "SGZ");
+  }
+  // the same span designed by ec5
+  void EC5Balken(C1BemessungEC5& ec5)
+  {
+    a->m_pBemessung[1] = &ec5;
+    a->m_iBemetyp[1] = 3;
+    Balken(3);
   }
   SOrtErgebnis Ort(double x)
   {
@@ -96,15 +133,7 @@ protected:
 // (sigma = 0.9), 3 characteristic x 1.0 (w = 0.01 m against the limit of the location).
 TEST_F(DesignAtLocationTest, OneLocationUnderSeveralCombinations)
 {
-  a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
-  a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
-  KernelQuer();
-  a->SetStab(1, 1, 2, 0, 0, 1);
-  a->SetStabzug(0, 1, 1, 1, "Balken");
-  C1Quer q = Holz(10, 20, 0.0, 4.0);
-  a->SetQuerStabzug(0, 1, &q);
-  a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
-  a->SetLastStrecke(1, 0, 0.0, 4.0, -2.0, -2.0, "SGZ");
+  Balken();
   ASSERT_EQ(a->CalcSystem(0), 1);
   Kombination(1, 1, 1.0);
   Kombination(2, 1, 1.5);
@@ -237,37 +266,16 @@ TEST_F(DesignAtLocationTest, RafterPairDesignedOverAllItsLocations)
 // its combinations out of the design.
 TEST_F(DesignAtLocationTest, AccidentalAndUndesignedActions)
 {
-  a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
-  a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
-  KernelQuer();
-  a->SetStab(1, 1, 2, 0, 0, 1);
-  a->SetStabzug(0, 1, 1, 1, "Balken");
-  C1Quer q = Holz(10, 20, 0.0, 4.0);
-  a->SetQuerStabzug(0, 1, &q);
-  a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
+  Balken();
   a->SetEinwirkung(2, 'A', 0, 5, "Anprall", 0, false, false);
   a->SetEinwirkung(3, 'Q', 1, 3, "ohne Bemessung", 0, false, true);
-  a->SetLastStrecke(1, 0, 0.0, 4.0, -2.0, -2.0, "SGZ");
   a->SetLastStrecke(2, 0, 0.0, 4.0, -1.0, -1.0, "SGZ");
   a->SetLastStrecke(3, 0, 0.0, 4.0, -5.0, -5.0, "SGZ");
   ASSERT_EQ(a->CalcSystem(0), 1);
-  auto komb = [this](int k, int art, std::initializer_list<int> einw) {
-    a->m_Komb.mKombAnz = std::max(a->m_Komb.mKombAnz, k);
-    SKombination* c = a->m_Komb.GetKombination(k);
-    c->Art = art;
-    c->KLED = 1;
-    c->Anz = 0;
-    for (int e : einw) {
-      SEinwirkung rec;
-      a->m_Komb.GetEinwirkung(e, rec);
-      ++c->Anz;
-      c->Lf[c->Anz] = rec.Lf[1];
-      c->ga_o[c->Anz] = c->ga_u[c->Anz] = 1.0;
-      c->ksi[c->Anz] = 1.0;
-    }
-  };
-  komb(1, 1, {1, 2});  // 3 kN/m: M = 6 kNm, sigma = 0.9 against the doubled 2.0: 0.45
-  komb(2, 3, {1, 2});  // serviceability with the accidental action: skipped
+  // 3 kN/m: M = 6 kNm, sigma = 0.9 against the doubled 2.0: 0.45
+  Kombination(1, 1, {{1, 1.0, 1.0}, {2, 1.0, 1.0}});
+  // serviceability with the accidental action: skipped
+  Kombination(2, 3, {{1, 1.0, 1.0}, {2, 1.0, 1.0}});
   SOrtErgebnis ort = Ort(2.0);
   ort.zulfz[0] = 0.001;
   int bemessen = -1;
@@ -282,7 +290,7 @@ TEST_F(DesignAtLocationTest, AccidentalAndUndesignedActions)
 
   // only combinations with the undesigned action: nothing is designed, the extremes stay
   a->m_Komb.mKombAnz = 0;
-  komb(1, 1, {1, 3});
+  Kombination(1, 1, {{1, 1.0, 1.0}, {3, 1.0, 1.0}});
   SOrtErgebnis leer = Ort(2.0);
   EXPECT_EQ(a->BemessOrtX(0, 1, 1, 1, leer, 0, 0, &bemessen), 0);
   EXPECT_EQ(bemessen, 0);
@@ -297,18 +305,7 @@ TEST_F(DesignAtLocationTest, AccidentalAndUndesignedActions)
 TEST_F(DesignAtLocationTest, EurocodeFiveLocationWithUnitStressPass)
 {
   C1BemessungEC5 ec5;
-  a->m_pBemessung[1] = &ec5;
-  a->m_iBemetyp[1] = 3;
-  a->SetKnot(1, 0.0, 0.0, 0.0, 1, nullptr);
-  a->SetKnot(2, 4.0, 0.0, 0.0, 2, nullptr);
-  KernelQuer();
-  a->SetStab(1, 1, 2, 0, 0, 1);
-  a->SetStabzug(0, 1, 1, 1, "Balken");
-  C1Quer q = Holz(10, 20, 0.0, 4.0);
-  q.Bemetyp = 3;
-  a->SetQuerStabzug(0, 1, &q);
-  a->SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false);
-  a->SetLastStrecke(1, 0, 0.0, 4.0, -2.0, -2.0, "SGZ");
+  EC5Balken(ec5);
   ASSERT_EQ(a->CalcSystem(0), 1);
   Kombination(1, 1, 1.0);
   Kombination(2, 1, 1.5);
@@ -318,4 +315,32 @@ TEST_F(DesignAtLocationTest, EurocodeFiveLocationWithUnitStressPass)
   EXPECT_NEAR(ort.Span1.Ausn, 0.8125, 1e-4);
   EXPECT_NEAR(ort.Span1.kMod, 0.6, 1e-12);
   EXPECT_EQ(ort.Span1.Zustand.KombNr, 2);
+}
+
+// A serviceability state that governs a location keeps the strength state's kmod beside its
+// stresses. 4 m span, 10/20 (EI = 666.67 kNm²), permanent 2 kN/m and snow 1 kN/m ("mittel").
+// Fundamental 1.35 G + 1.5 S: M = (2.7 + 1.5) · 16 / 8 = 8.4 kNm, σ = 840 / 666.67 = 1.26 kN/cm²;
+// kmod 0.8 (service class 1, "mittel"), fm,d = 24 · 0.8 / 1.3 = 14.77 N/mm²: 0.8531.
+// Characteristic G alone: w = 5 · 2 · 4⁴ / (384 · 666.67) = 0.010 m against 0.008 m: 1.25, in
+// the class "ständig" (kmod 0.6), which is not the strength state's.
+TEST_F(DesignAtLocationTest, ServiceabilityStateKeepsTheStrengthKmod)
+{
+  C1BemessungEC5 ec5;
+  EC5Balken(ec5);
+  a->m_iNutzungsklasse = 1;
+  a->SetEinwirkung(2, 'S', 8, 3, "Schnee", 0, false, false);
+  a->SetLastStrecke(2, 0, 0.0, 4.0, -1.0, -1.0, "SGZ");
+  ASSERT_EQ(a->CalcSystem(0), 1);
+  a->m_Komb.SetKLED("kurz");
+  Kombination(1, 1, {{1, 1.35, 1.0}, {2, 1.5, 0.0}});
+  Kombination(2, 3, {{1, 1.0, 1.0}});
+
+  SOrtErgebnis ort = Ort(2.0);
+  ort.zulfz[0] = 0.008;
+  a->BemessOrtX(0, 1, 1, 1, ort, 0, 0, nullptr);
+  EXPECT_NEAR(ort.Span1.Ausn, 1.25, 1e-3);
+  EXPECT_EQ(ort.Span1.iGZG, 1);
+  EXPECT_NEAR(ort.Span1.AusnGx, 1.26 / (2.4 * 0.8 / 1.3), 1e-4);
+  EXPECT_NEAR(ort.Span1.kMod, 0.8, 1e-12);
+  EXPECT_EQ(ort.ZustandT.KombNr, 1);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -372,12 +373,14 @@ int C1DrovikX::CalcXKomb(int iKomb, const CString& sKomb, int iKLED, const CStri
 
 int C1DrovikX::KombSumme(int iKomb, const CString& sKomb, bool bKLED, int iKLED,
                          const CString& sArt, int iStab, double x, int s1, int s2, double r[12],
-                         const char* text)
+                         const char* text, int iMusterKomp, CString* pMuster)
 {
   if (iStab < 0 || iStab > 1000)
     ThrowText(text);
   for (int c = 0; c < 12; ++c)
     r[c] = 0.0;
+  if (pMuster)
+    *pMuster = CString('0', C1KOMB_LF);
   if (iKomb < 1 || sKomb.IsEmpty())
     return 0;
   ++m_nBerechnungenCalcXKomb;
@@ -399,7 +402,28 @@ int C1DrovikX::KombSumme(int iKomb, const CString& sKomb, bool bKLED, int iKLED,
   }
   const bool bStab = sArt.CompareNoCase("STAB") == 0;
   const bool bMax = IsMax(sKomb), bMin = IsMin(sKomb), bExtrem = IsExtrem(sKomb);
+  const bool bGrenz = bMax || bMin || bExtrem;
+  // The largest and smallest design value of the combination (EN 1990 6.4.3.2 with table
+  // A1.2(B), note 3): a permanent action always acts, with its unfavourable factor where its
+  // whole effect is unfavourable and its favourable one otherwise; a variable load case acts
+  // with its unfavourable factor where its effect is unfavourable, else with its favourable one
+  // (γQ,inf = 0). MAX and MIN per component; the permanent actions summed apart, per action.
   double MAX[12] = {}, MIN[12] = {};
+  struct Staendig
+  {
+    int iEinw;
+    double o[12], u[12];
+  };
+  std::vector<Staendig> staendig;
+  // per load case of the pattern's component: its permanent action (0: variable) and whether
+  // its unfavourable factor gives the larger value
+  struct Wahl
+  {
+    int lf, iEinw;
+    bool oGroesser;
+  };
+  std::vector<Wahl> wahl;
+  const int mk = iMusterKomp - 1;
   for (int p = 1; p <= k->Anz; ++p) {
     const int lf = k->Lf[p];
     if (bHolz && (!m_Komb.IsLfInKLED(lf, kled) || (bWind && m_Komb.IsLfWind(lf))))
@@ -410,30 +434,74 @@ int C1DrovikX::KombSumme(int iKomb, const CString& sKomb, bool bKLED, int iKLED,
     LastfallSchritt(lf, bStab, iStab, x, s1, s2, v);
     for (int c = 0; c < 6; ++c)
       v[c] *= d;
-    for (int c = 0; c < 12; ++c) {
-      if (bMax) {
-        if (v[c] >= 0.0)
-          r[c] += fo * v[c];
-      } else if (bMin) {
-        if (v[c] <= 0.0)
-          r[c] += fo * v[c];
-      } else if (bExtrem) {
-        if (v[c] >= 0.0)
-          MAX[c] += fo * v[c];
-        if (v[c] <= 0.0)
-          MIN[c] += fo * v[c];
-      } else if (lf < sKomb.GetLength()) {
-        if (sKomb[lf] == '1')
-          r[c] += fo * v[c];
-        else if (sKomb[lf] == '0')
-          r[c] += fu * v[c];
+    if (!bGrenz) {
+      for (int c = 0; c < 12; ++c) {
+        if (lf < sKomb.GetLength()) {
+          if (sKomb[lf] == '1')
+            r[c] += fo * v[c];
+          else if (sKomb[lf] == '0')
+            r[c] += fu * v[c];
+        }
       }
+      continue;
+    }
+    const char art = m_Komb.GetLfArt(lf);
+    if (art == 'G' || art == 'g') {
+      const int e = m_Komb.GetLfEinw(lf);
+      auto it = std::find_if(staendig.begin(), staendig.end(),
+                             [e](const Staendig& g) { return g.iEinw == e; });
+      if (it == staendig.end()) {
+        staendig.push_back(Staendig{e, {}, {}});
+        it = staendig.end() - 1;
+      }
+      for (int c = 0; c < 12; ++c) {
+        it->o[c] += fo * v[c];
+        it->u[c] += fu * v[c];
+      }
+      wahl.push_back({lf, e, false});
+      continue;
+    }
+    for (int c = 0; c < 12; ++c) {
+      MAX[c] += std::max(fo * v[c], fu * v[c]);
+      MIN[c] += std::min(fo * v[c], fu * v[c]);
+    }
+    if (mk >= 0 && mk < 12)
+      wahl.push_back({lf, 0, fo * v[mk] >= fu * v[mk]});
+  }
+  if (!bGrenz)
+    return 1;
+  for (const Staendig& g : staendig)
+    for (int c = 0; c < 12; ++c) {
+      MAX[c] += std::max(g.o[c], g.u[c]);
+      MIN[c] += std::min(g.o[c], g.u[c]);
+    }
+  for (int c = 0; c < 12; ++c)
+    r[c] = bMax ? MAX[c] : bMin ? MIN[c] : std::fabs(MIN[c]) >= std::fabs(MAX[c]) ? MIN[c] : MAX[c];
+  // the pattern of the value of component iMusterKomp: '1' where the load case acts with its
+  // unfavourable factor ("extrem" takes the side of the larger magnitude, a tie the minimum)
+  if (pMuster && mk >= 0 && mk < 12) {
+    const bool minSeite = bMin || (bExtrem && std::fabs(MIN[mk]) >= std::fabs(MAX[mk]));
+    for (Wahl& w : wahl) {
+      if (w.iEinw > 0) {
+        const auto g = std::find_if(staendig.begin(), staendig.end(),
+                                    [&w](const Staendig& s) { return s.iEinw == w.iEinw; });
+        w.oGroesser = g->o[mk] >= g->u[mk];
+      }
+      if (w.lf >= 0 && w.lf < C1KOMB_LF)
+        pMuster->SetAt(w.lf, w.oGroesser != minSeite ? '1' : '0');
     }
   }
-  if (bExtrem)
-    for (int c = 0; c < 12; ++c)
-      r[c] = std::fabs(MIN[c]) >= std::fabs(MAX[c]) ? MIN[c] : MAX[c];
   return 1;
+}
+
+CString C1DrovikX::CalcXKombMuster(int iKomb, const CString& sKomb, const CString& sArt,
+                                   int iStab, double x, int s1, int s2, int iKomponente)
+{
+  double r[12];
+  CString muster;
+  KombSumme(iKomb, sKomb, false, 0, sArt, iStab, x, s1, s2, r,
+            "C1DrovikX::CalcXKombMuster, unzul. Parameter iStab", iKomponente, &muster);
+  return muster;
 }
 
 int C1DrovikX::CalcXGrpExtremale(int iAltGrp, const CString& sKomb, const CString& sArt,

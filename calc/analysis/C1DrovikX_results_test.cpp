@@ -306,6 +306,7 @@ TEST_F(AnalysisResults, GeneratedCombinationsAreTheFactoredSumsOfTheirLoadCases)
       const int m = static_cast<int>(p[0]);
       const double x = p[1];
       // every pattern: position lf "1" takes ksi·ga_o, "0" takes ksi·ga_u
+      double mx = -1e300, mn = 1e300;
       for (int bits = 0; bits < (1 << c.Anz); ++bits) {
         CString pattern('0', 80);
         double M = 0.0, N = 0.0;
@@ -316,21 +317,24 @@ TEST_F(AnalysisResults, GeneratedCombinationsAreTheFactoredSumsOfTheirLoadCases)
           M += f * ref(c.Lf[j]).My(m, x);
           N += f * ref(c.Lf[j]).N(m, x);
         }
+        mx = std::max(mx, M);
+        mn = std::min(mn, M);
         double r[12];
         ASSERT_EQ(a->CalcXKomb(k, pattern, "STAB", m, x, 1, 1, r), 1);
         EXPECT_NEAR(r[10], M, Tol(M)) << k << " " << pattern.GetString();
         EXPECT_NEAR(r[6], N, Tol(N)) << k << " " << pattern.GetString();
       }
-      // "max" and "min": every load case with ksi·ga_o, only the contributions of one sign
-      double mx = 0.0, mn = 0.0;
-      for (int j = 1; j <= c.Anz; ++j) {
-        const double v = c.ksi[j] * c.ga_o[j] * ref(c.Lf[j]).My(m, x);
-        (v >= 0.0 ? mx : mn) += v;
-      }
+      // "max" and "min" are the design extremes: the permanent action (one load case here)
+      // with its unfavourable or favourable factor, each variable one where it is unfavourable,
+      // so the largest and smallest over every pattern; the pattern of each gives it again
       double r[12];
       a->CalcXKomb(k, "max", "STAB", m, x, 1, 1, r);
       EXPECT_NEAR(r[10], mx, Tol(mx));
+      a->CalcXKomb(k, a->CalcXKombMuster(k, "max", "STAB", m, x, 1, 1, 11), "STAB", m, x, 1, 1, r);
+      EXPECT_NEAR(r[10], mx, Tol(mx));
       a->CalcXKomb(k, "MIN", "STAB", m, x, 1, 1, r);
+      EXPECT_NEAR(r[10], mn, Tol(mn));
+      a->CalcXKomb(k, a->CalcXKombMuster(k, "min", "STAB", m, x, 1, 1, 11), "STAB", m, x, 1, 1, r);
       EXPECT_NEAR(r[10], mn, Tol(mn));
       a->CalcXKomb(k, "extrem", "STAB", m, x, 1, 1, r);
       EXPECT_NEAR(r[10], std::fabs(mn) >= std::fabs(mx) ? mn : mx, Tol(mx) + Tol(mn));
@@ -915,7 +919,8 @@ TEST_F(AnalysisResults, CachedCombinationEqualsTheUncachedOneUntilTheModelChange
   EXPECT_TRUE(a->m_CalcXKomb.IsEmpty());
   a->CalcXKombCache(1, "max", "STAB", 2, 1.0, 1, 1, r3);
   const double MG = a->CalcStab(2, Lf(1), 1.0, 11, 1, 1), MS = a->CalcStab(2, Lf(2), 1.0, 11, 1, 1);
-  const double expected = 1.35 * std::max(MG, 0.0) + 1.5 * std::max(MS, 0.0);
+  // the permanent load always acts, with 1.35 where it raises the value and 1.0 where not
+  const double expected = std::max(1.35 * MG, 1.0 * MG) + 1.5 * std::max(MS, 0.0);
   EXPECT_NEAR(r3[10], expected, 1e-9);
   Ref g = SparrenpaarRef();
   g.f.AddMemberLoad(1, PlaneFrameRef::VerticalPerLength, 3.0, 3.0);

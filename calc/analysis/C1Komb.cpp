@@ -65,6 +65,7 @@ int C1Komb::Reset()
   std::fill(std::begin(mQEinw), std::end(mQEinw), 0);
   std::fill(std::begin(mAEinw), std::end(mAEinw), 0);
   std::memset(Ausschlussgruppen, 0, sizeof(Ausschlussgruppen));
+  m_GruppenAusschluss.clear();
   std::memset(KLEDAusschluss, 0, sizeof(KLEDAusschluss));
   return 1;
 }
@@ -175,6 +176,22 @@ bool C1Komb::HasKLED(int k) const
 bool C1Komb::HasAusschlussgruppen() const
 {
   return VorhandeneAusschlussEinwirkungen > 1;
+}
+
+void C1Komb::SetGruppenAusschluss(int iGrp1, int iGrp2)
+{
+  if (iGrp1 < 1 || iGrp2 < 1 || iGrp1 >= C1KOMB_EINW || iGrp2 >= C1KOMB_EINW || iGrp1 == iGrp2 ||
+      IsGruppenAusschluss(iGrp1, iGrp2))
+    return;
+  m_GruppenAusschluss.emplace_back(iGrp1, iGrp2);
+}
+
+bool C1Komb::IsGruppenAusschluss(int iGrp1, int iGrp2) const
+{
+  for (const auto& [a, b] : m_GruppenAusschluss)
+    if ((a == iGrp1 && b == iGrp2) || (a == iGrp2 && b == iGrp1))
+      return true;
+  return false;
 }
 
 bool C1Komb::IsAusschlussgruppeBelegt(int g) const

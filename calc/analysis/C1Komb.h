@@ -8,6 +8,7 @@
 #include "KombBeiwerteRecord.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 class C1Ostrel;
@@ -15,7 +16,7 @@ class C1Ostrel;
 // Sizes of the numbered tables; slot 0 of each is never used.
 constexpr int C1KOMB_EINW = 50;   // actions 1 to 49
 constexpr int C1KOMB_LF = 80;     // load cases 1 to 79
-constexpr int C1KOMB_KOMB = 2500; // combinations 1 to 2499
+constexpr int C1KOMB_KOMB = 5000; // combinations 1 to 4999
 constexpr int C1KOMB_KLED = 7;    // load-duration classes 1 to 5
 
 // Load-duration classes (KLED).
@@ -101,6 +102,10 @@ public:
   int GetTempEinw() const;
   bool HasKLED(int k) const;
   bool HasAusschlussgruppen() const;
+  // the actions of exclusion groups iGrp1 and iGrp2 never act in one combination (the roof's
+  // imposed load does not act together with snow or wind)
+  void SetGruppenAusschluss(int iGrp1, int iGrp2);
+  bool IsGruppenAusschluss(int iGrp1, int iGrp2) const;
   bool IsAusschlussgruppeBelegt(int g) const;
   bool HasAussergewEinw() const;
   int DumpEinwirkungen(FILE* file) const;
@@ -181,12 +186,19 @@ public:
   int VorhandeneAusschlussEinwirkungen;
   int MaxAusschlussGruppe;
   int Ausschlussgruppen[C1KOMB_EINW][C1KOMB_EINW];
+  std::vector<std::pair<int, int>> m_GruppenAusschluss;  // pairs of exclusive groups
   int KLEDAusschluss[C1KOMB_KLED][C1KOMB_LF];
 
 private:
   bool IsKLEDKurz() const;
   void AddPermanent(int iKomb, int Art);
   int InExcludedGroup(int iEinw, int iEinwAusschluss) const;
+  // empties the rows of Ausschlussgruppen of the groups in bGruppen (index = group); the number
+  // of choices left
+  int LeereAusschlussgruppen(const std::vector<bool>& bGruppen);
+  // the sets of groups to leave out so that no two exclusive groups act together: one set per
+  // largest compatible choice of groups (a single empty set without exclusive groups)
+  std::vector<std::vector<bool>> GetGruppenAuslassungen() const;
   int BuildAllLfKomb(int iKomb, int Art, double gamma);
   CString Word(const char* text, const C1Ostrel* context, const char* dialog, bool flag) const;
 };

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -173,6 +174,12 @@ int C1Komb::BuildAusschlussgruppen(int iLeit, int iAusschluss)
       std::fill(std::begin(Ausschlussgruppen[g]), std::end(Ausschlussgruppen[g]), 0);
       Ausschlussgruppen[g][1] = iLeit;
       len[g] = 1;
+      // the groups that never act with the leading action's group stay out
+      for (int h = 1; h < C1KOMB_EINW; ++h)
+        if (IsGruppenAusschluss(g, h)) {
+          std::fill(std::begin(Ausschlussgruppen[h]), std::end(Ausschlussgruppen[h]), 0);
+          len[h] = 0;
+        }
     }
   }
   long long n = 1;
@@ -205,26 +212,100 @@ int C1Komb::IsInAuswahl(int k, int iLeit, int iEinw) const
   return 0;
 }
 
+int C1Komb::LeereAusschlussgruppen(const std::vector<bool>& bGruppen)
+{
+  long long n = 1;
+  for (int g = 1; g < C1KOMB_EINW; ++g) {
+    if (g < static_cast<int>(bGruppen.size()) && bGruppen[g])
+      std::fill(std::begin(Ausschlussgruppen[g]), std::end(Ausschlussgruppen[g]), 0);
+    int len = 0;
+    while (len + 1 < C1KOMB_EINW && Ausschlussgruppen[g][len + 1] != 0)
+      ++len;
+    if (len > 0)
+      n *= len;
+  }
+  return static_cast<int>(std::min<long long>(n, C1KOMB_KOMB));
+}
+
+std::vector<std::vector<bool>> C1Komb::GetGruppenAuslassungen() const
+{
+  // the groups in use that take part in an exclusion, the lowest first
+  std::vector<int> x;
+  for (int g = 1; g < C1KOMB_EINW; ++g) {
+    bool belegt = false;
+    for (int i = 1; i <= mQEinwAnz && i < C1KOMB_EINW && !belegt; ++i)
+      belegt = m_Einw[mQEinw[i]].AltGrp == g;
+    bool exklusiv = false;
+    for (const auto& [a, b] : m_GruppenAusschluss)
+      exklusiv |= a == g || b == g;
+    if (belegt && exklusiv)
+      x.push_back(g);
+  }
+  const int n = std::min<int>(static_cast<int>(x.size()), 16);
+  if (n == 0)
+    return {std::vector<bool>(C1KOMB_EINW, false)};
+  auto vertraeglich = [&](unsigned m) {
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if ((m >> i & 1u) && (m >> j & 1u) && IsGruppenAusschluss(x[i], x[j]))
+          return false;
+    return true;
+  };
+  // every largest compatible set of groups, those holding the lower groups first
+  std::vector<unsigned> sets;
+  for (unsigned r = (1u << n); r-- > 0;) {
+    unsigned m = 0;  // bit i of m is group x[i]; r orders the lowest group most significant
+    for (int i = 0; i < n; ++i)
+      if (r >> (n - 1 - i) & 1u)
+        m |= 1u << i;
+    if (!vertraeglich(m))
+      continue;
+    bool groesster = true;
+    for (int i = 0; i < n && groesster; ++i)
+      if (!(m >> i & 1u) && vertraeglich(m | 1u << i))
+        groesster = false;
+    if (groesster)
+      sets.push_back(m);
+  }
+  std::vector<std::vector<bool>> out;
+  for (unsigned m : sets) {
+    std::vector<bool> aus(C1KOMB_EINW, false);
+    for (int i = 0; i < n; ++i)
+      if (!(m >> i & 1u))
+        aus[x[i]] = true;
+    out.push_back(aus);
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Generators
 
 int C1Komb::GenKombAuswahl(int lastBefore, int Art)
 {
-  const int n = BuildAusschlussgruppen(0, 0);
-  for (int k = 0; k < n; ++k) {
-    const int iKomb = lastBefore + k + 1;
-    if (iKomb >= C1KOMB_KOMB)
-      throw C1Exception("C1Komb::SetLastKomb, zu viele Lastkombinationen", "C1Komb::GenKombAuswahl");
-    AddPermanent(iKomb, Art);
-    m_Komb[iKomb].Art = Art;
-    for (int i = 1; i <= mQEinwAnz && i < C1KOMB_EINW; ++i) {
-      const int a = mQEinw[i];
-      double ksi, ga_o, ga_u;
-      if (IsInAuswahl(k, 0, a) && GetKsiGamma(Art, a, 0, ksi, ga_o, ga_u))
-        SetLastKomb(iKomb, a, ksi, ga_o, ga_u);
+  // exclusive groups: the choices of each largest compatible set of groups, the others left out
+  int last = lastBefore;
+  for (const std::vector<bool>& aus : GetGruppenAuslassungen()) {
+    BuildAusschlussgruppen(0, 0);
+    const int n = LeereAusschlussgruppen(aus);
+    for (int k = 0; k < n; ++k) {
+      const int iKomb = ++last;
+      if (iKomb >= C1KOMB_KOMB)
+        throw C1Exception("C1Komb::SetLastKomb, zu viele Lastkombinationen", "C1Komb::GenKombAuswahl");
+      AddPermanent(iKomb, Art);
+      m_Komb[iKomb].Art = Art;
+      for (int i = 1; i <= mQEinwAnz && i < C1KOMB_EINW; ++i) {
+        const int a = mQEinw[i];
+        const int g = m_Einw[a].AltGrp;
+        if (g > 0 && g < C1KOMB_EINW && aus[g])
+          continue;
+        double ksi, ga_o, ga_u;
+        if (IsInAuswahl(k, 0, a) && GetKsiGamma(Art, a, 0, ksi, ga_o, ga_u))
+          SetLastKomb(iKomb, a, ksi, ga_o, ga_u);
+      }
     }
   }
-  return lastBefore + n;
+  return last;
 }
 
 int C1Komb::GenKombRegel(int Art, int iEinwAusschluss, int first, int& last)
@@ -275,7 +356,8 @@ int C1Komb::GenKombRegel(int Art, int iEinwAusschluss, int first, int& last)
         SetLastKomb(iKomb, leit, ksi, ga_o, ga_u);
       for (int j = 1; j <= mQEinwAnz && j < C1KOMB_EINW; ++j) {
         const int a = mQEinw[j];
-        if (a == leit || (gLeit > 0 && m_Einw[a].AltGrp == gLeit))
+        if (a == leit || (gLeit > 0 && m_Einw[a].AltGrp == gLeit) ||
+            IsGruppenAusschluss(gLeit, m_Einw[a].AltGrp))
           continue;
         if (GetKsiGamma(Art, a, 0, ksi, ga_o, ga_u))
           SetLastKomb(iKomb, a, ksi, ga_o, ga_u);
@@ -437,12 +519,6 @@ void C1Komb::BereinigeKombinationen()
 
   for (int k = 1; k <= n; ++k) {
     SKombination& c = m_Komb[k];
-    // roof imposed load (category 6) leading: snow up to 1000 m (category 8) is not combined
-    if (ArtKomb == 2 && c.Anz > 2 && category(c.Lf[2]) == 6)
-      for (int j = 3; j <= c.Anz && j < C1KOMB_LF; ++j)
-        if (category(c.Lf[j]) == 8)
-          c.ksi[j] = c.ga_o[j] = c.ga_u[j] = 0.0;
-
     // all load cases of one category act with the same combination factor
     for (int j = 1; j <= c.Anz && j < C1KOMB_LF; ++j) {
       double m = c.ksi[j];

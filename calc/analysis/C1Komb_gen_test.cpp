@@ -27,7 +27,8 @@ KombBeiwerteDef DachBeiwerte()
 
 // The roof's actions: self-weight, roof imposed load, snow max/min and wind max/min, each pair
 // in its own exclusion group. Snow up to 1000 m is category 8 ("kurz"), above category 9
-// ("mittel"); wind is category 7 ("kurz").
+// ("mittel"); wind is category 7 ("kurz"). The roof imposed load (category H) has a group of its
+// own that excludes snow and wind (EN 1991-1-1 3.3.2(1)).
 std::unique_ptr<C1Komb> Dach(bool bHoch, int artKomb)
 {
   auto k = std::make_unique<C1Komb>(DachBeiwerte());
@@ -37,11 +38,13 @@ std::unique_ptr<C1Komb> Dach(bool bHoch, int artKomb)
   const int catS = bHoch ? 9 : 8;
   const int kledS = bHoch ? KLED_MITTEL : KLED_KURZ;
   k->SetEinwirkung(1, 'G', 0, KLED_STAENDIG, "Eigengewicht", 0, false, false, false);
-  k->SetEinwirkung(2, 'Q', 6, KLED_KURZ, "Nutzlast Dach", 0, false, false, false);
+  k->SetEinwirkung(2, 'Q', 6, KLED_KURZ, "Nutzlast Dach", 3, false, false, false);
   k->SetEinwirkung(3, 'S', catS, kledS, "Schnee max", 1, false, false, false);
   k->SetEinwirkung(4, 'S', catS, kledS, "Schnee min", 1, false, false, false);
   k->SetEinwirkung(5, 'S', 7, KLED_KURZ, "Wind max", 2, false, false, false);
   k->SetEinwirkung(6, 'S', 7, KLED_KURZ, "Wind min", 2, false, false, false);
+  k->SetGruppenAusschluss(3, 1);
+  k->SetGruppenAusschluss(3, 2);
   EXPECT_EQ(k->GetLastfall(1, 0), LF_G);
   EXPECT_EQ(k->GetLastfall(2, 1), LF_Q);
   EXPECT_EQ(k->GetLastfall(3, 1), LF_SMAX);
@@ -97,19 +100,16 @@ Pos Uls(int lf, double psi) { return {lf, 1.5, 0.0, psi}; }
 Pos Sls(int lf, double psi) { return {lf, 1.0, 0.0, psi}; }
 }  // namespace
 
-// Snow below 1000 m: psi0 0.5, and a leading roof imposed load is not combined with snow;
-// the imposed load itself has psi0 0, so it never accompanies.
+// Snow below 1000 m: psi0 0.5. The roof imposed load leads alone, without snow or wind, and
+// with psi0 0 it never accompanies.
 TEST(C1KombGen, RoofBelow1000mPartialFactors)
 {
   auto k = Dach(false, 2);
   ASSERT_EQ(k->Calc(2), 1);
   const Komb del{0, {}};
   const std::vector<Komb> expected = {
-      // rule 1, imposed load leading: one combination per wind choice, snow dropped
-      {1, {G_ULS, Uls(LF_Q, 1.0), Uls(LF_WMAX, 0.6)}},
-      del,
-      {1, {G_ULS, Uls(LF_Q, 1.0), Uls(LF_WMIN, 0.6)}},
-      del,
+      // rule 1, imposed load leading: neither snow nor wind
+      {1, {G_ULS, Uls(LF_Q, 1.0)}},
       // snow leading, wind accompanying with psi0 0.6
       {1, {G_ULS, Uls(LF_SMAX, 1.0), Uls(LF_WMAX, 0.6)}},
       {1, {G_ULS, Uls(LF_SMAX, 1.0), Uls(LF_WMIN, 0.6)}},
@@ -121,10 +121,7 @@ TEST(C1KombGen, RoofBelow1000mPartialFactors)
       {1, {G_ULS, Uls(LF_WMIN, 1.0), Uls(LF_SMAX, 0.5)}},
       {1, {G_ULS, Uls(LF_WMIN, 1.0), Uls(LF_SMIN, 0.5)}},
       // rule 3 (characteristic), the same pattern with partial factors 1.0
-      {3, {G_SLS, Sls(LF_Q, 1.0), Sls(LF_WMAX, 0.6)}},
-      del,
-      {3, {G_SLS, Sls(LF_Q, 1.0), Sls(LF_WMIN, 0.6)}},
-      del,
+      {3, {G_SLS, Sls(LF_Q, 1.0)}},
       {3, {G_SLS, Sls(LF_SMAX, 1.0), Sls(LF_WMAX, 0.6)}},
       {3, {G_SLS, Sls(LF_SMAX, 1.0), Sls(LF_WMIN, 0.6)}},
       {3, {G_SLS, Sls(LF_SMIN, 1.0), Sls(LF_WMAX, 0.6)}},
@@ -133,54 +130,63 @@ TEST(C1KombGen, RoofBelow1000mPartialFactors)
       {3, {G_SLS, Sls(LF_WMAX, 1.0), Sls(LF_SMIN, 0.5)}},
       {3, {G_SLS, Sls(LF_WMIN, 1.0), Sls(LF_SMAX, 0.5)}},
       {3, {G_SLS, Sls(LF_WMIN, 1.0), Sls(LF_SMIN, 0.5)}},
-      // rule 5: psi2 of imposed load, snow and wind are 0, so only the permanent load is left
+      // rule 5: the four snow-and-wind choices, then the imposed load alone; psi2 of all three
+      // is 0, so only the permanent load is left
       {5, {G_SLS}},
+      del,
       del,
       del,
       del,
   };
   ExpectKombinationen(*k, expected);
-  EXPECT_EQ(CountRule(*k, 1), 10);
-  EXPECT_EQ(CountRule(*k, 3), 10);
+  EXPECT_EQ(CountRule(*k, 1), 9);
+  EXPECT_EQ(CountRule(*k, 3), 9);
   EXPECT_EQ(CountRule(*k, 5), 1);
   EXPECT_TRUE(k->IsRegelVorhanden(1));
   EXPECT_FALSE(k->IsRegelVorhanden(2));  // no accidental action
   EXPECT_TRUE(k->IsRegelVorhanden(3));
   EXPECT_FALSE(k->IsRegelVorhanden(4));
   EXPECT_TRUE(k->IsRegelVorhanden(5));
+  // no combination holds the imposed load with snow or wind
+  for (int i = 1; i <= k->mKombAnz; ++i) {
+    const SKombination& c = *k->GetKombination(i);
+    bool q = false, sw = false;
+    for (int j = 1; j <= c.Anz; ++j) {
+      q |= c.Lf[j] == LF_Q;
+      sw |= c.Lf[j] >= LF_SMAX;
+    }
+    EXPECT_FALSE(q && sw) << i;
+  }
 
   // governing class: everything variable is "kurz"
   k->SetKLED("kurz");
   EXPECT_EQ(k->GetKombKLED(5, ""), KLED_KURZ);
-  EXPECT_EQ(k->GetKombKLED(25, ""), KLED_STAENDIG);
+  EXPECT_EQ(k->GetKombKLED(19, ""), KLED_STAENDIG);
   EXPECT_STREQ(k->GetKombKLEDText(9, "", nullptr, "", false), "kurz");
-  EXPECT_STREQ(k->GetKombKLEDText(25, "", nullptr, "", false), "ständig");
+  EXPECT_STREQ(k->GetKombKLEDText(19, "", nullptr, "", false), "ständig");
 
   // names
   EXPECT_STREQ(k->GetKombText(1, "0111111", nullptr, "", false),
-               "(Tragfähigkeit) LF 1 ungünstig LF 2 ungünstig LF 5 ungünstig ");
-  EXPECT_STREQ(k->GetKombText(9, "0001000", nullptr, "", false),
+               "(Tragfähigkeit) LF 1 ungünstig LF 2 ungünstig ");
+  EXPECT_STREQ(k->GetKombText(6, "0001000", nullptr, "", false),
                "(Tragfähigkeit) LF 1 günstig LF 3 ungünstig LF 5 günstig ");
   EXPECT_STREQ(k->GetKombFormel(1, "0111111", nullptr, "", false),
-               "(Tragfähigkeit) 1.35*(lc.1) + 1.50*(lc.2) + 0.90*(lc.5)   ");
-  EXPECT_STREQ(k->GetKombFormel(9, "0001110", nullptr, "", false),
+               "(Tragfähigkeit) 1.35*(lc.1) + 1.50*(lc.2)   ");
+  EXPECT_STREQ(k->GetKombFormel(6, "0001110", nullptr, "", false),
                "(Tragfähigkeit) 1.00*(lc.1) + 1.50*(lc.5) + 0.75*(lc.3)   ");
-  EXPECT_STREQ(k->GetKombText(25, "", nullptr, "", false), "(quasi-ständig) LF 1 günstig ");
+  EXPECT_STREQ(k->GetKombText(19, "", nullptr, "", false), "(quasi-ständig) LF 1 günstig ");
   EXPECT_TRUE(k->GetKombText(29, "", nullptr, "", false).IsEmpty());
   EXPECT_TRUE(k->GetKombText(0, "", nullptr, "", false).IsEmpty());
 }
 
-// Snow above 1000 m: psi0 0.7, psi2 0.2, class "mittel", and combined with the imposed load.
+// Snow above 1000 m: psi0 0.7, psi2 0.2, class "mittel"; the imposed load again alone.
 TEST(C1KombGen, RoofAbove1000mPartialFactors)
 {
   auto k = Dach(true, 2);
   k->Calc(2);
   const Komb del{0, {}};
   const std::vector<Komb> expected = {
-      {1, {G_ULS, Uls(LF_Q, 1.0), Uls(LF_SMAX, 0.7), Uls(LF_WMAX, 0.6)}},
-      {1, {G_ULS, Uls(LF_Q, 1.0), Uls(LF_SMIN, 0.7), Uls(LF_WMAX, 0.6)}},
-      {1, {G_ULS, Uls(LF_Q, 1.0), Uls(LF_SMAX, 0.7), Uls(LF_WMIN, 0.6)}},
-      {1, {G_ULS, Uls(LF_Q, 1.0), Uls(LF_SMIN, 0.7), Uls(LF_WMIN, 0.6)}},
+      {1, {G_ULS, Uls(LF_Q, 1.0)}},
       {1, {G_ULS, Uls(LF_SMAX, 1.0), Uls(LF_WMAX, 0.6)}},
       {1, {G_ULS, Uls(LF_SMAX, 1.0), Uls(LF_WMIN, 0.6)}},
       {1, {G_ULS, Uls(LF_SMIN, 1.0), Uls(LF_WMAX, 0.6)}},
@@ -189,10 +195,7 @@ TEST(C1KombGen, RoofAbove1000mPartialFactors)
       {1, {G_ULS, Uls(LF_WMAX, 1.0), Uls(LF_SMIN, 0.7)}},
       {1, {G_ULS, Uls(LF_WMIN, 1.0), Uls(LF_SMAX, 0.7)}},
       {1, {G_ULS, Uls(LF_WMIN, 1.0), Uls(LF_SMIN, 0.7)}},
-      {3, {G_SLS, Sls(LF_Q, 1.0), Sls(LF_SMAX, 0.7), Sls(LF_WMAX, 0.6)}},
-      {3, {G_SLS, Sls(LF_Q, 1.0), Sls(LF_SMIN, 0.7), Sls(LF_WMAX, 0.6)}},
-      {3, {G_SLS, Sls(LF_Q, 1.0), Sls(LF_SMAX, 0.7), Sls(LF_WMIN, 0.6)}},
-      {3, {G_SLS, Sls(LF_Q, 1.0), Sls(LF_SMIN, 0.7), Sls(LF_WMIN, 0.6)}},
+      {3, {G_SLS, Sls(LF_Q, 1.0)}},
       {3, {G_SLS, Sls(LF_SMAX, 1.0), Sls(LF_WMAX, 0.6)}},
       {3, {G_SLS, Sls(LF_SMAX, 1.0), Sls(LF_WMIN, 0.6)}},
       {3, {G_SLS, Sls(LF_SMIN, 1.0), Sls(LF_WMAX, 0.6)}},
@@ -201,29 +204,31 @@ TEST(C1KombGen, RoofAbove1000mPartialFactors)
       {3, {G_SLS, Sls(LF_WMAX, 1.0), Sls(LF_SMIN, 0.7)}},
       {3, {G_SLS, Sls(LF_WMIN, 1.0), Sls(LF_SMAX, 0.7)}},
       {3, {G_SLS, Sls(LF_WMIN, 1.0), Sls(LF_SMIN, 0.7)}},
-      // quasi-permanent: snow with psi2 0.2, wind dropped (psi2 0)
+      // quasi-permanent: snow with psi2 0.2, wind dropped (psi2 0); the imposed load's own
+      // choice leaves the permanent load alone
       {5, {G_SLS, Sls(LF_SMAX, 0.2)}},
       {5, {G_SLS, Sls(LF_SMIN, 0.2)}},
       del,
       del,
+      {5, {G_SLS}},
   };
   ExpectKombinationen(*k, expected);
-  EXPECT_EQ(CountRule(*k, 1), 12);
-  EXPECT_EQ(CountRule(*k, 3), 12);
-  EXPECT_EQ(CountRule(*k, 5), 2);
+  EXPECT_EQ(CountRule(*k, 1), 9);
+  EXPECT_EQ(CountRule(*k, 3), 9);
+  EXPECT_EQ(CountRule(*k, 5), 3);
 
   k->SetKLED("kurz");
-  EXPECT_EQ(k->GetKombKLED(5, ""), KLED_KURZ);     // with wind: "kurz"
-  EXPECT_EQ(k->GetKombKLED(25, ""), KLED_MITTEL);  // snow alone: "mittel"
+  EXPECT_EQ(k->GetKombKLED(2, ""), KLED_KURZ);     // with wind: "kurz"
+  EXPECT_EQ(k->GetKombKLED(19, ""), KLED_MITTEL);  // snow alone: "mittel"
   // wind acting favourably with its lower factor 0 does not govern: snow's "mittel"
-  EXPECT_EQ(k->GetKombKLED(5, "0111100"), KLED_MITTEL);
-  EXPECT_EQ(k->GetKombKLED(5, "0111110"), KLED_KURZ);
-  EXPECT_TRUE(k->IsWindKurz(5, "0111110"));
-  EXPECT_FALSE(k->IsWindKurz(5, "0111100"));
-  EXPECT_STREQ(k->GetKombKLEDText(25, "", nullptr, "", false), "mittel");
+  EXPECT_EQ(k->GetKombKLED(2, "0111100"), KLED_MITTEL);
+  EXPECT_EQ(k->GetKombKLED(2, "0111110"), KLED_KURZ);
+  EXPECT_TRUE(k->IsWindKurz(2, "0111110"));
+  EXPECT_FALSE(k->IsWindKurz(2, "0111100"));
+  EXPECT_STREQ(k->GetKombKLEDText(19, "", nullptr, "", false), "mittel");
 
   k->SetKLED("lang");
-  EXPECT_EQ(k->GetKombKLED(5, ""), KLED_STAENDIG);
+  EXPECT_EQ(k->GetKombKLED(2, ""), KLED_STAENDIG);
   EXPECT_THROW(k->SetKLED("mittel"), C1Exception);
   EXPECT_STREQ(k->mKLEDModus, "mittel");
 }
@@ -234,8 +239,8 @@ TEST(C1KombGen, CreepFactorOfDeflectionCombinations)
 {
   auto k = Dach(true, 2);
   k->Calc(2);
-  const int iChar = 17;  // characteristic: G, snow max leading, wind max
-  const int iQs = 25;    // quasi-permanent: G, snow max with psi2
+  const int iChar = 11;  // characteristic: G, snow max leading, wind max
+  const int iQs = 19;    // quasi-permanent: G, snow max with psi2
   ASSERT_EQ(k->GetKombination(iChar)->Art, 3);
   ASSERT_EQ(k->GetKombination(iQs)->Art, 5);
   struct Case
@@ -255,7 +260,8 @@ TEST(C1KombGen, CreepFactorOfDeflectionCombinations)
 }
 
 // DIN 1052:1988: every load with factor 1, permanent load never relieving; one combination per
-// choice of the exclusion groups for the load case and the quasi-permanent check.
+// choice of the exclusion groups for the load case and the quasi-permanent check, the roof
+// imposed load in choices of its own, without snow and wind.
 TEST(C1KombGen, PermissibleStressesWithExclusionGroups)
 {
   auto k = Dach(false, 1);
@@ -265,10 +271,11 @@ TEST(C1KombGen, PermissibleStressesWithExclusionGroups)
   auto p = [](int lf) { return Pos{lf, 1.0, 0.0, 1.0}; };
   std::vector<Komb> expected;
   for (int rule : {1, 5}) {
-    expected.push_back({rule, {g, p(LF_Q), p(LF_SMAX), p(LF_WMAX)}});
-    expected.push_back({rule, {g, p(LF_Q), p(LF_SMIN), p(LF_WMAX)}});
-    expected.push_back({rule, {g, p(LF_Q), p(LF_SMAX), p(LF_WMIN)}});
-    expected.push_back({rule, {g, p(LF_Q), p(LF_SMIN), p(LF_WMIN)}});
+    expected.push_back({rule, {g, p(LF_SMAX), p(LF_WMAX)}});
+    expected.push_back({rule, {g, p(LF_SMIN), p(LF_WMAX)}});
+    expected.push_back({rule, {g, p(LF_SMAX), p(LF_WMIN)}});
+    expected.push_back({rule, {g, p(LF_SMIN), p(LF_WMIN)}});
+    expected.push_back({rule, {g, p(LF_Q)}});
   }
   ExpectKombinationen(*k, expected);
 }
@@ -407,8 +414,8 @@ TEST(C1KombGen, CalcRefusesUnknownKindsAndCanRunTwice)
   k->Calc(2);
   EXPECT_EQ(k->mKombAnz, n);
   EXPECT_EQ(k->GetKombination(1)->Anz, anz);
-  EXPECT_EQ(k->VorhandeneAusschlussEinwirkungen, 4);
-  EXPECT_EQ(k->MaxAusschlussGruppe, 2);
+  EXPECT_EQ(k->VorhandeneAusschlussEinwirkungen, 5);
+  EXPECT_EQ(k->MaxAusschlussGruppe, 3);
   EXPECT_TRUE(k->HasAusschlussgruppen());
   EXPECT_EQ(k->Calc(11), 1);
 }

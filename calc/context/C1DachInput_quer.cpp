@@ -146,6 +146,17 @@ void ReadHolzKeys(int objekt, MateHolz& m)
   ReadKeys(objekt, keys, static_cast<int>(std::size(keys)), &m.Art);
 }
 
+// The 5 % values of the stiffness: the material's own where it has them (EN 338, EN 14080),
+// else the share f of the mean value.
+void FuenfProzentWerte(int objekt, MateHolz& m, double f)
+{
+  double e05 = 0.0, g05 = 0.0;
+  const Key keys[] = {{"E005", &e05}, {"G005", &g05}};
+  ReadKeys(objekt, keys, static_cast<int>(std::size(keys)), nullptr);
+  m.E0_05 = e05 > 0.0 ? e05 : m.E0 * f;
+  m.G_05 = g05 > 0.0 ? g05 : m.G * f;
+}
+
 void HolzMinima(MateHolz& m)
 {
   if (m.gamma <= 1e-4)
@@ -185,9 +196,7 @@ int C1DachInput::ReadMateHolz(int h, MateHolz& m)
   if (!objekt)
     return 0;
   ReadHolzKeys(objekt, m);
-  const double f = m.Art.Left(1) == "N" ? 2.0 / 3.0 : 5.0 / 6.0;
-  m.E0_05 = m.E0 * f;
-  m.G_05 = m.G * f;
+  FuenfProzentWerte(objekt, m, m.Art.Left(1) == "N" ? 2.0 / 3.0 : 5.0 / 6.0);
   HolzMinima(m);
   return 1;
 }
@@ -200,9 +209,7 @@ int C1DachInput::ReadMateHolzEC5(int h, MateHolz& m)
   if (!objekt)
     return 0;
   ReadHolzKeys(objekt, m);
-  const double f = m.Art.Left(1) == "B" ? 0.8 : 2.0 / 3.0;
-  m.E0_05 = m.E0 * f;
-  m.G_05 = m.G * f;
+  FuenfProzentWerte(objekt, m, m.Art.Left(1) == "B" ? 0.8 : 2.0 / 3.0);
   HolzMinima(m);
   return 1;
 }

@@ -162,7 +162,7 @@ int C1DachInput::ReadSyst()
     b.kehlbalkenAussteifend = Bool(e, "kehlbalkenAussteifend");
     b.aufhaengung = Bool(e, "aufhaengung");
     b.lges = b.lku + b.l + b.lko;
-    b.ls = b.lges / std::cos(Grad2Rad(b.alpha));
+    b.ls = b.lges / std::cos(b.alpha * M_PI / 180.0);
     b.desc = Tr(b.desc);
     if (m_iDachtyp == 6) {
       lh = TRELM_GetDouble(e, "lh");

@@ -573,6 +573,32 @@ TEST_F(C1DachInputTest, HipRafter)
   EXPECT_NEAR(in.m_MateEC5.E0_05, 11000.0 * 2 / 3, 1e-9);
 }
 
+// A material file's own 5 % modulus (C24: E0,05 = 7400 N/mm², EN 338) is taken as it stands,
+// with and without the German annex; a missing G0,05 falls back on 2/3 of G = 690 N/mm².
+TEST_F(C1DachInputTest, MaterialFivePercentValues)
+{
+  for (int norm : {32, 3}) {
+    NewDoc(2016.0);
+    Steu(5, 1, norm, 0);
+    const int b = Bauteil(Add(m_input, "syst"), 0, 0.0, 0.0, 0.0);
+    TRELM_SetDouble(b, "lh", 4.0);
+    TRELM_SetDouble(b, "lwt", 4.0);
+    TRELM_SetDouble(b, "lwf", 4.0);
+    TRELM_SetDouble(b, "hh", 3.0);
+    Lager(b, 1, 0.0, 1, 1);
+    Lager(b, 2, 4.0, 1, 0);
+    const int objekt =
+        TRELM_FindFirstChild(TRELM_FindFirstChild(Quer(), "material"), "objekt");
+    const int e = Add(objekt, "Eigenschaft");
+    TRELM_SetString(e, "Kurzname", "E005");
+    TRELM_SetDouble(e, "Wert01", 7400.0);
+    const C1DachInput& in = Read();
+    EXPECT_EQ(in.m_iLaendercode, norm == 32 ? 1 : 0);
+    EXPECT_EQ(in.m_MateEC5.E0_05, 7400.0) << norm;
+    EXPECT_NEAR(in.m_MateEC5.G_05, 690.0 * 2 / 3, 1e-9) << norm;
+  }
+}
+
 TEST_F(C1DachInputTest, ImpossibleHipGeometry)
 {
   NewDoc();

@@ -68,7 +68,8 @@ struct ZoneRow
 // Each pressure table holds the upper value of the standard at each angle, each suction table the
 // lower one. So at 45° the suction of F, G and H is the standard's −0.0 (not its +0.7, which would
 // jump from suction to pressure at that one angle), and at 5° the Eurocode's pressure of G and H is
-// its +0.0, like that of F: one face never mixes pressure and suction.
+// its +0.0, like that of F: one face never mixes pressure and suction. Zones I and J have the
+// Eurocode's two values from −5° to 45°: the upper +0.2 at ±5° and +0.0 from 15° to 45°.
 
 // German tables, θ = 0°. Zone G keeps c_pe,1 = −1.5 at 30° in suction.
 const double kDin0Grid[11] = {-45, -30, -15, -5, 5, 10, 15, 30, 45, 60, 75};
@@ -119,10 +120,10 @@ const ZoneRow kEc0Druck[5] = {
    {-0.6, -0.8, -1.3, -1.2, 0.0, 0.2, 0.7, 0.7, 0.7, 0.8}},
   {{-0.8, -0.8, -1.2, -1.2, 0.0, 0.2, 0.4, 0.6, 0.7, 0.8},
    {-0.8, -0.8, -0.9, -0.8, 0.0, 0.2, 0.4, 0.6, 0.7, 0.8}},
-  {{-0.7, -0.6, -0.5, 0.2, -0.6, -0.4, -0.4, -0.4, -0.2, -0.2},
-   {-0.7, -0.6, -0.5, 0.2, -0.6, -0.4, -0.4, -0.2, -0.2, -0.2}},
-  {{-1.5, -1.4, -1.2, 0.2, 0.2, -1.5, -0.5, -0.3, -0.3, -0.3},
-   {-1.0, -0.8, -0.7, 0.2, 0.2, -1.0, -0.5, -0.3, -0.3, -0.3}},
+  {{-0.7, -0.6, -0.5, 0.2, 0.2, 0.0, 0.0, 0.0, -0.2, -0.2},
+   {-0.7, -0.6, -0.5, 0.2, 0.2, 0.0, 0.0, 0.0, -0.2, -0.2}},
+  {{-1.5, -1.4, -1.2, 0.2, 0.2, 0.0, 0.0, 0.0, -0.3, -0.3},
+   {-1.0, -0.8, -0.7, 0.2, 0.2, 0.0, 0.0, 0.0, -0.3, -0.3}},
 };
 const ZoneRow kEc0Sog[5] = {
   {{-0.6, -2.0, -2.8, -2.5, -2.5, -2.0, -1.5, 0.0, 0.7, 0.8},

@@ -76,7 +76,7 @@ const SattelCase kSattel[] = {
   {1, 2, 'F', 20.0, 10.0, 1, -0.9 + 0.4 / 3.0, "EN suction: -0.9 + 0.4·5/15"},
   {1, 2, 'F', 40.0, 1.0, 1, -0.5, "EN suction: +0.7 at 45° counts as 0: -1.5·5/15"},
   {1, 2, 'F', 15.0, 5.0, 1, -2.0 + 1.1 * kLog5, "area rule: -2.0 + 1.1·log10 5"},
-  {1, 1, 'I', 0.0, 10.0, 1, 0.1, "EN pressure I: 0.2 (-5°), -0.6 (5°) counts as 0"},
+  {1, 1, 'I', 0.0, 10.0, 1, 0.2, "EN pressure I: +0.2 at -5° and at 5°"},
   {1, 2, 'J', -60.0, 1.0, 1, -1.5, "below -45° the -45° values"},
   {1, 1, 'H', 80.0, 10.0, 0, 0.8, "above 75° the 75° values"},
   // EN 1991-1-4 Table 7.4a: +0.0 for G and H at 5°, -0.0 for F, G and H at 45°.
@@ -87,6 +87,18 @@ const SattelCase kSattel[] = {
   {1, 2, 'H', 45.0, 10.0, 0, 0.0, "DIN suction H -0.0 at 45°"},
   {1, 2, 'G', 50.0, 10.0, 1, 0.7 / 3.0, "EN suction G: -0.0 (45°) to +0.7 (60°)"},
   {1, 2, 'G', 30.0, 1.0, 0, -1.5, "DIN suction G c_pe,1 -1.5 at 30°"},
+  // EN 1991-1-4 Table 7.4a, zones I and J: two values from -5° to 45°, the upper +0.2 at ±5°
+  // and +0.0 from 15° to 45°; one value at 60° and 75°.
+  {1, 1, 'I', 30.0, 10.0, 1, 0.0, "EN I upper +0.0 at 30°"},
+  {1, 2, 'I', 30.0, 10.0, 1, -0.4, "EN I lower -0.4 at 30°"},
+  {1, 1, 'J', 30.0, 10.0, 1, 0.0, "EN J upper +0.0 at 30°"},
+  {1, 2, 'J', 30.0, 10.0, 1, -0.5, "EN J lower -0.5 at 30°"},
+  {1, 1, 'I', 10.0, 10.0, 1, 0.1, "EN I upper: +0.2 (5°) to +0.0 (15°)"},
+  {1, 1, 'J', 10.0, 1.0, 1, 0.1, "EN J upper c_pe,1: +0.2 (5°) to +0.0 (15°)"},
+  {1, 1, 'J', 15.0, 1.0, 1, 0.0, "EN J upper c_pe,1 +0.0 at 15° (lower -1.5)"},
+  {1, 1, 'I', 45.0, 1.0, 1, 0.0, "EN I upper c_pe,1 +0.0 at 45°"},
+  {1, 1, 'J', 52.5, 10.0, 1, -0.15, "EN J: +0.0 (45°) to -0.3 (60°)"},
+  {1, 1, 'I', 60.0, 10.0, 1, -0.2, "EN I: one value -0.2 at 60°"},
   {1, 2, 'G', 22.5, 1.0, 0, -1.5, "DIN suction G c_pe,1: -1.5 (15°) and -1.5 (30°)"},
   // θ = 90°, EN 1991-1-4 Table 7.4b
   {3, 2, 'G', 30.0, 10.0, 1, -1.4, "EN 90° G c_pe,10 at 30°"},
@@ -195,6 +207,11 @@ TEST(C1LastToolCp, MonoPitchRoof)
     {1, 1, 'F', 75.0, 10.0, 0, 1, 0.8, "EN 1991-1-4 Table 7.3a: F +0.8 at 75°"},
     {1, 1, 'G', 5.0, 1.0, 0, 1, 0.0, "EN Table 7.3a: G pressure +0.0 at 5°"},
     {1, 2, 'F', 45.0, 10.0, 0, 1, 0.0, "EN Table 7.3a: F suction -0.0 at 45°"},
+    // Table 7.3a has one value at 60° and 75° for F, G and H alike: +0.7 and +0.8.
+    {1, 2, 'G', 60.0, 1.0, 0, 1, 0.7, "EN Table 7.3a: G suction +0.7 at 60°"},
+    {1, 2, 'H', 75.0, 10.0, 0, 1, 0.8, "EN Table 7.3a: H suction +0.8 at 75°"},
+    {1, 2, 'H', 52.0, 10.0, 0, 1, 0.7 * 7.0 / 15.0, "EN H suction: -0.0 (45°) to +0.7 (60°)"},
+    {1, 2, 'G', 52.0, 1.0, 0, 1, 0.7 * 7.0 / 15.0, "EN G suction: -0.0 (45°) to +0.7 (60°)"},
     {2, 2, 'F', 20.0, 10.0, 0, 0, -2.5 + 1.4 / 3.0, "DIN θ = 180°: -2.5 (15°) to -1.1 (30°)"},
     {3, 2, 'F', 15.0, 10.0, 2, 1, -2.4, "EN θ = 90° F at the higher eave"},
     {3, 2, 'F', 15.0, 10.0, 1, 1, -1.6, "EN θ = 90° F at the lower eave"},

@@ -147,7 +147,8 @@ const MonoRow kDin90Sog[5] = {  // F at the lower eave, F at the higher eave, G,
 // Eurocode tables (EN 1991-1-4 Tables 7.3a and 7.3b), grid 5, 15, 30, 45, 60, 75.
 const double kEcGrid[6] = {5, 15, 30, 45, 60, 75};
 // Pressure takes the standard's upper value (+0.0 for F, G and H at 5°, +0.8 at 75°), suction
-// its lower one (−0.0 for F at 45°).
+// its lower one (−0.0 at 45°); at 60° and 75° the standard has one value, +0.7 and +0.8, for
+// both.
 const MonoRow kEc0Druck[3] = {
   {{0.0, 0.2, 0.7, 0.7, 0.7, 0.8}, {0.0, 0.2, 0.7, 0.7, 0.7, 0.8}},
   {{0.0, 0.2, 0.7, 0.7, 0.7, 0.8}, {0.0, 0.2, 0.7, 0.7, 0.7, 0.8}},
@@ -155,8 +156,8 @@ const MonoRow kEc0Druck[3] = {
 };
 const MonoRow kEc0Sog[3] = {
   {{-2.5, -2.0, -1.5, 0.0, 0.7, 0.8}, {-1.7, -0.9, -0.5, 0.0, 0.7, 0.8}},
-  {{-2.0, -1.5, -1.5, 0.0, 0.0, 0.0}, {-1.2, -0.8, -0.5, 0.0, 0.0, 0.0}},
-  {{-1.2, -0.3, -0.2, 0.0, 0.0, 0.0}, {-0.6, -0.3, -0.2, 0.0, 0.0, 0.0}},
+  {{-2.0, -1.5, -1.5, 0.0, 0.7, 0.8}, {-1.2, -0.8, -0.5, 0.0, 0.7, 0.8}},
+  {{-1.2, -0.3, -0.2, 0.0, 0.7, 0.8}, {-0.6, -0.3, -0.2, 0.0, 0.7, 0.8}},
 };
 const MonoRow kEc180Sog[3] = {
   {{-2.5, -2.8, -2.3, -1.3, -1.0, -1.0}, {-2.3, -2.5, -1.1, -0.6, -0.5, -0.5}},

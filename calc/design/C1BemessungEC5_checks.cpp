@@ -148,7 +148,6 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
   const double kft = GetKmodFiZugfest(bBrand), kfv = GetKmodFiSchub(bBrand);
   const double fmyd = kfm * m_Mate.fmk * khy * k;
   const double fmzd = kfm * m_Mate.fmk * khz * k;
-  const double fmd = kfm * m_Mate.fmk * k;
   const double fc0d = kfc * m_Mate.fc0k * k;
   const double ft0d = kft * m_Mate.ft0k * kht * k;
   const double fc90d = kfc * m_Mate.fc90k * k;
@@ -225,31 +224,39 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
   if (m_iMitKippen == 0)
     kcrity = kcritz = 1.0;
 
+  // Members in bending and compression (EN 1995-1-1 6.3.2(3)): where flexural buckling applies
+  // (kc < 1 about an axis) eq. 6.23 and 6.24; at a support or for a stocky member (kc = 1 both
+  // ways) the cross-section check (6.2 without moment, else 6.19 and 6.20). Where lateral-torsional
+  // buckling is checked, the form of 6.33 and 6.35 (6.3.3(6)) is added to them, it never
+  // replaces them. The bending strengths carry the size factor (3.2(3)).
   const double sc = N <= 0.0 ? sN : 0.0;
-  double etaStab = 0.0;
-  auto first = [&] {
-    return std::max(sc / (kcy * fc0d) + smy / fmd + km * smz / fmd,
-                    sc / (kcz * fc0d) + smz / fmd + km * smy / fmd);
-  };
-  if (m_iMitKnicken == 0 && m_iMitKippen == 0) {
-    etaStab = 0.0;
-  } else if (m_iMitKippen == 0) {
-    etaStab = N < -0.01 ? first() : 0.0;
-  } else {
-    const bool hasY = std::fabs(My) > 0.01, hasZ = std::fabs(Mz) > 0.01;
-    if (hasY && !hasZ) {
-      const double m = smy / (kcrity * fmd);
-      etaStab = N < -0.01 ? sc / (std::min(kcy, kcz) * fc0d) + m * m : m;
-    } else if (hasZ && !hasY) {
-      const double m = smz / (kcritz * fmd);
-      etaStab = N < -0.01 ? sc / (std::min(kcy, kcz) * fc0d) + m * m : m;
-    } else if (hasY && hasZ) {
-      const double my = smy / (kcrity * fmd), mz = smz / fmd;
-      etaStab = std::max(sc / (kcy * fc0d) + my + mz * mz, sc / (kcz * fc0d) + my * my + mz);
+  const bool druck = N < -0.01;
+  const bool hasY = std::fabs(My) > 0.01, hasZ = std::fabs(Mz) > 0.01;
+  double etaKnick = 0.0;
+  if (druck && (m_iMitKnicken != 0 || m_iMitKippen != 0)) {
+    if (kcy < 1.0 || kcz < 1.0) {
+      etaKnick = std::max(sc / (kcy * fc0d) + smy / fmyd + km * smz / fmzd,
+                          sc / (kcz * fc0d) + km * smy / fmyd + smz / fmzd);
+    } else if (std::fabs(My) < 0.001 && std::fabs(Mz) < 0.001) {
+      etaKnick = sc / fc0d;
     } else {
-      etaStab = first();
+      const double q = (sc / fc0d) * (sc / fc0d);
+      etaKnick = std::max(q + smy / fmyd + km * smz / fmzd, q + km * smy / fmyd + smz / fmzd);
     }
   }
+  double etaKipp = 0.0;
+  if (m_iMitKippen != 0 && (hasY || hasZ)) {
+    const double kcMin = std::min(kcy, kcz);
+    const double my = smy / (kcrity * fmyd), mz = smz / (kcritz * fmzd);
+    if (hasY && hasZ)
+      etaKipp = std::max(sc / (kcy * fc0d) + my + (smz / fmzd) * (smz / fmzd),
+                         sc / (kcz * fc0d) + my * my + smz / fmzd);
+    else if (druck)
+      etaKipp = sc / (kcMin * fc0d) + (hasY ? my * my : mz * mz);
+    else
+      etaKipp = hasY ? my : mz;
+  }
+  const double etaStab = std::max(etaKnick, etaKipp);
 
   double etaW = SpannEDubi(in);
   const int art1 = ErgebnisEintragen(res, etaS, etaStab, etaT, etaW,
@@ -297,14 +304,9 @@ void C1BemessungEC5::ExtremeErfassen(const SExtremStelle& s, const SNachweisInpu
 
 double C1BemessungEC5::SpannEDubi(SNachweisInput& in)
 {
-  const double b = m_Quer.GetB(), h = m_Quer.GetH();
-  double iy = 0.0, iz = 0.0;
-  if (m_Quer.iQuer == 2) {
-    const double r = b / 2.0;
-    iy = iz = 0.7853981635 * r * r * r * r;
-  } else {
-    DreheHauptwerte(m_Quer.al, b * h * h * h / 12.0, h * b * b * b / 12.0, iy, iz);
-  }
+  // the stiffness of the checked section as the analysis holds it: every part of a built-up
+  // section counts, as in the analysis's second moment
+  const double iy = GetINachweis(1, false), iz = GetINachweis(2, false);
   double ez = in.wzZul > 1e-6 ? in.wz / in.wzZul : 0.0;
   double ey = in.wyZul > 1e-6 ? in.wy / in.wyZul : 0.0;
   if (m_Quer.Nachweis != 1) {

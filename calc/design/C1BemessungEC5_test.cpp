@@ -213,6 +213,65 @@ TEST(C1BemessungEC5, CompressedCollarBeam)
   EXPECT_NEAR(res.AusnStabi, 0.18136, 1e-4);
 }
 
+// Bending with compression under wind (German annex: kmod 1.0 for "kurz/sehr kurz", γM 1.3),
+// fc,0,d = 21 / 1.3 = 16.15, fm,d = 24 / 1.3 = 18.46 N/mm², E0,05 = 7400 N/mm².
+// Rafter 10/22 at mid-span, N = −8.39 kN, My = 6.32 kNm: σc = 8.39 / 220 = 0.381 N/mm²,
+// σm = 632 / 806.7 = 7.835 N/mm²; lef = 4.62 m, λy = 462 / 6.351 = 72.75,
+// λrel = 72.75 / π · √(21 / 7400) = 1.2335, k = 0.5 (1 + 0.2 (1.2335 − 0.3) + 1.2335²) = 1.3542,
+// kc,y = 1 / (k + √(k² − λrel²)) = 0.5228; eq. 6.23: 0.381 / (0.5228 · 16.15) + 7.835 / 18.46
+// = 0.0452 + 0.4244 = 0.4695. The cross-section check 6.19 is (0.381 / 16.15)² + 0.4244 = 0.4249.
+// With lateral-torsional buckling checked (kcrit = 1: λrel,m = 0.610) the 6.35 form
+// 0.0452 + 0.4244² = 0.2253 lies below 6.23 and does not replace it.
+// lef = 1.0 m: λy = 15.75, λrel = 0.267 ≤ 0.3, kc = 1: 6.19 holds, 0.4249.
+// At a support (kc = 1) the cross-section check holds as well: 0.4249.
+// Rafter 8/14, N = −5 kN, My = 2 kNm, lef = 3 m: kh = (15 / 14)^0.2 = 1.0139, fm,y,d = 18.72;
+// σc = 0.446, σm = 200 / 261.3 = 7.653 N/mm²; λy = 74.23, λrel = 1.2587, kc,y = 0.5068;
+// 6.23: 0.446 / (0.5068 · 16.15) + 7.653 / 18.72 = 0.0545 + 0.4089 = 0.4634.
+// Collar beam 8/16, N = −10 kN, My = 1 kNm, lef = 4 m: λy = 86.60, λrel = 1.4685, kc,y = 0.3934;
+// 6.23: 0.781 / (0.3934 · 16.15) + 2.930 / 18.46 = 0.1229 + 0.1587 = 0.2816.
+TEST(C1BemessungEC5, BendingWithCompressionBuckling)
+{
+  struct Case
+  {
+    double b, h, N, My, sky;
+    int auflager, kippen;
+    double kcy, stab, spann;
+  };
+  const Case cases[] = {
+      {10, 22, -8.39, 6.32, 4.62, 0, 0, 0.52278, 0.46954, 0.42494},
+      {10, 22, -8.39, 6.32, 4.62, 0, 1, 0.52278, 0.46954, 0.42494},
+      {10, 22, -8.39, 6.32, 1.00, 0, 1, 1.0, 0.42494, 0.42494},
+      {10, 22, -8.39, 6.32, 4.62, 1, 1, 1.0, 0.42494, 0.42494},
+      {8, 14, -5.0, 2.0, 3.0, 0, 0, 0.50681, 0.46339, 0.40962},
+      {8, 16, -10.0, 1.0, 4.0, 0, 1, 0.39343, 0.28162, 0.16103},
+  };
+  for (const Case& c : cases) {
+    C1BemessungEC5 bem(C24());
+    bem.SetLaendercode(1);
+    bem.SetMitKnicken(1);
+    bem.SetMitKippen(c.kippen);
+    SetSection(bem, c.b, c.h);
+    SNachweisInput in = Medium();
+    in.KLED = 4;
+    in.bKurzSehrKurz = 1;
+    in.N = c.N;
+    in.My = c.My;
+    in.sky = c.sky;
+    in.lFeld = c.sky;
+    in.iFeldTyp = 1;
+    in.iAuflager = c.auflager;
+    NachweisErgebnis res;
+    bem.CalcSpannungen(in, res, false);
+    const auto tag = ::testing::Message() << c.b << "/" << c.h << " lef " << c.sky << " support "
+                                          << c.auflager << " ltb " << c.kippen;
+    EXPECT_NEAR(res.kMod, 1.0, 1e-12) << tag;
+    EXPECT_NEAR(res.kcy, c.kcy, 1e-4) << tag;
+    EXPECT_NEAR(res.AusnStabi, c.stab, 1e-4) << tag;
+    EXPECT_NEAR(res.AusnSpann, c.spann, 1e-4) << tag;
+    EXPECT_NEAR(res.Ausn, std::max(c.stab, c.spann), 1e-4) << tag;
+  }
+}
+
 // Stress interaction of the rafter 8/20 (EN 1995-1-1 6.2.3, 6.2.4): σN = 30 / 160 = 0.1875,
 // fc,0,d = 12.92, ft,0,d = 0.8 · 14 / 1.3 = 8.615 N/mm², bending alone 0.6348.
 TEST(C1BemessungEC5, StressInteraction)

@@ -139,6 +139,19 @@ TEST(C1BemessungHolz, DeflectionCheck)
   in.Iyw = 8.0 * 8000 / 12;
   EXPECT_NEAR(bem.SpannEDubi(in), 0.6 * (8.0 * 8000 / 12) / (8.0 * 13824 / 12), 1e-9);
 
+  // a two-part 8/16 whose deflection the analysis computed with both parts (2 · 2731 cm⁴):
+  // the same stiffness on both sides, 6.25 mm against l/200 = 20 mm gives 0.3125
+  C1BemessungEC5 zwei;
+  C1Quer t = Timber(8, 16);
+  t.nTeile = 2;
+  t.Nachweis = 2;
+  zwei.SetQuer(t);
+  SNachweisInput w;
+  w.wz = 6.25;
+  w.wzZul = 20.0;
+  w.Iyw = 2.0 * 8.0 * 4096 / 12;
+  EXPECT_NEAR(zwei.SpannEDubi(w), 0.3125, 1e-9);
+
   // in design mode the deeper section replaces the governing record even with a smaller ratio
   EXPECT_EQ(bem.m_ExtremDubi.h, 24.0);
   const double saved = bem.m_ExtremDubi.AusnDubi;

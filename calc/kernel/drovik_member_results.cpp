@@ -113,6 +113,21 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
   const int static_number = drovik_result_count(3, ctl);
   const double tol = 1e-9;
 
+  // The load boundaries, sorted and merged once: boundaries closer than the tolerance are one
+  // point, at the smaller position, so that a load starting a rounding error before another's
+  // end makes one step end there, not two.
+  std::vector<double> bounds;
+  for (const drovik_last& l : lay.loads)
+    if (l.lc != 0) {
+      bounds.push_back(l.xa);
+      bounds.push_back(l.xb);
+    }
+  std::sort(bounds.begin(), bounds.end());
+  std::vector<double> points;
+  for (double b : bounds)
+    if (points.empty() || b - points.back() > tol)
+      points.push_back(b);
+
   double f[6] = {}, R[9] = {}, hy = 0.0, hz = 0.0;
   double U[144], S[7], Tc[7], t[12];
   first_order(S);
@@ -148,11 +163,9 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
           flags |= fl;
         }
       };
-      for (const drovik_last& l : lay.loads)
-        if (l.lc != 0) {
-          candidate(l.xa, 1);
-          candidate(l.xb, 1);
-        }
+      const auto bound = std::upper_bound(points.begin(), points.end(), xc + tol);
+      if (bound != points.end())
+        candidate(*bound, 1);
       double i = std::floor(xc * n / L);
       while (i * L / n <= xc + tol)
         i += 1.0;
@@ -216,10 +229,15 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
     }
 
     const drovik_mate& mate = lay.mates[static_cast<size_t>(cur_seg)];
+    // A step lies between two neighbouring load boundaries, so a distributed load covers it
+    // wholly or not at all: its middle decides, free of the rounding at the step's ends. A point
+    // load acts at the end of the step that ends at its position (within the tolerance).
+    const double middle = 0.5 * (xc + next);
     for (const drovik_last& l : lay.loads) {
-      if (l.lc == 0 || !(l.xa < next && l.xb > xc))
+      if (l.lc == 0)
         continue;
-      if (l.kind <= 12 ? l.xb > next : !carried)
+      if (l.kind <= 12 ? !(l.xb > xc + tol && l.xb <= next + tol)
+                       : !(carried && l.xa < middle && l.xb > middle))
         continue;
       if (l.kind <= 12 && std::fabs(L - l.xb) < 1e-5)
         continue; // a point load at the member end acts on the end node

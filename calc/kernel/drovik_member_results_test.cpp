@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -113,6 +114,59 @@ TEST_F(MemberResultsTest, LoadBoundariesInModeOne)
   EXPECT_NEAR(g_points[1].values[2], 9.0 * b / 3.0, 1e-9);
   EXPECT_NEAR(g_points[2].values[2], 9.0 * b / 3.0 - 9.0, 1e-9);
   EXPECT_NEAR(g_points[3].values[4], 0.0, 1e-9);
+}
+
+TEST_F(MemberResultsTest, TouchingLoadsActOnlyWhereTheyLie)
+{
+  // Span L = 6 on two supports, q1 = 4 kN/m over [0, 3] and q2 = 2 kN/m over [3 + δ, 6]: a
+  // load that starts a rounding error before (δ < 0) or after the end of the other, or within
+  // the merge tolerance, acts only where it lies. Closed form with b = 3 + δ:
+  //   R1 = (q1·3·(L − 1.5) + q2·(L − b)²/2) / L,
+  //   V(x) = R1 − q1·min(x, 3) − q2·max(0, x − b),
+  //   M(x) = R1·x − q1·m·(x − m/2) − q2·max(0, x − b)²/2 with m = min(x, 3).
+  const double L = 6.0, q1 = 4.0, q2 = 2.0, a = 3.0;
+  const double ulp = std::nextafter(a, 4.0) - a;
+  for (double delta : {-ulp, 0.0, ulp, -1e-10, 1e-10, -1e-8, 1e-8}) {
+    SCOPED_TRACE(delta);
+    g_points.clear();
+    drovik_create(1);
+    fx::mate(1, 10000.0, 500.0);
+    fx::quer(1, 1, 100.0, 80000.0, 20000.0, 300.0);
+    fx::gele(2, fx::rigid, fx::rigid, fx::rigid, fx::rigid, 0.0, fx::rigid);
+    fx::gele(3, 0.0, fx::rigid, fx::rigid, fx::rigid, 0.0, fx::rigid);
+    fx::load_case(1);
+    fx::knot(1, 0.0, 0.0, 2);
+    fx::knot(2, L, 0.0, 3);
+    fx::stab(1, 1, 2, 1);
+    const double b = a + delta;
+    fx::load(2, 1, 1, 15, 0.0, a, q1, q1, 0.0);
+    fx::load(2, 1, 1, 15, b, L - b, q2, q2, 0.0);
+    ASSERT_EQ(drovik_run(11), 0);
+    const double R1 = (q1 * a * (L - a / 2.0) + q2 * (L - b) * (L - b) / 2.0) / L;
+    // Boundaries closer than the merge tolerance 1e-9 are one point: a gap or overlap below it
+    // moves a load by |δ| at most, the results by q1·|δ|·L.
+    const double tol = 1e-9 + (std::fabs(delta) < 1e-9 ? q1 * std::fabs(delta) * L : 0.0);
+    auto check = [&](const Point& p) {
+      const double m = std::min(p.x, a), r = std::max(0.0, p.x - b);
+      EXPECT_NEAR(p.values[2], R1 - q1 * m - q2 * r, tol) << p.x;
+      EXPECT_NEAR(p.values[4], R1 * p.x - q1 * m * (p.x - m / 2.0) - q2 * r * r / 2.0, tol)
+          << p.x;
+    };
+    // Every point of the walk (load boundaries, sixths of the span, the ends) ...
+    drovik_erg_stab(1, 3, 1, 1, 1, 6, 0.0, collect);
+    ASSERT_GE(g_points.size(), 7u);
+    EXPECT_DOUBLE_EQ(g_points.back().x, L);
+    for (const Point& p : g_points)
+      check(p);
+    // ... and single points just beyond the join and further on.
+    for (double x : {3.25, 4.5, 5.5}) {
+      g_points.clear();
+      drovik_erg_stab(1, 3, 1, 1, 3, 0, x, collect);
+      ASSERT_EQ(g_points.size(), 1u);
+      check(g_points[0]);
+    }
+    dbm_free();
+  }
 }
 
 TEST_F(MemberResultsTest, OneRequestedPoint)

@@ -316,6 +316,7 @@ bool C1RTFX::WriteZeile(int)
       }
       text = BracesToParentheses(text);
       if (column.emphasis > 0) {
+        text.Trim(' ');
         text = "\\b " + text;
         column.emphasis = 0;
       }

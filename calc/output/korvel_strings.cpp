@@ -112,12 +112,14 @@ constexpr SKorvelString kStrings[] = {
     {561, "Bauteil|xA    |N         |Qz        |My        |wz         |kMod |\\qc Ausnutzung                #Z1  #V11 001-30 10 15 15 15 15 15 45      "},
     {562, "       |[m]   |[kN]      |    [kN]  |    [kNm] |    [mm]   |     |Bieg.   |Schub   |Verf.        #Z2  #V11 001-30 10 15 15 15 15 15 15 15 15"},
     {567, "@AAAAAA|@FF.FF|@FFFFFF.FF|@FFFFFF.FF|@FFFFFF.FF|@FFFFFF.FF |@F.FF|@FFF.FFF|@FFF.FFF|@FF.FFF      #Z7  #V13 000"},
+    {571, "       |\\b nicht erfüllt: Ausnutzung > 1                                        #Z11 #V11 001-30-130"},
     // design table with reinforcements (block 581, 20 lines)
     {581, "Bauteil|xA    |Querschnitt        |N       |Qz      |My        |kMod |\\qc Ausnutzung                #Z1  #V11 001-25 10 27 12 12 15 14 42      "},
     {582, "       |[m]   |                   |[kN]    |  [kN]  |    [kNm] |     |Bieg.   |Schub   |Verf.        #Z2  #V11 001-25 10 27 12 12 15 14 14 14 14"},
     {587, "@AAAAAA|@FF.FF|                   |@FFFF.FF|@FFFF.FF|@FFFFFF.FF|@F.FF|@FFF.FFF|@FFF.FFF|@FF.FFF      #Z7  #V13 000"},
     {589, "@AAAAAA|@FF.FF|\\qc Holzträger    |@FFFF.FF|@FFFF.FF|@FFFFFF.FF|@F.FF|@FFF.FFF|@FFF.FFF|@FF.FFF      #Z9  #V13 000"},
     {590, "       |      |\\qc Verstärkung @I|@FFFF.FF|@FFFF.FF|@FFFFFF.FF|@F.FF|@FFF.FFF|@FFF.FFF|             #Z10 #V13 000"},
+    {591, "       |\\b nicht erfüllt: Ausnutzung > 1                                        #Z11 #V11 001-25-132"},
     // Verformungen (block 621, 10 lines)
     {621, "Verformungen für die untersuchten Bemessungssituationen                                              #Z1  #V 1 002"},
     {622, "Bauteil |Bemessungssituation                     |\\qc zulässige       |\\qc vorhandene|Ausnutz        #Z2  #V11 001-25-64-32-22 17 "},

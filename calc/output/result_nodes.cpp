@@ -3,6 +3,7 @@
 #include "dbm.h"
 #include "numeric_helpers.h"
 #include "rtf_helpers.h"
+#include "wind_actions.h"
 
 #include <algorithm>
 #include <bit>
@@ -41,6 +42,12 @@ const char* const kWindNames[12] = {
     "Wind l, Mitte, min cp", "Wind r, Rand,  max cp", "Wind r, Mitte, max cp",
     "Wind r, Rand,  min cp", "Wind r, Mitte, min cp", "Wind G, Rand,  max cp",
     "Wind G, Mitte, max cp", "Wind G, Rand,  min cp", "Wind G, Mitte, min cp",
+};
+// the mixed cases of the duo-pitch roof, 29 to 36 (24 characters at most)
+const char* const kWindNamesIJ[8] = {
+    "Wind l, Rand, max IJ min", "Wind l, Mitte,max IJ min", "Wind l, Rand, min IJ max",
+    "Wind l, Mitte,min IJ max", "Wind r, Rand, max IJ min", "Wind r, Mitte,max IJ min",
+    "Wind r, Rand, min IJ max", "Wind r, Mitte,min IJ max",
 };
 }  // namespace
 
@@ -188,7 +195,7 @@ void GetStlbCodes(int action, int fireAction, int& groupCode, int& classCode)
   } else if (action >= 3 && action <= 5) {
     groupCode = 3;
     classCode = 2;
-  } else if (action >= 6 && action <= 17) {
+  } else if (IsWindEinw(action)) {
     groupCode = 4;
     classCode = 2;
   } else if (action >= 18 && action <= 20) {
@@ -202,7 +209,11 @@ void GetStlbCodes(int action, int fireAction, int& groupCode, int& classCode)
 
 CString GetStlbWindName(int action)
 {
-  return action >= 6 && action <= 17 ? CString(kWindNames[action - 6]) : CString();
+  if (action >= 6 && action <= 17)
+    return CString(kWindNames[action - 6]);
+  if (action >= 29 && action <= 36)
+    return CString(kWindNamesIJ[action - 29]);
+  return CString();
 }
 
 void BuildStlbRecord(unsigned char* record, int loadCase, const char* name, int groupCode,

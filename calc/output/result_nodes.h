@@ -74,7 +74,7 @@ bool SetDrovikSettingsCodes(int designCode, unsigned char* record);
 // Group and class codes of a load-case record for its action; the fire action (0: none) is 6/3
 // whatever its group.
 void GetStlbCodes(int action, int fireAction, int& groupCode, int& classCode);
-// The fixed (untranslated) name of the wind actions 6 to 17; empty for the others.
+// The fixed (untranslated) name of the wind actions 6 to 17 and 29 to 36; empty for the others.
 CString GetStlbWindName(int action);
 // A load-case record (160 bytes, zero but for the fields): number, 1, the name cut to 24
 // characters, the two codes, kind - 1 and load-duration class - 1.

@@ -18,7 +18,7 @@
 
 C1Dach::C1Dach(C1Ostrel* pOstrel, C1DrovikX* pDrovik, C1Bemessung* pBemessung)
   : m_pBemessung(pBemessung), m_pOstrel(pOstrel), m_pDrovik(pDrovik),
-    m_QuerZusVonQuer(1000, -1), m_VerbMittel(10), m_WindZonen(360), m_ZustandsLinien(8 * 240),
+    m_QuerZusVonQuer(1000, -1), m_VerbMittel(10), m_WindZonen(360), m_ZustandsLinien(ZustandsLinienIndex(8, 0, 0)),
     m_ZustandsLinienA(8), m_ZustandsLinienB(8), m_ZustandsLinienC(80)
 {
   m_EinwGruppe.SetSize(50);
@@ -55,6 +55,13 @@ bool C1Dach::IsBauteilVorhanden(int k) const
   if (!m_pInput || k < 1 || k > m_nBauteile || k >= m_pInput->m_Bauteile.GetSize())
     return false;
   return Bauteil(k).art > 0;
+}
+
+bool C1Dach::HatWindIJFaelle() const
+{
+  const int t = GetDachtyp();
+  return t >= 2 && t <= 5 && IsBauteilVorhanden(1) && IsBauteilVorhanden(2) &&
+         m_pInput->m_Texte.NormEC != 0;
 }
 
 bool C1Dach::IsFirstKnoten(int k, int iKnot) const
@@ -145,7 +152,7 @@ double C1Dach::TransformX(int k, int b, double x, int c) const
   if (k > 2)
     return x;
   const BauteilDef& bt = Bauteil(k);
-  const double alpha = bt.alpha * 3.14159 / 180.0;
+  const double alpha = bt.alpha * M_PI / 180.0;
   if (IsEqualTol(x, -2000.0))
     return c == 1 ? bt.ls : bt.l;
   if (x > -1100.0 && x < -900.0)

@@ -121,6 +121,9 @@ public:
   bool IsGratsparren() const { return GetDachtyp() == 6; }
   bool IsKehlsparren() const { return GetDachtyp() == 7; }
   bool IsGratOderKehlsparren() const { return IsGratsparren() || IsKehlsparren(); }
+  // Both rafters under the Eurocode's duo-pitch table: wind perpendicular to the ridge has the
+  // mixed cases of F, G, H and I, J (actions 29 to 36).
+  bool HatWindIJFaelle() const;
   bool IsBauteilVorhanden(int k) const;
   bool IsFirstKnoten(int k, int iKnot) const;
 
@@ -151,6 +154,8 @@ public:
   void WriteExportEinw();
   bool IsAuflagerOrt(int iStabzug, double x);
   void SetzeBemessungsOrte();
+  // the design location at the extreme ultimate field moment of member iStab of the chain
+  void SetzeFeldmomentOrt(int iStabzug, int iStab);
   void DumpOrte(FILE* f);
   SStabzug GetStabzug(int iStabzug) const;
 
@@ -182,7 +187,9 @@ public:
   void BuildLastG(int iEinw, int iFlaeche);
   void BuildLastQ(int iEinw, int iFlaeche);
   void BuildLastS(int iEinw, int iFlaeche, int iVerteilung);
-  void BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSogDruck, bool bGross);
+  // iSogDruckIJ is the coefficient case of the zones I and J, 0 for the one of the other zones
+  void BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSogDruck, bool bGross,
+                  int iSogDruckIJ = 0);
   void BuildLastMann(int iEinw, int iFlaeche, int k, bool bFeldMitte);
   bool BuildZusatzLast(int iEinw, int iFlaeche, int k, const char* text);
 
@@ -266,7 +273,14 @@ public:
   double m_dE4 = 0.0;
   // 15 ridge node and last members of the rafters
   int m_iFirstKnoten = 0, m_iLetzterStab1 = 0, m_iLetzterStab2 = 0;
-  // 16 state lines: 8 x 240, then 8, 8 and 80 more
+  // 16 state lines: 8 blocks (N, Qz, My, uz as maxima, then as minima) of one line per
+  // component and action (0 the extremes, then the actions up to the last wind action 36),
+  // then 8, 8 and 80 more
+  static constexpr int kZustandsEinw = 40;
+  static constexpr size_t ZustandsLinienIndex(int q, int j, int i)
+  {
+    return static_cast<size_t>((8 * q + j) * kZustandsEinw + i);
+  }
   std::vector<ZustandsLinie> m_ZustandsLinien;
   std::vector<ZustandsLinie> m_ZustandsLinienA, m_ZustandsLinienB, m_ZustandsLinienC;
   // 17 details

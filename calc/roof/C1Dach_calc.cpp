@@ -175,8 +175,44 @@ void C1Dach::SetzeBemessungsOrte()
           if (!IsAuflagerOrt(f, x))
             d.SetOrtX(f, x, 0);
         }
+        SetzeFeldmomentOrt(f, m);
       }
     }
+  }
+}
+
+void C1Dach::SetzeFeldmomentOrt(int iStabzug, int iStab)
+{
+  // The sixth points miss the field's moment maximum under a load that is not uniform (the
+  // triangular loads of hip and valley rafters peak at 0.58 l or 0.42 l): the extreme of the
+  // governing ultimate moment along the member is a design location of its own, which the
+  // design table prints. A location within 5 mm of it takes the flag instead.
+  C1DrovikX& d = *m_pDrovik;
+  const SStabzug& z = d.Stabzug[iStabzug];
+  double xBest = -1.0, wBest = 0.0;
+  for (int typ : {1, 2}) {
+    double x = -1.0, w = 0.0;
+    int k = 0;
+    CString s;
+    d.SucheExtremStab(typ, 11, iStab, 1, 1, 1, x, w, k, s);
+    if (x > 0.0 && x < d.Stab[iStab].L && std::fabs(w) > std::fabs(wBest) + 1e-9) {
+      xBest = x;
+      wBest = w;
+    }
+  }
+  if (xBest < 0.0)
+    return;
+  const double x = z.xa[iStab] + xBest;
+  int m = 0;
+  double xl = 0.0;
+  if (!d.Stabzug2Stab(iStabzug, x, m, xl) || m != iStab || IsAuflagerOrt(iStabzug, x))
+    return;
+  SOrt o;
+  if (d.GetOrt(iStabzug, x, 0.005, o) > 0) {
+    o.bMaxFeldM = 1;
+    d.SetOrt(iStabzug, o);
+  } else {
+    d.SetOrtMaxFeldM(iStabzug, x, iStab);
   }
 }
 

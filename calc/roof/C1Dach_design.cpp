@@ -164,7 +164,7 @@ double C1Dach::CalcSk(int k, double x, int iAchse, int bFlag)
     if ((typ == 3 && e > 1) || (typ == 4 && e > 0))
       return r;
     const double l = p < 0.7 * b.l ? 0.8 * b.l : b.l;
-    return l / std::cos(b.alpha * 3.14159 / 180.0);
+    return l / std::cos(b.alpha * M_PI / 180.0);
   }
   if (typ == 5) {
     int iStab = 0;
@@ -315,29 +315,24 @@ void C1Dach::DesignIteration(bool bBemessen)
         d.SetOrt(k, best);
       }
     }
-    double aMax12 = 0.0, aMax3 = 0.0;
-    SOrt o12, o3, ort;
-    bool b12 = false, b3 = false;
+    // the largest overall utilisation of partial sections 1/2 and 3, and the largest of the
+    // strength checks (bending with stability, shear) and of the deflection: the summary gives
+    // the last two, so the table prints where they occur
+    double aMax[4] = {};
+    SOrt oMax[4], ort;
     for (int r = d.GetOrt(k, "Begin", ort); r > 0; r = d.GetOrt(k, "Next", ort)) {
-      const double a12 = std::max(ort.Ergebnis.Span1.Ausn, ort.Ergebnis.Span2.Ausn);
-      if (a12 > aMax12) {
-        aMax12 = a12;
-        o12 = ort;
-        b12 = true;
-      }
-      if (ort.Ergebnis.Span3.Ausn > aMax3) {
-        aMax3 = ort.Ergebnis.Span3.Ausn;
-        o3 = ort;
-        b3 = true;
-      }
+      const SAusnutzung& s1 = ort.Ergebnis.Span1;
+      const double a[4] = {std::max(s1.Ausn, ort.Ergebnis.Span2.Ausn), ort.Ergebnis.Span3.Ausn,
+                           std::max({s1.AusnGx, s1.AusnStabi, s1.AusnTau}), s1.AusnF};
+      for (int i = 0; i < 4; ++i)
+        if (a[i] > aMax[i]) {
+          aMax[i] = a[i];
+          oMax[i] = ort;
+        }
     }
-    if (b12) {
-      o12.bSonder = 1;
-      d.SetOrt(k, o12);
-    }
-    if (b3) {
+    for (int i = 0; i < 4; ++i) {
       SOrt o;
-      if (d.GetOrt(k, o3.x, o) > 0) {
+      if (aMax[i] > 0.0 && d.GetOrt(k, oMax[i].x, o) > 0) {
         o.bSonder = 1;
         d.SetOrt(k, o);
       }

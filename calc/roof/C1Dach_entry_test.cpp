@@ -270,6 +270,103 @@ TEST_F(RoofCalcTest, SingleRafterDesignedThroughTheRoofModel)
   EXPECT_EQ(in.m_Quer[1].tKerbe, 0.0);
 }
 
+// The hip rafter of the shipped example (plan lh = lwt = lwf = 4, ridge 3 m high, 10/24 C24,
+// e = 0.8) under g = 0.75 kN/m² and sk = 0.85 kN/m², check mode:
+//   plan span l = 4·√2 = 5.65685 m, the faces' pitch atan(3/4) = 36.87°; each roof face loads the hip with
+//   a plan width growing from 0 at the foot to 1.41421 m at the ridge (4 m² of plan per face),
+//   so each action is a triangle over the span: dead load G = 0.75/cos 36.87° · 2 · 4
+//   = 7.5 kN, snow μ1 = 0.8·(60 − 36.87)/30 = 0.61680, S = 0.61680·0.85·8 = 4.1942 kN.
+//   Snow leading: W = 1.35·7.5 + 1.5·4.1942 = 16.4163 kN; with R_foot = W/3,
+//   M(x) = W·x/3 − W·x³/(3·l²), largest at x = l/√3 = 3.26599 m (0.577 l):
+//   M_d = 2·W·l/(9·√3) = 11.9145 kNm, against M(l/2) = W·l/8 = 11.6081 kNm at the sixth point
+//   3/6 that the member's regular locations reach.
+//   σm,d = 11.9145e6/(100·240²/6) = 12.411 N/mm², fm,d = 0.9·24/1.3 = 16.615 (k_h = 1):
+//   bending utilisation 0.747.
+TEST_F(RoofCalcTest, HipRafterIsDesignedAtItsFieldMomentMaximum)
+{
+  New(5);
+  const int r = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  for (const char* k : {"lh", "lwt", "lwf"})
+    m_b->SetDouble(r, k, 4.0);
+  m_b->SetDouble(r, "hh", 3.0);
+  m_b->SetDouble(r, "lkh", 0.0);
+  m_b->Lager(r, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r, 2, 4.0, 1, 0, "B");
+  m_b->Querschnitte(10.0, 24.0, 0.8);
+  Last("g_l", 0.75);
+  Last("sk", 0.85);
+  Run& run = Calc();
+  ASSERT_EQ(run.result, 1);
+  // the chain runs along the member: √(5.65685² + 3²) = √41 = 6.40312 m, the maximum at
+  // 6.40312/√3 = 3.69685 m, the mid-span point at 3.20156 m
+  const double l = std::sqrt(41.0), xMax = l / std::sqrt(3.0);
+  SOrt ort, best;
+  bool bFound = false, bMid = false;
+  double mMid = 0.0;
+  for (int k = run.drovik.GetOrt(1, "Begin", ort); k > 0; k = run.drovik.GetOrt(1, "Next", ort)) {
+    if (std::fabs(ort.x - xMax) < 0.02 && ort.bMaxFeldM) {
+      best = ort;
+      bFound = true;
+    }
+    if (std::fabs(ort.x - l / 2.0) < 1e-3) {
+      mMid = ort.Ergebnis.ZustandT.My;
+      bMid = true;
+    }
+  }
+  ASSERT_TRUE(bFound);
+  const SAusnutzung& s1 = best.Ergebnis.Span1;
+  EXPECT_NEAR(best.Ergebnis.ZustandT.My, 11.9145, 1e-3);
+  EXPECT_NEAR(std::max(s1.AusnGx, s1.AusnStabi), 0.747, 1e-3);
+  ASSERT_TRUE(bMid);
+  EXPECT_NEAR(mMid, 11.6081, 1e-3);
+}
+
+// The design table prints the locations of a chain's largest strength utilisation (bending with
+// stability, shear) and of its largest deflection utilisation, which the summary gives: here a
+// valley rafter 10/24 under dead load, snow and wind, whose checks fail, so that the summary's
+// verdict names a value the table shows.
+TEST_F(RoofCalcTest, TheLargestUtilisationsArePrinted)
+{
+  New(6);
+  const int r = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  for (const char* k : {"lh", "ln"})
+    m_b->SetDouble(r, k, 4.0);
+  m_b->SetDouble(r, "hn", 3.0);
+  m_b->SetDouble(r, "dhn", 0.0);
+  m_b->SetDouble(r, "a", 90.0);
+  m_b->SetDouble(r, "lkh", 0.0);
+  m_b->Lager(r, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r, 2, 4.0, 1, 0, "B");
+  m_b->Querschnitte(10.0, 24.0, 0.8);
+  Last("g_l", 0.75);
+  Last("g_r", 0.75);
+  Last("sk", 0.85);
+  Last("q", 0.65);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  TRELM_SetInt(m_b->Norm(), "berechneDubi0", 1);  // w_net,fin ≤ l/300
+  m_b->SetDouble(m_b->Norm(), "zulF_Feld0", 300.0);
+  Run& run = Calc();
+  ASSERT_EQ(run.result, 1);
+  double best[2] = {}, printed[2] = {};
+  SOrt ort;
+  for (int k = run.drovik.GetOrt(1, "Begin", ort); k > 0; k = run.drovik.GetOrt(1, "Next", ort)) {
+    const SAusnutzung& s1 = ort.Ergebnis.Span1;
+    const double a[2] = {std::max({s1.AusnGx, s1.AusnStabi, s1.AusnTau}), s1.AusnF};
+    const bool gedruckt = ort.bAuflMitte || ort.bEinzelLastL || ort.bEinzelLastR ||
+                          ort.bQuerSprungL || ort.bQuerSprungR || ort.bMaxFeldM || ort.bSonder;
+    for (int i = 0; i < 2; ++i) {
+      best[i] = std::max(best[i], a[i]);
+      if (gedruckt)
+        printed[i] = std::max(printed[i], a[i]);
+    }
+  }
+  EXPECT_GT(best[0], 1.0);
+  EXPECT_GT(best[1], 1.0);
+  EXPECT_EQ(printed[0], best[0]);
+  EXPECT_EQ(printed[1], best[1]);
+}
+
 // A collar-beam roof (rafters l = 4 at 45°, collar beam at 1.5 m height) under g = 0.5 kN/m²,
 // e = 0.8: by symmetry each foot carries half the load, per metre of roof
 // Az = (0.5/cos 45°)·4.0 = 2.82843 kN/m.

@@ -7,6 +7,7 @@
 #include "C1Exception.h"
 #include "C1LastTool.h"
 #include "numeric_helpers.h"
+#include "wind_actions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -396,8 +397,10 @@ void C1Dach::BuildLastS(int iEinw, int iFlaeche, int iVert)
 }
 
 void C1Dach::BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSogDruck,
-                        bool bGross)
+                        bool bGross, int iSogDruckIJ)
 {
+  if (iSogDruckIJ == 0)
+    iSogDruckIJ = iSogDruck;
   C1DachInput& in = *m_pInput;
   const auto& T = in.m_Texte;
   if ((T.windLNicht && iRichtg == 1) || (T.windRNicht && iRichtg == 2) ||
@@ -418,19 +421,24 @@ void C1Dach::BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSo
       continue;
     WindZonenListe zonen;
     CalcWindZone(k, iFlaeche, iRichtg, iZone, iSogDruck, zonen);
+    // the zones I and J lie on the leeward rafter: its text names their coefficient case
+    bool leeward = false;
+    for (int z = 0; z < zonen.GetSize(); ++z)
+      leeward = leeward || zonen[z].cZone == 'I' || zonen[z].cZone == 'J';
     CString text;
     text.Format("Windlast infolge Windrichtung %d auf Bauteil %d im Dachbereich %d mit SogDruck %d",
-                iRichtg, k, iZone, iSogDruck);
+                iRichtg, k, iZone, leeward ? iSogDruckIJ : iSogDruck);
     for (int z = 0; z < zonen.GetSize(); ++z) {
       WindZonenDef& zo = zonen[z];
       if ((zo.xe - zo.xa) * zo.b <= 0.0)
         continue;
       const char c = zo.cZone;
+      const int sd = c == 'I' || c == 'J' ? iSogDruckIJ : iSogDruck;
       double cp = 0.0;
       if (IsEinzelsparren()) {
         const double pitch = Bauteil(k).alpha;
         if (in.WindEinzelWieSatteldach && pitch > 4.99)
-          cp = C1LastTool::CalcWindCPSatteldach(iRichtg, iSogDruck, c, pitch, A, nEC, nNAD);
+          cp = C1LastTool::CalcWindCPSatteldach(iRichtg, sd, c, pitch, A, nEC, nNAD);
         else if (!in.WindEinzelWieSatteldach && pitch > 4.99)
           cp = C1LastTool::CalcWindCPultdach(iRichtg, iSogDruck, c, pitch, A, zo.iTeil, nEC, nNAD);
         else
@@ -438,15 +446,17 @@ void C1Dach::BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSo
                                                in.dFlachTraufe[0], in.dFlachTraufe[1],
                                                in.dFlachTraufe[2], nEC, nNAD);
       } else if (IsGratsparren()) {
-        const double pitch = std::atan(in.hh / (iFlaeche == 2 ? in.lh : in.lwf)) * 180.0 / 3.14;
+        // A hipped roof's coefficients follow the pitch of its windward face (EN 1991-1-4,
+        // 7.2.6 and Table 7.5): the main face (face 1) under wind on it, direction 3, the hip
+        // end (face 2) under wind along the ridge, directions 1 and 2.
+        const double pitch = GetNeigung(1, iRichtg == 3 ? 1 : 2);
         cp = C1LastTool::CalcWindCPWalmdach(iRichtg, iSogDruck, c, pitch, A, nEC, nNAD);
       } else if (IsKehlsparren()) {
-        const double pitch = iFlaeche == 2 ? std::atan((in.hn + in.dhn) / in.lh) * 180.0 / 3.14
-                                           : std::atan(in.hn / in.ln) * 180.0 / 3.14;
-        cp = C1LastTool::CalcWindCPSatteldach(iRichtg, iSogDruck, c, pitch, A, nEC, nNAD);
-      } else {
-        cp = C1LastTool::CalcWindCPSatteldach(iRichtg, iSogDruck, c, Bauteil(k).alpha, A, nEC,
+        // each face of the valley at its own pitch, as its snow and dead load
+        cp = C1LastTool::CalcWindCPSatteldach(iRichtg, sd, c, GetNeigung(1, iFlaeche), A, nEC,
                                               nNAD);
+      } else {
+        cp = C1LastTool::CalcWindCPSatteldach(iRichtg, sd, c, Bauteil(k).alpha, A, nEC, nNAD);
       }
       const double w = cp * q;
       const double xa = TransformX(k, 0, zo.xa, 1), xe = TransformX(k, 0, zo.xe, 1);
@@ -457,7 +467,8 @@ void C1Dach::BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSo
       if (std::fabs(w) > 0.01)
         any = true;
     }
-    if (iFlaeche == 1 && k <= 4) {
+    // the store keeps the cases that take one side of the coefficients for every zone
+    if (iFlaeche == 1 && k <= 4 && iSogDruckIJ == iSogDruck) {
       WindZonenListe& store = m_WindZonen.at(WindZonenIndex(iRichtg, iZone, iSogDruck, k));
       store.RemoveAll();
       for (int z = 0; z < zonen.GetSize(); ++z)
@@ -547,15 +558,18 @@ void C1Dach::BuildLastfaelle(bool bGross)
 {
   C1DachInput& in = *m_pInput;
   const int passes = IsGratOderKehlsparren() ? 2 : 1;
-  static const int zk[4][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
   for (int p = 1; p <= passes; ++p) {
     BuildLastG(1, p);
     BuildLastQ(2, p);
     for (int v = 1; v <= 3; ++v)
       BuildLastS(2 + v, p, v);
-    for (int r = 1; r <= 3; ++r)
-      for (int i = 0; i < 4; ++i)
-        BuildLastW(6 + 4 * (r - 1) + i, p, r, zk[i][0], zk[i][1], bGross);
+    // the mixed cases of F, G, H and I, J only where one action loads both
+    const bool ij = HatWindIJFaelle();
+    for (int i = 0; i < kWindEinwAnz; ++i) {
+      const WindEinwDef& w = GetWindEinwirkungen()[i];
+      if (ij || !IsWindEinwGemischt(w.iEinw))
+        BuildLastW(w.iEinw, p, w.iRichtg, w.iZone, w.iSogDruck, bGross, w.iSogDruckIJ);
+    }
     if (in.m_Texte.schneeZusatzBetrachtung)
       for (int v = 1; v <= 3; ++v)
         BuildLastS(17 + v, p, v);

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const double kCos30 = std::cos(30.0 * 3.14159 / 180.0);
+const double kCos30 = std::cos(30.0 * M_PI / 180.0);
 
 class RoofLoadsTest : public RoofTest
 {
@@ -40,6 +40,23 @@ protected:
   RoofLoadsTest() : RoofTest("roofloads") {}
   void Last(const char* key, double v) { m_b->SetDouble(m_b->Last(), key, v); }
   void Norm(const char* key, int v) { m_b->SetInt(m_b->Norm(), key, v); }
+  // zone i of the n loaded zones of face 1 in the wind-zone store under (direction, kind, case)
+  void ExpectStoredZone(int richtg, int art, int fall, int n, int i, char zone, double cp)
+  {
+    SCOPED_TRACE(zone);
+    const auto& st = m_dach->GetWindZonen(richtg, art, fall, 1);
+    ASSERT_EQ(st.GetSize(), n);
+    EXPECT_EQ(st[i].cZone, zone);
+    EXPECT_NEAR(st[i].cp, cp, 1e-5);
+  }
+  // the house 8 m high and 12 m long, q = 0.65 kN/m², wind by the EN tables
+  void WindEN()
+  {
+    Last("windBauH", 8.0);
+    Last("windHausL", 12.0);
+    Last("q", 0.65);
+    m_b->SetInt(m_b->Last(), "NormEC", 1);
+  }
   // reads the input and builds the model with sections, actions and loads
   C1Dach& Build(double e = 0.8)
   {
@@ -53,17 +70,17 @@ protected:
   void DuoPitch(double a1, double a2, double l = 5.0, double lku = 0.0)
   {
     New(2);
-    const int r1 = m_b->Bauteil(1, l, l * std::tan(a1 * 3.1415 / 180.0), a1, lku);
+    const int r1 = m_b->Bauteil(1, l, l * std::tan(a1 * M_PI / 180.0), a1, lku);
     m_b->Lager(r1, 1, 0.0, 1, 1, "A");
     m_b->Lager(r1, 2, l, 0, 0, "");
-    const int r2 = m_b->Bauteil(2, l, l * std::tan(a2 * 3.1415 / 180.0), a2, lku);
+    const int r2 = m_b->Bauteil(2, l, l * std::tan(a2 * M_PI / 180.0), a2, lku);
     m_b->Lager(r2, 1, 0.0, 1, 1, "B");
   }
   // single rafter (type 1): foot held both ways, top held vertically
   void SingleRafter(double l, double alpha, double lku = 0.0)
   {
     New(0);
-    const int r1 = m_b->Bauteil(1, l, l * std::tan(alpha * 3.1415 / 180.0), alpha, lku);
+    const int r1 = m_b->Bauteil(1, l, l * std::tan(alpha * M_PI / 180.0), alpha, lku);
     m_b->Lager(r1, 1, 0.0, 1, 1, "A");
     m_b->Lager(r1, 3, l, 1, 0, "B");
   }
@@ -139,6 +156,35 @@ TEST_F(RoofLoadsTest, SectionsWithOneSupportAndAnUpperOverhang)
   }
 }
 
+TEST_F(RoofLoadsTest, PurlinRoofRaftersHaveOneSectionRunAtTheirRidge)
+{
+  // Purlin roof, both rafters 5 m at 30° with a 0.5 m overhang, held at the foot, at 2.5 and at
+  // the ridge. Along the member: foot (0.5)/cos 30° = 0.57735, middle 3.0/cos 30° = 3.46410,
+  // ridge 5.5/cos 30° = 6.35085; notched 0.1 on both sides of each support, the overhang up to
+  // 0.1 before the foot. The right rafter's own ridge support is the ridge purlin itself:
+  // no second run of sections past its end.
+  New(1);
+  for (int k = 1; k <= 2; ++k) {
+    const int r = m_b->Bauteil(k, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0, 0.5);
+    m_b->Lager(r, 1, 0.0, 1, 1, k == 1 ? "A" : "B");
+    m_b->Lager(r, 3, 2.5, 1, 0, k == 1 ? "M" : "N");
+    m_b->Lager(r, 2, 5.0, 1, 0, k == 1 ? "F" : "G");
+  }
+  Build();
+  const double f = 0.57735, m = 3.46410, r = 6.35085;
+  const double expect[8][2] = {{0.0, f - 0.1}, {f - 0.1, f}, {f, f + 0.1}, {f + 0.1, m - 0.1},
+                               {m - 0.1, m},   {m, m + 0.1}, {m + 0.1, r - 0.1}, {r - 0.1, r}};
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(m_drovik->m_nMaxQuer[k], 8);
+    for (int i = 0; i < 8; ++i) {
+      const C1Quer& q = m_drovik->m_Quer[k * DROVIKX_MAXQUER + i + 1];
+      EXPECT_NEAR(q.xa, expect[i][0], 1e-5) << i;
+      EXPECT_NEAR(q.xe, expect[i][1], 1e-5) << i;
+    }
+  }
+}
+
 TEST_F(RoofLoadsTest, SectionOfAnInclinedHangerReachesTheChainEnd)
 {
   // asymmetric collar-beam roof: the hanger from the collar beam's middle to the ridge is
@@ -149,7 +195,7 @@ TEST_F(RoofLoadsTest, SectionOfAnInclinedHangerReachesTheChainEnd)
   m_b->Lager(r1, 2, 4.0, 0, 0, "");
   const int r2 = m_b->Bauteil(2, 2.30940, 4.0, 60.0);
   m_b->Lager(r2, 1, 0.0, 1, 1, "B");
-  const int kb = m_b->Bauteil(3, 2.0 + 2.0 / std::tan(60.0 * 3.1415 / 180.0), 2.0, 0.0);
+  const int kb = m_b->Bauteil(3, 2.0 + 2.0 / std::tan(60.0 * M_PI / 180.0), 2.0, 0.0);
   m_b->Flags(kb, 1, 1, 1);
   Build();
   const double TL = m_drovik->GetTL(5);
@@ -462,12 +508,11 @@ TEST_F(RoofLoadsTest, WindZonesOfSingleRafters)
 TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
 {
   // q = 0.65 kN/m², e = 0.8, A = 10.1 m²: c_pe,10 at 30° (EN 1991-1-4 Table 7.4a): pressure
-  // F = G = +0.7, H = +0.4, suction F = G = -0.5, H = -0.2, leeward I = -0.4, J = -0.5
+  // F = G = +0.7, H = +0.4, suction F = G = -0.5, H = -0.2, leeward I +0.0 or -0.4, J +0.0 or
+  // -0.5. Each side of F, G, H goes with each side of I, J: action 6 (max, I/J max), 29 (max,
+  // I/J min), 31 (min, I/J max), 8 (min, I/J min).
   DuoPitch(30.0, 30.0, 5.0, 0.5);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   C1Dach& d = Build();
   auto zones = [&](int einw, int k) {
     std::vector<C1Dach::LastDef> v;
@@ -484,18 +529,44 @@ TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
   EXPECT_NEAR(p[0].l, tx07, 1e-6);
   EXPECT_NEAR(p[1].qa, 0.4 * 0.52, 1e-6);
   EXPECT_NEAR(p[1].xa + p[1].l, tx50, 1e-6);
-  p = zones(6, 2);
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_NEAR(p[0].qa, -0.208, 1e-6);
-  EXPECT_NEAR(p[0].l, tx38, 1e-6);
-  EXPECT_NEAR(p[1].qa, -0.26, 1e-6);
-  EXPECT_NEAR(p[1].xa + p[1].l, tx50, 1e-6);
-  p = zones(8, 1);
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_NEAR(p[0].qa, -0.26, 1e-6);
-  EXPECT_NEAR(p[1].qa, -0.104, 1e-6);
-  EXPECT_EQ(p[0].sText,
-            CString("Windlast infolge Windrichtung 1 auf Bauteil 1 im Dachbereich 1 mit SogDruck 2"));
+  EXPECT_TRUE(zones(6, 2).empty());  // I and J +0.0: the leeward rafter carries nothing
+  EXPECT_EQ(zones(29, 1).size(), 2u);
+  EXPECT_NEAR(zones(29, 1)[0].qa, 0.7 * 0.52, 1e-6);
+  for (int a : {29, 8}) {
+    SCOPED_TRACE(a);
+    p = zones(a, 2);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].qa, -0.208, 1e-6);
+    EXPECT_NEAR(p[0].l, tx38, 1e-6);
+    EXPECT_NEAR(p[1].qa, -0.26, 1e-6);
+    EXPECT_NEAR(p[1].xa + p[1].l, tx50, 1e-6);
+    EXPECT_EQ(p[0].sText,
+              CString("Windlast infolge Windrichtung 1 auf Bauteil 2 im Dachbereich 1 mit SogDruck 2"));
+  }
+  EXPECT_TRUE(zones(31, 2).empty());
+  for (int a : {8, 31}) {
+    SCOPED_TRACE(a);
+    p = zones(a, 1);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].qa, -0.26, 1e-6);
+    EXPECT_NEAR(p[1].qa, -0.104, 1e-6);
+    EXPECT_EQ(p[0].sText,
+              CString("Windlast infolge Windrichtung 1 auf Bauteil 1 im Dachbereich 1 mit SogDruck 2"));
+  }
+  // the names say which side I and J take; four cases per zone kind and direction
+  const C1Komb& komb = m_drovik->m_Komb;
+  struct Name { int a; const char* desc; };
+  for (const Name& n : {Name{6, "Wind von links, Randzone, max. cp, I/J max"},
+                        Name{29, "Wind von links, Randzone, max. cp, I/J min"},
+                        Name{31, "Wind von links, Randzone, min. cp, I/J max"},
+                        Name{8, "Wind von links, Randzone, min. cp, I/J min"},
+                        Name{32, "Wind von links, Mittelzone, min cp, I/J max"},
+                        Name{34, "Wind von rechts, Mittelzone, max. cp, I/J min"},
+                        Name{14, "Wind auf Giebel, Randzone, max. cp"}}) {
+    ASSERT_NE(komb.GetEinwirkungPtr(n.a), nullptr) << n.a;
+    EXPECT_EQ(komb.GetEinwirkungPtr(n.a)->desc, n.desc);
+    EXPECT_EQ(komb.GetEinwirkungPtr(n.a)->AltGrp, 2);  // one exclusion group for all wind
+  }
   // the wind-zone store keeps the loaded zones of face 1 under (direction, kind, case, part)
   const auto& st = d.GetWindZonen(1, 1, 2, 1);
   ASSERT_EQ(st.GetSize(), 2);
@@ -513,15 +584,53 @@ TEST_F(RoofLoadsTest, WindLoadsOnADuoPitchRoof)
   // wind on the gable (θ = 90°, Table 7.4b) has suction only: its pressure cases carry nothing
   for (int a = 6; a <= 17; ++a)
     EXPECT_EQ(InUse(a), a != 14 && a != 15) << a;
+  for (int a = 29; a <= 36; ++a)
+    EXPECT_TRUE(InUse(a)) << a;
+  // the German tables have one value of I and J: no mixed cases, the names as they were
+  DuoPitch(30.0, 30.0, 5.0, 0.5);
+  Last("windBauH", 8.0);
+  Last("windHausL", 12.0);
+  Last("q", 0.65);
+  Build();
+  EXPECT_EQ(m_drovik->m_Komb.GetEinwirkungPtr(6)->desc, "Wind von links, Randzone, max. cp");
+  for (int a = 29; a <= 36; ++a)
+    EXPECT_FALSE(InUse(a)) << a;
+}
+
+TEST_F(RoofLoadsTest, SteepMonoPitchRoofKeepsItsPositiveSmallerCoefficients)
+{
+  // Single rafter 5 m at 52°, q = 0.65 kN/m², e = 0.8: EN 1991-1-4 Table 7.3a, θ = 0°, has
+  // at 45° the smaller values F = G = H = -0.0 and the larger F = G = +0.7, H = +0.6; at 60°
+  // one value +0.7 for all three. At 52°: smaller 0.7·7/15 = +0.32667 in F, G and H, larger
+  // H = 0.6 + 0.1·7/15 = +0.64667. Wind from the left, middle zone (action 7 larger, 9
+  // smaller): G over the first e/10 = 1.2 m of plan (e = min(12, 2·8)), H up to the top.
+  // Per metre of rafter 0.65·0.8 = 0.52 kN/m times c_pe.
+  SingleRafter(5.0, 52.0);
+  WindEN();
+  Build();
+  const double c52 = std::cos(52.0 * M_PI / 180.0);
+  struct Case { int einw; double g, h; };
+  // kN/m: 0.52·0.32667 = 0.16987, 0.52·0.7 = 0.364, 0.52·0.64667 = 0.33627
+  for (const Case& c : {Case{9, 0.16987, 0.16987}, Case{7, 0.364, 0.33627},
+                        Case{8, 0.16987, 0.16987}}) {
+    SCOPED_TRACE(c.einw);
+    EXPECT_TRUE(InUse(c.einw));
+    std::vector<C1Dach::LastDef> p;
+    for (const auto& l : Pieces(c.einw, 1, "SLZ"))
+      if (l.sText != "Unterwind")
+        p.push_back(l);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].qa, c.g, 1e-5);  // G, or F in the edge zone (action 8)
+    EXPECT_NEAR(p[0].l, 1.2 / c52, 1e-6);
+    EXPECT_NEAR(p[1].qa, c.h, 1e-5);
+    EXPECT_NEAR(p[1].xa + p[1].l, 5.0 / c52, 1e-6);
+  }
 }
 
 TEST_F(RoofLoadsTest, WindWithoutTheEdgeZones)
 {
   DuoPitch(30.0, 30.0, 5.0, 0.5);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   m_b->SetInt(m_b->Last(), "windRandNicht", 1);
   Build();
   for (int a : {6, 8, 10, 12, 14, 16}) {
@@ -539,10 +648,7 @@ TEST_F(RoofLoadsTest, UnderWindAtTheWalls)
   // -0.36969; the windward overhang gets -0.73484·0.65·0.8 = -0.38212 kN/m, the leeward one
   // +0.36969·0.65·0.8 = +0.19224 kN/m, each over the overhang up to the foot, 0.5/cos 30°
   DuoPitch(30.0, 30.0, 5.0, 0.5);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   Build();
   auto under = [&](int k) {
     for (const auto& p : Pieces(6, k, "SLZ"))
@@ -550,7 +656,7 @@ TEST_F(RoofLoadsTest, UnderWindAtTheWalls)
         return p;
     return C1Dach::LastDef();
   };
-  const double hd = (8.0 - 5.0 * std::tan(30.0 * 3.1415 / 180.0)) / 10.0;
+  const double hd = (8.0 - 5.0 * std::tan(30.0 * M_PI / 180.0)) / 10.0;
   const double D = 0.7 + 0.1 * (hd - 0.25) / 0.75, E = -0.3 - 0.2 * (hd - 0.25) / 0.75;
   EXPECT_NEAR(D, 0.73484, 1e-4);
   EXPECT_NEAR(under(1).qa, -D * 0.65 * 0.8, 1e-6);
@@ -595,7 +701,7 @@ TEST_F(RoofLoadsTest, DeadAndFinishingLoads)
   // rafter has a lower cantilever, so span 2 opens at support entry 2 (x 2.5, s = 3.0/cos 30°)
   // and ends with member 3 at the upper support (s = 5.5/cos 30°)
   New(0);
-  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0, 0.5);
+  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0, 0.5);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 3, 2.5, 1, 0, "B");
   m_b->Lager(r1, 3, 5.0, 1, 0, "C");
@@ -824,11 +930,11 @@ TEST_F(RoofLoadsTest, SolvedPurlinRoofRafter)
   // 3/8·w·2.5 = 0.43301, 10/8·w·2.5 = 1.44338, 0.43301; span maximum 9/128·w·2.5² = 0.20297
   // at 3/8·2.5 = 0.9375 from the foot
   New(1);
-  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0);
+  const int r1 = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 3, 2.5, 1, 0, "M");
   m_b->Lager(r1, 2, 5.0, 1, 0, "F");
-  const int r2 = m_b->Bauteil(2, 5.0, 5.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0);
+  const int r2 = m_b->Bauteil(2, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0);
   m_b->Lager(r2, 1, 0.0, 1, 0, "B");
   Last("g_l", 0.5);
   C1Dach& d = Build();
@@ -879,13 +985,13 @@ TEST_F(RoofLoadsTest, SupportResultsOfTheThreeHingedRoof)
     EXPECT_EQ(s[i], want) << i;
   }
   EXPECT_EQ(std::string(s[3]).substr(0, 6), "      ");
-  // group 0 selects nothing; the man load's action is accepted, beyond 28 there is none
+  // group 0 selects nothing; the man load's action is accepted, beyond 49 there is none
   d.GetAuflExtrem(A, 0, 0.8, x7, n7, x9, n9, s[0], s[1], s[2], s[3]);
   EXPECT_EQ(x7, 0.0);
   EXPECT_EQ(s[0], CString("\\qc - "));
   EXPECT_EQ(Thrown([&] { d.GetAuflExtrem(A, 13, 0.8, x7, n7, x9, n9, s[0], s[1], s[2], s[3]); }),
             "Parameter iEinwArt");
-  EXPECT_EQ(Thrown([&] { d.GetAuflExtremEinw(A, 29, x7, n7, x9, n9); }), "Parameter iEinw");
+  EXPECT_EQ(Thrown([&] { d.GetAuflExtremEinw(A, 50, x7, n7, x9, n9); }), "Parameter iEinw");
   EXPECT_EQ(d.GetAuflExtremEinw(A, 22, x7, n7, x9, n9), 1);
   EXPECT_NEAR(std::fabs(x9), 0.75, 2e-4);
   // group 2 takes the man load: its largest vertical reaction 0.75 kN
@@ -911,13 +1017,13 @@ TEST_F(RoofLoadsTest, StateLines)
   d.SetzeBemessungsOrte();
   d.CalcZustandsLinien();
   const double mid = m_drovik->GetTL(1) / 2.0;
-  ZustandsLinie& my = d.m_ZustandsLinien[2 * 240 + 30 * 1 + 1];
+  ZustandsLinie& my = d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(2, 1, 1)];
   ASSERT_GT(my.GetAnz(), 0);
   const int i = my.FindX(mid, 1e-6);
   ASSERT_GE(i, 0);
   EXPECT_NEAR(std::fabs(my.GetZ(i)), 1.44338, 2e-4);
   // deflections in mm
-  ZustandsLinie& wz = d.m_ZustandsLinien[3 * 240 + 30 * 1 + 1];
+  ZustandsLinie& wz = d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(3, 1, 1)];
   ASSERT_GT(wz.GetAnz(), i);
   int m = 0;
   double xl = 0.0;
@@ -926,8 +1032,8 @@ TEST_F(RoofLoadsTest, StateLines)
   m_drovik->CalcXEinw(1, "max", "stab", m, xl, 1, 1, r);
   EXPECT_NEAR(wz.GetZ(i), 1000.0 * r[2], 1e-9);
   // action 2 (nothing on the collar beams) has no lines, action 0 always
-  EXPECT_EQ(d.m_ZustandsLinien[2 * 240 + 30 + 2].GetAnz(), 0);
-  EXPECT_GT(d.m_ZustandsLinien[2 * 240 + 30 + 0].GetAnz(), 0);
+  EXPECT_EQ(d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(2, 1, 2)].GetAnz(), 0);
+  EXPECT_GT(d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(2, 1, 0)].GetAnz(), 0);
   EXPECT_GT(d.m_ZustandsLinienA[1].GetAnz(), 0);
 }
 
@@ -963,7 +1069,7 @@ TEST_F(RoofLoadsTest, TieTakesTheThrust)
   // the same roof with a tie and the right foot held vertically only: the tie carries the
   // whole thrust H = 2.0 as tension, the left foot none
   New(2);
-  const double h = 5.0 * std::tan(30.0 * 3.1415 / 180.0);
+  const double h = 5.0 * std::tan(30.0 * M_PI / 180.0);
   const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 2, 5.0, 0, 0, "");
@@ -986,7 +1092,7 @@ TEST_F(RoofLoadsTest, SoundnessCheckOfAMechanism)
 {
   // both feet held vertically only: nothing holds the roof horizontally
   New(2);
-  const double h = 5.0 * std::tan(30.0 * 3.1415 / 180.0);
+  const double h = 5.0 * std::tan(30.0 * M_PI / 180.0);
   const int r1 = m_b->Bauteil(1, 5.0, h, 30.0);
   m_b->Lager(r1, 1, 0.0, 1, 0, "A");
   m_b->Lager(r1, 2, 5.0, 0, 0, "");
@@ -1171,8 +1277,7 @@ TEST_F(CollarBeamRefTest, DeadLoadByTheForceMethod)
   // δ11 = 2√2∫(M1²/EI + N1²/EA) + 3/EA = 5.67441e-3, δ10 = 2√2∫(M1·M0/EI + N1·N0/EA) =
   // 1.01460e-2, X = −δ10/δ11 = −1.78803 kN (compression); H_A = −X − R = 2.00920 kN;
   // M at the connection = M0(2.5) + X·M1(2.5) = 1.37164 − 1.78803·0.9375 = −0.30463 kNm.
-  // The model's pitch factor 3.1415 moves these by < 5e-5; the member query sits 1e-4 m
-  // inside the member (shear 0.57 kN there: 6e-5 kNm).
+  // The member query sits 1e-4 m inside the member (shear 0.57 kN there: 6e-5 kNm).
   C1Dach& d = Roof();
   (void)d;
   EXPECT_NEAR(StabX(1, 3, 1.0, 6), -1.78803, 2e-4);
@@ -1184,32 +1289,58 @@ TEST_F(CollarBeamRefTest, DeadLoadByTheForceMethod)
 
 TEST_F(RoofLoadsTest, ThreeHingedRoofUnderWindFromTheLeft)
 {
-  // action 6 without overhangs: F 0.364 kN/m over 1.2/cos 30° = 1.38564, H 0.208 over
-  // 3.8/cos 30° = 4.38786 on the left rafter (pressing along its inward normal
-  // (sin 30°, cos 30°)); I −0.208 over 4.38786 and J −0.26 over 1.38564 on the right one
-  // (normal (−sin 30°, cos 30°)). Resultant: X = 1.41705·0.5 + 1.27295·0.5 = 1.3450,
-  // Z = 1.41705·0.86603 − 1.27295·0.86603 = 0.1248 (downwards); the reactions carry it
+  // The rafter roof of 5 m at 30° without overhangs, hinged at the feet A (x = 0), B (x = 10)
+  // and the ridge (x = 5, height 5 tan 30° = 2.88675); q = 0.65 kN/m², spacing 0.8, e = 12:
+  // per metre of roof F +0.455 or -0.325 over x 0..1.2, H +0.26 or -0.13 over 1.2..5 on the
+  // left rafter; I 0 or -0.26 over 0..3.8 from B, J 0 or -0.325 over 3.8..5 on the right one.
+  // A line load p over a horizontal stretch Δx is P = p·Δx/cos 30° at the stretch's middle,
+  // acting inwards: (P/2, P cos 30°) on the left rafter, (-P/2, P cos 30°) on the right one
+  // (x right, z down). Moments about B give Az(A) = Σ[(10 − x)·Pz − y·Px]/10, Az(B) the rest;
+  // moments of the left half about the ridge give Ah(A) = (Σleft[(5 − x)·Pz + (2.88675 − y)·Px]
+  // − 5·Az(A))/2.88675, Ah(B) the rest (forces on the supports). Case (max, I/J max): F P =
+  // 0.63047 at x 0.6
+  // (y 0.34641), H P = 1.14087 at x 3.1 (y 1.78979): Az(A) = (9.4·0.54601 − 0.34641·0.31524 +
+  // 6.9·0.98802 − 1.78979·0.57044)/10 = 1.08195 kN/m. So, per metre (Ah(A), Az(A), Ah(B),
+  // Az(B)), times 0.8 per rafter:
+  //   (max, I/J max)  0.10268  1.08195  0.78298  0.45205
+  //   (max, I/J min)  0.93249  0.60285  0.74875 -0.44685
+  //   (min, I/J max) -0.10268 -0.64861 -0.40770 -0.23539
+  //   (min, I/J min)  0.72714 -1.12771 -0.44193 -1.13429
   DuoPitch(30.0, 30.0);
-  Last("windBauH", 8.0);
-  Last("windHausL", 12.0);
-  Last("q", 0.65);
-  m_b->SetInt(m_b->Last(), "NormEC", 1);
+  WindEN();
   C1Dach& d = Build();
   Solve();
   const int A = d.FindAuflager(1, 1)->iKnoten, B = d.FindAuflager(2, 1)->iKnoten;
-  EXPECT_NEAR(Knot(6, A, 7) + Knot(6, B, 7), 1.3450, 2e-4);
-  EXPECT_NEAR(Knot(6, A, 9) + Knot(6, B, 9), 0.1248, 2e-4);
+  struct Case { int a; double AhA, AzA, AhB, AzB; };
+  for (const Case& c : {Case{6, 0.10268, 1.08195, 0.78298, 0.45205},
+                        Case{29, 0.93249, 0.60285, 0.74875, -0.44685},
+                        Case{31, -0.10268, -0.64861, -0.40770, -0.23539},
+                        Case{8, 0.72714, -1.12771, -0.44193, -1.13429}}) {
+    SCOPED_TRACE(c.a);
+    EXPECT_NEAR(Knot(c.a, A, 7), 0.8 * c.AhA, 1e-4);
+    EXPECT_NEAR(Knot(c.a, A, 9), 0.8 * c.AzA, 1e-4);
+    EXPECT_NEAR(Knot(c.a, B, 7), 0.8 * c.AhB, 1e-4);
+    EXPECT_NEAR(Knot(c.a, B, 9), 0.8 * c.AzB, 1e-4);
+  }
   PlaneFrameRef ref;
-  FeedReference(ref, *m_drovik, d, 6, 1.1e7);
+  FeedReference(ref, *m_drovik, d, 29, 1.1e7);
   ref.Solve();
   for (int node : {A, B}) {
-    EXPECT_NEAR(Knot(6, node, 7), -ref.Reaction(node).X, 1e-6) << node;
-    EXPECT_NEAR(Knot(6, node, 9), -ref.Reaction(node).Z, 1e-6) << node;
+    EXPECT_NEAR(Knot(29, node, 7), -ref.Reaction(node).X, 1e-6) << node;
+    EXPECT_NEAR(Knot(29, node, 9), -ref.Reaction(node).Z, 1e-6) << node;
   }
-  EXPECT_NEAR(std::fabs(Knot(6, A, 7)), 0.7460, 2e-4);
-  EXPECT_NEAR(std::fabs(Knot(6, A, 9)), 0.4823, 2e-4);
-  EXPECT_NEAR(std::fabs(Knot(6, B, 7)), 0.5990, 2e-4);
-  EXPECT_NEAR(std::fabs(Knot(6, B, 9)), 0.3575, 2e-4);
+  // The foot's envelope per metre under wind perpendicular to the ridge: the largest Az is the
+  // case (max, I/J max) from the left, +1.082 kN/m (the two cases of before reached +0.603
+  // only), the smallest the case (min, I/J min) from the right, mirrored: -1.134 kN/m.
+  double top = -1e9, bottom = 1e9;
+  for (int a : {6, 7, 8, 9, 10, 11, 12, 13, 29, 30, 31, 32, 33, 34, 35, 36}) {
+    double x7, n7, x9, n9;
+    ASSERT_EQ(d.GetAuflExtremEinw(A, a, x7, n7, x9, n9), 1);
+    top = std::max(top, x9 / 0.8);
+    bottom = std::min(bottom, n9 / 0.8);
+  }
+  EXPECT_NEAR(top, 1.08195, 1e-4);
+  EXPECT_NEAR(bottom, -1.13429, 1e-4);
 }
 
 TEST_F(RoofLoadsTest, TrapezoidKeepsItsSlopeAcrossLoadWidths)
@@ -1282,6 +1413,130 @@ TEST_F(RoofLoadsTest, ValleyRafterZones)
   EXPECT_EQ(z.GetSize(), 0);
 }
 
+TEST_F(RoofLoadsTest, ValleyRafterFacesTakeTheirOwnAngles)
+{
+  // Valley a = 100°, lh = 4.5, ln = 3.5, hn = 3, dhn = 0, no overhang, held at its foot A and
+  // vertically at the ridge. Plan angle to the main eave: cot β = (ln/lh)/sin a + cot a =
+  // 0.61345, β = 58.473°, to the other eave γ = a − β = 41.527°; valley plan length
+  // Lp = lh/sin β = 5.27925 (= ln/sin γ), member length Ls = √(Lp² + hn²) = 6.07211.
+  // Face pitches: face 1 atan(3/4.5) = 33.690°, face 2 atan(3/3.5) = 40.601°, the valley's
+  // atan(3/Lp) = 29.608°. Face 1's jack rafters run square to the main eave: at the foot they
+  // span the whole run 4.5 and stand cos β apart per metre of valley plan, so its width there
+  // is 4.5 cos β = 2.35305 (γ in its place gave Lp sin γ cos γ = 2.62025); face 2's is
+  // 3.5 cos γ = 2.62025. Both shrink linearly to 0 at the ridge.
+  // Dead load 0.75 kN/m² of roof face, per metre of valley: k = cos 29.608°/cos(face pitch)
+  // = 1.04492 and 1.14510: at the foot 0.75·1.04492·2.35305 = 1.84406 (before 2.05347) and
+  // 0.75·1.14510·2.62025 = 2.25034; triangles over Ls: R_A = (1.84406 + 2.25034)·Ls/3 =
+  // 8.28722 kN (before 8.24659).
+  // Snow 0.85 kN/m² on plan, μ1 = 0.8(60 − α)/30 = 0.70160 and 0.51730: at the foot
+  // 0.70160·0.85·2.35305 = 1.40326 and 0.51730·0.85·2.62025 = 1.15214; triangles over Lp:
+  // R_A = 2.55540·Lp/3 = 4.49686 kN (before 4.57052).
+  New(6);
+  const int r1 = m_b->Bauteil(1, 4.5, 3.0, 0.0);
+  m_b->SetDouble(r1, "lh", 4.5);
+  m_b->SetDouble(r1, "ln", 3.5);
+  m_b->SetDouble(r1, "hn", 3.0);
+  m_b->SetDouble(r1, "dhn", 0.0);
+  m_b->SetDouble(r1, "a", 100.0);
+  m_b->SetDouble(r1, "lkh", 0.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.5, 1, 0, "B");
+  Last("g_l", 0.75);
+  Last("sk", 0.85);
+  WindEN();
+  C1Dach& d = Build();
+  const double a = 100.0 * M_PI / 180.0;
+  const double beta = std::atan(1.0 / ((3.5 / 4.5) / std::sin(a) + 1.0 / std::tan(a)));
+  const double gamma = a - beta;
+  EXPECT_NEAR(beta * 180.0 / M_PI, 58.473, 1e-3);
+  const double Lp = 4.5 / std::sin(beta), Ls = std::hypot(Lp, 3.0);
+  const double cv = Lp / Ls;  // cos of the valley's pitch
+  const double q1 = 0.75 * cv / (4.5 / std::hypot(4.5, 3.0)) * 4.5 * std::cos(beta);
+  const double q2 = 0.75 * cv / (3.5 / std::hypot(3.5, 3.0)) * 3.5 * std::cos(gamma);
+  EXPECT_NEAR(q1, 1.84406, 1e-5);
+  // the first piece of each face's dead load starts at the foot
+  const auto g = Pieces(1, 1, "SGZ");
+  ASSERT_GE(g.size(), 2u);
+  EXPECT_NEAR(g.front().qa, q1, 1e-6);
+  EXPECT_NEAR(g.back().qe, 0.0, 1e-6);
+  double face2 = 0.0;
+  for (const auto& piece : g)
+    if (piece.xa < 1e-9 && &piece != &g.front())
+      face2 = piece.qa;
+  EXPECT_NEAR(face2, q2, 1e-6);
+  const double mu1 = 0.8 * (60.0 - std::atan(3.0 / 4.5) * 180.0 / M_PI) / 30.0;
+  const double mu2 = 0.8 * (60.0 - std::atan(3.0 / 3.5) * 180.0 / M_PI) / 30.0;
+  const double s1 = mu1 * 0.85 * 4.5 * std::cos(beta), s2 = mu2 * 0.85 * 3.5 * std::cos(gamma);
+  Solve();
+  const int A = d.FindAuflager(1, 1)->iKnoten;
+  EXPECT_NEAR(Knot(1, A, 9), (q1 + q2) * Ls / 3.0, 1e-4);
+  EXPECT_NEAR(Knot(1, A, 9), 8.28722, 1e-4);
+  EXPECT_NEAR(Knot(3, A, 9), (s1 + s2) * Lp / 3.0, 1e-4);
+  EXPECT_NEAR(Knot(3, A, 9), 4.49686, 1e-4);
+  // face 1's wind at its own pitch 33.690° (before at face 2's, 40.62°: H 0.542, G -0.146):
+  // c_pe,10 H max 0.4 + 0.2·3.690/15 = 0.44920, G min -0.5 + 0.5·3.690/15 = -0.37700
+  ExpectStoredZone(1, 2, 1, 2, 1, 'H', 0.44920);
+  ExpectStoredZone(1, 2, 2, 2, 0, 'G', -0.37700);
+}
+
+TEST_F(RoofLoadsTest, HipRafterFacesTakeTheirOwnAngles)
+{
+  // Hip lh = 4, lwt = 3, lwf = 2 (an oblique hip end), hh = 3, dead load 1 kN/m² of roof
+  // face. The hip runs from the corner to the ridge end (3, 4): plan length 5, at β =
+  // atan(4/3) = 53.130° to the main eave; the hip-end eave runs to (1, 4), at 75.964°, so
+  // γ = 22.834° to the hip; the hip end's run is w = 2 cos 14.036° = 1.94029. Each face's
+  // jack rafters run square to its own eave and give half their load to the hip: the main
+  // face half its triangle ½·3·4/2 = 3 m² of plan, the hip end half of the triangle between
+  // hip, eave and the ridge end's perpendicular, whose leg along the eave is
+  // √(5² − 1.94029²) = 4.60818: ½·(½·4.60818·1.94029) = 2.23529 m² (γ and β swapped gave
+  // 2.23529 and 3). Per roof face: 3/cos 36.870° = 3.75 kN and
+  // 2.23529/cos(atan(3/1.94029)) = 2.23529/cos 57.107° = 4.11599 kN.
+  New(5);
+  const int r1 = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  m_b->SetDouble(r1, "lh", 4.0);
+  m_b->SetDouble(r1, "lwt", 3.0);
+  m_b->SetDouble(r1, "lwf", 2.0);
+  m_b->SetDouble(r1, "hh", 3.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 1, 0, "B");
+  Last("g_l", 1.0);
+  Build();
+  double total[2] = {}, last = -1.0;
+  int face = 0;
+  for (const auto& p : Pieces(1, 1, "SGZ")) {
+    if (p.xa <= last)
+      face = 1;  // the second pass starts again at the foot
+    last = p.xa;
+    total[face] += 0.5 * (p.qa + p.qe) * p.l;
+  }
+  const double w = 2.0 * std::cos(std::atan(0.25));
+  EXPECT_NEAR(total[0], 3.0 / 0.8, 1e-6);
+  EXPECT_NEAR(total[1], 0.5 * 0.5 * std::sqrt(25.0 - w * w) * w / (w / std::hypot(w, 3.0)), 1e-6);
+  EXPECT_NEAR(total[1], 4.11599, 1e-5);
+}
+
+TEST_F(RoofLoadsTest, HipRafterWindAtTheWindwardFacesPitch)
+{
+  // Hip lh = 4, lwt = lwf = 3, hh = 3: the main face (face 1) at atan(3/4) = 36.870°, the hip
+  // end (face 2) at 45°. The coefficients of a hipped roof follow the windward face: wind on
+  // the main face (direction 3) puts F on face 1 at 36.870°: c_pe,10 0.5 + 0.2·6.870/15 =
+  // 0.59160 (before 0.7, at the hip end's 45°); wind on the hip end (direction 1) puts L on
+  // face 1 at 45°: -1.3, as before.
+  New(5);
+  const int r1 = m_b->Bauteil(1, 4.0, 3.0, 0.0);
+  m_b->SetDouble(r1, "lh", 4.0);
+  m_b->SetDouble(r1, "lwt", 3.0);
+  m_b->SetDouble(r1, "lwf", 3.0);
+  m_b->SetDouble(r1, "hh", 3.0);
+  m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r1, 2, 4.0, 1, 0, "B");
+  WindEN();
+  Last("windHausB", 10.0);
+  Build();
+  ExpectStoredZone(3, 1, 1, 2, 0, 'F', 0.59160);
+  ExpectStoredZone(1, 1, 1, 1, 0, 'L', -1.3);
+}
+
 TEST_F(RoofLoadsTest, DeflectionSignSettingReachesTheAnalysis)
 {
   // "negativF_relevant" 0: only downward deflections count in the deflection checks
@@ -1290,5 +1545,35 @@ TEST_F(RoofLoadsTest, DeflectionSignSettingReachesTheAnalysis)
     Norm("negativF_relevant", v);
     Build();
     EXPECT_EQ(m_drovik->m_iBemSchalter, v);
+  }
+}
+
+TEST_F(RoofLoadsTest, TouchingWindZonesGiveTheStaticMoments)
+{
+  // Single rafter 5.5 m at 15° with a 0.4 m eaves overhang: member 5.9/cos 15° = 6.10813,
+  // foot support at 0.4/cos 15° = 0.41411, roller at the top end. Wind on the gable, edge
+  // zone, smaller values (EN 1991-1-4 Table 7.3b at 15°, q·e = 0.65·0.8 = 0.52): F -1.6 and
+  // -2.4 at the two ends, G -1.9 between, so -0.832 on [0, 1.42350], -0.988 on [1.42350,
+  // 4.68462], -1.248 on [4.68462, 6.10813], and +0.624 under the overhang [0, 0.41411]. The
+  // last F zone starts one ulp before G ends. Moments about the foot: the top's reaction
+  // across the rafter is (Σ q·l·arm)/(6.10813 - 0.41411) = 3.11960 kN, and from the top
+  // M(x) = Σ q·l·arm of the loads above x + 3.11960·(L - x); the kernel gives M with the
+  // opposite sign and V as the slope of its M: M(1.0) = -1.43224, M(3.0) = -4.03693, M(4.7) =
+  // -3.15552, M(5.5) = -1.66635, M(6.0) = -0.33003, M(6.1) = -0.02532 (0 at the top);
+  // V(4.7) = 1.36226, V(6.0) = 2.98466, V(6.1) = 3.10946. Counting the last zone over G as
+  // well moved V by 1.248·3.26112 = 4.070 and gave M(6.0) = +11.66.
+  SingleRafter(5.5, 15.0, 0.4);
+  WindEN();
+  Build();
+  Solve();
+  ASSERT_NE(m_drovik->m_Komb.GetEinwirkungPtr(16), nullptr);
+  EXPECT_EQ(m_drovik->m_Komb.GetEinwirkungPtr(16)->desc, "Wind auf Giebel, Randzone, min. cp");
+  struct Row { double x, M, V; };
+  for (const Row& r : {Row{1.0, -1.43224, -2.23127}, Row{3.0, -4.03693, -0.32134},
+                       Row{4.7, -3.15552, 1.36226}, Row{5.5, -1.66635, 2.36066},
+                       Row{6.0, -0.33003, 2.98466}, Row{6.1, -0.02532, 3.10946}}) {
+    SCOPED_TRACE(r.x);
+    EXPECT_NEAR(StabX(16, 1, r.x, 10), r.M, 1e-4);
+    EXPECT_NEAR(StabX(16, 1, r.x, 8), r.V, 1e-4);
   }
 }

@@ -99,7 +99,9 @@ double C1Dach::CalcE(int k, int iFeld, double xs, double xe, int iFlaeche, LastB
   C1DrovikX& d = *m_pDrovik;
   const BauteilDef& b = Bauteil(k);
   const auto& A = b.Auflager;
-  const double phi = iFlaeche == 1 ? in.m_dGamma : in.m_dBeta;
+  // each face with its own plan angle between the hip or valley line and the face's eave (the
+  // one its wind zones use too): the jack rafters run square to that eave
+  const double phi = iFlaeche == 1 ? in.m_dBeta : in.m_dGamma;
   const double S = std::cos(phi), sinPhi = std::sin(phi);
   const double cf = iFlaeche == 1 ? in.m_dGeo[2] : in.m_dGeo[3];
   const double bf = iFlaeche == 1 ? in.m_dGeo[6] : in.m_dGeo[8];

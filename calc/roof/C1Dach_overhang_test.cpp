@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const double kRad = 3.1415 / 180.0;  // the builder's pitch factor of the coordinates
+const double kRad = M_PI / 180.0;
 
 class ShortOverhangTest : public testing::Test
 {

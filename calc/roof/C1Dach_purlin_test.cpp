@@ -10,7 +10,7 @@
 
 namespace
 {
-const double kRad = 3.1415 / 180.0;  // the builder's pitch factor of the coordinates
+const double kRad = M_PI / 180.0;
 
 class PurlinRoofTest : public RoofTest
 {
@@ -131,7 +131,7 @@ TEST_F(PurlinRoofTest, SolvedRaftersOnTheRidgePurlin)
     const int foot = d.FindAuflager(k, 1)->iKnoten;
     EXPECT_NEAR(std::fabs(Knot(foot, 9)), 1.16553, tol);
     EXPECT_NEAR(std::fabs(Knot(foot, 7)), 0.00625, tol);
-    const double a = 0.5 / std::cos(30.0 * 3.14159 / 180.0);
+    const double a = 0.5 / std::cos(30.0 * M_PI / 180.0);
     const double Ma = StabX(k, a, 10), Mf = StabX(k, 2.92283, 10);
     EXPECT_NEAR(std::fabs(Ma), 0.057735, tol);
     EXPECT_NEAR(std::fabs(Mf), 0.89512, tol);

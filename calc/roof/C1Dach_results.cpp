@@ -102,12 +102,10 @@ void C1Dach::WriteResultZustandsLinien()
   in.lines = [this](int slot, int kind, int j, bool bMinimum, SStateLine& line) {
     ZustandsLinie* z = nullptr;
     if (kind >= 1 && kind <= 4) {
-      // arrays 0 to 3 the maxima, 4 to 7 the minima; line 30·j + slot of each; slots above 29
-      // have no lines
-      if (slot > 29)
+      // blocks 0 to 3 the maxima, 4 to 7 the minima; actions beyond the blocks have no lines
+      if (slot >= kZustandsEinw)
         return false;
-      const size_t q = static_cast<size_t>(kind - 1 + (bMinimum ? 4 : 0));
-      z = &m_ZustandsLinien.at(q * 240 + static_cast<size_t>(30 * j + slot));
+      z = &m_ZustandsLinien.at(ZustandsLinienIndex(kind - 1 + (bMinimum ? 4 : 0), j, slot));
     } else if (bMinimum) {
       return false;
     } else if (kind == 5) {

@@ -48,7 +48,7 @@ protected:
   RoofInputBuilder& Rafter(double alpha, double lku = 0.0, double lko = 0.0)
   {
     New(0);
-    const int r = m_b->Bauteil(1, 5.0, 5.0 * std::tan(alpha * 3.14159 / 180.0), alpha, lku, lko,
+    const int r = m_b->Bauteil(1, 5.0, 5.0 * std::tan(alpha * M_PI / 180.0), alpha, lku, lko,
                                "Sparren");
     m_b->Lager(r, 1, 0.0, 1, 1, "A");
     m_b->Lager(r, 3, 5.0, 1, 0, "B");
@@ -132,7 +132,7 @@ TEST_F(RoofResultsTest, LoadsInDocumentCoordinates)
   // from 5·cos 30° − 0.5 = 3.830 to 10·cos 30° − 0.5 = 8.160, cut at l + lko = 5.4
   const int l3 = TRELM_FindNextChild(l2, "last");
   EXPECT_STREQ(TRELM_GetString(l3, "einwDesc"), "");
-  EXPECT_NEAR(TRELM_GetDouble(l3, "xl"), 5.4 - (5.0 * std::cos(30.0 * 3.14159 / 180.0) - 0.5),
+  EXPECT_NEAR(TRELM_GetDouble(l3, "xl"), 5.4 - (5.0 * std::cos(30.0 * M_PI / 180.0) - 0.5),
               1e-9);
   // a component beyond the records is refused
   d.m_Lasten[0].iBauteil = 9;
@@ -160,22 +160,22 @@ TEST_F(RoofResultsTest, StateLinesOfASimpleSpan)
   // envelope's maximum and minimum and as the action's
   for (size_t q : {2u, 6u})
     for (int slot : {0, 1}) {
-      ZustandsLinie& z = d.m_ZustandsLinien[q * 240 + 30 + slot];
+      ZustandsLinie& z = d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(q, 1, slot)];
       z.AddPunkt(0.0, 0.0);
       z.AddPunkt(2.5, 6.25);
       z.AddPunkt(5.0, 0.0);
     }
   // the shear line differs between maximum and minimum: both go into the records
-  d.m_ZustandsLinien[1 * 240 + 30].AddPunkt(0.0, 5.0);
-  d.m_ZustandsLinien[1 * 240 + 30].AddPunkt(5.0, -5.0);
-  d.m_ZustandsLinien[5 * 240 + 30].AddPunkt(0.0, 4.0);
-  d.m_ZustandsLinien[5 * 240 + 30].AddPunkt(5.0, -6.0);
+  d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(1, 1, 0)].AddPunkt(0.0, 5.0);
+  d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(1, 1, 0)].AddPunkt(5.0, -5.0);
+  d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(5, 1, 0)].AddPunkt(0.0, 4.0);
+  d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(5, 1, 0)].AddPunkt(5.0, -6.0);
   // the utilisation; reinforcement 1 never above 0.01
   d.m_ZustandsLinienA[1].AddPunkt(0.0, 0.2);
   d.m_ZustandsLinienA[1].AddPunkt(5.0, 0.4);
   d.m_ZustandsLinienC[10].AddPunkt(0.0, 0.01);
   // the normal force within ±1e-4: title only
-  d.m_ZustandsLinien[0 * 240 + 30].AddPunkt(0.0, 0.00005);
+  d.m_ZustandsLinien[C1Dach::ZustandsLinienIndex(0, 1, 0)].AddPunkt(0.0, 0.00005);
   d.WriteResultZustandsLinien();
 
   const int zl = TRELM_FindFirstChild(Result(), "ZustandsLinien");

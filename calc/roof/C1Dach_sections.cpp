@@ -68,7 +68,7 @@ void C1Dach::SetQuerschnitte()
     // the chain starts at the foot point while the support positions along the member still
     // count the overhang: shift them onto the chain, else its start is left without a section.
     const bool kragU = b.lku > 0.01, kragO = b.lko > 0.01;
-    const double cosA = std::cos(b.alpha * 3.14159 / 180.0);
+    const double cosA = std::cos(b.alpha * M_PI / 180.0);
     const double x0 = !kragU && b.lku > 0.0 ? b.lku / cosA : 0.0;
     std::vector<double> p;
     const auto& A = b.Auflager;
@@ -78,8 +78,10 @@ void C1Dach::SetQuerschnitte()
     const double L = b.ls - x0;
     if (k == 2 && IsPfettendach()) {
       const auto& A1 = Bauteil(1).Auflager;
-      if (A1.GetSize() > 0 && (A1[A1.GetSize() - 1].vertikal || A1[A1.GetSize() - 1].horizontal))
-        p.push_back(L);  // the ridge purlin
+      // the ridge purlin, unless the rafter has its own support there already
+      const bool held = A1.GetSize() > 0 && (A1[A1.GetSize() - 1].vertikal || A1[A1.GetSize() - 1].horizontal);
+      if (held && std::none_of(p.begin(), p.end(), [&](double x) { return std::fabs(x - L) < 0.001; }))
+        p.push_back(L);
     }
     if ((kragU || kragO) && p.empty())
       throw CInvalidArgException();

@@ -7,6 +7,7 @@
 #include "C1DrovikXX.h"
 #include "C1Exception.h"
 #include "numeric_helpers.h"
+#include "wind_actions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ void C1Dach::CalcZustandsLinien()
   if (komb.mEinwAnz < 0)
     return;
   const int nZus = std::min(m_pInput->m_nQuerZus, 10);
-  const int iMax = std::min(29, static_cast<int>(komb.m_Einw.size()) - 1);
+  const int iMax = std::min(kZustandsEinw - 1, static_cast<int>(komb.m_Einw.size()) - 1);
   for (int i = 0; i <= iMax; ++i) {
     if (i > 0) {
       SEinwirkung e;
@@ -58,10 +59,9 @@ void C1Dach::CalcZustandsLinien()
         }
         vmax[3] *= 1000.0;  // mm
         vmin[3] *= 1000.0;
-        const int line = 30 * j + i;
         for (int c = 0; c < 4; ++c) {
-          m_ZustandsLinien[c * 240 + line].SetPunkt(k, o.x, vmax[c]);
-          m_ZustandsLinien[(4 + c) * 240 + line].SetPunkt(k, o.x, vmin[c]);
+          m_ZustandsLinien[ZustandsLinienIndex(c, j, i)].SetPunkt(k, o.x, vmax[c]);
+          m_ZustandsLinien[ZustandsLinienIndex(4 + c, j, i)].SetPunkt(k, o.x, vmin[c]);
         }
         if (i != 0)
           continue;
@@ -96,7 +96,7 @@ int C1Dach::GetAuflExtremEinw(int iKnot, int iEinw, double& max7, double& min7, 
                               double& min9)
 {
   // every action that exists, the man loads included
-  if (iEinw < 0 || iEinw > 28)
+  if (iEinw < 0 || iEinw >= C1KOMB_EINW)
     throw C1Exception("Parameter iEinw", "C1Dach::GetAuflExtremEinw");
   max7 = min7 = max9 = min9 = 0.0;
   C1DrovikX& d = *m_pDrovik;
@@ -151,21 +151,22 @@ int C1Dach::GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7,
   bool klasse = false;
 
   auto inGroup = [](int g, int e) {
+    const WindEinwDef* w = FindWindEinw(e);
     switch (g) {
     case 1: return e == 1;
     case 2: return e == 2 || (e >= 21 && e <= 26);
     case 3: return e >= 3 && e <= 5;
     case 4: return e >= 18 && e <= 20;
-    case 5: return e >= 6 && e <= 17;
-    case 6: return e >= 6 && e <= 17 && e % 2 == 1;
-    case 7: return e >= 6 && e <= 17 && e % 2 == 0;
+    case 5: return w != nullptr;
+    case 6: return w && w->iZone == 2;
+    case 7: return w && w->iZone == 1;
     default: return false;
     }
   };
   if (iEinwArt >= 1 && iEinwArt <= 7) {
     double a7 = -99999.0, i7 = 99999.0, a9 = -99999.0, i9 = 99999.0;
     bool any = false;
-    for (int e = 1; e <= 28; ++e) {
+    for (int e = 1; e < C1KOMB_EINW; ++e) {
       SEinwirkung ew;
       if (!inGroup(iEinwArt, e) || !d.m_Komb.GetEinwirkung(e, ew) || !ew.use)
         continue;
@@ -190,7 +191,8 @@ int C1Dach::GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7,
     CArray<int, int> aus;
     aus.SetSize(C1KOMB_EINW);
     for (int e = 0; e < C1KOMB_EINW; ++e) {
-      const bool edge = e >= 6 && e <= 17 && e % 2 == 0, middle = e >= 6 && e <= 17 && e % 2 == 1;
+      const WindEinwDef* w = FindWindEinw(e);
+      const bool edge = w && w->iZone == 1, middle = w && w->iZone == 2;
       bool x = false;
       switch (iEinwArt) {
       case 8: x = (e >= 18 && e <= 20) || edge; break;
@@ -210,7 +212,8 @@ int C1Dach::GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7,
       min7 = -a;
     }
   } else if (iEinwArt == 12) {
-    // the design combinations
+    // the design combinations: each value labelled with the class of the load cases that act
+    // in it, from the pattern of its governing combination
     C1Komb& k = d.m_Komb;
     double a7 = -99999.0, i7 = 99999.0, a9 = -99999.0, i9 = 99999.0;
     bool any = false;
@@ -238,10 +241,11 @@ int C1Dach::GetAuflExtrem(int iKnot, int iEinwArt, double dTeiler, double& max7,
       max9 = a9;
       min9 = i9;
     }
-    kMax7 = "max";
-    kMin7 = "min";
-    kMax9 = "max";
-    kMin9 = "min";
+    // on the right rafter the local horizontal direction turns the sign over
+    kMax7 = d.CalcXKombMuster(cMax7, rechts ? "min" : "max", "KNOT", iKnot, 0.0, 1, 1, 7);
+    kMin7 = d.CalcXKombMuster(cMin7, rechts ? "max" : "min", "KNOT", iKnot, 0.0, 1, 1, 7);
+    kMax9 = d.CalcXKombMuster(cMax9, "max", "KNOT", iKnot, 0.0, 1, 1, 9);
+    kMin9 = d.CalcXKombMuster(cMin9, "min", "KNOT", iKnot, 0.0, 1, 1, 9);
     klasse = true;
   }
   if (dTeiler > 0.001) {

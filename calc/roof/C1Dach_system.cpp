@@ -11,9 +11,6 @@
 
 namespace
 {
-constexpr double kGeoPi = 3.1415;   // pitch factor of the coordinates and connection points
-constexpr double kPosPi = 3.14159;  // pitch factor of the positions along the member
-
 struct EndValues
 {
   bool vertikal = false, horizontal = false;
@@ -116,7 +113,7 @@ void C1Dach::BuildRoofSystem()
     if (k == 1 && b.lko > 0.01)
       A.Add(FreePoint(b.l + b.lko));
     if ((k == 1 || k == 2) && std::max(h3, h4) > 0.01) {
-      const double t = std::tan(b.alpha * kGeoPi / 180.0);
+      const double t = std::tan(b.alpha * M_PI / 180.0);
       const double x1 = (b.h - h3) / t, x2 = (b.h - h4) / t;
       bool has1 = false, has2 = false;
       for (int i = 0; i < A.GetSize(); ++i) {
@@ -225,7 +222,7 @@ void C1Dach::BuildRoofSystem()
     auto& A = b.Auflager;
     const int n = static_cast<int>(A.GetSize());
     const int first = m_iErsteNummer[k - 1];
-    const double cosA = std::cos(b.alpha * kPosPi / 180.0);
+    const double cosA = std::cos(b.alpha * M_PI / 180.0);
     std::vector<int> nodes(n);
     for (int i = 0; i < n; ++i) {
       AuflagerDef& p = A[i];
@@ -262,23 +259,23 @@ void C1Dach::BuildRoofSystem()
       switch (k) {
       case 1:
         X = x;
-        Z = -x * std::tan(a1 * kGeoPi / 180.0);
+        Z = -x * std::tan(a1 * M_PI / 180.0);
         break;
       case 2:
         X = l1 + l2 - x;
-        Z = -x * std::tan(a2 * kGeoPi / 180.0) - h1 + h2;
+        Z = -x * std::tan(a2 * M_PI / 180.0) - h1 + h2;
         break;
       case 3:
       case 4: {
         const double hk = k == 3 ? h3 : h4;
-        X = x + (h1 - hk) / std::tan(a1 * kGeoPi / 180.0);
+        X = x + (h1 - hk) / std::tan(a1 * M_PI / 180.0);
         Z = hk - h1;
         break;
       }
       case 5:
       case 6: {
         const double lk = k == 5 ? l3 : l4, hk = k == 5 ? h3 : h4;
-        X = lk / 2.0 + (h1 - hk) / std::tan(a1 * kGeoPi / 180.0);
+        X = lk / 2.0 + (h1 - hk) / std::tan(a1 * M_PI / 180.0);
         Z = i == 0 ? hk - h1 : -h1;
         break;
       }

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const double kS45 = std::cos(45.0 * 3.14159 / 180.0);
+const double kS45 = 1.0 / std::sqrt(2.0);  // cos 45°
 
 class RoofSystemTest : public RoofTest
 {
@@ -62,14 +62,14 @@ TEST_F(RoofSystemTest, SwayCollarBeamRoof)
   CollarBeamRoof();
   C1Dach& d = Build();
   struct N { int nr; double X, Z; int kind; };
-  const N nodes[] = {{1, -0.5, 0.49998, 4},     {2, 0.0, 0.0, 1},     {3, 2.50012, -2.5, 4},
-                     {4, 4.0, -3.99981, 4},     {11, 8.5, 0.49998, 4}, {12, 8.0, 0.0, 1},
-                     {13, 5.49988, -2.5, 4}};
+  // tan 45° = 1: the collar beam 1.5 below the ridge meets the rafters at 4 − 1.5 = 2.5
+  const N nodes[] = {{1, -0.5, 0.5, 4},   {2, 0.0, 0.0, 1},  {3, 2.5, -2.5, 4}, {4, 4.0, -4.0, 4},
+                     {11, 8.5, 0.5, 4},   {12, 8.0, 0.0, 1}, {13, 5.5, -2.5, 4}};
   for (const N& n : nodes) {
     SCOPED_TRACE(n.nr);
     ASSERT_TRUE(Knot(n.nr).use);
-    EXPECT_NEAR(Knot(n.nr).x, n.X, 1e-5);
-    EXPECT_NEAR(Knot(n.nr).z, n.Z, 1e-5);
+    EXPECT_NEAR(Knot(n.nr).x, n.X, 1e-12);
+    EXPECT_NEAR(Knot(n.nr).z, n.Z, 1e-12);
     EXPECT_EQ(Knot(n.nr).iGele, n.kind);
   }
   EXPECT_FALSE(Knot(14).use);  // component 2 ends in the ridge node
@@ -101,17 +101,17 @@ TEST_F(RoofSystemTest, SwayCollarBeamRoof)
   EXPECT_EQ(d.m_iLetzterStab2, 13);
   // completed supports of the left rafter
   ASSERT_EQ(m_input->m_Bauteile[1].Auflager.GetSize(), 4);
-  const double xs[] = {-0.5, 0.0, 2.50012, 4.0};
+  const double xs[] = {-0.5, 0.0, 2.5, 4.0};
   const int knoten[] = {1, 2, 3, 4}, stab[] = {1, 2, 3, 3}, conn[] = {0, 0, 1, 0};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(Aufl(1, i).x, xs[i], 1e-5);
-    EXPECT_NEAR(Aufl(1, i).d1, (xs[i] + 0.5) / kS45, 1e-4);
+    EXPECT_NEAR(Aufl(1, i).x, xs[i], 1e-12);
+    EXPECT_NEAR(Aufl(1, i).d1, (xs[i] + 0.5) / kS45, 1e-12);
     EXPECT_EQ(Aufl(1, i).iKnoten, knoten[i]);
     EXPECT_EQ(Aufl(1, i).i1, conn[i]);
     EXPECT_EQ(Aufl(1, i).i2, stab[i]);
   }
-  EXPECT_NEAR(Aufl(1, 3).d4, (4.0 - 2.50012) / kS45, 1e-4);
+  EXPECT_NEAR(Aufl(1, 3).d4, (4.0 - 2.5) / kS45, 1e-12);
   EXPECT_EQ(Aufl(2, 3).iKnoten, 4);
   EXPECT_EQ(Aufl(2, 3).desc, "C");
 
@@ -234,7 +234,7 @@ TEST_F(RoofSystemTest, HangerAndTie)
   EXPECT_NEAR(m_input->m_Bauteile[5].l, 1.5, 1e-12);
   EXPECT_NEAR(m_drovik->GetTL(5), std::hypot(Knot(22).x - Knot(4).x, Knot(22).z - Knot(4).z),
               1e-12);
-  EXPECT_NEAR(m_drovik->GetTL(5), 1.5, 2e-4);  // the ridge lies at 4 tan(45 * 3.1415 / 180)
+  EXPECT_NEAR(m_drovik->GetTL(5), 1.5, 1e-12);  // the ridge lies at 4 tan 45° = 4
   // tie between the foot nodes
   ASSERT_TRUE(Stab(61).use);
   EXPECT_EQ(Stab(61).ika, 2);
@@ -268,7 +268,7 @@ TEST_F(RoofSystemTest, EdgeCasesOfTheSupportLists)
     SCOPED_TRACE(off);
     CollarBeamRoof();
     const int r1 = TRELM_FindFirstChild(m_b->Syst(), "bauteil");
-    const double x1 = 2.5 / std::tan(45.0 * 3.1415 / 180.0);
+    const double x1 = 2.5;  // (4 − 1.5) / tan 45°
     m_b->Lager(r1, 3, x1 + off, 1, 0, "Z");
     Build();
     const auto& A = m_input->m_Bauteile[1].Auflager;
@@ -324,33 +324,73 @@ TEST_F(RoofSystemTest, EdgeCasesOfTheSupportLists)
 TEST_F(RoofSystemTest, TransformXOnTheBuiltRafter)
 {
   New(2);
-  const int r1 = m_b->Bauteil(1, 4.0, 4.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0, 0.5);
+  const int r1 = m_b->Bauteil(1, 4.0, 4.0 / std::sqrt(3.0), 30.0, 0.5);
   m_b->Lager(r1, 1, 0.0, 1, 1, "A");
   m_b->Lager(r1, 2, 4.0, 1, 0, "");
-  const int r2 = m_b->Bauteil(2, 4.0, 4.0 * std::tan(30.0 * 3.1415 / 180.0), 30.0, 0.5);
+  const int r2 = m_b->Bauteil(2, 4.0, 4.0 / std::sqrt(3.0), 30.0, 0.5);
   m_b->Lager(r2, 1, 0.0, 1, 1, "B");
   C1Dach& d = Build();
-  const double c = std::cos(30.0 * 3.14159 / 180.0);
-  EXPECT_NEAR(Aufl(1, 1).d1, 0.5 / c, 1e-9);
-  EXPECT_NEAR(Aufl(1, 2).d1, 4.5 / c, 1e-9);
-  EXPECT_NEAR(d.TransformX(1, 0, 2.0, 1), 2.88675, 1e-5);
-  EXPECT_NEAR(d.TransformX(1, 0, 2.88675, 2), 2.0, 1e-5);
-  EXPECT_NEAR(d.TransformX(1, 0, -2000.0, 1), 5.19615, 1e-4);
+  // cos 30° = √3/2: 2.5 / cos 30° = 5/√3 = 2.886751, 4.5 / cos 30° = 9/√3 = 5.196152
+  const double c = std::sqrt(3.0) / 2.0;
+  EXPECT_NEAR(Aufl(1, 1).d1, 0.5 / c, 1e-12);
+  EXPECT_NEAR(Aufl(1, 2).d1, 4.5 / c, 1e-12);
+  EXPECT_NEAR(d.TransformX(1, 0, 2.0, 1), 5.0 / std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(d.TransformX(1, 0, 5.0 / std::sqrt(3.0), 2), 2.0, 1e-12);
+  EXPECT_NEAR(d.TransformX(1, 0, -2000.0, 1), 9.0 / std::sqrt(3.0), 1e-12);
   EXPECT_NEAR(d.TransformX(1, 0, -2000.0, 2), 4.0, 1e-12);
-  EXPECT_NEAR(d.TransformX(1, 0, -1000.0, 2), 0.0, 1e-9);
+  EXPECT_NEAR(d.TransformX(1, 0, -1000.0, 2), 0.0, 1e-12);
+}
+
+TEST_F(RoofSystemTest, PitchesTurnIntoRadiansWithPi)
+{
+  // A rafter roof of 5 m at 30°: the ridge lies at z = −5 tan 30° = −5/√3 = −2.886751, the
+  // foot nodes and the ridge agree with the positions along the rafters (5 / cos 30° = 10/√3).
+  New(2);
+  for (int k = 1; k <= 2; ++k) {
+    const int r = m_b->Bauteil(k, 5.0, 5.0 / std::sqrt(3.0), 30.0);
+    m_b->Lager(r, 1, 0.0, 1, 1, k == 1 ? "A" : "B");
+    if (k == 1)
+      m_b->Lager(r, 2, 5.0, 0, 0, "");
+  }
+  C1Dach& d = Build();
+  EXPECT_NEAR(Knot(d.m_iFirstKnoten).x, 5.0, 1e-9);
+  EXPECT_NEAR(Knot(d.m_iFirstKnoten).z, -5.0 / std::sqrt(3.0), 1e-9);
+  EXPECT_NEAR(Stab(1).L, 10.0 / std::sqrt(3.0), 1e-9);
+  EXPECT_NEAR(Aufl(1, 1).d1, 10.0 / std::sqrt(3.0), 1e-9);
+
+  // A collar-beam roof of 4 m rafters at 45° with the collar beam 2.0 below the ridge: it meets
+  // the rafters at x = (4 − 2)/tan 45° = 2 and 8 − 2 = 6, so it is 4.0 long.
+  New(3);
+  for (int k = 1; k <= 2; ++k) {
+    const int r = m_b->Bauteil(k, 4.0, 4.0, 45.0);
+    m_b->Lager(r, 1, 0.0, 1, 1, k == 1 ? "A" : "B");
+    if (k == 1)
+      m_b->Lager(r, 2, 4.0, 0, 0, "");
+  }
+  m_b->Bauteil(3, 4.0, 2.0, 0.0);
+  Build();
+  ASSERT_TRUE(Stab(21).use);
+  EXPECT_NEAR(Knot(Stab(21).ika).x, 2.0, 1e-9);
+  EXPECT_NEAR(Knot(Stab(21).ika).z, -2.0, 1e-9);
+  EXPECT_NEAR(Knot(Stab(21).ike).x, 6.0, 1e-9);
+  EXPECT_NEAR(Stab(21).L, 4.0, 1e-9);
+  EXPECT_NEAR(m_drovik->GetTL(3), 4.0, 1e-9);
 }
 
 TEST_F(RoofSystemTest, ActionsAndTheirExport)
 {
   struct Row { double hoehe; int lknorm; int sGrp, kled, wGrp; };
-  const Row rows[] = {{1000.0, 0, 8, 4, 7}, {1000.01, 0, 9, 3, 7}, {500.0, 3, 11, 4, 9},
-                      {1500.0, 3, 12, 3, 9}};
+  // the Eurocode's own list (lknorm 3) holds snow above 1000 m at 11 and up to 1000 m at 12
+  const Row rows[] = {{1000.0, 0, 8, 4, 7}, {1000.01, 0, 9, 3, 7}, {500.0, 3, 12, 4, 9},
+                      {1500.0, 3, 11, 3, 9}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.hoehe);
     CollarBeamRoof();
     m_b->SetDouble(m_b->Last(), "schneeGelaendeH", r.hoehe);
     m_b->SetInt(m_b->Steu(), "lknorm", r.lknorm);
     m_b->SetInt(m_b->Ausg(), "protBrandschutz", 0);
+    if (r.lknorm == 0)
+      m_b->Kombinationsbeiwerte();  // the German list, "Kategorie H - Dächer" its 11th entry
     C1Dach& d = Read();
     m_input->lknorm = r.lknorm;
     bool b = false;
@@ -366,15 +406,30 @@ TEST_F(RoofSystemTest, ActionsAndTheirExport)
     EXPECT_EQ(k.GetEinwirkungPtr(9)->Art, r.wGrp);
     EXPECT_EQ(k.GetEinwirkungPtr(9)->desc, "Wind von links, Mittelzone, min cp");
     EXPECT_EQ(k.GetEinwirkungPtr(25)->desc, "Mannlast auf  Kehlbalken 1");
+    // the man loads are a roof's imposed load, category H (ψ 0, 0, 0), and never act with
+    // snow (group 1) or wind (group 2); without a list in the document the entry is added
+    // after the categories of the other actions
+    for (int a = 21; a <= 26; ++a) {
+      const int cat = k.GetEinwirkungPtr(a)->Art;
+      EXPECT_EQ(cat, r.lknorm == 0 ? 11 : 13) << a;
+      EXPECT_EQ(k.m_Beiwerte.GetName(cat), "Kategorie H - Dächer") << a;
+      for (int j = 1; j <= 3; ++j)
+        EXPECT_EQ(k.m_Beiwerte.GetPsi(cat, j), 0.0) << a;
+      EXPECT_EQ(k.GetEinwirkungPtr(a)->AltGrp, 3);
+    }
+    EXPECT_TRUE(k.IsGruppenAusschluss(1, 3));
+    EXPECT_TRUE(k.IsGruppenAusschluss(3, 2));
+    EXPECT_FALSE(k.IsGruppenAusschluss(1, 2));
     for (int a : {18, 19, 20, 27, 28}) {
       const SEinwirkung* p = k.GetEinwirkungPtr(a);
       EXPECT_TRUE(!p || !p->use) << a;
     }
+    // the mixed wind cases 29 to 36 count with their wind direction
     const int groups[] = {-1, 0, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7,
-                          7, 7, 7, 7, 7, -1, -1};
-    for (int i = 0; i < 29; ++i)
+                          7, 7, 7, 7, 7, -1, -1, 3, 3, 3, 3, 4, 4, 4, 4};
+    for (int i = 0; i < 37; ++i)
       EXPECT_EQ(d.m_EinwGruppe[i], groups[i]) << i;
-    for (int i = 29; i < 50; ++i)
+    for (int i = 37; i < 50; ++i)
       EXPECT_EQ(d.m_EinwGruppe[i], -1);
     // a second export leaves one node
     d.WriteExportEinw();

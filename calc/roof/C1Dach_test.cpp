@@ -177,26 +177,26 @@ TEST_F(C1DachTest, ComponentsPresent)
 TEST_F(C1DachTest, TransformXOnARafter)
 {
   New(2);
-  const int b1 = m_b->Bauteil(1, 4.0, 4.0 * std::tan(30.0 * 3.14159 / 180.0), 30.0, 0.5);
+  // cos 30° = √3/2 exactly: the pitch is turned into radians with π itself
+  const double c30 = std::sqrt(3.0) / 2.0;
+  const int b1 = m_b->Bauteil(1, 4.0, 4.0 / std::sqrt(3.0), 30.0, 0.5);
   m_b->Lager(b1, 1, 0.0, 1, 1, "A");
   m_b->Lager(b1, 2, 4.0, 1, 0, "B");
   C1Dach& d = Read();
   // the position along the member of support index 1 as the static system writes it
   auto& a = m_input->m_Bauteile[1].Auflager;
-  a[0].d1 = 0.5 / std::cos(30.0 * 3.14159 / 180.0);
-  const double c30 = std::cos(30.0 * 3.14159 / 180.0);
+  a[0].d1 = 0.5 / c30;
   struct Row { int k, b; double x; int c; double expect; };
   const Row rows[] = {{1, 0, 2.0, 1, 2.5 / c30},
-                      {1, 0, 2.88675, 2, 2.88675 * c30 - 0.5},
-                      {1, 0, -2000.0, 1, 4.5 / std::cos(30.0 * 3.141592654 / 180.0)},
+                      {1, 0, 2.5 / c30, 2, 2.0},
+                      {1, 0, -2000.0, 1, 4.5 / c30},
                       {1, 0, -2000.0, 2, 4.0},
                       {1, -1, -1000.0, 2, 0.0},
                       {3, 0, 1.7, 1, 1.7}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.x);
-    EXPECT_NEAR(d.TransformX(r.k, r.b, r.x, r.c), r.expect, 1e-9);
+    EXPECT_NEAR(d.TransformX(r.k, r.b, r.x, r.c), r.expect, 1e-12);
   }
-  EXPECT_NEAR(2.88675 * c30 - 0.5, 2.0, 1e-5);
   EXPECT_EQ(Thrown([&] { d.TransformX(8, 0, 1.0, 1); }),
             "C1Dach::TransformX; Parameter iBauteil ungültig");
   EXPECT_EQ(Thrown([&] { d.TransformX(0, 0, 1.0, 1); }),

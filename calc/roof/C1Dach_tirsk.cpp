@@ -393,7 +393,6 @@ void C1Dach::CalcTirskPositions()
   if (create)
     create();
 
-  const double pi = 3.14;
   for (int i = 0; i < m_Eipu.GetSize(); ++i) {
     EipuDef& e = m_Eipu[i];
     const int iArt = e.iArt;
@@ -420,7 +419,7 @@ void C1Dach::CalcTirskPositions()
         const EipuLagerDef& l = m_EipuLager[j];
         if (l.iKnot != e.iKnot)
           continue;
-        const double alpha = Bauteil(e.iKnot < 10 ? 1 : 2).alpha * pi / 180.0;
+        const double alpha = Bauteil(e.iKnot < 10 ? 1 : 2).alpha * M_PI / 180.0;
         const double ca = std::cos(alpha), sa = std::sin(alpha);
         const double paare[2][2] = {{l.dVertA, l.dHoriA}, {l.dVertB, l.dHoriB}};
         const int nPaare = in.m_Texte.windRandNicht ? 1 : 2;

@@ -398,8 +398,8 @@ TEST_F(RoofCouplingTest, DetailSupports)
 // The extra wind entries of a foot point from its reaction pair, filled as the uplift
 // section fills it: dead reaction +10 kN → 0.9·10 = 9; the smallest middle-zone wind reaction
 // −12 → ·1.5 = −18; U = max(0, 18 − 9) = 9, stored as vertical a = −9 (the edge zone lifts
-// nothing: pair b 0). With α = 30° and π taken as 3.14 (sin = 0.499770, cos = 0.866158):
-//   N = cos α·Ah − sin α·Av = 0.499770·9 = 4.49793, Q = −cos α·Av − sin α·Ah = 7.79542.
+// nothing: pair b 0). With α = 30° (sin = 1/2, cos = √3/2):
+//   N = cos α·Ah − sin α·Av = 9/2 = 4.5, Q = −cos α·Av − sin α·Ah = 9·√3/2 = 7.794229.
 // The second entry (pair b) only without "windRandNicht".
 TEST_F(RoofCouplingTest, ExtraWindEntriesFromTheUpliftPairs)
 {
@@ -423,8 +423,8 @@ TEST_F(RoofCouplingTest, ExtraWindEntriesFromTheUpliftPairs)
     EXPECT_EQ(TRELM_GetInt(foot, "Anzahl"), n + (randNicht ? 1 : 2));
     const int a = Lasten(foot, n);
     ASSERT_GT(a, 0);
-    EXPECT_NEAR(TRELM_GetDouble(a, "N"), 4.49793, 1e-5);
-    EXPECT_NEAR(TRELM_GetDouble(a, "Q"), 7.79542, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(a, "N"), 4.5, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(a, "Q"), 9.0 * std::sqrt(3.0) / 2.0, 1e-9);
     EXPECT_EQ(TRELM_GetDouble(a, "M"), 0.0);
     EXPECT_EQ(TRELM_GetDouble(a, "Nk"), 0.0);
     EXPECT_EQ(TRELM_GetDouble(a, "Av"), -9.0);

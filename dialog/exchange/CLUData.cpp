@@ -1,38 +1,50 @@
 #include "CLUData.h"
 
+#include "CBaseData.h"
+
 #include <trelm.h>
 
 CLUData::CLUData() = default;
 
-CLUData::~CLUData()
+CLUData::~CLUData() = default;
+
+void CLUData::Reset()
 {
-  if (m_hCopy)
-    TRELM_CloseDoc(m_hCopy);
+  m_arrLU.RemoveAll();
+  m_pOwner = nullptr;
 }
 
 void CLUData::Read(int hInput)
 {
   if (!hInput)
     return;
-  if (m_hCopy)
-    TRELM_CloseDoc(m_hCopy);
-  m_hCopy = 0;
-  m_nCount = 0;
-  int e = TRELM_FindFirstChild(hInput, "lastUebernahme");
-  if (!e)
+  m_arrLU.RemoveAll();
+  const int list = TRELM_FindFirstChild(hInput, "lastUebernahme");
+  if (!list)
     return;
-  m_hCopy = TRELM_CreateDoc("lastUebernahme");
-  TRELM_CloneElementTree(e, TRELM_GetRootElement(m_hCopy));
-  for (int c = TRELM_FindFirstChild(e, "lu"); c; c = TRELM_FindNextChild(c, "lu"))
-    ++m_nCount;
+  int hLast = 0;
+  for (bool bFirst = true;; bFirst = false) {
+    CLUDataObj obj;
+    obj.m_hLastLu = hLast;
+    if (!obj.Read(list, bFirst))
+      break;
+    hLast = obj.m_hLastLu;
+    m_arrLU.Add(obj);
+  }
 }
 
 void CLUData::Write(int hInput)
 {
-  // An empty list writes nothing, so an element already in the document stays.
-  if (!hInput || !m_hCopy || m_nCount == 0)
+  if (!hInput)
     return;
+  // A list emptied since the document was read takes its element with it; otherwise the
+  // removed take-overs would come back at the next reading.
   TRELM_DeleteAllElements(hInput, "lastUebernahme");
-  int e = TRELM_AddChildElement(hInput, "lastUebernahme");
-  TRELM_CloneElementTree(TRELM_GetRootElement(m_hCopy), e);
+  if (m_arrLU.IsEmpty())
+    return;
+  const int list = TRELM_AddChildElement(hInput, "lastUebernahme");
+  for (int i = 0; i < m_arrLU.GetSize(); ++i)
+    m_arrLU[i].Write(list);
+  if (m_pOwner)
+    m_pOwner->m_LKData.Write(hInput);
 }

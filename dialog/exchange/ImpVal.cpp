@@ -1,5 +1,7 @@
 #include "ImpVal.h"
 
+#include "module_kinds.h"
+
 #include <afxcoll.h>
 
 #include <sarnik.h>
@@ -49,7 +51,8 @@ int ImpVal::Refresh()
     parts.Add(rest.Left(at));
   parts.Add(rest);
   CString file = parts[0] + ".vkx";
-  int doc = TRELM_OpenDoc(file);
+  // a source outside the project folder is not opened
+  int doc = IsPlainPositionName(parts[0]) ? TRELM_OpenDoc(file) : 0;
   if (!doc) {
     message.Format(Tr("Datei '%s' nicht gefunden (alter Wert %s=%.2lf %s)."), (LPCTSTR)file, (LPCTSTR)varName, value,
                    (LPCTSTR)unit);

@@ -20,7 +20,10 @@
 
 class CFingerPrint;
 class CPlauCtrlV2;
+class CPlavox2D;
+class CPlavox3D;
 class CRichEditCtrl;
+class CSketchOptions;
 class CWnd;
 
 // The four results of a calculation step.
@@ -149,6 +152,15 @@ public:
   void StoreInputFingerprint();
   void StoreOutputFingerprint();
   void BuildResultDocument();
+
+  // ---- Sketch context menus: the entries asked for by the bits of nEntries (SketchMenuEntry),
+  // checked as the options record's switches; nothing without a control. The 3D menu starts with
+  // the two perspective entries; the result-document menu adds one entry per bit of nGraphics
+  // (commands 1030 to 1048).
+  static void AddSketchMenu2D(CPlavox2D* pControl, CSketchOptions* pOptions, unsigned nEntries);
+  static void AddSketchMenu3D(CPlavox3D* pControl, CSketchOptions* pOptions, unsigned nEntries);
+  static void AddGraphicsToDocMenu(CPlavox2D* pControl, CSketchOptions* pOptions, unsigned nEntries,
+                                   unsigned nGraphics);
 
   // ---- Status texts in a 2D graphics control (none until the graphics controls exist)
   void ShowCalculatingText(CWnd* pControl) { (void)pControl; }

@@ -266,12 +266,13 @@ void CBaseData::BuildResultDocument()
   if (GetRegSettings().GetIntValue("", "bPelagon", 0) && m_strProgName != "Lodra") {
     if (m_PelagonData.isEmpty || m_PelagonData.m_Pages.GetCount() != 1)
       return;
-    int r = CalculateDocument(m_PelagonData.m_Pages, 0xFF0D07, &m_PelagonData, -1);
+    // The formula colour RGB(7,13,255); the printout is opened with 1 and numbered from the
+    // editor's first page.
+    int r = CalculateDocument(m_PelagonData.m_Pages, 0xFF0D07, &m_PelagonData);
     int files = TRELM_FindFirstChild(root, "rtfFiles");
     if (!files)
       files = TRELM_AddChildElement(root, "rtfFiles");
-    if (static_cast<unsigned>(r) <= 9 &&
-        ExportDocumentRtf(temp, r, m_PelagonData.m_nCurrentPage, 0, m_PelagonData.m_Pages))
+    if (r == 1 && ExportDocumentRtf(temp, 1, m_PelagonData.iPage, nullptr, m_PelagonData.m_Pages))
       TRELM_StoreFileInAttr(files, "vardef", temp, 1);
     else
       TRELM_DeleteAttr(files, "vardef");

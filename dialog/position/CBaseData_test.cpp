@@ -410,7 +410,7 @@ TEST(CBaseDataDocument, EveryFrameworkPartRoundTrips)
   EXPECT_EQ(text, "");
   ASSERT_EQ(b.m_VarDef.GetEntryCount(), 1);
   ASSERT_EQ(b.m_PelagonData.m_Pages.GetCount(), 1);
-  EXPECT_STREQ(b.m_PelagonData.m_Pages.GetBuffer(0), "{\\rtf1 Vortext}");
+  EXPECT_STREQ(b.m_PelagonData.m_Pages.GetAt(0), "{\\rtf1 Vortext}");
   EXPECT_EQ(b.m_PelagonData.isEmpty, 0);
   EXPECT_EQ(b.m_LKData.m_nLKNorm, 4);
   ASSERT_EQ(b.m_LKData.m_arrLastfaelle.GetSize(), 1);

@@ -114,6 +114,51 @@ CLKData::~CLKData()
   DORSEL_CloseSession(m_hSession);
 }
 
+void CLKData::CopyFrom(const CLKData& other)
+{
+  if (this == &other)
+    return;
+  m_arrVarNames.Copy(other.m_arrVarNames);
+  m_arrVarValues.Copy(other.m_arrVarValues);
+  m_nLKNorm = other.m_nLKNorm;
+  m_nModus = other.m_nModus;
+  m_nVersion = other.m_nVersion;
+  m_bModified = other.m_bModified;
+  m_bDeleteActionsWithoutLoadCases = other.m_bDeleteActionsWithoutLoadCases;
+  m_bSpare1 = other.m_bSpare1;
+  m_bSpare2 = other.m_bSpare2;
+  m_bSpare3 = other.m_bSpare3;
+  m_bMitAlternativLasten = other.m_bMitAlternativLasten;
+  m_bMitAlternativGruppen = other.m_bMitAlternativGruppen;
+  m_nSpare = other.m_nSpare;
+  m_bListGroupType5 = other.m_bListGroupType5;
+  m_bListGroupType6 = other.m_bListGroupType6;
+  m_bGenerationOff = other.m_bGenerationOff;
+  m_bSpare4 = other.m_bSpare4;
+  m_bResultsToProtocol = other.m_bResultsToProtocol;
+  m_bFactorProtocol = other.m_bFactorProtocol;
+  m_bRulesProtocol = other.m_bRulesProtocol;
+  m_bSpare5 = other.m_bSpare5;
+  m_bNachweisMitGammaInf = other.m_bNachweisMitGammaInf;
+  for (int i = 0; i < 16; ++i)
+    m_bNachweis[i] = other.m_bNachweis[i];
+  m_bNoGammaPsi = other.m_bNoGammaPsi;
+  m_bFactorsPerCombination = other.m_bFactorsPerCombination;
+  m_strFactorProtocolFile = other.m_strFactorProtocolFile;
+  m_strRulesProtocolFile = other.m_strRulesProtocolFile;
+  m_dSchneeHoehe = other.m_dSchneeHoehe;
+  m_dPsi2Kran = other.m_dPsi2Kran;
+  m_dGInfFactor = other.m_dGInfFactor;
+  m_arrLoadCaseTexts.Copy(other.m_arrLoadCaseTexts);
+  m_arrGroupMap.Copy(other.m_arrGroupMap);
+  m_arrLastfaelle.Copy(other.m_arrLastfaelle);
+  m_arrEinw.Copy(other.m_arrEinw);
+  m_arrResults.Copy(other.m_arrResults);
+  m_Factors = other.m_Factors;
+  if (const char* name = NormName(m_nLKNorm))
+    DORSEL_SetNorm(m_hSession, name);
+}
+
 // ---- Document form
 
 void CLKData::Read(int hParent)

@@ -73,6 +73,9 @@ public:
   virtual ~CLKData();
   CLKData(const CLKData&) = delete;
   CLKData& operator=(const CLKData&) = delete;
+  // Copies settings, factors, load cases, actions, results and the group map; the generator
+  // session and the owner stay this object's own (the session takes the copied standard).
+  void CopyFrom(const CLKData& other);
 
   void Read(int hParent);
   void ReadFactors(int hParent);

@@ -340,3 +340,42 @@ TEST_F(CLKDataTest, ProtocolsGoIntoTheDocumentAndTheFilesAway)
 }
 
 }  // namespace
+
+TEST(CLKDataCopy, CopiesTheDataButNotTheSession)
+{
+  CLKData source;
+  source.SetNorm(4);
+  source.m_nModus = 2;
+  source.m_bMitAlternativLasten = true;
+  source.m_dPsi2Kran = 0.5;
+  source.m_Factors.gamma_g_sup = 1.35;
+  source.m_arrEinw.Add(Action(3, 1, 6, "2 "));
+  source.m_arrLastfaelle.Add({2, 3, 0});
+  CLKData::LK_ResultType r;
+  r.regel = "1.35*(1)";
+  source.m_arrResults.Add(r);
+  CStringArray groups;
+  source.GetLoadGroupNames(groups);
+
+  CLKData copy;
+  copy.CopyFrom(source);
+  EXPECT_EQ(copy.m_nLKNorm, 4);
+  EXPECT_EQ(copy.m_nModus, 2);
+  EXPECT_TRUE(copy.m_bMitAlternativLasten);
+  EXPECT_EQ(copy.m_dPsi2Kran, 0.5);
+  EXPECT_EQ(copy.m_Factors.gamma_g_sup, 1.35);
+  ASSERT_EQ(copy.m_arrEinw.GetSize(), 1);
+  EXPECT_EQ(copy.m_arrEinw[0].indexKategorie, 6);
+  EXPECT_EQ(copy.m_arrLastfaelle[0].einw, 3);
+  EXPECT_EQ(copy.m_arrResults[0].regel, "1.35*(1)");
+  EXPECT_EQ(copy.m_arrGroupMap.GetSize(), source.m_arrGroupMap.GetSize());
+  EXPECT_NE(copy.GetSession(), source.GetSession());
+  // the own session took the copied standard
+  CStringArray copied;
+  copy.GetLoadGroupNames(copied);
+  ASSERT_EQ(copied.GetSize(), groups.GetSize());
+  CStringArray categories;
+  copy.GetLoadCategoryNames(copied[1], categories);
+  ASSERT_GT(categories.GetSize(), 6);
+  EXPECT_EQ(categories[6], "Windlasten");
+}

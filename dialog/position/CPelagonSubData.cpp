@@ -1,22 +1,39 @@
 #include "CPelagonSubData.h"
 
-#include <trelm.h>
+#include "CBaseData.h"
+#include "CRegSettings.h"
+#include "toolbox_folders.h"
 
+#include <file_save.h>
+#include <trelm.h>
+#include <vospa.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 // ---- RtfBufferList
 
-char* RtfBufferList::GetBuffer(int i)
+char* RtfBufferList::GetAt(int i)
 {
-  if (i < 0 || i >= GetCount())
+  if (i < 0 || i >= GetSize())
     AfxThrowInvalidArgException();
   return m_buffers[i].data();
 }
 
-int RtfBufferList::GetBufferSize(int i) const
+const char* RtfBufferList::GetAt(int i) const
 {
-  if (i < 0 || i >= GetCount())
+  if (i < 0 || i >= GetSize())
+    AfxThrowInvalidArgException();
+  return m_buffers[i].data();
+}
+
+int RtfBufferList::GetSizeAt(int i) const
+{
+  if (i < 0 || i >= GetSize())
     AfxThrowInvalidArgException();
   return static_cast<int>(m_buffers[i].size());
 }
@@ -35,12 +52,54 @@ char* RtfBufferList::AddCopy(const void* pBytes, int nSize)
   return p;
 }
 
+void RtfBufferList::SetAt(int i, const void* pBytes, int nSize)
+{
+  if (i < 0)
+    AfxThrowInvalidArgException();
+  if (i >= GetSize())
+    m_buffers.resize(i + 1);
+  const char* p = static_cast<const char*>(pBytes);
+  m_buffers[i].assign(p, p + (p && nSize > 0 ? nSize : 0));
+}
+
 void RtfBufferList::RemoveAll() { m_buffers.clear(); }
 
 void RtfBufferList::Assign(const RtfBufferList& other)
 {
   if (this != &other)
     m_buffers = other.m_buffers;
+}
+
+void RtfBufferList::Join()
+{
+  std::vector<char> all;
+  for (const auto& b : m_buffers)
+    all.insert(all.end(), b.begin(), b.end());
+  m_buffers.clear();
+  m_buffers.push_back(std::move(all));
+}
+
+void RtfBufferList::ResetReadPosition(int i)
+{
+  if (i < 0)
+    AfxThrowInvalidArgException();
+  if (i >= static_cast<int>(m_readPositions.size()))
+    m_readPositions.resize(i + 1, 0);
+  m_readPositions[i] = 0;
+}
+
+int RtfBufferList::GetReadPosition(int i) const
+{
+  if (i < 0 || i >= static_cast<int>(m_readPositions.size()))
+    AfxThrowInvalidArgException();
+  return m_readPositions[i];
+}
+
+void RtfBufferList::SetReadPosition(int i, int nPosition)
+{
+  if (i < 0 || i >= static_cast<int>(m_readPositions.size()))
+    AfxThrowInvalidArgException();
+  m_readPositions[i] = nPosition;
 }
 
 // ---- CVariableDef, CTableProp
@@ -116,8 +175,12 @@ void CTableProp::Write(int e) const
 
 // ---- CPelagonSubData
 
-CPelagonSubData::CPelagonSubData() = default;
-CPelagonSubData::~CPelagonSubData() = default;
+CPelagonSubData::CPelagonSubData() : m_hScriptSession(VOSPA_StartSession()) {}
+
+CPelagonSubData::~CPelagonSubData()
+{
+  VOSPA_EndSession(m_hScriptSession);
+}
 
 void CPelagonSubData::Clear()
 {
@@ -134,11 +197,15 @@ void CPelagonSubData::Read(int e)
   if (!e)
     return;
   iPage = TRELM_GetIntWithDefault(e, "iPage", 1, 0);
+  // A second read replaces the page: the editor works with exactly one.
+  m_Pages.RemoveAll();
   int n = TRELM_GetBinDataLength(e, "rtfData");
   if (n > 0) {
-    char* p = m_Pages.Add(n + 1);
-    TRELM_GetBinDataEx(e, "rtfData", p, n);
-    p[n] = '\0';  // a page always ends with its zero, even from a damaged document
+    std::vector<char> bytes(n);
+    TRELM_GetBinDataEx(e, "rtfData", bytes.data(), n);
+    if (bytes.back() != '\0')
+      bytes.push_back('\0');  // a page always ends with its zero, even from a damaged document
+    m_Pages.AddCopy(bytes.data(), static_cast<int>(bytes.size()));
   } else {
     m_Pages.AddCopy("", 1);
   }
@@ -170,11 +237,33 @@ void CPelagonSubData::Read(int e)
     v.Read(c);
     m_arrExportValues.Add(v);
   }
+  if (m_pOwner)
+    ReadImportedValues(TRELM_FindFirstChild(e, "importValues"));
   int iv = TRELM_FindFirstChild(e, "inputValues");
   for (int c = TRELM_FindFirstChild(iv, "inputValue"); c; c = TRELM_FindNextChild(c, "inputValue")) {
     CVariableDef v;
     v.Read(c);
     m_arrInputValues.Add(v);
+  }
+  LoadMacroFiles(1);
+  RunDocumentMacro(1);
+}
+
+// Older documents kept their imported values here; they move into the owner's variable
+// definitions, each source path once.
+void CPelagonSubData::ReadImportedValues(int hImportValues)
+{
+  CVarDef& defs = m_pOwner->m_VarDef;
+  for (int c = TRELM_FindFirstChild(hImportValues, "importValue"); c; c = TRELM_FindNextChild(c, "importValue")) {
+    auto entry = std::make_unique<CVarDef::CVarDefImpVal>();
+    entry->impVal.Read(c);
+    bool present = false;
+    for (int i = 0; i < defs.GetEntryCount() && !present; ++i) {
+      const auto* old = dynamic_cast<const CVarDef::CVarDefImpVal*>(defs.GetEntry(i));
+      present = old && old->impVal.varPath.CompareNoCase(entry->impVal.varPath) == 0;
+    }
+    if (!present)
+      defs.SetEntry(defs.GetEntryCount(), std::move(entry));
   }
 }
 
@@ -183,9 +272,9 @@ void CPelagonSubData::Write(int e, int hExports)
   if (!e)
     return;
   TRELM_SetInt(e, "iPage", iPage);
-  if (m_Pages.GetCount() > 0) {
+  if (m_Pages.GetSize() > 0) {
     // The stored page excludes nothing: its bytes with the terminating zero.
-    TRELM_SetBinData(e, "rtfData", m_Pages.GetBufferSize(0), m_Pages.GetBuffer(0), 1);
+    TRELM_SetBinData(e, "rtfData", m_Pages.GetSizeAt(0), m_Pages.GetAt(0), 1);
   }
   TRELM_SetBinData(e, "VBScript", m_strScript.GetLength(), (LPCTSTR)m_strScript, 1);
   TRELM_SetInt(e, "isEmpty", isEmpty);
@@ -215,11 +304,97 @@ void CPelagonSubData::Write(int e, int hExports)
   t = TRELM_AddChildElement(e, "inputValues");
   for (int i = 0; i < m_arrInputValues.GetSize(); ++i)
     m_arrInputValues[i].Write(TRELM_AddChildElement(t, "inputValue"));
+  // The imported values of older documents were moved into the variable definitions by Read.
+  TRELM_DeleteAllElements(e, "importValues");
   for (int i = 0; i < m_arrExportValues.GetSize(); ++i) {
     const CVariableDef& v = m_arrExportValues[i];
     ExportValueToTree(hExports, TRELM_MakeValidElementName(v.desc), v.desc.IsEmpty() ? v.varName : v.desc, v.varName,
                       v.val, v.unit);
   }
+  RunDocumentMacro(2);
+}
+
+// ---- Macros
+
+void GetMacroFilePaths(CString& strMakerFile, CString& strUserFile)
+{
+  CString root = GetInstallRootDir();
+  if (root.IsEmpty() || root.Right(1) != "/")
+    root += "/";
+  GetRegSettings().GetStringValue("Pelagon", "ostrelMacroFile", strMakerFile, root + "VBScriptOstrel.bas");
+  GetRegSettings().GetStringValue("Pelagon", "userMacroFile", strUserFile, root + "VBScriptUSER.bas");
+}
+
+namespace {
+
+// The session's last error: its text (empty for none) and place.
+CString LastScriptError(int hSession, int& nLine, int& nColumn)
+{
+  const char* text = VOSPA_GetLastError(hSession, &nLine, &nColumn);
+  return text ? text : "";
+}
+
+}  // namespace
+
+int CPelagonSubData::LoadMacroFiles(int bQuiet)
+{
+  VOSPA_ClearSession(m_hScriptSession);
+  CString files[2];
+  GetMacroFilePaths(files[0], files[1]);
+  int line = 0, column = 0;
+  for (const CString& file : files) {
+    VOSPA_LoadMacroFile(m_hScriptSession, file);
+    const CString error = LastScriptError(m_hScriptSession, line, column);
+    if (!bQuiet && !error.IsEmpty()) {
+      EditMacroFile(m_hScriptSession, file, error, line, column);
+      return 0;
+    }
+  }
+  VOSPA_AddMacro(m_hScriptSession, m_strScript);
+  const CString error = LastScriptError(m_hScriptSession, line, column);
+  if (!bQuiet && !error.IsEmpty()) {
+    if (const char* corrected = VOSPA_EditMacro(m_hScriptSession, m_strScript, error, line, column))
+      m_strScript = corrected;
+    return 0;
+  }
+  return 1;
+}
+
+void CPelagonSubData::RunDocumentMacro(int nEvent)
+{
+  static const char* const kEvents[] = {"OnInitDocument", "OnExitDocument", "OnStartCalculation",
+                                        "OnEndCalculation"};
+  if (!m_pOwner || nEvent < 1 || nEvent > 4)
+    return;
+  const CString name = TRELM_GetCompleteFileName(m_pOwner->m_hDoc);
+  const int cut = std::max(name.ReverseFind('/'), name.ReverseFind('\\'));
+  CString title = name.Mid(cut + 1);
+  title = title.Left(std::max(0, title.GetLength() - 4));
+  CString folder = cut >= 0 ? name.Left(cut) : CString();
+  // The names become string literals of the call: a quote in them is written doubled.
+  title.Replace("\"", "\"\"");
+  folder.Replace("\"", "\"\"");
+  CString call;
+  call.Format("%s( \"%s\", \"%s\")", kEvents[nEvent - 1], (LPCTSTR)title, (LPCTSTR)folder);
+  VOSPA_Execute(m_hScriptSession, call);
+}
+
+int EditMacroFile(int hSession, LPCTSTR pszPath, LPCTSTR pszTitle, int nLine, int nColumn)
+{
+  if (!pszPath || !*pszPath)
+    return 0;
+  std::string text;
+  if (FILE* f = std::fopen(pszPath, "rb")) {
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+      text.append(buf, n);
+    std::fclose(f);
+  }
+  const char* corrected = VOSPA_EditMacro(hSession, text.c_str(), pszTitle ? pszTitle : "", nLine, nColumn);
+  if (!corrected)
+    return 0;
+  // Written beside the file and renamed over it: a failed write keeps the user's macros.
+  return OstrelSaveFile(pszPath, corrected, "Pelagon") ? 1 : 0;
 }
 
 void ExportValueToTree(int hParent, LPCTSTR pszPath, LPCTSTR pszDesc, LPCTSTR pszVarName, double dVal, LPCTSTR pszUnit)
@@ -246,20 +421,3 @@ void ExportValueToTree(int hParent, LPCTSTR pszPath, LPCTSTR pszDesc, LPCTSTR ps
   ExportValueToTree(c, path.Mid(at + 1), pszDesc, pszVarName, dVal, pszUnit);
 }
 
-int CalculateDocument(RtfBufferList& pages, unsigned long, CPelagonSubData*, int)
-{
-  // The editor's formulas are evaluated by its own calculation; a page without them is final.
-  return pages.GetCount() == 1 ? 0 : 10;
-}
-
-BOOL ExportDocumentRtf(LPCTSTR pszPath, int, int, int, RtfBufferList& pages)
-{
-  if (pages.GetCount() != 1 || !pszPath)
-    return FALSE;
-  FILE* f = std::fopen(pszPath, "wb");
-  if (!f)
-    return FALSE;
-  const char* text = pages.GetBuffer(0);
-  std::fwrite(text, 1, std::strlen(text), f);
-  return std::fclose(f) == 0;
-}

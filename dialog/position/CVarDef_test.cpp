@@ -277,7 +277,7 @@ TEST_F(CVarDefTest, ConvertToDocumentEditorFillsTheEditorPage)
   CPelagonSubData editor;
   vd.ConvertToDocumentEditor(editor, doc);
   ASSERT_EQ(editor.m_Pages.GetCount(), 1);
-  EXPECT_NE(std::string(editor.m_Pages.GetBuffer(0)).find("a = 3.00"), std::string::npos);
+  EXPECT_NE(std::string(editor.m_Pages.GetAt(0)).find("a = 3.00"), std::string::npos);
   EXPECT_EQ(editor.isEmpty, 0);
   EXPECT_EQ(editor.m_bChanged, 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "pos.tmp.rtf"));
@@ -285,9 +285,12 @@ TEST_F(CVarDefTest, ConvertToDocumentEditorFillsTheEditorPage)
 
 TEST_F(CVarDefTest, TakenOverValuesRefreshFromTheSourceAndWarnOnce)
 {
+  // source positions are files of the project folder, the current folder
   TempFolder dir;
-  std::string source = dir / "Quelle";
-  int src = TRELM_CreateDoc((source + ".vkx").c_str());
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  std::string source = "Quelle";
+  int src = TRELM_CreateDoc((dir / "Quelle.vkx").c_str());
   int exports = TRELM_AddChildElement(TRELM_GetRootElement(src), "exports");
   int group = TRELM_AddChildElement(exports, "folder");
   TRELM_SetString(group, "desc", "Lager");
@@ -304,7 +307,7 @@ TEST_F(CVarDefTest, TakenOverValuesRefreshFromTheSourceAndWarnOnce)
   ok->impVal.varName = "A";
   vd.SetEntry(0, std::move(ok));
   auto gone = std::make_unique<V::CVarDefImpVal>();
-  gone->impVal.varPath = (dir / "Fehlt\\B").c_str();
+  gone->impVal.varPath = "Fehlt\\B";
   gone->impVal.varName = "B";
   gone->impVal.value = 3.0;
   vd.SetEntry(1, std::move(gone));
@@ -323,6 +326,7 @@ TEST_F(CVarDefTest, TakenOverValuesRefreshFromTheSourceAndWarnOnce)
   EXPECT_DOUBLE_EQ(b->impVal.value, 3.0);
   EXPECT_NE(b->impVal.message.Find("nicht gefunden"), -1);
   EXPECT_DOUBLE_EQ(user->val.GetValue(), 34.5);
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ public:
                        double dLimit, LPCTSTR pszUnit);
   void FormatValueCell(double dValue, double dLimit);
   void WriteEmptyParagraphs(int n);
+  // One paragraph of a style (-2 a chapter heading, 0 body text) with its text.
+  void WriteParagraph(int nStyle, LPCTSTR pszText);
   void WriteEmptyLines(int n);
   void WriteLoadClassLine(int nClass);
   void WriteSteelPropertyBlock(LPCTSTR pszSteel);

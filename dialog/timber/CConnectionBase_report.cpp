@@ -233,6 +233,11 @@ void CConnectionBase::FormatValueCell(double dValue, double dLimit)
   Cell(s);
 }
 
+void CConnectionBase::WriteParagraph(int nStyle, LPCTSTR pszText)
+{
+  Paragraph(nStyle, pszText ? pszText : "");
+}
+
 void CConnectionBase::WriteEmptyParagraphs(int n)
 {
   for (int i = 0; i < n; ++i)

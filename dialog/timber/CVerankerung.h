@@ -30,6 +30,9 @@ public:
   // document form: the selection element pszName below the parent
   void ReadFromDocument(TRELM_HANDLE hParent, LPCTSTR pszName);   // an absent element changes nothing
   void WriteToDocument(TRELM_HANDLE hParent, LPCTSTR pszName) const;
+  // The results of a completed formed-part selection as the element pszName below the parent
+  // (found or added), the block the report and drawing readers take back.
+  void WriteResultBlock(TRELM_HANDLE hParent, LPCTSTR pszName) const;
 
   CString Art;                 // anchor sort; "Schrauben" means screws
   CString Herst;               // producer

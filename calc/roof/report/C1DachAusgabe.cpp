@@ -5,6 +5,8 @@
 #include "C1Dach.h"
 #include "C1DachInput.h"
 
+#include <cmath>
+
 C1DachAusgabe::C1DachAusgabe(int iArt, C1Ostrel& ostrel, C1RTFX& rtf, C1Dach& dach,
                              C1DachInput& input)
   : m_iArt(iArt), m_Ostrel(ostrel), m_Rtf(rtf), m_Dach(dach), m_Input(input)
@@ -23,6 +25,13 @@ bool C1DachAusgabe::Zeile(int k, const std::vector<C1RTFX::SWert>& values, int c
 {
   m_Rtf.FormatZeile(k, values, cut);
   return m_Rtf.WriteZeile(1);
+}
+
+double C1DachAusgabe::Aufgerundet(double u, int nStellen)
+{
+  const double f = std::pow(10.0, nStellen);
+  const double r = std::ceil(u * f - 1e-6) / f;
+  return r == 0.0 ? 0.0 : r;  // no "-0.000"
 }
 
 CString C1DachAusgabe::Tr(const char* text) const

@@ -54,9 +54,11 @@ public:
   static int BauteilVonQuer(int s);
 
   // The plain-text summary of the result, stored as "message" of the document's "result"
-  // (added when missing); 1
+  // (added when missing), and its verdict lines, when a check fails, as "nicht_erfuellt"; 1
   int WriteSummary();
-  CString SummaryText();
+  // the summary; its closing lines "Nachweis nicht erfüllt: <member> <value>" also into
+  // *pNichtErfuellt (empty when every check passes)
+  CString SummaryText(CString* pNichtErfuellt = nullptr);
 
   // The buckling length (m) of component k at chain position x about axis 1 (y) or 2 (z) for
   // the slenderness table; the calculation sets the roof model's. Without one the lengths the
@@ -83,7 +85,7 @@ public:
     double GAh = 0.0, GAv = 0.0;
     SSogZone zone[2];
   };
-  // smallest Ah and Av of one wind action (odd 7 to 17 middle zone, even 6 to 16 edge zone)
+  // smallest Ah and Av of one wind action
   struct SSogWind
   {
     int iEinw = 0;
@@ -106,6 +108,13 @@ public:
   static CString KurzName(const CString& desc);
   // The direction text of a load code (translated by the caller); other codes as they are.
   static CString RichtungsText(const CString& code, bool bEinzellast);
+
+  // A utilisation as printed with n decimals: rounded up (a float's last bits aside), so that a
+  // value above 1 never reads as 1.00.
+  static double Aufgerundet(double u, int nStellen);
+  // whether a utilisation fails its check: above 1 as the design table prints it (three
+  // decimals)
+  static bool IsNichtErfuellt(double u) { return Aufgerundet(u, 3) > 1.0; }
 
 private:
   // Slot k of the loaded block, cut to `cut` characters, formatted with the values and written.

@@ -27,9 +27,13 @@ protected:
   // A horizontal single rafter, supports "A" (held both ways) at 0 and "B" at 4.0 m, 8/20 C24,
   // rafter spacing 1.0 m, dead load 1.0 kN/m², check mode, EN 1995-1-1 with the German annex;
   // the given situations switched on with span divisors n (l / n), cantilever l / 150.
-  void DesignRafter(const std::vector<std::pair<int, double>>& situations)
+  void DesignRafter(const std::vector<std::pair<int, double>>& situations, bool bMannlast = false)
   {
     New(0);
+    if (bMannlast) {
+      m_b->SetInt(m_b->Norm(), "MannlastFeld", 1);
+      m_b->Kombinationsbeiwerte();
+    }
     const int r = m_b->Bauteil(1, 4.0, 0.0, 0.0, 0.0, 0.0, "Sparren");
     m_b->Lager(r, 1, 0.0, 1, 1, "A");
     m_b->Lager(r, 3, 4.0, 1, 0, "B");
@@ -87,18 +91,31 @@ protected:
 //   l / 200 = 20.0 mm, utilisation 0.4545.
 // Situation 1 is off, so situation 2 is the second record: its limit must not be taken from
 // the slot of situation 1 or 2 by number.
+// With a man load of 1.0 kN at mid-span, the roof's imposed load (category H,
+// ψ0 = ψ1 = ψ2 = 0): it acts in the characteristic combination, w = P l³ / (48 EI)
+// = 64 / (48 · 586.67) = 2.27 mm on top of the 5.68 mm, 7.95 mm against 13.333 mm, but not in
+// the quasi-permanent one, whose final deflection stays 9.09 mm (with the ψ2 = 0.6 of a sales
+// area it would be 1.6 · (5.68 + 0.6 · 2.27) = 11.27 mm).
 TEST_F(RoofDeflectionTableTest, DesignedDeflectionsReachTheTable)
 {
-  DesignRafter({{0, 200.0}, {2, 300.0}});
-  ASSERT_EQ(m_aus->WriteVerformungen(), 1);
-  const auto [wFin, aFin] = Situation("quasi-ständig (Endverformung)");
-  const auto [wInst, aInst] = Situation("char. (Anfangsverformung)");
-  EXPECT_NEAR(wInst, 5.68, 0.03);
-  EXPECT_NEAR(aInst, 5.6818 / 13.333, 0.005);
-  EXPECT_NEAR(wFin, 9.09, 0.05);
-  EXPECT_NEAR(aFin, 9.0909 / 20.0, 0.005);
-  const Strings t = Texts();
-  EXPECT_TRUE(std::find(t.begin(), t.end(), "char. (Endverformung)") == t.end());
+  struct Case
+  {
+    bool bMannlast;
+    double wInst;  // mm
+  };
+  for (const Case& c : {Case{false, 5.6818}, Case{true, 7.955}}) {
+    SCOPED_TRACE(c.bMannlast);
+    DesignRafter({{0, 200.0}, {2, 300.0}}, c.bMannlast);
+    ASSERT_EQ(m_aus->WriteVerformungen(), 1);
+    const auto [wFin, aFin] = Situation("quasi-ständig (Endverformung)");
+    const auto [wInst, aInst] = Situation("char. (Anfangsverformung)");
+    EXPECT_NEAR(wInst, c.wInst, 0.05);
+    EXPECT_NEAR(aInst, c.wInst / 13.333, 0.005);
+    EXPECT_NEAR(wFin, 9.09, 0.05);
+    EXPECT_NEAR(aFin, 9.0909 / 20.0, 0.005);
+    const Strings t = Texts();
+    EXPECT_TRUE(std::find(t.begin(), t.end(), "char. (Endverformung)") == t.end());
+  }
 }
 
 // A single situation in use is the first record, with its own limit: the initial deflection
@@ -124,3 +141,4 @@ TEST_F(RoofDeflectionTableTest, TheOnlySituationInUseIsTheFirstRecord)
     EXPECT_NEAR(a, c.w / (4000.0 / c.divisor), 0.005);
   }
 }
+

@@ -70,8 +70,11 @@ int C1DachAusgabe::WriteVerformungen()
       const double feld = art == 3   ? m_Input.zulF_Kehlbalken1[k]
                           : art == 4 ? m_Input.zulF_Kehlbalken2[k]
                                      : m_Input.zulF_Feld[k];
+      const double u = Aufgerundet(ausn[s], 3);
+      if (IsNichtErfuellt(u))
+        m_Rtf.SetFett(4 + k, 7, 1);
       Zeile(4 + k, {first ? BauteilText(i) : CString(), static_cast<int>(feld),
-                    static_cast<int>(m_Input.zulF_Kragarm[k]), dz[s] * 1000.0, ausn[s]},
+                    static_cast<int>(m_Input.zulF_Kragarm[k]), dz[s] * 1000.0, u},
             150);
       first = false;
     }
@@ -135,8 +138,11 @@ int C1DachAusgabe::WriteBemessung()
   Zeile(m_Input.negativF_relevant ? 22 : 23);
   Zeile(24);
   Zeile(25);
-  if ((code == 9 || code == 3) && m_Input.lastkombDubi >= 0 && m_Input.lastkombDubi <= 2)
-    Zeile(26 + m_Input.lastkombDubi);
+  // the combination of the deflections where one situation is checked; several are named by
+  // the deflection table
+  const std::vector<int> sit = DubiSituationen();
+  if ((code == 9 || code == 3) && sit.size() == 1)
+    Zeile(26 + sit[0]);
 
   // buckling lengths and slendernesses
   m_Rtf.Liesformat(531, 10);
@@ -191,21 +197,34 @@ int C1DachAusgabe::WriteBemessung()
           wz = v.dz * 1000.0;
         }
       const double xA = m_Dach.TransformX(i, 0, o.x, 2);
+      // printed rounded up; a check above 1 is set bold and the row followed by its verdict
+      const double u[3] = {Aufgerundet(Biegung(s1), 3), Aufgerundet(s1.AusnTau, 3),
+                           Aufgerundet(s1.AusnF, 3)};
+      bool versagt = false;
+      auto markiere = [&](int row, const double* a, int n) {
+        for (int c = 0; c < n; ++c)
+          if (IsNichtErfuellt(a[c])) {
+            m_Rtf.SetFett(row, 8 + c, 1);
+            versagt = true;
+          }
+      };
       if (g == 0) {
-        m_Rtf.FormatZeile(7, {name, xA, S.N, S.Qz, S.My, wz, s1.kMod, Biegung(s1), s1.AusnTau,
-                              s1.AusnF});
+        m_Rtf.FormatZeile(7, {name, xA, S.N, S.Qz, S.My, wz, s1.kMod, u[0], u[1], u[2]});
         if (s1.iArt == 4)
           m_Rtf.SetZelle(7, 8, Tr("Schlankheit > 150"));
+        markiere(7, u, 3);
         m_Rtf.WriteZeile(1);
       } else {
         const SAusnutzung* zus[2] = {&e.Span2, &e.Span3};
         const bool traegt = zus[0]->Gx > 0.0 || zus[0]->Tau > 0.0 || zus[1]->Gx > 0.0 ||
                             zus[1]->Tau > 0.0;
         if (!traegt) {
-          Zeile(7, {name, xA, S.N, S.Qz, S.My, s1.kMod, Biegung(s1), s1.AusnTau, s1.AusnF});
+          markiere(7, u, 3);
+          Zeile(7, {name, xA, S.N, S.Qz, S.My, s1.kMod, u[0], u[1], u[2]});
         } else {
-          Zeile(9, {name, xA, s1.Zustand.N, s1.Zustand.Qz, s1.Zustand.My, s1.kMod, Biegung(s1),
-                    s1.AusnTau, s1.AusnF});
+          markiere(9, u, 3);
+          Zeile(9, {name, xA, s1.Zustand.N, s1.Zustand.Qz, s1.Zustand.My, s1.kMod, u[0], u[1],
+                    u[2]});
           for (const SAusnutzung* a : zus) {
             if (a->Ausn <= 0.0)
               continue;
@@ -213,11 +232,14 @@ int C1DachAusgabe::WriteBemessung()
             const int l = a->QuerNr >= 0 && a->QuerNr < static_cast<int>(tab.size())
                               ? tab[a->QuerNr]
                               : -1;
-            Zeile(10, {l + 1, a->Zustand.N, a->Zustand.Qz, a->Zustand.My, a->kMod, Biegung(*a),
-                       a->AusnTau});
+            const double v[2] = {Aufgerundet(Biegung(*a), 3), Aufgerundet(a->AusnTau, 3)};
+            markiere(10, v, 2);
+            Zeile(10, {l + 1, a->Zustand.N, a->Zustand.Qz, a->Zustand.My, a->kMod, v[0], v[1]});
           }
         }
       }
+      if (versagt)
+        Zeile(11);
       name = CString();
       xLast = o.x;
     }

@@ -8,6 +8,7 @@
 #include "C1DachInput.h"
 #include "C1DrovikX.h"
 #include "C1Ostrel.h"
+#include "wind_actions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,9 +190,10 @@ C1DachAusgabe::SSogWerte C1DachAusgabe::CalcSogWerte(const double perm[4],
   w.GAh = w.G[0];
   w.GAv = w.G[2];
   for (const SSogWind& s : wind) {
-    if (s.iEinw < 6 || s.iEinw > 17)
+    const WindEinwDef* e = FindWindEinw(s.iEinw);
+    if (!e)
       continue;
-    SSogZone& z = w.zone[s.iEinw % 2 == 1 ? 0 : 1];
+    SSogZone& z = w.zone[e->iZone == 2 ? 0 : 1];
     z.mAh = std::min(z.mAh, s.minAh * gammaQ);
     z.mAv = std::min(z.mAv, s.minAv * gammaQ);
   }
@@ -238,7 +240,11 @@ int C1DachAusgabe::WriteSognachweis()
     double perm[4];
     m_Dach.GetAuflExtremEinw(n, 1, perm[0], perm[1], perm[2], perm[3]);
     std::vector<SSogWind> wind;
-    for (int e = 6; e <= 17; ++e) {
+    for (int i = 0; i < kWindEinwAnz; ++i) {
+      const int e = GetWindEinwirkungen()[i].iEinw;
+      SEinwirkung ew;
+      if (!d.m_Komb.GetEinwirkung(e, ew) || !ew.use)
+        continue;
       double x7, n7, x9, n9;
       if (m_Dach.GetAuflExtremEinw(n, e, x7, n7, x9, n9))
         wind.push_back({e, n7, n9});

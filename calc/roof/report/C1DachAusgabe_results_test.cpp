@@ -383,6 +383,8 @@ TEST_F(RoofReportResultsTest, DeflectionsOfTheSituationsInUse)
   EXPECT_TRUE(Texts().empty());
 }
 
+// The chapter's settings by design code; the deflections' combination is named where one
+// situation is checked (lastkomb: that situation, -1 all three, which the deflection table names).
 TEST_F(RoofReportResultsTest, DesignChapterByCode)
 {
   struct Case
@@ -410,6 +412,7 @@ TEST_F(RoofReportResultsTest, DesignChapterByCode)
       {23, 1, 1, 0, 1,
        {"Nutzklasse  2", "Negative  Verformungen sind bemessungsrelevant"},
        {"Bemessung nach", "Querschnittsverstärkung", "Ermittlung der Verformungen"}},
+      {3, 1, 0, -1, 0, {"Bemessung nach DIN EN 1995-1-1"}, {"Ermittlung der Verformungen"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -417,7 +420,8 @@ TEST_F(RoofReportResultsTest, DesignChapterByCode)
     m_input->m_iBemetyp = c.code;
     m_input->m_iLaendercode = c.land;
     m_input->negativF_relevant = c.negativ;
-    m_input->lastkombDubi = c.lastkomb;
+    for (int k = 0; k < 3; ++k)
+      m_input->berechneDubi[k] = c.lastkomb < 0 || k == c.lastkomb;
     m_input->nutzKlasse = 2;
     m_input->m_QuerZus[3].art = c.zusArt;
     a.SetKnicklaenge([](int, double, int) { return 1.0; });
@@ -527,6 +531,104 @@ TEST_F(RoofReportResultsTest, DesignTableRows)
   EXPECT_FALSE(Has("Holzträger"));
 }
 
+// A check above 1 is never printed as passed: utilisations are rounded up at the last printed
+// decimal (1.00041 would print "1.000" rounded to nearest; it is 1.001), a failed one is set bold
+// and its row followed by the verdict; 0.99951 rounds up to 1.000 and passes, as does exactly 1.
+TEST_F(RoofReportResultsTest, DesignTableMarksAFailedCheck)
+{
+  struct Case
+  {
+    double bending, shear, deflection;
+    Strings cells;  // bending, shear, deflection as printed
+    bool failed;
+  };
+  const Case cases[] = {
+      {1.00041, 0.2, 0.99951, {"\\b 1.001", "0.200", "1.000"}, true},
+      {0.5, 1.0, 1.2, {"0.500", "1.000", "\\b 1.200"}, true},
+      {0.42494, 0.0, 1.0, {"0.425", "0.000", "1.000"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bending);
+    C1DachAusgabe& a = Flat();
+    m_input->m_Bauteile[1].desc = "Sparren";
+    a.SetKnicklaenge([](int, double, int) { return 1.0; });
+    SOrt o;
+    o.x = 2.5;
+    o.bMaxFeldM = 1;
+    o.Ergebnis.Span1.kMod = 0.9;
+    o.Ergebnis.Span1.AusnGx = c.bending;
+    o.Ergebnis.Span1.AusnTau = c.shear;
+    o.Ergebnis.Span1.AusnF = c.deflection;
+    m_drovik->SetOrt(1, o);
+    a.WriteBemessung();
+    // the row's ten cells, then the verdict row's two: an empty one and the verdict
+    const Strings row = LastRow("Sparren", 12);
+    ASSERT_EQ(row.size(), c.failed ? 12u : 10u);
+    EXPECT_EQ(Strings(row.begin() + 7, row.begin() + 10), c.cells);
+    if (c.failed) {
+      EXPECT_EQ(row[11], "\\b nicht erfüllt: Ausnutzung > 1");
+    }
+    EXPECT_EQ(Has("nicht erfüllt"), c.failed);
+  }
+
+  // the deflection table rounds up and marks the same way
+  Flat();
+  m_input->m_iBemetyp = 3;
+  m_input->berechneDubi[0] = true;
+  m_input->zulF_Feld[0] = 300.0;
+  m_input->m_Bauteile[1].desc = "Sparren";
+  SOrt o;
+  o.x = 2.5;
+  o.Ergebnis.Verformung[0].dz = 0.01667;
+  o.Ergebnis.Verformung[0].Ausn = 1.00041;
+  m_drovik->SetOrt(1, o);
+  m_aus->WriteVerformungen();
+  EXPECT_EQ(Row("Sparren", 7).back(), "\\b 1.001");
+}
+
+// The summary gives the utilisations rounded up to two decimals, so a deflection of 1.005 reads
+// 1.01 (rounded to nearest it read "1.00"), and closes with a line per member whose check
+// fails, which "result" also keeps as "nicht_erfuellt"; exactly 1 passes.
+TEST_F(RoofReportResultsTest, SummaryClosesWithTheVerdict)
+{
+  struct Case
+  {
+    double strength, deflection;
+    const char* line;  // the member's lines, the verdict last
+  };
+  const Case cases[] = {
+      {0.7469, 1.005,
+       "Spannungsausnutzungen:\nSparren links  :   0.75\nAusnutzung infolge Verformung\n"
+       "Sparren links  :   1.01\n"},
+      {1.38832, 0.6,
+       "Spannungsausnutzungen:\nSparren links  :   1.39\nAusnutzung infolge Verformung\n"
+       "Sparren links  :   0.60\n"},
+      {1.0, 0.99, "Spannungsausnutzungen:\nSparren links  :   1.00\nAusnutzung infolge Verformung\n"
+                  "Sparren links  :   0.99\n"},
+  };
+  const char* const verdicts[] = {"Nachweis nicht erfüllt: Gratsparren 1.01\n",
+                                  "Nachweis nicht erfüllt: Gratsparren 1.39\n", ""};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.strength);
+    C1DachAusgabe& a = Flat();
+    m_input->m_Bauteile[1].desc = "Gratsparren";
+    m_input->m_Ausg.protBrandschutz = 0;
+    m_dach->m_ZustandsLinienA[1].SetPunkt(0, 1.0, c.strength);
+    m_dach->m_ZustandsLinienB[1].SetPunkt(0, 1.0, c.deflection);
+    CString versagt;
+    const std::string t = std::string(a.SummaryText(&versagt));
+    EXPECT_NE(t.find(c.line), std::string::npos) << t;
+    EXPECT_EQ(std::string(versagt), verdicts[i]);
+    const std::string tail = "mm\n" + std::string(verdicts[i]);
+    EXPECT_EQ(t.substr(t.size() - tail.size()), tail) << t;
+    const int root = TRELM_GetRootElement(m_b->Doc());
+    EXPECT_EQ(a.WriteSummary(), 1);
+    EXPECT_STREQ(TRELM_GetString(TRELM_FindFirstChild(root, "result"), "nicht_erfuellt"),
+                 verdicts[i]);
+  }
+}
+
 TEST_F(RoofReportResultsTest, SummaryWorkedFromTheFormats)
 {
   C1DachAusgabe& a = Flat();
@@ -539,8 +641,8 @@ TEST_F(RoofReportResultsTest, SummaryWorkedFromTheFormats)
     m_dach->m_ZustandsLinienA[c].SetPunkt(0, 1.0, 0.7254);
     m_dach->m_ZustandsLinienA[c].SetPunkt(1, 2.0, 0.1);
     m_dach->m_ZustandsLinienB[c].SetPunkt(0, 1.0, 0.5);
-    m_dach->m_ZustandsLinien[3 * 240 + 30 * c].SetPunkt(0, 1.0, 12.3456);  // wz max line
-    m_dach->m_ZustandsLinien[7 * 240 + 30 * c].SetPunkt(0, 1.0, -2.0);     // wz min line
+    m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(3, c, 0)].SetPunkt(0, 1.0, 12.3456);  // wz max line
+    m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(7, c, 0)].SetPunkt(0, 1.0, -2.0);     // wz min line
   }
   // a failed fire slot says nothing while the fire design is off
   m_input->m_Brand[2].bVersagt = 1;
@@ -568,7 +670,9 @@ TEST_F(RoofReportResultsTest, SummaryWorkedFromTheFormats)
   m_input->m_Brand[5].Ausn = 1.0;  // exactly 1 is not a failure
   EXPECT_EQ(std::string(a.SummaryText()).find("Brandschutz"), std::string::npos);
   m_input->m_Brand[5].Ausn = 1.01;
-  EXPECT_NE(std::string(a.SummaryText()).find("Brandschutz"), std::string::npos);
+  CString versagt;
+  EXPECT_NE(std::string(a.SummaryText(&versagt)).find("Brandschutz"), std::string::npos);
+  EXPECT_EQ(std::string(versagt), "Brandschutz wird nicht erfüllt\n");  // a failed check too
 
   // a sizing design names the fire design's final section; without one the input's stays
   m_input->m_iBerArt = 2;
@@ -582,8 +686,8 @@ TEST_F(RoofReportResultsTest, SummaryDeflectionSign)
 {
   C1DachAusgabe& a = Flat();
   m_input->m_Ausg.protBrandschutz = 0;
-  m_dach->m_ZustandsLinien[3 * 240 + 30].SetPunkt(0, 1.0, -1.0);  // the maximum stays below 0
-  m_dach->m_ZustandsLinien[7 * 240 + 30].SetPunkt(0, 1.0, -4.5);
+  m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(3, 1, 0)].SetPunkt(0, 1.0, -1.0);  // the maximum stays below 0
+  m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(7, 1, 0)].SetPunkt(0, 1.0, -4.5);
   m_input->negativF_relevant = 0;
   std::string t = std::string(a.SummaryText());
   EXPECT_NE(t.find("Verformungen\nSparren links  :    0.00 mm\n"), std::string::npos) << t;

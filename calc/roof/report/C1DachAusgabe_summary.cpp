@@ -1,5 +1,6 @@
 // C1DachAusgabe: the plain-text summary of the roof result that the position document keeps
-// under "result" as "message": sections, utilisations, deflections and a failed fire design.
+// under "result" as "message": sections, utilisations, deflections, a failed fire design and the
+// closing verdict of every member whose check fails, which "result" also keeps as "nicht_erfuellt".
 #include "C1DachAusgabe.h"
 
 #include "C1Dach.h"
@@ -13,7 +14,7 @@
 
 namespace
 {
-const char* const kTexte[22] = {
+const char* const kTexte[23] = {
     nullptr,
     "Querschnitte:     ",
     "Sparren links : %s",
@@ -36,6 +37,7 @@ const char* const kTexte[22] = {
     "Kehlbalken 1   : %6.2lf",
     "Kehlbalken 2   : %6.2lf",
     "Brandschutz wird nicht erfüllt",
+    "Nachweis nicht erfüllt: %s %.2lf",
 };
 
 // the largest (or smallest) value of a state line; 0 for a line without points
@@ -69,7 +71,7 @@ bool C1DachAusgabe::IsBrandVersagt() const
   return false;
 }
 
-CString C1DachAusgabe::SummaryText()
+CString C1DachAusgabe::SummaryText(CString* pNichtErfuellt)
 {
   const auto& B = m_Input.m_Bauteile;
   if (B.GetSize() < 5)
@@ -94,7 +96,8 @@ CString C1DachAusgabe::SummaryText()
       const size_t nA = m_Dach.m_ZustandsLinienA.size(), nB = m_Dach.m_ZustandsLinienB.size();
       U[c] = static_cast<size_t>(c) < nA ? Extrem(m_Dach.m_ZustandsLinienA[c], true) : 0.0;
       D[c] = static_cast<size_t>(c) < nB ? Extrem(m_Dach.m_ZustandsLinienB[c], true) : 0.0;
-      const size_t iMax = 3 * 240 + 30 * c, iMin = 7 * 240 + 30 * c;
+      const size_t iMax = C1Dach::ZustandsLinienIndex(3, c, 0);
+      const size_t iMin = C1Dach::ZustandsLinienIndex(7, c, 0);
       const auto& L = m_Dach.m_ZustandsLinien;
       const double wmax = iMax < L.size() ? Extrem(L[iMax], true) : 0.0;
       const double wmin = iMin < L.size() ? Extrem(L[iMin], false) : 0.0;
@@ -106,6 +109,11 @@ CString C1DachAusgabe::SummaryText()
   for (int c = 1; c <= 4; ++c)
     if (da[c])
       s += SummaryZeile(1 + c, {name[c]});
+  // the utilisations as the design table prints them, rounded up
+  for (int c = 1; c <= 4; ++c) {
+    U[c] = Aufgerundet(U[c], 2);
+    D[c] = Aufgerundet(D[c], 2);
+  }
   s += SummaryZeile(6);
   for (int c = 1; c <= 4; ++c)
     if (da[c])
@@ -120,12 +128,25 @@ CString C1DachAusgabe::SummaryText()
   for (int c = 1; c <= 4; ++c)
     if (da[c])
       s += SummaryZeile(11 + c, {w[c]});
+  // the verdict: one closing line per member whose strength or deflection check fails
+  CString versagt;
+  for (int c = 1; c <= 4; ++c)
+    if (da[c] && IsNichtErfuellt(std::max(U[c], D[c]))) {
+      const CString z = SummaryZeile(22, {BauteilText(c), std::max(U[c], D[c])});
+      s += z;
+      versagt += z;
+    }
+  if (brand && IsBrandVersagt())
+    versagt += SummaryZeile(21);
+  if (pNichtErfuellt)
+    *pNichtErfuellt = versagt;
   return s;
 }
 
 int C1DachAusgabe::WriteSummary()
 {
-  const CString text = SummaryText();
+  CString versagt;
+  const CString text = SummaryText(&versagt);
   const TRELM_HANDLE doc = m_Ostrel.m_hDoc;
   if (!doc)
     return 1;
@@ -134,5 +155,7 @@ int C1DachAusgabe::WriteSummary()
   if (!result)
     result = TRELM_AddChildElement(root, "result");
   TRELM_SetString(result, "message", text);
+  if (!versagt.IsEmpty())
+    TRELM_SetString(result, "nicht_erfuellt", versagt);
   return 1;
 }

@@ -10,12 +10,6 @@
 
 #include <cmath>
 
-namespace
-{
-// the pitch of the printed heights and lengths is converted with this value of pi
-constexpr double kPi = 3.1415;
-}  // namespace
-
 CString C1DachAusgabe::FederText(double feder, bool bTranslate) const
 {
   if (IsEqualTol(feder, -1.0))
@@ -71,7 +65,7 @@ void C1DachAusgabe::WriteBauteilAbmessungen(int i)
     Zeile(22, {b.desc, b.h});
   m_Rtf.EndTabelle();
 
-  const double alpha = b.alpha * kPi / 180.0;
+  const double alpha = b.alpha * M_PI / 180.0;
   const double c = std::cos(alpha);
   const double t = std::tan(alpha);
   Zeile(3);

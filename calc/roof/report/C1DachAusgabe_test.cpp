@@ -45,14 +45,14 @@ protected:
   RoofInputBuilder& Rafter(int dachtyp, double lku = 0.0, double lko = 0.0, double alpha2 = 30.0)
   {
     New(dachtyp);
-    const int r = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * 3.14159 / 180.0), 30.0, lku, lko);
+    const int r = m_b->Bauteil(1, 5.0, 5.0 * std::tan(30.0 * M_PI / 180.0), 30.0, lku, lko);
     m_b->Lager(r, 1, 0.0, 1, 1, "A", -1.0, 0.0);
     if (dachtyp == 0) {
       m_b->Lager(r, 3, 5.0, 1, 0, "C");
       return *m_b;
     }
     m_b->Lager(r, 2, 5.0, 0, 0, "C");
-    const int r2 = m_b->Bauteil(2, 5.0, 5.0 * std::tan(alpha2 * 3.14159 / 180.0), alpha2);
+    const int r2 = m_b->Bauteil(2, 5.0, 5.0 * std::tan(alpha2 * M_PI / 180.0), alpha2);
     m_b->Lager(r2, 1, 0.0, 1, 1, "B");
     return *m_b;
   }

@@ -219,12 +219,12 @@ bool C1DachPLot::PlotZx(int iEinw, int iArt, int z, const char* sLabel, const ch
   const CString label = sLabel ? sLabel : "";
   auto& store = m_pDach->m_ZustandsLinien;
   auto maxLine = [&](int i) -> ZustandsLinie* {
-    const std::size_t at = static_cast<std::size_t>((iArt - 1) * 240 + 30 * i + iEinw);
-    return at < store.size() ? &store[at] : nullptr;
+    const std::size_t at = C1Dach::ZustandsLinienIndex(iArt - 1, i, iEinw);
+    return iEinw < C1Dach::kZustandsEinw && at < store.size() ? &store[at] : nullptr;
   };
   auto minLine = [&](int i) -> ZustandsLinie* {
-    const std::size_t at = static_cast<std::size_t>((iArt - 1 + 4) * 240 + 30 * i + iEinw);
-    return at < store.size() ? &store[at] : nullptr;
+    const std::size_t at = C1Dach::ZustandsLinienIndex(iArt - 1 + 4, i, iEinw);
+    return iEinw < C1Dach::kZustandsEinw && at < store.size() ? &store[at] : nullptr;
   };
   if (iArt >= 1 && iArt <= 4)
   {

@@ -72,7 +72,7 @@ struct Roof
       for (int j = 1; j <= 2; ++j)
         for (int i = 0; i <= 5; ++i)
         {
-          ZustandsLinie& l = dach->m_ZustandsLinien[static_cast<std::size_t>(q * 240 + 30 * j + i)];
+          ZustandsLinie& l = dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(q, j, i)];
           for (int p = 0; p < 40; ++p)
             l.SetPunkt(p, 8.6 * p / 39.0, (q < 4 ? 1 : -1) * (1 + i) * std::sin(3.14159 * p / 39.0));
         }

@@ -150,7 +150,7 @@ protected:
   }
 
   // A line of the state-line store: array q (0 to 7), component j, action i.
-  ZustandsLinie& Line(int q, int j, int i) { return m_dach->m_ZustandsLinien[static_cast<std::size_t>(q * 240 + 30 * j + i)]; }
+  ZustandsLinie& Line(int q, int j, int i) { return m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(q, j, i)]; }
   void Fill(ZustandsLinie& l, double peak)
   {
     const double s = 5.0 * std::sqrt(2.0);

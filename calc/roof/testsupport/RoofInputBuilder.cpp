@@ -3,6 +3,7 @@
 
 #include <trelm.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -53,6 +54,56 @@ int RoofInputBuilder::Ausg()
   if (!m_ausg)
     m_ausg = Add(m_input, "ausg");
   return m_ausg;
+}
+
+void RoofInputBuilder::Kombinationsbeiwerte()
+{
+  const int lu = Add(m_input, "lastUeberlagerung");
+  TRELM_SetInt(lu, "modus", 3);
+  TRELM_SetInt(lu, "lknorm", 0);
+  TRELM_SetInt(lu, "version", 2);
+  const int sb = Add(lu, "sicherheitsbeiwerte");
+  TRELM_SetDouble(sb, "gamma_g_guenstig", 1.0);
+  TRELM_SetDouble(sb, "gamma_g_unguenstig", 1.35);
+  TRELM_SetDouble(sb, "gamma_q_guenstig", 0.0);
+  TRELM_SetDouble(sb, "gamma_q_unguenstig", 1.5);
+  TRELM_SetDouble(sb, "gamma_a", 1.0);
+  struct Kategorie
+  {
+    const char* name;
+    double psi0, psi1, psi2;
+  };
+  const Kategorie liste[] = {
+      {"Kategorie A - Wohn- und Aufenthaltsräume", 0.7, 0.5, 0.3},
+      {"Kategorie B - Büros", 0.7, 0.5, 0.3},
+      {"Kategorie E - Lagerräume", 1.0, 0.9, 0.8},
+      {"Kategorie C - Versammlungsräume", 0.7, 0.7, 0.6},
+      {"Kategorie F - Verkehrsflächen, Fahrzeuglast <= 30 kN", 0.7, 0.7, 0.6},
+      {"Kategorie D - Verkaufsräume", 0.7, 0.7, 0.6},
+      {"Windlasten", 0.6, 0.5, 0.0},
+      {"Schnee- und Eislasten, Orte bis NN +1000 m", 0.5, 0.2, 0.0},
+      {"Schnee- und Eislasten, Orte über NN +1000 m", 0.7, 0.5, 0.2},
+      {"Kategorie G - Verkehrsflächen, 30 kN < Fahrzeuglast <= 160 kN", 0.7, 0.5, 0.3},
+      {"Kategorie H - Dächer", 0.0, 0.0, 0.0},
+      {"Sonstige Einwirkungen", 0.8, 0.7, 0.5},
+  };
+  for (const Kategorie& k : liste) {
+    const int e = Add(sb, "kombinationsbeiwerte");
+    TRELM_SetString(e, "name", k.name);
+    TRELM_SetDouble(e, "psi0", k.psi0);
+    TRELM_SetDouble(e, "psi1", k.psi1);
+    TRELM_SetDouble(e, "psi2", k.psi2);
+  }
+}
+
+void RoofInputBuilder::Sparrenpaar(double l, double alpha, bool bHorizontalB)
+{
+  const double h = l * std::tan(alpha * 3.14159265358979323846 / 180.0);
+  const int r1 = Bauteil(1, l, h, alpha);
+  Lager(r1, 1, 0.0, 1, 1, "A");
+  Lager(r1, 2, l, 0, 0, "");
+  const int r2 = Bauteil(2, l, h, alpha);
+  Lager(r2, 1, 0.0, 1, bHorizontalB ? 1 : 0, "B");
 }
 
 int RoofInputBuilder::Bauteil(int art, double l, double h, double alpha, double lku, double lko,

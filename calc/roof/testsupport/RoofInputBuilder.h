@@ -29,10 +29,16 @@ public:
   // a support of a component
   int Lager(int bauteil, int art, double x, int vertikal, int horizontal, const char* desc = "",
             double feder_cv = 0.0, double feder_ch = 0.0);
+  // the two rafters of a rafter roof, each of run l at alpha degrees: feet "A" and "B" held
+  // vertically and, "B" only with bHorizontalB, horizontally; the ridge support given free
+  void Sparrenpaar(double l, double alpha, bool bHorizontalB = true);
   // the tie (modulus N/mm², area cm²)
   void Zugband(double E, double A);
   // sections in cm of the rafters, collar beams and their material (softwood C24)
   void Querschnitte(double b = 8.0, double d = 20.0, double e = 0.8);
+  // the load-combination data as a new position stores them: partial factors 1.35/1.0 and
+  // 1.5/0, and the German category list of DIN 1055-100 (table A.2) with its ψ0, ψ1, ψ2
+  void Kombinationsbeiwerte();
   void SetInt(int element, const char* key, int v);
   void SetDouble(int element, const char* key, double v);
 

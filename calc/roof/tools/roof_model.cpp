@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     }
     if (lasten) {
       std::printf("Lasten\n");
-      for (int e = 1; e <= 28; ++e) {
+      for (int e = 1; e < C1KOMB_EINW; ++e) {
         bool head = false;
         for (int i = 0; i < dach.m_Lasten.GetSize(); ++i) {
           const C1Dach::LastDef& l = dach.m_Lasten[i];

@@ -3,31 +3,13 @@
 #pragma once
 
 #include "CResizeCtrl.h"
+#include "sketch_menu.h"
 
 #include <afxwin.h>
 
 #include <vector>
 
 class CBaseData;
-
-// The sketch and output options of a position that the sketch context menus switch, reached by
-// their document keys ("bemassung2d", "lasten3d", "skizzeresult_geom" …). The record of a module
-// (the roof's DACH_GrafikType) implements it.
-class CSketchOptions
-{
-public:
-  // The 0/1 switch stored under the key, null when the record has none.
-  virtual int* GetSketchSwitch(LPCTSTR pszKey) = 0;
-  // The text scale "schriftgrad2d" or "schriftgrad3d" (factor, 1 = normal size).
-  virtual double* GetSketchTextScale(bool b3D) = 0;
-
-protected:
-  ~CSketchOptions() = default;
-};
-
-// The 2D sketch's context-menu command: switches the 2D or result option the command stands for,
-// or changes the 2D text scale; true when the command was one of these (the caller redraws).
-bool ToggleSketchOption(int nCommand, CSketchOptions* pOptions);
 
 class CDlgBase : public CDialog
 {

@@ -13,6 +13,8 @@ struct XY
 {
     double x = 0.0;
     double y = 0.0;
+    // Exact, coordinate by coordinate (records of points compare so when copied).
+    bool operator==(const XY&) const = default;
 };
 
 // A point in space with the tolerance used when points are compared; every point the system
@@ -23,6 +25,8 @@ struct XYZ
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
+    // Exact, field by field; the tolerance is for the geometry's own comparisons.
+    bool operator==(const XYZ&) const = default;
 };
 
 typedef std::vector<XY> XYVector;

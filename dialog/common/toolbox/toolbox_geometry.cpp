@@ -185,6 +185,11 @@ XY IntersectLines(Line2D line, double s, double t)
   return XY{x, m * x + c};
 }
 
+XY IntersectLines(Line2D first, Line2D second)
+{
+  return IntersectLines(first, second.GetSlope(), second.GetIntercept());
+}
+
 void AppendParabolaPoints(double x0, double y0, double x1, double y1, double x2, double y2, int n,
                           XYVector& points)
 {

@@ -55,6 +55,9 @@ XY MinPoint(double x1, double y1, double x2, double y2);
 XYZ PointOnSegmentPercent(XYZ a, XYZ b, double p);
 // Where the line meets y = s x + t; parallel lines divide by zero unchecked.
 XY IntersectLines(Line2D line, double s, double t);
+// Where two lines meet, from their slopes and intercepts, y taken on the first: pass a vertical
+// line (a steep slope) second. Parallel lines divide by zero unchecked.
+XY IntersectLines(Line2D first, Line2D second);
 
 // The parabola y = y0 + A t^2 + B t (t = x - x0) through three points; coincident x or y of
 // neighbouring points are first moved apart by 0.01. Appends n + 1 points from (x0, y0) towards

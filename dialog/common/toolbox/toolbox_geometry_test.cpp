@@ -149,6 +149,25 @@ TEST(Lines, IntersectionWithASlopeForm)
   EXPECT_TRUE(std::isinf(parallel.x));
 }
 
+TEST(Lines, IntersectionOfTwoLines)
+{
+  // y = 0.5 x + 1 through (0, 1) and (2, 2); y = -x + 4 through (0, 4) and (4, 0): x = 3 / 1.5 = 2, y = 2.
+  Line2D a, b;
+  a.SetThroughPoints(0, 1, 2, 2);
+  b.SetThroughPoints(0, 4, 4, 0);
+  const XY p = IntersectLines(a, b);
+  EXPECT_NEAR(p.x, 2, 1e-12);
+  EXPECT_NEAR(p.y, 2, 1e-12);
+  EXPECT_FALSE(std::isfinite(IntersectLines(a, a).x));  // the same slope: no finite point
+  // The vertical x = 3 has the slope tan(1.5707963093416042) = 6.4e7; y is taken on the first
+  // line, so a second at x = 3 gives (3, 2.5) within 1e-6.
+  Line2D vertical;
+  vertical.SetThroughPoints(3, 0, 3, 5);
+  const XY q = IntersectLines(a, vertical);
+  EXPECT_NEAR(q.x, 3, 1e-6);
+  EXPECT_NEAR(q.y, 2.5, 1e-6);
+}
+
 TEST(Parabolas, ThroughThreePoints)
 {
   XYVector points;

@@ -22,7 +22,7 @@ public:
   void GetControlClientRect(LPRECT lpRect) const;
 
   // ---- Operations of the control (dispatch id in brackets)
-  void Clear();                                                         // 1
+  void Clear();                                                         // 1: drawing and menu entries
   void SetViewOption(BOOL bOn);                                         // 2
   void DrawLine(double x1, double y1, double x2, double y2);            // 3
   void DrawPolygon(long count, const double* xs, const double* ys);     // 5
@@ -44,7 +44,7 @@ public:
   double GetTextWidth(double height, LPCTSTR text);                     // 31
   void SetViewWindow(double x1, double y1, double x2, double y2);       // 34
   void SetStyle(long colour, long kind, long width, BOOL flag);         // 35
-  void AddMenuItem(LPCTSTR text, long command, BOOL enabled, BOOL checked); // 36
+  void AddMenuItem(LPCTSTR text, long command, BOOL enabled, BOOL checked); // 53
   void RecolourObject(long id, long colour, BOOL flag, long fillCode);  // 37
   BOOL SaveEmf(LPCTSTR path);                                           // 38: FALSE when not written
   void SetLocalSystem(double x0, double y0, double ax, double ay, double bx, double by); // 39

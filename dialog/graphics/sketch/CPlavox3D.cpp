@@ -63,10 +63,17 @@ void CPlavox3D::DrawPolyline(short count, const float* points)
   const std::size_t n = count > 0 && points ? static_cast<std::size_t>(count) * 3 : 0;
   Call(kP3DrawPolyline, PlavoxArgs().Long(count).Floats(points, n));
 }
-void CPlavox3D::DrawPolygonPtr(short count, const float* points, BOOL flag)
+BOOL CPlavox3D::DrawPolygonPtr(short count, const float* points, BOOL flag)
 {
   const std::size_t n = count > 0 && points ? static_cast<std::size_t>(count) * 3 : 0;
-  Call(kP3DrawPolygon, PlavoxArgs().Long(count).Floats(points, n).Long(flag));
+  try
+  {
+    return Call(kP3DrawPolygon, PlavoxArgs().Long(count).Floats(points, n).Long(flag)) != 0 ? TRUE : FALSE;
+  }
+  catch (...)
+  {
+    return FALSE;
+  }
 }
 void CPlavox3D::DrawBox(const float* corners, BOOL flag1, BOOL flag2)
 {

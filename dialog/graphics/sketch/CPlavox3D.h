@@ -22,7 +22,9 @@ public:
   // ---- Operations of the control (dispatch id in brackets)
   void Refresh();                                                            // 1
   void DrawPolyline(short count, const float* points);                       // 2
-  void DrawPolygonPtr(short count, const float* points, BOOL flag);          // 3
+  // FALSE when the control refuses the polygon (fewer than three points, a coordinate that is
+  // not finite); never throws.
+  BOOL DrawPolygonPtr(short count, const float* points, BOOL flag);          // 3
   void DrawBox(const float* corners, BOOL flag1, BOOL flag2);                // 4: six floats
   long DefineProfile(long count, const float* xy);                           // 5
   void DrawBar(const float* start, const float* end, long startProfile, long endProfile, float angle); // 6

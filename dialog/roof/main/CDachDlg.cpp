@@ -1,5 +1,6 @@
 #include "CDachDlg.h"
 
+#include "CPlavox2D.h"  // the result control is passed on as a window
 #include "host_tip.h"
 #include "toolbox_shell.h"
 #include "toolbox_time.h"

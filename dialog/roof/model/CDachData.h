@@ -13,7 +13,13 @@
 #include <cstdio>
 #include <vector>
 
+class CPlavox2D;
+class CPlavox3D;
 class CWnd;
+struct RoofSketchAnnotations;
+struct RoofSketchGeometry;
+struct HipRafterSketchAnnotations;
+struct HipRafterSketchGeometry;
 
 // The version of the roof's document form; a document is never stamped older than this, so that
 // reading it back applies none of the conversions of older documents.
@@ -87,9 +93,40 @@ public:
   // The classic plausibility hook: always plausible, no message.
   bool CheckPlausibilityClassic(CStringArray& arrTexts, int nFlag) override { return AlwaysPlausible(arrTexts, nFlag); }
   bool AlwaysPlausible(CStringArray& arrTexts, int nFlag) { (void)arrTexts, (void)nFlag; return true; }
-  // The sketches draw themselves into the given control.
-  virtual void DrawSketch2D(CWnd* pControl, int nFlag) { (void)pControl, (void)nFlag; }
-  virtual void DrawSketch3D(CWnd* pControl, int nFlag) { (void)pControl, (void)nFlag; }
+  // The plane sketch of a rafter roof (types 0 to 4) into the given control, or the registered
+  // 2D control when none is given; a secondary control (of an input page) gets the reduced menu
+  // and the additional loads whatever the options say.
+  virtual void DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl);
+  virtual void DrawSketch3D() {}
+
+  // ---- Sketches
+  // The 2D sketch of the roof type: types 0 to 4 DrawSketch2D, the hip rafter (type 5)
+  // DrawHipRafterSketch2D; the valley rafter's sketch (type 6) draws nothing yet.
+  void DrawRoofSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl);
+  // Everything the rafter-roof sketches show besides geometry. Writes each support's letter into
+  // its description (in the support list and in its member's list).
+  void CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSupportsAtUnderside);
+  // The sketch coordinates of the annotated roof: outlines, dimension and load lines, items and
+  // the view extents; with bPlaceAdditionalLoadsClear the additional loads keep clear of the
+  // ordinary loads' labels.
+  void ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations a, bool bPlaceAdditionalLoadsClear);
+  // The hip rafter's plan and section into the given control, or the registered 2D control when
+  // none is given; a secondary control (of the additional-loads page) gets the section alone,
+  // without its title, its additional loads placed clear of each other only, and the reduced menu.
+  void DrawHipRafterSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl);
+  // Everything the hip-rafter sketches show besides coordinates, values not entered in proportion
+  // to one that is. Writes each support's letter into its description (in the support list and
+  // in the hip's list).
+  void CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a, bool bSupportsAtUnderside);
+  // The coordinates of the annotated hip rafter: plan, section, items, titles and view, mirrored
+  // when the annotations ask; with bPlaceAdditionalLoadsAlone the additional loads keep clear of
+  // each other only, not of the load lines.
+  void ComputeHipRafterGeometry(HipRafterSketchGeometry& g, HipRafterSketchAnnotations a,
+                                bool bPlaceAdditionalLoadsAlone);
+  // The context-menu entries of the roof sketches; nothing without a control.
+  void AddRoofMenu2D(CPlavox2D* pControl);
+  void AddRoofMenu3D(CPlavox3D* pControl);
+  void AddReducedMenu2D(CPlavox2D* pControl);
 
   // ---- Document form
   // The whole model from the position document, older documents converted.
@@ -161,9 +198,10 @@ public:
   DACH_AusgType m_User;
   DACH_DetailSchnittgroessenType m_Detail;
   DACH_ResultType m_Result;
-  CWnd* m_p2DControl = nullptr;
-  CWnd* m_pResultControl = nullptr;
-  CWnd* m_p3DControl = nullptr;
+  // The preview's controls (non-owning), null until the preview registers them.
+  CPlavox2D* m_p2DControl = nullptr;
+  CPlavox2D* m_pResultControl = nullptr;
+  CPlavox3D* m_p3DControl = nullptr;
   int m_nPageBreak = 0;  // page break after the preface tables
 
   // The developer log "dach.log", shared by every model of the process; none outside developer mode.

@@ -59,7 +59,10 @@ void CDachData::UpdateSupportPositions()
         const double phi = std::round(lh * 1e10) == 0.0 ? 1.5707963093416042 : std::atan((hn + dhn) / lh);
         x.SetValue(hn * std::cos(phi) / std::sin(phi));
       } else {
-        x = m_Syst.bauteil[0].l;
+        // each rafter's ridge support at that rafter's own length: the right rafter of a purlin
+        // roof may be shorter than the left one
+        const int m = s.bauteil >= 1 && s.bauteil <= 4 ? s.bauteil - 1 : 0;
+        x = m_Syst.bauteil[m].l;
       }
     } else {
       continue;

@@ -420,11 +420,17 @@ TEST(RoofPlausibility, RightFootPointStateEndsTheCheck)
   const auto last = r.plau.GetMessage(r.plau.GetMessageCount() - 1);
   EXPECT_EQ(std::string((LPCTSTR)last.strText), "Geometrie des Einzelpunktes am Fußpunkt rechts nicht definiert.");
   EXPECT_EQ(last.nCol, 9);
-  // the symmetric roof does not examine its right-hand points
+  // the symmetric roof does not examine its right-hand points; the left notch over a purlin
+  // 14/14 is 2 deep, within a quarter of the rafter height 20
   SoundRoof s(3);
   s.d.m_Steu.eipu = false;
   s.d.m_Eipu.fuss.fuss_chk = 1;
   s.d.m_Eipu.fuss.fuss_edit0 = s.d.m_Eipu.fuss.fuss_edit1 = 1;
+  CBauteil& purlin = s.d.m_Eipu.fuss.bauteil[DACH_PFETTE_L];
+  purlin.b.SetValue(14.0);
+  purlin.h.SetValue(14.0);
+  purlin.Mat = "C24";
+  s.d.m_Eipu.fuss.fuss_tv0.SetValue(2.0);
   EXPECT_TRUE(s.Check()) << Joined(s.Texts());
 }
 
@@ -467,11 +473,35 @@ TEST(RoofPlausibility, ConnectionFindingsNamedByTheirPoint)
 
 TEST(RoofPlausibility, ExtendedSinglePointsRunTheConnectionChecks)
 {
-  // details written into the document reach the connection check, which finds nothing yet
+  // details written into the document reach the connection check: a ridge without the sizes of
+  // its plates finds no fastener for them
   SoundRoof r(3);
   r.d.m_Steu.eipu = false;
   r.d.m_Eipu.first.first_chk = 1;
   r.d.m_Eipu.first.first_edit = 1;
-  EXPECT_TRUE(r.Check()) << Joined(r.Texts());
+  EXPECT_FALSE(r.Check());
+  EXPECT_EQ(r.Texts(), (std::vector<std::string>{
+                           "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!",
+                           "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!",
+                           "Firstpunkt: Fehler: Aufgrund der eingegebenen Geometrie sind für die Verbindungsmittel "
+                           "keine Durchmesser verfügbar."}));
   EXPECT_NE(TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), "detail_0"), 0);
+
+  // plates 4/20 nailed to the rafters with 2 x 2 pre-drilled nails
+  SoundRoof s(3);
+  s.d.m_Steu.eipu = false;
+  s.d.m_Eipu.first.first_chk = 1;
+  s.d.m_Eipu.first.first_edit = 1;
+  CBauteil& plate = s.d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE];
+  plate.b.SetValue(4.0);
+  plate.h.SetValue(20.0);
+  CVerbind& nails = s.d.m_Eipu.first.verb;
+  nails.SetDesignCode(2, 0);
+  nails.SetConnectionSystem(20);
+  nails.FillKindList(81);
+  nails.RefreshTypeList(false);
+  nails.AnzF = nails.AnzS = 2;
+  nails.bohr = 1;
+  nails.UpdateFastenerCount();
+  EXPECT_TRUE(s.Check()) << Joined(s.Texts());
 }

@@ -398,6 +398,15 @@ TEST(RoofDerived, RidgeAndFootSupportPositionsByRoofType)
   d.m_Syst.bauteil[0].l.SetValue(5.75);
   d.UpdateSupportPositions();
   EXPECT_EQ(d.m_Syst.SupportList[0].x.GetValue(), 5.75);
+
+  // a purlin roof with rafters of 6.0 and 5.0: each ridge support at its own rafter's length
+  d.m_Syst.bauteil[0].l.SetValue(6.0);
+  d.m_Syst.bauteil[1].l.SetValue(5.0);
+  d.m_Syst.SupportList = {Support(1, 2, 9.0), Support(2, 2, 9.0), Support(2, 1, 1.0)};
+  d.UpdateSupportPositions();
+  EXPECT_EQ(d.m_Syst.SupportList[0].x.GetValue(), 6.0);
+  EXPECT_EQ(d.m_Syst.SupportList[1].x.GetValue(), 5.0);
+  EXPECT_EQ(d.m_Syst.SupportList[2].x.GetValue(), 0.0);
 }
 
 TEST(RoofDerived, CollarBeamLengthFromItsHeightBetweenTheRafters)

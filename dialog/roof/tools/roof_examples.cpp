@@ -1,6 +1,8 @@
 // roof_examples: writes the shipped roof examples, one position document per roof type, with the
 // roof data model's own writer, into the given folder (the source tree's examples/ is its output).
 #include "CDachData.h"
+#include "HipRafterSketchRecords.h"
+#include "RoofSketchRecords.h"
 
 #include <trelm.h>
 
@@ -17,6 +19,7 @@ struct Support
   int kind;    // 1 foot, 2 ridge, 3 intermediate
   double x;    // m along the member
   int vertical, horizontal;
+  const char* name;  // the support's letter where no 2D sketch letters it (valley)
 };
 
 struct Example
@@ -51,7 +54,24 @@ void SetCommon(CDachData& d)
   d.m_strProgName = "DOZA";
   d.m_nNorm = 32;  // EC 5 with the German annex
   d.m_nLaendercode = 0;
-  d.m_Steu.norm.nutzKlasse = 1;
+  d.m_Steu.norm.nutzKlasse = 0;  // service class 1 (the document counts from 0)
+  // the German annex's deflection limits, each situation checked: quasi-permanent final
+  // (w_net,fin) l/300, characteristic final (w_fin) l/200, characteristic initial (w_inst)
+  // l/300; cantilevers l_k/150, l_k/100, l_k/150
+  DACH_NormType& n = d.m_Steu.norm;
+  const double feld[3] = {300.0, 200.0, 300.0}, krag[3] = {150.0, 100.0, 150.0};
+  int* check[3] = {&n.berechneDubi0, &n.berechneDubi1, &n.berechneDubi2};
+  CDouble* limits[3][4] = {
+      {&n.zulF_Feld0, &n.zulF_Kragarm0, &n.zulF_Kehlbalken10, &n.zulF_Kehlbalken20},
+      {&n.zulF_Feld1, &n.zulF_Kragarm1, &n.zulF_Kehlbalken11, &n.zulF_Kehlbalken21},
+      {&n.zulF_Feld2, &n.zulF_Kragarm2, &n.zulF_Kehlbalken12, &n.zulF_Kehlbalken22}};
+  for (int k = 0; k < 3; ++k) {
+    *check[k] = 1;
+    limits[k][0]->SetValue(feld[k]);
+    limits[k][1]->SetValue(krag[k]);
+    limits[k][2]->SetValue(feld[k]);
+    limits[k][3]->SetValue(feld[k]);
+  }
   d.m_Steu.grafik.berart = 1;  // check the given sections
   d.m_Quer.material = "C24";  // the name of the material catalogue
   d.m_Quer.e = 0.8;
@@ -60,18 +80,25 @@ void SetCommon(CDachData& d)
   // collar beams: their own weight with a light ceiling below, kN/m² (times the spacing e)
   d.m_Last.g_K1 = 0.3;
   d.m_Last.g_K2 = 0.3;
-  // Snow zone 2 at 200 m: the minimum of the German annex; wind zone 2, up to 10 m, simplified
-  // velocity pressure of the German annex.
+  // The load tables of EN 1991 with the German annex. Snow zone 2 at 200 m: the minimum of the
+  // annex; wind zone 2 (the document counts from 0), up to 10 m, its simplified velocity
+  // pressure.
+  d.m_Last.NormEC = 1;
+  d.m_Last.NormNAD = 1;
   d.m_Last.schneeZone = 2;
   d.m_Last.schneeGelaendeH = 200.0;
   d.m_Last.sk = 0.85;
-  d.m_Last.iWindZone = 2;
+  d.m_Last.iWindZone = 1;
+  d.m_Last.windGelKat = 3;  // "Mischprofil Binnenland", which the simplified pressure assumes
   d.m_Last.q = 0.65;
   d.m_Last.windBauH = 8.0;
   d.m_Last.windHausL = 12.0;
   d.m_Last.windHausB = 10.0;
-  d.m_Ausg = d.m_Vorgabe[2];  // "optimal"
-  d.m_Ausg.vorgabe = 2;
+  // the output "optimal" with the loads chapter (snow and wind zones, velocity pressure): the
+  // user's own choice
+  d.m_Ausg = d.m_Vorgabe[2];
+  d.m_Ausg.protLast = 1;
+  d.m_Ausg.vorgabe = 0;
 }
 
 void SetExample(CDachData& d, const Example& e)
@@ -124,6 +151,7 @@ void SetExample(CDachData& d, const Example& e)
     l.x = p.x;
     l.vertikal = p.vertical;
     l.horizontal = p.horizontal;
+    l.desc = p.name;
     // a held direction is a rigid spring (−1); 0 would read back as free
     l.feder_cv.SetValue(p.vertical ? -1.0 : 0.0);
     l.feder_ch.SetValue(p.horizontal ? -1.0 : 0.0);
@@ -132,23 +160,44 @@ void SetExample(CDachData& d, const Example& e)
   d.DistributeSupports();
 }
 
+// The supports of a rafter roof and of the hip rafter are named by the letters their 2D sketch
+// draws beside them (rafter roofs: feet A and B, the ridge C, intermediate supports D, E, …
+// along the members; the hip rafter: the foot A, the others B, C, … from the foot), so that the
+// report, the export folders "Auflager A" … and the sketch name every support alike.
+void LetterAsTheSketch(CDachData& d, const Example& e)
+{
+  if (e.roofType <= 4) {
+    RoofSketchAnnotations a;
+    d.CollectRoofSketchAnnotations(a, false);
+  } else if (e.roofType == 5) {
+    HipRafterSketchAnnotations a;
+    d.CollectHipRafterSketchAnnotations(a, false);
+  }
+}
+
 std::vector<Example> Examples()
 {
   // Feet held both ways; tops and ridges vertically. The rafter and collar-beam roofs rest on
   // their feet alone: their ridge support is given free, since a document without one reads
-  // back with a ridge held both ways.
-  const Support footL{1, 1, 0.0, 1, 1}, footR{2, 1, 0.0, 1, 1}, ridgeFree{1, 2, 5.0, 0, 0};
+  // back with a ridge held both ways. The rafter roofs and the hip rafter take the letters their
+  // 2D sketch gives their supports (see LetterAsTheSketch); the valley rafter, which has no 2D
+  // sketch yet, is lettered from the foot.
+  const Support ridgeFree{1, 2, 5.0, 0, 0, ""};
+  const Support footL{1, 1, 0.0, 1, 1, ""}, footR{2, 1, 0.0, 1, 1, ""};
   return {
-      {"einzelsparren.vkx", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {footL, {1, 2, 4.0, 1, 0}}},
+      {"einzelsparren.vkx", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {footL, {1, 2, 4.0, 1, 0, ""}}},
       {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
-       {footL, {1, 3, 2.5, 1, 0}, {1, 2, 5.0, 1, 0}, footR, {2, 3, 2.5, 1, 0}, {2, 2, 5.0, 1, 0}}},
+       {footL, {1, 3, 2.5, 1, 0, ""}, {1, 2, 5.0, 1, 0, ""}, {2, 1, 0.0, 1, 1, ""},
+        {2, 3, 2.5, 1, 0, ""}, {2, 2, 5.0, 1, 0, ""}}},
       {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, ridgeFree, footR}},
       {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16,
        {footL, ridgeFree, footR}},
       {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16,
        {footL, ridgeFree, footR}},
-      {"gratsparren.vkx", 5, 0, 0, 0, 0, 10, 24, 0, 0, {{5, 1, 0.0, 1, 1}, {5, 2, 4.0, 1, 0}}},
-      {"kehlsparren.vkx", 6, 0, 0, 0, 0, 10, 24, 0, 0, {{6, 1, 0.0, 1, 1}, {6, 2, 4.0, 1, 0}}},
+      {"gratsparren.vkx", 5, 0, 0, 0, 0, 10, 28, 0, 0,
+       {{5, 1, 0.0, 1, 1, ""}, {5, 2, 4.0, 1, 0, ""}}},
+      {"kehlsparren.vkx", 6, 0, 0, 0, 0, 14, 30, 0, 0,
+       {{6, 1, 0.0, 1, 1, "A"}, {6, 2, 4.0, 1, 0, "B"}}},
   };
 }
 
@@ -167,6 +216,7 @@ int main(int argc, char** argv)
     d.SetDefaults();
     SetCommon(d);
     SetExample(d, e);
+    LetterAsTheSketch(d, e);
     const int doc = TRELM_CreateDoc(path.c_str());
     d.m_hDoc = doc;
     const bool written = d.WriteDocument(doc);

@@ -1,6 +1,8 @@
-// Haskel: the timber-connection design library (libHaskel.so). Sessions hold the design values of
-// one fastener group; the set-up calls fill a session and each HASKEL_FAST_ question computes one
-// answer from it after EN 1995-1-1 (with the German annex), DIN 1052:2008 and DIN 1052:1988.
+// Haskel: the timber-connection design library (libHaskel.so). A session holds one connection:
+// a fastener group alone (kind 0), whose HASKEL_FAST_ questions each compute one answer after
+// EN 1995-1-1 (with the German annex), DIN 1052:2008 and DIN 1052:1988, or a connection of one
+// kind (hanger, lap joint, … roof details) with its members, fastener groups, candidate sizes and
+// load cases, designed by HASKEL_StartCalculation.
 //
 // Units of a session: member thicknesses, heights, distances and lengths in cm, fastener
 // diameters in mm, strengths in N/mm², densities in kg/m³, angles in radians, forces in kN,
@@ -35,7 +37,11 @@ enum HaskelFastener {
 };
 
 // sessions
-int HASKEL_StartSession(int reserved);       // a new session's handle (> 0), 0 when none can be made
+// Kinds: 0 fastener group, 1 hanger, 2 lap joint, 3 dowel circle, 4 splice plates, 5 slotted-in
+// plates, 6 step joint, 7 tenon, 9 cross pressure, 10 glued-in rods, 12 end support, 81 ridge,
+// 82 collar beam, 83 notch, 84 foot purlin, 110 member connection. A new session's handle (> 0),
+// 0 for another kind.
+int HASKEL_StartSession(int kind);
 int HASKEL_CloseSession(int session);        // 1, or 0 for an unknown handle
 int HASKEL_CopySession(int source, int target);
 
@@ -46,25 +52,98 @@ int HASKEL_SetCode(int session, int code, int annex);
 // double shear, 21 two outer steel plates, 22 slotted-in steel plate, ...), flag, layout 0
 // rectangular, 1 circle, 2 staggered, and the circle's radius
 int HASKEL_DefineSystemValues(int session, int system, int flag, int layout, double radius);
-// member 1 the first member, 0 the second: thickness, height, kind ("NH", "LH", "BS", "Stahl" ...),
-// grain angle
+// Members: kind 0 has member 1 (the first) and member 0 (the second; every index but 0 is the
+// first); the other kinds address the members 0 to 11 (the roof details use 0 to 9).
+// Thickness (width), height, kind ("NH", "LH", "BS", "FSH", "Stahl" ...), grain angle.
 int HASKEL_SetBeam(int session, int member, double thickness, double height, const char* kind, double angle);
-// strengths: 0 fmk, 1 ft0k, 2 ft90k, 3 fc0k, 4 fc90k, 5 fvk, 6 E0, 7 rho_k, 8 fvk, 9 fyk, 10 factor,
-// 11 rho_mean (optional, for the slip modulus)
+// Values (N/mm², kg/m³): 0 fmk, 1 ft0k, 2 ft90k, 3 fc0k, 4 fc90k, 5 fvk, 6 E0,mean, 7 rho_k,
+// 8 fvk (kind 0) or the rolling-shear value (other kinds), 9 fyk of a steel member, 10 factor 1.0,
+// 11 kind 0: rho_mean (optional, for the slip modulus); other kinds: gamma_M of the member's
+// material.
 int HASKEL_SetBeamSSD(int session, int member, int index, double value);
 // DIN 1052:1988 bearing values: 0 sigma_le, 1 sigma_lzs, 2 sigma_lzm, 3 to 5 the fixed values B
 int HASKEL_SetBeam1988(int session, int member, int index, double value);
+// A steel profile: web thickness, top and bottom flange thickness, the two corner radii (mm).
+int HASKEL_SetBeamProfileGeometry(int session, int member, double web, double topFlange, double bottomFlange,
+                                  double radius1, double radius2);
+// Fastener groups 0 to 2 (kind 0: group 0 only): the plain setters address group 0, the forms
+// "WithIndex" the group given after the session.
 int HASKEL_SetDowel1988(int session, int index, double value);
+int HASKEL_SetDowel1988WithIndex(int session, int group, int index, double value);
 int HASKEL_SetDowelSIA(int session, int index, double value);
+int HASKEL_SetDowelSIAWithIndex(int session, int group, int index, double value);
 // 0 connector height, 1 head diameter (cm), 2 length (cm), 3 bolt hole, 4 glue-in length, 5 staple
 // width, 6 inner thread diameter of a screw (mm; without it a screw has no lateral capacity)
 int HASKEL_SetFastenerValues(int session, int index, double value);
+int HASKEL_SetFastenerValuesWithIndex(int session, int group, int index, double value);
 int HASKEL_SetWasher(int session, int ownWasher, double diameter, double thickness);
 // type number, diameter (mm), count along the grain, count across, hole value, steel grade code
 // (0 to 5 bolt classes 3.6 to 8.8, 6 to 8 dowel steels S235 to S355, 9 and 10 rebar, 11 screws, 12 nails)
 int HASKEL_SetGroup(int session, int type, double diameter, int countAlong, int countAcross, double hole, int grade);
+int HASKEL_SetGroupWithIndex(int session, int group, int type, double diameter, int countAlong, int countAcross,
+                             double hole, int grade);
 int HASKEL_SetFastenerDistances(int session, double aup, double arp, double aus, double ars, double abr, int mode);
+int HASKEL_SetFastenerDistancesWithIndex(int session, int group, double aup, double arp, double aus, double ars);
+// Active positions of a group: one "1" or "0" per position, row by row; positions beyond the
+// text are active.
+int HASKEL_SetFastenerLayout(int session, int group, const char* flags);
 int HASKEL_SetSpuded(int session, int predrilled);
+int HASKEL_SetSpudedWithIndex(int session, int group, int predrilled);
+
+// Candidate sizes of a diameter design, per group: the reset empties the list; each add appends
+// one candidate and gives its 0-based number in *index (a candidate of the same diameters and
+// size is not added twice: its number is given); the values of a candidate: 0 … 4 as
+// HASKEL_SetFastenerValues, the forms …1988 (0 … 4) and …SIA (0 … 3) as the dowel values.
+int HASKEL_ResetDiameterToDesign(int session);
+int HASKEL_ResetDiameterToDesignWithIndex(int session, int group);
+int HASKEL_AddDiameterToDesign(int session, int* index, double d1, double d2, const char* size);
+int HASKEL_AddDiameterToDesignWithIndex(int session, int group, int* index, double d1, double d2, const char* size);
+int HASKEL_SetDiameterToDesignValues(int session, int candidate, int index, double value);
+int HASKEL_SetDiameterToDesignValuesWithIndex(int session, int group, int candidate, int index, double value);
+int HASKEL_SetDiameterToDesignValues1988(int session, int candidate, int index, double value);
+int HASKEL_SetDiameterToDesignValues1988WithIndex(int session, int group, int candidate, int index, double value);
+int HASKEL_SetDiameterToDesignValuesSIA(int session, int candidate, int index, double value);
+int HASKEL_SetDiameterToDesignValuesSIAWithIndex(int session, int group, int candidate, int index, double value);
+
+// Service class index 0 to 2 (codes 1 and 2); 1: no crack factor k_cr; the share of permanent
+// loads (stored; the French annex's rule that reads it is not built).
+int HASKEL_SetDampness(int session, int serviceClass);
+int HASKEL_SetKCR(int session, int noCrackFactor);
+int HASKEL_SetPartofGforNAF(int session, double share);
+
+// Load cases, numbered 1, 2, … in call order. The class is the load-duration class: 0 permanent,
+// 1 long, 2 medium, 3 short, 4 very short, 5 short/very short (wind) of the German annex.
+int HASKEL_DeleteAllLoads(int session);
+int HASKEL_SetLoadcase2(int session, double N, double Q, double M, int loadClass);
+int HASKEL_SetLoadcase(int session, double v1, double v2, double v3, double v4, double v5, int loadClass);
+
+// Designs the session's connection over all its load cases: 1, or 0 with the reason in *message
+// (a kind without a designer, design codes 0 and 3, a value a rule needs missing). A text output
+// is owned by the session until its next call or its close.
+int HASKEL_StartCalculation(int session, const char** message);
+
+// Answers about a session. Every output starts at 0; an unknown session, member, group or index
+// answers 0. The design values of a member for a load-duration class, codes 1 and 2:
+// k_mod (EN 1995-1-1 Table 3.1; with a second member >= 0 the joint's sqrt(k_mod,1 k_mod,2)),
+// f_d = k_mod f_k / gamma_M of value 0 … 8 (2.14; a steel member's value 9 f_y / gamma_M0) and
+// the crack factor k_cr (6.1.7(2)).
+int HASKEL_GetKmod(int session, int loadClass, int member, int secondMember, double* kmod, const char** message);
+int HASKEL_GetDesignStrength(int session, int loadClass, int member, int value, double* design,
+                             const char** message);
+int HASKEL_GetKcr(int session, int member, double* kcr, const char** message);
+// The input as the session holds it: the number of load cases, load case 1 … n, a group.
+int HASKEL_GetLoadcaseCount(int session, int* count);
+int HASKEL_GetLoadcase(int session, int loadcase, double* N, double* Q, double* M, int* loadClass,
+                       const char** message);
+int HASKEL_GetGroupValues(int session, int group, int* type, double* diameter, int* countAlong, int* countAcross,
+                          int* active, int* candidates, const char** message);
+
+// The call trace (for tests): off by default; one line per call with the name, the handle and
+// the arguments ("%g", texts quoted). GetTrace copies at most size - 1 bytes and a zero and
+// answers the length of the whole trace.
+void HASKEL_SetTrace(int on);
+int HASKEL_GetTrace(char* buffer, int size);
+void HASKEL_ClearTrace(void);
 int HASKEL_FAST_SetInternalForces(int session, double forceX, double forceY, double moment);
 
 // questions
@@ -84,12 +163,19 @@ int HASKEL_FAST_MinimumDistances(int session, double* aup, double* arp, double* 
                                  int mode, int* status);
 // Effective numbers along the grain (one row) and across (rows); returns 1 when answered.
 int HASKEL_FAST_EffectiveNumber(int session, double* along, double* across, int* status);
+// Minimum thickness of member 1 (the first) or 0 (the second, the middle member in double shear),
+// cm, codes 1 and 2: nails and staples up to 8 mm and screws up to 6 mm without pre-drilling
+// EN 1995-1-1 (8.18); under code 1 bolts, fitted bolts and dowels between two timber members
+// DIN 1052:2008 12.2.2; 0 for everything else (a steel member, pre-drilled nails, bolts and dowels
+// under code 2, larger screws), which has no minimum thickness.
 int HASKEL_FAST_CalcMinT(int session, int member, double* thickness, int* status);
 // Slip modulus Kser of one fastener and shear plane (N/mm); flags: steel-to-timber doubling, unused.
 int HASKEL_FAST_DisplacementModulus(int session, int steelFlag, int unused, double* kser, int* status);
 int HASKEL_FAST_TensileStressArea(int session, double* area, int* status);   // mm²
 int HASKEL_FAST_Ip(int session, int unused1, int unused2, double* ip, int* status);   // cm², about the centroid
 int HASKEL_FAST_Max_Loading(int session, double* force, int* status);       // largest fastener force, kN
+// Minimum number of fasteners of the group, codes 1 and 2: 2 for every dowel-type fastener, for
+// dowels and fitted bolts at least 4 shear planes over the connection (4 in single shear).
 int HASKEL_FAST_MinimumNumber(int session, int* count, int* status);
 // Sets the count along the grain so that the group carries the forces: kmod, force-to-grain
 // angle, largest count along, unused, the count across, the start count along, unused, unused.

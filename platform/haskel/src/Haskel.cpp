@@ -1,6 +1,9 @@
-// Haskel: sessions of fastener-group design values and the fastener rules of EN 1995-1-1
-// (design codes 1 and 2) and DIN 1052:1988 (design code 0).
+// Haskel: the session table and the fastener-group layer: sessions of fastener-group design
+// values and the fastener rules of EN 1995-1-1 (design codes 1 and 2) and DIN 1052:1988 (design
+// code 0).
 #include <haskel.h>
+
+#include "Haskel_session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,55 +13,52 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-constexpr double kHalfPi = 1.5707963267948966;
-
-struct Member
-{
-  double t = 0.0;       // cm
-  double h = 0.0;       // cm
-  std::string kind = "NH";
-  double angle = 0.0;   // rad
-  double ssd[12] = {};
-  double b1988[6] = {};
-};
-
-struct Session
-{
-  int code = 1;
-  int annex = 0;
-  int system = 10;
-  int flag = 0;
-  int layout = 0;
-  double radius = 0.0;
-  Member m[2];          // m[1] the first member, m[0] the second
-  double dowel1988[5] = {};
-  double dowelSIA[4] = {};
-  double fv[7] = {};
-  int washer = 0;
-  double washerD = 0.0, washerT = 0.0;
-  int type = HASKEL_FITTED_BOLT;
-  double d = 0.0;       // mm
-  int nAlong = 2, nAcross = 2;
-  double hole = 0.0;
-  int grade = 0;
-  double aup = 0, arp = 0, aus = 0, ars = 0, abr = 0;
-  int mode = 8;
-  int predrilled = 0;
-  double Fx = 0, Fy = 0, M = 0;
-  double nefAlong = 0, nefAcross = 0;
-};
+namespace haskel {
 
 std::mutex g_mutex;
 std::map<int, Session> g_sessions;
-int g_next = 1;
 
 Session* Find(int h)
 {
   const auto it = g_sessions.find(h);
   return it == g_sessions.end() ? nullptr : &it->second;
 }
+
+Member* MemberAt(Session& s, int member)
+{
+  if (s.kind == 0)
+    return &s.m[member ? 1 : 0];
+  return member >= 0 && member < kMembers ? &s.m[member] : nullptr;
+}
+
+const Member* MemberAt(const Session& s, int member)
+{
+  return MemberAt(const_cast<Session&>(s), member);
+}
+
+Group* GroupAt(Session& s, int group)
+{
+  if (group == 0)
+    return &s;
+  if (s.kind == 0 || group < 0 || group >= kGroups)
+    return nullptr;
+  return &s.more[group - 1];
+}
+
+}  // namespace haskel
+
+namespace {
+
+using haskel::g_mutex;
+using haskel::g_sessions;
+using haskel::Find;
+using haskel::Member;
+using haskel::Session;
+using haskel::Trace;
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+int g_next = 1;
 
 int Fail(int* status, int code)
 {
@@ -599,22 +599,31 @@ double EffectiveAlong(const Session& s, double alpha)
 
 extern "C" {
 
-int HASKEL_StartSession(int)
+int HASKEL_StartSession(int kind)
 {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  const int h = g_next++;
-  g_sessions[h] = Session();
+  static const int kKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 81, 82, 83, 84, 110};
+  int h = 0;
+  if (std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds))
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    h = g_next++;
+    Session& s = g_sessions[h] = Session();
+    s.kind = kind;
+  }
+  Trace("HASKEL_StartSession", h, kind);
   return h;
 }
 
 int HASKEL_CloseSession(int session)
 {
+  Trace("HASKEL_CloseSession", session);
   std::lock_guard<std::mutex> lock(g_mutex);
   return g_sessions.erase(session) ? 1 : 0;
 }
 
 int HASKEL_CopySession(int source, int target)
 {
+  Trace("HASKEL_CopySession", source, target);
   std::lock_guard<std::mutex> lock(g_mutex);
   Session* a = Find(source);
   Session* b = Find(target);
@@ -624,14 +633,9 @@ int HASKEL_CopySession(int source, int target)
   return 1;
 }
 
-#define HASKEL_WITH(session)                       \
-  std::lock_guard<std::mutex> lock(g_mutex);       \
-  Session* s = Find(session);                      \
-  if (!s)                                          \
-    return 0;
-
 int HASKEL_SetCode(int session, int code, int annex)
 {
+  Trace("HASKEL_SetCode", session, code, annex);
   HASKEL_WITH(session);
   s->code = code;
   s->annex = annex;
@@ -640,6 +644,7 @@ int HASKEL_SetCode(int session, int code, int annex)
 
 int HASKEL_DefineSystemValues(int session, int system, int flag, int layout, double radius)
 {
+  Trace("HASKEL_DefineSystemValues", session, system, flag, layout, radius);
   HASKEL_WITH(session);
   s->system = system;
   s->flag = flag;
@@ -648,104 +653,9 @@ int HASKEL_DefineSystemValues(int session, int system, int flag, int layout, dou
   return 1;
 }
 
-int HASKEL_SetBeam(int session, int member, double thickness, double height, const char* kind, double angle)
-{
-  HASKEL_WITH(session);
-  Member& m = s->m[member ? 1 : 0];
-  m.t = thickness;
-  m.h = height;
-  m.kind = kind ? kind : "";
-  m.angle = angle;
-  return 1;
-}
-
-int HASKEL_SetBeamSSD(int session, int member, int index, double value)
-{
-  HASKEL_WITH(session);
-  if (index < 0 || index > 11)
-    return 0;
-  s->m[member ? 1 : 0].ssd[index] = value;
-  return 1;
-}
-
-int HASKEL_SetBeam1988(int session, int member, int index, double value)
-{
-  HASKEL_WITH(session);
-  if (index < 0 || index > 5)
-    return 0;
-  s->m[member ? 1 : 0].b1988[index] = value;
-  return 1;
-}
-
-int HASKEL_SetDowel1988(int session, int index, double value)
-{
-  HASKEL_WITH(session);
-  if (index < 0 || index > 4)
-    return 0;
-  s->dowel1988[index] = value;
-  return 1;
-}
-
-int HASKEL_SetDowelSIA(int session, int index, double value)
-{
-  HASKEL_WITH(session);
-  if (index < 0 || index > 3)
-    return 0;
-  s->dowelSIA[index] = value;
-  return 1;
-}
-
-int HASKEL_SetFastenerValues(int session, int index, double value)
-{
-  HASKEL_WITH(session);
-  if (index < 0 || index > 6)
-    return 0;
-  s->fv[index] = value;
-  return 1;
-}
-
-int HASKEL_SetWasher(int session, int ownWasher, double diameter, double thickness)
-{
-  HASKEL_WITH(session);
-  s->washer = ownWasher;
-  s->washerD = diameter;
-  s->washerT = thickness;
-  return 1;
-}
-
-int HASKEL_SetGroup(int session, int type, double diameter, int countAlong, int countAcross, double hole, int grade)
-{
-  HASKEL_WITH(session);
-  s->type = type;
-  s->d = diameter;
-  s->nAlong = countAlong;
-  s->nAcross = countAcross;
-  s->hole = hole;
-  s->grade = grade;
-  return 1;
-}
-
-int HASKEL_SetFastenerDistances(int session, double aup, double arp, double aus, double ars, double abr, int mode)
-{
-  HASKEL_WITH(session);
-  s->aup = aup;
-  s->arp = arp;
-  s->aus = aus;
-  s->ars = ars;
-  s->abr = abr;
-  s->mode = mode;
-  return 1;
-}
-
-int HASKEL_SetSpuded(int session, int predrilled)
-{
-  HASKEL_WITH(session);
-  s->predrilled = predrilled;
-  return 1;
-}
-
 int HASKEL_FAST_SetInternalForces(int session, double forceX, double forceY, double moment)
 {
+  Trace("HASKEL_FAST_SetInternalForces", session, forceX, forceY, moment);
   HASKEL_WITH(session);
   s->Fx = forceX;
   s->Fy = forceY;
@@ -761,6 +671,7 @@ int HASKEL_FAST_SetInternalForces(int session, double forceX, double forceY, dou
 
 int HASKEL_FAST_CharacteristicCapacity(int session, double alpha, double* lateral, double* axial, int* status)
 {
+  Trace("HASKEL_FAST_CharacteristicCapacity", session, alpha);
   if (lateral)
     *lateral = 0.0;
   if (axial)
@@ -783,6 +694,7 @@ int HASKEL_FAST_CharacteristicCapacity(int session, double alpha, double* latera
 int HASKEL_FAST_CalcAllowedForce(int session, double kmod, double alpha, double* characteristic, double* design,
                                  int* status)
 {
+  Trace("HASKEL_FAST_CalcAllowedForce", session, kmod, alpha);
   if (characteristic)
     *characteristic = 0.0;
   if (design)
@@ -800,6 +712,7 @@ int HASKEL_FAST_CalcAllowedForce(int session, double kmod, double alpha, double*
 
 int HASKEL_FAST_CalcRaxd(int session, double kmod, double* characteristic, double* design, int* status)
 {
+  Trace("HASKEL_FAST_CalcRaxd", session, kmod);
   if (characteristic)
     *characteristic = 0.0;
   if (design)
@@ -821,6 +734,7 @@ int HASKEL_FAST_CalcRaxd(int session, double kmod, double* characteristic, doubl
 int HASKEL_FAST_MinimumDistances(int session, double* aup, double* arp, double* aus, double* ars, double* abr,
                                  int mode, int* status)
 {
+  Trace("HASKEL_FAST_MinimumDistances", session, mode);
   for (double* p : {aup, arp, aus, ars, abr})
     if (p)
       *p = 0.0;
@@ -861,6 +775,7 @@ int HASKEL_FAST_MinimumDistances(int session, double* aup, double* arp, double* 
 
 int HASKEL_FAST_EffectiveNumber(int session, double* along, double* across, int* status)
 {
+  Trace("HASKEL_FAST_EffectiveNumber", session);
   if (along)
     *along = 0.0;
   if (across)
@@ -881,22 +796,65 @@ int HASKEL_FAST_EffectiveNumber(int session, double* along, double* across, int*
 
 int HASKEL_FAST_CalcMinT(int session, int member, double* thickness, int* status)
 {
+  Trace("HASKEL_FAST_CalcMinT", session, member);
   if (thickness)
     *thickness = 0.0;
   HASKEL_QUESTION(session);
-  const Member& m = s->m[member ? 1 : 0];
-  if (s->code < 1 || s->code > 2 || !(IsNail(*s) && s->d <= 8.0) || !IsTimber(m))
+  if (s->code < 1 || s->code > 2 || !Supported(*s))
     return Fail(status, HASKEL_STATUS_UNSUPPORTED);
-  if (s->predrilled)
+  const Member& m = s->m[member ? 1 : 0];
+  if (IsSteel(m))
   {
-    Ok(status);   // 8.3.1.2(6) asks a minimum thickness of unpredrilled members only
+    Ok(status);   // a steel member has no timber thickness to keep
     return 1;
   }
-  const double rho = m.ssd[7];
-  if (rho <= 0.0 || s->d <= 0.0)
+  if (!IsTimber(m))
+    return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  if (s->d <= 0.0)
     return Fail(status, HASKEL_STATUS_MISSING_VALUE);
-  // (8.18): t = max(7 d, (13 d - 30) rho_k / 400), mm.
-  const double t = std::max(7.0 * s->d, (13.0 * s->d - 30.0) * rho / 400.0);
+  double t = 0.0;   // mm
+  if (NailRules(*s))
+  {
+    // EN 1995-1-1 8.3.1.2(6) asks a minimum thickness of members without pre-drilling only; staples
+    // (8.4) and screws up to 6 mm (8.7.1(4)) follow the nail rule.
+    if (s->predrilled)
+    {
+      Ok(status);
+      return 1;
+    }
+    const double rho = m.ssd[7];
+    if (rho <= 0.0)
+      return Fail(status, HASKEL_STATUS_MISSING_VALUE);
+    // (8.18): t = max(7 d, (13 d - 30) rho_k / 400).
+    t = std::max(7.0 * s->d, (13.0 * s->d - 30.0) * rho / 400.0);
+  }
+  else if (s->code == 1 && IsBoltLike(*s))
+  {
+    // DIN 1052:2008 12.2.2: the thicknesses at which the fastener reaches its full capacity, from
+    // the characteristic yield moment and the embedment strengths of both timber members.
+    const Member& first = s->m[1];
+    const Member& second = s->m[0];
+    if (IsSteel(first) || IsSteel(second) || !IsTimber(first) || !IsTimber(second))
+      return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+    const int planes = ShearPlanes(*s);
+    if (planes == 0)
+      return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+    const double My = YieldMoment(*s);
+    const double fh1 = Embedment(*s, first, Fold(ForceAngle(*s) - first.angle));
+    const double fh2 = Embedment(*s, second, Fold(ForceAngle(*s) - second.angle));
+    if (My <= 0.0 || fh1 <= 0.0 || fh2 <= 0.0)
+      return Fail(status, HASKEL_STATUS_MISSING_VALUE);
+    const double beta = fh2 / fh1;
+    const double d = s->d;
+    if (member)
+      t = 1.15 * (2.0 * std::sqrt(beta / (1.0 + beta)) + 2.0) * std::sqrt(My / (fh1 * d));
+    else if (planes == 1)
+      t = 1.15 * (2.0 * std::sqrt(1.0 / (1.0 + beta)) + 2.0) * std::sqrt(My / (fh2 * d));
+    else
+      t = 1.15 * 4.0 / std::sqrt(1.0 + beta) * std::sqrt(My / (fh2 * d));   // the middle member
+  }
+  // Bolts, dowels and larger screws under EN 1995-1-1: no minimum thickness is asked, the capacity
+  // follows from the thickness there is.
   if (thickness)
     *thickness = t / 10.0;
   Ok(status);
@@ -905,6 +863,7 @@ int HASKEL_FAST_CalcMinT(int session, int member, double* thickness, int* status
 
 int HASKEL_FAST_DisplacementModulus(int session, int steelFlag, int, double* kser, int* status)
 {
+  Trace("HASKEL_FAST_DisplacementModulus", session, steelFlag);
   if (kser)
     *kser = 0.0;
   HASKEL_QUESTION(session);
@@ -937,6 +896,7 @@ int HASKEL_FAST_DisplacementModulus(int session, int steelFlag, int, double* kse
 
 int HASKEL_FAST_TensileStressArea(int session, double* area, int* status)
 {
+  Trace("HASKEL_FAST_TensileStressArea", session);
   if (area)
     *area = 0.0;
   HASKEL_QUESTION(session);
@@ -958,6 +918,7 @@ int HASKEL_FAST_TensileStressArea(int session, double* area, int* status)
 
 int HASKEL_FAST_Ip(int session, int, int, double* ip, int* status)
 {
+  Trace("HASKEL_FAST_Ip", session);
   if (ip)
     *ip = 0.0;
   HASKEL_QUESTION(session);
@@ -969,6 +930,7 @@ int HASKEL_FAST_Ip(int session, int, int, double* ip, int* status)
 
 int HASKEL_FAST_Max_Loading(int session, double* force, int* status)
 {
+  Trace("HASKEL_FAST_Max_Loading", session);
   if (force)
     *force = 0.0;
   HASKEL_QUESTION(session);
@@ -980,15 +942,32 @@ int HASKEL_FAST_Max_Loading(int session, double* force, int* status)
 
 int HASKEL_FAST_MinimumNumber(int session, int* count, int* status)
 {
+  Trace("HASKEL_FAST_MinimumNumber", session);
   if (count)
     *count = 0;
   HASKEL_QUESTION(session);
-  return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  if (s->code < 1 || s->code > 2 || !Supported(*s))
+    return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  // DIN 1052:2008, taken for EN 1995-1-1 as well: at least two fasteners of a dowel type, and
+  // dowels and fitted bolts with at least four shear planes over the connection.
+  int n = 2;
+  if (s->type == HASKEL_DOWEL || s->type == HASKEL_FITTED_BOLT)
+  {
+    const int planes = ShearPlanes(*s);
+    if (planes == 0)
+      return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+    n = std::max(n, (4 + planes - 1) / planes);
+  }
+  if (count)
+    *count = n;
+  Ok(status);
+  return 1;
 }
 
 int HASKEL_FAST_DesignGroup(int session, double kmod, double alpha, int maxAlong, int, int countAcross, int countAlong,
                             int, int, int* status)
 {
+  Trace("HASKEL_FAST_DesignGroup", session, kmod, alpha, maxAlong, countAcross, countAlong);
   HASKEL_QUESTION(session);
   const int across = std::max(1, countAcross);
   const int last = maxAlong > 0 ? maxAlong : 50;
@@ -1017,6 +996,7 @@ int HASKEL_FAST_DesignGroup(int session, double kmod, double alpha, int maxAlong
 
 int HASKEL_FAST_GetNumberOfFasteners(int session, int* countAlong, int* countAcross, int* status)
 {
+  Trace("HASKEL_FAST_GetNumberOfFasteners", session);
   HASKEL_QUESTION(session);
   if (countAlong)
     *countAlong = s->nAlong;
@@ -1028,6 +1008,7 @@ int HASKEL_FAST_GetNumberOfFasteners(int session, int* countAlong, int* countAcr
 
 unsigned char HASKEL_FAST_CalculateGroup(int session, double kmod, double alpha, int, int, int* status)
 {
+  Trace("HASKEL_FAST_CalculateGroup", session, kmod, alpha);
   HASKEL_QUESTION(session);
   double rk = 0, rd = 0;
   if (!Capacity(*s, kmod, alpha, rk, rd, status))
@@ -1041,6 +1022,7 @@ unsigned char HASKEL_FAST_CalculateGroup(int session, double kmod, double alpha,
 
 int HASKEL_FAST_CalcNetSection(int session, int, int, int, int, int* status)
 {
+  Trace("HASKEL_FAST_CalcNetSection", session);
   HASKEL_QUESTION(session);
   return Fail(status, HASKEL_STATUS_UNSUPPORTED);
 }

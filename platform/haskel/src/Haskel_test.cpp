@@ -309,11 +309,103 @@ TEST_F(Group, QuestionsWithoutARuleSayTheyCannotAnswer)
   EXPECT_EQ(st, HASKEL_STATUS_MISSING_VALUE);
   HASKEL_DefineSystemValues(s, 23, 0, 0, 0);
   EXPECT_EQ(HASKEL_FAST_CalcAllowedForce(s, 0.9, 0.0, &rk, &rd, &st), 0);
-  int n = -1;
-  EXPECT_EQ(HASKEL_FAST_MinimumNumber(s, &n, &st), 0);
-  EXPECT_EQ(n, 0);
   EXPECT_EQ(HASKEL_FAST_CalcNetSection(s, 0, 0, 0, 0, &st), 0);
   EXPECT_EQ(st, HASKEL_STATUS_UNSUPPORTED);
+}
+
+TEST_F(Group, MinimumNumberOfFasteners)
+{
+  // Two fasteners of every dowel type; dowels and fitted bolts need four shear planes over the
+  // connection: ceil(4 / 1) = 4 in single shear, ceil(4 / 2) = 2 in double shear.
+  struct Case
+  {
+    int code, system, type, count, status;
+  };
+  const Case cases[] = {
+      {2, 10, HASKEL_NAIL, 2, HASKEL_STATUS_OK},          {1, 20, HASKEL_NAIL, 2, HASKEL_STATUS_OK},
+      {2, 10, HASKEL_SCREW, 2, HASKEL_STATUS_OK},         {2, 10, HASKEL_BOLT, 2, HASKEL_STATUS_OK},
+      {2, 10, HASKEL_DOWEL, 4, HASKEL_STATUS_OK},         {2, 20, HASKEL_DOWEL, 2, HASKEL_STATUS_OK},
+      {1, 11, HASKEL_FITTED_BOLT, 4, HASKEL_STATUS_OK},   {1, 22, HASKEL_FITTED_BOLT, 2, HASKEL_STATUS_OK},
+      {2, 23, HASKEL_DOWEL, 0, HASKEL_STATUS_UNSUPPORTED}, {2, 10, 3, 0, HASKEL_STATUS_UNSUPPORTED},
+      {0, 10, HASKEL_NAIL, 0, HASKEL_STATUS_UNSUPPORTED}, {3, 10, HASKEL_DOWEL, 0, HASKEL_STATUS_UNSUPPORTED}};
+  for (const Case& c : cases)
+  {
+    HASKEL_SetCode(s, c.code, 0);
+    HASKEL_DefineSystemValues(s, c.system, 0, 0, 0);
+    HASKEL_SetGroup(s, c.type, 12, 1, 1, 0, 6);
+    int n = -1, st = -1;
+    EXPECT_EQ(HASKEL_FAST_MinimumNumber(s, &n, &st), c.status == HASKEL_STATUS_OK ? 1 : 0) << c.type << " " << c.system;
+    EXPECT_EQ(n, c.count) << c.type << " " << c.system;
+    EXPECT_EQ(st, c.status) << c.type << " " << c.system;
+  }
+}
+
+TEST_F(Group, MinimumThicknessOfTimberMembers)
+{
+  // Nail 3.8 mm in C24 without pre-drilling, (8.18): max(7 * 3.8, (13 * 3.8 - 30) * 350 / 400)
+  // = max(26.6, 16.98) = 26.6 mm; pre-drilled there is no minimum.
+  HASKEL_DefineSystemValues(s, 10, 0, 0, 0);
+  Timber(1, 2.4);
+  Timber(0, 8.0);
+  HASKEL_SetGroup(s, HASKEL_NAIL, 3.8, 1, 1, 0, 12);
+  double t = -1;
+  int st = -1;
+  ASSERT_EQ(HASKEL_FAST_CalcMinT(s, 0, &t, &st), 1);
+  EXPECT_NEAR(t, 2.66, 1e-9);
+  HASKEL_SetSpuded(s, 1);
+  ASSERT_EQ(HASKEL_FAST_CalcMinT(s, 0, &t, &st), 1);
+  EXPECT_EQ(t, 0.0);
+  EXPECT_EQ(st, HASKEL_STATUS_OK);
+  HASKEL_SetSpuded(s, 0);
+
+  // Dowel 12 mm, S235 (f_u 360): M_y,k = 0.3 * 360 * 12^2.6 = 69071 Nmm; in C24
+  // f_h,0,k = 0.082 * (1 - 0.12) * 350 = 25.256 N/mm², sqrt(69071 / (25.256 * 12)) = 15.096 mm.
+  // DIN 1052:2008 12.2.2, two C24 members (beta = 1), single shear: both
+  // t_req = 1.15 * (2 * sqrt(1/2) + 2) * 15.096 = 59.27 mm; double shear: the side members the
+  // same, the middle member 1.15 * 4 / sqrt(2) * 15.096 = 49.10 mm.
+  // Second member of density 530: f_h,2,k = 0.082 * 0.88 * 530 = 38.245, beta = 1.5143:
+  // t_1,req = 1.15 * (2 * sqrt(1.5143 / 2.5143) + 2) * 15.096 = 61.67 mm,
+  // t_2,req = 1.15 * (2 * sqrt(1 / 2.5143) + 2) * sqrt(69071 / (38.245 * 12)) = 46.01 mm, in double
+  // shear 1.15 * 4 / sqrt(2.5143) * 12.268 = 35.59 mm.
+  struct Case
+  {
+    int code, system;
+    double rho2, t1, t0;   // density of member 0, thicknesses of members 1 and 0 (cm)
+  };
+  const Case cases[] = {{1, 10, 350, 5.9274, 5.9274}, {1, 20, 350, 5.9274, 4.9104}, {1, 10, 530, 6.1668, 4.6011},
+                        {1, 20, 530, 6.1668, 3.5589}, {2, 10, 350, 0.0, 0.0},       {2, 20, 530, 0.0, 0.0}};
+  HASKEL_SetGroup(s, HASKEL_DOWEL, 12, 1, 1, 0, 6);
+  for (const Case& c : cases)
+  {
+    HASKEL_SetCode(s, c.code, 0);
+    HASKEL_DefineSystemValues(s, c.system, 0, 0, 0);
+    Timber(0, 8.0, "NH", c.rho2);
+    double t1 = -1, t0 = -1;
+    int st1 = -1, st0 = -1;
+    EXPECT_EQ(HASKEL_FAST_CalcMinT(s, 1, &t1, &st1), 1);
+    EXPECT_EQ(HASKEL_FAST_CalcMinT(s, 0, &t0, &st0), 1);
+    EXPECT_NEAR(t1, c.t1, 5e-5) << c.code << " " << c.system << " " << c.rho2;
+    EXPECT_NEAR(t0, c.t0, 5e-5) << c.code << " " << c.system << " " << c.rho2;
+    EXPECT_EQ(st1, HASKEL_STATUS_OK);
+    EXPECT_EQ(st0, HASKEL_STATUS_OK);
+  }
+
+  // A bolt to a steel plate under code 1 has no rule here; the steel plate itself needs none.
+  HASKEL_SetCode(s, 1, 0);
+  HASKEL_DefineSystemValues(s, 11, 0, 0, 0);
+  HASKEL_SetBeam(s, 1, 1.0, 20.0, "Stahl", 0.0);
+  HASKEL_SetGroup(s, HASKEL_BOLT, 12, 1, 1, 0, 1);
+  EXPECT_EQ(HASKEL_FAST_CalcMinT(s, 0, &t, &st), 0);
+  EXPECT_EQ(st, HASKEL_STATUS_UNSUPPORTED);
+  EXPECT_EQ(HASKEL_FAST_CalcMinT(s, 1, &t, &st), 1);
+  EXPECT_EQ(t, 0.0);
+  // DIN 1052:1988 and SIA 265 are not answered.
+  for (int code : {0, 3})
+  {
+    HASKEL_SetCode(s, code, 0);
+    EXPECT_EQ(HASKEL_FAST_CalcMinT(s, 0, &t, &st), 0);
+    EXPECT_EQ(st, HASKEL_STATUS_UNSUPPORTED);
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ enum PlavoxDispatch2D : long
   kP2GetTextWidth = 31,
   kP2SetViewWindow = 34,
   kP2SetStyle = 35,
-  kP2AddMenuItem = 36,
+  kP2AddMenuItem = 53,
   kP2RecolourObject = 37,
   kP2SaveEmf = 38,
   kP2SetLocalSystem = 39,
@@ -157,6 +157,7 @@ public:
   const std::vector<std::string>& Trace() const { return m_trace; }
   void ClearTrace() { m_trace.clear(); }
 
+  // The context-menu entries; Clear of the 2D control empties them with the drawing.
   const std::vector<PlavoxMenuItem>& MenuItems() const { return m_menu; }
   void ClearMenu() { m_menu.clear(); }
 
@@ -276,11 +277,14 @@ struct PlavoxItem3D
   int fontSize = 16;
 };
 
-// The fixed camera of the 3D pictures: looking from an azimuth and an elevation (degrees), z up.
+// The camera of the 3D pictures: looking from an azimuth and an elevation (degrees) about the
+// axis drawn upwards, z (2) or y (1). With y up the picture is the z-up one of the frame turned a
+// quarter about x, so that +z comes towards the viewer.
 struct PlavoxCamera
 {
   double azimuth = -55.0;
   double elevation = 28.0;
+  int up = 2;
 };
 
 class CPlavoxModel3D : public CPlavoxModel
@@ -292,11 +296,22 @@ public:
   COLORREF BackColour() const { return m_back; }
   COLORREF Colour() const { return m_colour; }
   const PlavoxCamera& Camera() const { return m_camera; }
+  void SetCamera(const PlavoxCamera& camera) { m_camera = camera; }
+  // The font of what follows as SetFont left it; a text height of 0 means the font size in pixels.
+  BOOL Reflective() const { return m_reflective; }
+  const std::string& FontFace() const { return m_face; }
+  int FontSize() const { return m_fontSize; }
+  double TextHeight() const { return m_textHeight; }
   std::size_t ProfileCount() const { return m_profiles.size(); }
   BOOL SceneFlag(int i) const { return m_scene[i]; }
 
   // Triangles of a planar polygon (ear clipping in its plane), three points a triangle.
   static std::vector<PlavoxPoint3> TriangulatePolygon(const std::vector<PlavoxPoint3>& polygon);
+  // The section frame of a bar along d (any length): profile x along unit(y × d), profile y along
+  // d × x, with x = (1, 0, 0) when d is parallel to y; turned by the bar's angle (degrees) about d.
+  // A bar in the horizontal plane so stands upright (profile y up), and a bar along -z shows its
+  // profile mirrored in x.
+  static void SectionFrame(const PlavoxPoint3& d, double angle, PlavoxPoint3& ux, PlavoxPoint3& uy);
 
 protected:
   double Dispatch(long dispid, const PlavoxArgs& args) override;
@@ -317,6 +332,7 @@ private:
   std::vector<PlavoxPoint3> m_triangles;
   COLORREF m_back = RGB(255, 255, 255);
   COLORREF m_colour = 0;
+  BOOL m_reflective = FALSE;
   std::string m_face = "Arial";
   int m_fontSize = 16;
   double m_textHeight = 0.0;

@@ -139,7 +139,9 @@ double CPlavoxModel2D::Dispatch(long dispid, const PlavoxArgs& a)
   switch (dispid)
   {
   case kP2Clear:
+    // The menu goes with the drawing: a sketch that redraws adds its entries again.
     m_items.clear();
+    m_menu.clear();
     m_haveLive = m_haveExt = false;
     std::fill(std::begin(m_live), std::end(m_live), 0.0);
     std::fill(std::begin(m_ext), std::end(m_ext), 0.0);

@@ -125,6 +125,32 @@ TEST(PlavoxModel2D, MenuEntriesAreKept)
   EXPECT_EQ(m.MenuItems()[0].checked, TRUE);
   EXPECT_EQ(m.MenuItems()[1].command, 2048);
   EXPECT_EQ(m.MenuItems()[1].enabled, FALSE);
+  EXPECT_EQ(m.Trace()[0].rfind("AddMenuItem(53) ", 0), 0u) << m.Trace()[0];
+  // A redraw starts with Clear, so that the entries are not piled up.
+  Call(m, kP2Clear);
+  EXPECT_TRUE(m.MenuItems().empty());
+}
+
+TEST(PlavoxScene2D, InfoTextsByPlacement)
+{
+  // 400 × 200 pixels, a 20-pixel text: 0 top left, bit 32 centred at the top, others centred.
+  struct Case
+  {
+    long placement;
+    bool centredX;
+    double y;
+  } cases[] = {{0, false, 24.0}, {36, true, 24.0}, {32, true, 24.0}, {4, true, (200 + 20 * 0.7) / 2}};
+  for (const Case& c : cases)
+  {
+    CPlavoxModel2D m;
+    m.SetClientSize(400, 200);
+    Call(m, kP2ShowInfoText, PlavoxArgs().Text("Sparrendach").Long(c.placement).Long(20));
+    const PlavoxScene s = PlavoxBuildScene2D(m);
+    ASSERT_EQ(s.items.size(), 1u);
+    const double w = CPlavoxModel2D::TextWidth(20, "Sparrendach");
+    EXPECT_NEAR(s.items[0].x, c.centredX ? (400 - w) / 2 : 4.0, 1e-9) << c.placement;
+    EXPECT_NEAR(s.items[0].y, c.y, 1e-9) << c.placement;
+  }
 }
 
 TEST(PlavoxScene2D, ExtentsFillTheWindowCentredWithAMargin)

@@ -4,7 +4,9 @@
 #include "PlavoxRender.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -40,19 +42,44 @@ std::vector<P3> Points(const std::vector<double>& v, long count)
   return pts;
 }
 
-// A frame across an axis: profile x to the side, profile y upwards as far as the axis allows.
-void CrossFrame(P3 t, double angleDeg, P3& ux, P3& uy)
+// The registered outline of a profile id; a negative id (reduced detail) stands for the
+// profile of its magnitude. Null for 0 and for ids never registered.
+const std::vector<PlavoxPoint>* ProfileOf(const std::vector<std::vector<PlavoxPoint>>& profiles, long id)
 {
-  const P3 ref = std::fabs(t.z) < 0.9 ? P3{0, 0, 1} : P3{1, 0, 0};
-  ux = Unit(Cross(ref, t), {0, 1, 0});
-  uy = Cross(t, ux);
-  if (angleDeg != 0)
+  const long k = id < 0 ? -id : id;
+  return k >= 1 && k <= static_cast<long>(profiles.size()) ? &profiles[static_cast<std::size_t>(k - 1)] : nullptr;
+}
+
+// A text with exactly one conversion, and that of a floating-point number ("%.2f m", "%g"):
+// only such a text is used as a format. "%%" counts as text.
+bool IsOneNumberFormat(const std::string& text)
+{
+  int conversions = 0;
+  bool number = false;
+  for (std::size_t i = 0; i < text.size(); ++i)
   {
-    const double a = angleDeg * kPi / 180.0, c = std::cos(a), s = std::sin(a);
-    const P3 x = ux * c + uy * s, y = uy * c - ux * s;
-    ux = x;
-    uy = y;
+    if (text[i] != '%')
+      continue;
+    if (i + 1 < text.size() && text[i + 1] == '%')
+    {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && std::strchr("-+ #0", text[j]))
+      ++j;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+      ++j;
+    if (j < text.size() && text[j] == '.')
+      for (++j; j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]));)
+        ++j;
+    if (j < text.size() && text[j] == 'l')
+      ++j;
+    number = j < text.size() && std::strchr("fFeEgG", text[j]);
+    ++conversions;
+    i = j;
   }
+  return conversions == 1 && number;
 }
 
 P3 Newell(const std::vector<P3>& pts)
@@ -69,6 +96,21 @@ P3 Newell(const std::vector<P3>& pts)
   return n;
 }
 } // namespace
+
+void CPlavoxModel3D::SectionFrame(const PlavoxPoint3& d, double angleDeg, PlavoxPoint3& ux, PlavoxPoint3& uy)
+{
+  const P3 t = Unit(d, {1, 0, 0});
+  const P3 side = Cross({0, 1, 0}, t);
+  ux = Len(side) > 1e-9 ? Unit(side, {1, 0, 0}) : P3{1, 0, 0};
+  uy = Cross(t, ux);
+  if (angleDeg != 0)
+  {
+    const double a = angleDeg * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+    const P3 x = ux * c + uy * s, y = uy * c - ux * s;
+    ux = x;
+    uy = y;
+  }
+}
 
 const char* CPlavoxModel3D::DispatchName(long dispid) const
 {
@@ -172,17 +214,17 @@ void CPlavoxModel3D::AddSweep(long source, const PlavoxPoint3& start, const Plav
                               long profileB, double angle)
 {
   const P3 axis = end - start;
-  if (Len(axis) <= 0 || profileA < 1 || profileA > static_cast<long>(m_profiles.size()))
+  const std::vector<PlavoxPoint>* pa = ProfileOf(m_profiles, profileA);
+  if (Len(axis) <= 0 || !pa)
     return;
   P3 ux, uy;
-  CrossFrame(Unit(axis, {1, 0, 0}), angle, ux, uy);
-  const std::vector<PlavoxPoint>& a = m_profiles[profileA - 1];
+  SectionFrame(axis, angle, ux, uy);
+  const std::vector<PlavoxPoint>& a = *pa;
+  // An end profile 0 makes the body end in a point; an end profile of another point count is
+  // drawn with the start profile.
   const bool apex = profileB == 0;
-  const std::vector<PlavoxPoint>& b =
-      (profileB >= 1 && profileB <= static_cast<long>(m_profiles.size()) &&
-       m_profiles[profileB - 1].size() == a.size())
-          ? m_profiles[profileB - 1]
-          : a;
+  const std::vector<PlavoxPoint>* pb = ProfileOf(m_profiles, profileB);
+  const std::vector<PlavoxPoint>& b = pb && pb->size() == a.size() ? *pb : a;
   std::vector<P3> ra, rb;
   for (std::size_t i = 0; i < a.size(); ++i)
   {
@@ -285,18 +327,29 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
   {
   case kP3Refresh: return 0;
   case kP3DrawPolyline:
-  case kP3DrawPolygon:
   {
     if (!gather({1}, {}))
       return 0;
     std::vector<P3> pts = Points(a.GetValues(1), a.GetLong(0));
     for (P3& p : pts)
       p = ToGlobal(p);
-    if (dispid == kP3DrawPolyline)
-      AddLine(dispid, std::move(pts));
-    else if (pts.size() >= 3)
-      AddFace(dispid, std::move(pts));
+    AddLine(dispid, std::move(pts));
     return 0;
+  }
+  case kP3DrawPolygon:
+  {
+    // A refused polygon (fewer than three points, a coordinate not finite) is answered with 0
+    // and not logged: the caller is told and decides.
+    std::vector<P3> pts = Points(a.GetValues(1), a.GetLong(0));
+    if (pts.size() < 3)
+      return 0;
+    for (const P3& p : pts)
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        return 0;
+    for (P3& p : pts)
+      p = ToGlobal(p);
+    AddFace(dispid, std::move(pts));
+    return 1;
   }
   case kP3DrawBox:
   {
@@ -401,11 +454,19 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
     return 0;
   }
   case kP3SetFont:
+  {
     m_colour = static_cast<COLORREF>(a.GetLong(0));
+    m_reflective = a.GetLong(1) ? TRUE : FALSE;
+    // An empty face with size 0 changes the colour and the reflective flag only (the colour
+    // call of the polygon fields); any other call sets the whole font.
+    if (a.GetText(2).empty() && a.GetLong(3) == 0)
+      return 0;
     m_face = a.GetText(2);
     m_fontSize = static_cast<int>(a.GetLong(3));
-    m_textHeight = std::isfinite(a.GetDouble(4)) ? a.GetDouble(4) : 0.0;
+    const double h = a.GetDouble(4);
+    m_textHeight = std::isfinite(h) && h > 0 ? h : 0.0;
     return 0;
+  }
   case kP3DrawText:
     if (!gather({0}, {}))
       return 0;
@@ -415,18 +476,21 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
   {
     if (!gather({0, 1, 2, 3}, {}))
       return 0;
-    // Laid from the first point; a number format is filled with the length measured along the
-    // direction, as the dimensions pass it.
+    // Laid from the first point towards the second; a number format is filled with the length
+    // measured along the direction, as the dimensions pass it.
     const P3 p1 = PointAt(a.GetValues(0)), p2 = PointAt(a.GetValues(1)), d = PointAt(a.GetValues(3));
     std::string text = a.GetText(4);
-    if (text.find('%') != std::string::npos && text.find('%') == text.rfind('%'))
+    if (IsOneNumberFormat(text))
     {
       const double length = Len(d) > 0 ? std::fabs(Dot(p2 - p1, Unit(d, d))) : Len(p2 - p1);
-      char buf[64];
+      char buf[128];
       std::snprintf(buf, sizeof buf, text.c_str(), length);
       text = buf;
     }
+    const std::size_t before = m_items.size();
     AddText(dispid, ToGlobal(p1), text);
+    if (m_items.size() > before && Len(p2 - p1) > 0)
+      m_items.back().points.push_back(ToGlobal(p2));
     return 0;
   }
   case kP3SetLineStyle: return 0;
@@ -455,7 +519,7 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
     if (Len(axis) <= 0)
       return 0;
     P3 ux, uy;
-    CrossFrame(Unit(axis, {1, 0, 0}), 0.0, ux, uy);
+    SectionFrame(axis, 0.0, ux, uy);
     const double r1 = a.GetDouble(2), r2 = a.GetDouble(3);
     const int n = 20;
     std::vector<P3> ra, rb;

@@ -129,3 +129,76 @@ TEST(PlavoxRender, SaveBitmapShowsTheShadedBodyOnTheBackground)
   EXPECT_GT(static_cast<unsigned char>(b[centre + 2]), 100);
   EXPECT_EQ(static_cast<unsigned char>(b[54]), 255);
 }
+
+TEST(PlavoxRender, CameraDrawsItsUpAxisUpwardsAndPlusZNearWithYUp)
+{
+  struct Case
+  {
+    int up;
+    PlavoxPoint3 axis; // the axis that must come out vertical and upwards
+  };
+  const Case cases[] = {{2, {0, 0, 1}}, {1, {0, 1, 0}}};
+  for (const Case& c : cases)
+  {
+    CPlavoxModel3D m;
+    m.SetClientSize(200, 200);
+    PlavoxCamera camera;
+    camera.up = c.up;
+    m.SetCamera(camera);
+    const float line[] = {0, 0, 0, static_cast<float>(c.axis.x), static_cast<float>(c.axis.y),
+                          static_cast<float>(c.axis.z)};
+    m.Invoke(kP3DrawPolyline, PlavoxArgs().Long(2).Floats(line, 6));
+    const PlavoxScene scene = PlavoxBuildScene3D(m);
+    ASSERT_EQ(scene.items.size(), 1u);
+    const std::vector<PlavoxPoint>& p = scene.items[0].points;
+    EXPECT_NEAR(p[0].x, p[1].x, 1e-9) << c.up;
+    EXPECT_GT(p[0].y, p[1].y) << c.up; // device y runs down
+  }
+  // With y up, a face at z = +1 is nearer than one at z = -1 and so is painted after it.
+  CPlavoxModel3D m;
+  PlavoxCamera camera;
+  camera.up = 1;
+  m.SetCamera(camera);
+  m.Invoke(kP3SetFont, PlavoxArgs().Long(0x0000FF).Long(TRUE).Text("Arial").Long(16).Double(0));
+  const float nearFace[] = {0, 0, 1, 1, 0, 1, 1, 1, 1};
+  m.Invoke(kP3DrawPolygon, PlavoxArgs().Long(3).Floats(nearFace, 9).Long(TRUE));
+  m.Invoke(kP3SetFont, PlavoxArgs().Long(0x00FF00).Long(TRUE).Text("Arial").Long(16).Double(0));
+  const float farFace[] = {0, 0, -1, 1, 0, -1, 1, 1, -1};
+  m.Invoke(kP3DrawPolygon, PlavoxArgs().Long(3).Floats(farFace, 9).Long(TRUE));
+  const PlavoxScene scene = PlavoxBuildScene3D(m);
+  ASSERT_EQ(scene.items.size(), 4u); // each face filled, then its edge
+  EXPECT_GT(GetGValue(scene.items[0].colour), GetRValue(scene.items[0].colour));
+  EXPECT_GT(GetRValue(scene.items[2].colour), GetGValue(scene.items[2].colour));
+}
+
+TEST(PlavoxRender, AlignedTextsRunAlongTheirDirectionAndReadUpright)
+{
+  struct Case
+  {
+    float to[3];
+    double angle;
+    bool laidBack; // turned round: the text starts beyond its point, towards the direction
+  };
+  // Seen from the front (z up, looking along +y: azimuth -90, elevation 0): x to the right.
+  const Case cases[] = {{{1, 0, 0}, 0.0, false}, {{0, 0, 1}, 90.0, false}, {{-1, 0, 0}, 0.0, true},
+                        {{0, 0, -1}, -90.0, false}};
+  for (const Case& c : cases)
+  {
+    CPlavoxModel3D m;
+    m.SetClientSize(200, 200);
+    PlavoxCamera camera;
+    camera.azimuth = -90.0;
+    camera.elevation = 0.0;
+    m.SetCamera(camera);
+    const float box[] = {-2, -2, -2, 2, 2, 2};
+    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(box, 6).Long(TRUE).Long(TRUE));
+    const float from[] = {0, 0, 0}, up[] = {0, 0.001f, 0};
+    m.Invoke(kP3DrawAlignedText,
+             PlavoxArgs().Floats(from, 3).Floats(c.to, 3).Floats(up, 3).Floats(c.to, 3).Text("abc"));
+    const PlavoxScene scene = PlavoxBuildScene3D(m);
+    const PlavoxSceneItem& t = scene.items.back();
+    ASSERT_EQ(t.type, PlavoxSceneItem::kText);
+    EXPECT_NEAR(t.angle, c.angle, 1e-9);
+    EXPECT_NEAR(t.x, c.laidBack ? 100.0 - t.width : 100.0, 1e-6);
+  }
+}

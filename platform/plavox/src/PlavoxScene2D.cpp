@@ -376,6 +376,12 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
         t.x = 4;
         t.y = 4 + t.height;
       }
+      else if (code & 32)
+      {
+        // A title: centred above the drawing.
+        t.x = (scene.width - t.width) / 2;
+        t.y = 4 + t.height;
+      }
       else
       {
         t.x = (scene.width - t.width) / 2;

@@ -12,6 +12,10 @@ constexpr double kPi = 3.14159265358979323846;
 using P3 = PlavoxPoint3;
 double Dot(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// A point in the frame the camera is set up in (z up): with y up the world is turned a quarter
+// about x, so y goes up and +z towards the viewer.
+P3 ToCameraFrame(const P3& p, int up) { return up == 1 ? P3{p.x, -p.z, p.y} : p; }
+
 COLORREF Shade(COLORREF c, double k)
 {
   auto ch = [k](int v) { return std::clamp(static_cast<int>(std::lround(v * k)), 0, 255); };
@@ -34,11 +38,13 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
   const double ll = std::sqrt(Dot(light, light));
   light = {light.x / ll, light.y / ll, light.z / ll};
 
+  const int upAxis = model.Camera().up;
   bool any = false;
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   for (const PlavoxItem3D& it : model.Items())
-    for (const P3& p : it.points)
+    for (const P3& q : it.points)
     {
+      const P3 p = ToCameraFrame(q, upAxis);
       const double sx = Dot(p, right), sy = Dot(p, up);
       if (!any)
       {
@@ -61,7 +67,8 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
   const double margin = 0.06;
   const double k = std::min(scene.width * (1 - 2 * margin) / w, scene.height * (1 - 2 * margin) / h);
   const double ox = (scene.width - w * k) / 2, oy = (scene.height - h * k) / 2;
-  auto map = [&](const P3& p) {
+  auto map = [&](const P3& q) {
+    const P3 p = ToCameraFrame(q, upAxis);
     return PlavoxPoint{ox + (Dot(p, right) - x1) * k, oy + (y1 + h - Dot(p, up)) * k};
   };
 
@@ -79,7 +86,7 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
       continue;
     double d = 0;
     for (const P3& p : it.points)
-      d += Dot(p, eye);
+      d += Dot(ToCameraFrame(p, upAxis), eye);
     d /= static_cast<double>(it.points.size());
     (it.type == PlavoxItem3D::kText ? texts : solid).push_back({d, i, &it});
   }
@@ -104,8 +111,8 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     P3 n;
     for (std::size_t i = 0; i < it.points.size(); ++i)
     {
-      const P3& a = it.points[i];
-      const P3& b = it.points[(i + 1) % it.points.size()];
+      const P3 a = ToCameraFrame(it.points[i], upAxis);
+      const P3 b = ToCameraFrame(it.points[(i + 1) % it.points.size()], upAxis);
       n.x += (a.y - b.y) * (a.z + b.z);
       n.y += (a.z - b.z) * (a.x + b.x);
       n.z += (a.x - b.x) * (a.y + b.y);
@@ -128,12 +135,28 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     PlavoxSceneItem t;
     t.type = PlavoxSceneItem::kText;
     t.colour = it.colour;
-    const PlavoxPoint at = map(it.points[0]);
-    t.x = at.x;
-    t.y = at.y;
+    PlavoxPoint at = map(it.points[0]);
     t.height = it.textHeight > 0 ? it.textHeight * k : (it.fontSize > 0 ? it.fontSize : 16);
     t.text = it.text;
     t.width = CPlavoxModel2D::TextWidth(t.height, t.text);
+    // An aligned text runs along its direction as the picture shows it; one that would read
+    // upside down is turned round and laid back from its point, still towards the direction.
+    if (it.points.size() >= 2)
+    {
+      const PlavoxPoint to = map(it.points[1]);
+      const double dx = to.x - at.x, dy = to.y - at.y, len = std::hypot(dx, dy);
+      if (len > 1e-9)
+      {
+        t.angle = std::atan2(-dy, dx) * 180.0 / kPi;
+        if (t.angle > 90.0 || t.angle < -90.0)
+        {
+          t.angle += t.angle > 0 ? -180.0 : 180.0;
+          at = {at.x + t.width * dx / len, at.y + t.width * dy / len};
+        }
+      }
+    }
+    t.x = at.x;
+    t.y = at.y;
     scene.items.push_back(std::move(t));
   }
   return scene;

@@ -96,6 +96,12 @@ typedef int (*PLOVEN_START)(void);
 //   "gets/<key>": the buffer receives the stored value (result 1) or keeps its default
 //                 (result 0). "gets/ProgramDataDir" answers the data folder when nothing is stored.
 //   "sets/<key>": stores the buffer's text (an empty text removes the key); size is not used.
+//   "gets/HeaderTables": the font table, colour table and style sheet of a report as it opens
+//                 ("{\fonttbl…}\n{\colortbl…}\n{\stylesheet…}\n"); never stored.
+//   "sets/HeaderTables": while a report is open, makes the buffer's table groups its tables
+//                 (fonts and colours by their numbers, styles by kind and "\s" number; numbers
+//                 above 1024 ignored), so that the file declares what raw text uses; never
+//                 stored. Result 0 without an open report or for unbalanced groups.
 //   derived keys of the run (from ordinal 41): "Projekt" (the document's folder name),
 //     "File/<parts>" and "Prog/<parts>" with parts of d (drive), p (folder, with a trailing
 //     separator), f (name), e (extension with its point), e.g. "File/dpf"; "Common" and

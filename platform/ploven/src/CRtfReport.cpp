@@ -193,6 +193,11 @@ void CRtfReport::PictureCell(const CRtfPicture& picture, double widthCm, double 
   Cell(picture.Group(widthCm, heightCm), "\\qc");
 }
 
+bool CRtfReport::SetHeaderTables(std::string_view groups, std::string& error)
+{
+  return ApplyHeaderTables(groups, m_tables, error);
+}
+
 bool CRtfReport::InsertRtf(std::string_view rtf, std::string& error)
 {
   std::string body;

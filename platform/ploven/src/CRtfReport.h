@@ -42,6 +42,9 @@ public:
   void PictureParagraph(const CRtfPicture& picture, double widthCm, double heightCm);
   void PictureCell(const CRtfPicture& picture, double widthCm, double heightCm);
   bool InsertRtf(std::string_view rtf, std::string& error);
+  // The caller's own header tables (font, colour, style table groups) for the numbers its
+  // raw text uses.
+  bool SetHeaderTables(std::string_view groups, std::string& error);
 
   // Document form.
   std::string Compose() const;

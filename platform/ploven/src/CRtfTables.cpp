@@ -93,6 +93,32 @@ void CRtfTables::SetStyleDefinition(int number, const std::string& definition)
     if (s.number == number) s.definition = definition;
 }
 
+void CRtfTables::SetFont(int number, const Font& font)
+{
+  if (number < 0) return;
+  const auto n = static_cast<std::size_t>(number);
+  if (n >= m_fonts.size()) m_fonts.resize(n + 1, m_fonts.front());
+  m_fonts[n] = font;
+}
+
+void CRtfTables::SetColour(int number, const Colour& colour)
+{
+  if (number < 0) return;
+  const auto n = static_cast<std::size_t>(number);
+  if (n >= m_colours.size()) m_colours.resize(n + 1, Colour{true, 0, 0, 0});
+  m_colours[n] = colour;
+}
+
+void CRtfTables::SetStyle(const Style& style)
+{
+  for (Style& s : m_styles)
+    if (s.number == style.number && s.kind == style.kind) {
+      s = style;
+      return;
+    }
+  m_styles.push_back(style);
+}
+
 void CRtfTables::AppendTables(std::string& out) const
 {
   out += "{\\fonttbl";

@@ -33,6 +33,13 @@ public:
   int AddStyle(const std::string& kind, const std::string& definition, const std::string& name);
   void SetStyleDefinition(int number, const std::string& definition);
 
+  // Entries given by number (a caller's own header tables): a font or colour number past the
+  // end extends the table (gaps take the text font, the automatic colour); a style replaces the
+  // one of the same kind and number or is added.
+  void SetFont(int number, const Font& font);
+  void SetColour(int number, const Colour& colour);
+  void SetStyle(const Style& style);
+
   // Document form.
   void AppendTables(std::string& out) const;  // \fonttbl, \colortbl and \stylesheet groups
 

@@ -365,6 +365,26 @@ extern "C" int PLOVEN_23(const char* key, char* buffer, int size)
     const CPlovenSettings settings(CPlovenSettings::DefaultPath());
     std::string head = k.substr(0, 5);
     for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string folded = k;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (folded == "gets/headertables") {  // derived, never stored
+      std::string tables;
+      CRtfTables().AppendTables(tables);
+      CopyToBuffer(tables, buffer, size);
+      return 1;
+    }
+    if (folded == "sets/headertables") {
+      PlovenState& s = State();
+      std::lock_guard lock(s.mutex);
+      CRtfReport* r = OpenReport(s, "Kopftabellen");
+      if (!r) return 0;
+      std::string error;
+      if (!r->SetHeaderTables(buffer ? buffer : "", error)) {
+        Log("Kopftabellen nicht übernommen: " + error);
+        return 0;
+      }
+      return 1;
+    }
     if (head == "sets/") {
       std::string error;
       if (!settings.Set(k.substr(5), buffer ? buffer : "", error)) {

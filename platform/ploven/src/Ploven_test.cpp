@@ -390,6 +390,50 @@ TEST_F(PlovenTest, AnswersNeverOverflowTheCallersBuffer)
   EXPECT_EQ(PLOVEN_23("Velk-Version/ploven", nullptr, 0), 1);
 }
 
+TEST_F(PlovenTest, HeaderTablesAreHandedOutAndTakenOverByNumberWithoutBeingStored)
+{
+  // As a report opens: the fixed fonts, the 16 colours and the fixed styles.
+  const std::string opening = Query("gets/HeaderTables", "", 1024);
+  EXPECT_EQ(m_lastResult, 1);
+  EXPECT_EQ(opening.rfind("{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}", 0), 0u) << opening;
+  EXPECT_NE(opening.find("{\\colortbl;\\red0\\green0\\blue0;"), std::string::npos);
+  EXPECT_NE(opening.find("{\\stylesheet{\\s0\\ql\\f0\\fs20 Normal;}"), std::string::npos);
+  // Without an open report there is nothing to take the tables.
+  char given[] = "{\\colortbl;\\red1\\green2\\blue3;}";
+  EXPECT_EQ(PLOVEN_23("sets/HeaderTables", given, 0), 0);
+
+  const fs::path report = m_dir / "Seite.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 0, 1, "Name=Velk-Pelagon\0"), 1);
+  // A page's tables: font 5 past the fixed four, colour 17 the formula blue, a style 30 with a
+  // destination and binary data in its definition, a font number past the limit.
+  std::string tables =
+    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f5\\fnil\\fcharset0 Calibri;}{\\f2000\\fnil Zu weit;}}"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
+    "\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;"
+    "\\red255\\green255\\blue255;\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;"
+    "\\red128\\green0\\blue128;\\red128\\green0\\blue0;\\red128\\green128\\blue0;\\red128\\green128\\blue128;"
+    "\\red192\\green192\\blue192;\\red7\\green13\\blue255;}"
+    "{\\stylesheet{\\s30\\b\\fonttbl\\bin2 xy\\f5 Formel;}}";
+  EXPECT_EQ(PLOVEN_23("sets/HeaderTables", tables.data(), 0), 1);
+  char broken[] = "{\\fonttbl{\\f9 Offen;}";
+  EXPECT_EQ(PLOVEN_23("sets/HeaderTables", broken, 0), 0);
+  EXPECT_EQ(PLOVEN_3("{\\cf17\\f5 a + b = 3.00}\\par "), 1);
+  EXPECT_EQ(PLOVEN_2(0), 1);
+
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  // Font 4, between the fixed fonts and 5, takes the text font.
+  EXPECT_NE(rtf.find("{\\f3\\fmodern\\fcharset0 Courier New;}{\\f4\\fswiss\\fcharset0 Arial;}"
+                     "{\\f5\\fnil\\fcharset0 Calibri;}}"), std::string::npos) << rtf;
+  EXPECT_EQ(Count(rtf, "Zu weit"), 0u);
+  EXPECT_EQ(Count(rtf, "Offen"), 0u);
+  EXPECT_NE(rtf.find("\\red192\\green192\\blue192;\\red7\\green13\\blue255;}"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\s30\\b\\f5 Formel;}"), std::string::npos);
+  EXPECT_EQ(Count(rtf, "\\bin"), 0u);
+  // Derived keys never reach the settings file.
+  EXPECT_FALSE(fs::exists(m_settings) && ReadFile(m_settings).find("HeaderTables") != std::string::npos);
+}
+
 TEST_F(PlovenTest, VersionKeysPassTheCallersChecks)
 {
   // The plausibility check: strtod of the whole answer at least 4.08.

@@ -306,6 +306,23 @@ void ReadStyleSheet(const std::vector<Token>& t, std::size_t open, std::size_t c
   }
 }
 
+// The font, colour and style tables among the groups that open in tokens [from, to).
+void ReadTables(const std::vector<Token>& t, std::size_t from, std::size_t to,
+                std::map<long, CRtfTables::Font>& fonts, std::map<long, CRtfTables::Colour>& colours,
+                std::vector<StyleEntry>& styles)
+{
+  for (std::size_t i = from; i < to; ++i) {
+    if (t[i].type != Token::Open) continue;
+    bool starred = false;
+    const std::string_view word = GroupWord(t, i, starred);
+    const std::size_t end = GroupEnd(t, i);
+    if (word == "fonttbl") ReadFontTable(t, i, end, fonts);
+    else if (word == "colortbl") ReadColourTable(t, i, end, colours);
+    else if (word == "stylesheet") ReadStyleSheet(t, i, end, styles);
+    i = end;
+  }
+}
+
 // The definition words of a style entry: its formatting, renumbered; no number, name or groups.
 std::string StyleDefinition(const std::vector<Token>& t, const StyleEntry& e, const Maps& maps)
 {
@@ -350,16 +367,7 @@ bool ExtractRtfBody(std::string_view rtf, CRtfTables& tables, std::string& body,
   std::map<long, CRtfTables::Font> fonts;
   std::map<long, CRtfTables::Colour> colours;
   std::vector<StyleEntry> styles;
-  for (std::size_t i = 1; i < docEnd; ++i) {
-    if (t[i].type != Token::Open) continue;
-    bool starred = false;
-    const std::string_view word = GroupWord(t, i, starred);
-    const std::size_t end = GroupEnd(t, i);
-    if (word == "fonttbl") ReadFontTable(t, i, end, fonts);
-    else if (word == "colortbl") ReadColourTable(t, i, end, colours);
-    else if (word == "stylesheet") ReadStyleSheet(t, i, end, styles);
-    i = end;
-  }
+  ReadTables(t, 1, docEnd, fonts, colours, styles);
 
   // Map them onto the report's tables.
   Maps maps;
@@ -443,5 +451,55 @@ bool ExtractRtfBody(std::string_view rtf, CRtfTables& tables, std::string& body,
   if (openParagraph) out += "\\par";
   out += "}\n";
   body = std::move(out);
+  return true;
+}
+
+bool ApplyHeaderTables(std::string_view groups, CRtfTables& tables, std::string& error)
+{
+  std::vector<Token> t;
+  if (!Tokenise(groups, t)) {
+    error = "beschädigte Kopftabellen";
+    return false;
+  }
+  int depth = 0;
+  for (const Token& k : t) {
+    if (k.type == Token::Open) ++depth;
+    else if (k.type == Token::Close && --depth < 0) break;
+  }
+  if (depth != 0) {
+    error = "unvollständige Kopftabellen";
+    return false;
+  }
+
+  constexpr long kMaxNumber = 1024;
+  std::map<long, CRtfTables::Font> fonts;
+  std::map<long, CRtfTables::Colour> colours;
+  std::vector<StyleEntry> styles;
+  ReadTables(t, 0, t.size(), fonts, colours, styles);
+
+  for (const auto& [n, f] : fonts)
+    if (n <= kMaxNumber) tables.SetFont(static_cast<int>(n), CRtfTables::Font{f.props, f.name.empty() ? "Arial" : f.name});
+  for (const auto& [n, c] : colours)
+    if (n <= kMaxNumber) tables.SetColour(static_cast<int>(n), c);
+  for (const StyleEntry& e : styles) {
+    if (e.number < 0 || e.number > kMaxNumber) continue;
+    // The definition keeps its words and their numbers (the given tables are the report's own);
+    // data, destinations and the entry's own number are left out.
+    std::string def;
+    int level = 0;
+    for (std::size_t k = e.defFrom; k < e.defTo; ++k) {
+      const Token& w = t[k];
+      if (w.type == Token::Open) { ++level; continue; }
+      if (w.type == Token::Close) { --level; continue; }
+      if (level > 0 || w.type != Token::Word) continue;
+      if (w.name == e.kind && w.hasParam && w.param == e.number) continue;
+      if (w.name == "bin" || w.name == "rtf" || kHeaderGroups.count(w.name) || IsDocumentWord(w.name))
+        continue;
+      def += '\\';
+      def += w.name;
+      if (w.hasParam) def += std::to_string(w.param);
+    }
+    tables.SetStyle(CRtfTables::Style{static_cast<int>(e.number), e.kind, def, e.name});
+  }
   return true;
 }

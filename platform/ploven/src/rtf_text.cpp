@@ -1,5 +1,7 @@
 #include "rtf_text.h"
 
+#include <text_utf8.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -96,25 +98,6 @@ std::size_t AppendNonAscii(std::string& out, std::string_view text, std::size_t 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // True when out ends in a control word without its delimiter ("\cf6", "\b").
 bool EndsInControlWord(const std::string& out)
@@ -249,7 +232,7 @@ std::string StripRtfControls(std::string_view text)
     if (n == '\\' || n == '{' || n == '}') { out += n; i += 2; continue; }
     if (n == '\'' && i + 3 < text.size() && IsHex(text[i + 2]) && IsHex(text[i + 3])) {
       const int b = std::stoi(std::string(text.substr(i + 2, 2)), nullptr, 16);
-      AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(b)));
+      AppendUtf8CodePoint(out, Cp1252ToUnicode(static_cast<unsigned char>(b)));
       i += 4;
       continue;
     }
@@ -263,7 +246,7 @@ std::string StripRtfControls(std::string_view text)
       if (word == "u" && p > j) {
         long v = std::stol(std::string(text.substr(j, p - j)));
         if (v < 0) v += 65536;
-        AppendUtf8(out, static_cast<char32_t>(v));
+        AppendUtf8CodePoint(out, static_cast<char32_t>(v));
         skipFallback = 1;
       } else if (word == "tab") {
         out += ' ';

@@ -95,6 +95,5 @@ BYTE CConnectionCheck::CheckSplicePlates(CPlausiMessageList* pMessages, BOOL) { 
 BYTE CConnectionCheck::CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckStepJoint(CPlausiMessageList* pMessages) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckBeamSupport(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
-BYTE CConnectionCheck::CheckRoofDetails(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckCrossPressure(CPlausiMessageList* pMessages) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckGluedRods(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }

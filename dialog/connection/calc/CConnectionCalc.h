@@ -1,0 +1,171 @@
+// CConnectionCalc: the calculation object of one timber connection: one driver per connection
+// type over a session of the design library, the frame the drivers share, and the transfer of
+// members, fasteners and loads into a session.
+#pragma once
+
+#include "CConnectionContext.h"
+
+#include <trelm.h>
+
+#include <memory>
+#include <vector>
+
+class CConnectionCheck;
+class CConnectionDefaults;
+class CProgDB;
+
+class CConnectionCalc : public CConnectionContext
+{
+public:
+  static constexpr int kBoltSizes = 11;
+
+  // construction: names empty, own-position flag set, the bolt table filled
+  CConnectionCalc();
+  virtual ~CConnectionCalc();
+
+  // Drivers of the connection types, each on the prepared context: TRUE when the connection was
+  // calculated. Until a type's driver is built it answers FALSE and writes nothing.
+  virtual BYTE CalcHanger();
+  virtual BYTE CalcLapJoint();
+  virtual BYTE CalcDowelCircle();
+  virtual BYTE CalcSplicePlates();
+  virtual BYTE CalcSlottedPlate();
+  virtual BYTE CalcStepJoint();
+  virtual BYTE CalcBeamSupport();
+  virtual BYTE CalcRoofDetails();
+  virtual BYTE CalcCrossPressure();
+  virtual BYTE CalcGluedRods();
+  virtual BYTE CalcRoofDetailsForRoof();
+  virtual BYTE CalcMemberConnection();
+  virtual BYTE CalcPostOnSill();
+
+  // entry services
+  // The driver of the member program's "calc" code; FALSE for another code or a missing handle.
+  BYTE CalculateByCode();
+  // Runs the plausibility check and writes each message as an "error" child with "Message" of
+  // the result element; TRUE when there was none.
+  BYTE WritePlausiErrors(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult);
+  // Calls pszFunction(document, flag) of a library loaded by name (kept loaded). A missing
+  // library or function, or a C++ exception leaving the function, is shown in a message box and
+  // gives FALSE. A hardware fault inside the function is not caught.
+  BOOL CallLibraryFunction(LPCTSTR pszLibrary, LPCTSTR pszFunction, TRELM_HANDLE hDocument, BYTE bFlag);
+
+  // The objects the entry builds and the library it calls for the timber member program; tests
+  // hand in recording ones.
+  virtual std::unique_ptr<CConnectionCheck> MakeCheck();
+  virtual std::unique_ptr<CConnectionDefaults> MakeDefaults();
+  virtual std::unique_ptr<CProgDB> MakeProgDB();
+  virtual CString MemberProgramLibrary() const;
+
+  // transfer into a design session
+  // Member nMember as library member nLibMember: sizes, kind, inclination and values 0 to 11.
+  void TransferMember(int nSession, int nMember, int nLibMember);
+  // DIN 1052:1988 bearing values and the values of a special dowel (design codes 0 and 3).
+  void SetDowelValues(int nSession, int nMember, int nGroup, int nLibMember, BYTE bSizeFixed);
+  // The fastener group: type, diameters, counts, spacings and values, or the candidates of every
+  // size when the size is to be designed.
+  void SetFastenerDesign(int nSession, int nGroup);
+  // Deletes the session's loads and passes the load cases "lasten_%ld" of the element; the
+  // number (from 1) of the last load case with a force, 0 when none.
+  int TransferLoads(int nSession, TRELM_HANDLE hElement, BYTE bAbsoluteShear);
+  // The number of load cases of an element: its "Anzahl", but no further than its last child
+  // named "lasten_%ld" (a damaged count must not keep a calculation busy).
+  static int LoadCaseBound(TRELM_HANDLE hElement);
+  // Six design strengths of a steel grade (N/mm²) for the current design code; zeros for a code
+  // without steel values.
+  void GetSteelStrengths(int nLoadClass, LPCTSTR pszGrade, double pResults[6]);
+  // Timber and sheathing materials usable as reinforcement boards; the number of entries.
+  int ListSupportMaterials(CStringArray& arrList);
+  void ListBoltSizes();
+
+  CString m_strBoltNames[kBoltSizes];
+  double m_dBoltAreas[kBoltSizes];   // tensile stress areas, cm²
+
+protected:
+  // ---- the frame every driver follows
+  enum class CheckReading
+  {
+    Nachweis,    // check flag := "Nachweis" not 0
+    Inverted,    // check flag := "Nachweis" equal to 0 (splice plates)
+    AlwaysSet,   // check flag := 1 without reading (hanger)
+    None         // no check flag (beam support)
+  };
+  enum class MoistureReading
+  {
+    ByText,      // own positions: "Feuchte" as the text of a class, found without regard to case
+    ByIndex      // own positions: "Feuchte" as the index itself (glued-in rods)
+  };
+  enum class KcrPassing
+  {
+    Always,      // "keinKCR" of "anschluss" (own) or of the input element (other programs)
+    OwnOnly,     // only for own positions (dowel circle, step joint)
+    Zero         // always 0 (glued-in rods)
+  };
+  struct FrameSpec
+  {
+    int nKind = 0;                           // session kind of the design library
+    std::vector<CString> required;           // input children required besides "anschluss"
+    bool bPlausibility = true;
+    bool bResultElementAlways = false;       // dowel circle, step joint
+    CheckReading eCheck = CheckReading::Nachweis;
+    bool bReadTask = true;                   // design task from "BemAuf"
+    bool bSecondTask = false;                // a second copy of the task (splice and slotted plates)
+    MoistureReading eMoisture = MoistureReading::ByText;
+    KcrPassing eKcr = KcrPassing::Always;
+  };
+  // What a session is opened with: the service or moisture class index and the KCR value
+  // (-1: not passed).
+  struct SessionSettings
+  {
+    int nClass = 0;
+    int nKcr = -1;
+  };
+
+  // Steps 1 to 8 in order: the session's handle with "anschluss" in hAnschluss, or 0 when the
+  // driver stops (required input missing, plausibility messages of another program's position).
+  int BeginSession(const FrameSpec& spec, TRELM_HANDLE& hAnschluss);
+
+  // 1: "anschluss" when it and the required children exist, else 0
+  TRELM_HANDLE FindRequiredInput(const std::vector<CString>& required) const;
+  // 2: FALSE when the driver stops
+  BOOL CheckPlausibility();
+  // 3: the results node, kept in m_hResults
+  TRELM_HANDLE OpenResultsNode(BOOL bResultElementAlways);
+  // 4
+  void ReadCheckMode(TRELM_HANDLE hAnschluss, CheckReading eCheck, BOOL bReadTask, BOOL bSecondTask);
+  // 7, 8: read and stored in the context
+  SessionSettings ReadSessionSettings(TRELM_HANDLE hAnschluss, MoistureReading eMoisture, KcrPassing eKcr);
+  // 5 to 8: start, code, class and KCR
+  int OpenSession(int nKind, const SessionSettings& settings);
+  // 9, with "Verfahren" of the input element
+  void DefineSystem(int nSession, int nSystem, int nFlag, double dValue);
+  // 10: member nMember from the input child; for another program's position with the width and
+  // height of the caller's data element
+  void SetupCallerMember(int nMember, LPCTSTR pszChild, int nMaterialSet);
+  // 11: the size is fixed when the check flag is set or the design task is not 2
+  BYTE SizeFixed() const;
+  // 13
+  void PassPermanentShare(int nSession, TRELM_HANDLE hAnschluss);
+  // 14: FALSE when the library could not design: one "error" child with its text under the
+  // result element, no results, the session closed
+  BOOL RunCalculation(int nSession);
+  // The library's calculation call (tests stand in for a library that designs).
+  virtual BOOL StartCalculation(int nSession, CString& strMessage);
+  // 15: "maxLF" and the load-case nodes "LF_%ld" (0 the governing values), the fastener nodes
+  // "Erg_%ld" below them, each found or added
+  void WriteCaseCount(int nCases);
+  TRELM_HANDLE LoadCaseNode(long nCase);
+  static TRELM_HANDLE FastenerNode(TRELM_HANDLE hLoadCase, long nIndex);
+  // 16: the one summary child "result" of the result element
+  void WriteSummary(double dUtilisation);
+  // 17
+  BYTE CloseSession(int nSession);
+
+  static TRELM_HANDLE FindOrAddChild(TRELM_HANDLE hParent, LPCTSTR pszName);
+
+  TRELM_HANDLE m_hResults;   // the results node: the result element or its child "all"
+
+private:
+  void FillBoltTable();
+  bool PlainForms(int nGroup) const;
+};

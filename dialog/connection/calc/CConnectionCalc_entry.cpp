@@ -1,0 +1,118 @@
+// CConnectionCalc: the services of the entry points: the driver of a member-program code, the
+// plausibility messages as "error" children, and the call of a function of a library by name.
+#include "CConnectionCalc.h"
+
+#include "CConnectionCheck.h"
+#include "CConnectionDefaults.h"
+#include "CProgDB.h"
+
+#include <windows.h>
+
+#include <exception>
+
+std::unique_ptr<CConnectionCheck> CConnectionCalc::MakeCheck()
+{
+  return std::make_unique<CConnectionCheck>();
+}
+
+std::unique_ptr<CConnectionDefaults> CConnectionCalc::MakeDefaults()
+{
+  return std::make_unique<CConnectionDefaults>();
+}
+
+std::unique_ptr<CProgDB> CConnectionCalc::MakeProgDB()
+{
+  return std::make_unique<CProgDB>();
+}
+
+CString CConnectionCalc::MemberProgramLibrary() const
+{
+  return "Fendrik";
+}
+
+BYTE CConnectionCalc::CalculateByCode()
+{
+  // Without its elements there is nothing to calculate.
+  if (!m_hInput || !m_hData || !m_hResult)
+    return FALSE;
+  switch (TRELM_GetInt(m_hInput, "calc"))
+  {
+  case 10:
+    return CalcHanger();
+  case 21:
+  case 22:
+    return CalcLapJoint();
+  case 41:
+  case 42:
+    return CalcSplicePlates();
+  case 51:
+  case 52:
+  case 53:
+    return CalcSlottedPlate();
+  case 71:
+  case 72:
+  case 73:
+  case 74:
+    return CalcBeamSupport();
+  case 100:
+    return CalcGluedRods();
+  default:
+    return FALSE;
+  }
+}
+
+BYTE CConnectionCalc::WritePlausiErrors(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult)
+{
+  const std::unique_ptr<CConnectionCheck> check = MakeCheck();
+  CPlausiMessageList messages;
+  check->CheckConnection(hInput, hData, &messages, TRUE);
+  if (messages.GetSize() == 0)
+    return TRUE;
+  // Every message counts, error or note.
+  for (INT_PTR i = 0; i < messages.GetSize(); ++i)
+  {
+    const TRELM_HANDLE h = TRELM_AddChildElement(hResult, "error");
+    TRELM_SetString(h, "Message", messages[i].m_strText);
+  }
+  return FALSE;
+}
+
+BOOL CConnectionCalc::CallLibraryFunction(LPCTSTR pszLibrary, LPCTSTR pszFunction, TRELM_HANDLE hDocument,
+                                          BYTE bFlag)
+{
+  using Function = void (*)(TRELM_HANDLE, BYTE);
+  // The library stays loaded: its function may keep state between calls.
+  const HMODULE hLibrary = LoadLibraryA(pszLibrary);
+  const auto pFunction = hLibrary ? reinterpret_cast<Function>(GetProcAddress(hLibrary, pszFunction)) : nullptr;
+  CString strMessage;
+  if (!hLibrary)
+    strMessage.Format(GetMessageText(98), pszLibrary);
+  else if (!pFunction)
+    strMessage.Format(GetMessageText(97), pszFunction, pszLibrary);
+  if (!strMessage.IsEmpty())
+  {
+    MessageBoxA(0, strMessage, nullptr, MB_OK);
+    return FALSE;
+  }
+  // A C++ exception leaving the function is caught; a processor fault inside it is not
+  // catchable portably and ends the program.
+  bool bFault = false;
+  try
+  {
+    pFunction(hDocument, bFlag);
+  }
+  catch (CException* e)
+  {
+    e->Delete();
+    bFault = true;
+  }
+  catch (...)
+  {
+    bFault = true;
+  }
+  if (!bFault)
+    return TRUE;
+  strMessage.Format(GetMessageText(99), pszFunction, pszLibrary);
+  MessageBoxA(0, strMessage, nullptr, MB_OK);
+  return FALSE;
+}

@@ -1,0 +1,222 @@
+// The timber-connection exports: the dispatch by calling program and connection type, the report
+// step, and the guard that keeps every exception inside the library.
+#include "ConnectionExports.h"
+
+#include "CConnectionCalc.h"
+#include "CConnectionDefaults.h"
+#include "CProgDB.h"
+#include "ConnectionReportStep.h"
+
+#include <sarnik.h>
+#include <wimbra.h>
+
+#include <exception>
+
+namespace {
+
+CString Tr(LPCTSTR text)
+{
+  return SARNIK_Translate("Ostrel Eingabe", "statik_i_tirskholz", "FAMILYBASE", text);
+}
+
+void Message(LPCTSTR text)
+{
+  MessageBoxA(0, text, nullptr, MB_OK);
+}
+
+// The roof and member programs speak the single-point interface from version 1 on.
+bool InterfaceVersionOk(TRELM_HANDLE hInput)
+{
+  if (TRELM_GetInt(hInput, "Version") >= 1)
+    return true;
+  Message(Tr("Falsche Versionsnummer der Einzelpunktschnittstelle!"));
+  return false;
+}
+
+BYTE ByModuleName(CConnectionCalc& calc)
+{
+  struct Driver
+  {
+    LPCTSTR module;
+    BYTE (CConnectionCalc::*run)();
+  };
+  static const Driver kDrivers[] = {
+      {"H1", &CConnectionCalc::CalcHanger},       {"H2", &CConnectionCalc::CalcLapJoint},
+      {"H3", &CConnectionCalc::CalcDowelCircle},  {"H4", &CConnectionCalc::CalcSplicePlates},
+      {"H5", &CConnectionCalc::CalcSlottedPlate}, {"H6", &CConnectionCalc::CalcStepJoint},
+      {"H7", &CConnectionCalc::CalcBeamSupport},  {"H8", &CConnectionCalc::CalcRoofDetails},
+      {"H9", &CConnectionCalc::CalcCrossPressure}, {"H10", &CConnectionCalc::CalcGluedRods}};
+  for (const Driver& d : kDrivers)
+    if (calc.m_strModuleName == d.module)
+      return (calc.*d.run)();
+  return FALSE;
+}
+
+// The defaults of the calling program's connection, for the duration of the driver.
+template <class Run>
+BYTE WithDefaults(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, Run run)
+{
+  const std::unique_ptr<CConnectionDefaults> defaults = calc.MakeDefaults();
+  defaults->FillDefaults(hInput, hData, hResult);
+  return run();
+}
+
+}  // namespace
+
+int RunGuarded(const std::function<int()>& run)
+{
+  try
+  {
+    return run();
+  }
+  catch (CException* e)
+  {
+    char text[512] = "";
+    e->GetErrorMessage(text, sizeof text);
+    e->Delete();
+    Message(text);
+  }
+  catch (const std::exception& e)
+  {
+    Message(e.what());
+  }
+  catch (...)
+  {
+    Message(Tr("Unbekannter Fehler in der Verbindungsberechnung"));
+  }
+  return 0;
+}
+
+BYTE RunCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult)
+{
+  if (!hInput || !hData || !hResult)
+    return FALSE;
+  calc.m_hInput = hInput;
+  calc.m_hData = hData;
+  calc.m_hResult = hResult;
+  calc.m_strProgName = TRELM_GetString(hInput, "progname");
+  calc.m_strModuleName = TRELM_GetString(hInput, "modulename");
+  const CString& prog = calc.m_strProgName;
+  const CString& module = calc.m_strModuleName;
+
+  if (prog == "TIRSK")
+  {
+    calc.SetNorm(TRELM_GetInt(hInput, "Norm"), TRELM_GetInt(hInput, "NAD"));
+    calc.m_bOwnProgram = true;
+    return ByModuleName(calc);
+  }
+  if (prog == "HOLZ")
+  {
+    calc.SetNorm(TRELM_GetInt(hInput, "Norm"), TRELM_GetInt(hInput, "NAD"));
+    TRELM_SetInt(hData, "DocOpen", 0);
+    TRELM_SetInt(hData, "fullOutput", 1);
+    return (module == "Q1" || module == "Q2") ? calc.CalcMemberConnection() : FALSE;
+  }
+  if (prog == "DOZA")
+  {
+    if (!InterfaceVersionOk(hInput))
+      return FALSE;
+    // The roof's details keep the norm in lower case.
+    calc.SetNorm(TRELM_GetInt(hInput, "norm"), TRELM_GetInt(hInput, "NAD"));
+    calc.m_bOwnProgram = false;
+    return WithDefaults(calc, hInput, hData, hResult, [&] { return calc.CalcRoofDetailsForRoof(); });
+  }
+  if (prog == "STAB")
+  {
+    if (!InterfaceVersionOk(hInput))
+      return FALSE;
+    calc.SetNorm(TRELM_GetInt(hInput, "Norm"), TRELM_GetInt(hInput, "NAD"));
+    calc.m_bOwnProgram = false;
+    return WithDefaults(calc, hInput, hData, hResult, [&]() -> BYTE {
+      if (module == "H8")
+        return TRUE;   // the member program's roof details: nothing to design here
+      if (module.Left(1) != "H")
+        return FALSE;
+      return calc.CalculateByCode();
+    });
+  }
+  if (prog == "PEMLOR")
+  {
+    calc.m_bOwnProgram = false;
+    // The post program's norm is set after its defaults.
+    return WithDefaults(calc, hInput, hData, hResult, [&]() -> BYTE {
+      calc.SetNorm(TRELM_GetInt(hInput, "norm"), TRELM_GetInt(hInput, "NAD"));
+      return (module == "H1" || module == "H2") ? calc.CalcPostOnSill() : FALSE;
+    });
+  }
+  return FALSE;
+}
+
+BYTE RunCalculatePosition2(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult,
+                           BYTE bAppend, int nReport)
+{
+  // Without its three elements nothing is calculated, whoever calls.
+  if (!hInput || !hData || !hResult)
+    return FALSE;
+  const CString prog = TRELM_GetString(hInput, "progname");
+  if (prog == "TIRSK" || prog == "PEMLOR" || prog == "DOZA" || prog == "STAB")
+  {
+    if (RunCalculatePosition1(calc, hInput, hData, hResult))
+    {
+      WriteConnectionReport(hInput, hData, hResult, bAppend, nReport);
+      if (prog == "DOZA")
+        for (LPCTSTR key : {"IFi", "IKb", "IAk", "IFu"})
+          TRELM_SetInt(hInput, key, 0);
+      return TRUE;
+    }
+    if (bAppend)
+    {
+      calc.WriteParagraph(-2, TRELM_GetString(hInput, prog == "DOZA" ? "extName" : "Name"));
+      calc.WriteParagraph(0, "");
+      for (TRELM_HANDLE h = TRELM_FindFirstChild(hResult, "error"); h; h = TRELM_FindNextChild(h, "error"))
+        calc.WriteParagraph(0, TRELM_GetString(h, "Message"));
+    }
+    return FALSE;
+  }
+  if (prog == "HOLZ")
+  {
+    // Module "Q1" stands for both modules of the timber member program.
+    const std::unique_ptr<CProgDB> db = calc.MakeProgDB();
+    const ProgDBEntry* entry = db ? db->FindModule("HOLZ", "Q1") : nullptr;
+    if (!entry)
+      return FALSE;
+    if (entry->m_dProgVersion < 2013.02 - 1e-9)
+    {
+      Message(Tr("Velk-HOLZ V2013 SP2 oder höher erforderlich!"));
+      return FALSE;
+    }
+    return calc.CallLibraryFunction(calc.MemberProgramLibrary(), "calcFunc", TRELM_GetDocument(hInput), 1) ? TRUE
+                                                                                                          : FALSE;
+  }
+  return TRUE;
+}
+
+extern "C" {
+
+BYTE CalculatePosition1(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult)
+{
+  return static_cast<BYTE>(RunGuarded([&]() -> int {
+    CConnectionCalc calc;
+    return RunCalculatePosition1(calc, hInput, hData, hResult);
+  }));
+}
+
+BYTE CalculatePosition2(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, BYTE bAppend, int nReport)
+{
+  return static_cast<BYTE>(RunGuarded([&]() -> int {
+    CConnectionCalc calc;
+    return RunCalculatePosition2(calc, hInput, hData, hResult, bAppend, nReport);
+  }));
+}
+
+int CreateWimbra()
+{
+  return RunGuarded([] { return Wimbra_Create2D(600, 400, 1); });
+}
+
+int DestroyWimbra()
+{
+  return RunGuarded([] { return Wimbra_Destroy(); });
+}
+
+}  // extern "C"

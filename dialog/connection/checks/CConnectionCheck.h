@@ -1,0 +1,124 @@
+// CConnectionCheck: the plausibility check of one timber connection; picks the check of the
+// connection type from the calling program ("TIRSK", "STAB", "DOZA") and the module or "calc" code.
+#pragma once
+
+#include "CConnectionContext.h"
+#include "CPlausiMessages.h"
+
+#include <trelm.h>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class CConnectionCheck : public CConnectionContext
+{
+public:
+  CConnectionCheck();
+  virtual ~CConnectionCheck();
+
+  // The check of the input's connection type; false when none ran, else its result.
+  BYTE CheckConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, CPlausiMessageList* pMessages, BOOL bCallerData);
+  // Dispatch by the "calc" code of the stored input alone.
+  BYTE CheckByCode(CPlausiMessageList* pMessages, BOOL bCallerData);
+
+  // Per-type checks: true when the message list is empty afterwards. They append the findings
+  // of their connection type; those not built yet find nothing.
+  virtual BYTE CheckHanger(CPlausiMessageList* pMessages, BOOL bCallerData);
+  virtual BYTE CheckLapJoint(CPlausiMessageList* pMessages, BOOL bCallerData);
+  virtual BYTE CheckDowelCircle(CPlausiMessageList* pMessages);
+  virtual BYTE CheckSplicePlates(CPlausiMessageList* pMessages, BOOL bCallerData);
+  virtual BYTE CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL bCallerData);
+  virtual BYTE CheckStepJoint(CPlausiMessageList* pMessages);
+  virtual BYTE CheckBeamSupport(CPlausiMessageList* pMessages, BOOL bCallerData);
+  // The roof details (ridge, collar beam, notch at a purlin, foot point) by "calc" 1 to 4, for the
+  // module's own positions (the detail element below the position's "input") and for the roof.
+  virtual BYTE CheckRoofDetails(CPlausiMessageList* pMessages, BOOL bCallerData);
+  virtual BYTE CheckCrossPressure(CPlausiMessageList* pMessages);
+  virtual BYTE CheckGluedRods(CPlausiMessageList* pMessages, BOOL bCallerData);
+
+  // Checks shared by several connection types; none appends a message.
+  // Sets the minimum distances of group g to the largest that any load case of the lap joint
+  // ("H2"), the splice plates ("H4") or the slotted-in plate ("H5") requires; the group's forces
+  // are left as they were.
+  void SetGoverningMinimumDistances(int nGroup);
+  // The timber left beside a slotted-in plate on both sides (cm) and the number of fastener rows
+  // of group g that fit into the height of member 0.
+  int GetSlottedPlateEdges(int nGroup, double& e1, double& e2);
+  // Why the product screw of group g is not admitted for members i and j, as flags: 1 service
+  // class 3, 2 a material kind not admitted, 4 fewer than 2 fasteners, 8 hardwood above 590 kg/m³
+  // (Spax), 16 hardwood not pre-drilled (Spax, Würth), 32 "NH C45" or "NH C50" (Würth); 0 for any
+  // other fastener.
+  int CheckScrewApproval(int nFirst, int nSecond, int nGroup);
+
+protected:
+  // The load case i of the data element ("lasten_%ld"), 0 when it is missing.
+  TRELM_HANDLE LoadCase(int i) const;
+  // Codes of a message: section, block and row (the column is 1).
+  struct Codes
+  {
+    int nSection, nBlock, nRow;
+  };
+  struct MemberCodes
+  {
+    int nMember;
+    Codes codes;
+  };
+
+  // One message of the catalogue entry nCode (kind 1 error, 0 note) with its four codes.
+  void AddMessage(CPlausiMessageList* pMessages, int nCode, int nSection, int nBlock, int nRow, int nColumn,
+                  BYTE nKind = 1);
+  // The fastener rows of a spacing that fit into a length (at least 0); one without a spacing.
+  static int RowsThatFit(double dLength, double dSpacing);
+  // The selected type text of a group, empty without a selection.
+  static CString TypeText(const CVerbind& group);
+  static bool IsHardwood(const CString& strKind) { return strKind.CompareNoCase("LH") == 0; }
+  bool IsSteel(int nMember) const;
+  // Design mode with this design task for group 0 or 1.
+  bool DesignTask(int nGroup, int nTask) const;
+
+  // ---- steps shared by the roof details
+  // Width and height of a member given (29) and not negative (75), rows of width and height.
+  void TestSizeGiven(CPlausiMessageList* pMessages, int nMember, int nSection, int nBlock, int nWidthRow,
+                     int nHeightRow);
+  void TestSizeNotNegative(CPlausiMessageList* pMessages, int nMember, int nSection, int nBlock, int nWidthRow,
+                           int nHeightRow);
+  // A rafter: width, height and angle given, then none negative and the angle below 90°.
+  void TestRafterGiven(CPlausiMessageList* pMessages, int nMember, int nSection, int nBlock);
+  void TestRafterValid(CPlausiMessageList* pMessages, int nMember, int nSection, int nBlock);
+  void TestRafter(CPlausiMessageList* pMessages, int nMember, int nSection, int nBlock);
+  // Own positions: one note for the first member of the list whose material is KERTO.
+  void NoteKerto(CPlausiMessageList* pMessages, std::initializer_list<MemberCodes> members);
+  // Under EC5 with the French annex: the share of permanent load between 0 and 1.
+  void TestPermanentShare(CPlausiMessageList* pMessages, int nSection, int nBlock, int nRow, int nColumn);
+  // The anchor of an anchorage child with its calculate flag: nails or screws need a count above
+  // 0, a formed anchor densities from 290 to 460 kg/m³ in the rafter and the timber purlin.
+  void TestAnchorage(CPlausiMessageList* pMessages, TRELM_HANDLE hAnchor, bool bCalculate, Codes count,
+                     MemberCodes rafter, MemberCodes purlin);
+  // The flags of CheckScrewApproval as messages of a fastener block (the count only with bCount).
+  void ReportScrewFlags(CPlausiMessageList* pMessages, int nFlags, int nSection, int nBlock, int nTypeRow,
+                        bool bCount);
+  // With the caller's data: the load cases of the count key whose forces (absolute values) sum to
+  // 0.01 at least, each passed with its index to the callback; error 3 when there is none.
+  void ForEachLoadCase(CPlausiMessageList* pMessages, BOOL bCallerData, LPCTSTR pszCount,
+                       const std::vector<LPCTSTR>& forces, int nSection, int nBlock,
+                       const std::function<void(int, TRELM_HANDLE)>& perCase);
+  // A rafter of the roof from plain values: width "b_Sp" of the input, height of the data
+  // element, material and angle (degrees) of the input.
+  void SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR pszMaterial, LPCTSTR pszAngle);
+  // The detail's rafter as member 0: the own position's member child of that name, or the roof's
+  // plain values of the left rafter.
+  void SetupRafter(LPCTSTR pszOwnName);
+  // A roof's fastener selection by kind, type and size index (negative ones as 0).
+  void SelectRoofFastener(CVerbind& group, LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize);
+
+  // ---- the four details; the notch is false without its anchorage child (own positions)
+  void CheckRidge(CPlausiMessageList* pMessages, BOOL bCallerData);
+  void CheckCollarBeam(CPlausiMessageList* pMessages, BOOL bCallerData);
+  bool CheckNotch(CPlausiMessageList* pMessages, BOOL bCallerData);
+  void CheckFootPoint(CPlausiMessageList* pMessages, BOOL bCallerData);
+
+private:
+  BYTE ByCalcCode(int nCalc, CPlausiMessageList* pMessages, BOOL bCallerData);
+  static BYTE Empty(const CPlausiMessageList* pMessages) { return pMessages && pMessages->GetSize() == 0; }
+};

@@ -1,0 +1,160 @@
+// tirsk_calc: calculates one timber connection of a position document through the dialog
+// library's exports, bound by name as a host binds them, saves the document and prints the
+// outcome: the summary results, or the messages of a connection that was not calculated.
+//
+//   tirsk_calc [--bericht | --kurz] POS.vkx   a connection position: input and data element
+//                                             "input", result element "result" (made afresh)
+//   tirsk_calc --detail N ROOF.vkx            detail N of a calculated roof position
+//
+// Exit status 0 calculated, 1 not calculated, 2 usage, files and libraries.
+#include <windows.h>
+#include <winapi_layer.h>
+
+#include <trelm.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using CalculatePosition1Fn = unsigned char (*)(int, int, int);
+using CalculatePosition2Fn = unsigned char (*)(int, int, int, unsigned char, int);
+
+int Usage()
+{
+  std::fprintf(stderr,
+               "usage: tirsk_calc [--bericht | --kurz] POS.vkx\n"
+               "       tirsk_calc --detail N ROOF.vkx\n");
+  return 2;
+}
+
+int Fail(const std::string& text)
+{
+  std::fprintf(stderr, "tirsk_calc: %s\n", text.c_str());
+  return 2;
+}
+
+// The report of a connection: the document's name without its last four characters plus ".rtf".
+std::string ReportPath(int doc)
+{
+  std::string path = TRELM_GetCompleteFileName(doc);
+  if (path.size() >= 4)
+    path.resize(path.size() - 4);
+  return path + ".rtf";
+}
+
+std::filesystem::file_time_type WriteTime(const std::string& path)
+{
+  std::error_code ec;
+  const auto t = std::filesystem::last_write_time(path, ec);
+  return ec ? std::filesystem::file_time_type::min() : t;
+}
+
+void PrintOutcome(const char* name, int result, bool calculated, const std::string& report)
+{
+  if (calculated)
+  {
+    std::printf("tirsk_calc: %s gerechnet%s\n", name, report.empty() ? "" : (", Bericht " + report).c_str());
+    for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
+      std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
+    return;
+  }
+  std::printf("tirsk_calc: %s nicht gerechnet\n", name);
+  int n = 0;
+  for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"), ++n)
+    std::printf("  %s\n", TRELM_GetString(h, "Message"));
+  if (n == 0)
+    std::printf("  (keine Meldung: für diese Verbindung ist keine Berechnung verfügbar, oder ihre Eingabe ist "
+                "unvollständig)\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  enum class Mode { Calculate, Report, ShortReport, Detail } mode = Mode::Calculate;
+  long nDetail = -1;
+  int i = 1;
+  if (i < argc && std::strcmp(argv[i], "--bericht") == 0)
+    mode = Mode::Report, ++i;
+  else if (i < argc && std::strcmp(argv[i], "--kurz") == 0)
+    mode = Mode::ShortReport, ++i;
+  else if (i < argc && std::strcmp(argv[i], "--detail") == 0)
+  {
+    if (i + 1 >= argc)
+      return Usage();
+    char* end = nullptr;
+    nDetail = std::strtol(argv[i + 1], &end, 10);
+    if (*end || end == argv[i + 1] || nDetail < 0)
+      return Usage();
+    mode = Mode::Detail;
+    i += 2;
+  }
+  // A roof detail takes no report option: its report belongs in the roof's.
+  if (i != argc - 1 || std::strncmp(argv[i], "--", 2) == 0)
+    return Usage();
+  const char* path = argv[i];
+
+  const int doc = TRELM_OpenDoc(path);
+  const int root = doc ? TRELM_GetRootElement(doc) : 0;
+  const int input = root ? TRELM_FindFirstChild(root, "input") : 0;
+  if (!input)
+  {
+    if (doc)
+      TRELM_CloseDoc(doc);
+    return Fail(std::string(path) + " ist kein Positionsdokument");
+  }
+
+  int hInput = input, hData = input, hResult = 0;
+  if (mode == Mode::Detail)
+  {
+    const std::string n = std::to_string(nDetail);
+    const int details = TRELM_FindFirstChild(root, "details");
+    hInput = TRELM_FindFirstChild(input, ("detail_" + n).c_str());
+    hData = details ? TRELM_FindFirstChild(details, ("detail_input_" + n).c_str()) : 0;
+    hResult = details ? TRELM_FindFirstChild(details, ("detail_result_" + n).c_str()) : 0;
+    if (!hInput || !hData || !hResult)
+    {
+      TRELM_CloseDoc(doc);
+      return Fail(std::string(path) + " hat kein gerechnetes Detail " + n);
+    }
+    while (const int child = TRELM_GetFirstChild(hResult))
+      TRELM_DeleteElement(child);
+  }
+  else
+  {
+    TRELM_DeleteAllElements(root, "result");
+    hResult = TRELM_AddChildElement(root, "result");
+  }
+
+  const HMODULE lib = LoadLibraryA("Morvane.dll");
+  const auto calc1 = lib ? reinterpret_cast<CalculatePosition1Fn>(GetProcAddress(lib, "CalculatePosition1")) : nullptr;
+  const auto calc2 = lib ? reinterpret_cast<CalculatePosition2Fn>(GetProcAddress(lib, "CalculatePosition2")) : nullptr;
+  if (!calc1 || !calc2)
+  {
+    TRELM_CloseDoc(doc);
+    return Fail("CalculatePosition1/2 von Morvane.dll nicht gefunden");
+  }
+
+  const std::string report = ReportPath(doc);
+  const auto before = WriteTime(report);
+  bool calculated = false;
+  if (mode == Mode::Calculate || mode == Mode::Detail)
+    calculated = calc1(hInput, hData, hResult) != 0;
+  else
+    calculated = calc2(hInput, hData, hResult, 0, mode == Mode::Report ? 1 : 0) != 0;
+
+  if (!TRELM_SaveDoc(doc))
+  {
+    TRELM_CloseDoc(doc);
+    return Fail(std::string(path) + " wurde nicht gespeichert");
+  }
+  const auto after = WriteTime(report);
+  const bool reportWritten = after != std::filesystem::file_time_type::min() && after != before;
+  PrintOutcome(path, hResult, calculated, reportWritten ? report : std::string());
+  TRELM_CloseDoc(doc);
+  return calculated ? 0 : 1;
+}

@@ -1,0 +1,124 @@
+// tirsk_calc as a developer runs it: usage, files, and the outcome of a connection position and of
+// a roof detail.
+#include "ostrel_test_support.h"
+
+#include <trelm.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolRun
+{
+  int status = -1;
+  std::string output;
+};
+
+ToolRun Tool(const std::string& args)
+{
+  const std::string command = std::string(OSTREL_BUILD_ROOT) + "/tools/tirsk_calc " + args + " 2>&1";
+  ToolRun r;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p)
+    return r;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p))
+    r.output += buf;
+  const int status = pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// A position document with an input element of a program and module; a roof detail 0 below it
+// with its data and result elements when asked.
+std::string Position(const TempFolder& folder, const char* prog, const char* module, bool detail = false)
+{
+  const std::string path = folder / "pos.vkx";
+  const int doc = TRELM_CreateDoc("root");
+  const int root = TRELM_GetRootElement(doc);
+  const int input = TRELM_AddChildElement(root, "input");
+  TRELM_SetString(input, "progname", prog);
+  TRELM_SetString(input, "modulename", module);
+  TRELM_AddChildElement(input, "anschluss");
+  TRELM_SetString(TRELM_AddChildElement(root, "result"), "alt", "x");
+  if (detail)
+  {
+    const int d = TRELM_AddChildElement(input, "detail_0");
+    TRELM_SetString(d, "progname", "DOZA");
+    TRELM_SetString(d, "modulename", "H3");
+    TRELM_SetInt(d, "Version", 0);
+    const int details = TRELM_AddChildElement(root, "details");
+    TRELM_AddChildElement(details, "detail_input_0");
+    TRELM_AddChildElement(TRELM_AddChildElement(details, "detail_result_0"), "alt");
+  }
+  TRELM_SaveDocAs(doc, path.c_str());
+  TRELM_CloseDoc(doc);
+  return path;
+}
+
+TEST(TirskCalc, UsageAndFiles)
+{
+  TempFolder folder;
+  folder.Write("kein.vkx", "kein Dokument");
+  const std::string position = Position(folder, "TIRSK", "H1");
+  struct Case
+  {
+    std::string args;
+    int status;
+  };
+  const Case cases[] = {{"", 2},
+                        {"--bericht", 2},
+                        {"--detail 0", 2},
+                        {"--detail x " + position, 2},
+                        {"--detail 0 --kurz " + position, 2},
+                        {position + " " + position, 2},
+                        {folder / "kein.vkx", 2},
+                        {folder / "fehlt.vkx", 2},
+                        {"--detail 3 " + position, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Tool(c.args).status, c.status) << c.args;
+}
+
+TEST(TirskCalc, ConnectionNotCalculated)
+{
+  TempFolder folder;
+  // A module the connection module does not know.
+  const std::string path = Position(folder, "TIRSK", "H99");
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("tirsk_calc: " + path + " nicht gerechnet"), std::string::npos) << r.output;
+  // The result element was made afresh and the document saved.
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+  ASSERT_NE(result, 0);
+  EXPECT_FALSE(TRELM_DoesAttributeExist(result, "alt"));
+  TRELM_CloseDoc(doc);
+
+  for (const char* option : {"--bericht ", "--kurz "})
+  {
+    const ToolRun report = Tool(option + Position(folder, "TIRSK", "H1"));
+    EXPECT_EQ(report.status, 1) << option;
+    EXPECT_NE(report.output.find("nicht gerechnet"), std::string::npos);
+  }
+}
+
+TEST(TirskCalc, RoofDetail)
+{
+  TempFolder folder;
+  const std::string path = Position(folder, "DOZA", "H3", true);
+  const ToolRun r = Tool("--detail 0 " + path);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("nicht gerechnet"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Falsche Versionsnummer der Einzelpunktschnittstelle!"), std::string::npos) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int result = TRELM_GetHandleByPath(doc, "details\\detail_result_0");
+  ASSERT_NE(result, 0);
+  EXPECT_EQ(TRELM_GetFirstChild(result), 0);   // its children were deleted first
+  TRELM_CloseDoc(doc);
+}
+
+}  // namespace

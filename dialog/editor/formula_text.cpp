@@ -1,0 +1,406 @@
+#include "formula_text.h"
+
+#include "CPelagonSubData.h"
+
+#include <text_utf8.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+struct CharTables
+{
+  bool cls[4][256] = {};
+  const char* greek[256] = {};
+};
+
+CharTables& Tables()
+{
+  static CharTables tables;
+  return tables;
+}
+
+void BuildTables()
+{
+  CharTables& t = Tables();
+  for (int c = 0; c < 256; ++c) {
+    const bool digit = c >= '0' && c <= '9';
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    t.cls[CharClassName][c] = digit || letter || c == '_';
+    t.cls[CharClassExpression][c] = t.cls[CharClassName][c] || std::strchr(".,;+*-/^()<>!&| @", c) != nullptr;
+    t.cls[CharClassResult][c] = digit || std::strchr(".,#-", c) != nullptr;
+    t.cls[CharClassNumber][c] = digit || std::strchr(".,-", c) != nullptr;
+    if (c == 0) {
+      for (int k = 0; k < 4; ++k)
+        t.cls[k][0] = false;  // strchr finds the terminating zero
+    }
+    t.greek[c] = "";
+  }
+  static const char* const upper[26] = {"ALPHA", "BETA", "CHI", "DELTA", "EPSILON", "PHI", "GAMMA", "ETA", "IOTA",
+                                        "THETA", "KAPPA", "LAMBDA", "MU", "NU", "OMICRON", "PI", "THETA", "RHO",
+                                        "SIGMA", "TAU", "UPSILON", "sigma", "OMEGA", "XI", "PSI", "ZETA"};
+  static const char* const lower[26] = {"alpha", "beta", "chi", "delta", "epsilon", "phi", "gamma", "eta", "iota",
+                                        "phi", "kappa", "lambda", "mu", "nu", "omicron", "pi", "theta", "rho",
+                                        "sigma", "tau", "upsilon", "pi", "omega", "xi", "psi", "zeta"};
+  for (int i = 0; i < 26; ++i) {
+    t.greek['A' + i] = upper[i];
+    t.greek['a' + i] = lower[i];
+  }
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trimmed(const std::string& s)
+{
+  std::size_t b = 0, e = s.size();
+  while (b < e && IsBlank(s[b]))
+    ++b;
+  while (e > b && IsBlank(s[e - 1]))
+    --e;
+  return s.substr(b, e - b);
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The end of the control word or symbol at s[i] (a backslash): a control word runs to the next
+// blank or line end (included) or to a "{" (excluded); "\\'hh" takes four characters and the other
+// control symbols two.
+std::size_t ControlEnd(const std::string& s, std::size_t i)
+{
+  if (i + 1 >= s.size())
+    return s.size();
+  const char n = s[i + 1];
+  if (n == '\'')
+    return std::min(s.size(), i + 4);
+  if (!IsLetter(n))
+    return i + 2;
+  std::size_t j = i + 1;
+  while (j < s.size() && s[j] != ' ' && s[j] != '\r' && s[j] != '\n' && s[j] != '{')
+    ++j;
+  if (j < s.size() && s[j] == ' ')
+    ++j;
+  else if (j < s.size() && s[j] == '\r')
+    j += (j + 1 < s.size() && s[j + 1] == '\n') ? 2 : 1;
+  else if (j < s.size() && s[j] == '\n')
+    ++j;
+  return j;
+}
+
+// What a control word or symbol stands for in plain text.
+void AppendControlText(std::string& out, const std::string& s, std::size_t i, std::size_t end, std::size_t& next)
+{
+  next = end;
+  const char n = i + 1 < s.size() ? s[i + 1] : '\0';
+  if (n == '\'') {
+    // Two hex digits; anything less stands for nothing.
+    unsigned b = 0;
+    const char* from = s.c_str() + std::min(s.size(), i + 2);
+    const char* to = s.c_str() + std::min(s.size(), i + 4);
+    const auto r = std::from_chars(from, to, b, 16);
+    if (r.ec == std::errc() && r.ptr == to && to - from == 2)
+      AppendUtf8CodePoint(out, Cp1252CodePoint(static_cast<unsigned char>(b)));
+    return;
+  }
+  if (n == '~') {
+    out += ' ';
+    return;
+  }
+  if (n == 'u' && i + 2 < s.size() && (IsDigit(s[i + 2]) || s[i + 2] == '-')) {
+    long cp = std::strtol(s.c_str() + i + 2, nullptr, 10);
+    if (cp < 0)
+      cp += 65536;
+    if (cp > 0 && cp < 0x110000 && !(cp >= 0xD800 && cp <= 0xDFFF))
+      AppendUtf8CodePoint(out, static_cast<char32_t>(cp));
+    // The word ends at its digits; one fallback character follows it.
+    std::size_t j = i + 2;
+    if (j < s.size() && s[j] == '-')
+      ++j;
+    while (j < s.size() && IsDigit(s[j]))
+      ++j;
+    if (j < s.size() && s[j] == ' ')
+      ++j;
+    if (j < s.size() && s[j] != '\\' && s[j] != '{' && s[j] != '}')
+      ++j;
+    next = j;
+  }
+}
+
+}  // namespace
+
+void InitFormulaCharTables()
+{
+  static std::once_flag once;
+  std::call_once(once, BuildTables);
+}
+
+bool IsFormulaChar(char c, FormulaCharClass cls)
+{
+  InitFormulaCharTables();
+  return Tables().cls[cls][static_cast<unsigned char>(c)];
+}
+
+const char* GetGreekName(unsigned char c)
+{
+  InitFormulaCharTables();
+  return Tables().greek[c];
+}
+
+// ---- Page texts
+
+std::string PageText(const RtfBufferList& pages, int i)
+{
+  if (i < 0 || i >= pages.GetSize())
+    return std::string();
+  const char* p = pages.GetAt(i);
+  const int n = pages.GetSizeAt(i);
+  return std::string(p, strnlen(p, static_cast<std::size_t>(n)));
+}
+
+void SetPageText(RtfBufferList& pages, const std::string& text)
+{
+  pages.RemoveAll();
+  pages.AddCopy(text.c_str(), static_cast<int>(text.size() + 1));
+}
+
+bool ReadNumber(const std::string& text, double& value, bool bWhole)
+{
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i]))
+    ++i;
+  if (i < text.size() && text[i] == '+')
+    ++i;
+  const std::size_t sign = i < text.size() && text[i] == '-' ? i + 1 : i;
+  if (sign >= text.size() || !(IsDigit(text[sign]) || (text[sign] == '.' && sign + 1 < text.size() && IsDigit(text[sign + 1]))))
+    return false;
+  double v = 0;
+  const auto r = std::from_chars(text.data() + i, text.data() + text.size(), v, std::chars_format::general);
+  if (r.ec != std::errc())
+    return false;
+  if (bWhole)
+    for (const char* p = r.ptr; p < text.data() + text.size(); ++p)
+      if (!IsBlank(*p))
+        return false;
+  value = v;
+  return true;
+}
+
+// ---- RTF
+
+bool IsEscapedAt(const std::string& s, std::size_t i)
+{
+  std::size_t n = 0;
+  while (i > n && s[i - 1 - n] == '\\')
+    ++n;
+  return n % 2 == 1;
+}
+
+void GetColorTable(const RtfBufferList& pages, std::vector<unsigned long>& colours)
+{
+  colours.clear();
+  const std::string text = PageText(pages);
+  const std::size_t at = text.find("\\colortbl");
+  if (at == std::string::npos)
+    return;
+  const std::size_t from = at + 9;
+  std::size_t end = text.find('}', from);
+  if (end == std::string::npos)
+    end = text.size();
+  auto number = [](const std::string& entry, const char* word) {
+    const std::size_t p = entry.find(word);
+    return p == std::string::npos ? 0L : std::strtol(entry.c_str() + p + std::strlen(word), nullptr, 10);
+  };
+  for (std::size_t p = from; p < end;) {
+    const std::size_t semi = text.find(';', p);
+    if (semi == std::string::npos || semi >= end)
+      break;
+    const std::string entry = text.substr(p, semi - p);
+    const unsigned long r = static_cast<unsigned long>(number(entry, "\\red")) & 0xFF;
+    const unsigned long g = static_cast<unsigned long>(number(entry, "\\green")) & 0xFF;
+    const unsigned long b = static_cast<unsigned long>(number(entry, "\\blue")) & 0xFF;
+    colours.push_back(r + 256 * g + 65536 * b);
+    p = semi + 1;
+  }
+}
+
+void RtfToPlainText(CString& strOut, const CString& strFragment, int nOffset, const std::vector<int>* pSwitches)
+{
+  InitFormulaCharTables();
+  std::string s = strFragment.str();
+
+  // 1. Letters in the Symbol font become their Greek names.
+  if (pSwitches && !pSwitches->empty() && s.size() < 10000) {
+    std::string mask = s;
+    for (std::size_t i = 0; i < mask.size();) {
+      std::size_t end = i + 1;
+      if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] != '\\') {
+        end = ControlEnd(s, i);
+      } else if (s[i] == '[') {
+        const std::size_t close = s.find(']', i);
+        end = close == std::string::npos ? i + 1 : close + 1;
+        if (close == std::string::npos) {
+          ++i;
+          continue;
+        }
+      } else {
+        ++i;
+        continue;
+      }
+      for (std::size_t k = i; k < end; ++k)
+        mask[k] = ' ';
+      i = end;
+    }
+    const std::vector<int>& sw = *pSwitches;
+    std::string out;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const long p = nOffset + static_cast<long>(i);
+      while (k < sw.size() && std::labs(sw[k]) < p)
+        ++k;
+      const char* greek = Tables().greek[static_cast<unsigned char>(mask[i])];
+      if (k < sw.size() && k > 0 && sw[k - 1] < 0 && *greek)
+        out += greek;
+      else
+        out += s[i];
+    }
+    s = std::move(out);
+  }
+
+  // 2. Cell ends separate words.
+  for (std::size_t at = s.find("\\cell "); at != std::string::npos; at = s.find("\\cell ", at + 1))
+    s[at + 4] = ' ';
+
+  // 3. Control words and bracketed parts go; braces and everything else stay.
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c == '\\' && i + 1 < s.size() && s[i + 1] == '\\') {
+      out += '\\';
+      i += 2;
+    } else if (c == '\\') {
+      std::size_t next = i + 1;
+      AppendControlText(out, s, i, ControlEnd(s, i), next);
+      i = next;
+    } else if (c == '[') {
+      const std::size_t close = s.find(']', i);
+      if (close == std::string::npos) {
+        out += c;
+        ++i;
+      } else {
+        i = close + 1;
+      }
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+
+  // 4. The hide markers.
+  for (const char* marker : {"/*", "*/"})
+    for (std::size_t at; (at = out.find(marker)) != std::string::npos;)
+      out.erase(at, 2);
+  strOut = out.c_str();
+}
+
+// ---- Tests of a formula's parts
+
+bool ExtractCharRun(CString& strText, FormulaCharClass cls, bool bFromEnd)
+{
+  InitFormulaCharTables();
+  const std::string s = strText.str();
+  const bool* table = Tables().cls[cls];
+  if (!bFromEnd) {
+    std::size_t b = 0;
+    while (b < s.size() && s[b] == ' ')
+      ++b;
+    std::size_t e = b;
+    while (e < s.size() && table[static_cast<unsigned char>(s[e])])
+      ++e;
+    strText = s.substr(b, e - b).c_str();
+  } else {
+    std::size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ')
+      --e;
+    std::size_t b = e;
+    while (b > 0 && table[static_cast<unsigned char>(s[b - 1])])
+      --b;
+    strText = s.substr(b, e - b).c_str();
+  }
+  return !strText.IsEmpty();
+}
+
+bool IsExpressionText(CString& strText)
+{
+  CString e = Trimmed(strText.str()).c_str();
+  if (!ExtractCharRun(e, CharClassExpression, false))
+    return false;
+  strText = e;
+  return true;
+}
+
+bool IsVariableName(CString& strText)
+{
+  const CString x = Trimmed(strText.str()).c_str();
+  CString upper = x;
+  upper.MakeUpper();
+  if (upper.Find("SUMME") >= 0)
+    return false;
+  CString e = x, n = x;
+  ExtractCharRun(e, CharClassExpression, false);
+  if (!ExtractCharRun(n, CharClassName, true) || n.GetLength() < e.GetLength() || IsDigit(n.GetAt(0)))
+    return false;
+  strText = n;
+  return true;
+}
+
+bool IsResultField(CString& strText)
+{
+  const CString x = Trimmed(strText.str()).c_str();
+  CString e = x, run = x, r = x;
+  if (ExtractCharRun(run, CharClassExpression, false))
+    e = run;
+  if (!ExtractCharRun(r, CharClassResult, false) || r.GetLength() < e.GetLength())
+    return false;
+  strText = r;
+  return true;
+}
+
+int GetResultDecimals(const CString& strResult)
+{
+  std::string r = strResult.str();
+  for (char& c : r)
+    if (c == ',')
+      c = '.';
+  double v = 0;
+  if (ReadNumber(r, v, false)) {
+    const std::size_t point = r.find('.');
+    if (point == std::string::npos)
+      return 0;
+    int n = 0;
+    for (std::size_t i = point + 1; i < r.size() && IsDigit(r[i]); ++i)
+      ++n;
+    return n;
+  }
+  const std::size_t at = r.find("#.");
+  if (at == std::string::npos)
+    return 2;
+  int n = 0;
+  for (std::size_t i = at + 2; i < r.size() && r[i] == '#'; ++i)
+    ++n;
+  return n;
+}
+
+CString RtfEscaped(const CString& strText)
+{
+  std::string out;
+  for (char c : strText.str()) {
+    if (c == '\\' || c == '{' || c == '}')
+      out += '\\';
+    out += c;
+  }
+  return out.c_str();
+}

@@ -1,0 +1,65 @@
+// Text helpers of the editor's formulas: the character classes and Greek letter names, the page
+// text of a page list, the colour table, the plain text of an RTF fragment and the tests that
+// classify the parts of a formula.
+#pragma once
+
+#include <afx.h>
+
+#include <string>
+#include <vector>
+
+class RtfBufferList;
+
+// The formula colour RGB(7,13,255).
+constexpr unsigned long kFormulaColour = 7ul | (13ul << 8) | (255ul << 16);
+
+// Builds the character classes and the Greek names once (thread-safe); every user calls it first.
+void InitFormulaCharTables();
+
+enum FormulaCharClass
+{
+  CharClassName,        // 0-9 A-Z a-z _
+  CharClassExpression,  // the name characters and . , ; + * - / ^ ( ) < > ! & | @ and the blank
+  CharClassResult,      // 0-9 . , # -
+  CharClassNumber       // 0-9 . , -
+};
+bool IsFormulaChar(char c, FormulaCharClass cls);
+// The Greek name of a letter written in the Symbol font ("sigma" for 's'); empty for others.
+const char* GetGreekName(unsigned char c);
+
+// ---- Page texts
+// The text of buffer i (up to its first zero byte); empty without such a buffer.
+std::string PageText(const RtfBufferList& pages, int i = 0);
+// Makes the text, with its terminating zero, the only buffer of the list.
+void SetPageText(RtfBufferList& pages, const std::string& text);
+
+// Reads a number at the start of the text as the system writes numbers (decimal point, whatever
+// the locale); false when none starts there. With bWhole the rest may hold only blanks.
+bool ReadNumber(const std::string& text, double& value, bool bWhole);
+
+// ---- RTF
+// True when the character at i is escaped by an odd number of backslashes before it.
+bool IsEscapedAt(const std::string& text, std::size_t i);
+// The colours of the colour table of buffer 0 (red + 256 green + 65536 blue), by RTF number.
+void GetColorTable(const RtfBufferList& pages, std::vector<unsigned long>& colours);
+// The readable text of an RTF fragment: control words, bracketed parts and the hide markers
+// dropped, cell ends made blanks, "\\'hh" and "\\uN" escapes decoded to UTF-8. With symbol
+// switches (the positions where the text enters (negative) and leaves (positive) the Symbol font,
+// offset being the fragment's position in the whole text), letters in the Symbol font are
+// written as their Greek names.
+void RtfToPlainText(CString& strOut, const CString& strFragment, int nOffset, const std::vector<int>* pSwitches);
+
+// ---- The tests of a formula's parts. Each trims its argument; when it passes, the argument is
+// replaced by the part that passed.
+// The longest run of class characters at the start (leading blanks skipped) or at the end
+// (trailing blanks dropped); true when it is not empty.
+bool ExtractCharRun(CString& strText, FormulaCharClass cls, bool bFromEnd);
+bool IsExpressionText(CString& strText);
+bool IsVariableName(CString& strText);
+bool IsResultField(CString& strText);
+// The decimals a result field asks for: the digits after the point of a number, else the "#"
+// after the first "#.", 2 when there is no "#.".
+int GetResultDecimals(const CString& strResult);
+
+// A text that is not RTF, made safe to stand in RTF: backslashes and braces escaped.
+CString RtfEscaped(const CString& strText);

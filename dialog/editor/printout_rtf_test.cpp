@@ -1,0 +1,55 @@
+#include "printout_rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(PrintoutRtf, APageBodyStaysInsideThePrintout)
+{
+  const struct {
+    const char* body;
+    const char* checked;
+    bool changed;
+  } cases[] = {
+    // The rich-edit dialect as it comes: unchanged.
+    {"{\\*\\generator Msftedit 5.41.21.2510;}\\viewkind1\\uc1 \r\n\\pard\\cf2 a = 1\\cf1\\par\r\n",
+     "{\\*\\generator Msftedit 5.41.21.2510;}\\viewkind1\\uc1 \r\n\\pard\\cf2 a = 1\\cf1\\par\r\n", false},
+    {"{\\b fett}\\{x\\} c:\\\\temp \\'e4", "{\\b fett}\\{x\\} c:\\\\temp \\'e4", false},
+    // A "}" that would close the printout goes; an open group is closed.
+    {"a}b", "ab", true},
+    {"{\\b a", "{\\b a}", true},
+    // Binary data goes with its word.
+    {"x\\bin4 {{{{y", "xy", true},
+    // A second document and header tables have no place in a body.
+    {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}Text}", "{\\ansi Text}", true},  // the word keeps its delimiter
+    {"\\b{\\info x}fett", "\\b fett", true},
+    {"{\\header Kopf}{\\info{\\title t}}Text", "Text", true},
+    // A destination word not at its group's start would swallow the rest of the group.
+    {"{\\b Wert \\footnote versteckt}", "{\\b Wert versteckt}", true},
+    {"Wert \\*\\fldinst x", "Wert x", true},
+    {"{\\*\\bkmkstart m}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}",
+     "{\\*\\bkmkstart m}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}", false},
+    // A lone backslash at the end is a character.
+    {"a\\", "a\\\\", true},
+  };
+  for (const auto& c : cases) {
+    bool changed = !c.changed;
+    EXPECT_EQ(CheckedRtfBody(c.body, changed), c.checked) << c.body;
+    EXPECT_EQ(changed, c.changed) << c.body;
+  }
+}
+
+TEST(PrintoutRtf, DeepNestingAndLongDataAreHandledInOnePass)
+{
+  std::string body(100000, '{');
+  bool changed = false;
+  const std::string checked = CheckedRtfBody(body, changed);
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(checked, body + std::string(100000, '}'));
+  // A \bin count beyond the text takes the rest of it.
+  EXPECT_EQ(CheckedRtfBody("a\\bin999999999 bc", changed), "a");
+}
+
+}  // namespace

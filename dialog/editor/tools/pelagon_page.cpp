@@ -1,0 +1,140 @@
+// pelagon_page: puts a document-editor page into a roof position, and calculates and prints it.
+//
+//   pelagon_page set POS.vkx PAGE.rtf [SCRIPT.bas]   the file's bytes become the position's only
+//                                                    page; with a script file, its text the
+//                                                    document script; the position is saved
+//   pelagon_page calc POS.vkx OUT.rtf                the document calculation with the position as
+//                                                    owner: one line "<kind> <plain text>" per
+//                                                    formula of the calculated page, the printout
+//                                                    into OUT.rtf, the position saved
+//
+// Exit status 0 done, 1 the position has no single editor page, 2 usage and files.
+#include "CDachData.h"
+#include "CPelagonRichEditCtrl.h"
+#include "CPelagonSubData.h"
+#include "formula_text.h"
+
+#include <trelm.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+int Usage()
+{
+  std::fprintf(stderr,
+               "usage: pelagon_page set POS.vkx PAGE.rtf [SCRIPT.bas]\n"
+               "       pelagon_page calc POS.vkx OUT.rtf\n");
+  return 2;
+}
+
+int Fail(const std::string& text)
+{
+  std::fprintf(stderr, "pelagon_page: %s\n", text.c_str());
+  return 2;
+}
+
+bool ReadFileBytes(const char* path, std::string& bytes)
+{
+  struct stat st{};
+  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+    return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// The position read into the roof model; 0 (nothing open) when the file is no position document.
+int OpenPosition(const char* path, CDachData& data)
+{
+  const int doc = TRELM_OpenDoc(path);
+  const int root = doc ? TRELM_GetRootElement(doc) : 0;
+  if (!root || !TRELM_FindFirstChild(root, "input")) {
+    if (doc)
+      TRELM_CloseDoc(doc);
+    return 0;
+  }
+  data.m_hDoc = doc;
+  data.ReadData(doc);
+  data.m_hDoc = doc;
+  return doc;
+}
+
+bool SavePosition(int doc, CDachData& data)
+{
+  return data.WriteDocument(doc) && TRELM_SaveDoc(doc);
+}
+
+int SetPage(const char* position, const char* page, const char* script)
+{
+  std::string bytes, scriptText;
+  if (!ReadFileBytes(page, bytes))
+    return Fail(std::string(page) + " nicht lesbar");
+  if (script && !ReadFileBytes(script, scriptText))
+    return Fail(std::string(script) + " nicht lesbar");
+  CDachData data;
+  const int doc = OpenPosition(position, data);
+  if (!doc)
+    return Fail(std::string(position) + " ist kein Positionsdokument");
+  CPelagonSubData& editor = data.m_PelagonData;
+  editor.m_Pages.RemoveAll();
+  editor.m_Pages.AddCopy(bytes.c_str(), static_cast<int>(bytes.size() + 1));
+  editor.isEmpty = bytes.empty() ? 1 : 0;
+  if (script)
+    editor.m_strScript = scriptText.c_str();
+  const bool saved = SavePosition(doc, data);
+  TRELM_CloseDoc(doc);
+  data.m_hDoc = 0;
+  return saved ? 0 : Fail(std::string(position) + " wurde nicht gespeichert");
+}
+
+int CalculatePage(const char* position, const char* output)
+{
+  CDachData data;
+  const int doc = OpenPosition(position, data);
+  if (!doc)
+    return Fail(std::string(position) + " ist kein Positionsdokument");
+  CPelagonSubData& editor = data.m_PelagonData;
+  if (editor.m_Pages.GetCount() != 1) {
+    std::fprintf(stderr, "pelagon_page: %s hat keine Seite des Dokumenteditors\n", position);
+    TRELM_CloseDoc(doc);
+    data.m_hDoc = 0;
+    return 1;
+  }
+  CalculateDocument(editor.m_Pages, kFormulaColour, &editor);
+
+  CFormulaList list;
+  CPelagonRichEditCtrl::ParseFormulas(editor.m_Pages, list, kFormulaColour);
+  for (CFormula& f : list) {
+    const int kind = CPelagonRichEditCtrl::ClassifyFormula(f);
+    std::printf("%d %s\n", kind, static_cast<LPCTSTR>(f.plainText));
+  }
+
+  RtfBufferList copy;
+  copy.Assign(editor.m_Pages);
+  const bool printed = ExportDocumentRtf(output, 1, editor.iPage, nullptr, copy) != FALSE;
+  const bool saved = SavePosition(doc, data);
+  TRELM_CloseDoc(doc);
+  data.m_hDoc = 0;
+  if (!printed)
+    return Fail(std::string(output) + " wurde nicht geschrieben");
+  return saved ? 0 : Fail(std::string(position) + " wurde nicht gespeichert");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc >= 4 && std::strcmp(argv[1], "set") == 0 && argc <= 5)
+    return SetPage(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
+  if (argc == 4 && std::strcmp(argv[1], "calc") == 0)
+    return CalculatePage(argv[2], argv[3]);
+  return Usage();
+}

@@ -1,0 +1,100 @@
+// Pieces the rafter-roof and the hip-rafter sketches share: the first fields of the support and
+// additional-load annotations, the reinforcement annotations of the roof's additional
+// cross-sections, the support letters written back into the roof, finite view extents, the scope
+// that lends a sketch call its control, the start of a 2D sketch, the dimensions along x and
+// along y, and the reinforcement bars.
+#pragma once
+
+#include "DACH_Records.h"
+#include "RoofSketchRecords.h"
+
+#include <afx.h>
+
+#include <vector>
+
+#include <algorithm>
+#include <cmath>
+
+class CDachData;
+class CPlavox2D;
+class SketchPainter;
+
+// One size of a sketch for ApplyProportions: its name, its reference and where its value lives.
+struct ProportionRow
+{
+  LPCTSTR name;
+  double reference;
+  double* value;
+};
+
+// Every value not entered (0) becomes reference / base reference × base value, the base being the
+// named row when its value is known, else the first row with a known reference and value; an
+// entered value stays. Rows whose value is one of kept are left as they are.
+void ApplyProportions(const std::vector<ProportionRow>& rows, LPCTSTR base, const std::vector<const double*>& kept = {});
+
+// A support's index (1-based, in the sorted list), member, kind of support and position; the
+// rest is the sketch's own.
+SupportAnnotation SupportAnnotationOf(const DACH_LagerType& s, int index);
+// An additional load's member, kind, direction, positions and values as entered, and its object
+// code 0x2001 + k; angle and texts are the sketch's own.
+AdditionalLoadAnnotation AdditionalLoadAnnotationOf(const DACH_ZusatzLastType& z, int k);
+
+// One annotation per reinforcement ("querZus") in input order; entries of kind 0 are not kept.
+// A steel profile takes its depth and half-width from the catalogue's outline (0 when the
+// catalogue does not know it), timber the rectangle b × d.
+std::vector<ReinforcementAnnotation> CollectReinforcementAnnotations(const std::vector<DACH_SubZusatzQuerType>& zusatz);
+
+// Writes the letters of the sorted copy back into the roof's support list and into the member
+// lists the document is written from, and numbers each annotation 256 + the support's index in
+// the roof's list. annotationOf[i] is the annotation appended for sorted[i], or -1. Identical
+// supports take the first one's letter; their sketch objects lead to the last of them.
+void WriteSupportLetters(DACH_SystType& syst, const std::vector<DACH_LagerType>& sorted,
+                         const std::vector<int>& annotationOf, std::vector<SupportAnnotation>& supports);
+
+// An extent that only finite values widen: a degenerate roof (parallel lines, a zero span) keeps
+// a finite view.
+inline void LowerIfFinite(double& v, double candidate)
+{
+  if (std::isfinite(candidate))
+    v = std::min(v, candidate);
+}
+inline void RaiseIfFinite(double& v, double candidate)
+{
+  if (std::isfinite(candidate))
+    v = std::max(v, candidate);
+}
+
+// Puts the model's registered 2D control back when the sketch call ends, on every path; a given
+// control stands in for it until then.
+class SketchControlScope
+{
+public:
+  SketchControlScope(CPlavox2D*& registered, CPlavox2D* given) : m_registered(registered), m_saved(registered)
+  {
+    if (given)
+      m_registered = given;
+  }
+  ~SketchControlScope() { m_registered = m_saved; }
+  SketchControlScope(const SketchControlScope&) = delete;
+  SketchControlScope& operator=(const SketchControlScope&) = delete;
+
+private:
+  CPlavox2D*& m_registered;
+  CPlavox2D* m_saved;
+};
+
+// The start of a roof's 2D sketch: the view fitted to its corners, a white frame raised by the
+// text height (of "schriftgrad2d" percent × 4 of the view, returned), the view option, an empty
+// dimension at the lower corner and the full roof menu; a secondary control (of an input page)
+// is cleared then and gets the reduced menu.
+double BeginRoofSketch2D(CDachData& d, SketchPainter& p, CPlavox2D* c, XY viewLow, XY viewHigh,
+                         CPlavox2D* pSecondary);
+
+// A dimension along x (its line below the points) or along y (its line left of them).
+void DrawDimensionX(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);
+void DrawDimensionY(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);
+
+// Each reinforcement of steel (colour 10) or timber (colour 12) as a bar of its length and depth
+// along its two points; other kinds are not drawn.
+void DrawReinforcementBars(SketchPainter& p, CPlavox2D* c, const std::vector<ReinforcementSketchItem>& items,
+                           const SketchColourSet& colours);

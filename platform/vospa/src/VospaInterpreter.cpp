@@ -1,0 +1,492 @@
+#include "VospaInterpreter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <pthread.h>
+
+namespace vospa {
+
+namespace {
+
+// Stack kept free below the deepest evaluation: a guard for threads with small stacks, beside the
+// call limit that ordinary scripts meet first.
+constexpr std::size_t kStackReserve = 256u << 10;
+
+const char* StackLimit()
+{
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return nullptr;
+  void* addr = nullptr;
+  std::size_t size = 0;
+  const char* limit = nullptr;
+  if (pthread_attr_getstack(&attr, &addr, &size) == 0 && size > 2 * kStackReserve)
+    limit = static_cast<const char*>(addr) + kStackReserve;
+  pthread_attr_destroy(&attr);
+  return limit;
+}
+
+double Checked(double d)
+{
+  if (!std::isfinite(d)) throw ScriptError(text::kOverflow);
+  return d;
+}
+
+long long ToLong(const Value& v)
+{
+  const long long n = v.ToInteger();
+  if (n < -2147483648LL || n > 2147483647LL) throw ScriptError(text::kOverflow);
+  return n;
+}
+
+std::string Joined(std::string a, const std::string& b)
+{
+  if (a.size() + b.size() > kMaxTextBytes) throw ScriptError(text::kMemory);
+  a += b;
+  return a;
+}
+
+}  // namespace
+
+int CompareValues(const Value& a, const Value& b)
+{
+  if (a.IsArray() || b.IsArray()) throw ScriptError(text::kTypeMismatch);
+  const bool sa = a.type() == Value::String, sb = b.type() == Value::String;
+  auto numeric = [](double x, double y) { return x < y ? -1 : (x > y ? 1 : 0); };
+  if (sa && sb) {
+    const int c = a.string().compare(b.string());
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  }
+  if (!sa && !sb) return numeric(a.ToNumber(), b.ToNumber());
+  const Value& s = sa ? a : b;
+  const Value& other = sa ? b : a;
+  int c = 0;
+  if (other.type() == Value::Empty) {
+    c = s.string().empty() ? 0 : 1;
+  } else {
+    double d = 0;
+    // A text that reads as a number compares as that number; any other text is greater.
+    if (TextToNumber(s.string(), d)) c = numeric(d, other.ToNumber());
+    else c = 1;
+  }
+  return sa ? c : -c;
+}
+
+Interpreter::Interpreter() = default;
+Interpreter::~Interpreter() = default;
+
+void Interpreter::Clear()
+{
+  m_procs.clear();
+  m_globals.clear();
+  m_units.clear();
+  m_frame = nullptr;
+}
+
+void Interpreter::Begin()
+{
+  m_steps = 0;
+  m_depth = 0;
+  m_frame = nullptr;
+  m_pos = SourcePos();
+  m_stackLimit = StackLimit();
+}
+
+void Interpreter::Raise(const std::string& text) const
+{
+  throw ScriptError(text);
+}
+
+void Interpreter::Step()
+{
+  if (++m_steps > kMaxSteps) Raise(text::kSteps);
+}
+
+void Interpreter::CheckStack() const
+{
+  const char probe = 0;
+  if (m_stackLimit && &probe < m_stackLimit) Raise(text::kDepth);
+}
+
+namespace {
+
+// Runs f; what a script raises, and running out of memory, leave as a RuntimeError at the place
+// reached, with no frame left open.
+template <class FramePtr, class F>
+auto AsRuntimeError(FramePtr& frame, const SourcePos& pos, F f) -> decltype(f())
+{
+  try {
+    return f();
+  } catch (const ScriptError& e) {
+    frame = nullptr;
+    throw RuntimeError{e.what(), pos};
+  } catch (const std::bad_alloc&) {
+    frame = nullptr;
+    throw RuntimeError{text::kMemory, pos};
+  }
+}
+
+}  // namespace
+
+void Interpreter::Load(std::shared_ptr<Unit> unit)
+{
+  Begin();
+  for (const auto& p : unit->procs) m_procs[p->name] = p;
+  m_units.push_back(unit);
+  m_explicit = unit->explicitVars;
+  AsRuntimeError(m_frame, m_pos, [&] { ExecBlock(unit->statements); });
+}
+
+Value Interpreter::Evaluate(const Expr& expr)
+{
+  Begin();
+  m_explicit = true;
+  return AsRuntimeError(m_frame, m_pos, [&] { return Eval(expr); });
+}
+
+// ---- Variables
+
+bool Interpreter::ExplicitHere() const
+{
+  return m_frame ? m_frame->proc->explicitVars : m_explicit;
+}
+
+Interpreter::Cell Interpreter::Lookup(const std::string& name) const
+{
+  if (m_frame) {
+    const auto it = m_frame->locals.find(name);
+    if (it != m_frame->locals.end()) return it->second;
+  }
+  const auto it = m_globals.find(name);
+  return it != m_globals.end() ? it->second : nullptr;
+}
+
+Interpreter::Cell Interpreter::Writable(const std::string& name, const std::string& display)
+{
+  if (Cell cell = Lookup(name)) {
+    if (cell->isConst) Raise(Format(text::kConstant, display));
+    return cell;
+  }
+  if (m_procs.count(name) || IsBuiltin(name) || IsRefused(name)) Raise(Format(text::kAssignment, display));
+  if (ExplicitHere()) Raise(Format(text::kUndefined, display));
+  Cell cell = std::make_shared<Var>();
+  Declare(name, cell);
+  return cell;
+}
+
+void Interpreter::Declare(const std::string& name, Cell cell)
+{
+  if (m_frame) m_frame->locals[name] = std::move(cell);
+  else m_globals[name] = std::move(cell);
+}
+
+std::vector<long long> Interpreter::Indices(const ExprList& args)
+{
+  std::vector<long long> out;
+  out.reserve(args.size());
+  for (const auto& a : args) out.push_back(Eval(*a).ToInteger());
+  return out;
+}
+
+// ---- Statements
+
+Interpreter::Flow Interpreter::ExecBlock(const Block& block)
+{
+  for (const auto& s : block) {
+    const Flow f = Exec(*s);
+    if (f != Flow::Normal) return f;
+  }
+  return Flow::Normal;
+}
+
+Interpreter::Flow Interpreter::Exec(const Stmt& s)
+{
+  m_pos = s.pos;
+  Step();
+  CheckStack();
+  switch (s.kind) {
+    case Stmt::Dim: ExecDim(s); return Flow::Normal;
+    case Stmt::ReDim: ExecReDim(s); return Flow::Normal;
+    case Stmt::Const:
+      for (const DimItem& item : s.items) {
+        auto cell = std::make_shared<Var>();
+        cell->value = Eval(*item.bounds.front());
+        cell->isConst = true;
+        Declare(item.name, cell);
+      }
+      return Flow::Normal;
+    case Stmt::Assign: ExecAssign(s); return Flow::Normal;
+    case Stmt::Call: Eval(*s.value); return Flow::Normal;
+    case Stmt::If:
+      for (const IfBranch& b : s.branches)
+        if (Eval(*b.condition).ToBool()) return ExecBlock(b.body);
+      return s.hasElse ? ExecBlock(s.elseBody) : Flow::Normal;
+    case Stmt::Select: {
+      const Value v = Eval(*s.value);
+      for (const CaseBranch& c : s.cases)
+        for (const auto& x : c.values)
+          if (CompareValues(v, Eval(*x)) == 0) return ExecBlock(c.body);
+      return s.hasElse ? ExecBlock(s.elseBody) : Flow::Normal;
+    }
+    case Stmt::For: return ExecFor(s);
+    case Stmt::Do: return ExecDo(s);
+    case Stmt::While:
+      while (Eval(*s.value).ToBool()) {
+        Step();
+        const Flow f = ExecBlock(s.body);
+        if (f != Flow::Normal) return f;
+        m_pos = s.pos;
+      }
+      return Flow::Normal;
+    case Stmt::Exit:
+      switch (s.exitKind) {
+        case Stmt::ExitFor: return Flow::ExitFor;
+        case Stmt::ExitDo: return Flow::ExitDo;
+        default: return Flow::ExitProc;
+      }
+    case Stmt::Unsupported: Raise(Format(text::kNotSupported, s.display));
+  }
+  return Flow::Normal;
+}
+
+void Interpreter::ExecDim(const Stmt& s)
+{
+  for (const DimItem& item : s.items) {
+    auto cell = std::make_shared<Var>();
+    if (item.isArray) {
+      auto array = std::make_unique<ArrayData>();
+      if (!item.bounds.empty()) {
+        array->Resize(Indices(item.bounds), false);
+        array->fixed = true;
+      }
+      cell->value = Value::FromArray(std::move(array));
+    }
+    Declare(item.name, cell);
+  }
+}
+
+void Interpreter::ExecReDim(const Stmt& s)
+{
+  for (const DimItem& item : s.items) {
+    Cell cell = Writable(item.name, item.display);
+    const std::vector<long long> bounds = Indices(item.bounds);
+    if (cell->value.IsArray()) {
+      if (cell->value.array().fixed) Raise(Format(text::kFixedArray, item.display));
+      cell->value.array().Resize(bounds, s.preserve);
+    } else {
+      auto array = std::make_unique<ArrayData>();
+      array->Resize(bounds, false);
+      cell->value = Value::FromArray(std::move(array));
+    }
+  }
+}
+
+void Interpreter::ExecAssign(const Stmt& s)
+{
+  Value v = Eval(*s.value);
+  if (s.indices.empty()) {
+    Cell cell = Writable(s.name, s.display);
+    cell->value = std::move(v);
+    return;
+  }
+  Cell cell = Lookup(s.name);
+  if (!cell) Raise(Format(text::kUndefined, s.display));
+  if (cell->isConst) Raise(Format(text::kConstant, s.display));
+  if (!cell->value.IsArray()) Raise(text::kTypeMismatch);
+  const std::vector<long long> idx = Indices(s.indices);
+  ArrayData& a = cell->value.array();
+  a.items[a.Offset(idx)] = std::move(v);
+}
+
+Interpreter::Flow Interpreter::ExecFor(const Stmt& s)
+{
+  const double start = Eval(*s.value).ToNumber();
+  const double limit = Eval(*s.limit).ToNumber();
+  const double step = s.step ? Eval(*s.step).ToNumber() : 1.0;
+  Cell counter = Writable(s.name, s.display);
+  counter->value = Value::FromNumber(start);
+  for (;;) {
+    const double v = counter->value.ToNumber();
+    if (step >= 0 ? v > limit : v < limit) return Flow::Normal;
+    Step();
+    const Flow f = ExecBlock(s.body);
+    if (f == Flow::ExitFor) return Flow::Normal;
+    if (f != Flow::Normal) return f;
+    m_pos = s.pos;
+    counter->value = Value::FromNumber(Checked(counter->value.ToNumber() + step));
+  }
+}
+
+Interpreter::Flow Interpreter::ExecDo(const Stmt& s)
+{
+  auto holds = [this](Stmt::LoopTest test, const ExprPtr& cond) {
+    if (test == Stmt::NoTest) return true;
+    const bool c = Eval(*cond).ToBool();
+    return test == Stmt::TestWhile ? c : !c;
+  };
+  for (;;) {
+    if (!holds(s.preTest, s.preCondition)) return Flow::Normal;
+    Step();
+    const Flow f = ExecBlock(s.body);
+    if (f == Flow::ExitDo) return Flow::Normal;
+    if (f != Flow::Normal) return f;
+    m_pos = s.pos;
+    if (!holds(s.postTest, s.postCondition)) return Flow::Normal;
+  }
+}
+
+// ---- Expressions
+
+Value Interpreter::Eval(const Expr& e)
+{
+  CheckStack();
+  switch (e.kind) {
+    case Expr::Literal: return e.value;
+    case Expr::Name: return ReadName(e);
+    case Expr::Call: return CallName(e);
+    case Expr::Unsupported: Raise(Format(text::kNotSupported, e.display));
+    case Expr::Unary: {
+      const Value v = Eval(*e.operands.front());
+      switch (e.unary) {
+        case UnaryOp::Neg: return Value::FromNumber(-v.ToNumber());
+        case UnaryOp::Plus: return v.type() == Value::String ? v : Value::FromNumber(v.ToNumber());
+        case UnaryOp::Not:
+          if (v.type() == Value::Boolean) return Value::FromBool(!v.boolean());
+          return Value::FromNumber(static_cast<double>(~ToLong(v)));
+      }
+      break;
+    }
+    case Expr::Chain: {
+      Value acc = Eval(*e.operands.front());
+      for (std::size_t i = 0; i < e.ops.size(); ++i) {
+        const Value rhs = Eval(*e.operands[i + 1]);
+        acc = Binary(e.ops[i], acc, rhs);
+      }
+      return acc;
+    }
+  }
+  return Value();
+}
+
+Value Interpreter::Binary(BinaryOp op, const Value& a, const Value& b) const
+{
+  switch (op) {
+    case BinaryOp::Pow: {
+      const double x = a.ToNumber(), y = b.ToNumber();
+      if (x == 0.0 && y < 0.0) Raise(text::kDivisionByZero);
+      const double r = std::pow(x, y);
+      if (std::isnan(r)) Raise(Format(text::kArgument, "^"));
+      return Value::FromNumber(Checked(r));
+    }
+    case BinaryOp::Mul: return Value::FromNumber(Checked(a.ToNumber() * b.ToNumber()));
+    case BinaryOp::Div: {
+      const double y = b.ToNumber();
+      if (y == 0.0) Raise(text::kDivisionByZero);
+      return Value::FromNumber(Checked(a.ToNumber() / y));
+    }
+    case BinaryOp::IntDiv:
+    case BinaryOp::Mod: {
+      const long long x = ToLong(a), y = ToLong(b);
+      if (y == 0) Raise(text::kDivisionByZero);
+      return Value::FromNumber(static_cast<double>(op == BinaryOp::IntDiv ? x / y : x % y));
+    }
+    case BinaryOp::Add: {
+      const bool sa = a.type() == Value::String, sb = b.type() == Value::String;
+      if ((sa && sb) || (sa && b.type() == Value::Empty) || (sb && a.type() == Value::Empty))
+        return Value::FromString(Joined(a.ToText(), b.ToText()));
+      return Value::FromNumber(Checked(a.ToNumber() + b.ToNumber()));
+    }
+    case BinaryOp::Sub: return Value::FromNumber(Checked(a.ToNumber() - b.ToNumber()));
+    case BinaryOp::Concat: return Value::FromString(Joined(a.ToText(), b.ToText()));
+    case BinaryOp::Eq: return Value::FromBool(CompareValues(a, b) == 0);
+    case BinaryOp::Ne: return Value::FromBool(CompareValues(a, b) != 0);
+    case BinaryOp::Lt: return Value::FromBool(CompareValues(a, b) < 0);
+    case BinaryOp::Gt: return Value::FromBool(CompareValues(a, b) > 0);
+    case BinaryOp::Le: return Value::FromBool(CompareValues(a, b) <= 0);
+    case BinaryOp::Ge: return Value::FromBool(CompareValues(a, b) >= 0);
+    case BinaryOp::And:
+    case BinaryOp::Or:
+    case BinaryOp::Xor: {
+      if (a.type() == Value::Boolean && b.type() == Value::Boolean) {
+        const bool x = a.boolean(), y = b.boolean();
+        return Value::FromBool(op == BinaryOp::And ? (x && y) : op == BinaryOp::Or ? (x || y) : (x != y));
+      }
+      const long long x = ToLong(a), y = ToLong(b);
+      return Value::FromNumber(static_cast<double>(op == BinaryOp::And ? (x & y) : op == BinaryOp::Or ? (x | y) : (x ^ y)));
+    }
+  }
+  return Value();
+}
+
+Value Interpreter::ReadName(const Expr& e)
+{
+  if (Cell cell = Lookup(e.name)) return cell->value;
+  if (IsRefused(e.name)) Raise(Format(text::kNotSupported, e.display));
+  const auto it = m_procs.find(e.name);
+  if (it != m_procs.end()) return CallProc(*it->second, e.args, e.display);
+  if (IsBuiltin(e.name)) {
+    std::vector<Value> none;
+    return CallBuiltin(*this, e.name, e.display, none);
+  }
+  if (ExplicitHere()) Raise(Format(text::kUndefined, e.display));
+  return Value();
+}
+
+Value Interpreter::CallName(const Expr& e)
+{
+  if (Cell cell = Lookup(e.name)) {
+    if (cell->value.IsArray()) {
+      const std::vector<long long> idx = Indices(e.args);
+      const ArrayData& a = cell->value.array();
+      return a.items[a.Offset(idx)];
+    }
+    // Inside a function its name is its result; with arguments it calls the function again.
+    if (!(m_frame && m_frame->proc->isFunction && m_frame->proc->name == e.name)) Raise(text::kTypeMismatch);
+  }
+  if (IsRefused(e.name)) Raise(Format(text::kNotSupported, e.display));
+  const auto it = m_procs.find(e.name);
+  if (it != m_procs.end()) return CallProc(*it->second, e.args, e.display);
+  if (IsBuiltin(e.name)) {
+    std::vector<Value> args;
+    args.reserve(e.args.size());
+    for (const auto& a : e.args) args.push_back(Eval(*a));
+    return CallBuiltin(*this, e.name, e.display, args);
+  }
+  Raise(Format(text::kUndefined, e.display));
+}
+
+Value Interpreter::CallProc(const Proc& proc, const ExprList& args, const std::string& display)
+{
+  if (args.size() != proc.params.size()) Raise(Format(text::kArgumentCount, display));
+  if (m_depth >= kMaxCallDepth) Raise(text::kDepth);
+  Frame frame;
+  frame.proc = &proc;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const Expr& a = *args[i];
+    Cell bound;
+    // A variable passed to a parameter without ByVal is the parameter itself.
+    if (!proc.params[i].byVal && a.kind == Expr::Name) {
+      bound = Lookup(a.name);
+      if (bound && bound->isConst) bound = nullptr;
+    }
+    if (!bound) {
+      bound = std::make_shared<Var>();
+      bound->value = Eval(a);
+    }
+    frame.locals[proc.params[i].name] = std::move(bound);
+  }
+  if (proc.isFunction && !frame.locals.count(proc.name)) frame.locals[proc.name] = std::make_shared<Var>();
+  Frame* const caller = m_frame;
+  const SourcePos callerPos = m_pos;
+  m_frame = &frame;
+  ++m_depth;
+  Step();
+  ExecBlock(proc.body);
+  --m_depth;
+  m_frame = caller;
+  m_pos = callerPos;
+  if (!proc.isFunction) return Value();
+  return frame.locals[proc.name]->value;
+}
+
+}  // namespace vospa

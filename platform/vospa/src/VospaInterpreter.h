@@ -1,0 +1,107 @@
+// VospaInterpreter: runs parsed script code of one session: its procedures, global variables and
+// constants, the built-in functions, the step budget and the limit of nested calls.
+#pragma once
+
+#include "VospaAst.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vospa {
+
+// A run-time error with the place of the statement that raised it (0 and 0 outside loaded code).
+struct RuntimeError {
+  std::string text;
+  SourcePos pos;
+};
+
+inline constexpr long kMaxSteps = 10000000;
+inline constexpr int kMaxCallDepth = 200;
+
+class Interpreter {
+public:
+  Interpreter();
+  ~Interpreter();
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  // Forgets every procedure, variable and constant.
+  void Clear();
+  // Adds the unit's procedures (a later one replaces an earlier one of the same name), then runs
+  // its module-level statements. Throws RuntimeError.
+  void Load(std::shared_ptr<Unit> unit);
+  // Evaluates an expression that is not part of loaded code. Throws RuntimeError.
+  Value Evaluate(const Expr& expr);
+
+  // Where MsgBox texts go.
+  std::function<void(const std::string&)> messageLog;
+
+  // The built-in functions (VospaBuiltins.cpp) call back for MsgBox.
+  void Log(const std::string& text) const
+  {
+    if (messageLog) messageLog(text);
+  }
+
+private:
+  struct Var {
+    Value value;
+    bool isConst = false;
+  };
+  using Cell = std::shared_ptr<Var>;
+  struct Frame {
+    std::unordered_map<std::string, Cell> locals;
+    const Proc* proc = nullptr;
+  };
+  enum class Flow { Normal, ExitFor, ExitDo, ExitProc };
+
+  void Begin();
+  [[noreturn]] void Raise(const std::string& text) const;
+  void Step();
+  void CheckStack() const;
+
+  Flow ExecBlock(const Block& block);
+  Flow Exec(const Stmt& s);
+  void ExecDim(const Stmt& s);
+  void ExecReDim(const Stmt& s);
+  void ExecAssign(const Stmt& s);
+  Flow ExecFor(const Stmt& s);
+  Flow ExecDo(const Stmt& s);
+
+  Value Eval(const Expr& e);
+  Value ReadName(const Expr& e);
+  Value CallName(const Expr& e);
+  Value CallProc(const Proc& proc, const ExprList& args, const std::string& display);
+  Value Binary(BinaryOp op, const Value& a, const Value& b) const;
+  std::vector<long long> Indices(const ExprList& args);
+
+  bool ExplicitHere() const;
+  Cell Lookup(const std::string& name) const;
+  // The variable an assignment writes: found, or declared where the code runs.
+  Cell Writable(const std::string& name, const std::string& display);
+  void Declare(const std::string& name, Cell cell);
+
+  std::vector<std::shared_ptr<Unit>> m_units;
+  std::unordered_map<std::string, std::shared_ptr<Proc>> m_procs;
+  std::unordered_map<std::string, Cell> m_globals;
+  Frame* m_frame = nullptr;      // the running procedure; null at module level
+  bool m_explicit = false;       // Option Explicit at module level
+  long m_steps = 0;
+  int m_depth = 0;
+  SourcePos m_pos;               // the statement running now
+  const char* m_stackLimit = nullptr;
+};
+
+// Compares two values as the language's comparison operators do: -1, 0 or 1.
+int CompareValues(const Value& a, const Value& b);
+
+// The built-in functions: whether a name is one, and its call (the argument count is checked).
+bool IsBuiltin(const std::string& lowerName);
+Value CallBuiltin(const Interpreter& interp, const std::string& lowerName, const std::string& display,
+                  std::vector<Value>& args);
+// Names that the engine refuses to run (code execution and object access).
+bool IsRefused(const std::string& lowerName);
+
+}  // namespace vospa
