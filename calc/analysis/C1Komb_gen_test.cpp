@@ -539,8 +539,8 @@ void ExpectCleared(const C1Komb& k, int i)
 }
 }  // namespace
 
-// The capacities stay: 79 load cases and 2,499 combinations work, the 80th load case and the
-// 2,500th combination are refused with the texts they always had.
+// The capacities stay: 79 load cases and C1KOMB_KOMB - 1 combinations work, the 80th load case
+// and the combination after the last are refused with the texts they always had.
 TEST(C1KombStore, TheCapacitiesHoldAndBeyondThemIsRefused)
 {
   auto k = std::make_unique<C1Komb>();
@@ -554,18 +554,19 @@ TEST(C1KombStore, TheCapacitiesHoldAndBeyondThemIsRefused)
             "C1Komb::GetLastfall, kein freier Lastfall (höchstens 79 Lastfälle)");
   EXPECT_EQ(k->mLfAnz, 79);
 
-  for (int i = 1; i <= 2499; ++i)
-    ASSERT_EQ(k->SetLastKomb(i, i % 2 == 0 ? 1 : 2, 1.0, 1.0 + i / 10000.0, 0.5), 1) << i;
-  k->mKombAnz = 2499;
-  const SKombination* last = k->GetKombination(2499);
+  constexpr int kLetzte = C1KOMB_KOMB - 1;
+  for (int i = 1; i <= kLetzte; ++i)
+    ASSERT_EQ(k->SetLastKomb(i, i % 2 == 0 ? 1 : 2, 1.0, 1.0 + i / 100000.0, 0.5), 1) << i;
+  k->mKombAnz = kLetzte;
+  const SKombination* last = k->GetKombination(kLetzte);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->Anz, 78);  // the variable action's load cases 2 to 79
   EXPECT_EQ(last->Lf[78], 79);
-  EXPECT_DOUBLE_EQ(last->ga_o[78], 1.2499);
-  EXPECT_EQ(k->GetKombination(2500), nullptr);
-  EXPECT_EQ(Refusal([&] { k->SetLastKomb(2500, 1, 1.0, 1.0, 1.0); }),
+  EXPECT_DOUBLE_EQ(last->ga_o[78], 1.0 + kLetzte / 100000.0);
+  EXPECT_EQ(k->GetKombination(C1KOMB_KOMB), nullptr);
+  EXPECT_EQ(Refusal([&] { k->SetLastKomb(C1KOMB_KOMB, 1, 1.0, 1.0, 1.0); }),
             "C1Komb::SetLastKomb, zu viele Lastkombinationen");
-  EXPECT_EQ(Refusal([&] { k->SetLastKomb(2499, 2, 1.0, 1.0, 1.0); }),
+  EXPECT_EQ(Refusal([&] { k->SetLastKomb(kLetzte, 2, 1.0, 1.0, 1.0); }),
             "C1Komb::SetLastKomb, zu viele Lastfälle");  // 78 more do not fit in 79
 }
 
@@ -598,6 +599,8 @@ TEST(C1KombStore, ACopyClearedAndRefilledAnswersAsAFreshOne)
     const SEinwirkung& e = fresh->m_Einw[a];
     copy.SetEinwirkung(a, e.cArt, e.Art, e.KLED, names[a], e.AltGrp, false, false, false);
   }
+  for (const auto& [g1, g2] : fresh->m_GruppenAusschluss)
+    copy.SetGruppenAusschluss(g1, g2);
   for (int a = 1; a <= 6; ++a)
     copy.GetLastfall(a, a == 1 ? 0 : 1);
   copy.Calc(2);
