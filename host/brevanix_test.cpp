@@ -38,10 +38,11 @@ std::string ReadFile(const std::string& path)
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs brevanix with the arguments in the folder; its registry is a private file.
-RunResult Brevanix(const std::vector<std::string>& args, const std::string& cwd)
+// Runs brevanix (of the build, or the given program) with the arguments in the folder; its
+// registry is a private file.
+RunResult Brevanix(const std::vector<std::string>& args, const std::string& cwd,
+                   const std::string& program = std::string(OSTREL_BUILD_ROOT) + "/bin/brevanix")
 {
-  const std::string program = std::string(OSTREL_BUILD_ROOT) + "/bin/brevanix";
   const std::string out = cwd + "/.stdout", err = cwd + "/.stderr";
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -88,6 +89,76 @@ std::vector<std::string> Examples()
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The saved document's "details" element as text (empty when it has none).
+std::string DetailsText(const std::string& path)
+{
+  const std::string text = ReadFile(path);
+  const std::size_t from = text.find("<details"), to = text.find("</details>");
+  return from == std::string::npos || to == std::string::npos ? std::string() : text.substr(from, to - from);
+}
+
+// A calculated roof document's connection details: per detail its name (of the roof's detail
+// document in "input"), whether its result
+// holds "all" with "LF_0", and the "Value" of each summary "result".
+struct DetailResult
+{
+  std::string name;
+  bool withCases = false;
+  std::vector<double> values;
+};
+
+std::vector<DetailResult> DetailResults(const std::string& path)
+{
+  std::vector<DetailResult> out;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  if (!doc)
+    return out;
+  const TRELM_HANDLE root = TRELM_GetRootElement(doc);
+  const TRELM_HANDLE details = TRELM_FindFirstChild(root, "details");
+  const TRELM_HANDLE written = TRELM_FindFirstChild(root, "input");
+  for (int i = 0; details; ++i) {
+    const std::string index = std::to_string(i);
+    const TRELM_HANDLE detail = TRELM_FindFirstChild(written, ("detail_" + index).c_str());
+    if (!detail || !TRELM_FindFirstChild(details, ("detail_input_" + index).c_str()))
+      break;
+    DetailResult d;
+    d.name = TRELM_GetString(detail, "extName");
+    if (const TRELM_HANDLE result = TRELM_FindFirstChild(details, ("detail_result_" + index).c_str())) {
+      const TRELM_HANDLE all = TRELM_FindFirstChild(result, "all");
+      d.withCases = all && TRELM_FindFirstChild(all, "LF_0");
+      for (TRELM_HANDLE r = TRELM_FindFirstChild(result, "result"); r; r = TRELM_FindNextChild(r, "result"))
+        d.values.push_back(TRELM_GetDouble(r, "Value"));
+    }
+    out.push_back(d);
+  }
+  TRELM_CloseDoc(doc);
+  return out;
+}
+
+// An installation of its own in the folder: the program and the libraries as files of their own
+// (hard links where the file system allows, else copies: the libraries are found beside the
+// real path of the window layer), the shipped data linked; without the libraries named.
+std::string Installation(const TempFolder& dir, const std::vector<std::string>& without)
+{
+  const fs::path build(OSTREL_BUILD_ROOT), root = fs::path(dir.Path()) / "inst";
+  fs::create_directories(root / "bin");
+  fs::create_directories(root / "lib");
+  auto place = [](const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_hard_link(from, to, ec);
+    if (ec)
+      fs::copy_file(from, to);
+  };
+  place(build / "bin" / "brevanix", root / "bin" / "brevanix");
+  for (const auto& e : fs::directory_iterator(build / "lib"))
+    if (std::find(without.begin(), without.end(), e.path().filename().string()) == without.end())
+      place(e.path(), root / "lib" / e.path().filename());
+  for (const char* data : {"pi", "materials", "cf", "profil.qzw", "schneelastzonen.dat", "windzonen.dat"})
+    if (fs::exists(build / data))
+      fs::create_symlink(build / data, root / data);
+  return (root / "bin" / "brevanix").string();
+}
 
 TEST(Brevanix, UsageAndFiles)
 {
@@ -308,8 +379,86 @@ TEST(Brevanix, TheExamplesPrintAndWriteWhatTheReferenceCommitDid)
   }
 }
 
-// The roof's check runs the connection check on its single points in the connection-detail form
-// (steu "eipu" 0): the foot point with a cleat, designed, takes bolts M 12 first, which need
+// The shipped roofs design their connection details through the connection module: every
+// detail's result holds its load cases and one summary whose largest utilisation lies in (0, 1],
+// the report lists each detail with it, and a second run on another copy gives the same
+// details and the same report.
+TEST(Brevanix, TheShippedRoofsDesignTheirConnectionDetails)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  const std::vector<std::string> collarRoof{"Firstpunkt", "Kehlbalken 1 links", "Kehlbalken 1 rechts",
+                                            "Fußpunkt links", "Fußpunkt rechts"};
+  const struct
+  {
+    const char* file;
+    std::vector<std::string> details;
+  } cases[] = {
+      {"einzelsparren.vkx", {}},
+      {"pfettendach.vkx", {"Firstpunkt", "Fußpunkt links", "Fußpunkt rechts", "Lager B", "Lager E"}},
+      {"sparrendach.vkx", {"Firstpunkt", "Fußpunkt links", "Fußpunkt rechts"}},
+      {"kehlbalkendach_verschieblich.vkx", collarRoof},
+      {"kehlbalkendach_unverschieblich.vkx", collarRoof},
+      {"gratsparren.vkx", {"Fußpunkt"}},
+      {"kehlsparren.vkx", {"Fußpunkt"}},
+  };
+  // the report's RTF writes ß as \'df
+  auto inReport = [](std::string name) {
+    const std::size_t at = name.find("ß");
+    if (at != std::string::npos)
+      name.replace(at, std::string("ß").size(), "\\'df");
+    return name + "\\par";
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder one, two;
+    for (const TempFolder* dir : {&one, &two}) {
+      fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / c.file, *dir / c.file);
+      const RunResult r = Brevanix({"silentcalc", c.file}, dir->Path());
+      ASSERT_EQ(r.status, 0) << r.out << r.err;
+    }
+    const std::vector<DetailResult> details = DetailResults(one / c.file);
+    ASSERT_EQ(details.size(), c.details.size());
+    const std::string stem = std::string(c.file).substr(0, std::string(c.file).size() - 4);
+    const std::string report = ReadFile(one / (stem + ".rtf"));
+    for (std::size_t i = 0; i < details.size(); ++i) {
+      SCOPED_TRACE(c.details[i]);
+      EXPECT_EQ(details[i].name, c.details[i]);
+      EXPECT_TRUE(details[i].withCases);
+      ASSERT_EQ(details[i].values.size(), 1u);
+      EXPECT_GT(details[i].values[0], 0.0);
+      EXPECT_LE(details[i].values[0], 1.0);
+      EXPECT_TRUE(Contains(report, inReport(c.details[i])));
+    }
+    EXPECT_EQ(Contains(report, "Max. Ausnutzung: "), !details.empty());
+    EXPECT_EQ(DetailsText(one / c.file), DetailsText(two / c.file));
+    EXPECT_EQ(report, ReadFile(two / (stem + ".rtf")));
+  }
+}
+
+// Without the connection module (an installation of its own without libQuastel.so) a roof
+// still calculates: its details stay, their results empty, and the report has no detail.
+TEST(Brevanix, WithoutTheConnectionModuleTheRoofCalculatesWithEmptyDetailResults)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  const std::string program = Installation(dir, {"libQuastel.so"});
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
+  const RunResult r = Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path(), program);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: sparrendach.vkx gerechnet, Bericht sparrendach.rtf")) << r.out;
+  const std::vector<DetailResult> details = DetailResults(dir / "sparrendach.vkx");
+  ASSERT_EQ(details.size(), 3u);
+  for (const DetailResult& d : details) {
+    EXPECT_FALSE(d.withCases) << d.name;
+    EXPECT_TRUE(d.values.empty()) << d.name;
+  }
+  EXPECT_FALSE(Contains(ReadFile(dir / "sparrendach.rtf"), "Max. Ausnutzung"));
+}
+
+// The roof's check runs the connection check on its single points; in the connection-detail form
+// (steu "eipu" 0) the foot point with a cleat, designed, takes bolts M 12 first, which need
 // three diameters to either edge of the rafter: 2 x 3.6 = 7.2 cm, more than rafters 6 wide have.
 TEST(Brevanix, CheckFindsTheFootPointOfRaftersTooNarrowForTheCleat)
 {
@@ -331,7 +480,9 @@ TEST(Brevanix, CheckFindsTheFootPointOfRaftersTooNarrowForTheCleat)
     fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "fuss.vkx");
     const int doc = TRELM_OpenDoc((dir / "fuss.vkx").c_str());
     ASSERT_NE(doc, 0);
-    ASSERT_EQ(TRELM_GetIntByPath(doc, "input\\steu", "eipu", -1), 0);
+    // the foot point alone, in the connection-detail form
+    TRELM_SetIntByPath(doc, "input\\steu", "eipu", 0);
+    TRELM_SetIntByPath(doc, "input\\eipu", "first_chk", 0);
     TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
     for (const char* key : {"fuss_chk", "FusspktTyp", "fuss_edit0", "fuss_edit1"})
       TRELM_SetIntByPath(doc, "input\\eipu", key, 1);

@@ -70,15 +70,50 @@ void MergeWerte(C1Quer& q)
     q.SetW(i, 0.0);
 }
 
+// The connection module's routines as it exports them.
 using FnCreateWimbra = int (*)();
-using FnCalculatePosition2 = int (*)(int, int, int, int, int);
-using FnDestroyWimbra = void (*)();
+using FnCalculatePosition2 = unsigned char (*)(int, int, int, unsigned char, int);
+using FnDestroyWimbra = int (*)();
 
 CString Kombination(int iKomb)
 {
   CString s;
   s.Format("Kombination %d", iKomb);
   return s;
+}
+
+// The forces of both rafters on the ridge purlin of a purlin roof: each rafter's end forces N, Q
+// (its last member at the ridge, x from its foot towards the ridge, z below the rafter) resolved
+// with its pitch into the force pressing the purlin down ("Av…") and the one pushing towards the
+// ridge ("Ah…"). A direction the ridge support does not hold carries nothing.
+void SetPurlinReactions(int h, double N, double Q, double Nr, double Qr, double dAlphaL, double dAlphaR,
+                        const C1Dach::AuflagerDef& ridge)
+{
+  if (!h)
+    return;
+  const double kPi = 3.141592654;
+  const double al = dAlphaL * kPi / 180.0, ar = dAlphaR * kPi / 180.0;
+  // the left rafter in X to the right and Z downwards: axis (cos, −sin), z (sin, cos); the end
+  // forces act on the purlin as −N·axis − Q·z. The right rafter is its mirror image (its
+  // forces come in the same sense), so the same resolution holds with the ridge to its left.
+  double Avl = N * std::sin(al) - Q * std::cos(al);
+  double Ahl = -N * std::cos(al) - Q * std::sin(al);
+  double Avr = Nr * std::sin(ar) - Qr * std::cos(ar);
+  double Ahr = -Nr * std::cos(ar) - Qr * std::sin(ar);
+  if (std::fabs(Ahl) < 0.1)
+    Ahl = 0.0;
+  if (std::fabs(Ahr) < 0.1)
+    Ahr = 0.0;
+  if (!ridge.vertikal)
+    Avl = Avr = 0.0;
+  if (!ridge.horizontal)
+    Ahl = Ahr = 0.0;
+  TRELM_SetDouble(h, "Avl", Avl);
+  TRELM_SetDouble(h, "Ahl", Ahl);
+  TRELM_SetDouble(h, "Avr", Avr);
+  TRELM_SetDouble(h, "Ahr", Ahr);
+  TRELM_SetDouble(h, "Nr", Nr);
+  TRELM_SetDouble(h, "Qr", Qr);
 }
 
 // The load entries of a connection detail at its support; the number written.
@@ -163,7 +198,19 @@ int DetailLasten(C1Dach& dach, const C1Dach::EipuDef& e, const C1Dach::AuflagerD
         Ah = iStab > 10 ? -rn[6] : rn[6];
       }
     }
-    dach.CalcTirskSetLasten(e.hLast, n, N, Q, M, Nk, Qk, Av, Ah, g, iKomb, sKomb);
+    const int h = dach.CalcTirskSetLasten(e.hLast, n, N, Q, M, Nk, Qk, Av, Ah, g, iKomb, sKomb);
+    if (iArt == 1 && dach.IsPfettendach()) {
+      double Nr = 0.0, Qr = 0.0;
+      if (iKomb > 0) {
+        const int iRechts = dach.m_iLetzterStab2;
+        const double L = laenge(iRechts);
+        double r[12] = {};
+        d.CalcXKomb(iKomb, sKomb, "STAB", iRechts, L - std::min(0.001, L), 1, 1, r);
+        Nr = r[6];
+        Qr = r[8];
+      }
+      SetPurlinReactions(h, N, Q, Nr, Qr, dach.m_pInput->m_Bauteile[1].alpha, dach.m_pInput->m_Bauteile[2].alpha, a);
+    }
     ++n;
   }
   return n;
@@ -212,17 +259,23 @@ int C1Dach::CalcTirskSetLasten(int hParent, long n, double N, double Q, double M
                                double Qk, double Av, double Ah, int iKLED, int iKomb,
                                const CString& sKomb)
 {
-  int c = iKLED;
+  // The roof counts its classes 1 "ständig" … 4 "kurz", 5 "kurz/sehr kurz", 6 "sehr kurz"; the
+  // connection module 0 permanent … 3 short, 4 very short, 5 short/very short of wind with the
+  // mean k_mod of the German annex. Entries without a combination are the uplift entries (wind)
+  // and the empty ones.
+  const bool bAnnex = m_pInput->m_iLaendercode == 1;
+  int kled = iKLED - 1;
   if (iKomb == 0)
-    c = 6;
-  else if (iKomb > 0 && m_pInput->m_iLaendercode == 1 &&
-           m_pDrovik->m_Komb.IsWindKurz(iKomb, sKomb))
-    c = 6;
+    kled = bAnnex ? 5 : 4;
+  else if (iKomb > 0 && bAnnex && m_pDrovik->m_Komb.IsWindKurz(iKomb, sKomb))
+    kled = 5;
+  else if (iKLED == 6)
+    kled = 4;
   if (g_pDebug2)
     std::fprintf(g_pDebug2,
                  "CalcTirskSetLasten index=%3d, N=%8.2lf, Q=%8.2lf, M=%8.2lf, Nk=%8.2lf, "
                  "Qk=%8.2lf,  Av=%8.2lf, Ah=%8.2lf, KLED=%d, KombNr=%3d, KombStr=%10s\n",
-                 static_cast<int>(n), N, Q, M, Nk, Qk, Av, Ah, c - 1, iKomb,
+                 static_cast<int>(n), N, Q, M, Nk, Qk, Av, Ah, kled, iKomb,
                  static_cast<const char*>(sKomb));
   if (!hParent)
     return 0;
@@ -239,7 +292,7 @@ int C1Dach::CalcTirskSetLasten(int hParent, long n, double N, double Q, double M
   TRELM_SetDouble(h, "Qk", Qk);
   TRELM_SetDouble(h, "Av", Av);
   TRELM_SetDouble(h, "Ah", Ah);
-  TRELM_SetInt(h, "kled", c - 1);
+  TRELM_SetInt(h, "kled", kled);
   TRELM_SetInt(h, "KombNr", iKomb);
   return h;
 }

@@ -37,11 +37,6 @@ class RoofCouplingTest : public RoofEntryTest
 {
 protected:
   RoofCouplingTest() : RoofEntryTest("roofcoupling") {}
-  void TearDown() override
-  {
-    C1Dach::s_pszQuastelDll = "Quastel.dll";
-    RoofEntryTest::TearDown();
-  }
 
   // rafter roof l = 5 at 30° (h = 2.88675), feet "A" and "B" held both ways, ridge hinge,
   // sections 8/20 (right rafter depth rd), e = 0.8, g = 0.5 kN/m² on both sides
@@ -210,8 +205,9 @@ TEST_F(RoofCouplingTest, CouplingCounts)
 
     if (!c.zusatz) {
       // blocks of 10 per class: 1 ("ständig", kled 0), 4 (snow alone, "kurz": kled 3; the
-      // wind leaves class 4 with the national annex), 6 ("sehr kurz", kled 5)
-      const int kled[3] = {0, 3, 5};
+      // wind leaves class 4 with the national annex), 6 ("sehr kurz", kled 4: without the
+      // catalogue no action is named wind, so no combination counts as short-term wind)
+      const int kled[3] = {0, 3, 4};
       for (int n = 0; n < 30; ++n) {
         const int foot = Lasten(DetailInput(0), n);
         if (TRELM_GetInt(foot, "KombNr") > 0) {
@@ -315,6 +311,72 @@ TEST_F(RoofCouplingTest, CouplingValues)
   EXPECT_EQ(run.dach.m_EipuLager[0].iKnot, 1);
   EXPECT_EQ(run.dach.m_EipuLager[1].iKnot, 11);
   EXPECT_EQ(run.dach.m_EipuLager[0].dVertA, 0.0);
+}
+
+// The ridge detail of a purlin roof: the forces of both rafters on the ridge purlin. The roof
+// of the purlin-roof tests (l = 4.0 at 30°, overhang 0.5, feet held both ways, g = 0.5 kN/m²,
+// e = 0.8, characteristic) is symmetric, so the ridge node does not move sideways:
+//   held vertically only: each rafter a beam held at foot and ridge, from each rafter
+//     V_B = T_B·cos α + N_B·sin α = 0.7875·0.86603 + 0.46188·0.5 = 0.91291 kN pressing the
+//     purlin down, together the ridge node's reaction 1.82583 kN; the horizontal shares
+//     (−T_B·sin α + N_B·cos α = 0.00625 kN) are not taken by the support: "Ahl" = "Ahr" = 0.
+//   held horizontally only: a three-hinged frame without crown shear, plan load
+//     w = 0.4/cos 30° = 0.46188 kN/m over 4.5 m (W = 2.07846 kN at 1.75 from the foot),
+//     rise h = 4·tan 30° = 2.30940: H = W·1.75/h = 1.575 kN pushing from each side towards
+//     the ridge; the vertical forces are 0.
+// Each entry is the dead load times γ = 1.0 or 1.35; "Nr", "Qr" are the right rafter's end
+// forces, equal to the left one's by the symmetry (both read from foot to ridge, z below the
+// rafter). Held vertically, γ = 1.35: N = 0.62351, Q = −1.06308 at the ridge, and
+//   Avl = N·sin α − Q·cos α = 0.31176 + 0.92066 = 1.23242 = 1.35·0.91291.
+TEST_F(RoofCouplingTest, PurlinReactionsAtTheRidge)
+{
+  struct Case
+  {
+    int vertikal, horizontal;
+    double Av, Ah;
+  };
+  for (const Case& c : {Case{1, 0, 0.91291, 0.0}, Case{0, 1, 0.0, 1.575}}) {
+    SCOPED_TRACE(testing::Message() << "held " << c.vertikal << c.horizontal);
+    New(1);
+    const double h = 4.0 * std::tan(30.0 * kPi / 180.0);
+    const int r1 = m_b->Bauteil(1, 4.0, h, 30.0, 0.5);
+    m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+    m_b->Lager(r1, 2, 4.0, c.vertikal, c.horizontal, "C");
+    const int r2 = m_b->Bauteil(2, 4.0, h, 30.0, 0.5);
+    m_b->Lager(r2, 1, 0.0, 1, 1, "B");
+    m_b->Querschnitte(8.0, 20.0, 0.8);
+    Last("g_l", 0.5);
+    Last("g_r", 0.5);
+    Detail(1, "First");
+    Run& run = Calc();
+    ASSERT_TRUE(run.dach.IsPfettendach());
+    run.dach.WriteTirskDetails();
+    const int ridge = DetailInput(0);
+    int n = 0;
+    for (int e = Lasten(ridge, 0); e > 0; e = Lasten(ridge, ++n)) {
+      SCOPED_TRACE(n);
+      if (TRELM_GetInt(e, "KombNr") == 0) {
+        for (const char* key : {"Avl", "Ahl", "Avr", "Ahr", "Nr", "Qr"})
+          EXPECT_EQ(TRELM_GetDouble(e, key), 0.0) << key;
+        continue;
+      }
+      // γ read from the left rafter's share
+      const double Avl = TRELM_GetDouble(e, "Avl"), Avr = TRELM_GetDouble(e, "Avr");
+      const double Ahl = TRELM_GetDouble(e, "Ahl"), Ahr = TRELM_GetDouble(e, "Ahr");
+      const double share = c.vertikal ? Avl / c.Av : Ahl / c.Ah;
+      EXPECT_TRUE(std::fabs(share - 1.0) < 2e-3 || std::fabs(share - 1.35) < 2e-3) << share;
+      // the right rafter is read 0.001 from its end, the left 0.00001 (at most
+      // 1.35·q·0.001 = 0.00054 kN apart)
+      EXPECT_NEAR(Avl, share * c.Av, 1e-4);
+      EXPECT_NEAR(Avr, share * c.Av, 1e-3);
+      EXPECT_NEAR(Ahl, share * c.Ah, 1e-4);
+      EXPECT_NEAR(Ahr, share * c.Ah, 1e-3);
+      EXPECT_NEAR(TRELM_GetDouble(e, "Nr"), TRELM_GetDouble(e, "N"), 1e-3);
+      EXPECT_NEAR(TRELM_GetDouble(e, "Qr"), TRELM_GetDouble(e, "Q"), 1e-3);
+    }
+    EXPECT_GT(n, 0);
+    m_b.reset();
+  }
 }
 
 // Report lines of the support nodes and of an output point on the same roof (g only and no
@@ -444,22 +506,50 @@ TEST_F(RoofCouplingTest, ExtraWindEntriesFromTheUpliftPairs)
   }
 }
 
-// A load entry: "kled" is the class from 1 made 0-based, class 6 without a combination; an
-// entry of the same number is replaced.
+// A load entry: "kled" in the connection module's numbering (0 permanent … 3 short, 4 very
+// short, 5 short/very short of wind with the German annex's mean k_mod). The roof's classes 1
+// to 4 are 0 to 3 and its class 6 ("sehr kurz") 4; a short-term wind combination under the
+// German annex (country code 1) is 5, also in class 4; an entry without a combination (the
+// uplift entries, which are wind, and the empty ones) 5 under the annex, else 4. A negative
+// combination number is a plain class. An entry of the same number is replaced.
 TEST_F(RoofCouplingTest, LoadEntryClass)
 {
   DuoPitch();
+  Last("sk", 0.85);
+  Wind();
   Run& run = Calc();
+  // a short-term wind combination and one without wind, read with every load case acting (the
+  // action categories have their names from the catalogue, which the tests go without: the
+  // wind's category 7 gets its name here)
+  C1Komb& komb = run.drovik.m_Komb;
+  komb.m_Beiwerte.SetKategorie(7, "Windlasten", komb.m_Beiwerte.GetPsi(7, 1), komb.m_Beiwerte.GetPsi(7, 2),
+                               komb.m_Beiwerte.GetPsi(7, 3));
+  const std::string alle(C1KOMB_LF, '1');
+  int iWind = 0, iOhne = 0;
+  for (int k = 1; k <= komb.mKombAnz && k < C1KOMB_KOMB; ++k) {
+    if (komb.IsWindKurz(k, alle.c_str()))
+      iWind = iWind ? iWind : k;
+    else if (komb.m_Komb[k].Anz > 0)
+      iOhne = iOhne ? iOhne : k;
+  }
+  ASSERT_GT(iWind, 0);
+  ASSERT_GT(iOhne, 0);
   const int parent = TRELM_AddChildElement(Root(), "probe");
   struct Case
   {
-    int c, komb, kled;
+    int code, c, komb, kled;
   };
-  for (const Case& k : {Case{1, 3, 0}, Case{4, 0, 5}, Case{2, -1, 1}}) {
+  const Case cases[] = {
+      {1, 1, iOhne, 0}, {1, 2, iOhne, 1}, {1, 3, iOhne, 2}, {1, 4, iOhne, 3}, {1, 6, iOhne, 4},
+      {1, 4, iWind, 5}, {1, 6, iWind, 5}, {1, 1, 0, 5},     {1, 6, 0, 5},     {1, 2, -1, 1},
+      {0, 4, iOhne, 3}, {0, 4, iWind, 3}, {0, 6, iWind, 4}, {0, 1, 0, 4},     {0, 6, 0, 4},
+  };
+  for (const Case& k : cases) {
+    run.in.m_iLaendercode = k.code;
     const int e = run.dach.CalcTirskSetLasten(parent, 7, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, k.c,
-                                              k.komb, CString("1"));
+                                              k.komb, CString(alle.c_str()));
     ASSERT_GT(e, 0);
-    EXPECT_EQ(TRELM_GetInt(e, "kled"), k.kled) << k.c << " " << k.komb;
+    EXPECT_EQ(TRELM_GetInt(e, "kled"), k.kled) << k.code << " " << k.c << " " << k.komb;
     EXPECT_EQ(TRELM_GetInt(e, "KombNr"), k.komb);
     EXPECT_EQ(TRELM_GetDouble(e, "Qk"), 5.0);
     EXPECT_EQ(TRELM_GetDouble(e, "Ah"), 7.0);
@@ -498,7 +588,7 @@ TEST_F(RoofCouplingTest, ConnectionModuleCalls)
   // no module: the details are written all the same
   ProbeReset();
   ClearMessageLog();
-  C1Dach::s_pszQuastelDll = "Quastel.dll";
+  C1Dach::s_pszQuastelDll = kNoConnectionModule;
   run.dach.WriteTirskDetails();
   run.dach.CalcTirskPositions();
   EXPECT_TRUE(ProbeCalls().empty());

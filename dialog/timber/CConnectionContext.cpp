@@ -3,6 +3,7 @@
 
 #include "CMateHandler.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 CConnectionContext::CConnectionContext()
@@ -112,4 +113,35 @@ void CConnectionContext::SetupJointPart(int nGroup, int nBaseCode, bool bFirstTu
     load(m_Members[m1], false);
   if (has2)
     load(m_Members[m2], true);
+}
+
+void CConnectionContext::SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR pszMaterial, LPCTSTR pszAngle)
+{
+  if (nMember < 0 || nMember >= 5)
+    return;
+  constexpr double kDegToRad = 0.017453292519943295;
+  CBauteil& r = m_Members[nMember];
+  r.b = CDouble::CreateFromStore(m_hInput, "b_Sp");
+  r.h = CDouble::CreateFromStore(m_hData, pszHeight);
+  r.Mat = TRELM_GetString(m_hInput, pszMaterial);
+  r.WinkG = CDouble::CreateFromStore(m_hInput, pszAngle);
+  r.WinkR = r.WinkG.GetValue() * kDegToRad;
+  SetupMemberMaterial(nMember, 0);
+}
+
+void CConnectionContext::SelectRoofFastener(CVerbind& group, LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize)
+{
+  group.Typ = std::max(0, TRELM_GetInt(m_hInput, pszKind));
+  group.RefreshTypeList(false);
+  group.Art = std::max(0, TRELM_GetInt(m_hInput, pszType));
+  group.Durchm = std::max(0, TRELM_GetInt(m_hInput, pszSize));
+  group.FillSizeList(true, false);
+}
+
+bool CConnectionContext::IsSteel(int nMember) const
+{
+  if (nMember < 0 || nMember >= 5)
+    return false;
+  const CBauteil& m = m_Members[nMember];
+  return m.Kat >= 0 && m.Kat < m.Categories.GetSize() && m.Categories[m.Kat] == "Stahl";
 }

@@ -22,6 +22,13 @@ public:
   // Groups 0 and 1 only (the others have no member table and are left alone).
   void SetupJointPart(int nGroup, int nBaseCode, bool bFirstTurned, bool bSecondTurned, TRELM_HANDLE hElement,
                       LPCTSTR pszMaterial);
+  // The roof's details (progname "DOZA"): a rafter from plain values (width "b_Sp" of the input
+  // element, height of the data element, material and angle in degrees of the input element), and
+  // a fastener selection by kind, type and size index (negative ones as 0).
+  void SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR pszMaterial, LPCTSTR pszAngle);
+  void SelectRoofFastener(CVerbind& group, LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize);
+  // A member of the category "Stahl".
+  bool IsSteel(int nMember) const;
 
   const char* m_pConversionEnd;   // scratch of the last text-to-number conversion
   bool m_bOwnProgram;

@@ -113,6 +113,7 @@ CFormedPart& CFormedPart::operator=(const CFormedPart& o)
   m_Main.Assign(o.m_Main);
   m_Sub.Assign(o.m_Sub);
   m_bTypeFixed = o.m_bTypeFixed;
+  m_bTypeFound = o.m_bTypeFound;
   m_nCode = o.m_nCode;
   m_nAnnex = o.m_nAnnex;
   m_Selection = o.m_Selection;
@@ -148,6 +149,7 @@ void CFormedPart::Reset()
   for (bool& b : m_bSigned)
     b = false;
   m_bTypeFixed = false;
+  m_bTypeFound = false;
   m_nCode = 2;
   m_nAnnex = 1;
   m_Selection = FormedPartSelection();
@@ -334,6 +336,7 @@ bool CFormedPart::SelectPartType(LPCTSTR pszSort, LPCTSTR pszSeries, LPCTSTR psz
   if ((type.IsEmpty() || type == " ") && !bForce)
     return false;
   OpenSeries(pszSeries);
+  m_bTypeFound = false;
   if (m_hRoot && CString(TRELM_GetString(m_hRoot, "sortName")) == pszSort &&
       CString(TRELM_GetString(m_hRoot, "seriesName")) == pszSeries)
   {
@@ -342,6 +345,7 @@ bool CFormedPart::SelectPartType(LPCTSTR pszSort, LPCTSTR pszSeries, LPCTSTR psz
       if (type == TRELM_GetString(t, "typeName"))
       {
         m_hType = t;
+        m_bTypeFound = true;
         break;
       }
   }

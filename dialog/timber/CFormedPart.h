@@ -83,6 +83,8 @@ public:
   void SetMaxCount(int n) { m_Selection.nMaxCount = n; }
   int GetMaxCount() const { return m_Selection.nMaxCount; }
   const CString& GetTypeName() const { return m_Selection.strType; }
+  // whether the type last selected by name is one of its series' file
+  bool HasSelectedType() const { return m_bTypeFound; }
   void ClearResults();
   bool GetCTPos() const;
   bool HasPencilFlag() const;
@@ -128,6 +130,7 @@ public:
   double m_dEdgeOffset;
   CBauteil m_Main, m_Sub;
   bool m_bTypeFixed;
+  bool m_bTypeFound = false;  // the last type selected was found in its series
   int m_nCode, m_nAnnex;
   FormedPartSelection m_Selection;
   double m_dF[6];        // F1, H1, H2 (kN), Mx, My, Mz (kNm)

@@ -146,10 +146,18 @@ double CVerankerung::DesignFormedPart(bool bHorizontal)
   m_Catalogue.ClearResults();
   m_Catalogue.SetDesignCode(m_Base.GetNorm(), m_Base.GetNAD());
   m_Catalogue.SetMaxCount(nMax);
+  // Whether the catalogue holds a part for the members: the chosen type, or when designing any
+  // type of the series that fits them.
+  bool bPart = true;
   if (FixedSelection)
-    m_Catalogue.SelectPartType(m_strRunKind, m_strRunSeries, type, false, !bHorizontal);
+    bPart = m_Catalogue.SelectPartType(m_strRunKind, m_strRunSeries, type, false, !bHorizontal) &&
+            m_Catalogue.HasSelectedType();
   else
+  {
+    CStringArray offered;
+    bPart = m_Catalogue.ListTypesMatching(m_strRunKind, m_strRunSeries, offered, !bHorizontal) > 0;
     m_Catalogue.SelectSeries(m_strRunKind, m_strRunSeries, !bHorizontal);
+  }
   m_CrossTension.Reset();
   bool bUplift = false, bPull = false, bConstructive = true;
   const bool bInclined = m_Catalogue.HasPencilFlag();
@@ -200,6 +208,12 @@ double CVerankerung::DesignFormedPart(bool bHorizontal)
     ReadFormedPartLoads(hCase, i, bHorizontal);
   });
 
+  // An uplift or pull with no part to take it fails; it is never anchored by nothing.
+  if (!bPart && (bUplift || bPull))
+  {
+    bConstructive = false;
+    m_Catalogue.m_Decisive.relTotal = kFailed;
+  }
   double dResult = 0.0;
   WriteProductResults(dResult, bConstructive, bUplift, bPull);
   if (bInclined && !bConstructive)
@@ -496,7 +510,8 @@ bool CVerankerung::WriteLoadCaseResults(double dWidth)
     return false;
   }
   const double factor = b / (b - dWidth);
-  for (int i = 0; i < m_nLoadCases; ++i)
+  // The nodes of the governing values (0) and of every load case (1 … count).
+  for (int i = 0; i <= m_nLoadCases; ++i)
   {
     if (!TRELM_FindFirstChild(m_hResults, Indexed("LF_%ld", i)))
       continue;

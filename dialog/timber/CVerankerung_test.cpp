@@ -250,7 +250,8 @@ protected:
   // An anchorage at position 0 under EC5 without annex, service class 1, with the given anchor
   // selection; rafter C24 8/20 at the angle, purlin C24 12/16.
   const char* Parts() const { return m_parts.Path().c_str(); }
-  void Prepare(CVerankerung& a, const char* series, const char* type, int nCases, double alpha, int nCode = 2)
+  void Prepare(CVerankerung& a, const char* series, const char* type, int nCases, double alpha, int nCode = 2,
+               bool bCheck = true)
   {
     TRELM_HANDLE sel = TRELM_AddChildElement(m_input, "Verankerung");
     TRELM_SetString(sel, "Art", "Sparrenpfettenanker");
@@ -258,7 +259,7 @@ protected:
     TRELM_SetString(sel, "Typ", type);
     TRELM_SetInt(sel, "nach", 1);
     TRELM_SetInt(sel, "max", 2);
-    a.Init(true, false, nCode, 0, 0, 2.0, "Nutzungsklasse 1", nCases);
+    a.Init(bCheck, false, nCode, 0, 0, 2.0, "Nutzungsklasse 1", nCases);
     ASSERT_TRUE(a.AttachDocument(m_point, m_input, m_loads, m_results));
     CBauteil rafter, purlin;
     rafter.b.SetValue(8.0);
@@ -399,6 +400,8 @@ TEST_F(AnchorageDesign, InclinedPartAndTheWeakenedRafter)
   TRELM_SetDouble(lf, "v40", 3.0);
   TRELM_SetDouble(lf, "v43", 3.0);
   TRELM_SetDouble(lf, "v44", 3.0);
+  // the load case's own node after the governing one: rewritten as well
+  TRELM_SetDouble(TRELM_AddChildElement(m_results, "LF_1"), "v47", 0.75);
   const double r = a.Calculate();
   EXPECT_NEAR(Anker("Fd6"), 8.660254, 1e-6);
   EXPECT_NEAR(Anker("Fd7"), 5.0, 1e-9);
@@ -410,6 +413,7 @@ TEST_F(AnchorageDesign, InclinedPartAndTheWeakenedRafter)
   EXPECT_NEAR(TRELM_GetDouble(Case(0), "v40"), 2.25, 1e-12);
   EXPECT_EQ(TRELM_GetDouble(Case(0), "v43"), 3.0);
   EXPECT_NEAR(TRELM_GetDouble(Case(0), "v44"), 4.0, 1e-12);
+  EXPECT_NEAR(TRELM_GetDouble(Case(1), "v47"), 1.0, 1e-12);
   EXPECT_FALSE(a.m_bWidthError);
   // an inclined part checks no splitting
   CCrossTensionResult qz;
@@ -481,6 +485,46 @@ TEST_F(AnchorageDesign, ScrewsThatFitNoMemberFailUnderUplift)
   EXPECT_EQ(TRELM_GetInt(Case(1), "v11"), 1);
   EXPECT_EQ(TRELM_GetInt(Case(1), "v12"), 1);
   EXPECT_EQ(Case(2), 0);
+}
+
+// A formed part the catalogue does not hold, checked by its type or designed from its series,
+// cannot take an uplift: the anchorage fails instead of passing with no part. Without uplift or
+// pull it stays constructive.
+TEST_F(AnchorageDesign, AnUpliftWithNoPartInTheCatalogueFails)
+{
+  const struct
+  {
+    const char* series;
+    const char* type;
+    bool check;
+    double V;
+    bool fails;
+  } cases[] = {
+      {"Test flach", "TF 9", true, -2.0, true},     // an unknown type of a known series
+      {"Keine Reihe", "X 1", true, -2.0, true},     // an unknown series, checked
+      {"Keine Reihe", "X 1", false, -2.0, true},    // and designed
+      {"Keine Reihe", "X 1", false, 2.0, false},    // no uplift: nothing to anchor
+      {"Test flach", "TF 1", false, -2.0, false},   // designed from a series that has the part
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.series) + " " + c.type + (c.check ? " check" : " design"));
+    TRELM_DeleteAllElements(m_input, "Verankerung");
+    TRELM_DeleteAllElements(m_loads, "lasten_0");
+    TRELM_DeleteAllElements(m_results, "Anker");
+    Load(0, c.V, 0.0, 2);
+    CVerankerung a(Parts());
+    Prepare(a, c.series, c.type, 1, 0.0, 2, c.check);
+    const double r = a.Calculate();
+    if (c.fails)
+    {
+      EXPECT_GE(r, 999.0);
+      EXPECT_GE(Anker("rRdv"), 999.0);
+      EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(m_results, "Anker"), "konst"), 0);
+    }
+    else
+      EXPECT_LT(r, 1.0);
+  }
 }
 
 TEST_F(AnchorageDesign, DialogLists)

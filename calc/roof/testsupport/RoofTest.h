@@ -28,11 +28,20 @@ class RoofTest : public CalcFolderTest
 {
 protected:
   explicit RoofTest(const char* prefix, bool bReport = false) : CalcFolderTest(prefix, bReport) {}
+  // the roof model's tests run without the connection module of the installation: a name no
+  // library has (a test of the coupling names its stand-in)
+  void SetUp() override
+  {
+    CalcFolderTest::SetUp();
+    C1Dach::s_pszQuastelDll = kNoConnectionModule;
+  }
   void TearDown() override
   {
     Reset();
+    C1Dach::s_pszQuastelDll = kNoConnectionModule;
     CalcFolderTest::TearDown();
   }
+  static constexpr const char* kNoConnectionModule = "QuastelNone.dll";
   virtual void Reset()
   {
     m_run.reset();

@@ -48,7 +48,6 @@ BYTE CConnectionCalc::CalcBeamSupport() { return FALSE; }
 BYTE CConnectionCalc::CalcRoofDetails() { return FALSE; }
 BYTE CConnectionCalc::CalcCrossPressure() { return FALSE; }
 BYTE CConnectionCalc::CalcGluedRods() { return FALSE; }
-BYTE CConnectionCalc::CalcRoofDetailsForRoof() { return FALSE; }
 BYTE CConnectionCalc::CalcMemberConnection() { return FALSE; }
 BYTE CConnectionCalc::CalcPostOnSill() { return FALSE; }
 

@@ -7,6 +7,7 @@
 
 #include <trelm.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,8 +64,8 @@ public:
   // DIN 1052:1988 bearing values and the values of a special dowel (design codes 0 and 3).
   void SetDowelValues(int nSession, int nMember, int nGroup, int nLibMember, BYTE bSizeFixed);
   // The fastener group: type, diameters, counts, spacings and values, or the candidates of every
-  // size when the size is to be designed.
-  void SetFastenerDesign(int nSession, int nGroup);
+  // size when the size is to be designed; as the library's group nLibGroup (-1: the same index).
+  void SetFastenerDesign(int nSession, int nGroup, int nLibGroup = -1);
   // Deletes the session's loads and passes the load cases "lasten_%ld" of the element; the
   // number (from 1) of the last load case with a force, 0 when none.
   int TransferLoads(int nSession, TRELM_HANDLE hElement, BYTE bAbsoluteShear);
@@ -74,6 +75,12 @@ public:
   // Six design strengths of a steel grade (N/mm²) for the current design code; zeros for a code
   // without steel values.
   void GetSteelStrengths(int nLoadClass, LPCTSTR pszGrade, double pResults[6]);
+  // The rafter anchorage of a roof detail, kind 0 "Verankerung" (members 0 and 1), 1
+  // "Verankerung_links" (0 and 3), 2 "Verankerung_rechts" (1 and 3), 3 "Verankerung" not
+  // required (0 and 1), with the loads of hData and its results under hResults: the largest
+  // utilisation, 0 when the anchorage cannot be attached. (Tests stand in for an anchorage.)
+  virtual double DesignAnchorage(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResults, int nKind,
+                         double dNotchDepth, LPCTSTR pszClass, int nLoadCases);
   // Timber and sheathing materials usable as reinforcement boards; the number of entries.
   int ListSupportMaterials(CStringArray& arrList);
   void ListBoltSizes();
@@ -162,6 +169,35 @@ protected:
   BYTE CloseSession(int nSession);
 
   static TRELM_HANDLE FindOrAddChild(TRELM_HANDLE hParent, LPCTSTR pszName);
+
+  // ---- the roof details (ridge, collar beam, notch at the middle purlin, foot purlin)
+  // The session of a detail with code, crack factor, class and (nSystem not 0) the system.
+  int OpenRoofSession(int nKind, int nSystem);
+  // The loads "lasten_%ld" of the data element: a case with any of the tested values (the first
+  // nTested keys, -1 all) not 0, NaN included, raises the count to its number; an all-zero case
+  // is passed unless it is the last. pass(values of the keys, class) sets one case; the count m.
+  int TransferRoofLoads(int nSession, const std::vector<LPCTSTR>& keys,
+                        const std::function<void(const std::vector<double>&, int)>& pass, int nTested = -1);
+  // A steel purlin's profile: web thickness and the flange values of the record (mm).
+  void PassSteelProfile(int nSession, int nMember, int nLibMember);
+  // The design strength factor of a plate loaded on one side (German rules; 1 otherwise).
+  double OneSidedPlateFactor(bool bDowelType) const;
+  // The detail's library run: results, anchorages and summary, or FALSE with the library's
+  // message; the session is closed either way.
+  BYTE CalcRidgeForRoof();
+  BYTE CalcCollarBeamForRoof();
+  BYTE CalcNotchForRoof();
+  BYTE CalcFootPurlinForRoof();
+  // The results of a roof-detail session under m_hResults for the load cases 0 to m; each the
+  // largest utilisation at load case 0 as the library gave it.
+  double WriteRidgeResults(int nSession, int nCases, bool bPlates, bool bSteel);
+  double WriteCollarBeamResults(int nSession, int nCases);
+  double WriteNotchResults(int nSession, int nCases, bool bSteel);
+  double WriteFootPurlinResults(int nSession, int nCases);
+  // The group's size index for "Durchm": its own unless its size was designed.
+  int SizeIndexOf(int nGroup, LPCTSTR pszSize) const;
+
+  CString m_strRoofClass;   // the service class text of a roof detail
 
   TRELM_HANDLE m_hResults;   // the results node: the result element or its child "all"
 

@@ -125,8 +125,7 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
        {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcLapJoint, &CConnectionCalc::CalcDowelCircle,
         &CConnectionCalc::CalcSplicePlates, &CConnectionCalc::CalcSlottedPlate, &CConnectionCalc::CalcStepJoint,
         &CConnectionCalc::CalcBeamSupport, &CConnectionCalc::CalcRoofDetails, &CConnectionCalc::CalcCrossPressure,
-        &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcRoofDetailsForRoof,
-        &CConnectionCalc::CalcMemberConnection, &CConnectionCalc::CalcPostOnSill})
+        &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection, &CConnectionCalc::CalcPostOnSill})
     EXPECT_FALSE((c.*driver)());
   EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
   EXPECT_TRUE(trace.Lines().empty());

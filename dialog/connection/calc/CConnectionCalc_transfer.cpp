@@ -170,12 +170,13 @@ void CConnectionCalc::SetDowelValues(int nSession, int nMember, int nGroup, int 
 
 // ---- fastener groups
 
-void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup)
+void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup, int nLibGroup)
 {
   if (nGroup < 0 || nGroup >= 5)
     return;
   CVerbind& g = m_Groups[nGroup];
-  const bool bPlain = PlainForms(nGroup);
+  const int nLib = nLibGroup < 0 ? nGroup : nLibGroup;
+  const bool bPlain = nLib == 0 && PlainForms(nGroup);
   const int nTask = nGroup == 1 ? m_nDesignTask2 : m_nDesignTask1;
   const bool bCandidates = !m_bCheckMode && nTask == 2;
   int nGrade = 0;
@@ -185,13 +186,13 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup)
   const auto group = [&](double d1, int nAlong, int nAcross, double d2) {
     if (bPlain)
       HASKEL_SetGroup(nSession, nType, d1, nAlong, nAcross, d2, nGrade);
-    HASKEL_SetGroupWithIndex(nSession, nGroup, nType, d1, nAlong, nAcross, d2, nGrade);
+    HASKEL_SetGroupWithIndex(nSession, nLib, nType, d1, nAlong, nAcross, d2, nGrade);
   };
   const auto distances = [&] {
     if (bPlain)
       HASKEL_SetFastenerDistances(nSession, g.aup.GetValue(), g.arp.GetValue(), g.aus.GetValue(), g.ars.GetValue(),
                                   g.min_abr.GetValue(), 8);
-    HASKEL_SetFastenerDistancesWithIndex(nSession, nGroup, g.aup.GetValue(), g.arp.GetValue(), g.aus.GetValue(),
+    HASKEL_SetFastenerDistancesWithIndex(nSession, nLib, g.aup.GetValue(), g.arp.GetValue(), g.aus.GetValue(),
                                          g.ars.GetValue());
   };
   const auto fastenerValues = [&](const FastenerValues& v) {
@@ -200,7 +201,7 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup)
   const auto predrilled = [&] {
     if (bPlain)
       HASKEL_SetSpuded(nSession, g.bohr);
-    HASKEL_SetSpudedWithIndex(nSession, nGroup, g.bohr);
+    HASKEL_SetSpudedWithIndex(nSession, nLib, g.bohr);
   };
 
   if (!bCandidates)
@@ -222,7 +223,7 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup)
     {
       if (bPlain)
         HASKEL_SetFastenerValues(nSession, i, values[i]);
-      HASKEL_SetFastenerValuesWithIndex(nSession, nGroup, i, values[i]);
+      HASKEL_SetFastenerValuesWithIndex(nSession, nLib, i, values[i]);
     }
     predrilled();
     return;
@@ -231,7 +232,7 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup)
   // Every size and type of the group's fastener is a candidate; the session chooses.
   if (bPlain)
     HASKEL_ResetDiameterToDesign(nSession);
-  HASKEL_ResetDiameterToDesignWithIndex(nSession, nGroup);
+  HASKEL_ResetDiameterToDesignWithIndex(nSession, nLib);
   group(0.0, g.AnzF, g.AnzS, 0.0);
   distances();
   g.FillSizeList(true, false);
@@ -255,9 +256,9 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup)
         for (int i = 0; i < 5; ++i)
           HASKEL_SetDiameterToDesignValues(nSession, nCandidate, i, values[i]);
       }
-      HASKEL_AddDiameterToDesignWithIndex(nSession, nGroup, &nCandidate, v.d1, v.d2, size);
+      HASKEL_AddDiameterToDesignWithIndex(nSession, nLib, &nCandidate, v.d1, v.d2, size);
       for (int i = 0; i < 5; ++i)
-        HASKEL_SetDiameterToDesignValuesWithIndex(nSession, nGroup, nCandidate, i, values[i]);
+        HASKEL_SetDiameterToDesignValuesWithIndex(nSession, nLib, nCandidate, i, values[i]);
       if (!g.IsSpecialDowel())
         continue;
       double dowelValues[5] = {};
@@ -268,7 +269,7 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup)
           (m_nNorm == 0 ? HASKEL_SetDiameterToDesignValues1988
                         : HASKEL_SetDiameterToDesignValuesSIA)(nSession, nCandidate, i, dowelValues[i]);
         (m_nNorm == 0 ? HASKEL_SetDiameterToDesignValues1988WithIndex
-                      : HASKEL_SetDiameterToDesignValuesSIAWithIndex)(nSession, nGroup, nCandidate, i, dowelValues[i]);
+                      : HASKEL_SetDiameterToDesignValuesSIAWithIndex)(nSession, nLib, nCandidate, i, dowelValues[i]);
       }
     }
   }

@@ -351,6 +351,46 @@ TEST_F(ConnectionEntry, SuccessfulRoofDetailResetsItsIndices)
   EXPECT_EQ(TRELM_GetInt(member.input, "IFi"), 1);
 }
 
+TEST_F(ConnectionEntry, CalculatedRoofDetailWritesItsInterimReport)
+{
+  // The roof program's detail with the append byte: its name as a chapter heading, then one line per
+  // summary result, the value to two places.
+  Input("DOZA", "H3", 1);
+  TRELM_SetString(d.input, "extName", "Firstpunkt");
+  TRELM_SetString(d.input, "Name", "Detail 1");
+  const struct
+  {
+    const char* longName;
+    double value;
+  } summary[] = {{"Max. Ausnutzung", 0.3567}, {"Verankerung", 1.0}};
+  for (const auto& s : summary)
+  {
+    const TRELM_HANDLE h = TRELM_AddChildElement(d.result, "result");
+    TRELM_SetString(h, "Long", s.longName);
+    TRELM_SetDouble(h, "Value", s.value);
+  }
+  {
+    ReportSink sink;
+    EXPECT_EQ(Run2(1), TRUE);
+    const std::vector<ReportCall> expected = {
+        {7, "Firstpunkt", -2}, {7, "Max. Ausnutzung: 0.36", 0}, {7, "Verankerung: 1.00", 0}};
+    EXPECT_EQ(sink.calls, expected);
+  }
+  // Without the append byte, and for the module's own positions, nothing is written.
+  {
+    ReportSink sink;
+    EXPECT_EQ(Run2(0), TRUE);
+    EXPECT_TRUE(sink.calls.empty());
+  }
+  CallDocument own;
+  TRELM_SetString(own.input, "progname", "TIRSK");
+  TRELM_SetString(own.input, "modulename", "H1");
+  TRELM_AddChildElement(own.result, "result");
+  ReportSink sink;
+  EXPECT_EQ(RunCalculatePosition2(calc, own.input, own.data, own.result, 1, 0), TRUE);
+  EXPECT_TRUE(sink.calls.empty());
+}
+
 TEST_F(ConnectionEntry, UnknownProgramIsLeftAlone)
 {
   Input("XYZ", "H1");

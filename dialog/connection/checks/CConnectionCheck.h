@@ -73,7 +73,6 @@ protected:
   // The selected type text of a group, empty without a selection.
   static CString TypeText(const CVerbind& group);
   static bool IsHardwood(const CString& strKind) { return strKind.CompareNoCase("LH") == 0; }
-  bool IsSteel(int nMember) const;
   // Design mode with this design task for group 0 or 1.
   bool DesignTask(int nGroup, int nTask) const;
 
@@ -103,14 +102,9 @@ protected:
   void ForEachLoadCase(CPlausiMessageList* pMessages, BOOL bCallerData, LPCTSTR pszCount,
                        const std::vector<LPCTSTR>& forces, int nSection, int nBlock,
                        const std::function<void(int, TRELM_HANDLE)>& perCase);
-  // A rafter of the roof from plain values: width "b_Sp" of the input, height of the data
-  // element, material and angle (degrees) of the input.
-  void SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR pszMaterial, LPCTSTR pszAngle);
   // The detail's rafter as member 0: the own position's member child of that name, or the roof's
   // plain values of the left rafter.
   void SetupRafter(LPCTSTR pszOwnName);
-  // A roof's fastener selection by kind, type and size index (negative ones as 0).
-  void SelectRoofFastener(CVerbind& group, LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize);
 
   // ---- the four details; the notch is false without its anchorage child (own positions)
   void CheckRidge(CPlausiMessageList* pMessages, BOOL bCallerData);

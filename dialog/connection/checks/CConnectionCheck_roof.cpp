@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
-
 // The detail of an own position's element that carries no "calc" (documents written before the
 // detail elements had it), by the element's name.
 int DetailFromElementName(const CString& strName)
@@ -47,12 +45,6 @@ int CConnectionCheck::RowsThatFit(double dLength, double dSpacing)
 CString CConnectionCheck::TypeText(const CVerbind& group)
 {
   return group.HasSelection() ? group.m_arrTypes[group.Art] : CString();
-}
-
-bool CConnectionCheck::IsSteel(int nMember) const
-{
-  const CBauteil& m = m_Members[nMember];
-  return m.Kat >= 0 && m.Kat < m.Categories.GetSize() && m.Categories[m.Kat] == "Stahl";
 }
 
 bool CConnectionCheck::DesignTask(int nGroup, int nTask) const
@@ -258,26 +250,6 @@ void CConnectionCheck::SetupRafter(LPCTSTR pszOwnName)
     SetupMember(m_hInput, 0, pszOwnName, 0);
   else
     SetupRoofRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
-}
-
-void CConnectionCheck::SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR pszMaterial, LPCTSTR pszAngle)
-{
-  CBauteil& r = m_Members[nMember];
-  r.b = CDouble::CreateFromStore(m_hInput, "b_Sp");
-  r.h = CDouble::CreateFromStore(m_hData, pszHeight);
-  r.Mat = TRELM_GetString(m_hInput, pszMaterial);
-  r.WinkG = CDouble::CreateFromStore(m_hInput, pszAngle);
-  r.WinkR = r.WinkG.GetValue() * kDegToRad;
-  SetupMemberMaterial(nMember, 0);
-}
-
-void CConnectionCheck::SelectRoofFastener(CVerbind& group, LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize)
-{
-  group.Typ = std::max(0, TRELM_GetInt(m_hInput, pszKind));
-  group.RefreshTypeList(false);
-  group.Art = std::max(0, TRELM_GetInt(m_hInput, pszType));
-  group.Durchm = std::max(0, TRELM_GetInt(m_hInput, pszSize));
-  group.FillSizeList(true, false);
 }
 
 // ---- the ridge

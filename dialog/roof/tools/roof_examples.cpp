@@ -31,6 +31,10 @@ struct Example
   double b, d;           // rafter section, cm
   double kb, kd;         // collar-beam section, cm
   std::vector<Support> supports;
+  // connection details of the single points (classic form): ridge, collar beam 1, foot points
+  // on foot purlins, intermediate supports with anchorage; the ridge purlin's anchorages
+  bool ridge = false, collar = false, foot = false, intermediate = false, ridgeAnchorage = false;
+  bool ownLetters = false;  // the supports keep the texts given here instead of the sketch's
 };
 
 const double kPi = 3.14159265358979323846;
@@ -160,12 +164,44 @@ void SetExample(CDachData& d, const Example& e)
   d.DistributeSupports();
 }
 
+// The single points in the classic form: each point gives only its fastener and is laid out by
+// the connection module; every point marked as edited, so that the check does not ask for it.
+void SetDetails(CDachData& d, const Example& e)
+{
+  d.m_Steu.eipu = true;
+  DACH_EipuType& p = d.m_Eipu;
+  if (e.ridge) {
+    p.first.first_chk = 1;
+    p.first.first_edit = 1;
+    p.first.first_VerExist_l = p.first.first_VerExist_r = e.ridgeAnchorage ? 1 : 0;
+  }
+  if (e.collar) {
+    p.kehlbalken[0].chk = 1;
+    p.kehlbalken[0].edit_l = p.kehlbalken[0].edit_r = 1;
+  }
+  if (e.foot) {
+    p.fuss.fuss_chk = 1;
+    p.fuss.FusspktTyp = 1;  // on foot purlins
+    p.fuss.fuss_edit0 = p.fuss.fuss_edit1 = 1;
+  }
+  // The single points anchor with the series "Strong-Tie SPF", which the sample formed parts of
+  // cf/sfp do not hold: the middle purlins, which the wind lifts, are not anchored; the ridge
+  // purlin's anchors see no uplift and no pull and stay constructive.
+  if (e.intermediate) {
+    p.zwischen.zwischen_chk = 1;
+    p.zwischen.zwischen_edit_l = p.zwischen.zwischen_edit_r = 1;
+    p.zwischen.ZwischenpktVerExist = 0;
+  }
+}
+
 // The supports of a rafter roof and of the hip rafter are named by the letters their 2D sketch
 // draws beside them (rafter roofs: feet A and B, the ridge C, intermediate supports D, E, …
 // along the members; the hip rafter: the foot A, the others B, C, … from the foot), so that the
 // report, the export folders "Auflager A" … and the sketch name every support alike.
 void LetterAsTheSketch(CDachData& d, const Example& e)
 {
+  if (e.ownLetters)
+    return;
   if (e.roofType <= 4) {
     RoofSketchAnnotations a;
     d.CollectRoofSketchAnnotations(a, false);
@@ -181,23 +217,26 @@ std::vector<Example> Examples()
   // their feet alone: their ridge support is given free, since a document without one reads
   // back with a ridge held both ways. The rafter roofs and the hip rafter take the letters their
   // 2D sketch gives their supports (see LetterAsTheSketch); the valley rafter, which has no 2D
-  // sketch yet, is lettered from the foot.
+  // sketch yet, is lettered from the foot. The purlin roof letters each rafter's supports from
+  // its foot, A, B, C on the left and D, E, F on the right, so that the detail of a middle
+  // purlin ("Lager B", "Lager E") names its own support.
   const Support ridgeFree{1, 2, 5.0, 0, 0, ""};
   const Support footL{1, 1, 0.0, 1, 1, ""}, footR{2, 1, 0.0, 1, 1, ""};
   return {
       {"einzelsparren.vkx", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {footL, {1, 2, 4.0, 1, 0, ""}}},
       {"pfettendach.vkx", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
-       {footL, {1, 3, 2.5, 1, 0, ""}, {1, 2, 5.0, 1, 0, ""}, {2, 1, 0.0, 1, 1, ""},
-        {2, 3, 2.5, 1, 0, ""}, {2, 2, 5.0, 1, 0, ""}}},
-      {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, ridgeFree, footR}},
-      {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16,
-       {footL, ridgeFree, footR}},
-      {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16,
-       {footL, ridgeFree, footR}},
-      {"gratsparren.vkx", 5, 0, 0, 0, 0, 10, 28, 0, 0,
-       {{5, 1, 0.0, 1, 1, ""}, {5, 2, 4.0, 1, 0, ""}}},
-      {"kehlsparren.vkx", 6, 0, 0, 0, 0, 14, 30, 0, 0,
-       {{6, 1, 0.0, 1, 1, "A"}, {6, 2, 4.0, 1, 0, "B"}}},
+       {{1, 1, 0.0, 1, 1, "A"}, {1, 3, 2.5, 1, 0, "B"}, {1, 2, 5.0, 1, 0, "C"}, {2, 1, 0.0, 1, 1, "D"},
+        {2, 3, 2.5, 1, 0, "E"}, {2, 2, 5.0, 1, 0, "F"}},
+       true, false, true, true, true, true},
+      {"sparrendach.vkx", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {footL, ridgeFree, footR}, true, false, true},
+      {"kehlbalkendach_verschieblich.vkx", 3, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, ridgeFree, footR},
+       true, true, true},
+      {"kehlbalkendach_unverschieblich.vkx", 4, 5.0, 45, 0.5, 2.0, 8, 20, 8, 16, {footL, ridgeFree, footR},
+       true, true, true},
+      {"gratsparren.vkx", 5, 0, 0, 0, 0, 10, 28, 0, 0, {{5, 1, 0.0, 1, 1, ""}, {5, 2, 4.0, 1, 0, ""}}, false,
+       false, true},
+      {"kehlsparren.vkx", 6, 0, 0, 0, 0, 14, 30, 0, 0, {{6, 1, 0.0, 1, 1, "A"}, {6, 2, 4.0, 1, 0, "B"}}, false,
+       false, true},
   };
 }
 
@@ -217,6 +256,7 @@ int main(int argc, char** argv)
     SetCommon(d);
     SetExample(d, e);
     LetterAsTheSketch(d, e);
+    SetDetails(d, e);
     const int doc = TRELM_CreateDoc(path.c_str());
     d.m_hDoc = doc;
     const bool written = d.WriteDocument(doc);

@@ -138,6 +138,102 @@ int HASKEL_GetLoadcase(int session, int loadcase, double* N, double* Q, double* 
 int HASKEL_GetGroupValues(int session, int group, int* type, double* diameter, int* countAlong, int* countAcross,
                           int* active, int* candidates, const char** message);
 
+// ---- roof details (kinds 81 ridge, 82 collar beam, 83 notch at a purlin, 84 foot purlin) ----
+// Library members: ridge 0 and 1 the left and right rafter, 2 the ridge plates or the ridge
+// purlin; foot 3 rafter, 4 foot purlin; collar beam 5 rafter, 6 collar beam, 7 plates; notch 8
+// rafter, 9 purlin. Groups: the ridge plates and the foot bolts 0, the collar beam 1 (at the
+// rafter) and 2 (at the collar beam). The check flag of a type setter: 1 counts, spacings and
+// sizes as passed, 0 designed by the task (0 spacings, 1 count, 2 size).
+int HASKEL_RIDGE_SetType(int session, int check, int task);
+// The ridge over a purlin: both rafters notched on it, depths left and right (cm).
+int HASKEL_RIDGE_SetTypeNotch(int session, int check, double tvl, double tvr);
+int HASKEL_RIDGE_SetLoadcase(int session, double N, double Q, int loadClass);
+// The support forces of the left (Ahl, Avl) and right rafter (Ahr, Avr) on the purlin (Av
+// pressing down, Ah towards the ridge) and the right rafter's forces Nr, Qr.
+int HASKEL_RIDGE_SetLoadcaseWithPurlin(int session, double N, double Q, double Ahl, double Avl, double Nr, double Qr,
+                                       double Ahr, double Avr, int loadClass);
+// Tasks at the rafter and at the collar beam; parts 0: joined through plates, else directly.
+int HASKEL_COLLAR_SetType(int session, int check, int taskRafter, int taskCollar, int parts);
+// Rafter N, Q, M and the collar beam's Nk, Qk.
+int HASKEL_COLLAR_SetLoadcase(int session, double N, double Q, double M, double Nk, double Qk, int loadClass);
+int HASKEL_RECESS_SetType(int session, int check, double depth);
+int HASKEL_RECESS_SetLoadcase(int session, double N, double Q, double M, double Av, double Ah, int loadClass);
+// The foot purlin: a birdsmouth (notched) or a cleat; cleat height, birdsmouth depth, cleat
+// length and the distances a1, a2 (cm). Its loads are HASKEL_SetLoadcase2 (N, Q, M).
+int HASKEL_BASE_SetType(int session, int check, int notched);
+int HASKEL_BASE_SetGeometryCleat(int session, double ho, double tv, double l, double a1, double a2);
+
+// Results of the roof details after HASKEL_StartCalculation, each for load case 0 (the governing
+// values over all cases) or 1 … n; outputs start at 0, lengths cm, areas cm², section moduli
+// cm³, forces kN, stresses N/mm², angles rad; texts stay with the session until its next
+// calculation or its close.
+int HASKEL_ROOF_GetResultsFastenerForces(int session, int loadcase, int group, double* maxFd, double* Rd,
+                                         double* relF, const char** message);
+int HASKEL_ROOF_GetResultsFastenerGeometry(int session, int loadcase, int group, double* diameter, const char** size,
+                                           double* required, int* countAlong, int* countAcross, double* nefAlong,
+                                           double* nefAcross, const char** message);
+// part 1 the side members together, 0 the middle member
+int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
+                                              double* W, const char** message);
+int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
+                                                double* aus, double* ars, const char** message);
+int HASKEL_ROOF_GetResultsBeamStresses(int session, int loadcase, int group, int part, double* sigma, double* tau,
+                                       double* relSigma, double* relTau, const char** message);
+// The purlin's torsion from the horizontal forces at the notches, for a load-duration class
+// (kNm): left and right rafter.
+int HASKEL_ROOF_GetResultsTorsion(int session, int loadClass, double* left, double* right, const char** message);
+int HASKEL_ROOF_GetResultsSteelFlangeGeometry(int session, double* length, double* width, double* A, double* W,
+                                              double* I, const char** message);
+int HASKEL_ROOF_GetResultsSteelFlangeStresses(int session, int loadcase, double* Fh, double* Fv, double* M,
+                                              double* sigma, double* tau, double* relSigma, double* relTau,
+                                              const char** message);
+int HASKEL_RIDGE_GetResultsAngles(int session, int loadcase, double* vw1, double* vw2, double* vw3,
+                                  const char** message);
+int HASKEL_RIDGE_GetResultsForces(int session, int loadcase, double* H, double* V, double* F, const char** message);
+// Sides: 1 the left rafter, 0 the right. The load cases (from 1) of the largest bending and shear
+// utilisation of the notched rafter.
+int HASKEL_RIDGE_GetResultsLoadcases(int session, int side, int* stress, int* shear, const char** message);
+// Notch flag, notch depth, net height and k_v.
+int HASKEL_RIDGE_GetResultsNotch(int session, int loadcase, int side, unsigned char* notched, double* depth,
+                                 double* hn, double* kv, const char** message);
+// Net area, second moment, section modulus, sigma, tau and their utilisations.
+int HASKEL_RIDGE_GetResultsGeometry(int session, int loadcase, int side, double* A, double* I, double* W,
+                                    double* sigma, double* tau, double* relSigma, double* relTau,
+                                    const char** message);
+// Bearing as (utilisation, design strength): rafter vertical, purlin vertical, rafter
+// horizontal, purlin horizontal.
+int HASKEL_RIDGE_GetResultsStresses(int session, int loadcase, int side, double* v1, double* f1, double* v2,
+                                    double* f2, double* v3, double* f3, double* v4, double* f4, const char** message);
+int HASKEL_RIDGE_GetResultsAreas(int session, int loadcase, int side, double* rafterV, double* rafterH,
+                                 double* purlinV, double* purlinH, const char** message);
+int HASKEL_COLLAR_GetResultsAngles(int session, int loadcase, double* vw4, double* vw5, double* vw6,
+                                   const char** message);
+int HASKEL_COLLAR_GetResultsForces(int session, int loadcase, int group, double* F, const char** message);
+int HASKEL_RECESS_GetResultsLoadcases(int session, int* stress, int* shear, const char** message);
+int HASKEL_RECESS_GetResultsNotch(int session, int loadcase, unsigned char* notched, double* depth, double* hn,
+                                  double* kv, const char** message);
+int HASKEL_RECESS_GetResultsGeometry(int session, int loadcase, double* A, double* I, double* W, double* sigma,
+                                     double* tau, double* relSigma, double* relTau, const char** message);
+int HASKEL_RECESS_GetResultsStresses(int session, int loadcase, double* v1, double* f1, double* v2, double* f2,
+                                     double* v3, double* f3, double* v4, double* f4, const char** message);
+int HASKEL_RECESS_GetResultsAreas(int session, int loadcase, double* rafterV, double* rafterH, double* purlinV,
+                                  double* purlinH, const char** message);
+// The load cases (from 1) governing: rafter stress, rafter shear, cleat section, bolt tension,
+// bolts in shear (or the birdsmouth), bearing under the washer.
+int HASKEL_BASE_GetResultsLoadcases(int session, int* rafterStress, int* rafterShear, int* cleat, int* tension,
+                                    int* shear, int* washer, const char** message);
+// The bolt, the bolt count, the utilisations in tension and in shear (or of the birdsmouth), the
+// distance the lever arm leaves out of a1 + a2, the net washer area and its bearing utilisation.
+int HASKEL_BASE_GetResultsFastener(int session, int loadcase, const char** bolt, int* count, double* tension,
+                                   double* shear, double* distance, double* washer, double* bearing,
+                                   const char** message);
+// Birdsmouth depth required, cleat A_n, I_n, W_n, M_d (kNm), sigma, tau and their utilisations.
+int HASKEL_BASE_GetResultsCleat(int session, int loadcase, double* tv, double* A, double* I, double* W, double* M,
+                                double* sigma, double* tau, double* relSigma, double* relTau, const char** message);
+// The rafter above the birdsmouth: A_n, I_n, W_n, sigma, tau and their utilisations.
+int HASKEL_BASE_GetResultsRafter(int session, int loadcase, double* A, double* I, double* W, double* sigma,
+                                 double* tau, double* relSigma, double* relTau, const char** message);
+
 // The call trace (for tests): off by default; one line per call with the name, the handle and
 // the arguments ("%g", texts quoted). GetTrace copies at most size - 1 bytes and a zero and
 // answers the length of the whole trace.

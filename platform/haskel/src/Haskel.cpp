@@ -3,6 +3,7 @@
 // code 0).
 #include <haskel.h>
 
+#include "Haskel_rules.h"
 #include "Haskel_session.h"
 
 #include <algorithm>
@@ -49,15 +50,6 @@ Group* GroupAt(Session& s, int group)
 
 namespace {
 
-using haskel::g_mutex;
-using haskel::g_sessions;
-using haskel::Find;
-using haskel::Member;
-using haskel::Session;
-using haskel::Trace;
-
-constexpr double kHalfPi = 1.5707963267948966;
-
 int g_next = 1;
 
 int Fail(int* status, int code)
@@ -72,6 +64,13 @@ void Ok(int* status)
   if (status)
     *status = HASKEL_STATUS_OK;
 }
+
+}  // namespace
+
+// The fastener rules, shared with the group engine of the connection kinds.
+namespace haskel {
+
+constexpr double kHalfPi = 1.5707963267948966;
 
 // ---- fastener classes -----------------------------------------------------------------------------
 
@@ -511,12 +510,15 @@ void Positions(const Session& s, std::vector<std::pair<double, double>>& p)
     }
     return;
   }
+  // Positions the layout text marks "0" carry no fastener; the ones beyond the text do.
+  std::size_t k = 0;
   for (int j = 0; j < nS; ++j)
   {
     const bool shifted = s.layout == 2 && (j % 2 == 1);
     const int n = shifted ? nA - 1 : nA;
-    for (int i = 0; i < n; ++i)
-      p.push_back({(i + (shifted ? 0.5 : 0.0)) * s.aup, j * s.aus});
+    for (int i = 0; i < n; ++i, ++k)
+      if (k >= s.activeFlags.size() || s.activeFlags[k] != '0')
+        p.push_back({(i + (shifted ? 0.5 : 0.0)) * s.aup, j * s.aus});
   }
   double cx = 0, cy = 0;
   for (const auto& q : p)
@@ -564,6 +566,17 @@ double MaxLoading(const Session& s)
   return fmax;
 }
 
+double BoltStressArea(double d)
+{
+  // ISO 898-1, Table 4 (coarse threads).
+  static const std::pair<double, double> kAs[] = {{6, 20.1},  {8, 36.6},  {10, 58.0},  {12, 84.3}, {16, 157.0},
+                                                  {20, 245.0}, {22, 303.0}, {24, 353.0}, {27, 459.0}, {30, 561.0}};
+  for (const auto& [dd, as] : kAs)
+    if (std::fabs(dd - d) < 1e-6)
+      return as;
+  return 0.0;
+}
+
 // Effective number of one row of n fasteners along the grain at the force-to-grain angle.
 double EffectiveAlong(const Session& s, double alpha)
 {
@@ -595,7 +608,9 @@ double EffectiveAlong(const Session& s, double alpha)
   return nef0 + (n - nef0) * alpha / kHalfPi;
 }
 
-}  // namespace
+}  // namespace haskel
+
+using namespace haskel;
 
 extern "C" {
 
@@ -902,18 +917,13 @@ int HASKEL_FAST_TensileStressArea(int session, double* area, int* status)
   HASKEL_QUESTION(session);
   if (s->type != HASKEL_BOLT && s->type != HASKEL_THREADED_ROD)
     return Fail(status, HASKEL_STATUS_UNSUPPORTED);
-  // ISO 898-1, Table 4 (coarse threads).
-  static const std::pair<double, double> kAs[] = {{6, 20.1},  {8, 36.6},  {10, 58.0},  {12, 84.3}, {16, 157.0},
-                                                  {20, 245.0}, {22, 303.0}, {24, 353.0}, {27, 459.0}, {30, 561.0}};
-  for (const auto& [d, as] : kAs)
-    if (std::fabs(d - s->d) < 1e-6)
-    {
-      if (area)
-        *area = as;
-      Ok(status);
-      return 1;
-    }
-  return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  const double as = BoltStressArea(s->d);
+  if (!(as > 0.0))
+    return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  if (area)
+    *area = as;
+  Ok(status);
+  return 1;
 }
 
 int HASKEL_FAST_Ip(int session, int, int, double* ip, int* status)

@@ -232,8 +232,10 @@ namespace {
 // session, or answers false with the reason. The designers come with their kinds.
 using Designer = bool (*)(Session&, std::string&);
 
-Designer FindDesigner(int)
+Designer FindDesigner(int kind)
 {
+  if (kind >= 81 && kind <= 84)
+    return &DesignRoofDetail;
   return nullptr;
 }
 

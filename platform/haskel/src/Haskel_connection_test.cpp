@@ -261,7 +261,7 @@ TEST_F(HaskelConnectionLayer, CalculationRefusesWhatIsNotDesigned)
     const char* message;
   };
   const Case cases[] = {{3, 2, "Verbindungsart 3 wird nicht bemessen"},
-                        {81, 1, "Verbindungsart 81 wird nicht bemessen"},
+                        {110, 1, "Verbindungsart 110 wird nicht bemessen"},
                         {2, 0, "Funktion für DIN 1052:1988 nicht zugelassen"},
                         {2, 3, "Funktion für SIA 265 nicht zugelassen"}};
   for (const Case& c : cases)

@@ -5,6 +5,8 @@
 
 #include <haskel.h>
 
+#include "Haskel_roof.h"
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -63,7 +65,9 @@ struct Group
 
 struct LoadCase
 {
-  double values[5] = {};   // N, Q, M (kN, kNm) and two further values of the kind
+  // N, Q, M (kN, kNm) and the further values of the kind (the ridge over a purlin: N, Q, Ahl,
+  // Avl, Nr, Qr, Ahr, Avr)
+  double values[8] = {};
   int loadClass = 0;       // 0 permanent … 4 very short, 5 short/very short (wind)
 };
 
@@ -86,6 +90,7 @@ struct Session : Group
   double nefAlong = 0, nefAcross = 0;
   std::vector<LoadCase> loads;
   std::string message;     // the text of the last answer with a message
+  RoofDetail roof;         // kinds 81 to 84
 };
 
 extern std::mutex g_mutex;

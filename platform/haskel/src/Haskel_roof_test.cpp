@@ -1,0 +1,541 @@
+// Tests of the roof details of the design library against values worked by hand from EN 1995-1-1
+// with the German annex. C24 (f_m,k 24, f_t,0,k 14.5, f_c,0,k 21, f_c,90,k 2.5, f_v,k 4.0,
+// rho_k 350, gamma_M 1.3), load-duration class 3 (short), service class 1: k_mod 0.9,
+// f_c,0,d 14.538, f_c,90,d 1.7308, f_m,d 16.615, f_t,0,d 10.038, f_v,d 2.7692 N/mm²; k_cr = 2.0 / 4.0
+// = 0.5 (NA to 6.1.7(2)).
+#include <haskel.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+class HaskelRoofDetails : public ::testing::Test
+{
+protected:
+  void TearDown() override
+  {
+    if (m_s)
+      HASKEL_CloseSession(m_s);
+  }
+  int Open(int kind, int system)
+  {
+    m_s = HASKEL_StartSession(kind);
+    HASKEL_SetCode(m_s, 2, 1);
+    HASKEL_SetKCR(m_s, 0);
+    HASKEL_SetDampness(m_s, 0);
+    if (system)
+      HASKEL_DefineSystemValues(m_s, system, 1, 0, 0.0);
+    return m_s;
+  }
+  void C24(int member, double t, double h, double angleDeg, const char* kind = "NH")
+  {
+    HASKEL_SetBeam(m_s, member, t, h, kind, angleDeg * kDeg);
+    const double v[12] = {24, 14.5, 0.4, 21, 2.5, 4.0, 11000, 350, 1.0, 0, 1.0, 1.3};
+    for (int i = 0; i < 12; ++i)
+      HASKEL_SetBeamSSD(m_s, member, i, v[i]);
+  }
+  // Nails 3.8 x 100 (f_u 600) in group g, AnzF x AnzS, aup, arp, aus, ars (cm).
+  void Nails(int g, int along, int across, double aup, double arp, double aus, double ars)
+  {
+    HASKEL_SetGroupWithIndex(m_s, g, HASKEL_NAIL, 3.8, along, across, 0.0, 12);
+    HASKEL_SetFastenerDistancesWithIndex(m_s, g, aup, arp, aus, ars);
+    HASKEL_SetFastenerValuesWithIndex(m_s, g, 2, 10.0);
+  }
+  void Calculate()
+  {
+    const char* msg = nullptr;
+    ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  }
+  int m_s = 0;
+};
+
+// The ridge with plates 4/16 on both sides of rafters 8/20 at 30°, 4 x 3 nails 3.8 x 100 per plate
+// at aup 5, aus 2.5, arp 8 cm.
+//   Nail, (8.6), plate t1 40 mm, point t2 = min(100 - 40, 80) = 60 mm, f_h,k = 0.082 350 3.8^-0.3
+//   = 19.229, M_y,k = 0.3 600 3.8^2.6 = 5790 Nmm: (a) 2922.7 (b) 4384.1 (c) 1564.7 (d) 1169.7
+//   (e) 1634.2 (f) 1.15 sqrt(2 5790 19.229 3.8) = 1057.9 N; R_d = 0.9 1.0579 / 1.3 = 0.7324 kN.
+//   Case 1: N -2.3383, Q -1.35: H = N cos 30 + Q sin 30 = -2.700, V = N sin 30 - Q cos 30 = 0,
+//   vw1 = 30°, vw3 = 0; a1 = 50 mm = 13.16 d: k_ef = 0.85 + 3.16 / 4 0.15 = 0.9684, n_ef = 4^0.9684
+//   = 3.828, at 30°: 3.828 + 0.172 30/90 = 3.886; relF = 2.700 / (2 3.886 3 0.7324) = 0.158.
+//   Case 2: N -3.0, Q -0.5: H -2.848, V -1.067, F 3.041; theta = -159.46°: vw1 9.46°, vw3 20.54°.
+//   e = (8 + 3 5 / 2) cos 30 = 13.42 cm, M = 1.067 13.42 = 14.32 kNcm, per plate 7.16 on
+//   I_p = 3 (2 7.5² + 2 2.5²) + 4 (2 2.5²) = 425 cm²; the corner (7.5, 2.5): along -3.0/24 - 7.16
+//   2.5/425 = -0.1671, across 0.5/24 ... |F| = 0.2227 kN, relF = 0.2227 / 0.7324 = 0.304.
+TEST_F(HaskelRoofDetails, RidgePlatesCarryTheRidgeForcesOnTheirNails)
+{
+  Open(81, 20);
+  HASKEL_RIDGE_SetType(m_s, 1, 0);
+  C24(0, 8, 20, 30);
+  C24(1, 8, 20, 30);
+  C24(2, 4, 16, 0);
+  Nails(0, 4, 3, 5.0, 8.0, 2.5, 2.5);
+  HASKEL_RIDGE_SetLoadcase(m_s, -2.3383, -1.35, 3);
+  HASKEL_RIDGE_SetLoadcase(m_s, -3.0, -0.5, 3);
+  Calculate();
+
+  double H = 0, V = 0, F = 0, vw1 = 0, vw2 = 0, vw3 = 0, fmax = 0, rd = 0, rel = 0;
+  HASKEL_RIDGE_GetResultsForces(m_s, 1, &H, &V, &F, nullptr);
+  HASKEL_RIDGE_GetResultsAngles(m_s, 1, &vw1, &vw2, &vw3, nullptr);
+  EXPECT_NEAR(H, -2.700, 5e-4);
+  EXPECT_NEAR(V, 0.0, 5e-4);
+  EXPECT_NEAR(vw1 / kDeg, 30.0, 0.01);
+  EXPECT_NEAR(vw3 / kDeg, 0.0, 0.01);
+  HASKEL_ROOF_GetResultsFastenerForces(m_s, 1, 0, &fmax, &rd, &rel, nullptr);
+  EXPECT_NEAR(rd, 0.7324, 5e-4);
+  EXPECT_NEAR(rel, 0.158, 1e-3);
+  double d = 0, erfn = 0, nef = 0, nefS = 0;
+  int along = 0, across = 0;
+  const char* size = nullptr;
+  HASKEL_ROOF_GetResultsFastenerGeometry(m_s, 1, 0, &d, &size, &erfn, &along, &across, &nef, &nefS, nullptr);
+  EXPECT_NEAR(nef, 3.886, 2e-3);
+  EXPECT_DOUBLE_EQ(nefS, 3.0);
+  EXPECT_EQ(along, 4);
+  EXPECT_EQ(across, 3);
+  EXPECT_NEAR(erfn, 12 * 0.158, 0.02);
+
+  HASKEL_RIDGE_GetResultsForces(m_s, 2, &H, &V, &F, nullptr);
+  HASKEL_RIDGE_GetResultsAngles(m_s, 2, &vw1, &vw2, &vw3, nullptr);
+  EXPECT_NEAR(H, -2.848, 1e-3);
+  EXPECT_NEAR(V, -1.067, 1e-3);
+  EXPECT_NEAR(F, 3.041, 1e-3);
+  EXPECT_NEAR(vw1 / kDeg, 9.46, 0.01);
+  EXPECT_NEAR(vw3 / kDeg, 20.54, 0.01);
+  HASKEL_ROOF_GetResultsFastenerForces(m_s, 2, 0, &fmax, &rd, &rel, nullptr);
+  EXPECT_NEAR(fmax, 0.2227, 2e-4);
+  EXPECT_NEAR(rel, 0.304, 1e-3);
+  // The governing case is the second.
+  HASKEL_ROOF_GetResultsFastenerForces(m_s, 0, 0, &fmax, &rd, &rel, nullptr);
+  EXPECT_NEAR(rel, 0.304, 1e-3);
+
+  // Nails are not deducted: plates together 2 4 16 = 128 cm², W 2 4 16² / 6 = 341.33; rafter 160.
+  double A = 0, I = 0, W = 0;
+  HASKEL_GetResultsDiameterSectionWithIndex(m_s, 0, 0, 1, &A, &I, &W, nullptr);
+  EXPECT_NEAR(A, 128.0, 1e-9);
+  EXPECT_NEAR(W, 341.333, 1e-3);
+  HASKEL_GetResultsDiameterSectionWithIndex(m_s, 0, 0, 0, &A, &I, &W, nullptr);
+  EXPECT_NEAR(A, 160.0, 1e-9);
+  // Plates in case 2: sigma = 2.848 / 128 + 1.067 8 cos 30 / 341.33 (kN/cm²) = 0.2225 + 0.2166 =
+  // 0.439 N/mm², compression (6.19): (0.2225 / 14.538)² + 0.2166 / 16.615 = 0.01327.
+  double sigma = 0, tau = 0, rs = 0, rt = 0;
+  HASKEL_ROOF_GetResultsBeamStresses(m_s, 2, 0, 1, &sigma, &tau, &rs, &rt, nullptr);
+  EXPECT_NEAR(sigma, 0.4391, 5e-4);
+  EXPECT_NEAR(rs, 0.01327, 5e-5);
+  // tau = 1.5 1.067 / (0.5 128) = 0.2501 N/mm², / 2.7692 = 0.0903
+  EXPECT_NEAR(tau, 0.2501, 5e-4);
+  EXPECT_NEAR(rt, 0.0903, 2e-4);
+}
+
+// The designs of the ridge plates: by count and by size.
+//   Count, H = -2.7 (N -2.7 cos 30, Q -1.35): minima at 30° for d 3.8 < 5, rho 350 (Table 8.2):
+//   a2 5 d = 1.9, a4,t (5 + 2 sin 30) d = 2.28 cm; aus 2.5 given is kept; rows on the narrower
+//   16 cm: floor((16 - 2 2.28) / 2.5) + 1 = 5; one nail a row: relF = 2.7 / (2 1 5 0.7324) = 0.369.
+//   Size, F = 15 (N -15 cos 30, Q -7.5), 4 x 3: 3.1 x 80 first: t1 = t2 = 40, f_h,k 20.434,
+//   M_y,k 3410, (f) 755.9 N, R_d 0.5233, n_ef = 4 (a1 16 d): 15 / (2 4 3 0.5233) = 1.194 fails;
+//   3.8 x 100: 15 / (2 3.886 3 0.7324) = 0.878 carries.
+TEST_F(HaskelRoofDetails, RidgePlatesDesignedByCountOrSize)
+{
+  struct Case
+  {
+    int task;
+    double F;
+    int along, across;
+    double rel;
+    const char* size;
+  };
+  const Case cases[] = {{1, 2.7, 1, 5, 0.369, ""}, {2, 15.0, 4, 3, 0.878, "3.8x100"}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.task);
+    Open(81, 20);
+    HASKEL_RIDGE_SetType(m_s, 0, c.task);
+    C24(0, 8, 20, 30);
+    C24(1, 8, 20, 30);
+    C24(2, 4, 16, 0);
+    if (c.task == 1)
+      Nails(0, 1, 1, 5.0, 8.0, 2.5, 0.0);
+    else
+    {
+      HASKEL_SetGroup(m_s, HASKEL_NAIL, 0.0, 4, 3, 0.0, 12);
+      HASKEL_SetFastenerDistances(m_s, 5.0, 8.0, 2.5, 2.5, 0.0, 8);
+      int index = 0;
+      HASKEL_AddDiameterToDesign(m_s, &index, 3.1, 0.0, "3.1x80");
+      HASKEL_SetDiameterToDesignValues(m_s, index, 2, 8.0);
+      HASKEL_AddDiameterToDesign(m_s, &index, 3.8, 0.0, "3.8x100");
+      HASKEL_SetDiameterToDesignValues(m_s, index, 2, 10.0);
+    }
+    HASKEL_RIDGE_SetLoadcase(m_s, -c.F * std::cos(30 * kDeg), -c.F * std::sin(30 * kDeg), 3);
+    Calculate();
+    double rel = 0, d = 0;
+    int along = 0, across = 0;
+    const char* size = nullptr;
+    HASKEL_ROOF_GetResultsFastenerForces(m_s, 0, 0, nullptr, nullptr, &rel, nullptr);
+    HASKEL_ROOF_GetResultsFastenerGeometry(m_s, 0, 0, &d, &size, nullptr, &along, &across, nullptr, nullptr, nullptr);
+    EXPECT_EQ(along, c.along);
+    EXPECT_EQ(across, c.across);
+    EXPECT_NEAR(rel, c.rel, 1e-3);
+    EXPECT_STREQ(size, c.size);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// The collar beam 8/16 between straps 2 x 4/16 on a rafter 8/20 at 45°, 4 x 3 nails a group.
+//   Nk -6.0, Qk 0.8: F = 6.053, theta = 172.41°: vw4 = 52.59° to the rafter, vw5 = vw6 = 7.59°.
+//   Group 1 (rafter): n_ef = 3.828 + 0.172 52.59 / 90 = 3.929, relF = 6.053 / (2 3.929 3 0.7324)
+//   = 0.351; group 2 (collar beam): n_ef 3.843, relF 0.358.
+//   Straps: sigma = 6.0 / 128 = 0.469 N/mm², (0.469 / 14.538)² = 0.0010; tau = 1.5 0.8 / (0.5 128) =
+//   0.1875, / 2.7692 = 0.0677. Rafter N -4, Q 2.5, M 0.8: sigma = 4 / 160 + 80 / 533.33 = 0.25 +
+//   1.50 = 1.75, (0.25 / 14.538)² + 1.50 / 16.615 = 0.0906; tau = 1.5 2.5 / (0.5 160) = 0.469, 0.169.
+TEST_F(HaskelRoofDetails, CollarBeamGroupsAtRafterAndCollarBeam)
+{
+  for (int parts : {0, 1})
+  {
+    SCOPED_TRACE(parts);
+    Open(82, 20);
+    HASKEL_COLLAR_SetType(m_s, 1, 0, 0, parts);
+    C24(5, 8, 20, 45);
+    C24(6, parts ? 4 : 8, 16, 0);
+    C24(7, 4, 16, 0);
+    Nails(1, 4, 3, 5.0, 8.0, 2.5, 2.5);
+    Nails(2, 4, 3, 5.0, 8.0, 2.5, 2.5);
+    HASKEL_COLLAR_SetLoadcase(m_s, -4.0, 2.5, 0.8, -6.0, 0.8, 3);
+    Calculate();
+    double vw4 = 0, vw5 = 0, vw6 = 0, F1 = 0, F2 = 0, rel1 = 0, rel2 = 0, nef1 = 0, nef2 = 0;
+    HASKEL_COLLAR_GetResultsAngles(m_s, 1, &vw4, &vw5, &vw6, nullptr);
+    HASKEL_COLLAR_GetResultsForces(m_s, 1, 1, &F1, nullptr);
+    HASKEL_COLLAR_GetResultsForces(m_s, 1, 2, &F2, nullptr);
+    HASKEL_ROOF_GetResultsFastenerForces(m_s, 0, 1, nullptr, nullptr, &rel1, nullptr);
+    HASKEL_ROOF_GetResultsFastenerForces(m_s, 0, 2, nullptr, nullptr, &rel2, nullptr);
+    HASKEL_ROOF_GetResultsFastenerGeometry(m_s, 0, 1, nullptr, nullptr, nullptr, nullptr, nullptr, &nef1, nullptr,
+                                           nullptr);
+    HASKEL_ROOF_GetResultsFastenerGeometry(m_s, 0, 2, nullptr, nullptr, nullptr, nullptr, nullptr, &nef2, nullptr,
+                                           nullptr);
+    EXPECT_NEAR(vw4 / kDeg, 52.59, 0.01);
+    EXPECT_NEAR(vw5 / kDeg, 7.59, 0.01);
+    EXPECT_NEAR(vw6 / kDeg, 7.59, 0.01);
+    EXPECT_NEAR(F1, 6.053, 1e-3);
+    EXPECT_NEAR(rel1, 0.351, 1e-3);
+    EXPECT_NEAR(nef1, 3.929, 1e-3);
+    double sigma = 0, tau = 0, rs = 0, rt = 0;
+    HASKEL_ROOF_GetResultsBeamStresses(m_s, 0, 1, 1, &sigma, &tau, &rs, &rt, nullptr);
+    EXPECT_NEAR(sigma, 0.469, 1e-3);   // straps, or the two-part collar beam 2 x 4/16 alike
+    EXPECT_NEAR(rs, 0.0010, 1e-4);
+    EXPECT_NEAR(tau, 0.1875, 1e-4);
+    EXPECT_NEAR(rt, 0.0677, 1e-4);
+    HASKEL_ROOF_GetResultsBeamStresses(m_s, 0, 1, 0, &sigma, &tau, &rs, &rt, nullptr);
+    EXPECT_NEAR(sigma, 1.75, 1e-3);
+    EXPECT_NEAR(rs, 0.0906, 1e-4);
+    EXPECT_NEAR(tau, 0.469, 1e-3);
+    EXPECT_NEAR(rt, 0.169, 1e-3);
+    if (parts == 0)
+    {
+      EXPECT_NEAR(F2, 6.053, 1e-3);
+      EXPECT_NEAR(rel2, 0.358, 1e-3);
+      EXPECT_NEAR(nef2, 3.843, 1e-3);
+    }
+    else
+    {
+      // Joined directly: the collar beam's group does not exist.
+      EXPECT_EQ(F2, 0.0);
+      EXPECT_EQ(rel2, 0.0);
+    }
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// The notch of a rafter 8/20 at 30° over a purlin 12/16, t_v 3.0 cm, N -5, Q 4, M 1.5, Av 8, Ah 2.
+//   l_s = 3 / sin 30 = 6.0, l_p = 3 / cos 30 = 3.464; A_ef 8 6 = 48.0, 8 3.464 = 27.71, 8 (6 + 3)
+//   = 72.0, 8 (3.464 + 3) = 51.71 cm². (6.16): f_c,60,d = 14.538 / (14.538 / 1.7308 0.75 + 0.25) =
+//   2.2196, f_c,30,d = 5.1012; purlin 1.25 1.7308 = 2.1635. v30 = 1.6667 / 2.2196 = 0.7509, v32 =
+//   1.1111 / 2.1635 = 0.5136, v34 = 0.7217 / 5.1012 = 0.1415, v36 = 0.3868 / 2.1635 = 0.1788.
+//   h_n 17, A_n 136, W_n 385.33: sigma = 0.368 + 3.893 = 4.260, (0.368 / 14.538)² + 3.893 / 16.615 =
+//   0.2349; (6.62) h 200, alpha 0.85, x 30 mm: k_v = 5 / (14.142 (0.3571 + 0.12 0.6738)) = 0.8073;
+//   tau = 1.5 4 / (0.5 136) = 0.8824, / (0.8073 2.7692) = 0.3947.
+TEST_F(HaskelRoofDetails, NotchAtAMiddlePurlin)
+{
+  Open(83, 0);
+  HASKEL_RECESS_SetType(m_s, 1, 3.0);
+  C24(8, 8, 20, 30);
+  C24(9, 12, 16, 0);
+  HASKEL_RECESS_SetLoadcase(m_s, -5.0, 4.0, 1.5, 8.0, 2.0, 3);
+  Calculate();
+  unsigned char notched = 0;
+  double depth = 0, hn = 0, kv = 0;
+  HASKEL_RECESS_GetResultsNotch(m_s, 1, &notched, &depth, &hn, &kv, nullptr);
+  EXPECT_EQ(notched, 1);
+  EXPECT_DOUBLE_EQ(depth, 3.0);
+  EXPECT_DOUBLE_EQ(hn, 17.0);
+  EXPECT_NEAR(kv, 0.8073, 1e-4);
+  double a[4] = {};
+  HASKEL_RECESS_GetResultsAreas(m_s, 1, &a[0], &a[1], &a[2], &a[3], nullptr);
+  EXPECT_NEAR(a[0], 48.0, 1e-9);
+  EXPECT_NEAR(a[1], 27.713, 1e-3);
+  EXPECT_NEAR(a[2], 72.0, 1e-9);
+  EXPECT_NEAR(a[3], 51.713, 1e-3);
+  double v[8] = {};
+  HASKEL_RECESS_GetResultsStresses(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], nullptr);
+  const double expected[8] = {0.7509, 2.2196, 0.5136, 2.1635, 0.1415, 5.1012, 0.1788, 2.1635};
+  for (int k = 0; k < 8; ++k)
+    EXPECT_NEAR(v[k], expected[k], 1e-4) << k;
+  // the report's F_v,d = v31 v30 AefRv / 10 = 8.0 kN
+  EXPECT_NEAR(v[1] * v[0] * a[0] / 10.0, 8.0, 1e-9);
+  double A = 0, I = 0, W = 0, sigma = 0, tau = 0, rs = 0, rt = 0;
+  HASKEL_RECESS_GetResultsGeometry(m_s, 1, &A, &I, &W, &sigma, &tau, &rs, &rt, nullptr);
+  EXPECT_DOUBLE_EQ(A, 136.0);
+  EXPECT_NEAR(W, 385.333, 1e-3);
+  EXPECT_NEAR(sigma, 4.260, 1e-3);
+  EXPECT_NEAR(rs, 0.2349, 1e-4);
+  EXPECT_NEAR(tau, 0.8824, 1e-4);
+  EXPECT_NEAR(rt, 0.3947, 1e-4);
+  int ls = 0, lt = 0;
+  HASKEL_RECESS_GetResultsLoadcases(m_s, &ls, &lt, nullptr);
+  EXPECT_EQ(ls, 1);
+  EXPECT_EQ(lt, 1);
+}
+
+// Designed, the depth is the first of 1.5, 2.0, … cm whose bearing passes: the rafter's seat at
+// 2.0 cm carries 8 / (8 4) = 2.5 N/mm² > 2.2196, at 2.5 cm 8 / (8 5) = 2.0 (0.901); the allowed
+// depth at 90° - 30° = 60° is h / 6 = 3.33 cm.
+TEST_F(HaskelRoofDetails, NotchDepthDesignedByItsBearing)
+{
+  Open(83, 0);
+  HASKEL_RECESS_SetType(m_s, 0, 0.0);
+  C24(8, 8, 20, 30);
+  C24(9, 12, 16, 0);
+  HASKEL_RECESS_SetLoadcase(m_s, -5.0, 4.0, 1.5, 8.0, 2.0, 3);
+  Calculate();
+  double depth = 0, v30 = 0;
+  HASKEL_RECESS_GetResultsNotch(m_s, 0, nullptr, &depth, nullptr, nullptr, nullptr);
+  HASKEL_RECESS_GetResultsStresses(m_s, 0, &v30, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr);
+  EXPECT_DOUBLE_EQ(depth, 2.5);
+  EXPECT_NEAR(v30, 0.9010, 1e-4);
+}
+
+// The ridge over a purlin 14/20 (or a steel IPE 200: b 100, t_w 5.6, t_f 8.5, r 12 mm, f_y 235),
+// rafters 8/20 at 30° notched 2.0 cm: left N -5, Q 2, Ah 3, Av 6; right Nr -4, Qr 1, Ahr -2, Avr 5.
+//   Seat 8 4 = 32 cm²: left 6 / 32 = 1.875 N/mm² / 2.2196 = 0.8447, right 1.5625 / 2.2196 = 0.7040.
+//   Torsion, class 3: Ah (20 / 2 - 2 / (2 cos 30)) / 100 = 3 0.088453 = 0.26536 kNm left, -2 0.088453
+//   = -0.17691 right.
+//   Steel flange under the left rafter: l_f = (10 - 0.56) / 2 - 1.2 = 3.52, b_ef 8, A 6.8, W 8 0.85² / 6
+//   = 0.96333, I 0.40942; M = 6 3.52 / 2 = 10.56 kNcm, sigma 109.62 N/mm² / 235 = 0.4665; tau = 1.5 6
+//   / (8 0.85) = 13.235 / 135.68 = 0.0975.
+TEST_F(HaskelRoofDetails, RidgeOverAPurlin)
+{
+  for (bool steel : {false, true})
+  {
+    SCOPED_TRACE(steel);
+    Open(81, 20);
+    HASKEL_RIDGE_SetType(m_s, 1, 0);
+    C24(0, 8, 20, 30);
+    C24(1, 8, 20, 30);
+    if (steel)
+    {
+      HASKEL_SetBeam(m_s, 2, 10.0, 20.0, "Stahl", 0.0);
+      HASKEL_SetBeamSSD(m_s, 2, 9, 235.0);
+      HASKEL_SetBeamProfileGeometry(m_s, 2, 5.6, 8.5, 8.5, 12.0, 12.0);
+    }
+    else
+      C24(2, 14, 20, 0);
+    HASKEL_RIDGE_SetTypeNotch(m_s, 1, 2.0, 2.0);
+    HASKEL_RIDGE_SetLoadcaseWithPurlin(m_s, -5.0, 2.0, 3.0, 6.0, -4.0, 1.0, -2.0, 5.0, 3);
+    Calculate();
+    double vl = 0, vr = 0;
+    HASKEL_RIDGE_GetResultsStresses(m_s, 1, 1, &vl, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    HASKEL_RIDGE_GetResultsStresses(m_s, 1, 0, &vr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    EXPECT_NEAR(vl, 0.8447, 1e-4);
+    EXPECT_NEAR(vr, 0.7040, 1e-4);
+    double left = 0, right = 0;
+    HASKEL_ROOF_GetResultsTorsion(m_s, 3, &left, &right, nullptr);
+    EXPECT_NEAR(left, 0.26536, 1e-5);
+    EXPECT_NEAR(right, -0.17691, 1e-5);
+    HASKEL_ROOF_GetResultsTorsion(m_s, 0, &left, &right, nullptr);
+    EXPECT_EQ(left, 0.0);
+    double g[5] = {}, f[7] = {};
+    HASKEL_ROOF_GetResultsSteelFlangeGeometry(m_s, &g[0], &g[1], &g[2], &g[3], &g[4], nullptr);
+    HASKEL_ROOF_GetResultsSteelFlangeStresses(m_s, 1, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], nullptr);
+    if (!steel)
+    {
+      EXPECT_EQ(g[0], 0.0);
+      EXPECT_EQ(f[5], 0.0);
+      double v32 = 0;
+      HASKEL_RIDGE_GetResultsStresses(m_s, 1, 1, nullptr, nullptr, &v32, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr);
+      EXPECT_GT(v32, 0.0);
+      continue;
+    }
+    const double eg[5] = {3.52, 8.0, 6.8, 0.96333, 0.40942};
+    for (int k = 0; k < 5; ++k)
+      EXPECT_NEAR(g[k], eg[k], 1e-5) << k;
+    EXPECT_DOUBLE_EQ(f[1], 6.0);
+    EXPECT_NEAR(f[2], 10.56, 1e-9);
+    EXPECT_NEAR(f[3], 109.62, 0.01);
+    EXPECT_NEAR(f[5], 0.4665, 1e-4);
+    EXPECT_NEAR(f[6], 0.09755, 1e-5);
+    // A steel purlin has no bearing of its own.
+    double v32 = 1, v36 = 1;
+    HASKEL_RIDGE_GetResultsStresses(m_s, 1, 1, nullptr, nullptr, &v32, nullptr, nullptr, nullptr, &v36, nullptr,
+                                    nullptr);
+    EXPECT_EQ(v32, 0.0);
+    EXPECT_EQ(v36, 0.0);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// The foot purlin 14/14 under a rafter 8/20 at 30°, a1 10, a2 30, M 12 (4.6), N -12, Q 3.
+//   e_N = (14 - t_v) / 2, e_V = a2 = 30; F_t,Rd = 0.9 400 84.3 / 1.25 = 24.278 kN; washer 36² -
+//   pi 13² / 4 = 1163.3 mm². Birdsmouth 2.0: e_N 6, V = 12 6 / 30 = 2.4: v52 = 10 12 / (8 14.538) =
+//   1.0317, v68 = 0.5159, v50 = 0.0989, v51 = 2.4 / 11.633 10 / (3 1.7308) = 0.3973; rafter A_n 8 18 =
+//   144, (0.8333 / 14.538)² = 0.0033, tau = 1.5 3 / (0.5 144) = 0.625, k_v (x 20 mm, alpha 0.9) = 1.0,
+//   0.2257.
+//   Cleat 10 cm (no birdsmouth): e_N 7, V 2.8; bolts (8.6) t1 100, t2 200, f_h,0,k = 0.082 0.88 350 =
+//   25.256, M_y,k = 0.3 400 12^2.6 = 76746: (f) 1.15 sqrt(2 76746 25.256 12) = 7843.6 N, R_d 5.4302,
+//   n_ef = min(2, 2^0.9 (300 / 156)^0.25 = 2.198) = 2: v68 = 12 / (2 5.4302) = 1.1049. Cleat 6.7 x 10:
+//   A 67, W 111.67, M = 7 12 / 100 = 0.84 kNm, sigma 1.791 + 7.522 = 9.313, (1.791 / 14.538)² + 7.522 /
+//   16.615 = 0.4679; tau = 1.5 2.8 / (0.5 67) = 1.2537, 0.4527.
+TEST_F(HaskelRoofDetails, FootPurlinWithBirdsmouthOrCleat)
+{
+  for (bool notched : {true, false})
+  {
+    SCOPED_TRACE(notched);
+    Open(84, 10);
+    HASKEL_BASE_SetType(m_s, 1, notched ? 1 : 0);
+    C24(3, 8, 20, 30);
+    C24(4, 14, 14, 0);
+    HASKEL_BASE_SetGeometryCleat(m_s, notched ? 0.0 : 10.0, notched ? 2.0 : 0.0, 50.0, 10.0, 30.0);
+    HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
+    HASKEL_SetFastenerDistances(m_s, 30.0, 10.0, 0.0, 0.0, 0.0, 8);
+    HASKEL_ResetDiameterToDesign(m_s);
+    int index = 0;
+    for (int d : {6, 8, 10, 12, 16})
+      HASKEL_AddDiameterToDesign(m_s, &index, d, 0.0, ("M " + std::to_string(d)).c_str());
+    HASKEL_SetLoadcase2(m_s, -12.0, 3.0, 0.0, 3);
+    Calculate();
+    const char* bolt = nullptr;
+    int count = 0;
+    double v50 = 0, v68 = 0, v48 = 0, v49 = 0, v51 = 0;
+    HASKEL_BASE_GetResultsFastener(m_s, 1, &bolt, &count, &v50, &v68, &v48, &v49, &v51, nullptr);
+    EXPECT_STREQ(bolt, "M 12");
+    EXPECT_EQ(count, 2);
+    EXPECT_DOUBLE_EQ(v48, 10.0);
+    EXPECT_NEAR(v49, 11.633, 1e-3);
+    double c[9] = {}, r[7] = {};
+    HASKEL_BASE_GetResultsCleat(m_s, 1, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], nullptr);
+    HASKEL_BASE_GetResultsRafter(m_s, 1, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], nullptr);
+    if (notched)
+    {
+      EXPECT_NEAR(v50, 0.0989, 1e-4);
+      EXPECT_NEAR(v68, 0.5159, 1e-4);
+      EXPECT_NEAR(v51, 0.3973, 1e-4);
+      EXPECT_NEAR(c[0], 1.0317, 1e-4);
+      for (int k = 1; k < 9; ++k)
+        EXPECT_EQ(c[k], 0.0) << k;
+      EXPECT_DOUBLE_EQ(r[0], 144.0);
+      EXPECT_NEAR(r[5], 0.0033, 1e-4);
+      EXPECT_NEAR(r[4], 0.625, 1e-9);
+      EXPECT_NEAR(r[6], 0.2257, 1e-4);
+    }
+    else
+    {
+      EXPECT_NEAR(v50, 2.8 / 24.278, 1e-4);
+      EXPECT_NEAR(v68, 1.1049, 1e-4);
+      EXPECT_EQ(c[0], 0.0);
+      EXPECT_NEAR(c[1], 67.0, 1e-9);
+      EXPECT_NEAR(c[3], 111.667, 1e-3);
+      EXPECT_NEAR(c[4], 0.84, 1e-9);
+      EXPECT_NEAR(c[5], 9.313, 1e-3);
+      EXPECT_NEAR(c[7], 0.4679, 1e-4);
+      EXPECT_NEAR(c[6], 1.2537, 1e-4);
+      EXPECT_NEAR(c[8], 0.4527, 1e-4);
+      EXPECT_DOUBLE_EQ(r[0], 160.0);
+    }
+    int cases[6] = {};
+    HASKEL_BASE_GetResultsLoadcases(m_s, &cases[0], &cases[1], &cases[2], &cases[3], &cases[4], &cases[5], nullptr);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_EQ(cases[k], 1) << k;
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// Designing, the first bolt offered that passes is taken and the washer is enlarged to the area
+// it needs: M 6 carries V = 2.4 in tension (0.9 400 20.1 / 1.25 = 5.789 kN, 0.415), its washer
+// 18² - pi 7² / 4 = 285.5 mm² would bear 2.4 / 2.855 10 / 5.1923 = 1.619: V / (3 f_c,90,d) = 2400 /
+// 5.1923 = 462.2 mm².
+TEST_F(HaskelRoofDetails, FootPurlinDesignedTakesTheFirstBoltThatPasses)
+{
+  Open(84, 10);
+  HASKEL_BASE_SetType(m_s, 0, 1);
+  C24(3, 8, 20, 30);
+  C24(4, 14, 14, 0);
+  HASKEL_BASE_SetGeometryCleat(m_s, 0.0, 2.0, 50.0, 10.0, 30.0);
+  HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
+  int index = 0;
+  for (int d : {6, 8, 10, 12})
+    HASKEL_AddDiameterToDesign(m_s, &index, d, 0.0, ("M " + std::to_string(d)).c_str());
+  HASKEL_SetLoadcase2(m_s, -12.0, 3.0, 0.0, 3);
+  Calculate();
+  const char* bolt = nullptr;
+  double v50 = 0, v49 = 0, v51 = 0;
+  HASKEL_BASE_GetResultsFastener(m_s, 0, &bolt, nullptr, &v50, nullptr, nullptr, &v49, &v51, nullptr);
+  EXPECT_STREQ(bolt, "M 6");
+  EXPECT_NEAR(v50, 0.4146, 1e-4);
+  EXPECT_NEAR(v49, 4.622, 1e-3);
+  EXPECT_DOUBLE_EQ(v51, 1.0);
+}
+
+// What the roof details refuse: the codes without rules, a force that is no number, a getter of a
+// session not calculated or of a case beyond the last.
+TEST_F(HaskelRoofDetails, Refusals)
+{
+  struct Case
+  {
+    int code;
+    double N;
+    const char* message;
+  };
+  const Case cases[] = {{0, -1.0, "Funktion für DIN 1052:1988 nicht zugelassen"},
+                        {3, -1.0, "Funktion für SIA 265 nicht zugelassen"},
+                        {2, std::nan(""), "Lastfall 1: Schnittgröße ist keine Zahl"}};
+  for (const Case& c : cases)
+  {
+    Open(83, 0);
+    HASKEL_SetCode(m_s, c.code, 1);
+    HASKEL_RECESS_SetType(m_s, 1, 3.0);
+    C24(8, 8, 20, 30);
+    C24(9, 12, 16, 0);
+    HASKEL_RECESS_SetLoadcase(m_s, c.N, 1.0, 0.0, 1.0, 0.0, 3);
+    const char* msg = nullptr;
+    EXPECT_EQ(HASKEL_StartCalculation(m_s, &msg), 0);
+    EXPECT_STREQ(msg, c.message);
+    double v30 = 7.0;
+    EXPECT_EQ(HASKEL_RECESS_GetResultsStresses(m_s, 0, &v30, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                               nullptr, &msg),
+              0);
+    EXPECT_EQ(v30, 0.0);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+  Open(83, 0);
+  HASKEL_RECESS_SetType(m_s, 1, 3.0);
+  C24(8, 8, 20, 30);
+  C24(9, 12, 16, 0);
+  HASKEL_RECESS_SetLoadcase(m_s, -1.0, 1.0, 0.0, 1.0, 0.0, 3);
+  Calculate();
+  const char* msg = nullptr;
+  EXPECT_EQ(HASKEL_RECESS_GetResultsNotch(m_s, 2, nullptr, nullptr, nullptr, nullptr, &msg), 0);
+  EXPECT_STREQ(msg, "Lastfall 2 fehlt");
+  // a setter of another kind is refused
+  EXPECT_EQ(HASKEL_RIDGE_SetType(m_s, 1, 0), 0);
+}
+
+}  // namespace
