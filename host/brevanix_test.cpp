@@ -53,7 +53,13 @@ RunResult Brevanix(const std::vector<std::string>& args, const std::string& cwd,
     const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(o, 1);
     ::dup2(e, 2);
+    // Private settings, no developer mode and no translation: what a fresh user sees.
     ::setenv("OSTREL_REGISTRY", (cwd + "/.registry.xml").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (cwd + "/.config").c_str(), 1);
+    ::setenv("PLOVEN_SETTINGS", (cwd + "/.ploven.ini").c_str(), 1);
+    ::unsetenv("OSTRELUSER");
+    ::unsetenv("SARNIK_CATALOGUE");
+    ::unsetenv("SARNIK_LANGUAGE");
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args)
       argv.push_back(const_cast<char*>(a.c_str()));
@@ -501,6 +507,49 @@ TEST(Brevanix, ANegativeSnowLoadIsAPlausibilityError)
   EXPECT_TRUE(Contains(r.err, "Fehler: Schneelast s_k < 0\n")) << r.err;
   EXPECT_TRUE(Contains(r.out, "brevanix: schnee.vkx nicht gerechnet\n")) << r.out;
   EXPECT_FALSE(fs::exists(dir / "schnee.rtf"));
+}
+
+// Where two byte strings first differ, for a message that does not print whole reports.
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+  const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  const std::size_t i = static_cast<std::size_t>(at.first - a.begin());
+  return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + " and " +
+         std::to_string(b.size()) + ": \"" + a.substr(i, 40) + "\" against \"" + b.substr(i, 40) + "\"";
+}
+
+// Every shipped example prints, reports and saves byte for byte what the code of the reference
+// commit did (pictures included, as the report embeds them). The files in testdata/reference
+// and the commit that wrote them (COMMIT) are rewritten by scripts/reference-reports after a
+// change that is meant to change the output.
+TEST(Brevanix, TheExamplesPrintAndWriteWhatTheReferenceCommitDid)
+{
+  const fs::path reference = fs::path(OSTREL_TESTDATA) / "reference";
+  std::string commit = ReadFile((reference / "COMMIT").string());
+  commit.erase(std::remove(commit.begin(), commit.end(), '\n'), commit.end());
+  ASSERT_EQ(commit.size(), 40u) << "no commit id in " << (reference / "COMMIT");
+  RecordProperty("reference_commit", commit);
+  SCOPED_TRACE("reference written by commit " + commit + " (scripts/reference-reports rewrites it)");
+  const std::vector<std::string> examples = Examples();
+  ASSERT_EQ(examples.size(), 7u);
+  for (const std::string& name : examples) {
+    SCOPED_TRACE(name);
+    const std::string stem = name.substr(0, name.size() - 4);
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / name, dir / name);
+    const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+    const struct
+    {
+      const char* kind;
+      std::string now;
+    } outputs[] = {{".out", r.out}, {".err", r.err}, {".rtf", ReadFile(dir / (stem + ".rtf"))},
+                   {".vkx", ReadFile(dir / name)}};
+    for (const auto& o : outputs) {
+      const std::string expected = ReadFile((reference / (stem + o.kind)).string());
+      EXPECT_FALSE(expected.empty() && std::string(o.kind) != ".err") << stem << o.kind << " missing";
+      EXPECT_TRUE(o.now == expected) << stem << o.kind << ": " << FirstDifference(o.now, expected);
+    }
+  }
 }
 
 // The shipped roofs design their connection details through the connection module: every

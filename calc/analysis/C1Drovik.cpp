@@ -451,21 +451,17 @@ int C1Drovik::Calc(bool bDump)
   return r;
 }
 
-double C1Drovik::CalcKnot(int iKnot, int iLf, int iKomp, int, int iLokal)
+void C1Drovik::KnotErgebnis(int iKnot, int iLf, int iBlock, drovik_knot& k)
 {
-  ThrowIf(iKnot < 1 || iLf < 1 || iKomp < 1 || iKomp > 12, "unzulässiger Parameter",
-          "C1Drovik::CalcKnot");
-  drovik_knot k;
   ThrowIf(!dbm_get(DROVIK_CH_KNOT, iKnot, &k), "allgemeiner Fehler", "C1Drovik::CalcKnot");
   const int kind = m_bDynamisch ? 3 : m_iTheorie == 1 ? 1 : 2;
-  const int block = iKomp <= 6 ? 0 : 2;
   std::fill(g_dDrovikErg, g_dDrovikErg + 6, 0.0);
-  ThrowIf(drovik_erg_knot(kind, block, iKnot, iLf, DrovikErgKnotCallback) == 0,
+  ThrowIf(drovik_erg_knot(kind, iBlock, iKnot, iLf, DrovikErgKnotCallback) == 0,
           "Fehler in drovik_erg_knot", "C1Drovik::CalcKnot");
-  const double v = g_dDrovikErg[(iKomp - 1) % 6];
-  if (iKomp < 7 || iKomp > 9)
-    return v;
-  double f[3] = {g_dDrovikErg[0], g_dDrovikErg[1], g_dDrovikErg[2]};
+}
+
+void C1Drovik::KnotKraefte(const drovik_knot& k, int iLokal, double f[3])
+{
   drovik_kosy ks;
   if (iLokal == 1 && k.kosy > 0 && dbm_get(DROVIK_CH_KOSY, k.kosy, &ks)) {
     double g[3];
@@ -474,7 +470,31 @@ double C1Drovik::CalcKnot(int iKnot, int iLf, int iKomp, int, int iLokal)
     std::copy(g, g + 3, f);
   }
   TransformKnot(&f[0], &f[1], &f[2]);
+}
+
+double C1Drovik::CalcKnot(int iKnot, int iLf, int iKomp, int, int iLokal)
+{
+  ThrowIf(iKnot < 1 || iLf < 1 || iKomp < 1 || iKomp > 12, "unzulässiger Parameter",
+          "C1Drovik::CalcKnot");
+  drovik_knot k;
+  KnotErgebnis(iKnot, iLf, iKomp <= 6 ? 0 : 2, k);
+  const double v = g_dDrovikErg[(iKomp - 1) % 6];
+  if (iKomp < 7 || iKomp > 9)
+    return v;
+  double f[3] = {g_dDrovikErg[0], g_dDrovikErg[1], g_dDrovikErg[2]};
+  KnotKraefte(k, iLokal, f);
   return f[iKomp - 7];
+}
+
+void C1Drovik::CalcKnotAlle(int iKnot, int iLf, int iLokal, double v[12])
+{
+  ThrowIf(iKnot < 1 || iLf < 1, "unzulässiger Parameter", "C1Drovik::CalcKnot");
+  drovik_knot k;
+  KnotErgebnis(iKnot, iLf, 0, k);
+  std::copy(g_dDrovikErg, g_dDrovikErg + 6, v);
+  KnotErgebnis(iKnot, iLf, 2, k);
+  std::copy(g_dDrovikErg, g_dDrovikErg + 6, v + 6);
+  KnotKraefte(k, iLokal, v + 6);
 }
 
 double C1Drovik::CalcStab(int iStab, int iLf, double x, int iKomp, int iFuenf, int iSechs)

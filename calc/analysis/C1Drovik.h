@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <unordered_map>
 
+struct drovik_knot;
+
 struct CalcStabKey
 {
   int32_t iStab = 0, iPos = 0, iLf = 0, iSechs = 0, iFuenf = 0;
@@ -85,6 +87,8 @@ public:
 
   // results
   double CalcKnot(int iKnot, int iLf, int iKomp, int iUnused, int iLokal);
+  // the twelve components of CalcKnot at once, from one query per block
+  void CalcKnotAlle(int iKnot, int iLf, int iLokal, double v[12]);
   double CalcStab(int iStab, int iLf, double x, int iKomp, int iFuenf, int iSechs);
 
   std::unordered_map<CalcStabKey, CalcStabData, CalcStabKeyHash> m_StabErg;
@@ -97,6 +101,12 @@ public:
   double m_dLetztesStabErg[12];
   std::FILE* m_pDumpFile;
   CString m_strName;
+
+private:
+  // one block of a node's results (0 displacements, 2 forces) into the result buffer
+  void KnotErgebnis(int iKnot, int iLf, int iBlock, drovik_knot& k);
+  // forces in the node's own axes where asked for, then the host's transformation
+  void KnotKraefte(const drovik_knot& k, int iLokal, double f[3]);
 };
 
 // Default records from which the builders start.

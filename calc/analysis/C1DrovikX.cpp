@@ -19,17 +19,18 @@
 void SOrtErgebnis::Reset() { *this = SOrtErgebnis(); }
 
 C1DrovikX::C1DrovikX()
-  : m_Quer(new C1Quer[DROVIKX_MAXSTABZUG * DROVIKX_MAXQUER]), Knot(new SKnot[DROVIKX_MAXKNOT]),
+  : Knot(new SKnot[DROVIKX_MAXKNOT]),
     Stab(new SStab[DROVIKX_MAXSTAB]), Stabzug(new SStabzug[DROVIKX_MAXSTABZUG]),
     m_EinzelLast(new SEinzelLast[500]), m_LastEG(new SLastEG[200]), m_iOrtWalk{}
 {
-  m_CalcXZ.InitHashTable(10813);
-  m_CalcXG.InitHashTable(401);
-  m_CalcXKomb.InitHashTable(10813);
-  m_CalcFeldTyp.InitHashTable(4999);
-  m_CalcFeldL.InitHashTable(4999);
-  m_ZustandsL.InitHashTable(10813);
-  m_CalcKomb.InitHashTable(10813);
+  // bucket arrays taken with the first entry
+  m_CalcXZ.InitHashTable(10813, FALSE);
+  m_CalcXG.InitHashTable(401, FALSE);
+  m_CalcXKomb.InitHashTable(10813, FALSE);
+  m_CalcFeldTyp.InitHashTable(4999, FALSE);
+  m_CalcFeldL.InitHashTable(4999, FALSE);
+  m_ZustandsL.InitHashTable(10813, FALSE);
+  m_CalcKomb.InitHashTable(10813, FALSE);
   m_pDebug = std::fopen(IsDebugUser() ? "x.xyz1" : "/dev/null", "w");
 }
 

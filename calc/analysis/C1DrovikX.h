@@ -364,7 +364,7 @@ public:
   int m_nQuer = 0;
   int m_nEinzelLast = 0;
   int m_iQuerModus = 1;  // 1 sample members at 40 points, 2 section bounds, 3+ SetStab writes none
-  std::unique_ptr<C1Quer[]> m_Quer;  // [chain * 100 + nr]
+  C1Tabelle<C1Quer, DROVIKX_MAXSTABZUG * DROVIKX_MAXQUER> m_Quer;  // [chain * 100 + nr]
   int m_nMaxQuer[DROVIKX_MAXSTABZUG] = {};
   int m_iBemetyp[4] = {};
   int m_iNutzungsklasse = 1;
@@ -409,9 +409,15 @@ private:
   // the supported nodes A before and B after x and their distance; false when x is off the chain
   bool FeldGrenzen(int iStabzug, double x, int iRichtung, int& A, int& B, double& L);
   bool IsKombGewaehlt(int w, int iKombArt);
-  // load-case value of a component with its value hook, result limit and deformation factor
-  double LastfallWert(int lf, const SKombination& k, const CString& sArt, int iStab, double x,
-                      int iKomp, int s1, int s2);
+  // load-case value of a component with its value hook and result limit (the deformation
+  // factor, which alone depends on the combination, is left to the caller)
+  double LastfallRohwert(int lf, bool bStab, int iStab, double x, int iKomp, int s1, int s2);
+  // values of the load cases 0 to 79 taken during one search over the combinations
+  struct LastfallWerte {
+    bool bekannt[C1KOMB_LF] = {};
+    bool stabAbfrage[C1KOMB_LF] = {};  // the query went to the kernel's member results
+    double wert[C1KOMB_LF];
+  };
   int StabzugVonStab(int iStab) const;  // lowest chain holding the member, -1 none
   bool IsNachweisBemessung(int iStab, double x);  // first section at x in design mode
   double SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const CString& sArt,

@@ -285,8 +285,13 @@ void C1DrovikX::LastfallSchritt(int lf, bool bStab, int iStab, double x, int s1,
     v[7] = ErgWertQy(v[7], iStab, x, s1, s2);
     v[8] = ErgWertQz(v[8], iStab, x, s1, s2);
   } else {
-    for (int c = 1; c <= 12; ++c)
-      v[c - 1] = CalcKnot(iStab, lf, c, s1, s2);
+    if (iStab < 1 || lf < 1)
+      ThrowText("C1DrovikX::CalcKnot, unzulässiger Parameter");
+    if (KurvenSatzVonLf(lf) < 0)
+      C1Drovik::CalcKnotAlle(iStab, lf, s2, v);  // the kernel's results, two queries
+    else
+      for (int c = 1; c <= 12; ++c)
+        v[c - 1] = CalcKnot(iStab, lf, c, s1, s2);
     v[0] = ErgWertUx(v[0], iStab, x, s1, s2);
     v[1] = ErgWertUy(v[1], iStab, x, s1, s2);
     v[2] = ErgWertUz(v[2], iStab, x, s1, s2);

@@ -8,6 +8,7 @@
 #include "numeric_helpers.h"
 
 #include <cmath>
+#include <cstring>
 
 double MinPositive(double a, double b)
 {
@@ -37,10 +38,9 @@ bool C1DrovikX::IsKombGewaehlt(int w, int iKombArt)
   return k->Art == iKombArt;
 }
 
-double C1DrovikX::LastfallWert(int lf, const SKombination& k, const CString& sArt, int iStab,
-                               double x, int iKomp, int s1, int s2)
+double C1DrovikX::LastfallRohwert(int lf, bool bStab, int iStab, double x, int iKomp, int s1,
+                                  int s2)
 {
-  const bool bStab = sArt.CompareNoCase("STAB") == 0;
   double v = bStab ? CalcStab(iStab, lf, x, iKomp, s1, s2) : CalcKnot(iStab, lf, iKomp, s1, s2);
   switch (iKomp) {
     case 1: v = ErgWertUx(v, iStab, x, s1, s2); break;
@@ -56,8 +56,6 @@ double C1DrovikX::LastfallWert(int lf, const SKombination& k, const CString& sAr
   }
   if (v >= m_dGrenzwert)
     v = 0.0;
-  if (iKomp >= 1 && iKomp <= 6)
-    v *= GetVerformungsfaktor(lf, k);
   return v;
 }
 
@@ -79,12 +77,19 @@ double C1DrovikX::SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const
     }
   }
   double best = iModus == 1 ? -9999999.0 : iModus == 2 ? 9999999.0 : 0.0;
+  // A load case's value is the same in every combination: it is taken once per search, its
+  // deformation factor per combination. A query served so counts as a query all the same.
+  const bool bStab = sArt.CompareNoCase("STAB") == 0;
+  LastfallWerte werte;
   for (int w = 1; w <= m_Komb.mKombAnz && w < C1KOMB_KOMB; ++w) {
     if (!IsKombGewaehlt(w, iKombArt))
       continue;
     const SKombination& k = *m_Komb.GetKombination(w);
     double MAXS = 0.0, MINS = 0.0;
-    CString PMAX('0', 80), PMIN('0', 80);
+    char PMAX[81], PMIN[81];
+    std::memset(PMAX, '0', 80);
+    std::memset(PMIN, '0', 80);
+    PMAX[80] = PMIN[80] = '\0';
     for (int p = 1; p <= k.Anz && k.Art != 0; ++p) {
       const int lf = k.Lf[p];
       if (lf < 0 || lf >= 80)
@@ -93,25 +98,34 @@ double C1DrovikX::SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const
       const bool inKlasse = !bHolz || m_Komb.IsLfInKLED(lf, kled);
       if (!inKlasse && fu > 0.0)
         break;  // the combination is judged on the positions before
-      const double v = LastfallWert(lf, k, sArt, iStab, x, iKomponente, iSchalter1, iSchalter2);
+      if (!werte.bekannt[lf]) {
+        werte.wert[lf] = LastfallRohwert(lf, bStab, iStab, x, iKomponente, iSchalter1, iSchalter2);
+        werte.stabAbfrage[lf] = bStab && KurvenSatzVonLf(lf) < 0;
+        werte.bekannt[lf] = true;
+      } else if (werte.stabAbfrage[lf]) {
+        ++m_nCalcStabAufrufe;
+      }
+      double v = werte.wert[lf];
+      if (iKomponente >= 1 && iKomponente <= 6)
+        v *= GetVerformungsfaktor(lf, k);
       if (!inKlasse || (bWind && m_Komb.IsLfWind(lf))) {
-        PMAX.SetAt(lf, '0');
-        PMIN.SetAt(lf, '0');
+        PMAX[lf] = '0';
+        PMIN[lf] = '0';
         continue;
       }
       if (v > 0.0) {
         MAXS += fo * v;
         MINS += fu * v;
-        PMAX.SetAt(lf, '1');
-        PMIN.SetAt(lf, '0');
+        PMAX[lf] = '1';
+        PMIN[lf] = '0';
       } else if (v < 0.0) {
         MAXS += fu * v;
         MINS += fo * v;
-        PMIN.SetAt(lf, '1');
-        PMAX.SetAt(lf, '0');
+        PMIN[lf] = '1';
+        PMAX[lf] = '0';
       } else {
-        PMIN.SetAt(lf, '1');
-        PMAX.SetAt(lf, '1');
+        PMIN[lf] = '1';
+        PMAX[lf] = '1';
       }
     }
     if (iModus == 0) {

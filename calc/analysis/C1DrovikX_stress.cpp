@@ -7,6 +7,7 @@
 #include "numeric_helpers.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -75,6 +76,10 @@ double C1DrovikX::CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpan
   const double* f = g.d;
 
   double best = 0.0;
+  // kmod and the section forces of a load case are the same in every combination: each is
+  // taken once per search (load cases 0 to 79; a query served so counts as one all the same)
+  bool kmodBekannt[C1KOMB_LF] = {}, kraftBekannt[C1KOMB_LF] = {}, stabAbfrage[C1KOMB_LF] = {};
+  double kmods[C1KOMB_LF], kraefte[C1KOMB_LF][6];
   for (int w = 1; w <= m_Komb.mKombAnz && w < C1KOMB_KOMB; ++w) {
     if (iKombArt >= 3 && iKombArt <= 5)
       break;  // serviceability combinations carry no stress
@@ -86,13 +91,30 @@ double C1DrovikX::CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpan
     double E = 0.0, sig = 0.0, tau = 0.0;
     for (int p = 1; p <= k.Anz && k.Art != 0; ++p) {
       const int lf = k.Lf[p];
-      const double kmod = GetKmod(iKLED, lf);
+      const bool merkbar = lf >= 0 && lf < C1KOMB_LF;
+      if (merkbar && !kmodBekannt[lf]) {
+        kmods[lf] = GetKmod(iKLED, lf);
+        kmodBekannt[lf] = true;
+      }
+      const double kmod = merkbar ? kmods[lf] : GetKmod(iKLED, lf);
       const double a = k.ksi[p] * k.ga_o[p] / kmod, b = k.ksi[p] * k.ga_u[p] / kmod;
       const bool inKlasse = !bKlasse || m_Komb.IsLfInKLED(lf, kled);
       if (!inKlasse && b > 0.0)
         break;  // the rest of the combination is not taken
-      CalcStab(iStab, lf, x, 7, iSchalter1, iSchalter2);
       const double* F = m_dLetztesStabErg + 6;
+      if (!merkbar) {
+        CalcStab(iStab, lf, x, 7, iSchalter1, iSchalter2);
+      } else {
+        if (!kraftBekannt[lf]) {
+          CalcStab(iStab, lf, x, 7, iSchalter1, iSchalter2);
+          std::memcpy(kraefte[lf], m_dLetztesStabErg + 6, sizeof kraefte[lf]);
+          stabAbfrage[lf] = KurvenSatzVonLf(lf) < 0;
+          kraftBekannt[lf] = true;
+        } else if (stabAbfrage[lf]) {
+          ++m_nCalcStabAufrufe;
+        }
+        F = kraefte[lf];
+      }
       const double aa = inKlasse ? a : b;
       double A[6], B[6];
       for (int c = 0; c < 6; ++c) {

@@ -35,7 +35,7 @@ void SEinwirkung::Print(FILE* file, int nr) const
                Lf[4], Lf[5], Lf[6], Lf[7], Lf[8]);
 }
 
-C1Komb::C1Komb() : m_Einw(C1KOMB_EINW), m_Komb(C1KOMB_KOMB)
+C1Komb::C1Komb() : m_Einw(C1KOMB_EINW)
 {
   Reset();
 }

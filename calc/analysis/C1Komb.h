@@ -4,6 +4,7 @@
 
 #include <afx.h>
 
+#include "C1Tabelle.h"
 #include "KombBeiwerteRecord.h"
 
 #include <cstdio>
@@ -166,7 +167,7 @@ public:
 
   // data, read and set directly by the roof model and the analysis
   std::vector<SEinwirkung> m_Einw;      // C1KOMB_EINW actions
-  std::vector<SKombination> m_Komb;     // C1KOMB_KOMB combinations
+  C1Tabelle<SKombination, C1KOMB_KOMB> m_Komb;  // combinations 1 to C1KOMB_KOMB - 1
   KombBeiwerteDef m_Beiwerte;
   int ArtKomb;
   int mKombAnz;

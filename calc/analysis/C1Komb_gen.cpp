@@ -566,8 +566,8 @@ bool C1Komb::IsRegelVorhanden(int Art) const
 
 void C1Komb::ClearKombinationen()
 {
-  for (auto& c : m_Komb)
-    c.Clear();
+  // the combinations written so far; the others read as cleared already
+  m_Komb.ForEach([](SKombination& c) { c.Clear(); });
 }
 
 // ---------------------------------------------------------------------------------------------

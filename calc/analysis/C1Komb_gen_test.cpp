@@ -506,3 +506,163 @@ TEST(C1KombGen, KLEDTableExcludesShorterClasses)
   EXPECT_TRUE(k->IsLfInKLED(LF_SMAX, 3));
   EXPECT_TRUE(k->IsLfInKLED(LF_WMAX, 3));
 }
+
+// ---- the combination store: capacities, copies and cleared combinations
+
+namespace
+{
+// The refusal text of a call, empty when it does not throw.
+template <class F>
+std::string Refusal(F f)
+{
+  try {
+    f();
+  } catch (const C1Exception& e) {
+    return static_cast<const char*>(e.m_sText);
+  }
+  return {};
+}
+
+// Every position a query reaches (0 to 79) of combination i as the const interface reads it.
+void ExpectCleared(const C1Komb& k, int i)
+{
+  const SKombination& c = k.m_Komb[i];
+  EXPECT_EQ(c.Art, 0) << i;
+  EXPECT_EQ(c.Anz, 0) << i;
+  EXPECT_EQ(c.KLED, 1) << i;
+  for (int j = 0; j < C1KOMB_LF; ++j) {
+    EXPECT_EQ(c.Lf[j], 0) << i << " " << j;
+    EXPECT_EQ(c.ga_o[j], 0.0) << i << " " << j;
+    EXPECT_EQ(c.ga_u[j], 0.0) << i << " " << j;
+    EXPECT_EQ(c.ksi[j], 0.0) << i << " " << j;
+  }
+}
+}  // namespace
+
+// The capacities stay: 79 load cases and C1KOMB_KOMB - 1 combinations work, the 80th load case
+// and the combination after the last are refused with the texts they always had.
+TEST(C1KombStore, TheCapacitiesHoldAndBeyondThemIsRefused)
+{
+  auto k = std::make_unique<C1Komb>();
+  k->ArtKomb = 2;
+  for (int a = 1; a <= 2; ++a)
+    k->SetEinwirkung(a, a == 1 ? 'G' : 'Q', a == 1 ? 0 : 1, 2, "", 0, false, false, false);
+  k->GetLastfall(1, 0);
+  for (int b = 1; b <= 78; ++b)
+    EXPECT_EQ(k->GetLastfall(2, b), b + 1);  // load cases 2 to 79
+  EXPECT_EQ(Refusal([&] { k->GetLastfall(2, 79); }),
+            "C1Komb::GetLastfall, kein freier Lastfall (höchstens 79 Lastfälle)");
+  EXPECT_EQ(k->mLfAnz, 79);
+
+  constexpr int kLetzte = C1KOMB_KOMB - 1;
+  for (int i = 1; i <= kLetzte; ++i)
+    ASSERT_EQ(k->SetLastKomb(i, i % 2 == 0 ? 1 : 2, 1.0, 1.0 + i / 100000.0, 0.5), 1) << i;
+  k->mKombAnz = kLetzte;
+  const SKombination* last = k->GetKombination(kLetzte);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->Anz, 78);  // the variable action's load cases 2 to 79
+  EXPECT_EQ(last->Lf[78], 79);
+  EXPECT_DOUBLE_EQ(last->ga_o[78], 1.0 + kLetzte / 100000.0);
+  EXPECT_EQ(k->GetKombination(C1KOMB_KOMB), nullptr);
+  EXPECT_EQ(Refusal([&] { k->SetLastKomb(C1KOMB_KOMB, 1, 1.0, 1.0, 1.0); }),
+            "C1Komb::SetLastKomb, zu viele Lastkombinationen");
+  EXPECT_EQ(Refusal([&] { k->SetLastKomb(kLetzte, 2, 1.0, 1.0, 1.0); }),
+            "C1Komb::SetLastKomb, zu viele Lastfälle");  // 78 more do not fit in 79
+}
+
+// A copy taken after 10 combinations and cleared answers, once filled as a fresh object is,
+// exactly what the fresh one answers.
+TEST(C1KombStore, ACopyClearedAndRefilledAnswersAsAFreshOne)
+{
+  auto ten = std::make_unique<C1Komb>(DachBeiwerte());
+  ten->ArtKomb = 2;
+  ten->SetEinwirkung(1, 'G', 0, KLED_STAENDIG, "G", 0, false, false, false);
+  ten->GetLastfall(1, 0);
+  for (int i = 1; i <= 10; ++i)
+    ten->SetLastKomb(i, 1, 0.1 * i, 2.0, 3.0);
+  ten->mKombAnz = 10;
+
+  C1Komb copy(*ten);
+  ASSERT_EQ(copy.GetKombination(10)->Anz, 1);
+  EXPECT_DOUBLE_EQ(copy.GetKombination(10)->ksi[1], 1.0);
+  copy.Reset();
+  copy.m_Beiwerte = DachBeiwerte();
+
+  auto fresh = Dach(false, 2);
+  fresh->Calc(2);
+  fresh->SetKLED("kurz");
+  // the copy filled the same way
+  copy.mRegelFlags[3] = 1;
+  copy.mRegelFlags[5] = 1;
+  const char* names[] = {"", "Eigengewicht", "Nutzlast Dach", "Schnee max", "Schnee min", "Wind max", "Wind min"};
+  for (int a = 1; a <= 6; ++a) {
+    const SEinwirkung& e = fresh->m_Einw[a];
+    copy.SetEinwirkung(a, e.cArt, e.Art, e.KLED, names[a], e.AltGrp, false, false, false);
+  }
+  for (const auto& [g1, g2] : fresh->m_GruppenAusschluss)
+    copy.SetGruppenAusschluss(g1, g2);
+  for (int a = 1; a <= 6; ++a)
+    copy.GetLastfall(a, a == 1 ? 0 : 1);
+  copy.Calc(2);
+  copy.SetKLED("kurz");
+
+  ASSERT_EQ(copy.mKombAnz, fresh->mKombAnz);
+  ASSERT_GT(fresh->mKombAnz, 10);
+  for (int i = 1; i < C1KOMB_KOMB; ++i) {
+    const SKombination& a = static_cast<const C1Komb&>(copy).m_Komb[i];
+    const SKombination& b = static_cast<const C1Komb&>(*fresh).m_Komb[i];
+    ASSERT_EQ(a.Art, b.Art) << i;
+    ASSERT_EQ(a.Anz, b.Anz) << i;
+    ASSERT_EQ(a.KLED, b.KLED) << i;
+    for (int j = 0; j < C1KOMB_LF; ++j) {
+      ASSERT_EQ(a.Lf[j], b.Lf[j]) << i << " " << j;
+      ASSERT_EQ(a.ga_o[j], b.ga_o[j]) << i << " " << j;
+      ASSERT_EQ(a.ga_u[j], b.ga_u[j]) << i << " " << j;
+      ASSERT_EQ(a.ksi[j], b.ksi[j]) << i << " " << j;
+    }
+    for (const char* pattern : {"", "0111111", "0100000"})
+      ASSERT_EQ(copy.GetKombKLED(i, pattern), fresh->GetKombKLED(i, pattern)) << i << " " << pattern;
+    ASSERT_EQ(copy.IsWindKurz(i, "0111111"), fresh->IsWindKurz(i, "0111111")) << i;
+  }
+  for (int rule = 1; rule <= 6; ++rule)
+    for (int a = 1; a <= 6; ++a)
+      for (int mode = 0; mode <= 1; ++mode) {
+        double k1, o1, u1, k2, o2, u2;
+        EXPECT_EQ(copy.GetKsiGamma(rule, a, mode, k1, o1, u1), fresh->GetKsiGamma(rule, a, mode, k2, o2, u2));
+        EXPECT_EQ(k1, k2);
+        EXPECT_EQ(o1, o2);
+        EXPECT_EQ(u1, u2);
+      }
+}
+
+// A cleared combination, also one deleted as a duplicate (which keeps its positions), and one
+// never written read as empty in every position: rule 0, no load cases, class 1, factors 0.
+TEST(C1KombStore, ClearedCombinationsReadEmptyEverywhere)
+{
+  SKombination c;
+  c.Art = 3;
+  c.Anz = 79;
+  c.KLED = 0;
+  for (int j = 0; j < C1KOMB_LF; ++j) {
+    c.Lf[j] = j;
+    c.ga_o[j] = c.ga_u[j] = c.ksi[j] = 1.5;
+  }
+  c.Clear();
+  C1Komb one;
+  one.m_Komb[1] = c;  // the copy keeps the fresh row's class 1
+  ExpectCleared(one, 1);
+  ExpectCleared(one, 2);  // never written
+
+  auto k = Dach(false, 2);
+  k->Calc(2);
+  int deleted = 0;
+  for (int i = 1; i <= k->mKombAnz; ++i)
+    deleted += k->GetKombination(i)->Art == 0 && k->GetKombination(i)->Lf[1] != 0 ? 1 : 0;
+  EXPECT_GT(deleted, 0);  // duplicates keep their positions until cleared
+  k->ClearKombinationen();
+  k->mKombAnz = C1KOMB_KOMB - 1;  // every number a query can reach
+  for (int i = 1; i < C1KOMB_KOMB; ++i) {
+    ExpectCleared(*k, i);
+    EXPECT_EQ(k->GetKombKLED(i, ""), 1) << i;
+  }
+}

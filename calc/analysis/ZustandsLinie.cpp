@@ -14,8 +14,7 @@ const int kStartCapacity = 50;
 
 ZustandsLinie::ZustandsLinie()
   : m_bUsed(false), m_nAnz(0), m_nCapacity(kStartCapacity), Zmax(-999999.0), Zmin(999999.0),
-    xZmax(-999999.9), xZmin(999999.9), xMax(-999999.9), xMin(999999.9), iZmax(-1), iZmin(-1),
-    X(kStartCapacity, 0.0), Z(kStartCapacity, 0.0)
+    xZmax(-999999.9), xZmin(999999.9), xMax(-999999.9), xMin(999999.9), iZmax(-1), iZmin(-1)
 {
 }
 
@@ -46,6 +45,11 @@ int ZustandsLinie::SetPunkt(int i, double x, double z)
 {
   if (i < 0)
     return 0;
+  // the arrays of the capacity are taken with the first point
+  if (X.empty()) {
+    X.assign(m_nCapacity, 0.0);
+    Z.assign(m_nCapacity, 0.0);
+  }
   if (i >= m_nCapacity) {
     m_nCapacity += 10;
     X.resize(m_nCapacity, 0.0);
@@ -87,8 +91,8 @@ int ZustandsLinie::Reset()
   xMax = -999999.9;
   xMin = 999999.9;
   iZmax = iZmin = -1;
-  X.assign(kStartCapacity, 0.0);
-  Z.assign(kStartCapacity, 0.0);
+  X.clear();
+  Z.clear();
   return 1;
 }
 

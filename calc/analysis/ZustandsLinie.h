@@ -55,7 +55,7 @@ public:
 
   bool m_bUsed;
   int m_nAnz;       // number of points
-  int m_nCapacity;  // size of both arrays
+  int m_nCapacity;  // size of both arrays once the first point is set (empty before)
   double Zmax, Zmin;
   double xZmax, xZmin;
   double xMax, xMin;  // widest x ever set

@@ -2,6 +2,7 @@
 
 #include "drovik_host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -47,10 +48,40 @@ dbm_chap* defined(int ic)
 int first_empty(dbm_chap& c)
 {
   int i = c.low < 0 ? 0 : c.low;
-  while (i < c.mrec && c.slots[i])
+  while (i < c.mrec && c.used[static_cast<size_t>(i)])
     ++i;
   c.low = i;
   return i + 1;
+}
+
+// Makes the block hold at least n slots: it grows to twice its size at least (whatever the
+// chapter's growth step), so that records written one after the other cost linear time; realloc
+// moves a large block's pages instead of copying them, and pages no record reached stay
+// untouched.
+bool hold_slots(dbm_chap& c, int64_t n)
+{
+  if (n <= c.blocked)
+    return true;
+  const int64_t want =
+      std::min<int64_t>(std::max<int64_t>({n, 2 * int64_t(c.blocked), 64}), k_max_slots);
+  void* grown =
+      std::realloc(c.block.get(), static_cast<size_t>(want) * static_cast<size_t>(c.lrec));
+  if (!grown)
+    return false;
+  (void)c.block.release();
+  c.block.reset(static_cast<unsigned char*>(grown));
+  c.blocked = static_cast<int32_t>(want);
+  return true;
+}
+
+// An empty chapter of the given slot count: no block yet, every flag clear.
+void empty_slots(dbm_chap& c, int slots)
+{
+  std::vector<unsigned char> flags(static_cast<size_t>(slots), 0);
+  c.used.swap(flags);
+  c.block.reset();
+  c.blocked = 0;
+  c.mrec = slots;
 }
 
 // Steps 3 to 5 of a put into slot s (from 1); 0 when the slot array cannot grow.
@@ -65,16 +96,20 @@ int put_slot(dbm_chap& c, int64_t s, const void* src)
         grown = k_max_slots;
       if (s > grown)
         return 0;
-      c.slots.resize(static_cast<size_t>(grown));
+      c.used.resize(static_cast<size_t>(grown), 0);
       c.mrec = static_cast<int32_t>(grown);
     }
-    auto& slot = c.slots[static_cast<size_t>(s - 1)];
-    if (!slot) {
-      slot.reset(new unsigned char[static_cast<size_t>(c.lrec)]());
+    if (!hold_slots(c, s))
+      return 0;
+    const int i = static_cast<int>(s - 1);
+    if (!c.used[static_cast<size_t>(i)]) {
+      if (!src)
+        std::memset(c.record(i), 0, static_cast<size_t>(c.lrec));
+      c.used[static_cast<size_t>(i)] = 1;
       ++c.nrec;
     }
     if (src)
-      std::memcpy(slot.get(), src, static_cast<size_t>(c.lrec));
+      std::memcpy(c.record(i), src, static_cast<size_t>(c.lrec));
   } catch (const std::bad_alloc&) {
     return 0;
   }
@@ -83,9 +118,9 @@ int put_slot(dbm_chap& c, int64_t s, const void* src)
 
 int delete_slot(dbm_chap& c, int irec)
 {
-  if (irec < 1 || irec > c.mrec || !c.slots[irec - 1])
+  if (!c.occupied(irec - 1))
     return c.nrec;
-  c.slots[irec - 1].reset();
+  c.used[static_cast<size_t>(irec - 1)] = 0;
   if (irec - 1 < c.low)
     c.low = irec - 1;
   return --c.nrec;
@@ -174,6 +209,25 @@ template <class T> int order(T a, T b)
   return 0; // equal, or unordered floats
 }
 
+// The records' order by the parsed keys: −1, 0 or 1.
+int compare_records(const unsigned char* ra, const unsigned char* rb)
+{
+  for (int i = 0; i < g_nkeys; ++i) {
+    const sort_key& k = g_keys[i];
+    int r = 0;
+    switch (k.kind) {
+    case key_i1: r = order(read_at<int8_t>(ra, k.offset), read_at<int8_t>(rb, k.offset)); break;
+    case key_i2: r = order(read_at<int16_t>(ra, k.offset), read_at<int16_t>(rb, k.offset)); break;
+    case key_i4: r = order(read_at<int32_t>(ra, k.offset), read_at<int32_t>(rb, k.offset)); break;
+    case key_r4: r = order(read_at<float>(ra, k.offset), read_at<float>(rb, k.offset)); break;
+    case key_r8: r = order(read_at<double>(ra, k.offset), read_at<double>(rb, k.offset)); break;
+    }
+    if (r != 0)
+      return r;
+  }
+  return 0;
+}
+
 } // namespace
 
 int dbm_define(int ic, int iver, int lrec, int mrec, int ndif, const char* name)
@@ -188,15 +242,13 @@ int dbm_define(int ic, int iver, int lrec, int mrec, int ndif, const char* name)
     int step = ndif != 0 ? (ndif > 10 ? ndif : 10) : (c.ndif > 10 ? c.ndif : 10);
     if (slots > k_max_slots || step > k_max_slots)
       return 0;
-    std::vector<std::unique_ptr<unsigned char[]>> fresh(static_cast<size_t>(slots));
-    c.slots.swap(fresh);
+    empty_slots(c, slots);
     c.sort.clear();
     c.sort.shrink_to_fit();
     std::memset(c.name, 0, sizeof c.name);
     std::strncpy(c.name, name, 7);
     c.iver = iver;
     c.lrec = lrec;
-    c.mrec = slots;
     c.ndif = step;
     c.nrec = 0;
     c.nsrt = 0;
@@ -219,9 +271,7 @@ int dbm_clear(int ic)
     return 0;
   try {
     int step = c->ndif > 0 ? c->ndif : 10;
-    std::vector<std::unique_ptr<unsigned char[]>> fresh(static_cast<size_t>(step));
-    c->slots.swap(fresh);
-    c->mrec = step;
+    empty_slots(*c, step);
     c->ndif = step;
   } catch (const std::bad_alloc&) {
     return 0;
@@ -264,10 +314,10 @@ int dbm_count(int ic)
 int dbm_get(int ic, int irec, void* dest)
 {
   const dbm_chap* c = defined(ic);
-  if (!c || irec < 1 || irec > c->mrec || !c->slots[irec - 1])
+  if (!c || !c->occupied(irec - 1))
     return 0;
   if (dest)
-    std::memcpy(dest, c->slots[irec - 1].get(), static_cast<size_t>(c->lrec));
+    std::memcpy(dest, c->record(irec - 1), static_cast<size_t>(c->lrec));
   return irec;
 }
 
@@ -296,10 +346,10 @@ int dbm_sget(int ic1, int lr1, void* dest)
   if (lr1 < 1 || lr1 > c->nsrt || lr1 > static_cast<int>(c->sort.size()))
     return position_box("dbm_sget", ic1, lr1);
   int slot = c->sort[lr1 - 1];
-  if (slot < 0 || slot >= c->mrec || !c->slots[slot])
+  if (!c->occupied(slot))
     return 0;
   if (dest)
-    std::memcpy(dest, c->slots[slot].get(), static_cast<size_t>(c->lrec));
+    std::memcpy(dest, c->record(slot), static_cast<size_t>(c->lrec));
   return slot + 1;
 }
 
@@ -341,18 +391,26 @@ int dbm_sort(int ic, const char* keys)
     std::vector<char> seen(static_cast<size_t>(c->mrec), 0);
     for (int i = 0; i < c->nrec; ++i) {
       int s = c->sort[i];
-      if (s < 0 || s >= c->mrec || !c->slots[s] || seen[s])
+      if (!c->occupied(s) || seen[s])
         return 0;
       seen[s] = 1;
     }
+    const size_t lrec = static_cast<size_t>(c->lrec);
+    const size_t bytes = std::max<size_t>(1, static_cast<size_t>(c->nrec) * lrec);
+    std::unique_ptr<unsigned char, dbm_free_bytes> moved(
+        static_cast<unsigned char*>(std::malloc(bytes)));
+    if (!moved)
+      return 0;
     try {
-      std::vector<std::unique_ptr<unsigned char[]>> moved(static_cast<size_t>(c->nrec));
       for (int i = 0; i < c->nrec; ++i)
-        moved[i] = std::move(c->slots[c->sort[i]]);
-      c->slots.swap(moved);
+        std::memcpy(moved.get() + static_cast<size_t>(i) * lrec, c->record(c->sort[i]), lrec);
+      std::vector<unsigned char> flags(static_cast<size_t>(c->nrec), 1);
+      c->used.swap(flags);
     } catch (const std::bad_alloc&) {
       return 0;
     }
+    c->block = std::move(moved);
+    c->blocked = c->nrec;
     c->mrec = c->nrec;
     c->low = 0;
     for (int i = 0; i < c->nrec; ++i)
@@ -364,7 +422,7 @@ int dbm_sort(int ic, const char* keys)
   try {
     index.reserve(static_cast<size_t>(c->nrec));
     for (int i = 0; i < c->mrec; ++i)
-      if (c->slots[i])
+      if (c->used[static_cast<size_t>(i)])
         index.push_back(i);
   } catch (const std::bad_alloc&) {
     return 0;
@@ -379,7 +437,18 @@ int dbm_sort(int ic, const char* keys)
     return ic;
 
   parse_keys(text, c->lrec);
-  std::qsort(c->sort.data(), c->sort.size(), sizeof(int32_t), dbm_compare);
+  // Keys of integers order the records strictly, so that every stable sort gives the order of
+  // the C library's merge sort; float keys (unordered NaN) keep that sort itself.
+  bool integers = true;
+  for (int i = 0; i < g_nkeys; ++i)
+    integers = integers && g_keys[i].kind != key_r4 && g_keys[i].kind != key_r8;
+  if (integers) {
+    std::stable_sort(c->sort.begin(), c->sort.end(), [c](int32_t a, int32_t b) {
+      return compare_records(c->record(a), c->record(b)) < 0;
+    });
+  } else {
+    std::qsort(c->sort.data(), c->sort.size(), sizeof(int32_t), dbm_compare);
+  }
   return ic;
 }
 
@@ -390,24 +459,9 @@ int dbm_compare(const void* a, const void* b)
     return 0;
   int sa = *static_cast<const int32_t*>(a);
   int sb = *static_cast<const int32_t*>(b);
-  if (sa < 0 || sb < 0 || sa >= c->mrec || sb >= c->mrec || !c->slots[sa] || !c->slots[sb])
+  if (!c->occupied(sa) || !c->occupied(sb))
     return 0;
-  const unsigned char* ra = c->slots[sa].get();
-  const unsigned char* rb = c->slots[sb].get();
-  for (int i = 0; i < g_nkeys; ++i) {
-    const sort_key& k = g_keys[i];
-    int r = 0;
-    switch (k.kind) {
-    case key_i1: r = order(read_at<int8_t>(ra, k.offset), read_at<int8_t>(rb, k.offset)); break;
-    case key_i2: r = order(read_at<int16_t>(ra, k.offset), read_at<int16_t>(rb, k.offset)); break;
-    case key_i4: r = order(read_at<int32_t>(ra, k.offset), read_at<int32_t>(rb, k.offset)); break;
-    case key_r4: r = order(read_at<float>(ra, k.offset), read_at<float>(rb, k.offset)); break;
-    case key_r8: r = order(read_at<double>(ra, k.offset), read_at<double>(rb, k.offset)); break;
-    }
-    if (r != 0)
-      return r;
-  }
-  return 0;
+  return compare_records(c->record(sa), c->record(sb));
 }
 
 int dbm_dump(std::FILE* file)
@@ -427,10 +481,10 @@ int dbm_dump(std::FILE* file)
       continue;
     std::fprintf(file, "\n\n  chap  irec  ptr[irec]\n");
     for (int s = 0; s < c.mrec; ++s)
-      if (c.slots[s])
-        // The block address as a signed 32-bit number, as the dump has always shown it.
+      if (c.occupied(s))
+        // The record's address as a signed 32-bit number, as the dump has always shown it.
         std::fprintf(file, " %5i %5i %10i\n", static_cast<int>(i + 1), s + 1,
-                     static_cast<int>(reinterpret_cast<intptr_t>(c.slots[s].get())));
+                     static_cast<int>(reinterpret_cast<intptr_t>(c.record(s))));
   }
   return 0;
 }

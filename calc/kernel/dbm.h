@@ -4,10 +4,17 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
-// Chapter descriptor. Slots own zero-initialised blocks of lrec bytes or are empty.
+struct dbm_free_bytes {
+  void operator()(unsigned char* p) const { std::free(p); }
+};
+
+// Chapter descriptor. The records of a chapter lie one after the other in one block, slot s
+// (from 0) at s · lrec, with an occupancy flag per slot; the block is taken as far as slots are
+// written (a record is zero-filled when its slot is taken), not for every slot counted in mrec.
 struct dbm_chap {
   int32_t mrec = 0; // slot count
   int32_t nrec = 0; // occupied slots
@@ -16,9 +23,15 @@ struct dbm_chap {
   int32_t ndif = 0; // growth step
   int32_t nsrt = 0; // entries of the sort index
   char name[8] = {};
-  std::vector<std::unique_ptr<unsigned char[]>> slots;
+  std::unique_ptr<unsigned char, dbm_free_bytes> block; // blocked slots · lrec bytes
+  int32_t blocked = 0;                                  // slots the block holds
+  std::vector<unsigned char> used;                      // mrec flags, 1 occupied
   std::vector<int32_t> sort; // physical slots from 0, in sorted order
   int32_t low = 0;           // every slot below this one (from 0) is occupied
+
+  bool occupied(int s) const { return s >= 0 && s < mrec && used[static_cast<size_t>(s)]; }
+  // the record of an occupied slot s (from 0)
+  unsigned char* record(int s) const { return block.get() + static_cast<size_t>(s) * static_cast<size_t>(lrec); }
 };
 
 // Chapter numbers count from 1; a number outside the table is "bad" and gives 0.

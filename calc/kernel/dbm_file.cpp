@@ -77,11 +77,20 @@ int dbm_write(const char* path)
   ::fchmod(fd, 0666 & ~mask);
 
   bool ok = write_all(fd, head.data(), head.size());
+  // The records of a chapter in slot order; a run of occupied slots is one write.
   for (int k = 0; ok && k < n; ++k) {
     const dbm_chap* c = dbm_chapter(chapters[k]);
-    for (int s = 0; ok && s < c->mrec; ++s)
-      if (c->slots[s])
-        ok = write_all(fd, c->slots[s].get(), static_cast<size_t>(c->lrec));
+    for (int s = 0; ok && s < c->mrec;) {
+      if (!c->occupied(s)) {
+        ++s;
+        continue;
+      }
+      int e = s + 1;
+      while (e < c->mrec && c->occupied(e))
+        ++e;
+      ok = write_all(fd, c->record(s), static_cast<size_t>(e - s) * static_cast<size_t>(c->lrec));
+      s = e;
+    }
   }
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -115,6 +117,82 @@ TEST_F(DbmFileTest, KernelSchemaRecordsAreByteImages)
   EXPECT_EQ(i32(b, ctl + 16), -1);          // active output group
   EXPECT_EQ(i32(b, ctl + 120), 100);        // iterations
   EXPECT_EQ(b.size(), static_cast<size_t>(32 + 4 * 32 + 288 + 30 * 88 + 300 * 24 + 208));
+}
+
+// 100,001 records of one chapter written one after the other, sorted by a key and made the
+// storage order, 10,000 deleted in the middle and 5,000 written again into the first empty
+// slots. testdata/big_chapter.dvk.gz is the record file the same steps wrote with the record
+// database of commit bcb89f7 (one heap block per record), gzip -9 -n.
+struct BigRec {
+  int32_t key;
+  int32_t triple;
+};
+
+void FillBigChapter()
+{
+  dbm_define(3, 2, 8, 0, 1000, "BIG");
+  for (int i = 1; i <= 100001; ++i) {
+    const int32_t key = (i * 7919) % 100003; // 7919 and 100003 are primes: keys all differ
+    const BigRec r{key, 3 * key};
+    dbm_put(3, i, &r);
+  }
+  dbm_sort(3, "i4:0 ");
+  dbm_sort(3, "perm");
+  for (int s = 45001; s <= 55000; ++s)
+    dbm_delete(3, s);
+  for (int i = 1; i <= 5000; ++i) {
+    const BigRec r{-i, -3 * i};
+    dbm_put(3, 0, &r);
+  }
+}
+
+std::vector<unsigned char> gunzip(const fs::path& p)
+{
+  std::vector<unsigned char> out;
+  gzFile f = gzopen(p.c_str(), "rb");
+  if (!f)
+    return out;
+  unsigned char buf[65536];
+  for (int n; (n = gzread(f, buf, sizeof buf)) > 0;)
+    out.insert(out.end(), buf, buf + n);
+  gzclose(f);
+  return out;
+}
+
+TEST_F(DbmFileTest, ALargeChapterAnswersAndWritesAsTheReferenceFileSays)
+{
+  FillBigChapter();
+  // The permutation made the capacity the record count; the deletions and the writes into the
+  // gap left it there.
+  EXPECT_EQ(dbm_count(3), 100001 - 10000 + 5000);
+  EXPECT_EQ(dbm_capacity(3), 100001);
+  const fs::path p = dir / "big.drovik.dvk";
+  ASSERT_EQ(dbm_write(p.c_str()), 1);
+  const auto written = read(p);
+  const auto reference = gunzip(fs::path(OSTREL_TESTDATA) / "big_chapter.dvk.gz");
+  ASSERT_EQ(reference.size(), 32u + 32u + 95001u * 8u);
+  EXPECT_TRUE(written == reference) << "the record file differs from the reference";
+
+  // Every slot answers what the reference file holds for it: the records follow the entries in
+  // slot order, the re-written ones in slots 45,001 to 50,000, slots 50,001 to 55,000 empty.
+  size_t at = 64;
+  int32_t last = 0;
+  for (int s = 1; s <= 100001; ++s) {
+    BigRec r{};
+    const bool empty = s > 50000 && s <= 55000;
+    ASSERT_EQ(dbm_get(3, s, &r), empty ? 0 : s) << s;
+    if (empty)
+      continue;
+    ASSERT_EQ(r.key, i32(reference, at)) << s;
+    ASSERT_EQ(r.triple, i32(reference, at + 4)) << s;
+    at += 8;
+    if (s <= 45000 || s > 55000) {
+      EXPECT_GT(r.key, last) << s; // ascending keys where the sorted records stayed
+      last = r.key;
+    } else {
+      EXPECT_EQ(r.key, 45000 - s) << s; // -1, -2, … in the first empty slots
+    }
+  }
 }
 
 TEST_F(DbmFileTest, ExistingFileIsReplaced)

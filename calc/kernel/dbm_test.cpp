@@ -276,6 +276,28 @@ TEST_F(DbmTest, KeyListDetails)
   EXPECT_EQ(order("c4:2147483646 r8:8 "), (std::vector<int>{1, 3, 2, 0}));
 }
 
+TEST_F(DbmTest, RecordsOfEqualKeysKeepTheirStorageOrder)
+{
+  // 5,000 records in 7 groups of one key, written in a scrambled order of their groups: each
+  // group comes out in slot order, integer keys and float keys alike.
+  dbm_define(1, 1, 24, 0, 0, "A");
+  const int n = 5000;
+  for (int i = 1; i <= n; ++i) {
+    const int group = (i * 3) % 7;
+    Rec r = rec(i, group, static_cast<double>(group));
+    dbm_put(1, i, &r);
+  }
+  for (const char* keys : {"i4:4 ", "r8:8 "}) {
+    ASSERT_EQ(dbm_sort(1, keys), 1) << keys;
+    const std::vector<int> order = walk(1);
+    ASSERT_EQ(order.size(), static_cast<size_t>(n));
+    for (size_t i = 1; i < order.size(); ++i) {
+      const int ga = (order[i - 1] * 3) % 7, gb = (order[i] * 3) % 7;
+      ASSERT_TRUE(ga < gb || (ga == gb && order[i - 1] < order[i])) << keys << " at " << i;
+    }
+  }
+}
+
 TEST_F(DbmTest, UnorderedFloatsCompareEqual)
 {
   dbm_define(1, 1, 24, 0, 0, "A");

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // ---- Processor faults -------------------------------------------------------------------------
@@ -77,6 +78,27 @@ struct drovik_steps {
 void drovik_set_steps(const drovik_steps* steps);
 
 // ---- Equation system of a running analysis ----------------------------------------------------
+// Matrices of one size kept once per content: the members of one length, section and joints
+// share their stiffness, the members of one direction their rotation, so a regular frame of many
+// members holds a few matrices. Equal means equal in every bit.
+class drovik_matrix_pool {
+public:
+  explicit drovik_matrix_pool(int size = 1) : size_(static_cast<size_t>(size)) {}
+  // The number of a matrix equal to m, kept now if there is none yet.
+  int32_t keep(const double* m);
+  const double* at(int32_t number) const { return &values_[static_cast<size_t>(number) * size_]; }
+  // The matrices kept, the zero matrix (number 0) included.
+  int count() const { return values_.empty() ? 1 : static_cast<int>(values_.size() / size_); }
+  // Only the zero matrix is left.
+  void reset();
+
+private:
+  size_t size_;
+  std::vector<double> values_;
+  std::unordered_multimap<size_t, int32_t> by_hash_;
+  size_t hash(const double* m) const;
+};
+
 struct drovik_work {
   int mode = 0;               // 1 linear, 2 nonlinear, 3 dynamic
   int systype = 1;
@@ -90,12 +112,14 @@ struct drovik_work {
   std::vector<double> band;   // row e: K[e][e] .. K[e][e + width - 1]
   std::vector<double> loads;  // entry (e, c) at e·ncols + c
   std::vector<int32_t> lcmap; // load-case number 0..1001 → load column 1..ncols (0 none)
-  std::vector<double> rot;    // member store: 3×3 rotation per member (local to global)
-  std::vector<double> stiff;  // 12×12 local stiffness per member
+  // member store: 3×3 rotation (local to global) and 12×12 local stiffness per member, as
+  // numbers in the pools; a member not yet assembled has the zero matrices
+  drovik_matrix_pool rot_pool{9}, stiff_pool{144};
+  std::vector<int32_t> rot, stiff;
   std::vector<double> fef;    // per member ncols rows of 12 negated local fixed-end forces
   std::vector<double> kstiff; // 12×12 global stiffness per coupling, for the node equilibrium
   std::vector<double> W;      // chain array, (24 + ncols) rows of 12
-  // Nonlinear analysis.
+  // Nonlinear analysis (the arrays per member are taken by an analysis of mode 2 only).
   double level = 1.0;         // load level
   int comb = 0;               // combination (record index of "KOLL")
   std::vector<double> n_cur, n_prev, k_fac, n_cr; // per member
@@ -109,6 +133,14 @@ drovik_work& drovik_w();
 // order). Returns 1; a profile that does not fit the band is reported as an access fault.
 int drovik_work_open(int mode, int ncols);
 void drovik_work_close();
+inline const double* drovik_member_rotation(const drovik_work& w, int member_index)
+{
+  return w.rot_pool.at(w.rot[static_cast<size_t>(member_index)]);
+}
+inline const double* drovik_member_stiffness(const drovik_work& w, int member_index)
+{
+  return w.stiff_pool.at(w.stiff[static_cast<size_t>(member_index)]);
+}
 inline double& drovik_band(drovik_work& w, int e, int j)
 {
   return w.band[static_cast<size_t>(e) * w.width + j];
@@ -169,6 +201,7 @@ void drovik_spring_matrix(double H[144], const double flex[6]);
 void drovik_load_term(double row[12], const double p[6], double factor, double x0,
                       const double pw[4], const double R[9], const double f[6], const double S[7],
                       const double T[7], double k);
+// W ← rows of W times Aᵀ (row r becomes A·w_r), over the non-zero entries of A in order.
 void drovik_chain_multiply(const double A[144], double* W, int rows);
 // The non-zero entries of a 12×12 matrix, to apply one matrix to many rows (the same arithmetic
 // as drovik_chain_multiply).

@@ -255,8 +255,13 @@ void drovik_assemble_members(int* status, int* code, int comb)
   const int n = drovik_active_dofs(w.dof, q);
   *status = 1;
   *code = 0;
-  double Kg[144];
+  double Kg[144], K[144], T[9];
   std::vector<double> F0(static_cast<size_t>(m) * 12);
+  // Every member is formed afresh: the member store keeps the matrices of this pass only.
+  w.rot_pool.reset();
+  w.stiff_pool.reset();
+  std::fill(w.rot.begin(), w.rot.end(), 0);
+  std::fill(w.stiff.begin(), w.stiff.end(), 0);
   for (int i = 0; i < w.nmembers; ++i) {
     drovik_status(21, i + 1, w.nmembers, nullptr);
     drovik_stab s;
@@ -267,8 +272,8 @@ void drovik_assemble_members(int* status, int* code, int comb)
       return;
     }
     *code = s.nr * 10;
-    double* T = &w.rot[static_cast<size_t>(i) * 9];
     drovik_rotation_member(T, s.angle[0], s.angle[1], s.angle[2]);
+    w.rot[static_cast<size_t>(i)] = w.rot_pool.keep(T);
     const int ea = node_equation(w, na), eb = node_equation(w, nb);
     if (ea < 0 || eb < 0) {
       *status = 5;
@@ -290,8 +295,8 @@ void drovik_assemble_members(int* status, int* code, int comb)
       w.k_fac[static_cast<size_t>(i)] = k;
     }
 
-    double* K = &w.stiff[static_cast<size_t>(i) * 144];
     stiffness_from_chain(K, w.W.data());
+    w.stiff[static_cast<size_t>(i)] = w.stiff_pool.keep(K);
     double* fe = w.fef.data() + static_cast<size_t>(i) * 12 * m;   // no load case: fef is empty
     for (int r = 0; r < 12 * m; ++r) {
       F0[static_cast<size_t>(r)] = w.W[12 * 24 + static_cast<size_t>(r)];

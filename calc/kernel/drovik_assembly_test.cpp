@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace fx = drovik_fixture;
 
@@ -233,6 +235,66 @@ TEST_F(AssemblyTest, LoadsOfUnknownLoadCasesAreLeftOut)
   fx::finish();
   ASSERT_EQ(fx::solve(), 1);
   EXPECT_NEAR(fx::displacement(2, 1), 10.0 * 64.0 / 24000.0, 1e-11);
+}
+
+TEST_F(AssemblyTest, MembersOfOneLengthAndDirectionShareTheirMatrices)
+{
+  // A beam of four 4 m spans and a 6 m column: the spans share one stiffness and one rotation,
+  // the column has its own of each. Every member still answers its own matrices, and each is
+  // the matrix of a member formed alone.
+  fx::knot(1, 0.0, 0.0, 1);
+  for (int i = 2; i <= 5; ++i)
+    fx::knot(i, 4.0 * (i - 1), 0.0, 3);
+  fx::knot(6, 16.0, -6.0);
+  for (int i = 1; i <= 4; ++i)
+    fx::stab(i, i, i + 1, 1);
+  fx::stab(5, 5, 6, 1);
+  fx::load_case(1);
+  fx::member_load_z(2, 1, 0.0, 4.0, 10.0, 10.0); // loads leave the stiffness alone
+  fx::finish();
+  ASSERT_EQ(fx::solve(), 1);
+  const drovik_work& w = drovik_w();
+  EXPECT_EQ(w.stiff_pool.count(), 3); // the zero matrix, the span, the column
+  EXPECT_EQ(w.rot_pool.count(), 3);
+  std::vector<double> span(drovik_member_stiffness(w, 0), drovik_member_stiffness(w, 0) + 144);
+  std::vector<double> column(drovik_member_stiffness(w, 4), drovik_member_stiffness(w, 4) + 144);
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(drovik_member_stiffness(w, i), drovik_member_stiffness(w, 0)) << i;
+  EXPECT_NE(span, column);
+  EXPECT_NE(drovik_member_rotation(w, 4), drovik_member_rotation(w, 0));
+
+  // The column formed alone has the same matrix in every bit.
+  drovik_work_close();
+  dbm_free();
+  SetUp();
+  fx::knot(5, 16.0, 0.0, 1);
+  fx::knot(6, 16.0, -6.0);
+  fx::stab(5, 5, 6, 1);
+  fx::load_case(1);
+  fx::finish();
+  ASSERT_EQ(fx::solve(), 1);
+  const double* alone = drovik_member_stiffness(drovik_w(), 0);
+  EXPECT_EQ(std::memcmp(alone, column.data(), sizeof(double) * 144), 0);
+}
+
+TEST(MatrixPool, KeepsEachContentOnceAndTellsZeroSignsApart)
+{
+  drovik_matrix_pool pool(3);
+  const double a[3] = {1.0, 2.0, 3.0}, b[3] = {1.0, 2.0, 3.0}, c[3] = {1.0, 2.0, 4.0};
+  const double zero[3] = {0.0, 0.0, 0.0}, negative_zero[3] = {0.0, -0.0, 0.0};
+  const int32_t na = pool.keep(a);
+  EXPECT_EQ(pool.keep(b), na);
+  const int32_t nc = pool.keep(c);
+  EXPECT_NE(nc, na);
+  EXPECT_EQ(pool.keep(zero), 0);
+  const int32_t nn = pool.keep(negative_zero);
+  EXPECT_NE(nn, 0);
+  EXPECT_TRUE(std::signbit(pool.at(nn)[1]));
+  EXPECT_EQ(pool.at(nc)[2], 4.0);
+  EXPECT_EQ(pool.count(), 4);
+  pool.reset();
+  EXPECT_EQ(pool.count(), 1);
+  EXPECT_EQ(pool.keep(c), 1);
 }
 
 TEST_F(AssemblyTest, BlockHelpers)

@@ -114,10 +114,10 @@ void drovik_check_members(int* status, int* code, double* value)
     double uA[6], uB[6];
     drovik_node_displacements(a, 0, uA);
     drovik_node_displacements(b, 0, uB);
-    const double* T = &w.rot[static_cast<size_t>(i) * 9];
+    const double* T = drovik_member_rotation(w, i);
     drovik_rotate_vector(uA, 6, T, +1);
     drovik_rotate_vector(uB, 6, T, +1);
-    const double* K = &w.stiff[static_cast<size_t>(i) * 144];
+    const double* K = drovik_member_stiffness(w, i);
     const size_t m = static_cast<size_t>(i);
     const double N = w.n_cur[m] - (K[0] * uA[0] + K[6] * uB[0]);
     w.n_cur[m] = N;

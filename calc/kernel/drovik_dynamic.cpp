@@ -281,12 +281,12 @@ int solve_modes()
 void member_mode_results(int i, const double uA[6], const double uB[6], double g[4][6])
 {
   const drovik_work& w = drovik_w();
-  const double* T = &w.rot[static_cast<size_t>(i) * 9];
+  const double* T = drovik_member_rotation(w, i);
   double u[12];
   std::memcpy(u, uA, sizeof(double) * 6);
   std::memcpy(u + 6, uB, sizeof(double) * 6);
   drovik_rotate_vector(u, 12, T, +1);
-  const double* K = &w.stiff[static_cast<size_t>(i) * 144];
+  const double* K = drovik_member_stiffness(w, i);
   double F[12];
   for (int r = 0; r < 12; ++r) {
     double v = 0.0;

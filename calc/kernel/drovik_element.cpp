@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -285,10 +286,29 @@ void drovik_sparse_make(const double A[144], drovik_sparse12* sp)
   sp->nz = nz;
 }
 
+namespace {
+
+// A row of +0.0 only: multiplied by any matrix it stays one (every product is ±0, and +0 plus
+// ±0 is +0).
+bool positive_zero_row(const double* w)
+{
+  for (int k = 0; k < 12; ++k) {
+    uint64_t b;
+    std::memcpy(&b, &w[k], sizeof b);
+    if (b != 0)
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
 void drovik_sparse_apply(const drovik_sparse12& sp, double* W, int rows)
 {
   for (int r = 0; r < rows; ++r) {
     double* w = W + 12 * r;
+    if (positive_zero_row(w))
+      continue;
     double v[12] = {};
     for (int e = 0; e < sp.nz; ++e)
       v[sp.ci[e]] += sp.av[e] * w[sp.ki[e]];
@@ -298,6 +318,18 @@ void drovik_sparse_apply(const drovik_sparse12& sp, double* W, int rows)
 
 void drovik_chain_multiply(const double A[144], double* W, int rows)
 {
+  if (rows == 1) {
+    // One row: the same sums straight from the matrix, without its sparse form.
+    if (positive_zero_row(W))
+      return;
+    double v[12] = {};
+    for (int c = 0; c < 12; ++c)
+      for (int k = 0; k < 12; ++k)
+        if (A[12 * c + k] != 0.0)
+          v[c] += A[12 * c + k] * W[k];
+    std::memcpy(W, v, sizeof v);
+    return;
+  }
   drovik_sparse12 sp;
   drovik_sparse_make(A, &sp);
   drovik_sparse_apply(sp, W, rows);

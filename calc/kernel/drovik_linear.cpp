@@ -78,7 +78,7 @@ void node_equilibrium(rigid_nodes& rn, int nlc)
     drovik_stab s;
     if (!dbm_sget(DROVIK_CH_STAB, i + 1, &s) || (!rn.at.count(s.a) && !rn.at.count(s.b)))
       continue;
-    const double* T = &w.rot[static_cast<size_t>(i) * 9];
+    const double* T = drovik_member_rotation(w, i);
     for (int p = 0; p < nlc; ++p) {
       double g[4][6];
       drovik_member_end_results(i, s, p, g);
@@ -215,12 +215,12 @@ void drovik_member_end_results(int i, const drovik_stab& s, int col, double g[4]
   drovik_knot na, nb;
   find(DROVIK_CH_KNOT, s.a, &na);
   find(DROVIK_CH_KNOT, s.b, &nb);
-  const double* T = &w.rot[static_cast<size_t>(i) * 9];
+  const double* T = drovik_member_rotation(w, i);
   double u[12];
   drovik_node_displacements(na, col, u);
   drovik_node_displacements(nb, col, u + 6);
   drovik_rotate_vector(u, 12, T, +1); // global into the member axes
-  const double* K = &w.stiff[static_cast<size_t>(i) * 144];
+  const double* K = drovik_member_stiffness(w, i);
   const double* fe = &w.fef[(static_cast<size_t>(i) * w.ncols + col) * 12];
   double F[12];
   for (int r = 0; r < 12; ++r) {
@@ -465,6 +465,11 @@ void drovik_calc_linear()
 
   drovik_ctrl& ctl = drovik_ctl_rw();
   if (status == 1) {
+    // The results need the solution and the member store, not the factorised band: its memory
+    // goes before the result records are written.
+    drovik_work& w = drovik_w();
+    std::vector<double>().swap(w.band);
+    std::vector<int32_t>().swap(w.eqtab);
     ctl.lin_outcome = drovik_save_linear();
   } else if (nlc > 0) {
     // The system is kinematic or far too soft (or a member could not be formed): no results.

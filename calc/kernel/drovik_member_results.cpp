@@ -197,7 +197,8 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
       first_order(S);
       first_order(Tc);
       drovik_field_matrix(U, 1.0, pw, R, f, S, Tc);
-      drovik_sparse_make(U, &Usp);
+      if (nst > 1)
+        drovik_sparse_make(U, &Usp);
     }
     for (int i = 0; i < nst; ++i) {
       state& st = states[static_cast<size_t>(i)];
@@ -220,8 +221,10 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
         drovik_chain_multiply(Us, st.s, 1);
         if (st.elong != 0.0)
           st.s[0] += st.elong / L * d;
-      } else {
+      } else if (nst > 1) {
         drovik_sparse_apply(Usp, st.s, 1);
+      } else {
+        drovik_chain_multiply(U, st.s, 1);
       }
     }
 

@@ -32,37 +32,78 @@ int drovik_result_count(int kind, const drovik_ctrl& ctl)
 
 namespace {
 
+// Numbers → slots: a table by number where the numbers are dense enough (at most four entries
+// of the table per record), a hash map otherwise. The first slot of a number counts.
+class number_index {
+public:
+  void clear()
+  {
+    std::vector<int32_t>().swap(dense_);
+    std::unordered_map<int32_t, int32_t>().swap(sparse_);
+  }
+  void build(const std::vector<std::pair<int32_t, int32_t>>& numbers_slots)
+  {
+    clear();
+    int32_t top = 0;
+    for (const auto& [nr, slot] : numbers_slots)
+      top = std::max(top, nr);
+    const size_t n = numbers_slots.size();
+    if (static_cast<size_t>(top) <= 4 * n + 64) {
+      dense_.assign(static_cast<size_t>(top) + 1, 0);
+      for (const auto& [nr, slot] : numbers_slots)
+        if (nr > 0 && dense_[static_cast<size_t>(nr)] == 0)
+          dense_[static_cast<size_t>(nr)] = slot;
+    } else {
+      sparse_.reserve(n);
+      for (const auto& [nr, slot] : numbers_slots)
+        sparse_.emplace(nr, slot);
+    }
+  }
+  // The slot of nr (> 0), or 0.
+  int32_t find(int nr) const
+  {
+    if (!dense_.empty())
+      return static_cast<size_t>(nr) < dense_.size() ? dense_[static_cast<size_t>(nr)] : 0;
+    const auto it = sparse_.find(nr);
+    return it == sparse_.end() ? 0 : it->second;
+  }
+
+private:
+  std::vector<int32_t> dense_;
+  std::unordered_map<int32_t, int32_t> sparse_;
+};
+
 // Node and member numbers of the stored results → their slots, so that a result query for one
 // number needs no walk over the model. Every hit is checked against the record it names; a
 // miss falls back to the walk.
 struct result_index {
-  std::unordered_map<int32_t, int32_t> knot, stab;
+  number_index knot, stab;
 };
 result_index g_index;
 
-template <class R> int indexed_slot(int ic, const std::unordered_map<int32_t, int32_t>& map, int nr,
-                                    R* r)
+template <class R> int indexed_slot(int ic, const number_index& index, int nr, R* r)
 {
-  const auto it = map.find(nr);
-  if (it != map.end() && dbm_get(ic, it->second, r) && r->nr == nr)
-    return it->second;
+  const int32_t slot = nr > 0 ? index.find(nr) : 0;
+  if (slot > 0 && dbm_get(ic, slot, r) && r->nr == nr)
+    return slot;
   // model records are normally kept in the slot of their number
   if (nr > 0 && dbm_get(ic, nr, r) && r->nr == nr)
     return nr;
   return 0;
 }
 
-template <class R> void index_chapter(int ic, std::unordered_map<int32_t, int32_t>& map)
+template <class R> void index_chapter(int ic, number_index& index)
 {
-  map.clear();
   const int n = dbm_count(ic);
-  map.reserve(static_cast<size_t>(n));
+  std::vector<std::pair<int32_t, int32_t>> numbers_slots;
+  numbers_slots.reserve(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i) {
     R r;
     const int slot = dbm_sget(ic, i, &r);
     if (slot)
-      map.emplace(r.nr, slot);
+      numbers_slots.emplace_back(r.nr, slot);
   }
+  index.build(numbers_slots);
 }
 
 bool left_out(const int32_t mask[10], int group)
@@ -104,7 +145,8 @@ void drovik_result_index_build()
 
 void drovik_result_index_clear()
 {
-  g_index = result_index{};
+  g_index.knot.clear();
+  g_index.stab.clear();
 }
 
 int drovik_erg_knot(int kind, int set, int node, int lc, drovik_knot_callback callback)

@@ -3,12 +3,47 @@
 #include "drovik_analysis.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 drovik_work g_work;
 
 } // namespace
+
+size_t drovik_matrix_pool::hash(const double* m) const
+{
+  uint64_t h = 0x9e3779b97f4a7c15u;
+  for (size_t i = 0; i < size_; ++i) {
+    uint64_t bits;
+    std::memcpy(&bits, &m[i], sizeof bits);
+    h = (h ^ bits) * 0xff51afd7ed558ccdu;
+    h ^= h >> 32;
+  }
+  return static_cast<size_t>(h);
+}
+
+int32_t drovik_matrix_pool::keep(const double* m)
+{
+  if (values_.empty())
+    reset();
+  const size_t h = hash(m);
+  const auto [first, last] = by_hash_.equal_range(h);
+  for (auto it = first; it != last; ++it)
+    if (std::memcmp(at(it->second), m, size_ * sizeof(double)) == 0)
+      return it->second;
+  const auto number = static_cast<int32_t>(values_.size() / size_);
+  values_.insert(values_.end(), m, m + size_);
+  by_hash_.emplace(h, number);
+  return number;
+}
+
+void drovik_matrix_pool::reset()
+{
+  values_.assign(size_, 0.0);
+  by_hash_.clear();
+  by_hash_.emplace(hash(values_.data()), 0);
+}
 
 drovik_work& drovik_w()
 {
@@ -75,16 +110,20 @@ int drovik_work_open(int mode, int ncols)
     }
   }
   const size_t nm = static_cast<size_t>(w.nmembers);
-  w.rot.assign(nm * 9, 0.0);
-  w.stiff.assign(nm * 144, 0.0);
+  w.rot_pool.reset();
+  w.stiff_pool.reset();
+  w.rot.assign(nm, 0);
+  w.stiff.assign(nm, 0);
   w.fef.assign(nm * 12 * static_cast<size_t>(ncols), 0.0);
   w.kstiff.assign(static_cast<size_t>(w.ncouplings) * 144, 0.0);
   w.W.assign(static_cast<size_t>(24 + ncols) * 12, 0.0);
-  w.n_cur.assign(nm, 0.0);
-  w.n_prev.assign(nm, 0.0);
-  w.k_fac.assign(nm, 1.0);
-  w.n_cr.assign(nm, 0.0);
-  w.n_used.assign(nm, 0.0);
+  if (mode == 2) {
+    w.n_cur.assign(nm, 0.0);
+    w.n_prev.assign(nm, 0.0);
+    w.k_fac.assign(nm, 1.0);
+    w.n_cr.assign(nm, 0.0);
+    w.n_used.assign(nm, 0.0);
+  }
   w.dof_state.assign(static_cast<size_t>(w.neq), 1);
   w.kopp_state.assign(static_cast<size_t>(w.ndof) * std::max(1, w.ncouplings), 1);
   return 1;

@@ -2,23 +2,20 @@
 // portal frame with about 100, 1,000 and 10,000 nodes and five load cases; the analysis
 // commands (model check, linear, nonlinear and dynamic analysis with their stored results) and
 // the member results along the members.
+#include "child_process_usage.h"
 #include "drovik_analysis.h"
 #include "drovik_fixture.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fx = drovik_fixture;
 
@@ -413,6 +410,8 @@ std::string write_beam_file(int n)
   return name;
 }
 
+// The time shown is the wall time; the counters give the CPU time and the peak memory of the
+// process (goals: 41 nodes within 10 ms, 100,001 nodes under 1 s and 150 MB).
 void BM_ContinuousBeam_ToolProcess(benchmark::State& state)
 {
   const int n = static_cast<int>(state.range(0));
@@ -421,22 +420,23 @@ void BM_ContinuousBeam_ToolProcess(benchmark::State& state)
     state.SkipWithError("the check tool or its input is missing");
     return;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  ChildTotals totals;
   for (auto _ : state) {
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(input.c_str()), nullptr};
-    int status = -1;
-    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const ChildUsage u = RunChild(tool, {input});
+    if (u.status != 0) {
       state.SkipWithError("the check tool failed");
       break;
     }
+    state.SetIterationTime(u.wall);
+    totals.Add(u);
   }
-  posix_spawn_file_actions_destroy(&actions);
   std::remove(input.c_str());
   state.counters["nodes"] = n;
+  state.counters["cpu_ms"] = benchmark::Counter(1000.0 * totals.cpu,
+                                                benchmark::Counter::kAvgIterations);
+  state.counters["peak_MB"] = totals.peakMB;
+  if (!totals.peakOwn)
+    state.SetLabel("peak_MB is the benchmark's own peak, the child stayed below it");
   state.SetComplexityN(n);
 }
 
@@ -493,9 +493,11 @@ void BM_RoofModel_Kernel(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ContinuousBeam_Kernel)->Arg(41)->Arg(1201)->Arg(4001)->Arg(20001)->Arg(100001)
-    ->Unit(benchmark::kMillisecond)->Complexity();
+// The tool's processes first: a child's peak memory counts the spawning process's own as a
+// floor, which the in-process runs of the large beams would raise.
 BENCHMARK(BM_ContinuousBeam_ToolProcess)->Arg(41)->Arg(1201)->Arg(4001)->Arg(20001)->Arg(100001)
+    ->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContinuousBeam_Kernel)->Arg(41)->Arg(1201)->Arg(4001)->Arg(20001)->Arg(100001)
     ->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RoofModel_Kernel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PortalFrame_LinearCommand)->Arg(12)->Arg(124)->Arg(1249)->Unit(benchmark::kMillisecond);

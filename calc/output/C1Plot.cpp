@@ -1,6 +1,7 @@
 #include "C1Plot.h"
 
 #include "C1Exception.h"
+#include "C1LibraryHandles.h"
 #include "numeric_helpers.h"
 #include "plot_colours.h"
 
@@ -29,8 +30,6 @@ C1Plot::C1Plot(CDC* pDC, double dWorldWidth, double dWorldHeight, int iDeviceWid
 C1Plot::~C1Plot()
 {
   ReleaseGdiTable();
-  if (m_hBitmapLib)
-    FreeLibrary(m_hBitmapLib);
   if (m_pMeasureDC)
   {
     const HDC dc = m_pMeasureDC->Detach();
@@ -91,7 +90,7 @@ int C1Plot::Init(CDC* pDC, double W, double H, int w, int h, double dFactor, dou
   {
     int widths[16];
     PlotReadFarben(widths, m_Farben);
-    m_hBitmapLib = LoadLibraryA("Jaspen.dll");
+    m_hBitmapLib = C1LibraryHandles::Get("Jaspen.dll");
   }
 
   m_iWidth = m_iHeight = 10000;
@@ -195,8 +194,8 @@ int C1Plot::FindOrAdd(const GdiEntry& request, const char* place, const char* fu
     throw C1Exception(stackText, place, "debug");
   if (index < 0)
   {
+    m_GDI.push_back(request);
     index = ++nGDI;
-    m_GDI[index] = request;
     CreateGdiObject(m_GDI[index]);
   }
   stack[++top] = index;
@@ -294,9 +293,15 @@ void C1Plot::ReleaseGdiTable()
     delete e.pen;
     delete e.brush;
     delete e.font;
-    e = GdiEntry();
   }
+  m_GDI.clear();
   nGDI = -1;
+}
+
+const C1Plot::GdiEntry& C1Plot::GetGdiEntry(int i) const
+{
+  static const GdiEntry kLeer;
+  return i >= 0 && i <= nGDI ? m_GDI[static_cast<std::size_t>(i)] : kLeer;
 }
 
 CPen* C1Plot::SelectPen(int iWidth, int iColourIndex, COLORREF colour, int bSolid)

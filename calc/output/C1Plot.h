@@ -184,7 +184,8 @@ public:
   int GetInitCount() const { return m_iInit; }
   COLORREF GetColour(int i) const { return i >= 0 && i < 16 ? m_Farben[i] : 0; }
   int GetGdiCount() const { return nGDI + 1; }
-  const GdiEntry& GetGdiEntry(int i) const { return m_GDI[i]; }
+  // entry i of the table (an empty one outside 0 to GetGdiCount() - 1)
+  const GdiEntry& GetGdiEntry(int i) const;
   int GetPenStackTop() const { return iPenStack; }
   int GetBrushStackTop() const { return iBrushStack; }
   int GetFontStackTop() const { return iFontStack; }
@@ -213,7 +214,7 @@ public:
   double m_dLastBandValue;
 
 protected:
-  HMODULE m_hBitmapLib; // the bitmap library "Jaspen.dll"; 0 when it is missing
+  HMODULE m_hBitmapLib; // the bitmap library "Jaspen.dll" (kept for the process); 0 when it is missing
 
 private:
   void Widen(int x, int y);
@@ -243,7 +244,7 @@ private:
   COLORREF m_Farben[16];
   int nGDI;
   RECT m_LabelRects[MAX_LABEL_RECT];
-  GdiEntry m_GDI[MAX_GDI];
+  std::vector<GdiEntry> m_GDI;  // nGDI + 1 entries, at most MAX_GDI
   CPen* m_pPen;
   CBrush* m_pBrush;
   CFont* m_pFont;

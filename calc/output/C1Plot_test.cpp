@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <winapi_layer.h>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -252,6 +254,21 @@ TEST(C1PlotBitmaps, SupportKindsNameTheirBitmap)
   EXPECT_EQ(p.asked, std::vector<std::string>{"BITMAP_AUFL3"});
   p.DropBitmapLibrary();
   EXPECT_EQ(p.DrawAuflager(3, 0, 0, 10, 10), 0);
+}
+
+// Every plot of the process uses the one handle of the bitmap library: it is loaded once, not
+// for each plot.
+TEST(C1PlotBitmaps, PlotsShareOneLoadOfTheLibrary)
+{
+  NullDC out;
+  FixedPlot first(&out.dc, 10, 10, 1000, 1000, 1.0, 0, 0, 0);
+  const int loads = OstrelLoadLibraryCount("Jaspen.dll");
+  for (int i = 0; i < 3; ++i) {
+    FixedPlot p(&out.dc, 10, 10, 1000, 1000, 1.0, 0, 0, 0);
+    EXPECT_EQ(p.GetBitmapLibrary(), first.GetBitmapLibrary());
+  }
+  EXPECT_EQ(OstrelLoadLibraryCount("Jaspen.dll"), loads);
+  EXPECT_NE(GetModuleHandleA("Jaspen.dll"), 0u);
 }
 
 TEST(C1PlotBitmaps, DrawnWithTheLibraryAndRefusedWithoutIt)

@@ -1,5 +1,6 @@
 #include "C1Rect.h"
 
+#include <algorithm>
 #include <cmath>
 
 C1Gerade::C1Gerade()
@@ -163,6 +164,23 @@ bool C1Rect::Intersects(const C1Rect& other) const
     return false;
   if (IsSame(other))
     return true;
+  // A polygon region covers pixels within its corners' box: boxes more than a pixel apart
+  // share no pixel, and most labels of a plot are far from each other.
+  int lo[2][2], hi[2][2];
+  const C1Rect* r[2] = {this, &other};
+  for (int k = 0; k < 2; ++k) {
+    lo[k][0] = hi[k][0] = r[k]->m_P[0].x;
+    lo[k][1] = hi[k][1] = r[k]->m_P[0].y;
+    for (int i = 1; i < 4; ++i) {
+      lo[k][0] = std::min<int>(lo[k][0], r[k]->m_P[i].x);
+      hi[k][0] = std::max<int>(hi[k][0], r[k]->m_P[i].x);
+      lo[k][1] = std::min<int>(lo[k][1], r[k]->m_P[i].y);
+      hi[k][1] = std::max<int>(hi[k][1], r[k]->m_P[i].y);
+    }
+  }
+  for (int d = 0; d < 2; ++d)
+    if (hi[0][d] + 1 < lo[1][d] || hi[1][d] + 1 < lo[0][d])
+      return false;
   if (!MakeRegion() || !other.MakeRegion())
     return false;
   CRgn scratch;

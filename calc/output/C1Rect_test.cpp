@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace
 {
 // An axis-parallel square of side s (internal units) at (x, y) as four corners.
@@ -75,6 +78,53 @@ TEST(C1Rect, SharedEdgeIsNoOverlapButACommonAreaIs)
   // A rotated square over the corner of another.
   EXPECT_TRUE(Square(0, 0, 1000).Intersects(C1Rect(1000, 500, 1500, 1000, 1000, 1500, 500, 1000)));
   EXPECT_FALSE(Square(0, 0, 1000).Intersects(C1Rect(1500, 500, 2000, 1000, 1500, 1500, 1000, 1000)));
+}
+
+TEST(C1Rect, OverlapIsTheOverlapOfTheRegions)
+{
+  // Quadrilaterals near to and far from each other, turned and not, answer what their polygon
+  // regions answer (corners in hundredths, as the plot gives them).
+  std::mt19937 random(11);
+  auto corner = [&](int c, int spread) {
+    return c + static_cast<int>(random() % (2 * spread + 1)) - spread;
+  };
+  int overlaps = 0;
+  for (int n = 0; n < 3000; ++n) {
+    int p[2][8];
+    for (int k = 0; k < 2; ++k) {
+      const int cx = k == 0 ? 5000 : corner(5000, n % 3 == 0 ? 20000 : 3000);
+      const int cy = k == 0 ? 5000 : corner(5000, n % 3 == 0 ? 20000 : 3000);
+      const int w = 200 + static_cast<int>(random() % 3000);
+      const int h = 200 + static_cast<int>(random() % 1500);
+      const double t = (random() % 360) * 3.14159265358979 / 180.0 * (n % 2);
+      const double dx[4] = {-w / 2.0, w / 2.0, w / 2.0, -w / 2.0};
+      const double dy[4] = {-h / 2.0, -h / 2.0, h / 2.0, h / 2.0};
+      const double c = std::cos(t), s = std::sin(t);
+      for (int i = 0; i < 4; ++i) {
+        p[k][2 * i] = cx + static_cast<int>(std::lround(dx[i] * c - dy[i] * s));
+        p[k][2 * i + 1] = cy + static_cast<int>(std::lround(dx[i] * s + dy[i] * c));
+      }
+    }
+    const C1Rect a(p[0][0], p[0][1], p[0][2], p[0][3], p[0][4], p[0][5], p[0][6], p[0][7]);
+    const C1Rect b(p[1][0], p[1][1], p[1][2], p[1][3], p[1][4], p[1][5], p[1][6], p[1][7]);
+    if (a.IsDegenerate() || b.IsDegenerate() || a.IsSame(b))
+      continue;
+    POINT pa[4], pb[4];
+    for (int i = 0; i < 4; ++i) {
+      pa[i] = a.m_P[i];
+      pb[i] = b.m_P[i];
+    }
+    CRgn ra, rb, both;
+    ASSERT_TRUE(ra.CreatePolygonRgn(pa, 4, ALTERNATE));
+    ASSERT_TRUE(rb.CreatePolygonRgn(pb, 4, ALTERNATE));
+    ASSERT_TRUE(both.CreateRectRgn(0, 0, 0, 0));
+    const int kind = both.CombineRgn(&ra, &rb, RGN_AND);
+    const bool expected = kind == SIMPLEREGION || kind == COMPLEXREGION;
+    overlaps += expected;
+    ASSERT_EQ(a.Intersects(b), expected) << n;
+    ASSERT_EQ(b.Intersects(a), expected) << n;
+  }
+  EXPECT_GT(overlaps, 100); // both answers were met often
 }
 
 TEST(C1Rect, CoordinatesAreHundredthsTruncated)

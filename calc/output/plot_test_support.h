@@ -36,12 +36,8 @@ public:
     asked.push_back(static_cast<const char*>(sName));
     return recordOnly ? true : C1Plot::DrawBitmap(sName, l, t, r, b);
   }
-  void DropBitmapLibrary()
-  {
-    if (m_hBitmapLib)
-      FreeLibrary(m_hBitmapLib);
-    m_hBitmapLib = 0;
-  }
+  // the plot as if the bitmap library were missing (the handle itself is the process's)
+  void DropBitmapLibrary() { m_hBitmapLib = 0; }
 
   int charWidth = 100;
   int textHeight = 100;

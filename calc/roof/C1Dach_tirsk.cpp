@@ -5,6 +5,7 @@
 
 #include "C1DrovikX.h"
 #include "C1Exception.h"
+#include "C1LibraryHandles.h"
 #include "C1Ostrel.h"
 #include "debug_streams.h"
 
@@ -67,16 +68,6 @@ void MergeWerte(C1Quer& q)
   q.SetW(12, std::max({q.W(12), q.W(13), q.W(14)}));
   for (int i : {10, 11, 13, 14})
     q.SetW(i, 0.0);
-}
-
-// A library of the installation loaded without the loader's error report: a module that is
-// not installed is simply not used.
-HMODULE LoadStill(const char* name)
-{
-  const UINT old = SetErrorMode(SEM_FAILCRITICALERRORS);
-  const HMODULE h = LoadLibraryA(name);
-  SetErrorMode(old);
-  return h;
 }
 
 // The connection module's routines as it exports them.
@@ -445,7 +436,8 @@ void C1Dach::WriteTirskDetails()
 void C1Dach::CalcTirskPositions()
 {
   C1DachInput& in = *m_pInput;
-  const HMODULE lib = LoadStill(s_pszQuastelDll);
+  // loaded without the loader's error report: a module that is not installed is simply not used
+  const HMODULE lib = C1LibraryHandles::Get(s_pszQuastelDll, true);
   const auto create = lib ? reinterpret_cast<FnCreateWimbra>(GetProcAddress(lib, "CreateWimbra")) : nullptr;
   const auto calc =
       lib ? reinterpret_cast<FnCalculatePosition2>(GetProcAddress(lib, "CalculatePosition2")) : nullptr;

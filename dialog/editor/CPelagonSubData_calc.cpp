@@ -5,6 +5,7 @@
 
 #include "CBaseData.h"
 #include "CDouble.h"
+#include "CLibraryHandles.h"
 #include "CPelagonRichEditCtrl.h"
 #include "CRegSettings.h"
 #include "RtfTableMap.h"
@@ -41,11 +42,7 @@ struct Printout
 
 const Printout& Generator()
 {
-  static const Printout p = [] {
-    Printout g;
-    HMODULE h = LoadLibraryA("Ploven.dll");
-    if (!h)
-      return g;
+  return CLibraryHandles::Bound<Printout>("Ploven.dll", [](HMODULE h, Printout& g) {
     auto bind = [h](int n) { return GetProcAddress(h, MAKEINTRESOURCEA(n)); };
     g.start = reinterpret_cast<PLOVEN_START>(bind(PLOVEN_ORD_START));
     g.output = reinterpret_cast<PLOVEN_OUTPUTFILE>(bind(PLOVEN_ORD_OUTPUTFILE));
@@ -53,10 +50,8 @@ const Printout& Generator()
     g.keyValue = reinterpret_cast<PLOVEN_KEYVALUE>(bind(PLOVEN_ORD_KEYVALUE));
     g.raw = reinterpret_cast<PLOVEN_RAWRTF>(bind(PLOVEN_ORD_RAWRTF));
     g.close = reinterpret_cast<PLOVEN_CLOSE>(bind(PLOVEN_ORD_CLOSE));
-    g.ok = g.start && g.output && g.open && g.keyValue && g.raw && g.close;
-    return g;
-  }();
-  return p;
+    return g.start && g.output && g.open && g.keyValue && g.raw && g.close;
+  });
 }
 
 bool ReadWholeFile(const CString& path, std::string& bytes)

@@ -1,5 +1,7 @@
 #include "CCalcDLL.h"
 
+#include "CLibraryHandles.h"
+
 #include <sarnik.h>
 #include <winapi_layer.h>
 
@@ -39,7 +41,8 @@ CCalcDLL::CCalcDLL(LPCTSTR pszLibraryName, LPCTSTR pszRoutineName)
       m_pRoutine = it->second;
     return;
   }
-  m_hDLL = LoadLibraryA(library);
+  // The library stays loaded for the process: the next calculation finds it bound already.
+  m_hDLL = CLibraryHandles::Get(library);
   if (!m_hDLL) {
     CString msg;
     msg.Format(Tr("Die dll '%s' wurde nicht gefunden!"), (LPCTSTR)library);
@@ -54,11 +57,7 @@ CCalcDLL::CCalcDLL(LPCTSTR pszLibraryName, LPCTSTR pszRoutineName)
   }
 }
 
-CCalcDLL::~CCalcDLL()
-{
-  if (m_hDLL)
-    FreeLibrary(m_hDLL);
-}
+CCalcDLL::~CCalcDLL() = default;
 
 void CCalcDLL::Call(int hDoc, int nFlag)
 {

@@ -1,5 +1,6 @@
 // CCalcDLL: the calculation or report routine of a module, bound by library and routine name
-// for one calculation step, called with the position document and released afterwards.
+// for one calculation step and called with the position document; the library stays loaded
+// for the process (CLibraryHandles).
 #pragma once
 
 #include <afx.h>

@@ -1,5 +1,7 @@
 #include "CCalcDLL.h"
 
+#include "CLibraryHandles.h"
+
 #include <trelm.h>
 #include <winapi_layer.h>
 
@@ -46,19 +48,22 @@ TEST_F(CCalcDLLTest, MissingLibraryOrRoutineIsToldAndTheCallRefuses)
       {"Fehlt.dll", "TEST_Mark", "Die dll 'Fehlt.dll' wurde nicht gefunden!"},
       {"PosTestCalc.dll", "TEST_Fehlt", "Die Funktion 'TEST_Fehlt' in der dll 'PosTestCalc.dll' wurde nicht gefunden!"},
   };
-  for (const Case& c : cases) {
-    MessageBoxRecorder boxes;
-    CCalcDLL calc(c.library, c.routine);
-    EXPECT_FALSE(calc.IsBound());
-    calc.Call(doc, 1);
-    ASSERT_EQ(boxes.Texts().size(), 2u);
-    EXPECT_EQ(boxes.Texts()[0], c.message);
-    EXPECT_EQ(boxes.Texts()[1], "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!");
-  }
+  // every attempt tries again and tells it again
+  for (int attempt = 0; attempt < 2; ++attempt)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(attempt);
+      MessageBoxRecorder boxes;
+      CCalcDLL calc(c.library, c.routine);
+      EXPECT_FALSE(calc.IsBound());
+      calc.Call(doc, 1);
+      ASSERT_EQ(boxes.Texts().size(), 2u);
+      EXPECT_EQ(boxes.Texts()[0], c.message);
+      EXPECT_EQ(boxes.Texts()[1], "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!");
+    }
   EXPECT_EQ(TRELM_GetInt(root, "called"), 0);
 }
 
-TEST_F(CCalcDLLTest, AnExceptionInsideTheRoutineIsCaughtAndTheLibraryFreed)
+TEST_F(CCalcDLLTest, AnExceptionInsideTheRoutineIsCaughtAndTheLibraryKept)
 {
   MessageBoxRecorder boxes;
   {
@@ -67,7 +72,24 @@ TEST_F(CCalcDLLTest, AnExceptionInsideTheRoutineIsCaughtAndTheLibraryFreed)
   }
   ASSERT_EQ(boxes.Texts().size(), 1u);
   EXPECT_EQ(boxes.Texts()[0], "Fehler in der Rechenroutine.");
+  EXPECT_NE(GetModuleHandleA("PosTestCalc.dll"), 0u);
+  CLibraryHandles::ReleaseAll();
   EXPECT_EQ(GetModuleHandleA("PosTestCalc.dll"), 0u);
+}
+
+// The calculation library is loaded by the first calculation and kept for the next ones.
+TEST_F(CCalcDLLTest, TwoCalculationsLoadTheLibraryOnce)
+{
+  CLibraryHandles::ReleaseAll();
+  const int loads = OstrelLoadLibraryCount("PosTestCalc.dll");
+  for (int i = 0; i < 2; ++i) {
+    CCalcDLL calc("PosTestCalc.dll", "TEST_Mark");
+    ASSERT_TRUE(calc.IsBound());
+    calc.Call(doc, i);
+    EXPECT_EQ(TRELM_GetInt(root, "called"), 10 + i);
+  }
+  EXPECT_EQ(OstrelLoadLibraryCount("PosTestCalc.dll"), loads + 1);
+  CLibraryHandles::ReleaseAll();
 }
 
 TEST_F(CCalcDLLTest, HostRoutinesAreLookedUpByRegisteredNameNeverByAddress)

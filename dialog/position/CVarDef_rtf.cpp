@@ -2,6 +2,7 @@
 // tables, the editor form with one table per value, and the transfer into the document editor.
 #include "CVarDef.h"
 
+#include "CLibraryHandles.h"
 #include "CPelagonSubData.h"
 
 #include <ploven.h>
@@ -34,28 +35,24 @@ struct Ploven
   bool ok = false;
 };
 
-// The generator's operations, bound by ordinal once.
+// The generator's operations, bound by ordinal once they are all found; until then every call
+// tries again.
 const Ploven& Generator()
 {
-  static const Ploven p = [] {
-    Ploven g;
-    HMODULE h = LoadLibraryA("Ploven.dll");
-    if (!h)
-      return g;
+  return CLibraryHandles::Bound<Ploven>("Ploven.dll", [](HMODULE h, Ploven& p) {
     auto bind = [h](int n) { return GetProcAddress(h, MAKEINTRESOURCEA(n)); };
-    g.open = reinterpret_cast<PLOVEN_OPEN>(bind(PLOVEN_ORD_OPEN));
-    g.close = reinterpret_cast<PLOVEN_CLOSE>(bind(PLOVEN_ORD_CLOSE));
-    g.raw = reinterpret_cast<PLOVEN_RAWRTF>(bind(PLOVEN_ORD_RAWRTF));
-    g.paragraph = reinterpret_cast<PLOVEN_PARAGRAPH>(bind(PLOVEN_ORD_PARAGRAPH));
-    g.picture = reinterpret_cast<PLOVEN_PICTURE>(bind(PLOVEN_ORD_PICTURE));
-    g.beginTable = reinterpret_cast<PLOVEN_BEGINTABLE>(bind(PLOVEN_ORD_BEGINTABLE));
-    g.rowStyle = reinterpret_cast<PLOVEN_ROWSTYLE>(bind(PLOVEN_ORD_ROWSTYLE));
-    g.endTable = reinterpret_cast<PLOVEN_ENDTABLE>(bind(PLOVEN_ORD_ENDTABLE));
-    g.cell = reinterpret_cast<PLOVEN_TEXTCELL>(bind(PLOVEN_ORD_TEXTCELL));
-    g.ok = g.open && g.close && g.raw && g.paragraph && g.picture && g.beginTable && g.rowStyle && g.endTable && g.cell;
-    return g;
-  }();
-  return p;
+    p.open = reinterpret_cast<PLOVEN_OPEN>(bind(PLOVEN_ORD_OPEN));
+    p.close = reinterpret_cast<PLOVEN_CLOSE>(bind(PLOVEN_ORD_CLOSE));
+    p.raw = reinterpret_cast<PLOVEN_RAWRTF>(bind(PLOVEN_ORD_RAWRTF));
+    p.paragraph = reinterpret_cast<PLOVEN_PARAGRAPH>(bind(PLOVEN_ORD_PARAGRAPH));
+    p.picture = reinterpret_cast<PLOVEN_PICTURE>(bind(PLOVEN_ORD_PICTURE));
+    p.beginTable = reinterpret_cast<PLOVEN_BEGINTABLE>(bind(PLOVEN_ORD_BEGINTABLE));
+    p.rowStyle = reinterpret_cast<PLOVEN_ROWSTYLE>(bind(PLOVEN_ORD_ROWSTYLE));
+    p.endTable = reinterpret_cast<PLOVEN_ENDTABLE>(bind(PLOVEN_ORD_ENDTABLE));
+    p.cell = reinterpret_cast<PLOVEN_TEXTCELL>(bind(PLOVEN_ORD_TEXTCELL));
+    return p.open && p.close && p.raw && p.paragraph && p.picture && p.beginTable && p.rowStyle &&
+           p.endTable && p.cell;
+  });
 }
 
 CString Fmt(const char* format, const CString& a) { CString s; s.Format(format, (LPCTSTR)a); return s; }

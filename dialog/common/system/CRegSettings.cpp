@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "CFileSystem.h"
+#include "CLibraryHandles.h"
 #include "CRegistry.h"
 #include "StartupLog.h"
 #include "toolbox_folders.h"
@@ -48,15 +49,11 @@ CString Translate(LPCTSTR pszText)
   return SARNIK_Translate("Ostrel Eingabe", "zaduro_v_ovovuv", "RegSettings", pszText);
 }
 
-// The report generator's key-value query (ordinal 23), bound once; null when it is missing.
+// The report generator's key-value query (ordinal 23); null when it is missing.
 PLOVEN_KEYVALUE KeyValueQuery()
 {
-  static const PLOVEN_KEYVALUE query = [] {
-    const HMODULE h = LoadLibraryA("Ploven.dll");
-    return h ? reinterpret_cast<PLOVEN_KEYVALUE>(GetProcAddress(h, MAKEINTRESOURCEA(PLOVEN_ORD_KEYVALUE)))
-             : static_cast<PLOVEN_KEYVALUE>(nullptr);
-  }();
-  return query;
+  const HMODULE h = CLibraryHandles::Get("Ploven.dll");
+  return h ? reinterpret_cast<PLOVEN_KEYVALUE>(GetProcAddress(h, MAKEINTRESOURCEA(PLOVEN_ORD_KEYVALUE))) : nullptr;
 }
 
 // "gets/" + key: the stored value, or the default given.

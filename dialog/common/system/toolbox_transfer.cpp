@@ -1,7 +1,10 @@
 // File transfers over libcurl. Only the protocol the address names is allowed, also for
 // redirections, so an address or a server's answer cannot turn a transfer into another kind.
+// libcurl is loaded with the first transfer: a run that transfers nothing does not load it and
+// the many libraries it needs.
 #include "toolbox_url.h"
 
+#include "CLibraryHandles.h"
 #include "toolbox_utilities.h"
 
 #include <afxinet.h>
@@ -12,18 +15,42 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
+#include <type_traits>
 
 namespace
 {
 constexpr long kTimeoutMs = 20000;    // connect, and the longest stretch without progress
 constexpr long kTimeoutSeconds = 20;
 
-void GlobalInit()
+// The functions of libcurl this file calls, bound once they are all found (and the library then
+// initialised); until then every transfer tries again, and fails while the library is missing.
+struct CurlApi
 {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  CURLcode (*global_init)(long) = nullptr;
+  CURL* (*easy_init)() = nullptr;
+  void (*easy_cleanup)(CURL*) = nullptr;
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*easy_perform)(CURL*) = nullptr;
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+  bool ok = false;
+};
+
+const CurlApi& Curl()
+{
+  return CLibraryHandles::Bound<CurlApi>("libcurl.so.4", [](HMODULE h, CurlApi& api) {
+    auto bind = [h](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(GetProcAddress(h, name));
+    };
+    bind(api.global_init, "curl_global_init");
+    bind(api.easy_init, "curl_easy_init");
+    bind(api.easy_cleanup, "curl_easy_cleanup");
+    bind(api.easy_setopt, "curl_easy_setopt");
+    bind(api.easy_perform, "curl_easy_perform");
+    bind(api.easy_getinfo, "curl_easy_getinfo");
+    return api.global_init && api.easy_init && api.easy_cleanup && api.easy_setopt &&
+           api.easy_perform && api.easy_getinfo && api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  });
 }
 
 std::string PosixPath(const CString& strPath)
@@ -99,13 +126,13 @@ struct CurlHandle
   CURL* p = nullptr;
   CurlHandle()
   {
-    GlobalInit();
-    p = curl_easy_init();
+    if (Curl().ok)
+      p = Curl().easy_init();
   }
   ~CurlHandle()
   {
     if (p)
-      curl_easy_cleanup(p);
+      Curl().easy_cleanup(p);
   }
   CurlHandle(const CurlHandle&) = delete;
   CurlHandle& operator=(const CurlHandle&) = delete;
@@ -113,23 +140,23 @@ struct CurlHandle
 
 void CommonOptions(CURL* curl, const std::string& url, const char* protocol)
 {
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocol);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocol);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "InternetSession");
+  Curl().easy_setopt(curl, CURLOPT_URL, url.c_str());
+  Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocol);
+  Curl().easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocol);
+  Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kTimeoutMs);
+  Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
+  Curl().easy_setopt(curl, CURLOPT_USERAGENT, "InternetSession");
 }
 
 void Credentials(CURL* curl, LPCTSTR pszUser, LPCTSTR pszPassword)
 {
   // An empty user or password is none: anonymous access.
   if (pszUser && *pszUser)
-    curl_easy_setopt(curl, CURLOPT_USERNAME, pszUser);
+    Curl().easy_setopt(curl, CURLOPT_USERNAME, pszUser);
   if (pszPassword && *pszPassword)
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, pszPassword);
+    Curl().easy_setopt(curl, CURLOPT_PASSWORD, pszPassword);
 }
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* file)
@@ -226,11 +253,11 @@ BOOL FtpDownload(LPCTSTR pszUrl, LPCTSTR pszLocalPath, LPCTSTR pszUser, LPCTSTR 
     return FALSE;
   CommonOptions(curl.p, CurlUrl(address), "ftp");
   Credentials(curl.p, pszUser, pszPassword);
-  curl_easy_setopt(curl.p, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
-  curl_easy_setopt(curl.p, CURLOPT_TRANSFERTEXT, bTextMode ? 1L : 0L);
-  curl_easy_setopt(curl.p, CURLOPT_WRITEFUNCTION, WriteToFile);
-  curl_easy_setopt(curl.p, CURLOPT_WRITEDATA, file.File());
-  if (curl_easy_perform(curl.p) != CURLE_OK)
+  Curl().easy_setopt(curl.p, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
+  Curl().easy_setopt(curl.p, CURLOPT_TRANSFERTEXT, bTextMode ? 1L : 0L);
+  Curl().easy_setopt(curl.p, CURLOPT_WRITEFUNCTION, WriteToFile);
+  Curl().easy_setopt(curl.p, CURLOPT_WRITEDATA, file.File());
+  if (Curl().easy_perform(curl.p) != CURLE_OK)
     return FALSE;
   return file.Commit();
 }
@@ -261,16 +288,16 @@ BOOL HttpDownloadFile(LPCTSTR pszUrl, LPCTSTR pszLocalPath)
   if (!file.File())
     return FALSE;
   CommonOptions(curl.p, CurlUrl(address), "http");
-  curl_easy_setopt(curl.p, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl.p, CURLOPT_MAXREDIRS, 10L);
+  Curl().easy_setopt(curl.p, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(curl.p, CURLOPT_MAXREDIRS, 10L);
   // A server's error page is not the file asked for.
-  curl_easy_setopt(curl.p, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(curl.p, CURLOPT_WRITEFUNCTION, WriteToFile);
-  curl_easy_setopt(curl.p, CURLOPT_WRITEDATA, file.File());
-  if (curl_easy_perform(curl.p) != CURLE_OK)
+  Curl().easy_setopt(curl.p, CURLOPT_FAILONERROR, 1L);
+  Curl().easy_setopt(curl.p, CURLOPT_WRITEFUNCTION, WriteToFile);
+  Curl().easy_setopt(curl.p, CURLOPT_WRITEDATA, file.File());
+  if (Curl().easy_perform(curl.p) != CURLE_OK)
     return FALSE;
   long nStatus = 0;
-  curl_easy_getinfo(curl.p, CURLINFO_RESPONSE_CODE, &nStatus);
+  Curl().easy_getinfo(curl.p, CURLINFO_RESPONSE_CODE, &nStatus);
   if (nStatus >= 400)
     return FALSE;
   return file.Commit();
@@ -299,14 +326,14 @@ BOOL UploadFileFtp(LPCTSTR pszLocalFile, LPCTSTR pszUrl, LPCTSTR pszUser, LPCTST
   {
     CommonOptions(curl.p, CurlUrl(address), "ftp");
     Credentials(curl.p, pszUser, pszPassword);
-    curl_easy_setopt(curl.p, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl.p, CURLOPT_TRANSFERTEXT, bTextMode ? 1L : 0L);
-    curl_easy_setopt(curl.p, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl.p, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
-    curl_easy_setopt(curl.p, CURLOPT_READFUNCTION, ReadFromFile);
-    curl_easy_setopt(curl.p, CURLOPT_READDATA, pFile);
-    curl_easy_setopt(curl.p, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(st.st_size));
-    bResult = curl_easy_perform(curl.p) == CURLE_OK;
+    Curl().easy_setopt(curl.p, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
+    Curl().easy_setopt(curl.p, CURLOPT_TRANSFERTEXT, bTextMode ? 1L : 0L);
+    Curl().easy_setopt(curl.p, CURLOPT_UPLOAD, 1L);
+    Curl().easy_setopt(curl.p, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+    Curl().easy_setopt(curl.p, CURLOPT_READFUNCTION, ReadFromFile);
+    Curl().easy_setopt(curl.p, CURLOPT_READDATA, pFile);
+    Curl().easy_setopt(curl.p, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(st.st_size));
+    bResult = Curl().easy_perform(curl.p) == CURLE_OK;
   }
   std::fclose(pFile);
   return bResult;

@@ -2,6 +2,7 @@
 // its input, the preparation of the connection objects, and the snow and wind load helpers.
 #include "CDachData.h"
 
+#include "CLibraryHandles.h"
 #include "CStdProfile.h"
 
 #include <sarnik.h>
@@ -20,7 +21,7 @@ using WindFn = void (*)(int, int, double, double, int, int, double*);
 // The export of the load library, bound by name; a missing library or export is reported.
 FARPROC BindLoadExport(LPCTSTR pszLibrary, LPCTSTR pszExport)
 {
-  HMODULE lib = LoadLibraryA(pszLibrary);
+  HMODULE lib = CLibraryHandles::Get(pszLibrary);
   CString msg;
   if (!lib) {
     msg.Format(Tr("Die dll '%s' wurde nicht gefunden!"), pszLibrary);

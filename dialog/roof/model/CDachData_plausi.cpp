@@ -4,6 +4,7 @@
 #include "CDachData.h"
 
 #include "CConnectionCheck.h"
+#include "CLibraryHandles.h"
 #include "CPlauCtrlV2.h"
 #include "toolbox_numeric.h"
 
@@ -528,7 +529,7 @@ void CRoofCheck::Run()
   if (!r.m_Steu.eipu) {
     bool bConnections = true;
     char buffer[260] = {};
-    if (const HMODULE h = LoadLibraryA("Ploven.dll"))
+    if (const HMODULE h = CLibraryHandles::Get("Ploven.dll"))
       if (auto query = reinterpret_cast<PLOVEN_KEYVALUE>(GetProcAddress(h, MAKEINTRESOURCEA(PLOVEN_ORD_KEYVALUE))))
         query("Velk-Version/ploven.dll", buffer, sizeof buffer);
     buffer[sizeof buffer - 1] = 0;
@@ -590,7 +591,7 @@ int CallDachPlausi(int hDoc, LPCTSTR pszLibrary)
 {
   using PlausiFn = void (*)(int, int*);
   int nResult = 1;
-  const HMODULE h = LoadLibraryA(pszLibrary);
+  const HMODULE h = CLibraryHandles::Get(pszLibrary);
   if (!h)
     return nResult;
   if (auto fn = reinterpret_cast<PlausiFn>(GetProcAddress(h, "DACH_Plausi")))

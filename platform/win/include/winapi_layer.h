@@ -83,6 +83,30 @@ BOOL WINAPI OstrelDeleteDC(HDC dc);
 // (absolute, without a trailing '/').
 std::string OstrelLibraryFolder();
 
+// How often LoadLibraryA has succeeded for the library a name stands for, in this process (each
+// call counts, also one that finds the library loaded already); 0 for a name that finds none.
+int OstrelLoadLibraryCount(const char* name);
+
+// Library handles by name for a library that loads others by name and keeps them: the first
+// Get of a name loads it (names match without regard to case), later ones give the same
+// handle; a library that does not load gives 0 and the next Get tries again. quiet loads
+// without the loader's message-log entry. Release, and the table's end, free every handle.
+class OstrelLibraryTable
+{
+public:
+  OstrelLibraryTable();
+  ~OstrelLibraryTable();
+  OstrelLibraryTable(const OstrelLibraryTable&) = delete;
+  OstrelLibraryTable& operator=(const OstrelLibraryTable&) = delete;
+
+  HMODULE Get(const char* name, bool quiet = false);
+  void Release();
+
+private:
+  struct Entries;
+  Entries* m_entries;
+};
+
 // The last entries written to the message log (the most recent 1000), oldest first, as
 // "[source] text"; and a way to forget them.
 std::vector<std::string> GetMessageLogLines();

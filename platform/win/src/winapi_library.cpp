@@ -33,6 +33,7 @@ struct Module
 
 std::recursive_mutex g_mutex;
 std::map<HMODULE, Module> g_modules;
+std::map<std::string, int> g_loadCounts; // successful LoadLibraryA calls per file (or system name)
 // Module handles are never reused, so a stale handle fails instead of reaching another library.
 HMODULE g_nextHandle = 0x10000;
 
@@ -328,6 +329,7 @@ extern "C" HMODULE WINAPI LoadLibraryA(LPCSTR name)
     SetLastError(ERROR_MOD_NOT_FOUND);
     return 0;
   }
+  ++g_loadCounts[r.file.empty() ? target : RealPath(target)];
   // dlopen counts its references; each LoadLibrary keeps one until its FreeLibrary.
   if (const HMODULE h = FindByDl(dl))
   {
@@ -338,6 +340,63 @@ extern "C" HMODULE WINAPI LoadLibraryA(LPCSTR name)
   const HMODULE h = Register(dl, false);
   SetLastError(ERROR_SUCCESS);
   return h;
+}
+
+int OstrelLoadLibraryCount(const char* name)
+{
+  if (!name || !*name)
+    return 0;
+  const Resolved r = Resolve(name);
+  const std::string target = r.file.empty() ? r.systemName : RealPath(r.file);
+  std::lock_guard<std::recursive_mutex> lock(g_mutex);
+  const auto it = g_loadCounts.find(target);
+  return it == g_loadCounts.end() ? 0 : it->second;
+}
+
+struct OstrelLibraryTable::Entries
+{
+  std::mutex mutex;
+  std::map<std::string, HMODULE> handles; // by the name in capitals
+};
+
+OstrelLibraryTable::OstrelLibraryTable() : m_entries(new Entries) {}
+
+OstrelLibraryTable::~OstrelLibraryTable()
+{
+  Release();
+  delete m_entries;
+}
+
+HMODULE OstrelLibraryTable::Get(const char* name, bool quiet)
+{
+  if (!name || !*name)
+    return 0;
+  std::string key(name);
+  for (char& c : key)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::lock_guard<std::mutex> lock(m_entries->mutex);
+  const auto it = m_entries->handles.find(key);
+  if (it != m_entries->handles.end())
+    return it->second;
+  const UINT mode = quiet ? SetErrorMode(SEM_FAILCRITICALERRORS) : 0;
+  const HMODULE h = LoadLibraryA(name);
+  if (quiet)
+    SetErrorMode(mode);
+  if (h)
+    m_entries->handles.emplace(key, h);
+  return h;
+}
+
+void OstrelLibraryTable::Release()
+{
+  std::map<std::string, HMODULE> taken;
+  {
+    std::lock_guard<std::mutex> lock(m_entries->mutex);
+    taken.swap(m_entries->handles);
+  }
+  // Outside the lock: a library's own unload may release a table of its own.
+  for (const auto& [key, h] : taken)
+    FreeLibrary(h);
 }
 
 extern "C" HMODULE WINAPI GetModuleHandleA(LPCSTR name)

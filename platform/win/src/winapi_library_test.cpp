@@ -76,6 +76,27 @@ INSTANTIATE_TEST_SUITE_P(Names, LoadLibraryByName,
                            return name;
                          });
 
+// The loader's counter: every successful LoadLibraryA of a library counts, under whichever of
+// its names; a failed one does not.
+TEST(LoadLibrary, CountsEveryLoadOfALibraryUnderAnyOfItsNames)
+{
+  const int before = OstrelLoadLibraryCount("WinTestLib.dll");
+  const HMODULE a = LoadLibraryA("WinTestLib.dll");
+  const HMODULE b = LoadLibraryA(OSTREL_BUILD_ROOT "/lib/libWinTestLib.so");
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  EXPECT_EQ(OstrelLoadLibraryCount("wintestlib"), before + 2);
+  FreeLibrary(b);
+  FreeLibrary(a);
+  EXPECT_EQ(OstrelLoadLibraryCount("WinTestLib.dll"), before + 2);  // freeing does not count
+
+  const UINT old = SetErrorMode(SEM_FAILCRITICALERRORS);
+  EXPECT_EQ(LoadLibraryA("NoSuchLibrary.dll"), 0u);
+  SetErrorMode(old);
+  EXPECT_EQ(OstrelLoadLibraryCount("NoSuchLibrary.dll"), 0);
+  EXPECT_EQ(OstrelLoadLibraryCount(nullptr), 0);
+}
+
 TEST(LoadLibrary, MissingLibraryFailsWithModNotFoundAndALogLine)
 {
   for (const char* name : {"NoSuchLibrary.dll", "/nonexistent/folder/Korvel.dll", "libnosuch.so.7"})
