@@ -6,6 +6,7 @@
 #include "CConnectionCalc.h"
 
 #include "connection_calc_test_support.h"
+#include "hanger_test_support.h"
 #include "timber_test_support.h"
 
 #include <gtest/gtest.h>
@@ -25,58 +26,9 @@ protected:
     m_bOwn = bOwn;
     m_norm = nNorm;
     TRELM_SetInt(doc.input, "calc", 10);
-    TRELM_SetString(doc.anschluss, "Feuchte", "Nutzungsklasse 1");
-    TRELM_SetString(doc.anschluss, "Bolzen", "M 16");
-    const int naht = TRELM_AddChildElement(doc.input, "naht");
-    TRELM_SetDouble(naht, "aw", 4.0);
-    TRELM_SetDouble(naht, "al", 100.0);
-    Member("balken_0", 10, 24);
-    Member("balken_1", 10, 20);
-    Member("balken_2", 10, 12);
-    Plate("blech_0", 100, 12, 300);
-    Plate("blech_1", 100, 20, 200);
+    hanger_test::WriteHanger(doc.input, doc.anschluss, "M 16", 12, 200, nNorm);
     TRELM_SetDouble(doc.data, "b", 10.0);
     TRELM_SetDouble(doc.data, "h", 24.0);
-
-    CVerbind v;
-    v.SetDesignCode(nNorm, 1);
-    v.SetConnectionSystem(21);
-    v.FillKindList(10);
-    v.Typ = Find(v.m_arrKinds, "Passbolzen");
-    v.RefreshTypeList(false);
-    v.Art = 0;
-    v.SetMemberSize(true, 1.2, 10.0);
-    v.SetMemberSize(false, 10.0, 20.0);
-    v.SetMemberMaterials("S235", "C24");
-    v.FillSizeList(true, false);
-    v.Durchm = Find(v.m_arrSizes, "12 mm");
-    v.AnzF = 2;
-    v.AnzS = 2;
-    v.aup.SetValue(8.4);
-    v.arp.SetValue(8.4);
-    v.aus.SetValue(4.8);
-    v.ars.SetValue(3.6);
-    v.UpdateFastenerCount();
-    v.WriteToDocument(doc.input, 10);
-  }
-  void Member(const char* name, double b, double h)
-  {
-    CBauteil m;
-    m.FillCategoryLists(0, m_norm, 1);
-    m.Kat = 0;
-    m.Exist = 1;
-    m.b.SetValue(b);
-    m.h.SetValue(h);
-    m.Mat = "C24";
-    m.WriteToDocument(doc.input, name);
-  }
-  void Plate(const char* name, double b, double h, double l)
-  {
-    const int p = TRELM_AddChildElement(doc.input, name);
-    TRELM_SetString(p, "Mat", "S235");
-    TRELM_SetDouble(p, "b", b);
-    TRELM_SetDouble(p, "h", h);
-    TRELM_SetDouble(p, "l", l);
   }
   // Load case i: own positions "Nb", "Qz", "My", "Ab" …, other programs "N", "Q", "M", "A".
   void Load(int i, double N, double Q, double M, double A, int loadClass)
@@ -103,14 +55,6 @@ protected:
   }
   int Results() const { return m_bOwn ? doc.result : TRELM_FindFirstChild(doc.result, "all"); }
   int LF(int i) const { return TRELM_FindFirstChild(Results(), ("LF_" + std::to_string(i)).c_str()); }
-  static int Find(const CStringArray& a, const char* text)
-  {
-    for (INT_PTR i = 0; i < a.GetSize(); ++i)
-      if (a[i] == text)
-        return static_cast<int>(i);
-    ADD_FAILURE() << "no entry " << text;
-    return 0;
-  }
 
   CallDocument doc;
   CConnectionCalc calc;

@@ -3,6 +3,7 @@
 // aw 4, al 100 mm, bolt M 20, 2 × 2 fitted bolts 12 mm, one load case.
 #include "CConnectionCheck.h"
 
+#include "hanger_test_support.h"
 #include "roof_detail_test_support.h"
 
 #include <gtest/gtest.h>
@@ -26,66 +27,16 @@ public:
     TRELM_SetInt(input, "Norm", 2);
     TRELM_SetInt(input, "NAD", 1);
     anschluss = TRELM_AddChildElement(input, "anschluss");
-    TRELM_SetString(anschluss, "Feuchte", "Nutzungsklasse 1");
-    TRELM_SetString(anschluss, "Bolzen", "M 20");
-    naht = TRELM_AddChildElement(input, "naht");
-    TRELM_SetDouble(naht, "aw", 4.0);
-    TRELM_SetDouble(naht, "al", 100.0);
-    Member("balken_0", 10, 24);
-    Member("balken_1", 10, 20);
-    Member("balken_2", 10, 12);
-    strap = Plate("blech_0", 100, 10, 300);
-    plate = Plate("blech_1", 100, 20, 250);
-    CVerbind v;
-    v.SetDesignCode(2, 1);
-    v.SetConnectionSystem(21);
-    v.FillKindList(10);
-    for (INT_PTR i = 0; i < v.m_arrKinds.GetSize(); ++i)
-      if (v.m_arrKinds[i] == "Passbolzen")
-        v.Typ = static_cast<int>(i);
-    v.RefreshTypeList(false);
-    v.Art = 0;
-    v.SetMemberSize(true, 1.0, 10.0);
-    v.SetMemberSize(false, 10.0, 20.0);
-    v.SetMemberMaterials("S235", "C24");
-    v.FillSizeList(true, false);
-    for (INT_PTR i = 0; i < v.m_arrSizes.GetSize(); ++i)
-      if (v.m_arrSizes[i] == "12 mm")
-        v.Durchm = static_cast<int>(i);
-    v.AnzF = 2;
-    v.AnzS = 2;
-    v.aup.SetValue(8.4);
-    v.arp.SetValue(8.4);
-    v.aus.SetValue(4.8);
-    v.ars.SetValue(3.6);
-    v.UpdateFastenerCount();
-    v.WriteToDocument(input, 10);
+    hanger_test::WriteHanger(input, anschluss, "M 20", 10, 250);
+    naht = TRELM_FindFirstChild(input, "naht");
+    strap = TRELM_FindFirstChild(input, "blech_0");
+    plate = TRELM_FindFirstChild(input, "blech_1");
     Load(0, 24.0);
   }
   ~Hanger() { TRELM_CloseDoc(m_doc); }
   Hanger(const Hanger&) = delete;
   Hanger& operator=(const Hanger&) = delete;
 
-  void Member(const char* name, double b, double h)
-  {
-    CBauteil m;
-    m.FillCategoryLists(0, 2, 1);
-    m.Kat = 0;
-    m.Exist = 1;
-    m.b.SetValue(b);
-    m.h.SetValue(h);
-    m.Mat = "C24";
-    m.WriteToDocument(input, name);
-  }
-  int Plate(const char* name, double b, double h, double l)
-  {
-    const int p = TRELM_AddChildElement(input, name);
-    TRELM_SetString(p, "Mat", "S235");
-    TRELM_SetDouble(p, "b", b);
-    TRELM_SetDouble(p, "h", h);
-    TRELM_SetDouble(p, "l", l);
-    return p;
-  }
   // Load case i with the support force A ("Ab"); "Anzahl" follows.
   void Load(int i, double A)
   {
@@ -139,7 +90,7 @@ TEST(HangerCheck, TableOfCases)
       {"no weld length", [](Hanger& h) { TRELM_SetDouble(h.naht, "al", 0.0); }, {{29, 1, 2, 6, 16, 1}}},
       {"strap wider than the post", [](Hanger& h) { TRELM_SetDouble(h.strap, "b", 210.0); },
        {{5, 1, 2, 4, 6, 1}}},
-      {"beam wider than the post", [](Hanger& h) { h.Member("balken_0", 12, 24); }, {{43, 1, 2, 0, 4, 1}}},
+      {"beam wider than the post", [](Hanger& h) { hanger_test::Member(h.input, "balken_0", 12, 24); }, {{43, 1, 2, 0, 4, 1}}},
       {"no load count", [](Hanger& h) { TRELM_SetInt(h.data, "Anzahl", 0); }, {{3, 1, 3, 7, 0, 0}}},
       {"two unloaded cases", [](Hanger& h) {
          TRELM_SetDouble(TRELM_FindFirstChild(h.data, "lasten_0"), "Ab", 0.0);
