@@ -119,7 +119,9 @@ BYTE CConnectionCheck::CheckHanger(CPlausiMessageList* pMessages, BOOL bCallerDa
       AddMessage(pMessages, 167, 2, 3, 0, 1);
     break;
   case 2:
-    TestPermanentShare(pMessages, 3, 0, 0, 0);
+    // The French annex's share of permanent load, read from "anschluss" above.
+    if (m_nNAD == 3 && (m_dAnteilG < 0.0 || m_dAnteilG > 1.0))
+      AddMessage(pMessages, 207, 3, 0, 0, 0);
     break;
   case 3:
     if (g.IsSpecialDowel() && g.AnzF > 4)

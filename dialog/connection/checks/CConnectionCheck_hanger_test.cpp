@@ -91,6 +91,16 @@ TEST(HangerCheck, TableOfCases)
       {"strap wider than the post", [](Hanger& h) { TRELM_SetDouble(h.strap, "b", 210.0); },
        {{5, 1, 2, 4, 6, 1}}},
       {"beam wider than the post", [](Hanger& h) { hanger_test::Member(h.input, "balken_0", 12, 24); }, {{43, 1, 2, 0, 4, 1}}},
+      {"French annex, share of permanent load 1.5", [](Hanger& h) {
+         TRELM_SetInt(h.input, "NAD", 3);
+         TRELM_SetDouble(h.anschluss, "AnteilG", 1.5);
+       },
+       {{207, 1, 3, 0, 0, 0}}},
+      {"French annex, share 0.6", [](Hanger& h) {
+         TRELM_SetInt(h.input, "NAD", 3);
+         TRELM_SetDouble(h.anschluss, "AnteilG", 0.6);
+       },
+       {}},
       {"no load count", [](Hanger& h) { TRELM_SetInt(h.data, "Anzahl", 0); }, {{3, 1, 3, 7, 0, 0}}},
       {"two unloaded cases", [](Hanger& h) {
          TRELM_SetDouble(TRELM_FindFirstChild(h.data, "lasten_0"), "Ab", 0.0);
