@@ -96,6 +96,9 @@ public:
   bool IsLengthSufficient(const CDouble& length) const;
   int MaxInRow(bool bAlong, bool bWarn);
   bool NailThicknessTooSmall();
+  // The selected size text (empty outside the list) and the special dowel's catalogue record.
+  CString SizeText() const;
+  CMateObj LoadConnector() const;
   float GetJointThickness() const;
 
   // drawings (cm): the section along a row and the plan on the 2D control, the solid model on the
@@ -174,8 +177,6 @@ private:
   bool KindIs(LPCTSTR pszKind) const { return HasSelection() && Kind() == pszKind; }
   CString Kind() const { return m_arrKinds[Typ]; }
   CString Type() const { return m_arrTypes[Art]; }
-  CString SizeText() const;   // empty outside the list
-  CMateObj LoadConnector() const;
   CString SteelNorm() const;
   void PrepareDrawing();
   double DrawRadius();   // cm, nails doubled

@@ -38,7 +38,6 @@ void CConnectionCalc::ListBoltSizes()
 
 // ---- drivers: each comes with its connection type
 
-BYTE CConnectionCalc::CalcHanger() { return FALSE; }
 BYTE CConnectionCalc::CalcLapJoint() { return FALSE; }
 BYTE CConnectionCalc::CalcDowelCircle() { return FALSE; }
 BYTE CConnectionCalc::CalcSplicePlates() { return FALSE; }

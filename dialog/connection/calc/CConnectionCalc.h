@@ -84,6 +84,8 @@ public:
   // Timber and sheathing materials usable as reinforcement boards; the number of entries.
   int ListSupportMaterials(CStringArray& arrList);
   void ListBoltSizes();
+  // The stress area (cm²) of a bolt by its exact name in the table; the first entry's otherwise.
+  double BoltArea(const CString& strBolt) const;
 
   CString m_strBoltNames[kBoltSizes];
   double m_dBoltAreas[kBoltSizes];   // tensile stress areas, cm²

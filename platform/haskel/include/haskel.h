@@ -138,6 +138,59 @@ int HASKEL_GetLoadcase(int session, int loadcase, double* N, double* Q, double* 
 int HASKEL_GetGroupValues(int session, int group, int* type, double* diameter, int* countAlong, int* countAcross,
                           int* active, int* candidates, const char** message);
 
+// ---- hanger (kind 1) ----
+// Library members: 0 the hung beam, 1 the post, 2 the cross timber; group 0 fastens the straps
+// to the post (double shear steel–timber–steel). The weld: throat aw and length al of one of a
+// strap's two fillet welds (mm), its design strengths for classes 0 and 11 (N/mm²).
+int HASKEL_HANG_SetWeldingLine(int session, double aw, double al, double w0, double w11);
+// Cross timber present, bolt hole through the beam, bolt diameter (mm), stress area (cm²) and
+// bolt strength (N/mm²).
+int HASKEL_HANG_SetScrewBolt(int session, int crossTimber, int hole, double d, double As, double fb);
+// Plate 1 the straps, 0 the pressure plate: width b, thickness h and length l (mm), design
+// strengths s2, s1, s0 (normal) and s3 (shear) of its grade (N/mm²).
+int HASKEL_HANG_SetSteelPlate(int session, int straps, double b, double h, double l, double s2, double s1, double s0,
+                              double s3);
+int HASKEL_HANG_SetSteelPlate1988(int session, int straps, double s2, double s1, double s0, double s3);
+// The beam's N, Q, M, its support force A, the cross timber's Nq, Qq, Mq, Aq and the class.
+int HASKEL_HANG_SetLoadcase(int session, double N, double Q, double M, double A, double Nq, double Qq, double Mq,
+                            double Aq, int loadClass);
+// Results after HASKEL_StartCalculation for load case 0 (the case of the largest utilisation)
+// or 1 … n: areas cm², I cm⁴, W cm³, lengths cm, forces kN, stresses N/mm².
+int HASKEL_HANG_GetResultsHBSection(int session, int loadcase, double* area, double* A, double* I, double* W,
+                                    const char** message);
+int HASKEL_HANG_GetResultsHBStressesS(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                      double* relTau, const char** message);
+int HASKEL_HANG_GetResultsHBStressesC(int session, int loadcase, double* sigma1, double* rel1, double* sigma0,
+                                      double* rel0, const char** message);
+int HASKEL_HANG_GetResultsCBSection(int session, int loadcase, double* A, double* I, double* W, const char** message);
+int HASKEL_HANG_GetResultsCBStressesS(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                      double* relTau, const char** message);
+int HASKEL_HANG_GetResultsCBStressesC(int session, int loadcase, double* sigma, double* relSigma, const char** message);
+int HASKEL_HANG_GetResultsKP(int session, int loadcase, int* ok, double* A, double* length, double* factor,
+                             double* sigma, double* relSigma, double* tau, double* relTau, const char** message);
+int HASKEL_HANG_GetResultsPPStresses(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                     double* relTau, const char** message);
+int HASKEL_HANG_GetResultsPPForces(int session, int loadcase, double* load, double* half, double* support,
+                                   double* moment, const char** message);
+int HASKEL_HANG_GetResultsPPSection(int session, int loadcase, double* bm, double* c, double* l, double* shear,
+                                    double* A, double* I, double* W, const char** message);
+int HASKEL_HANG_GetResultsSMPStresses(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                      double* relTau, const char** message);
+int HASKEL_HANG_GetResultsSMPSection(int session, int loadcase, double* exz, double* moment, double* A, double* I,
+                                     double* W, const char** message);
+int HASKEL_HANG_GetResultsWeldingLine(int session, int loadcase, double* area, double* sigma, double* allowed,
+                                      double* rel, const char** message);
+int HASKEL_HANG_GetResultsScrewBolt(int session, int loadcase, double* N, double* allowed, double* rel,
+                                    const char** message);
+int HASKEL_HANG_GetResultsFastener(int session, int loadcase, double* force, double* axial, double* Rd, double* Raxd,
+                                   double* rel, double* relAxial, double* relCombined, double* nef,
+                                   const char** message);
+// The load cases (from 1) governing the sixteen checks, eight each.
+int HASKEL_HANG_GetDecisiveLC1(int session, int* c1, int* c2, int* c3, int* c4, int* c5, int* c6, int* c7, int* c8,
+                               const char** message);
+int HASKEL_HANG_GetDecisiveLC2(int session, int* c9, int* c10, int* c11, int* c12, int* c13, int* c14, int* c15,
+                               int* c16, const char** message);
+
 // ---- roof details (kinds 81 ridge, 82 collar beam, 83 notch at a purlin, 84 foot purlin) ----
 // Library members: ridge 0 and 1 the left and right rafter, 2 the ridge plates or the ridge
 // purlin; foot 3 rafter, 4 foot purlin; collar beam 5 rafter, 6 collar beam, 7 plates; notch 8

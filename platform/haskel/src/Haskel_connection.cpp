@@ -234,6 +234,8 @@ using Designer = bool (*)(Session&, std::string&);
 
 Designer FindDesigner(int kind)
 {
+  if (kind == 1)
+    return &DesignHanger;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

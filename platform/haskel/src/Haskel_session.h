@@ -5,6 +5,7 @@
 
 #include <haskel.h>
 
+#include "Haskel_hanger.h"
 #include "Haskel_roof.h"
 
 #include <cstdio>
@@ -91,6 +92,7 @@ struct Session : Group
   std::vector<LoadCase> loads;
   std::string message;     // the text of the last answer with a message
   RoofDetail roof;         // kinds 81 to 84
+  HangerDetail hanger;     // kind 1
 };
 
 extern std::mutex g_mutex;

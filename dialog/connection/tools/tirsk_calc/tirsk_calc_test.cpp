@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -118,6 +119,26 @@ TEST(TirskCalc, RoofDetail)
   const int result = TRELM_GetHandleByPath(doc, "details\\detail_result_0");
   ASSERT_NE(result, 0);
   EXPECT_EQ(TRELM_GetFirstChild(result), 0);   // its children were deleted first
+  TRELM_CloseDoc(doc);
+}
+
+// The hanger fixture (A 24 kN on straps with welds aw 4, al 100 mm and a bolt M 16 of S235):
+// calculated, with its load case under "LF_1": A_Naht = 2 · 4 · 100 = 800 mm², the weld stress
+// 12000 / 800 = 15.0 N/mm² and the bolt's 1.57 cm² · 235 / 1.25 = 29.516 kN.
+TEST(TirskCalc, HangerFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "h1_hanger.vkx";
+  std::filesystem::copy_file(std::string(HANGER_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int lf = TRELM_GetHandleByPath(doc, "result\\LF_1");
+  ASSERT_NE(lf, 0);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "A_Naht"), 800.0, 1e-9);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "Sigma5"), 15.0, 1e-9);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "zulN_Blz"), 29.516, 1e-3);
+  EXPECT_NE(TRELM_GetHandleByPath(doc, "result\\LF_0"), 0);
   TRELM_CloseDoc(doc);
 }
 

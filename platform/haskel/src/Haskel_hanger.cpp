@@ -1,0 +1,560 @@
+// Haskel: the hanger (kind 1) after EN 1995-1-1 with the German annex and EN 1993-1-8: a beam
+// (member 0) hung from a post (member 1) by two steel straps welded to a pressure plate under
+// the beam, a screw bolt through the plate and a cross timber (member 2) when there is one; the
+// straps fastened to the post by fastener group 0 in double shear steel–timber–steel.
+#include <haskel.h>
+
+#include "Haskel_groups.h"
+#include "Haskel_hanger.h"
+#include "Haskel_rules.h"
+#include "Haskel_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace haskel {
+
+namespace {
+
+double Ratio(double value, double limit) { return limit > 0.0 ? value / limit : 0.0; }
+
+// Design strengths of a timber member for a load-duration class (N/mm²).
+struct TimberValues
+{
+  double fm = 0.0, ft0 = 0.0, fc0 = 0.0, fc90 = 0.0, fv = 0.0, kcr = 1.0;
+};
+
+bool TimberOf(const Session& s, int member, int loadClass, TimberValues& f, std::string& message)
+{
+  return DesignStrength(s, member, 0, loadClass, f.fm, message) &&
+         DesignStrength(s, member, 1, loadClass, f.ft0, message) &&
+         DesignStrength(s, member, 3, loadClass, f.fc0, message) &&
+         DesignStrength(s, member, 4, loadClass, f.fc90, message) &&
+         DesignStrength(s, member, 5, loadClass, f.fv, message) && Kcr(s, member, f.kcr, message);
+}
+
+// k_c,90 of a member bearing on a plate, 6.1.5(4): 1.25 solid softwood, 1.5 glued laminated
+// softwood, 1.0 otherwise.
+double BearingFactor(const Member& m)
+{
+  return m.kind == "NH" ? 1.25 : m.kind == "BS" ? 1.5 : 1.0;
+}
+
+// The fastener-group session of the straps on the post: group 0 between a strap (first member,
+// steel) and the post (second member) in double shear, system 21.
+Session StrapSession(const Session& s)
+{
+  Session t;
+  static_cast<Group&>(t) = s;
+  t.code = s.code;
+  t.annex = s.annex;
+  t.system = 21;
+  t.m[1].kind = "Stahl";
+  t.m[1].t = s.hanger.plate[1].t;
+  t.m[0] = s.m[1];
+  t.m[0].angle = 0.0;
+  return t;
+}
+
+// One load case: A the support force of the beam (kN), N, Q, M its internal forces at the hanger.
+bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string& message)
+{
+  const HangerDetail& g = s.hanger;
+  const HangerPlate& pp = g.plate[0];
+  const HangerPlate& sp = g.plate[1];
+  const Member& beam = s.m[0];
+  const Member& post = s.m[1];
+  const Member& cross = s.m[2];
+  const double N = lc.values[0], Q = lc.values[1], M = lc.values[2];
+  const double A = std::fabs(lc.values[3]);
+  const int cls = lc.loadClass;
+  TimberValues fb, fp;
+  if (!TimberOf(s, 0, cls, fb, message) || !TimberOf(s, 1, cls, fp, message))
+    return false;
+  const double d0 = (g.d + 1.0) / 10.0;   // bolt hole d + 1 mm (cm)
+  const double c0 = beam.t;
+
+  // Pressure plate: a beam over the straps' span bm = post thickness + one strap thickness,
+  // loaded by A over the beam's width c; M = A/4 (bm - c/2).
+  const double bm = post.t + sp.t;
+  c.ppF[0] = A;
+  c.ppF[1] = A / 2.0;
+  c.ppF[2] = A / 2.0;
+  c.ppF[3] = A / 4.0 * (bm - c0 / 2.0) / 100.0;   // kNm
+  const double bn = std::max(0.0, pp.b - d0);
+  c.ppSec[0] = bm;
+  c.ppSec[1] = c0;
+  c.ppSec[2] = pp.l;
+  c.ppSec[3] = pp.b * pp.t;
+  c.ppSec[4] = bn * pp.t;
+  c.ppSec[5] = bn * pp.t * pp.t * pp.t / 12.0;
+  c.ppSec[6] = bn * pp.t * pp.t / 6.0;
+  // EN 1993-1-1 6.2.5 bending and 6.2.6 shear (1.5 V/A of the rectangle), N/mm² from kN, cm.
+  c.ppS[0] = c.ppSec[6] > 0.0 ? c.ppF[3] * 100.0 / c.ppSec[6] * 10.0 : 0.0;
+  c.ppS[1] = Ratio(c.ppS[0], pp.s0);
+  c.ppS[2] = c.ppSec[3] > 0.0 ? 1.5 * (A / 2.0) / c.ppSec[3] * 10.0 : 0.0;
+  c.ppS[3] = Ratio(c.ppS[2], pp.s3);
+
+  // Straps: A/2 each, eccentric by half the strap thickness; net section at the fastener row.
+  const int across = std::max(1, s.nAcross);
+  const double dHole = HoleDeduction(s);
+  const double sn = std::max(0.0, sp.b - across * dHole);
+  c.smpSec[0] = sp.t / 2.0;
+  c.smpSec[1] = A / 2.0 * c.smpSec[0];   // kNcm
+  c.smpSec[2] = sn * sp.t;
+  c.smpSec[3] = sn * sp.t * sp.t * sp.t / 12.0;
+  c.smpSec[4] = sn * sp.t * sp.t / 6.0;
+  // EN 1993-1-1 6.2.9 (6.2): N/A_n + M/W_n.
+  c.smpS[0] = c.smpSec[2] > 0.0 && c.smpSec[4] > 0.0 ? ((A / 2.0) / c.smpSec[2] + c.smpSec[1] / c.smpSec[4]) * 10.0 : 0.0;
+  c.smpS[1] = Ratio(c.smpS[0], sp.s0);
+
+  // Weld of a strap to the pressure plate: two fillet welds aw × al, EN 1993-1-8 4.5.3.3 with the
+  // weld strength as passed.
+  c.weld[0] = 2.0 * g.aw * g.al;
+  c.weld[1] = c.weld[0] > 0.0 ? A / 2.0 * 1000.0 / c.weld[0] : 0.0;
+  c.weld[2] = g.w0;
+  c.weld[3] = Ratio(c.weld[1], g.w0);
+
+  // Screw bolt in tension: N = A against A_s f_b.
+  c.bolt[0] = A;
+  c.bolt[1] = g.As * g.fb / 10.0;
+  c.bolt[2] = Ratio(A, c.bolt[1]);
+
+  // Fasteners: A over n_ef along the post's grain times the rows, each in two shear planes
+  // steel–timber–steel (8.13); k_mod of the post (2.3.2.1).
+  Session t = StrapSession(s);
+  int status = HASKEL_STATUS_OK;
+  const double rk = LateralPerPlane(t, 0.0, &status);
+  double kmod = 0.0;
+  if (status != HASKEL_STATUS_OK || !(rk > 0.0))
+  {
+    message = "Verbindungsmittelgruppe 0: keine Tragfähigkeit des Verbindungsmittels";
+    return false;
+  }
+  if (!Kmod(s, 1, cls, kmod, message))
+    return false;
+  const double nef = EffectiveAlong(t, 0.0);
+  c.fast[0] = A / (nef * across);
+  c.fast[2] = 2.0 * kmod * rk / kGammaMFastener / 1000.0;
+  c.fast[4] = Ratio(c.fast[0], c.fast[2]);
+  // A screw carries no axial force here; its interaction (8.28) reduces to the lateral part.
+  c.fast[6] = IsScrew(t) ? c.fast[4] * c.fast[4] : 0.0;
+  c.fast[7] = nef;
+
+  // Bearing on the pressure plate, 6.1.5 (6.3): the cross timber when there is one, else the
+  // beam, over its width times the plate width.
+  const Member& seat = g.cross ? cross : beam;
+  TimberValues fs = fb;
+  if (g.cross && !TimberOf(s, 2, cls, fs, message))
+    return false;
+  c.hb[0] = seat.t * pp.b;
+  const double sigmaSeat = c.hb[0] > 0.0 ? A / c.hb[0] * 10.0 : 0.0;
+  if (g.cross)
+  {
+    c.hbC[0] = sigmaSeat;
+    c.hbC[1] = Ratio(sigmaSeat, BearingFactor(cross) * fs.fc90);
+    // The beam on the cross timber over the beam's width and the cross timber's width.
+    const double area = c0 * cross.h;
+    c.hbC[2] = area > 0.0 ? A / area * 10.0 : 0.0;
+    c.hbC[3] = Ratio(c.hbC[2], BearingFactor(beam) * fb.fc90);
+    c.cbC[0] = c.hbC[2];
+    c.cbC[1] = c.hbC[3];
+  }
+  else
+  {
+    c.hbC[2] = sigmaSeat;
+    c.hbC[3] = Ratio(sigmaSeat, BearingFactor(beam) * fb.fc90);
+    c.cbC[0] = c.hbC[2];
+    c.cbC[1] = c.hbC[3];
+  }
+
+  // The post in tension at the fastener holes, 6.1.2 (6.1): A over t (h - rows d0).
+  const double hn = std::max(0.0, post.h - across * dHole);
+  c.hb[1] = post.t * hn;
+  c.hb[2] = post.t * hn * hn * hn / 12.0;
+  c.hb[3] = post.t * hn * hn / 6.0;
+  c.hbS[0] = c.hb[1] > 0.0 ? A / c.hb[1] * 10.0 : 0.0;
+  c.hbS[1] = Ratio(c.hbS[0], fp.ft0);
+
+  // The hung beam less the bolt hole through its height when it is drilled: 6.2.3/6.2.4 and 6.1.7.
+  const double bb = std::max(0.0, beam.t - (g.hole ? d0 : 0.0));
+  c.cb[0] = bb * beam.h;
+  c.cb[1] = bb * beam.h * beam.h * beam.h / 12.0;
+  c.cb[2] = bb * beam.h * beam.h / 6.0;
+  if (c.cb[0] > 0.0 && c.cb[2] > 0.0)
+  {
+    const double sn0 = std::fabs(N) / c.cb[0] * 10.0;
+    const double sm = std::fabs(M) * 100.0 / c.cb[2] * 10.0;
+    c.cbS[0] = sn0 + sm;
+    c.cbS[1] = N >= 0.0 ? sn0 / fb.ft0 + sm / fb.fm : (sn0 / fb.fc0) * (sn0 / fb.fc0) + sm / fb.fm;
+    c.cbS[2] = 1.5 * std::fabs(Q) / (fb.kcr * c.cb[0]) * 10.0;
+    c.cbS[3] = Ratio(c.cbS[2], fb.fv);
+  }
+
+  // The cross timber as a beam over bm: M = A bm / 4, V = A/2 (6.1.6, 6.1.7).
+  c.kpOk = g.cross ? 1 : 0;
+  if (g.cross)
+  {
+    const double An = cross.t * cross.h;
+    const double W = cross.t * cross.h * cross.h / 6.0;
+    c.kp[0] = An;
+    c.kp[1] = pp.b;
+    c.kp[2] = 1.0;
+    c.kp[3] = W > 0.0 ? A * bm / 4.0 / W * 10.0 : 0.0;
+    c.kp[4] = Ratio(c.kp[3], fs.fm);
+    c.kp[5] = An > 0.0 ? 1.5 * (A / 2.0) / (fs.kcr * An) * 10.0 : 0.0;
+    c.kp[6] = Ratio(c.kp[5], fs.fv);
+  }
+  return true;
+}
+
+// The sixteen utilisations of a case in the order of the decisive load cases.
+void Utilisations(const HangerCase& c, double u[16])
+{
+  const double v[16] = {c.hbS[1], c.hbS[3], c.hbC[1], c.hbC[3], c.cbS[1], c.cbS[3], c.cbC[1], c.kp[4],
+                        c.kp[6],  c.ppS[1], c.ppS[3], c.smpS[1], c.smpS[3], c.weld[3], c.bolt[2], c.fast[4]};
+  std::copy(v, v + 16, u);
+}
+
+}  // namespace
+
+bool DesignHanger(Session& s, std::string& message)
+{
+  HangerDetail& g = s.hanger;
+  g.calculated = false;
+  g.cases.assign(s.loads.size() + 1, HangerCase());
+  std::fill(std::begin(g.decisive), std::end(g.decisive), 0);
+  if (!RequireDiameter(s, message))
+    return false;
+  double best[16] = {};
+  double worst = -1.0;
+  for (std::size_t i = 0; i < s.loads.size(); ++i)
+  {
+    HangerCase& c = g.cases[i + 1];
+    if (!DesignCase(s, s.loads[i], c, message))
+      return false;
+    double u[16];
+    Utilisations(c, u);
+    for (int k = 0; k < 16; ++k)
+      if (u[k] > best[k] || g.decisive[k] == 0)
+      {
+        best[k] = u[k];
+        g.decisive[k] = static_cast<int>(i) + 1;
+      }
+    const double m = *std::max_element(u, u + 16);
+    // Load case 0 holds the case of the largest utilisation.
+    if (m > worst)
+    {
+      worst = m;
+      g.cases[0] = c;
+    }
+  }
+  g.calculated = true;
+  return true;
+}
+
+}  // namespace haskel
+
+using haskel::HangerCase;
+using haskel::HangerDetail;
+using haskel::Session;
+using haskel::Trace;
+
+namespace {
+
+template <class Set>
+int HangSet(int session, Set set)
+{
+  std::lock_guard<std::mutex> lock(haskel::g_mutex);
+  Session* s = haskel::Find(session);
+  if (!s || s->kind != 1)
+    return 0;
+  set(*s, s->hanger);
+  return 1;
+}
+
+// A getter of load case 0 … n: its outputs from the case, or 0 with the reason.
+template <class Fill>
+int HangGet(int session, int loadcase, const char** message, Fill fill)
+{
+  if (message)
+    *message = "Sitzung ist nicht geöffnet";
+  std::lock_guard<std::mutex> lock(haskel::g_mutex);
+  Session* s = haskel::Find(session);
+  if (!s)
+    return 0;
+  HangerDetail& g = s->hanger;
+  if (s->kind != 1 || !g.calculated)
+    s->message = "Die Verbindung ist nicht berechnet";
+  else if (loadcase < 0 || loadcase >= static_cast<int>(g.cases.size()))
+    s->message = "Lastfall ist nicht vorhanden";
+  else
+  {
+    fill(*s, g.cases[loadcase]);
+    s->message.clear();
+  }
+  if (message)
+    *message = s->message.c_str();
+  return s->message.empty() ? 1 : 0;
+}
+
+void Copy(const double* v, std::initializer_list<double*> out)
+{
+  for (double* p : out)
+  {
+    if (p)
+      *p = *v;
+    ++v;
+  }
+}
+
+void ZeroOut(std::initializer_list<double*> out)
+{
+  for (double* p : out)
+    if (p)
+      *p = 0.0;
+}
+
+// The getter of one result row of a case: the outputs zeroed, then the row's values in order.
+template <class Row>
+int HangRow(int session, int loadcase, const char** message, std::initializer_list<double*> out, Row row)
+{
+  ZeroOut(out);
+  return HangGet(session, loadcase, message, [&](const Session&, const HangerCase& c) { Copy(row(c), out); });
+}
+
+}  // namespace
+
+extern "C" {
+
+int HASKEL_HANG_SetWeldingLine(int session, double aw, double al, double w0, double w11)
+{
+  Trace("HASKEL_HANG_SetWeldingLine", session, aw, al, w0, w11);
+  return HangSet(session, [&](Session&, HangerDetail& g) {
+    g.aw = aw;
+    g.al = al;
+    g.w0 = w0;
+    g.w11 = w11;
+  });
+}
+
+int HASKEL_HANG_SetScrewBolt(int session, int crossTimber, int hole, double d, double As, double fb)
+{
+  Trace("HASKEL_HANG_SetScrewBolt", session, crossTimber, hole, d, As, fb);
+  return HangSet(session, [&](Session&, HangerDetail& g) {
+    g.cross = crossTimber;
+    g.hole = hole;
+    g.d = d;
+    g.As = As;
+    g.fb = fb;
+  });
+}
+
+int HASKEL_HANG_SetSteelPlate(int session, int straps, double b, double h, double l, double s2, double s1, double s0,
+                              double s3)
+{
+  Trace("HASKEL_HANG_SetSteelPlate", session, straps, b, h, l, s2, s1, s0, s3);
+  return HangSet(session, [&](Session&, HangerDetail& g) {
+    haskel::HangerPlate& p = g.plate[straps ? 1 : 0];
+    // Sizes arrive in mm; the session keeps cm.
+    p.b = b / 10.0;
+    p.t = h / 10.0;
+    p.l = l / 10.0;
+    p.s0 = s0;
+    p.s1 = s1;
+    p.s2 = s2;
+    p.s3 = s3;
+  });
+}
+
+int HASKEL_HANG_SetSteelPlate1988(int session, int straps, double s2, double s1, double s0, double s3)
+{
+  // DIN 1052:1988 is not designed: its values are taken and not used.
+  Trace("HASKEL_HANG_SetSteelPlate1988", session, straps, s2, s1, s0, s3);
+  return HangSet(session, [](Session&, HangerDetail&) {});
+}
+
+int HASKEL_HANG_SetLoadcase(int session, double N, double Q, double M, double A, double Nq, double Qq, double Mq,
+                            double Aq, int loadClass)
+{
+  Trace("HASKEL_HANG_SetLoadcase", session, N, Q, M, A, Nq, Qq, Mq, Aq, loadClass);
+  return HangSet(session, [&](Session& s, HangerDetail&) {
+    haskel::LoadCase lc;
+    const double v[8] = {N, Q, M, A, Nq, Qq, Mq, Aq};
+    std::copy(v, v + 8, lc.values);
+    lc.loadClass = loadClass;
+    s.loads.push_back(lc);
+  });
+}
+
+// Bearing area b_seat · b_plate (cm²) and the post's net A_n, I_n, W_n at the fastener row.
+int HASKEL_HANG_GetResultsHBSection(int session, int loadcase, double* area, double* A, double* I, double* W,
+                                    const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsHBSection", session, loadcase);
+  return HangRow(session, loadcase, message, {area, A, I, W}, [](const HangerCase& c) { return c.hb; });
+}
+
+// The post in tension, 6.1.2 (6.1): sigma_t,0,d = A/A_n against f_t,0,d; no shear (0).
+int HASKEL_HANG_GetResultsHBStressesS(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                      double* relTau, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsHBStressesS", session, loadcase);
+  return HangRow(session, loadcase, message, {sigma, relSigma, tau, relTau}, [](const HangerCase& c) { return c.hbS; });
+}
+
+// Bearing 6.1.5 (6.3): the cross timber on the plate, then the beam on its seat, each
+// sigma_c,90,d against k_c,90 f_c,90,d.
+int HASKEL_HANG_GetResultsHBStressesC(int session, int loadcase, double* sigma1, double* rel1, double* sigma0,
+                                      double* rel0, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsHBStressesC", session, loadcase);
+  return HangRow(session, loadcase, message, {sigma1, rel1, sigma0, rel0}, [](const HangerCase& c) { return c.hbC; });
+}
+
+// The beam's net section (less the bolt hole when it is drilled through).
+int HASKEL_HANG_GetResultsCBSection(int session, int loadcase, double* A, double* I, double* W, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsCBSection", session, loadcase);
+  return HangRow(session, loadcase, message, {A, I, W}, [](const HangerCase& c) { return c.cb; });
+}
+
+// The beam: |N|/A_n + |M|/W_n by 6.2.3 (6.17) / 6.2.4 (6.19); tau = 1.5 Q/(k_cr A_n), 6.1.7.
+int HASKEL_HANG_GetResultsCBStressesS(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                      double* relTau, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsCBStressesS", session, loadcase);
+  return HangRow(session, loadcase, message, {sigma, relSigma, tau, relTau}, [](const HangerCase& c) { return c.cbS; });
+}
+
+// The beam's bearing on its seat, 6.1.5.
+int HASKEL_HANG_GetResultsCBStressesC(int session, int loadcase, double* sigma, double* relSigma, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsCBStressesC", session, loadcase);
+  return HangRow(session, loadcase, message, {sigma, relSigma}, [](const HangerCase& c) { return c.cbC; });
+}
+
+// The cross timber over bm: present flag, A_n, bearing length, 1.0, sigma_m = A bm/4/W against
+// f_m,d (6.1.6), tau = 1.5 (A/2)/(k_cr A_n) against f_v,d (6.1.7), and the utilisations.
+int HASKEL_HANG_GetResultsKP(int session, int loadcase, int* ok, double* A, double* length, double* factor,
+                             double* sigma, double* relSigma, double* tau, double* relTau, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsKP", session, loadcase);
+  if (ok)
+    *ok = 0;
+  return HangRow(session, loadcase, message, {A, length, factor, sigma, relSigma, tau, relTau},
+                 [&](const HangerCase& c) {
+                   if (ok)
+                     *ok = c.kpOk;
+                   return c.kp;
+                 });
+}
+
+// The pressure plate: M/W_n against s0, 1.5 (A/2)/(b t) against s3 (EN 1993-1-1 6.2.5, 6.2.6).
+int HASKEL_HANG_GetResultsPPStresses(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                     double* relTau, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsPPStresses", session, loadcase);
+  return HangRow(session, loadcase, message, {sigma, relSigma, tau, relTau}, [](const HangerCase& c) { return c.ppS; });
+}
+
+// A, A/2, the support force A/2 of each strap and M = A/4 (bm - c/2) (kNm).
+int HASKEL_HANG_GetResultsPPForces(int session, int loadcase, double* load, double* half, double* support,
+                                   double* moment, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsPPForces", session, loadcase);
+  return HangRow(session, loadcase, message, {load, half, support, moment}, [](const HangerCase& c) { return c.ppF; });
+}
+
+// bm = post thickness + strap thickness, c the beam width, l (cm), shear area b t, and the net
+// A_n, I_n, W_n less the bolt hole (d + 1 mm).
+int HASKEL_HANG_GetResultsPPSection(int session, int loadcase, double* bm, double* c, double* l, double* shear,
+                                    double* A, double* I, double* W, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsPPSection", session, loadcase);
+  return HangRow(session, loadcase, message, {bm, c, l, shear, A, I, W}, [](const HangerCase& k) { return k.ppSec; });
+}
+
+// A strap: (A/2)/A_n + M_La/W_n against s0 (EN 1993-1-1 6.2.9); no shear (0).
+int HASKEL_HANG_GetResultsSMPStresses(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                      double* relTau, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsSMPStresses", session, loadcase);
+  return HangRow(session, loadcase, message, {sigma, relSigma, tau, relTau}, [](const HangerCase& c) { return c.smpS; });
+}
+
+// exz = t/2 (cm), M_La = A/2 exz (kNcm), net A_n, I_n, W_n of a strap at the fastener row.
+int HASKEL_HANG_GetResultsSMPSection(int session, int loadcase, double* exz, double* moment, double* A, double* I,
+                                     double* W, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsSMPSection", session, loadcase);
+  return HangRow(session, loadcase, message, {exz, moment, A, I, W}, [](const HangerCase& c) { return c.smpSec; });
+}
+
+// The welds of a strap: A_Naht = 2 aw al (mm²), sigma = (A/2)/A_Naht against w0 (EN 1993-1-8
+// 4.5.3.3).
+int HASKEL_HANG_GetResultsWeldingLine(int session, int loadcase, double* area, double* sigma, double* allowed,
+                                      double* rel, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsWeldingLine", session, loadcase);
+  return HangRow(session, loadcase, message, {area, sigma, allowed, rel}, [](const HangerCase& c) { return c.weld; });
+}
+
+// The screw bolt: N = A against A_s f_b (kN).
+int HASKEL_HANG_GetResultsScrewBolt(int session, int loadcase, double* N, double* allowed, double* rel,
+                                    const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsScrewBolt", session, loadcase);
+  return HangRow(session, loadcase, message, {N, allowed, rel}, [](const HangerCase& c) { return c.bolt; });
+}
+
+// The fasteners: A/(n_ef AnzS), its axial force, R_d over both shear planes (8.13), R_ax,d,
+// the utilisations, the interaction of a screw (8.28) and n_ef.
+int HASKEL_HANG_GetResultsFastener(int session, int loadcase, double* force, double* axial, double* Rd, double* Raxd,
+                                   double* rel, double* relAxial, double* relCombined, double* nef,
+                                   const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsFastener", session, loadcase);
+  return HangRow(session, loadcase, message, {force, axial, Rd, Raxd, rel, relAxial, relCombined, nef},
+                 [](const HangerCase& c) { return c.fast; });
+}
+
+namespace {
+
+int Decisive(int session, int first, std::initializer_list<int*> out, const char** message)
+{
+  for (int* p : out)
+    if (p)
+      *p = 0;
+  return HangGet(session, 0, message, [&](const Session& s, const HangerCase&) {
+    int k = first;
+    for (int* p : out)
+    {
+      if (p)
+        *p = s.hanger.decisive[k];
+      ++k;
+    }
+  });
+}
+
+}  // namespace
+
+// The load cases (from 1) of the sixteen checks: the post in tension and shear, the cross timber
+// and beam bearing, the beam's stresses, shear and bearing, the cross timber in bending and shear,
+// the pressure plate in bending and shear, the straps, the welds, the screw bolt, the fasteners.
+int HASKEL_HANG_GetDecisiveLC1(int session, int* c1, int* c2, int* c3, int* c4, int* c5, int* c6, int* c7, int* c8,
+                               const char** message)
+{
+  Trace("HASKEL_HANG_GetDecisiveLC1", session);
+  return Decisive(session, 0, {c1, c2, c3, c4, c5, c6, c7, c8}, message);
+}
+
+int HASKEL_HANG_GetDecisiveLC2(int session, int* c9, int* c10, int* c11, int* c12, int* c13, int* c14, int* c15,
+                               int* c16, const char** message)
+{
+  Trace("HASKEL_HANG_GetDecisiveLC2", session);
+  return Decisive(session, 8, {c9, c10, c11, c12, c13, c14, c15, c16}, message);
+}
+
+}  // extern "C"

@@ -1,0 +1,154 @@
+// Tests of the hanger session of the design library against values worked by hand from
+// EN 1995-1-1 with the German annex and EN 1993-1-8. C24 (f_m,k 24, f_t,0,k 14.5, f_c,90,k 2.5,
+// f_v,k 4.0, rho_k 350, gamma_M 1.3), load-duration class 3 (short), service class 1: k_mod 0.9,
+// f_m,d 16.615, f_t,0,d 10.038, f_c,90,d 1.7308, f_v,d 2.7692 N/mm², k_cr 0.5.
+#include <haskel.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HaskelJoints : public ::testing::Test
+{
+protected:
+  void TearDown() override
+  {
+    if (m_s)
+      HASKEL_CloseSession(m_s);
+  }
+  void C24(int member, double t, double h)
+  {
+    HASKEL_SetBeam(m_s, member, t, h, "NH", 0.0);
+    const double v[12] = {24, 14.5, 0.4, 21, 2.5, 4.0, 11000, 350, 1.0, 0, 1.0, 1.3};
+    for (int i = 0; i < 12; ++i)
+      HASKEL_SetBeamSSD(m_s, member, i, v[i]);
+  }
+  // Beam 10/24 hung from a post 10/20 by straps 100 × 12 mm of S235 with welds aw 4, al 100 mm
+  // (w0 = 0.95 · 235 / 1.1 = 202.95), a pressure plate 100 × 20 × 200 mm, bolt M 16 (A_s 1.57 cm²,
+  // f_b = 235 / 1.25 = 188), 2 × 2 dowels 12 mm S235 at a1 8.4 cm.
+  void OpenHanger(int code = 2)
+  {
+    m_s = HASKEL_StartSession(1);
+    HASKEL_SetCode(m_s, code, 1);
+    HASKEL_SetKCR(m_s, 0);
+    HASKEL_SetDampness(m_s, 0);
+    HASKEL_DefineSystemValues(m_s, 21, 1, 0, 0.0);
+    C24(0, 10, 24);
+    C24(1, 10, 20);
+    HASKEL_HANG_SetWeldingLine(m_s, 4, 100, 202.95, 202.95);
+    HASKEL_HANG_SetScrewBolt(m_s, 0, 0, 16, 1.57, 188);
+    HASKEL_HANG_SetSteelPlate(m_s, 1, 100, 12, 300, 0, 0, 235, 135.7);
+    HASKEL_HANG_SetSteelPlate(m_s, 0, 100, 20, 200, 0, 0, 235, 135.7);
+    HASKEL_SetGroup(m_s, HASKEL_DOWEL, 12, 2, 2, 0.0, 6);
+    HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, 4.8, 3.6, 3.6, 8);
+  }
+  int m_s = 0;
+};
+
+// Case 1: A 24 kN, Q 24 kN, M 5 kNm; case 2: A 12 kN, M 10 kNm.
+//   Weld: A_Naht = 2 · 4 · 100 = 800 mm², sigma = 12000 / 800 = 15.0, 15.0 / 202.95 = 0.0739.
+//   Bolt: zulN = 157 mm² · 188 = 29.516 kN, 24 / 29.516 = 0.8131.
+//   Pressure plate: bm = 10 + 1.2 = 11.2 cm, M = 24 / 4 · (11.2 - 10 / 2) = 37.2 kNcm = 0.372 kNm;
+//   b_n = 10 - 1.7 = 8.3 cm, W_n = 8.3 · 2² / 6 = 5.5333 cm³, sigma = 67.229 N/mm²;
+//   tau = 1.5 · 12 / (10 · 2) = 0.9 kN/cm² = 9.0 N/mm².
+//   Strap: b_n = 10 - 2 · 1.2 = 7.6, A_n 9.12, W_n = 7.6 · 1.44 / 6 = 1.824; exz 0.6, M_La 7.2 kNcm;
+//   sigma = (12 / 9.12 + 7.2 / 1.824) · 10 = 52.632 N/mm².
+//   Dowel (8.13) thick plates (t 12 = d): f_h,0,k = 0.082 · 0.88 · 350 = 25.256, M_y,k = 0.3 · 360 ·
+//   12^2.6 = 69072 Nmm; (j) 0.5 · 25.256 · 100 · 12 = 15154, (m) 2.3 sqrt(69072 · 25.256 · 12) = 10523 N;
+//   R_d = 2 · 0.9 · 10.523 / 1.3 = 14.571 kN; n_ef = min(2, 2^0.9 (84 / 156)^0.25) = 1.5985;
+//   F = 24 / (1.5985 · 2) = 7.507 kN, 0.5152.
+//   Post: h_n = 20 - 2 · 1.2 = 17.6, A_n 176 cm², sigma = 1.3636, 1.3636 / 10.038 = 0.1358.
+//   Beam bearing on the plate: 10 · 10 = 100 cm², 2.4 N/mm², 2.4 / (1.25 · 1.7308) = 1.1093.
+//   Beam: W = 10 · 24² / 6 = 960 cm³, sigma = 500 / 960 · 10 = 5.2083, 0.3135; tau = 1.5 · 24 /
+//   (0.5 · 240) · 10 = 3.0, 1.0833. Case 2: sigma 10.417, so its bending governs (check 5).
+TEST_F(HaskelJoints, HangerCarriesTheSupportForceThroughPlatesWeldsBoltAndDowels)
+{
+  OpenHanger();
+  HASKEL_HANG_SetLoadcase(m_s, 0, 24, 5, 24, 0, 0, 0, 0, 3);
+  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 10, 12, 0, 0, 0, 0, 3);
+  const char* msg = nullptr;
+  ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+
+  double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+  ASSERT_EQ(HASKEL_HANG_GetResultsWeldingLine(m_s, 1, &a, &b, &c, &d, &msg), 1);
+  EXPECT_NEAR(a, 800.0, 1e-9);
+  EXPECT_NEAR(b, 15.0, 1e-9);
+  EXPECT_NEAR(c, 202.95, 1e-9);
+  EXPECT_NEAR(d, 0.0739, 1e-4);
+  HASKEL_HANG_GetResultsScrewBolt(m_s, 1, &a, &b, &c, &msg);
+  EXPECT_NEAR(b, 29.516, 1e-3);
+  EXPECT_NEAR(c, 0.8131, 1e-4);
+  HASKEL_HANG_GetResultsPPForces(m_s, 1, &a, &b, &c, &d, &msg);
+  EXPECT_NEAR(d, 0.372, 1e-9);
+  HASKEL_HANG_GetResultsPPStresses(m_s, 1, &a, &b, &c, &d, &msg);
+  EXPECT_NEAR(a, 67.229, 1e-3);
+  EXPECT_NEAR(c, 9.0, 1e-9);
+  HASKEL_HANG_GetResultsSMPStresses(m_s, 1, &a, &b, &c, &d, &msg);
+  EXPECT_NEAR(a, 52.632, 1e-3);
+  ASSERT_EQ(HASKEL_HANG_GetResultsFastener(m_s, 1, &a, &b, &c, &d, &e, &f, &g, &h, &msg), 1) << msg;
+  EXPECT_NEAR(c, 14.571, 2e-3);
+  EXPECT_NEAR(h, 1.5985, 1e-3);
+  EXPECT_NEAR(a, 7.507, 2e-3);
+  EXPECT_NEAR(e, 0.5152, 3e-4);
+  HASKEL_HANG_GetResultsHBStressesS(m_s, 1, &a, &b, &c, &d, &msg);
+  EXPECT_NEAR(a, 1.3636, 1e-4);
+  EXPECT_NEAR(b, 0.1358, 1e-4);
+  HASKEL_HANG_GetResultsCBStressesC(m_s, 1, &a, &b, &msg);
+  EXPECT_NEAR(a, 2.4, 1e-9);
+  EXPECT_NEAR(b, 1.1093, 1e-4);
+  HASKEL_HANG_GetResultsCBStressesS(m_s, 1, &a, &b, &c, &d, &msg);
+  EXPECT_NEAR(a, 5.2083, 1e-4);
+  EXPECT_NEAR(b, 0.3135, 1e-4);
+  EXPECT_NEAR(c, 3.0, 1e-9);
+  EXPECT_NEAR(d, 1.0833, 1e-4);
+
+  int lc[16] = {};
+  HASKEL_HANG_GetDecisiveLC1(m_s, &lc[0], &lc[1], &lc[2], &lc[3], &lc[4], &lc[5], &lc[6], &lc[7], &msg);
+  HASKEL_HANG_GetDecisiveLC2(m_s, &lc[8], &lc[9], &lc[10], &lc[11], &lc[12], &lc[13], &lc[14], &lc[15], &msg);
+  EXPECT_EQ(lc[0], 1);    // post in tension
+  EXPECT_EQ(lc[4], 2);    // beam in bending
+  EXPECT_EQ(lc[13], 1);   // welds
+  // Load case 0 is the case of the largest utilisation (bearing 1.109 in case 1).
+  HASKEL_HANG_GetResultsWeldingLine(m_s, 0, &a, &b, &c, &d, &msg);
+  EXPECT_NEAR(b, 15.0, 1e-9);
+}
+
+// The cross timber 10/12 under the beam: it bears on the plate (10 · 10 cm²) and spans bm as a
+// beam: sigma_m = 24 · 11.2 / 4 / (10 · 144 / 6) · 10 = 2.8 N/mm², tau = 1.5 · 12 / (0.5 · 120) · 10
+// = 3.0; the beam bears on it over 10 · 12 = 120 cm²: 2.0 N/mm².
+TEST_F(HaskelJoints, HangerCrossTimberSpansBetweenTheStraps)
+{
+  OpenHanger();
+  C24(2, 10, 12);
+  HASKEL_HANG_SetScrewBolt(m_s, 1, 0, 16, 1.57, 188);
+  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 0, 24, 0, 0, 0, 0, 3);
+  const char* msg = nullptr;
+  ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  int ok = 0;
+  double A = 0, l = 0, k = 0, s = 0, rs = 0, t = 0, rt = 0;
+  ASSERT_EQ(HASKEL_HANG_GetResultsKP(m_s, 1, &ok, &A, &l, &k, &s, &rs, &t, &rt, &msg), 1);
+  EXPECT_EQ(ok, 1);
+  EXPECT_NEAR(A, 120.0, 1e-9);
+  EXPECT_NEAR(s, 2.8, 1e-9);
+  EXPECT_NEAR(rs, 2.8 / 16.615, 1e-4);
+  EXPECT_NEAR(t, 3.0, 1e-9);
+  double s1 = 0, r1 = 0, s0 = 0, r0 = 0;
+  HASKEL_HANG_GetResultsHBStressesC(m_s, 1, &s1, &r1, &s0, &r0, &msg);
+  EXPECT_NEAR(s1, 2.4, 1e-9);
+  EXPECT_NEAR(s0, 2.0, 1e-9);
+}
+
+// DIN 1052:1988 is not designed by the library, and a getter before the calculation answers 0.
+TEST_F(HaskelJoints, HangerRefusesTheOldCodeAndAnswersNothingUncalculated)
+{
+  OpenHanger(0);
+  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 0, 24, 0, 0, 0, 0, 3);
+  double a = 1, b = 1, c = 1;
+  const char* msg = nullptr;
+  EXPECT_EQ(HASKEL_HANG_GetResultsScrewBolt(m_s, 1, &a, &b, &c, &msg), 0);
+  EXPECT_EQ(a, 0.0);
+  EXPECT_EQ(HASKEL_StartCalculation(m_s, &msg), 0);
+  EXPECT_NE(std::string(msg), "");
+}
+
+}  // namespace
