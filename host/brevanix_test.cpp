@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -501,6 +502,49 @@ TEST(Brevanix, ANegativeSnowLoadIsAPlausibilityError)
   EXPECT_TRUE(Contains(r.err, "Fehler: Schneelast s_k < 0\n")) << r.err;
   EXPECT_TRUE(Contains(r.out, "brevanix: schnee.vkx nicht gerechnet\n")) << r.out;
   EXPECT_FALSE(fs::exists(dir / "schnee.rtf"));
+}
+
+// True when every group of the RTF text closes, the first one last, and no "\\bin" is in it.
+bool WellFormedRtf(const std::string& rtf)
+{
+  int depth = 0;
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '\\') {
+      if (rtf.compare(i + 1, 3, "bin") == 0 && (i + 4 >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[i + 4]))))
+        return false;
+      ++i;
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      if (--depth < 0 || (depth == 0 && rtf.find_first_not_of("\r\n", i + 1) != std::string::npos))
+        return false;
+    }
+  }
+  return depth == 0 && rtf.rfind("{\\rtf1", 0) == 0;
+}
+
+// The document's texts reach the report as they stand: the free text and an annotation that
+// try to close the report's groups, start a document or change the formatting.
+TEST(Brevanix, TextsOfTheDocumentCannotBreakTheReport)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "einzelsparren.vkx", dir / "text.vkx");
+  const int doc = TRELM_OpenDoc((dir / "text.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  TRELM_SetString(input, "freeText", "}{\\rtf1 injected}{\\par\\page \\b\\i\\ul\\fs400 x");
+  TRELM_SetString(TRELM_FindFirstChild(input, "annotations"), "syst", "}{\\bin 999999 A");
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "text.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string rtf = ReadFile(dir / "text.rtf");
+  EXPECT_TRUE(WellFormedRtf(rtf));
+  EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\rtf1 injected\\}\\{\\\\par\\\\page \\\\b\\\\i\\\\ul\\\\fs400 x\\tab Seite"));
+  EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\bin 999999 A"));
 }
 
 // The shipped roofs design their connection details through the connection module: every

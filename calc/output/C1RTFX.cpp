@@ -65,6 +65,25 @@ CString BracesToParentheses(CString text)
   text.Replace('}', ')');
   return text;
 }
+
+// A text value of a report line, shown as it stands: the line's braces become parentheses (as
+// the whole line's do), a bar would split the cell and "#Z" would name another row, so they are
+// written apart; the rest is escaped. The report's own values may start with a cell alignment
+// ("\\qc - "), which is kept: it can only align the cell.
+CString LineValue(const CString& value)
+{
+  CString align;
+  for (const char* word : {"\\qc", "\\ql", "\\qr", "\\qj"}) {
+    if (value.Left(3) == word && (value.GetLength() == 3 || value[3] == ' ')) {
+      align = value.Left(value.GetLength() == 3 ? 3 : 4);
+      break;
+    }
+  }
+  CString text = BracesToParentheses(value.Mid(align.GetLength()));
+  text.Replace("|", "\xc2\xa6");
+  text.Replace("#Z", "# Z");
+  return align + RtfLiteral(text);
+}
 }  // namespace
 
 C1RTFX::C1RTFX(C1Ostrel* pOstrel)
@@ -132,7 +151,9 @@ bool C1RTFX::rtf_open(int nPage, const char* freeText, const char* posDesc)
     m_pOstrel->RaiseError("rtf_open: Titel zu lang (max=63)");
 
   std::string block;
-  std::vector<CString> entries{"Name=Velk-" + prog, "Version=V " + version, "Titel= " + desc,
+  // the header's name, version and title are RTF to the generator: the document's texts escaped
+  std::vector<CString> entries{"Name=Velk-" + RtfLiteral(prog), "Version=V " + RtfLiteral(version),
+                               "Titel= " + RtfLiteral(desc),
                                "@T=" + CString(freeText)};
   if (posDesc && *posDesc)
     entries.push_back("Position=" + CString(posDesc));
@@ -171,7 +192,9 @@ bool C1RTFX::WriteAnmerkung(const char* key, int nBefore, int nAfter)
   if (text.IsEmpty())
     return false;
   WriteLeer(nBefore);
-  GetRtfGenerator().pParagraph(5, text);
+  // an annotation is RTF of a rich-edit control; one that could break the report shows as text
+  GetRtfGenerator().pParagraph(5, PlovenSafeRtfFragment(static_cast<const char*>(text))
+                                      ? text : RtfLiteral(text));
   WriteLeer(nAfter);
   return true;
 }
@@ -240,7 +263,11 @@ C1RTFX::SSpalten* C1RTFX::Cell(int row, int column)
 
 void C1RTFX::FormatZeile(int slot, const std::vector<SWert>& values, int cut)
 {
-  m_sZeile = FormatChecked(Utf8Left(GetSlot(slot), cut), values);
+  std::vector<SWert> literal(values);
+  for (SWert& v : literal)
+    if (v.m_eArt == SWert::Text)
+      v.m_s = LineValue(v.m_s);
+  m_sZeile = FormatChecked(Utf8Left(GetSlot(slot), cut), literal);
 }
 
 bool C1RTFX::WriteZeile(int)

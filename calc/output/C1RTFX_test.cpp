@@ -90,6 +90,18 @@ TEST_F(C1RTFXTest, ParagraphsOfStyleZeroTurnBoldOffAndBracesBecomeParentheses)
                                                "18|(b", "18|c)"}));
 }
 
+// A document's text in a line is shown as it stands: no control word, no cell split, no row
+// redirected; the report's own cell alignment in front of a value stays.
+TEST_F(C1RTFXTest, TextValuesOfALineShowAsTheyStand)
+{
+  m_rtf->LiesformatText(1, {"@A|@A|@A       #Z1  #V11 000 20 20 20"});
+  m_rtf->FormatZeile(1, {"Lager \\bin 999999 A", "\\b\\fs400 x|y#Z9{z}", "\\qc - "});
+  EXPECT_TRUE(m_rtf->WriteZeile(1));
+  EXPECT_EQ(CallsFrom(2), (std::vector<std::string>{"18|Lager \\\\bin 999999 A",
+                                                    "18|\\\\b\\\\fs400 x\xc2\xa6y# Z9(z)",
+                                                    "18|\\qc -"}));
+}
+
 TEST_F(C1RTFXTest, MissingSeparatorsLeaveMiddleCellsEmptyAndTheLastTakesTheLastText)
 {
   m_rtf->LiesformatText(1, {"1|2|3|4|5|6        #Z1  #V11 000 10 10 10 10 10 10 10"});
@@ -251,6 +263,19 @@ TEST_F(C1RTFXTest, AnnotationsAreWrittenWithTheirBlankParagraphs)
   EXPECT_TRUE(m_rtf->WriteAnmerkung("syst", 1, 2));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"7|0| ", "7|5|Sparren nach Bestand", "7|0| ",
                                                "7|0| "}));
+}
+
+// An annotation is the rich-edit control's RTF; one that could break the report is shown as text.
+TEST_F(C1RTFXTest, AnAnnotationThatCouldBreakTheReportIsWrittenAsText)
+{
+  const int root = TRELM_GetRootElement(m_doc);
+  const int ann = TRELM_AddChildElement(TRELM_AddChildElement(root, "input"), "annotations");
+  TRELM_SetString(ann, "syst", "{\\b Bestand} gepr\\'fcft");
+  TRELM_SetString(ann, "quer", "}{\\rtf1 x}{\\bin 9");
+  EXPECT_TRUE(m_rtf->WriteAnmerkung("syst", 0, 0));
+  EXPECT_TRUE(m_rtf->WriteAnmerkung("quer", 0, 0));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"7|5|{\\b Bestand} gepr\\'fcft",
+                                               "7|5|\\}\\{\\\\rtf1 x\\}\\{\\\\bin 9"}));
 }
 
 TEST_F(C1RTFXTest, GetZeileCopiesTheSlotWithoutLeadingBlanks)

@@ -276,9 +276,9 @@ void CRtfReport::AppendHeader(std::string& out) const
   out += "\\par\n";
   out += line + "\\tqr\\tx" + std::to_string(kTextWidth) + "\\brdrb\\brdrs\\brdrw10\\brsp40 ";
   // the position's description first, then the free text
-  AppendRtfText(out, m_header.position);
+  AppendRtfPlain(out, m_header.position);
   if (!m_header.position.empty() && !m_header.freeText.empty()) out += "   ";
-  AppendRtfText(out, m_header.freeText);
+  AppendRtfPlain(out, m_header.freeText);
   out += "\\tab Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt " + std::to_string(m_firstPage) + "}}\\par\n}\n";
 }
 
