@@ -547,6 +547,41 @@ TEST(Brevanix, TextsOfTheDocumentCannotBreakTheReport)
   EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\bin 999999 A"));
 }
 
+// A fastener count beyond the layout's limit in a group of a single point of the valley rafter
+// is a plausibility error at once (it ran for minutes); the largest count allowed calculates.
+TEST(Brevanix, AFastenerCountBeyondTheLayoutIsAPlausibilityError)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const struct
+  {
+    int count;
+    int status;
+    const char* error;
+  } cases[] = {
+      {65536, 1, "Fehler: Anzahl Verbindungsmittel 65536 zu groß (höchstens 100)\n"},
+      {100, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "kehlsparren.vkx", dir / "anz.vkx");
+    const int doc = TRELM_OpenDoc((dir / "anz.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    TRELM_SetIntByPath(doc, "input\\eipu\\GruppeKb1l", "AnzF", c.count);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+    const RunResult r = Brevanix({"silentcalc", "anz.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, c.error)) << r.err;
+    EXPECT_EQ(fs::exists(dir / "anz.rtf"), c.status == 0);
+    const int after = TRELM_OpenDoc((dir / "anz.vkx").c_str());
+    ASSERT_NE(after, 0);
+    EXPECT_EQ(TRELM_GetIntByPath(after, "input\\eipu\\GruppeKb1l", "AnzF", 0), c.count);
+    TRELM_CloseDoc(after);
+  }
+}
+
 // The shipped roofs design their connection details through the connection module: every
 // detail's result holds its load cases and one summary whose largest utilisation lies in (0, 1],
 // the report lists each detail with it, and a second run on another copy gives the same

@@ -418,6 +418,18 @@ void CRoofCheck::Run()
   if (strFile.Find(" .vkx") >= 0)
     Add(E, Tr("Ungültiger Positionsname (letzes Zeichen ist ein Leerzeichen)"), 1);
 
+  // fastener counts beyond the layout's limits: the groups hold the limit, the calculation does
+  // not start
+  const auto countError = [&](const CVerbind& v) {
+    const CString text = v.CountError();
+    if (!text.IsEmpty())
+      Add(E, Tr(text), 5);
+  };
+  r.m_Eipu.ForEachVerbind(countError);
+  r.m_Eipu.ForEachVerankerung([&](const CVerankerung& v) { countError(v.m_Screws); });
+  for (const DACH_SubZusatzQuerType& z : r.m_Quer.zusatz)
+    countError(z.verbMittel);
+
   // 2 derived values the checks rely on
   r.ComputeCollarBeamLengths();
   r.UpdateSupportPositions();
