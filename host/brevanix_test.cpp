@@ -582,6 +582,39 @@ TEST(Brevanix, AFastenerCountBeyondTheLayoutIsAPlausibilityError)
   }
 }
 
+// Numbers of a hand-edited document that are no number, or of no magnitude a roof has, are
+// plausibility errors naming the field; nothing is calculated, no report written.
+TEST(Brevanix, NumbersThatAreNoNumberOrTooLargeArePlausibilityErrors)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const struct
+  {
+    const char* path;
+    const char* name;
+    double value;
+    const char* error;
+  } cases[] = {
+      {"input\\last", "sk", std::nan(""), "Fehler: Schneelast s_k ist keine Zahl\n"},
+      {"input\\last", "q", INFINITY, "Fehler: Böengeschwindigkeitsdruck q ist keine Zahl\n"},
+      {"input\\syst\\bauteil", "l", 1e300, "Fehler: input: syst: bauteil: l: Zahl zu groß\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "zahl.vkx");
+    const int doc = TRELM_OpenDoc((dir / "zahl.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    TRELM_SetDoubleByPath(doc, c.path, c.name, c.value);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+    const RunResult r = Brevanix({"silentcalc", "zahl.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, c.error)) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "zahl.rtf"));
+  }
+}
+
 // The shipped roofs design their connection details through the connection module: every
 // detail's result holds its load cases and one summary whose largest utilisation lies in (0, 1],
 // the report lists each detail with it, and a second run on another copy gives the same
