@@ -8,9 +8,11 @@
 #include <trelm.h>
 #include <windows.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,26 @@ public:
 private:
   CString m_sPath;
 };
+
+// True when the report can be written: a report of that name opens for writing, or none is
+// there. A link, a folder or a read-only file of that name is not opened through, and the probe
+// leaves no empty report behind.
+bool CanOpenReport(const char* path)
+{
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(path);
+    return true;
+  }
+  if (errno != EEXIST)
+    return false;
+  fd = ::open(path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  ::close(fd);
+  return true;
+}
 
 CString BracesToParentheses(CString text)
 {
@@ -129,9 +151,7 @@ bool C1RTFX::rtf_open(int nPage, const char* freeText, const char* posDesc)
   }
 
   const CString report = m_pOstrel->m_sFiledpf + ".rtf";
-  if (FILE* f = std::fopen(report, "a"))
-    std::fclose(f);
-  else
+  if (!CanOpenReport(report))
     ShowMessage(LockedFileText(report));
 
   CString prog = TRELM_GetString(root, "progname");
@@ -264,9 +284,16 @@ C1RTFX::SSpalten* C1RTFX::Cell(int row, int column)
 void C1RTFX::FormatZeile(int slot, const std::vector<SWert>& values, int cut)
 {
   std::vector<SWert> literal(values);
-  for (SWert& v : literal)
+  for (SWert& v : literal) {
     if (v.m_eArt == SWert::Text)
       v.m_s = LineValue(v.m_s);
+    // a result that is no number is never printed: the run stops with its message
+    if (v.m_eArt == SWert::Double && !std::isfinite(v.m_d)) {
+      CString message;
+      message.Format("Ergebnis ist keine Zahl (Berichtsblock %d, Zeile %d)", m_iAnf, slot);
+      m_pOstrel->RaiseError(message);
+    }
+  }
   m_sZeile = FormatChecked(Utf8Left(GetSlot(slot), cut), literal);
 }
 
