@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -549,6 +550,117 @@ TEST(Brevanix, TheExamplesPrintAndWriteWhatTheReferenceCommitDid)
       EXPECT_FALSE(expected.empty() && std::string(o.kind) != ".err") << stem << o.kind << " missing";
       EXPECT_TRUE(o.now == expected) << stem << o.kind << ": " << FirstDifference(o.now, expected);
     }
+  }
+}
+
+// True when every group of the RTF text closes, the first one last, and no "\\bin" is in it.
+bool WellFormedRtf(const std::string& rtf)
+{
+  int depth = 0;
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '\\') {
+      if (rtf.compare(i + 1, 3, "bin") == 0 && (i + 4 >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[i + 4]))))
+        return false;
+      ++i;
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      if (--depth < 0 || (depth == 0 && rtf.find_first_not_of("\r\n", i + 1) != std::string::npos))
+        return false;
+    }
+  }
+  return depth == 0 && rtf.rfind("{\\rtf1", 0) == 0;
+}
+
+// The document's texts reach the report as they stand: the free text and an annotation that
+// try to close the report's groups, start a document or change the formatting.
+TEST(Brevanix, TextsOfTheDocumentCannotBreakTheReport)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "einzelsparren.vkx", dir / "text.vkx");
+  const int doc = TRELM_OpenDoc((dir / "text.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  TRELM_SetString(input, "freeText", "}{\\rtf1 injected}{\\par\\page \\b\\i\\ul\\fs400 x");
+  TRELM_SetString(TRELM_FindFirstChild(input, "annotations"), "syst", "}{\\bin 999999 A");
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "text.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string rtf = ReadFile(dir / "text.rtf");
+  EXPECT_TRUE(WellFormedRtf(rtf));
+  EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\rtf1 injected\\}\\{\\\\par\\\\page \\\\b\\\\i\\\\ul\\\\fs400 x\\tab Seite"));
+  EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\bin 999999 A"));
+}
+
+// A fastener count beyond the layout's limit in a group of a single point of the valley rafter
+// is a plausibility error at once (it ran for minutes); the largest count allowed calculates.
+TEST(Brevanix, AFastenerCountBeyondTheLayoutIsAPlausibilityError)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const struct
+  {
+    int count;
+    int status;
+    const char* error;
+  } cases[] = {
+      {65536, 1, "Fehler: Anzahl Verbindungsmittel 65536 zu groß (höchstens 100)\n"},
+      {100, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "kehlsparren.vkx", dir / "anz.vkx");
+    const int doc = TRELM_OpenDoc((dir / "anz.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    TRELM_SetIntByPath(doc, "input\\eipu\\GruppeKb1l", "AnzF", c.count);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+    const RunResult r = Brevanix({"silentcalc", "anz.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, c.error)) << r.err;
+    EXPECT_EQ(fs::exists(dir / "anz.rtf"), c.status == 0);
+    const int after = TRELM_OpenDoc((dir / "anz.vkx").c_str());
+    ASSERT_NE(after, 0);
+    EXPECT_EQ(TRELM_GetIntByPath(after, "input\\eipu\\GruppeKb1l", "AnzF", 0), c.count);
+    TRELM_CloseDoc(after);
+  }
+}
+
+// Numbers of a hand-edited document that are no number, or of no magnitude a roof has, are
+// plausibility errors naming the field; nothing is calculated, no report written.
+TEST(Brevanix, NumbersThatAreNoNumberOrTooLargeArePlausibilityErrors)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const struct
+  {
+    const char* path;
+    const char* name;
+    double value;
+    const char* error;
+  } cases[] = {
+      {"input\\last", "sk", std::nan(""), "Fehler: Schneelast s_k ist keine Zahl\n"},
+      {"input\\last", "q", INFINITY, "Fehler: Böengeschwindigkeitsdruck q ist keine Zahl\n"},
+      {"input\\syst\\bauteil", "l", 1e300, "Fehler: input: syst: bauteil: l: Zahl zu groß\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "zahl.vkx");
+    const int doc = TRELM_OpenDoc((dir / "zahl.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    TRELM_SetDoubleByPath(doc, c.path, c.name, c.value);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+    const RunResult r = Brevanix({"silentcalc", "zahl.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, c.error)) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "zahl.rtf"));
   }
 }
 

@@ -8,9 +8,11 @@
 #include <trelm.h>
 #include <windows.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,11 +61,50 @@ private:
   CString m_sPath;
 };
 
+// True when the report can be written: a report of that name opens for writing, or none is
+// there. A link, a folder or a read-only file of that name is not opened through, and the probe
+// leaves no empty report behind.
+bool CanOpenReport(const char* path)
+{
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(path);
+    return true;
+  }
+  if (errno != EEXIST)
+    return false;
+  fd = ::open(path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  ::close(fd);
+  return true;
+}
+
 CString BracesToParentheses(CString text)
 {
   text.Replace('{', '(');
   text.Replace('}', ')');
   return text;
+}
+
+// A text value of a report line, shown as it stands: the line's braces become parentheses (as
+// the whole line's do), a bar would split the cell and "#Z" would name another row, so they are
+// written apart; the rest is escaped. The report's own values may start with a cell alignment
+// ("\\qc - "), which is kept: it can only align the cell.
+CString LineValue(const CString& value)
+{
+  CString align;
+  for (const char* word : {"\\qc", "\\ql", "\\qr", "\\qj"}) {
+    if (value.Left(3) == word && (value.GetLength() == 3 || value[3] == ' ')) {
+      align = value.Left(value.GetLength() == 3 ? 3 : 4);
+      break;
+    }
+  }
+  CString text = BracesToParentheses(value.Mid(align.GetLength()));
+  text.Replace("|", "\xc2\xa6");
+  text.Replace("#Z", "# Z");
+  return align + RtfLiteral(text);
 }
 }  // namespace
 
@@ -110,9 +151,7 @@ bool C1RTFX::rtf_open(int nPage, const char* freeText, const char* posDesc)
   }
 
   const CString report = m_pOstrel->m_sFiledpf + ".rtf";
-  if (FILE* f = std::fopen(report, "a"))
-    std::fclose(f);
-  else
+  if (!CanOpenReport(report))
     ShowMessage(LockedFileText(report));
 
   CString prog = TRELM_GetString(root, "progname");
@@ -132,7 +171,9 @@ bool C1RTFX::rtf_open(int nPage, const char* freeText, const char* posDesc)
     m_pOstrel->RaiseError("rtf_open: Titel zu lang (max=63)");
 
   std::string block;
-  std::vector<CString> entries{"Name=Velk-" + prog, "Version=V " + version, "Titel= " + desc,
+  // the header's name, version and title are RTF to the generator: the document's texts escaped
+  std::vector<CString> entries{"Name=Velk-" + RtfLiteral(prog), "Version=V " + RtfLiteral(version),
+                               "Titel= " + RtfLiteral(desc),
                                "@T=" + CString(freeText)};
   if (posDesc && *posDesc)
     entries.push_back("Position=" + CString(posDesc));
@@ -171,7 +212,9 @@ bool C1RTFX::WriteAnmerkung(const char* key, int nBefore, int nAfter)
   if (text.IsEmpty())
     return false;
   WriteLeer(nBefore);
-  GetRtfGenerator().pParagraph(5, text);
+  // an annotation is RTF of a rich-edit control; one that could break the report shows as text
+  GetRtfGenerator().pParagraph(5, PlovenSafeRtfFragment(static_cast<const char*>(text))
+                                      ? text : RtfLiteral(text));
   WriteLeer(nAfter);
   return true;
 }
@@ -240,7 +283,18 @@ C1RTFX::SSpalten* C1RTFX::Cell(int row, int column)
 
 void C1RTFX::FormatZeile(int slot, const std::vector<SWert>& values, int cut)
 {
-  m_sZeile = FormatChecked(Utf8Left(GetSlot(slot), cut), values);
+  std::vector<SWert> literal(values);
+  for (SWert& v : literal) {
+    if (v.m_eArt == SWert::Text)
+      v.m_s = LineValue(v.m_s);
+    // a result that is no number is never printed: the run stops with its message
+    if (v.m_eArt == SWert::Double && !std::isfinite(v.m_d)) {
+      CString message;
+      message.Format("Ergebnis ist keine Zahl (Berichtsblock %d, Zeile %d)", m_iAnf, slot);
+      m_pOstrel->RaiseError(message);
+    }
+  }
+  m_sZeile = FormatChecked(Utf8Left(GetSlot(slot), cut), literal);
 }
 
 bool C1RTFX::WriteZeile(int)

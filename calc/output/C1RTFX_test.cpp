@@ -5,6 +5,8 @@
 
 #include <winapi_layer.h>
 
+#include <cmath>
+
 using namespace rtfx_test;
 
 namespace
@@ -39,6 +41,12 @@ protected:
   std::vector<std::string> CallsFrom(size_t from) const
   {
     return std::vector<std::string>(Calls().begin() + static_cast<long>(from), Calls().end());
+  }
+
+  // The document's "input\\annotations" element, new.
+  int AddAnnotations() const
+  {
+    return TRELM_AddChildElement(TRELM_AddChildElement(TRELM_GetRootElement(m_doc), "input"), "annotations");
   }
 
   std::unique_ptr<C1RTFX> m_rtf;
@@ -88,6 +96,28 @@ TEST_F(C1RTFXTest, ParagraphsOfStyleZeroTurnBoldOffAndBracesBecomeParentheses)
   EXPECT_EQ(Calls(), (std::vector<std::string>{"7|0|\\b0 Branddauer:  30.0 min", "7|2|Abmessungen",
                                                "7|0|\\b0 Text (a)", "11|2|2.0,2.0", "12|0",
                                                "18|(b", "18|c)"}));
+}
+
+// A document's text in a line is shown as it stands: no control word, no cell split, no row
+// redirected; the report's own cell alignment in front of a value stays.
+TEST_F(C1RTFXTest, TextValuesOfALineShowAsTheyStand)
+{
+  m_rtf->LiesformatText(1, {"@A|@A|@A       #Z1  #V11 000 20 20 20"});
+  m_rtf->FormatZeile(1, {"Lager \\bin 999999 A", "\\b\\fs400 x|y#Z9{z}", "\\qc - "});
+  EXPECT_TRUE(m_rtf->WriteZeile(1));
+  EXPECT_EQ(CallsFrom(2), (std::vector<std::string>{"18|Lager \\\\bin 999999 A",
+                                                    "18|\\\\b\\\\fs400 x\xc2\xa6y# Z9(z)",
+                                                    "18|\\qc -"}));
+}
+
+// A value that is no number stops the run with its message instead of printing "nan" or "inf".
+TEST_F(C1RTFXTest, AResultThatIsNoNumberStopsTheRun)
+{
+  m_rtf->Liesformat(21, 30);
+  for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+    EXPECT_EQ(Thrown([&] { m_rtf->FormatZeile(2, {"Sparren links", v}); }),
+              "Ergebnis ist keine Zahl (Berichtsblock 21, Zeile 2)||1");
+  EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(C1RTFXTest, MissingSeparatorsLeaveMiddleCellsEmptyAndTheLastTakesTheLastText)
@@ -241,8 +271,7 @@ TEST_F(C1RTFXTest, NamesAndTitlesThatAreTooLongStopTheRun)
 
 TEST_F(C1RTFXTest, AnnotationsAreWrittenWithTheirBlankParagraphs)
 {
-  const int root = TRELM_GetRootElement(m_doc);
-  const int ann = TRELM_AddChildElement(TRELM_AddChildElement(root, "input"), "annotations");
+  const int ann = AddAnnotations();
   TRELM_SetString(ann, "syst", "Sparren nach Bestand");
   TRELM_SetString(ann, "quer", "");
   EXPECT_FALSE(m_rtf->WriteAnmerkung("quer", 1, 1));
@@ -251,6 +280,18 @@ TEST_F(C1RTFXTest, AnnotationsAreWrittenWithTheirBlankParagraphs)
   EXPECT_TRUE(m_rtf->WriteAnmerkung("syst", 1, 2));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"7|0| ", "7|5|Sparren nach Bestand", "7|0| ",
                                                "7|0| "}));
+}
+
+// An annotation is the rich-edit control's RTF; one that could break the report is shown as text.
+TEST_F(C1RTFXTest, AnAnnotationThatCouldBreakTheReportIsWrittenAsText)
+{
+  const int ann = AddAnnotations();
+  TRELM_SetString(ann, "syst", "{\\b Bestand} gepr\\'fcft");
+  TRELM_SetString(ann, "quer", "}{\\rtf1 x}{\\bin 9");
+  EXPECT_TRUE(m_rtf->WriteAnmerkung("syst", 0, 0));
+  EXPECT_TRUE(m_rtf->WriteAnmerkung("quer", 0, 0));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"7|5|{\\b Bestand} gepr\\'fcft",
+                                               "7|5|\\}\\{\\\\rtf1 x\\}\\{\\\\bin 9"}));
 }
 
 TEST_F(C1RTFXTest, GetZeileCopiesTheSlotWithoutLeadingBlanks)

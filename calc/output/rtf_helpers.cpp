@@ -24,6 +24,11 @@ void SetRtfGenerator(const SRtfGenerator* generator)
   g_pGenerator = generator ? generator : &kPloven;
 }
 
+CString RtfLiteral(const char* text)
+{
+  return CString(PlovenLiteralText(text ? text : "").c_str());
+}
+
 double RtfVersionOfAnswer(const char* answer)
 {
   if (!answer || std::strlen(answer) < 2)

@@ -37,6 +37,10 @@ bool CheckRtfVersion(C1Ostrel* pOstrel, double minVersion, bool stop);
 // The version number in a generator's version answer ("V4.10" gives 4.1); 0 when there is none.
 double RtfVersionOfAnswer(const char* answer);
 
+// A document's text (a name, unit, description) as RTF that shows it as it stands: backslashes
+// and braces escaped, control characters dropped; the report generator's own routine.
+CString RtfLiteral(const char* text);
+
 // Passes the key to the generator's key query with an empty result buffer of length 0.
 void RtfKeyProbe(const char* key);
 

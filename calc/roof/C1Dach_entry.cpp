@@ -273,7 +273,8 @@ void RunCalc(CalcRun& run, int hDoc)
       continue;
     if (plot.PlotLast(i, 160, 60)) {
       CString s;
-      s.Format("%s: %s", static_cast<const char*>(Tr(o, "Lastbild")), static_cast<const char*>(e.desc));
+      s.Format("%s: %s", static_cast<const char*>(Tr(o, "Lastbild")),
+               static_cast<const char*>(RtfLiteral(e.desc)));
       GetRtfGenerator().pParagraph(2, s);
       plot.ClosePlot("", 160, 60);
       rtf.WriteLeer(1);
@@ -298,7 +299,7 @@ void RunCalc(CalcRun& run, int hDoc)
     if (a.plotSchnittgrEinw) {
       CString s;
       s.Format("%s %d : %s", static_cast<const char*>(Tr(o, "Einwirkung")), i,
-               static_cast<const char*>(e.desc));
+               static_cast<const char*>(RtfLiteral(e.desc)));
       GetRtfGenerator().pParagraph(2, s);
     }
     PlotZxVier(plot, i, a.plotSchnittgrEinw);

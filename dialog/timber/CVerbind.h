@@ -75,6 +75,17 @@ public:
 
   // layout
   void UpdateFastenerCount();
+  // The layout's limits: fasteners in a row, rows, fasteners of the group. A document's count
+  // beyond them is kept for the plausibility message and the document, the group itself holds
+  // the limit, so that no loop runs over a count no connection has.
+  static constexpr int kMaxInRow = 100;
+  static constexpr int kMaxRows = 100;
+  static constexpr int kMaxFasteners = 1000;
+  // The plausibility message of a count of the document beyond the layout's limits; empty when
+  // the counts were within them.
+  CString CountError() const;
+  // Brings the counts just read within the limits, noting the refused ones.
+  void LimitCounts();
   void RebuildActiveFlags();
   int CountInRows(int nRow) const;
   int CountActiveInRow(int nRow) const;
@@ -156,6 +167,7 @@ public:
   CArray<double, double> KXG, KXR, KYG, KYR;
   int m_hSession;
   int Anz, AnzF, AnzS;
+  int m_nRefusedAnzF = 0, m_nRefusedAnzS = 0;  // the document's counts beyond the limits, else 0
   int Art, dSB, Durchm, Fest, Layout, Typ;
   int us, bohr, vonOben;
   CArray<bool, bool> AktiveVM;

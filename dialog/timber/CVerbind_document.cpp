@@ -44,8 +44,9 @@ void CVerbind::WriteToDocument(TRELM_HANDLE hParent, int nGroupCode)
   TRELM_SetDouble(h, "Alpha", Alpha);
   TRELM_SetDouble(h, "Versatz", Versatz);
   TRELM_SetInt(h, "Anz", Anz);
-  TRELM_SetInt(h, "AnzF", AnzF);
-  TRELM_SetInt(h, "AnzS", AnzS);
+  // a count the layout refused is written as the document had it: the user's value is not lost
+  TRELM_SetInt(h, "AnzF", m_nRefusedAnzF > 0 ? m_nRefusedAnzF : AnzF);
+  TRELM_SetInt(h, "AnzS", m_nRefusedAnzS > 0 ? m_nRefusedAnzS : AnzS);
   TRELM_SetInt(h, "Durchm", Durchm);
   TRELM_SetInt(h, "Typ", Typ);
   TRELM_SetInt(h, "Art", Art);
@@ -134,6 +135,7 @@ bool CVerbind::ReadFromDocument(TRELM_HANDLE hParent, int nGroupCode, bool bLimi
   Layout = TRELM_DoesAttributeExist(h, "Layout") ? TRELM_GetInt(h, "Layout") : TRELM_GetInt(h, "Kreis");
   if (Layout == 1)
     AnzS = 1;
+  LimitCounts();
   UpdateFastenerCount();
   Durchm = nonNegative("Durchm");
   FillKindList(nBase);

@@ -6,6 +6,40 @@
 #include <cmath>
 #include <cstdlib>
 
+void CVerbind::LimitCounts()
+{
+  m_nRefusedAnzF = m_nRefusedAnzS = 0;
+  if (AnzF > kMaxInRow)
+  {
+    m_nRefusedAnzF = AnzF;
+    AnzF = kMaxInRow;
+  }
+  if (AnzS > kMaxRows)
+  {
+    m_nRefusedAnzS = AnzS;
+    AnzS = kMaxRows;
+  }
+  if (static_cast<long long>(AnzF) * AnzS > kMaxFasteners)
+  {
+    if (m_nRefusedAnzS == 0)
+      m_nRefusedAnzS = AnzS;
+    AnzS = std::max(1, kMaxFasteners / std::max(1, AnzF));
+  }
+}
+
+CString CVerbind::CountError() const
+{
+  CString text;
+  if (m_nRefusedAnzF > 0)
+    text.Format("Anzahl Verbindungsmittel %d zu groß (höchstens %d)", m_nRefusedAnzF, kMaxInRow);
+  else if (m_nRefusedAnzS > kMaxRows || m_nRefusedAnzS == AnzS)
+    text.Format("Anzahl Reihen %d zu groß (höchstens %d)", m_nRefusedAnzS, kMaxRows);
+  else if (m_nRefusedAnzS > 0)
+    text.Format("Anzahl Verbindungsmittel %d × %d zu groß (höchstens %d)", AnzF, m_nRefusedAnzS,
+                kMaxFasteners);
+  return text;
+}
+
 void CVerbind::UpdateFastenerCount()
 {
   // Counts below 1 describe no group; they are taken as 1 (also in the stored counts).

@@ -567,4 +567,43 @@ TEST_F(Fasteners, OldDocumentForm)
   TRELM_CloseDoc(doc);
 }
 
+// Counts of the document beyond the layout's limits: the group holds the limit (bounded work),
+// the message names the count and the limit, and the document gets the count back as it was.
+TEST_F(Fasteners, CountsBeyondTheLayoutsLimitsAreRefusedAndKept)
+{
+  const struct
+  {
+    int anzF, anzS;
+    int heldF, heldS;    // the group's counts after reading
+    const char* error;   // the plausibility message, empty when the counts are within the limits
+  } cases[] = {
+      {100, 10, 100, 10, ""},                                                // the largest rows allowed
+      {65536, 1, 100, 1, "Anzahl Verbindungsmittel 65536 zu groß (höchstens 100)"},
+      {4, 5000, 4, 100, "Anzahl Reihen 5000 zu groß (höchstens 100)"},
+      {50, 50, 50, 20, "Anzahl Verbindungsmittel 50 × 50 zu groß (höchstens 1000)"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.anzF);
+    const TRELM_HANDLE doc = TRELM_CreateDoc("root");
+    const TRELM_HANDLE input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+    const TRELM_HANDLE h = TRELM_AddChildElement(input, "GruppeSp1");
+    TRELM_SetInt(h, "Version", 1);
+    TRELM_SetInt(h, "AnzF", c.anzF);
+    TRELM_SetInt(h, "AnzS", c.anzS);
+    TRELM_SetInt(h, "Layout", 0);
+    CVerbind g;
+    g.SetDesignCode(1, 0);
+    ASSERT_TRUE(g.ReadFromDocument(input, 82, true, false));
+    EXPECT_EQ(g.AnzF, c.heldF);
+    EXPECT_EQ(g.AnzS, c.heldS);
+    EXPECT_EQ(g.Anz, c.heldF * c.heldS);
+    EXPECT_STREQ(g.CountError(), c.error);
+    g.WriteToDocument(input, 82);
+    EXPECT_EQ(TRELM_GetInt(h, "AnzF"), c.anzF);
+    EXPECT_EQ(TRELM_GetInt(h, "AnzS"), c.anzS);
+    TRELM_CloseDoc(doc);
+  }
+}
+
 }  // namespace

@@ -83,6 +83,7 @@ private:
   void CheckReinforcements();
   // false when the check ends at once
   bool CheckSinglePoints(bool& bConnections);
+  void CheckNumbers();
   void CheckConnectionDetails();
 
   CString Beam() const { return Tr((r.m_Steu.dachtyp == 1 || r.m_Steu.dachtyp == 2) ? "Holzbalkendecke" : "Kehlbalken"); }
@@ -369,6 +370,34 @@ void CRoofCheck::CheckReinforcements()
   }
 }
 
+// Every number of the input is finite and of a magnitude a roof can have (lengths in m, loads in
+// kN/m², moduli in kN/m²): a hand-edited document with "nan", "inf" or 1e300 is refused before
+// the calculation, which would otherwise run on or print such a number.
+void CRoofCheck::CheckNumbers()
+{
+  constexpr double kLargest = 1e9;
+  constexpr int kMostMessages = 20;
+  int nMessages = 0;
+  const std::function<void(TRELM_HANDLE, const CString&)> walk = [&](TRELM_HANDLE h, const CString& path) {
+    for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(h); a && nMessages < kMostMessages; a = TRELM_GetNextAttrHandle(a)) {
+      if (TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE)
+        continue;
+      const double v = TRELM_GetDoubleByHandle(a);
+      if (std::isfinite(v) && std::fabs(v) <= kLargest)
+        continue;
+      CString text;
+      text.Format("%s\\%s: %s", static_cast<LPCTSTR>(path), TRELM_GetAttrNameByHandle(a),
+                  static_cast<LPCTSTR>(Tr(std::isfinite(v) ? "Zahl zu groß" : "keine Zahl")));
+      Add(E, text, 1);
+      ++nMessages;
+    }
+    for (TRELM_HANDLE c = TRELM_GetFirstChild(h); c && nMessages < kMostMessages; c = TRELM_GetNextChild(c))
+      walk(c, path + "\\" + TRELM_GetElementName(c));
+  };
+  if (const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(r.m_hDoc), "input"))
+    walk(input, "input");
+}
+
 bool CRoofCheck::CheckSinglePoints(bool& bConnections)
 {
   const DACH_EipuType& e = r.m_Eipu;
@@ -418,6 +447,20 @@ void CRoofCheck::Run()
   const CString strFile = TRELM_GetCompleteFileName(r.m_hDoc);
   if (strFile.Find(" .vkx") >= 0)
     Add(E, Tr("Ungültiger Positionsname (letzes Zeichen ist ein Leerzeichen)"), 1);
+
+  CheckNumbers();
+
+  // fastener counts beyond the layout's limits: the groups hold the limit, the calculation does
+  // not start
+  const auto countError = [&](const CVerbind& v) {
+    const CString text = v.CountError();
+    if (!text.IsEmpty())
+      Add(E, Tr(text), 5);
+  };
+  r.m_Eipu.ForEachVerbind(countError);
+  r.m_Eipu.ForEachVerankerung([&](const CVerankerung& v) { countError(v.m_Screws); });
+  for (const DACH_SubZusatzQuerType& z : r.m_Quer.zusatz)
+    countError(z.verbMittel);
 
   // 2 derived values the checks rely on
   r.ComputeCollarBeamLengths();

@@ -150,3 +150,18 @@ int PLOVEN_41(const char* commandLine);
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+#include <string>
+#include <string_view>
+
+// A text meant literally (a document's names, units, descriptions and free texts) made safe for
+// the report's RTF: backslashes and braces escaped, control characters dropped, so that it
+// shows as it stands and never becomes a control word or a group.
+std::string PlovenLiteralText(std::string_view text);
+
+// True when an RTF fragment (an annotation a rich-edit control wrote) can be inserted as RTF:
+// its groups balanced, no binary data, no document start and no destination that would take
+// what follows out of the text (headers, footers, fields, pictures, tables, "\\*" groups).
+bool PlovenSafeRtfFragment(std::string_view rtf);
+#endif

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -92,14 +93,15 @@ bool CRtfReport::TakeOver(std::string_view existingRtf, std::string& error)
 
 bool CRtfReport::CanWrite(std::string& error) const
 {
+  // The probe is created anew, never opened through a link or over a file of that name.
   const std::string probe = m_path + ".tmp" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(probe.c_str(), "wb");
-  if (!f) {
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
     error = "Berichtsdatei " + m_path + " kann nicht angelegt werden: " + std::strerror(errno);
     return false;
   }
-  std::fclose(f);
-  std::remove(probe.c_str());
+  ::close(fd);
+  ::unlink(probe.c_str());
   return true;
 }
 
@@ -276,9 +278,9 @@ void CRtfReport::AppendHeader(std::string& out) const
   out += "\\par\n";
   out += line + "\\tqr\\tx" + std::to_string(kTextWidth) + "\\brdrb\\brdrs\\brdrw10\\brsp40 ";
   // the position's description first, then the free text
-  AppendRtfText(out, m_header.position);
+  AppendRtfPlain(out, m_header.position);
   if (!m_header.position.empty() && !m_header.freeText.empty()) out += "   ";
-  AppendRtfText(out, m_header.freeText);
+  AppendRtfPlain(out, m_header.freeText);
   out += "\\tab Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt " + std::to_string(m_firstPage) + "}}\\par\n}\n";
 }
 

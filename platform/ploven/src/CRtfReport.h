@@ -15,8 +15,8 @@ class CRtfReport {
 public:
   // The page header's entries, from the caller's header block.
   struct Header {
-    std::string name, titel, version, freeText;  // RTF fragments
-    std::string position;                        // the position's description
+    std::string name, titel, version;            // RTF fragments
+    std::string freeText, position;              // plain texts: the free text, the description
     bool noLogo = false;                         // no customer lines
     bool noHead = false;                         // no page header at all
     std::vector<std::string> customerLines;      // printout header lines of the settings

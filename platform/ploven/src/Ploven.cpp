@@ -6,6 +6,7 @@
 #include "CPlovenSettings.h"
 #include "CRtfPicture.h"
 #include "CRtfReport.h"
+#include "rtf_text.h"
 
 #include "winapi_layer.h"
 
@@ -469,3 +470,13 @@ extern "C" int PLOVEN_41(const char* commandLine)
     return 1;
   });
 }
+
+std::string PlovenLiteralText(std::string_view text)
+{
+  std::string out;
+  out.reserve(text.size());
+  AppendRtfLiteral(out, text);
+  return out;
+}
+
+bool PlovenSafeRtfFragment(std::string_view rtf) { return IsSafeRtfFragment(rtf); }

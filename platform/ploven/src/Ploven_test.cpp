@@ -201,6 +201,10 @@ TEST_F(PlovenTest, ThePositionDescriptionLeadsTheSecondHeaderLine)
       {"Position=Pos. 3 Sparrendach 5,0 m, 30\xc2\xb0\0"s, "Pos. 3 Sparrendach 5,0 m, 30\\'b0\\tab Seite"},
       {"Position=Pos. 3\0@T=Dachgeschoss\0"s, "Pos. 3   Dachgeschoss\\tab Seite"},
       {"@T=Dachgeschoss\0"s, "\\brsp40 Dachgeschoss\\tab Seite"},
+      // the free text and the description are the document's plain texts: shown as they stand
+      {"Position=Pos. {7}\0@T=}{\\rtf1 injected}{\\par\\page\0"s,
+       "Pos. \\{7\\}   \\}\\{\\\\rtf1 injected\\}\\{\\\\par\\\\page\\tab Seite"},
+      {"@T=\\b\\i\\ul\\fs400 gro\xc3\x9f\0"s, "\\brsp40 \\\\b\\\\i\\\\ul\\\\fs400 gro\\'df\\tab Seite"},
   };
   const fs::path report = m_dir / "p.rtf";
   for (const Case& c : cases) {

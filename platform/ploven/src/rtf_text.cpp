@@ -194,20 +194,66 @@ std::string RtfText(std::string_view text, bool lineBreaks)
   return out;
 }
 
-void AppendRtfPlain(std::string& out, std::string_view text)
+void AppendRtfLiteral(std::string& out, std::string_view text)
 {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
+  for (const char c : text) {
     const auto uc = static_cast<unsigned char>(c);
     if (c == '\\' || c == '{' || c == '}') {
       out += '\\';
       out += c;
-      ++i;
-    } else if (uc >= 0x80) {
-      i += AppendNonAscii(out, text, i);
+    } else if (c == '\t' || c == '\n') {
+      out += ' ';
+    } else if (uc >= 0x20 && uc != 0x7F) {
+      out += c;
+    }
+  }
+}
+
+bool IsSafeRtfFragment(std::string_view text)
+{
+  static const std::string_view kRefused[] = {
+      "bin", "rtf", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
+      "footerf", "info", "field", "fldinst", "pict", "object", "objdata", "fonttbl", "colortbl",
+      "stylesheet", "listtable", "listoverridetable", "revtbl", "xe", "tc", "txe", "sp", "shp",
+      "shpinst", "nonshppict", "datafield", "docvar", "template", "themedata", "do"};
+  int depth = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      if (--depth < 0) return false;
+    } else if (c == '\\' && i + 1 < text.size()) {
+      const char n = text[i + 1];
+      if (n == '*') return false;
+      if (IsAsciiLetter(n)) {
+        std::size_t j = i + 1;
+        while (j < text.size() && IsAsciiLetter(text[j])) ++j;
+        const std::string_view word = text.substr(i + 1, j - i - 1);
+        for (const std::string_view refused : kRefused)
+          if (word == refused) return false;
+        i = j;
+        continue;
+      }
+      i += 2;
+      continue;
+    }
+    ++i;
+  }
+  return depth == 0;
+}
+
+void AppendRtfPlain(std::string& out, std::string_view text)
+{
+  std::string literal;
+  AppendRtfLiteral(literal, text);
+  std::size_t i = 0;
+  while (i < literal.size()) {
+    if (static_cast<unsigned char>(literal[i]) >= 0x80) {
+      i += AppendNonAscii(out, literal, i);
     } else {
-      if (uc >= 0x20) out += c;
+      out += literal[i];
       ++i;
     }
   }

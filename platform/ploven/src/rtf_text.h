@@ -15,7 +15,17 @@
 void AppendRtfText(std::string& out, std::string_view text, bool lineBreaks = true);
 std::string RtfText(std::string_view text, bool lineBreaks = true);
 
-// Appends plain text (no control words meant): backslashes and braces are escaped too.
+// Appends a text meant literally (names, units, descriptions, free texts of a document): every
+// backslash and brace escaped, control characters below 0x20 dropped (a tab or line feed
+// becomes a blank), so that no such text becomes a control word or a group. Other bytes stay
+// as they are: text passed through AppendRtfText later encodes them there.
+void AppendRtfLiteral(std::string& out, std::string_view text);
+
+// True when the fragment's groups balance and it holds no "\\bin", "\\rtf", "\\*" and no
+// destination word (header, footer, info, field, pict, object, font/colour/style tables …).
+bool IsSafeRtfFragment(std::string_view text);
+
+// Appends plain text (no control words meant): as AppendRtfLiteral, non-ASCII encoded as well.
 void AppendRtfPlain(std::string& out, std::string_view text);
 
 // The readable text of an RTF fragment: control words and braces dropped (for \info fields).

@@ -50,6 +50,49 @@ TEST(RtfText, PlainTextAndStrippedControls)
   EXPECT_EQ(StripRtfControls("Aufh\\'e4ngung \\u963?x"), "Aufhängung σx");
 }
 
+TEST(RtfText, LiteralTextsBecomeNoControlWordOrGroup)
+{
+  const struct {
+    const char* text;
+    const char* rtf;
+  } cases[] = {
+    {"}{\\rtf1 injected}{\\par\\page", "\\}\\{\\\\rtf1 injected\\}\\{\\\\par\\\\page"},
+    {"Lager \\bin 999999 A", "Lager \\\\bin 999999 A"},
+    {"\x01\x02N/mm\x7f", "N/mm"},         // control characters are dropped
+    {"Zeile 1\nZeile 2\tTab", "Zeile 1 Zeile 2 Tab"},
+    {"Fußlager", "Fußlager"},                // UTF-8 is encoded where the text is written
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    AppendRtfLiteral(out, c.text);
+    EXPECT_EQ(out, c.rtf) << c.text;
+    // written through the caller's path, the literal stays literal
+    EXPECT_EQ(StripRtfControls(RtfText(out)), StripRtfControls(RtfText(c.rtf))) << c.text;
+  }
+}
+
+TEST(RtfText, FragmentsThatCouldSwallowTheReportAreRefused)
+{
+  const struct {
+    const char* rtf;
+    bool safe;
+  } cases[] = {
+    {"{\\b Hinweis:} Sparren {\\i gekürzt}\\par", true},
+    {"\\cf6 rot\\cf0  \\{Klammer\\}", true},
+    {"{\\b offen", false},
+    {"zu}", false},
+    {"}{", false},
+    {"\\bin 999999 A", false},
+    {"{\\rtf1 injected}", false},
+    {"{\\*\\generator x}", false},
+    {"{\\header Kopf}", false},
+    {"{\\field{\\fldinst PAGE}}", false},
+    {"{\\pict\\pngblip 00}", false},
+    {"\\binx ist ein anderes Wort", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSafeRtfFragment(c.rtf), c.safe) << c.rtf;
+}
+
 TEST(RtfText, NumberTemplatesGiveTheValueWithTheirDecimals)
 {
   const struct {

@@ -162,7 +162,12 @@ Region PolygonRegion(const POINT* points, const INT* counts, int polygons, int f
   Region r;
   if (edges.empty())
     return r;
-  for (int y = static_cast<int>(std::floor(minY)); y < static_cast<int>(std::ceil(maxY)); ++y)
+  // Rows beyond what any device shows are left out: a polygon of absurd coordinates (a damaged
+  // document's geometry) gives a bounded region instead of billions of rows.
+  constexpr double kLastRow = 1 << 16;
+  const int firstRow = static_cast<int>(std::floor(std::max(minY, -kLastRow)));
+  const int endRow = static_cast<int>(std::ceil(std::min(maxY, kLastRow)));
+  for (int y = firstRow; y < endRow; ++y)
   {
     const double yc = y + 0.5;
     std::vector<std::pair<double, int>> cross;

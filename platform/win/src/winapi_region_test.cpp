@@ -136,3 +136,18 @@ TEST(Region, EllipseIsSymmetricAndInsideItsBox)
       ASSERT_EQ(PtInRegion(e, x, y), PtInRegion(e, 39 - x, 19 - y)) << x << "," << y;
   DeleteObject(e);
 }
+
+// A polygon of absurd coordinates (a damaged document's geometry) gives the rows a device can
+// show, not billions of them.
+TEST(Region, APolygonOfAbsurdCoordinatesIsCutToTheRowsADeviceShows)
+{
+  const POINT band[] = {{0, -2147483647}, {10, -2147483647}, {10, 2147483647}, {0, 2147483647}};
+  const HRGN b = CreatePolygonRgn(band, 4, ALTERNATE);
+  const RECT box = Box(b);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.right, 10);
+  EXPECT_EQ(box.top, -65536);
+  EXPECT_EQ(box.bottom, 65536);
+  EXPECT_TRUE(PtInRegion(b, 5, 0));
+  DeleteObject(b);
+}
