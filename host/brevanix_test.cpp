@@ -1008,7 +1008,7 @@ TEST(Brevanix, TheSilentCalculationPutsBothSketchesIntoTheReport)
   EXPECT_EQ(b.Read("sparrendach.rtf"), report);
 }
 
-TEST(Brevanix, EveryRoofTypeWithSketchesShowsThemTheValleyRafterNotYet)
+TEST(Brevanix, EveryRoofTypeWithSketchesShowsThem)
 {
   if (!HasRoofCalculation())
     GTEST_SKIP() << "the roof's calculation routine is missing";
@@ -1018,13 +1018,12 @@ TEST(Brevanix, EveryRoofTypeWithSketchesShowsThemTheValleyRafterNotYet)
     const char* picture2D;
     const char* picture3D;
   };
-  // The valley rafter has no sketches yet: its headings stand without pictures.
   const Case cases[] = {{"einzelsparren", "emf", "png"},
                         {"pfettendach", "emf", "png"},
                         {"kehlbalkendach_verschieblich", "emf", "png"},
                         {"kehlbalkendach_unverschieblich", "emf", "png"},
                         {"gratsparren", "emf", "png"},
-                        {"kehlsparren", "", ""}};
+                        {"kehlsparren", "emf", "png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder dir;

@@ -5,6 +5,7 @@
 #include "CDachPreviewStandIn.h"
 #include "HipRafterSketchRecords.h"
 #include "RoofSketchRecords.h"
+#include "ValleyRafterSketchData.h"
 
 #include <PlavoxControl.h>
 
@@ -72,5 +73,10 @@ void CDachData::LetterSupports()
   {
     HipRafterSketchAnnotations a;
     CollectHipRafterSketchAnnotations(a, false);
+  }
+  else if (type == 6)
+  {
+    ValleyRafterSketchData data;
+    PrepareValleyRafterSketchData(*this, data, false);
   }
 }

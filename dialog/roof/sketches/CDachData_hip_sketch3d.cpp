@@ -29,61 +29,6 @@ const unsigned kHipMenu3D = SKETCH_MENU_DIMENSIONS | SKETCH_MENU_FONT_SIZE | SKE
                             SKETCH_MENU_SKETCH_TO_REPORT | SKETCH_MENU_REINFORCEMENT;
 
 XYZ At(XY p, double z) { return MakePoint3DFromXY(p, z); }
-XYZ Minus(XYZ a, XYZ b) { return MakePoint3D(a.x - b.x, a.y - b.y, a.z - b.z); }
-double Dot(XYZ a, XYZ b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-XYZ Unit(XYZ v)
-{
-  const double l = std::sqrt(Dot(v, v));
-  return l > 0 ? MakePoint3D(v.x / l, v.y / l, v.z / l) : v;
-}
-XYZ Cross(XYZ a, XYZ b)
-{
-  return MakePoint3D(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
-// Builds bars in the scratch field with sections given in the bar's own frame: "across" is the
-// horizontal direction at right angles to the axis, "up" the direction at right angles to the
-// axis in its vertical plane (x across and z up for a vertical bar). Each rectangle so stands
-// with its depth vertical, whichever way the sweep turns the section's own axes.
-class BarBuilder
-{
-public:
-  explicit BarBuilder(CPolyField& scratch) : m_scratch(scratch) {}
-
-  // A bar of the rectangle across ∈ [a1, a2], up ∈ [u1, u2] about the axis from start to end;
-  // the scratch field holds it afterwards.
-  CPolyField& Bar(XYZ start, XYZ end, double a1, double a2, double u1, double u2)
-  {
-    const XYZ d = Unit(Minus(end, start));
-    XYZ across = Cross(d, MakePoint3D(0, 0, 1));
-    across = Dot(across, across) > 1e-12 ? Unit(across) : MakePoint3D(1, 0, 0);
-    const XYZ up = Unit(Cross(across, d));
-    // The sweep's own section axes, from a bar of single-point sections.
-    auto axis = [&](XY local) {
-      m_scratch.AddTaperedBar(start, end, XYVector{local}, XYVector{local});
-      return Minus(m_scratch.GetPolygons()[0][0], start);
-    };
-    const XYZ ux = axis(MakePoint2D(1, 0)), uy = axis(MakePoint2D(0, 1));
-    XYVector section;
-    for (const XY corner : {MakePoint2D(a1, u1), MakePoint2D(a1, u2), MakePoint2D(a2, u2), MakePoint2D(a2, u1)})
-    {
-      const XYZ v = MakePoint3D(corner.x * across.x + corner.y * up.x, corner.x * across.y + corner.y * up.y,
-                                corner.x * across.z + corner.y * up.z);
-      section.push_back(MakePoint2D(Dot(v, ux), Dot(v, uy)));
-    }
-    m_scratch.AddBar(start, end, section);
-    return m_scratch;
-  }
-  // A bar of width across and depth deep centred on its axis.
-  CPolyField& Centred(XYZ start, XYZ end, double across, double deep)
-  {
-    return Bar(start, end, -across / 2, across / 2, -deep / 2, deep / 2);
-  }
-
-private:
-  CPolyField& m_scratch;
-};
-
 // A vertical quadrilateral over the segment p1–p2 from z1 up to z2.
 XYZVector VerticalPlane(XY p1, XY p2, double z1, double z2)
 {

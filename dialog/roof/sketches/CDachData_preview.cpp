@@ -3,6 +3,7 @@
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
+#include "ValleyRafterSketch.h"
 
 void CDachData::DrawRoofSketch3D()
 {
@@ -11,6 +12,8 @@ void CDachData::DrawRoofSketch3D()
     DrawSketch3D();
   else if (type == 5)
     DrawHipRafterSketch3D();
+  else if (type == 6)
+    DrawValleyRafterSketch3D(*this);
 }
 
 void CDachData::RefreshPreview(CWnd* pWnd)

@@ -5,6 +5,7 @@
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "RoofSketchRecords.h"
+#include "ValleyRafterSketch.h"
 #include "roof_sketch_shared.h"
 #include "SketchPainter.h"
 #include "sketch_menu.h"
@@ -61,6 +62,8 @@ void CDachData::DrawRoofSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
     DrawSketch2D(pControl, bSecondaryControl);
   else if (type == 5)
     DrawHipRafterSketch2D(pControl, bSecondaryControl);
+  else if (type == 6)
+    DrawValleyRafterSketch2D(*this, pControl, bSecondaryControl != FALSE);
 }
 
 void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)

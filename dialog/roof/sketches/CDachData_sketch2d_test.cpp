@@ -64,11 +64,11 @@ TEST_F(RoofSketch2D, DrawsIntoTheGivenOrTheRegisteredControl)
   d->DrawSketch2D(nullptr, FALSE);
   EXPECT_FALSE(registered.Model().Items().empty());
   EXPECT_EQ(d->m_p2DControl, &registered);
-  // The valley rafter has no 2D sketch yet (the hip rafter's has tests of its own).
+  // The valley rafter draws its own sketch (it and the hip rafter's have tests of their own).
   Control valley;
   d->m_Steu.dachtyp = 6;
   d->DrawRoofSketch2D(&valley, FALSE);
-  EXPECT_TRUE(valley.Model().Trace().empty());
+  EXPECT_FALSE(valley.Model().Items().empty());
 }
 
 TEST_F(RoofSketch2D, TitleIsTheRoofTypeAtTheTop)

@@ -12,6 +12,15 @@ PlavoxCamera DachSketchCamera(int nRoofType)
     camera.azimuth = -60.0;
     camera.elevation = 30.0;
   }
+  else if (nRoofType == 6)
+  {
+    // z up: the valley roof has its secondary roof towards -x and the calculated valley rafter
+    // towards -y; from between the two and 30 degrees above, that valley rafter stands in front
+    // with the slopes of both roofs meeting at it.
+    camera.up = 2;
+    camera.azimuth = -120.0;
+    camera.elevation = 30.0;
+  }
   else
   {
     // z up: from 60 degrees off +x towards +y.

@@ -2,6 +2,7 @@
 
 #include "CDachData.h"
 #include "CPlavox2D.h"
+#include "CPolyField.h"
 #include "ColourScheme.h"
 #include "ProportionTable.h"
 #include "SketchPainter.h"
@@ -18,6 +19,18 @@ namespace
 bool SameSupport(const DACH_LagerType& a, const DACH_LagerType& b)
 {
   return a.bauteil == b.bauteil && a.art == b.art && a.x.IsEqual(b.x);
+}
+
+XYZ Minus(XYZ a, XYZ b) { return MakePoint3D(a.x - b.x, a.y - b.y, a.z - b.z); }
+double Dot(XYZ a, XYZ b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+XYZ Unit(XYZ v)
+{
+  const double l = std::sqrt(Dot(v, v));
+  return l > 0 ? MakePoint3D(v.x / l, v.y / l, v.z / l) : v;
+}
+XYZ Cross(XYZ a, XYZ b)
+{
+  return MakePoint3D(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 } // namespace
 
@@ -188,4 +201,32 @@ double BeginRoofSketch3D(CDachData& d, SketchPainter& p, CPlavox3D* c, XY viewLo
     d.m_p2DControl->SetViewOption(FALSE);
   SetBackColour3D(c, static_cast<long>(SketchBackgroundColour));
   return t;
+}
+
+CPolyField& BarBuilder::Section(XYZ start, XYZ end, const XYVector& points)
+{
+  const XYZ d = Unit(Minus(end, start));
+  XYZ across = Cross(d, MakePoint3D(0, 0, 1));
+  across = Dot(across, across) > 1e-12 ? Unit(across) : MakePoint3D(1, 0, 0);
+  const XYZ up = Unit(Cross(across, d));
+  // The sweep's own section axes, from a bar of single-point sections.
+  auto axis = [&](XY local) {
+    m_scratch.AddTaperedBar(start, end, XYVector{local}, XYVector{local});
+    return Minus(m_scratch.GetPolygons()[0][0], start);
+  };
+  const XYZ ux = axis(MakePoint2D(1, 0)), uy = axis(MakePoint2D(0, 1));
+  XYVector section;
+  for (const XY p : points)
+  {
+    const XYZ v = MakePoint3D(p.x * across.x + p.y * up.x, p.x * across.y + p.y * up.y, p.x * across.z + p.y * up.z);
+    section.push_back(MakePoint2D(Dot(v, ux), Dot(v, uy)));
+  }
+  m_scratch.AddBar(start, end, section);
+  return m_scratch;
+}
+
+CPolyField& BarBuilder::Bar(XYZ start, XYZ end, double a1, double a2, double u1, double u2)
+{
+  return Section(start, end,
+                 XYVector{MakePoint2D(a1, u1), MakePoint2D(a1, u2), MakePoint2D(a2, u2), MakePoint2D(a2, u1)});
 }

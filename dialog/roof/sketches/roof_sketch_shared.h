@@ -16,6 +16,7 @@
 #include <cmath>
 
 class CDachData;
+class CPolyField;
 class CPlavox2D;
 class CPlavox3D;
 class SketchPainter;
@@ -107,6 +108,30 @@ void DrawDimensionText3D(SketchPainter& p, CPlavox3D* c, XYZ p1, XYZ p2, const C
 // The segments of a rafter's field loads: each pair of consecutive points 0.005 or more apart in
 // x or y, at most six (the six field values); closer pairs carry no value.
 XYPairVector FieldLoadSegments(const XYVector& points);
+
+// Builds bars in a scratch field with sections given in the bar's own frame: "across" is the
+// horizontal direction at right angles to the axis, "up" the direction at right angles to the
+// axis in its vertical plane (x across and y up for a vertical bar, seen from above). Each
+// section so stands as meant, whichever way the sweep turns its own section axes.
+class BarBuilder
+{
+public:
+  explicit BarBuilder(CPolyField& scratch) : m_scratch(scratch) {}
+
+  // A bar of the section (points (across, up)) along the axis from start to end; the scratch
+  // field holds it afterwards.
+  CPolyField& Section(XYZ start, XYZ end, const XYVector& section);
+  // A bar of the rectangle across ∈ [a1, a2], up ∈ [u1, u2].
+  CPolyField& Bar(XYZ start, XYZ end, double a1, double a2, double u1, double u2);
+  // A bar of width across and depth deep centred on its axis.
+  CPolyField& Centred(XYZ start, XYZ end, double across, double deep)
+  {
+    return Bar(start, end, -across / 2, across / 2, -deep / 2, deep / 2);
+  }
+
+private:
+  CPolyField& m_scratch;
+};
 
 // Each reinforcement of steel (colour 10) or timber (colour 12) as a bar of its length and depth
 // along its two points; other kinds are not drawn.

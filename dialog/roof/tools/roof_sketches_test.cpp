@@ -47,7 +47,7 @@ ToolRun RunTool(const std::string& arguments)
 }
 } // namespace
 
-TEST(RoofSketchesTool, DrawsTheRafterRoofsAndTheHipRafterOfTheExamples)
+TEST(RoofSketchesTool, DrawsEveryRoofTypeOfTheExamples)
 {
   TempFolder dir;
   std::filesystem::create_directories(dir / "in");
@@ -64,15 +64,13 @@ TEST(RoofSketchesTool, DrawsTheRafterRoofsAndTheHipRafterOfTheExamples)
   for (const char* name : kExamples)
   {
     const std::string n = name;
-    expected += n == "kehlsparren" ? n + ": keine 2D-Skizze für Dachtyp 6\n"
-                                   : n + ": " + n + "_2d.emf " + n + "_2d.png " + n + "_2d.svg " + n + "_3d.bmp " + n +
-                                         "_3d.png\n";
+    expected += n + ": " + n + "_2d.emf " + n + "_2d.png " + n + "_2d.svg " + n + "_3d.bmp " + n + "_3d.png\n";
   }
   EXPECT_EQ(run.out, expected);
   int pictures = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
     pictures += e.path().extension() != ".trace";
-  EXPECT_EQ(pictures, 6 * 5);
+  EXPECT_EQ(pictures, 7 * 5);
   // The 3D picture of the report: a 24-bit bitmap of 900 × 600 (the windowless preview's size).
   const std::string bmp = dir.Read("out/sparrendach_3d.bmp");
   ASSERT_GT(bmp.size(), 54u);

@@ -1,0 +1,214 @@
+#include "ValleyRafterSketch.h"
+
+#include "CDachData.h"
+#include "CPlavox2D.h"
+#include "SketchPainter.h"
+#include "roof_sketch_shared.h"
+#include "toolbox_builders.h"
+#include "toolbox_geometry.h"
+#include "toolbox_numeric.h"
+
+#include <sarnik.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr COLORREF kBlack = 0;
+constexpr COLORREF kLightGrey = 0xC0C0C0;
+constexpr COLORREF kPurlinGrey = 0x808080;
+
+// The span loads ga1 … ga6: a seventh and further span draws nothing.
+constexpr std::size_t kSpanLoads = 6;
+
+CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_i_dach", "DachDraftKS", pszText); }
+
+Line2D LineThrough(XY p1, XY p2)
+{
+  Line2D line;
+  line.SetThroughPoints(p1, p2);
+  return line;
+}
+
+void DrawSegment(SketchPainter& p, CPlavox2D* c, XY a, XY b) { p.DrawLine(c, a.x, a.y, b.x, b.y); }
+
+// A load figure's scale: the largest value of the drawing, 1 when there is none (every value 0),
+// so that the figure stays finite.
+double LoadScale(double largest) { return largest < 1e-9 ? 1.0 : largest; }
+} // namespace
+
+void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMode)
+{
+  const DACH_GrafikType& opt = roof.m_Steu.grafik;
+  ValleyRafterSketchData d;
+  PrepareValleyRafterSketchData(roof, d, false);
+  if (dialogMode)
+    d.planView = false;
+  ValleyRafterGeometry g;
+  ComputeValleyRafterGeometry(g, d, opt.lasten2d == 0 || dialogMode);
+
+  const SketchControlScope scope(roof.m_p2DControl, control);
+  CPlavox2D* c = roof.m_p2DControl;
+  if (!c)
+    return;
+
+  SketchPainter p;
+  const double h = BeginRoofSketch2D(roof, p, c, g.extentMin, g.extentMax, dialogMode ? control : nullptr);
+  const CString title = Tr("Kehlsparren");
+  const double s = d.mirrorX ? -1.0 : 1.0, pi = std::numbers::pi, angleOffset = d.mirrorX ? pi : 0.0;
+  const double phi = d.pitchMain, S = d.sketchScale;
+  const XY* P = g.outlinePoints;
+  p.Style().symbolSize = d.symbolSize;
+
+  auto polygon = [&](COLORREF fill, const XYVector& points) {
+    p.SetLineStyle(c, kBlack, 0, fill, 0);
+    p.DrawPolygon(c, points);
+  };
+
+  if (d.planView)
+  {
+    p.SetColourAndKind(c, kLightGrey, 2);
+    for (const XYPairVector* rafters : {&g.mainRafters, &g.secondaryRafters})
+      for (const XYPair& r : *rafters)
+        DrawSegment(p, c, r.p1, r.p2);
+    // The ridge strip of the main roof.
+    p.SetLineStyle(c, kBlack, 4, d.colours[1], 0);
+    p.DrawPolygon(c, MakeXYVector4(P[7], P[8], P[13], P[14]));
+    p.SetColourAndKind(c, kBlack, 0);
+    DrawSegment(p, c, P[7], P[14]);
+    DrawSegment(p, c, P[8], P[13]);
+    // Eaves, walls and the plan's cut edges.
+    p.SetColourAndKind(c, kLightGrey, 0);
+    for (const auto& [a, b] : {std::pair{P[16], P[1]}, {P[1], P[2]}, {P[3], P[4]}, {P[4], P[5]}, {P[10], P[11]}})
+      DrawSegment(p, c, a, b);
+    p.SetColourAndKind(c, kBlack, 1);
+    for (const auto& [a, b] : {std::pair{P[9], P[12]}, {P[15], g.wallCornerA}, {g.wallCornerA, g.gableWallA},
+                               {g.gableWallB, g.wallCornerB}, {g.wallCornerB, P[6]}})
+      DrawSegment(p, c, a, b);
+    p.SetColourAndKind(c, kLightGrey, 3);
+    for (const auto& [a, b] : {std::pair{P[11], P[16]}, {P[10], P[5]}, {P[2], P[3]}})
+      DrawSegment(p, c, a, b);
+
+    // Purlins of the intermediate supports: parallel to the secondary eaves up to the gable
+    // ("ausb" 2 and 4), across the main roof to its plan edge (2 and 5).
+    p.SetLineStyle(c, kPurlinGrey, 0, kPurlinGrey, 0);
+    const Line2D gable = LineThrough(P[2], P[3]);
+    const double slope = -std::tan(pi / 2 - s * d.a);
+    for (const SupportFigure& f : g.planSupportFigures)
+    {
+      if (f.art != 3)
+        continue;
+      const XY q = f.position;
+      if (f.ausb == 2 || f.ausb == 4)
+        DrawSegment(p, c, q, IntersectLines(LineThrough(q, MakePoint2D(q.x + 1, q.y + slope)), gable));
+      if (f.ausb == 2 || f.ausb == 5)
+        DrawSegment(p, c, q, MakePoint2D(q.x, P[6].y));
+    }
+
+    // The ridge with valley rafter A, and valley rafter B, the member calculated.
+    polygon(d.colours[1], XYVector{g.ridgeCornerPlus, g.ridgeCornerMinus, g.ridgeValleyBJoint, g.valleyAValleyBJoint,
+                                   g.valleyBValleyAJoint, g.valleyACornerPlus, g.valleyACornerMinus,
+                                   g.valleyARidgeJoint});
+    polygon(d.colours[0], XYVector{g.ridgeValleyBJoint, g.valleyBCornerPlus, g.valleyBCornerMinus,
+                                   g.valleyBValleyAJoint, g.valleyAValleyBJoint});
+    if (opt.auflager2d)
+      for (const SupportFigure& f : g.planSupportFigures)
+        p.DrawSupport(c, f.position, f.kind, f.symbolAngle, f.letter);
+    if (opt.bemassung2d)
+    {
+      DrawDimensionX(p, c, g.dimRidgeBottom, g.dimWallBottom, d.dimensionTexts[0], 0x15);
+      DrawDimensionX(p, c, g.dimWallBottom, g.dimEavesBottom, d.dimensionTexts[2], 0x17);
+      DrawDimensionY(p, c, g.dimGableMid, g.dimGableWallB, d.dimensionTexts[1], 0x16);
+      if (d.mirrorX)
+        p.DrawAngle(c, g.angleMarkCorner.x, g.angleMarkCorner.y, g.angleMarkLow.x, g.angleMarkLow.y, d.a,
+                    d.dimensionTexts[4], 25);
+    }
+  }
+
+  if (d.sectionView)
+  {
+    p.SetColourAndKind(c, kLightGrey, 2);
+    for (const XYPair& r : g.sectionRafters)
+      DrawSegment(p, c, r.p1, r.p2);
+    p.SetColourAndKind(c, kLightGrey, 0);
+    DrawSegment(p, c, g.eavesRight, g.farEavesLevel);
+    p.SetColourAndKind(c, kBlack, 1);
+    DrawSegment(p, c, g.wallRight, g.eavesLevelEnd);
+    p.SetColourAndKind(c, kLightGrey, 3);
+    DrawSegment(p, c, g.farApexLevel, g.farLowerEndLevel);
+    polygon(d.colours[1], MakeXYVector4(g.rightUpperStart, g.ridgeBandUpperJoint, g.valleyCutFoot, g.rightLowerStart));
+    polygon(d.colours[1], MakeXYVector4(g.rightUpperStart, g.rightLowerStart, g.leftLowerEnd, g.leftUpperEnd));
+    polygon(d.colours[1],
+            MakeXYVector4(g.ridgeBandUpperJoint, g.ridgeBandEndUpper, g.ridgeBandEndLower, g.ridgeBandLowerJoint));
+    polygon(d.colours[0], MakeXYVector4(g.ridgeBandUpperJoint, g.rightUpperEnd, g.rightLowerEnd, g.valleyCutFoot));
+
+    if (opt.bemassung2d)
+    {
+      DrawDimensionY(p, c, g.dimChainWall, g.dimChainSecondaryRidge, d.dimensionTexts[3], 0x18);
+      DrawDimensionY(p, c, g.dimChainSecondaryRidge, g.dimChainApex, d.dimensionTexts[5], 0x1a);
+      if (opt.auflager2d)
+        for (const SupportFigure& f : g.sectionSupportFigures)
+          DrawDimensionX(p, c, f.dimensionStart, f.dimensionEnd, FormatNumber(f.x, 2) + " m", f.objectCode);
+    }
+
+    if (opt.querschnittsverst2d && opt.berart == 1)
+      DrawReinforcementBars(p, c, g.reinforcementFigures, d.colours);
+
+    const double B = d.loadBandHeight;
+    if (opt.lasten2d)
+    {
+      const double R = LoadScale(d.maxLoad);
+      auto load = [&](XY p1, XY p2, double value, double angle, long code, const CString& text) {
+        p.DrawAreaLoad(c, p1, p2, R, B, value, value, angle, code, text, "", -1);
+      };
+      load(g.dimValleyEaves, g.dimValleyTop, d.g_l, -s * phi, 0x1000, d.loadTexts[0]);
+      load(g.dimOverhangEaves, g.dimOverhangWall, d.ga_krag_lu, -s * phi, 0x1010, d.loadTexts[7]);
+      load(g.windStart, g.windEnd, d.underWindExtent, -s * pi, 0x1037, d.underWindText);
+      load(g.snowAxisLow, g.snowAxisTop, d.q, pi - angleOffset, 0x1035, d.gustText);
+      load(g.snowStart, g.snowEnd, d.maxLoad, 0, 0x1036, d.snowText);
+      for (std::size_t i = 0; i + 1 < g.supportLabelPoints.size() && i < kSpanLoads; ++i)
+        load(g.supportLabelPoints[i], g.supportLabelPoints[i + 1], d.ga_l[i], -s * phi, 0x1001 + static_cast<long>(i),
+             d.loadTexts[1 + i]);
+      // The figure's first value belongs to its left end: the drift is highest at the eaves end
+      // (driftEnd) or at the top, on whichever side the sketch draws them.
+      if (d.driftHeightGiven)
+      {
+        const bool highAtLeft = d.driftAtEaves == (g.driftEnd.x < g.driftStart.x);
+        p.DrawAreaLoad(c, g.driftStart, g.driftEnd, 1.0, B, highAtLeft ? 1 : 0, highAtLeft ? 0 : 1, 0, 0x1040, "",
+                       d.driftText, -1);
+      }
+    }
+
+    // Additional loads: qa belongs to the end nearer the eaves (first), qe to the far one.
+    if (opt.zlasten2d)
+    {
+      const double R = LoadScale(d.maxAdditionalLoad);
+      for (const LoadFigure& l : g.loadFigures)
+      {
+        if (l.kind == 2)
+          p.DrawPointLoad(c, l.first, R, B, l.qa, s * l.angle, l.objectCode, l.valueText, -1);
+        else
+        {
+          const bool nearAtLeft = l.first.x <= l.second.x;
+          p.DrawAreaLoad(c, l.first, l.second, R, B, nearAtLeft ? l.qa : l.qe, nearAtLeft ? l.qe : l.qa, s * l.angle,
+                         l.objectCode, l.valueText, l.secondText, -1);
+        }
+      }
+    }
+
+    if (opt.auflager2d)
+      for (const SupportFigure& f : g.sectionSupportFigures)
+        p.DrawSupport(c, f.position, f.kind, f.symbolAngle, f.letter);
+  }
+
+  p.SetColour(c, kBlack, FALSE);
+  p.SetTextSize(c, static_cast<float>(1.1 * h), 16);
+  p.ShowMessage(c, title, 36, FALSE, 25);
+  if (d.planView)
+    p.DrawTextCentered(c, g.planTitle, d.mirrorX ? 2 : 1, Tr("Draufsicht"), 0);
+  if (d.sectionView && !dialogMode)
+    p.DrawTextCentered(c, g.sectionTitle, d.mirrorX ? 1 : 2, Tr("Schnitt durch Hauptdach"), 0);
+  p.Refresh2D(c);
+  (void)S;
+}
