@@ -5,6 +5,7 @@
 #include "CDachData.h"
 #include "HipRafterSketchRecords.h"
 #include "RoofSketchRecords.h"
+#include "ValleyRafterSketchData.h"
 
 #include <trelm.h>
 
@@ -200,19 +201,20 @@ void SetDetails(CDachData& d, const Example& e)
 }
 
 // The calculation saves the sketches as the document's name followed by "2D.emf" and "3D.bmp"
-// and keeps those names in the input; the valley rafter draws no sketch yet and keeps none.
+// and keeps those names in the input.
 void NameSketches(CDachData& d, const Example& e)
 {
   DACH_GrafikType& g = d.m_Steu.grafik;
   std::string stem = e.file;
   stem = stem.substr(0, stem.rfind('.'));
-  g.skizze2d_datei = g.skizze2d && e.roofType <= 5 ? (stem + "2D.emf").c_str() : "";
-  g.skizze3d_datei = g.skizze3d && e.roofType <= 5 ? (stem + "3D.bmp").c_str() : "";
+  g.skizze2d_datei = g.skizze2d ? (stem + "2D.emf").c_str() : "";
+  g.skizze3d_datei = g.skizze3d ? (stem + "3D.bmp").c_str() : "";
 }
 
 // The supports of a rafter roof and of the hip rafter are named by the letters their 2D sketch
 // draws beside them (rafter roofs: feet A and B, the ridge C, intermediate supports D, E, …
-// along the members; the hip rafter: the foot A, the others B, C, … from the foot), so that the
+// along the members; the hip and the valley rafter: the foot A, the others B, C, … from the
+// foot), so that the
 // report, the export folders "Auflager A" … and the sketch name every support alike.
 void LetterAsTheSketch(CDachData& d, const Example& e)
 {
@@ -222,6 +224,9 @@ void LetterAsTheSketch(CDachData& d, const Example& e)
   } else if (e.roofType == 5) {
     HipRafterSketchAnnotations a;
     d.CollectHipRafterSketchAnnotations(a, false);
+  } else if (e.roofType == 6) {
+    ValleyRafterSketchData data;
+    PrepareValleyRafterSketchData(d, data, false);
   }
 }
 
@@ -229,10 +234,9 @@ std::vector<Example> Examples()
 {
   // Feet held both ways; tops and ridges vertically. The rafter and collar-beam roofs rest on
   // their feet alone: their ridge support is given free, since a document without one reads
-  // back with a ridge held both ways. The rafter roofs and the hip rafter take the letters their
-  // 2D sketch gives their supports (see LetterAsTheSketch), as the calculation letters them;
-  // the purlin roof's middle purlins are D and E. The valley rafter, which has no 2D sketch
-  // yet, is lettered from the foot.
+  // back with a ridge held both ways. Every roof takes the letters its 2D sketch gives its
+  // supports (see LetterAsTheSketch), as the calculation letters them; the purlin roof's middle
+  // purlins are D and E.
   const Support ridgeFree{1, 2, 5.0, 0, 0, ""};
   const Support footL{1, 1, 0.0, 1, 1, ""}, footR{2, 1, 0.0, 1, 1, ""};
   return {
@@ -251,7 +255,7 @@ std::vector<Example> Examples()
       {"gratsparren.vkx", "Pos. 6 Gratsparren 4,0 m", 5, 0, 0, 0, 0, 10, 28, 0, 0,
        {{5, 1, 0.0, 1, 1, ""}, {5, 2, 4.0, 1, 0, ""}}, false, false, true},
       {"kehlsparren.vkx", "Pos. 7 Kehlsparren 4,0 m", 6, 0, 0, 0, 0, 14, 30, 0, 0,
-       {{6, 1, 0.0, 1, 1, "A"}, {6, 2, 4.0, 1, 0, "B"}}, false, false, true},
+       {{6, 1, 0.0, 1, 1, ""}, {6, 2, 4.0, 1, 0, ""}}, false, false, true},
   };
 }
 
