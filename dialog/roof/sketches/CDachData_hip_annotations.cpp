@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -29,7 +28,6 @@ void CDachData::CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a,
 {
   const DACH_GratType& hip = m_Syst.grat;
   const DACH_LastType& last = m_Last;
-  const double halfPi = std::numbers::pi / 2;
 
   // 1. Colours and flags.
   InitSketchColours(a.colours);
@@ -133,14 +131,7 @@ void CDachData::CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a,
       DACH_LagerType& s = sorted[i];
       SupportAnnotation n = SupportAnnotationOf(s, static_cast<int>(i) + 1);
       n.ausb = s.ausb;
-      n.symbolAngle = 270.0;
-      if (s.vertikal == 0 && s.horizontal == 1)
-        n.kind = 1, n.symbolAngle = 0.0;
-      else if (s.vertikal == 1 && s.horizontal == 0)
-        n.kind = 1;
-      else if (s.vertikal == 1 && s.horizontal == 1)
-        n.kind = 2;
-      n.direction = n.symbolAngle == 0.0 ? MakePoint3D(-1, 0, 0) : MakePoint3D(0, 1, 0);
+      SetSupportSymbol(n, s);
       n.letter = s.art == 1 ? CString("A") : CString(static_cast<char>('B' + counter++));
       s.desc = n.letter;
       if (bSupportsAtUnderside)
@@ -159,30 +150,5 @@ void CDachData::CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a,
 
   // 11. Additional loads: angles of the load direction against the section's normal, signed
   // values; the unit by what the load refers to ("lastbreite" 0 the running metre, else the member).
-  a.additionalLoads.clear();
-  a.additionalLoadReference = 0;
-  for (std::size_t k = 0; k < last.zusatz.size(); ++k)
-  {
-    const DACH_ZusatzLastType& z = last.zusatz[k];
-    AdditionalLoadAnnotation l = AdditionalLoadAnnotationOf(z, static_cast<int>(k));
-    const bool perMember = z.lastbreite != 0;
-    CString unit;
-    if (l.kind == 0 || l.kind == 1)
-    {
-      l.angle = l.direction == 0 ? -a.aH : l.direction == 1 ? halfPi - a.aH : 0.0;
-      unit = perMember ? " kN/m" : " kN/m²";
-    }
-    else if (l.kind == 2)
-    {
-      l.angle = l.direction == 1 ? -halfPi : l.direction == 2 ? -a.aH : 0.0;
-      l.xl = 0;
-      l.qe = 0;
-      unit = perMember ? " kN" : " kN/m";
-    }
-    if (l.kind == 0)
-      l.qe = l.qa;
-    l.valueText = l.kind == 1 ? Number(l.qa) + "," + Number(l.qe) + unit : Number(l.qa) + unit;
-    a.additionalLoadReference = std::max({a.additionalLoadReference, std::fabs(l.qa), std::fabs(l.qe)});
-    a.additionalLoads.push_back(l);
-  }
+  a.additionalLoads = AdditionalLoadAnnotations(last.zusatz, a.aH, a.additionalLoadReference);
 }

@@ -19,15 +19,6 @@ namespace
 // typed in as a tiny number would otherwise keep the preview busy for hours.
 constexpr int kMaxJackPairs = 500;
 
-XY Moved(XY p, double dx, double dy) { return MakePoint2D(p.x + dx, p.y + dy); }
-
-Line2D LineThrough(XY p1, XY p2)
-{
-  Line2D line;
-  line.SetThroughPoints(p1, p2);
-  return line;
-}
-
 // The stations 0, step, 2 step, … (the step added up) below the limit; none for a step that is
 // not positive.
 template <class F> void ForEachJack(double limit, double step, F&& f)

@@ -26,21 +26,12 @@ constexpr std::size_t kFieldLoads = 6;
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_i_dach", "DachDraftGS", pszText); }
 
-Line2D LineThrough(XY p1, XY p2)
-{
-  Line2D line;
-  line.SetThroughPoints(p1, p2);
-  return line;
-}
-
 // The line through p parallel to the line through a and b, up to where it meets the line through
 // c and d.
 XY ParallelUpTo(XY p, XY a, XY b, XY c, XY d)
 {
   return IntersectLines(LineThrough(p, MakePoint2D(p.x + b.x - a.x, p.y + b.y - a.y)), LineThrough(c, d));
 }
-
-void DrawSegment(SketchPainter& p, CPlavox2D* c, XY a, XY b) { p.DrawLine(c, a.x, a.y, b.x, b.y); }
 } // namespace
 
 void CDachData::DrawHipRafterSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)

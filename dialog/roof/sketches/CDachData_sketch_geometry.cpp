@@ -16,8 +16,6 @@
 
 namespace
 {
-XY Moved(XY p, double dx, double dy) { return MakePoint2D(p.x + dx, p.y + dy); }
-
 // Where the line through a1 and a2 meets the line through b1 and b2.
 XY Cross(XY a1, XY a2, XY b1, XY b2)
 {

@@ -15,15 +15,6 @@ namespace
 // absurdly large would keep the preview busy for hours.
 constexpr int kMaxRafters = 500;
 
-XY Moved(XY p, double dx, double dy) { return MakePoint2D(p.x + dx, p.y + dy); }
-
-Line2D LineThrough(XY p1, XY p2)
-{
-  Line2D line;
-  line.SetThroughPoints(p1, p2);
-  return line;
-}
-
 // A vertical line through x: Line2D takes it as a very steep one, so it goes second into
 // IntersectLines.
 Line2D Vertical(double x) { return LineThrough(MakePoint2D(x, 0), MakePoint2D(x, 1)); }

@@ -24,14 +24,6 @@ constexpr std::size_t kSpanLoads = 6;
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_i_dach", "DachDraftKS", pszText); }
 
-Line2D LineThrough(XY p1, XY p2)
-{
-  Line2D line;
-  line.SetThroughPoints(p1, p2);
-  return line;
-}
-
-void DrawSegment(SketchPainter& p, CPlavox2D* c, XY a, XY b) { p.DrawLine(c, a.x, a.y, b.x, b.y); }
 
 // A load figure's scale: the largest value of the drawing, 1 when there is none (every value 0),
 // so that the figure stays finite.

@@ -18,20 +18,6 @@ CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_
 
 CString Number(double v) { return FormatNumber(v, 2); }
 
-// The symbol of a support by what it holds: both ways kind 2, one way kind 1 (turned for a
-// horizontal hold), nothing kind 0.
-void SetSymbol(SketchSupportEntry& n, const DACH_LagerType& s)
-{
-  n.kind = 0;
-  n.symbolAngle = 270.0;
-  if (s.vertikal == 1 && s.horizontal == 1)
-    n.kind = 2;
-  else if (s.vertikal == 1 && s.horizontal == 0)
-    n.kind = 1;
-  else if (s.vertikal == 0 && s.horizontal == 1)
-    n.kind = 1, n.symbolAngle = 0.0;
-  n.direction = n.symbolAngle == 0.0 ? MakePoint3D(-1, 0, 0) : MakePoint3D(0, 1, 0);
-}
 } // namespace
 
 void PrepareValleyRafterSketchData(CDachData& roof, ValleyRafterSketchData& d, bool supportOffset)
@@ -103,7 +89,7 @@ void PrepareValleyRafterSketchData(CDachData& roof, ValleyRafterSketchData& d, b
       DACH_LagerType& s = sorted[i];
       SketchSupportEntry n = SupportAnnotationOf(s, static_cast<int>(i) + 1);
       n.ausb = s.ausb;
-      SetSymbol(n, s);
+      SetSupportSymbol(n, s);
       if (s.art == 3 && n.kind == 0)
         continue;
       n.letter = s.art == 1 ? CString("A") : CString(static_cast<char>('B' + counter++));
@@ -120,29 +106,7 @@ void PrepareValleyRafterSketchData(CDachData& roof, ValleyRafterSketchData& d, b
   d.reinforcements = CollectReinforcementAnnotations(roof.m_Quer.zusatz);
 
   // 8. Additional loads: the arrow's direction, the values and their text.
-  d.additionalLoads.clear();
-  d.maxAdditionalLoad = 0;
-  for (std::size_t k = 0; k < last.zusatz.size(); ++k)
-  {
-    const DACH_ZusatzLastType& z = last.zusatz[k];
-    SketchAdditionalLoadEntry l = AdditionalLoadAnnotationOf(z, static_cast<int>(k));
-    const bool perMember = z.lastbreite != 0;
-    CString unit = perMember ? " kN/m" : " kN/m²";
-    if (l.kind == 0 || l.kind == 1)
-      l.angle = l.direction == 0 ? -phi : l.direction == 1 ? halfPi - phi : 0.0;
-    else if (l.kind == 2)
-    {
-      l.angle = l.direction == 0 ? 0.0 : l.direction == 1 ? -halfPi : l.direction == 2 ? -phi : 0.0;
-      l.xl = 0;
-      l.qe = 0;
-      unit = perMember ? " kN" : " kN/m";
-    }
-    if (l.kind == 0)
-      l.qe = l.qa;
-    l.valueText = l.kind == 1 ? Number(l.qa) + "," + Number(l.qe) + unit : Number(l.qa) + unit;
-    d.maxAdditionalLoad = std::max({d.maxAdditionalLoad, std::fabs(l.qa), std::fabs(l.qe)});
-    d.additionalLoads.push_back(l);
-  }
+  d.additionalLoads = AdditionalLoadAnnotations(last.zusatz, phi, d.maxAdditionalLoad);
 
   // 9. Texts.
   for (CString& text : d.dimensionTexts)

@@ -216,3 +216,17 @@ TEST_F(ValleySketchDataTest, CopiesCopyEveryMember)
   copy.supports[0].letter = "Z";
   EXPECT_EQ(s.supports[0].letter, "A");
 }
+
+// A calculation without sketch files letters the supports all the same, so that the exports'
+// support folders ("Auflager A" …) keep apart.
+TEST_F(ValleySketchDataTest, ACalculationWithoutSketchesLettersTheSupports)
+{
+  CDachData d;
+  MakeValleyRoof(d);
+  AddValleySupport(d, 1, 0, 1, 1);
+  AddValleySupport(d, 2, 5, 1, 0);
+  AddValleySupport(d, 3, 2.5, 1, 0);
+  d.LetterSupports();
+  EXPECT_EQ(Letters(d.m_Syst.SupportList), (std::vector<std::string>{"A", "C", "B"}));
+  EXPECT_EQ(Letters(d.m_Syst.kehl.lager), (std::vector<std::string>{"A", "C", "B"}));
+}

@@ -8,6 +8,7 @@
 #include "SketchPainter.h"
 #include "toolbox_geometry.h"
 #include "toolbox_builders.h"
+#include "toolbox_numeric.h"
 #include "toolbox_outlines.h"
 #include "toolbox_utilities.h"
 
@@ -45,6 +46,55 @@ void ApplyProportions(const std::vector<ProportionRow>& rows, LPCTSTR base, cons
   for (const ProportionRow& r : rows)
     if (std::find(kept.begin(), kept.end(), r.value) == kept.end())
       *r.value = table.GetValue(r.name, false);
+}
+
+void DrawSegment(SketchPainter& p, CPlavox2D* c, XY a, XY b) { p.DrawLine(c, a.x, a.y, b.x, b.y); }
+
+void SetSupportSymbol(SupportAnnotation& n, const DACH_LagerType& s)
+{
+  n.kind = 0;
+  n.symbolAngle = 270.0;
+  if (s.vertikal == 1 && s.horizontal == 1)
+    n.kind = 2;
+  else if (s.vertikal == 1 && s.horizontal == 0)
+    n.kind = 1;
+  else if (s.vertikal == 0 && s.horizontal == 1)
+    n.kind = 1, n.symbolAngle = 0.0;
+  n.direction = n.symbolAngle == 0.0 ? MakePoint3D(-1, 0, 0) : MakePoint3D(0, 1, 0);
+}
+
+std::vector<AdditionalLoadAnnotation> AdditionalLoadAnnotations(const std::vector<DACH_ZusatzLastType>& loads,
+                                                                double phi, double& largest)
+{
+  const double halfPi = 1.5707963267948966;
+  std::vector<AdditionalLoadAnnotation> out;
+  largest = 0;
+  for (std::size_t k = 0; k < loads.size(); ++k)
+  {
+    const DACH_ZusatzLastType& z = loads[k];
+    AdditionalLoadAnnotation l = AdditionalLoadAnnotationOf(z, static_cast<int>(k));
+    const bool perMember = z.lastbreite != 0;
+    CString unit;
+    if (l.kind == 0 || l.kind == 1)
+    {
+      l.angle = l.direction == 0 ? -phi : l.direction == 1 ? halfPi - phi : 0.0;
+      unit = perMember ? " kN/m" : " kN/m²";
+    }
+    else if (l.kind == 2)
+    {
+      l.angle = l.direction == 1 ? -halfPi : l.direction == 2 ? -phi : 0.0;
+      l.xl = 0;
+      l.qe = 0;
+      unit = perMember ? " kN" : " kN/m";
+    }
+    if (l.kind == 0)
+      l.qe = l.qa;
+    const CString qa = FormatNumber(l.qa, 2);
+    l.valueText = l.kind == 1 ? qa + "," + FormatNumber(l.qe, 2) + unit : qa + unit;
+    largest = std::max({largest, std::fabs(l.qa), std::fabs(l.qe)});
+    out.push_back(l);
+  }
+  return out;
 }
 
 SupportAnnotation SupportAnnotationOf(const DACH_LagerType& s, int index)

@@ -53,6 +53,29 @@ std::vector<ReinforcementAnnotation> CollectReinforcementAnnotations(const std::
 void WriteSupportLetters(DACH_SystType& syst, const std::vector<DACH_LagerType>& sorted,
                          const std::vector<int>& annotationOf, std::vector<SupportAnnotation>& supports);
 
+// A point moved by (dx, dy); the line through two points; a segment drawn in the current style.
+inline XY Moved(XY p, double dx, double dy) { return XY{p.x + dx, p.y + dy}; }
+inline Line2D LineThrough(XY p1, XY p2)
+{
+  Line2D line;
+  line.SetThroughPoints(p1, p2);
+  return line;
+}
+void DrawSegment(SketchPainter& p, CPlavox2D* c, XY a, XY b);
+
+// A support's symbol by what it holds: both ways kind 2, one way kind 1 (turned to 0° for a
+// horizontal hold, else 270°), nothing kind 0 at 270°; its direction with the angle.
+void SetSupportSymbol(SupportAnnotation& n, const DACH_LagerType& s);
+
+// One annotation per additional load of a member of pitch phi: the arrow's angle against the
+// section's normal by kind and direction (uniform and trapezoid: vertical −phi, horizontal
+// π/2 − phi; point loads: horizontal −π/2, normal −phi; else 0), a point load without length
+// or end value, a uniform load's end value its start value, the value text with the unit by
+// what the load refers to ("lastbreite" 0 the running metre, else the member); largest the
+// largest magnitude of their values (0 without any).
+std::vector<AdditionalLoadAnnotation> AdditionalLoadAnnotations(const std::vector<DACH_ZusatzLastType>& loads,
+                                                                double phi, double& largest);
+
 // An extent that only finite values widen: a degenerate roof (parallel lines, a zero span) keeps
 // a finite view.
 inline void LowerIfFinite(double& v, double candidate)
