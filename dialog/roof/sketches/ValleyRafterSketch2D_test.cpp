@@ -217,3 +217,20 @@ TEST_F(ValleySketch2D, DrawsIntoTheGivenOrTheRegisteredControl)
   EXPECT_FALSE(registered.Model().Items().empty());
   d.m_p2DControl = nullptr;
 }
+
+// A largest load below 1e-9 scales the figures by 1: the dead load band of 1e-12 kN/m² keeps its
+// arrows' height 0.2 B (B = 0.17 S = 0.85) with no value height on top, where a scale of 1e-12
+// would raise it by the full 0.6 B to 0.8 B = 0.68.
+TEST_F(ValleySketch2D, ATinyLargestLoadScalesByOne)
+{
+  CDachData d;
+  DefaultValley(d);
+  d.m_Last.g_l = 1e-12, d.m_Last.sk = 0, d.m_Last.q = 0;
+  SketchControl c;
+  DrawValleyRafterSketch2D(d, &c, false);
+  const std::vector<PlavoxItem2D> band = ItemsOf(c, PlavoxItem2D::kPolygon, 0x1000);
+  ASSERT_FALSE(band.empty());
+  ASSERT_EQ(band[0].points.size(), 4u);
+  const double left = std::hypot(band[0].points[1].x - band[0].points[0].x, band[0].points[1].y - band[0].points[0].y);
+  EXPECT_NEAR(left, 0.2 * 0.85, 1e-6);
+}
