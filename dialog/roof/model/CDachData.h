@@ -144,6 +144,20 @@ public:
   void AddRoofMenu3D(CPlavox3D* pControl);
   void AddReducedMenu2D(CPlavox2D* pControl);
 
+  // ---- Result drawings of the results page
+  // Draws the result drawing of the code (top byte 1 state lines, 2 loads of an action, 3 a
+  // connection detail) into the results control, unless it is the code drawn last
+  // (m_nShownDrawing, which -1 resets); the code is remembered also when nothing was drawn.
+  void ShowResultDrawing(int nCode);
+  // The connection detail of entry code & 0xFF (from 1) through the registered RoofDetailDrawer.
+  void DrawConnectionDetail(int nCode);
+  // The state lines of the extremal values or of one action, for one quantity and member or all.
+  void DrawStateLines(int nCode);
+  // The loads of one action on the members' elevation, all of them or one per member.
+  void DrawActionLoads(int nCode);
+  // The font-size entries of the 2D sketch menu on a result control; nothing without a control.
+  void AddResultSketchMenu(CPlavox2D* pControl);
+
   // ---- Document form
   // The whole model from the position document, older documents converted.
   void ReadDocument(int hDoc);

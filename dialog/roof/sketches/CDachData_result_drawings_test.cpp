@@ -1,0 +1,1 @@
+#include "roof_sketch_test_support.h"
