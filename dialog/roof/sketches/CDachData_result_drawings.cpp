@@ -12,6 +12,8 @@
 #include "SketchPainter.h"
 #include "StateLineDiagram.h"
 #include "sketch_menu.h"
+#include "ValleyRafterGeometry.h"
+#include "ValleyRafterSketchData.h"
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 #include "toolbox_numeric.h"
@@ -479,9 +481,27 @@ void CDachData::DrawActionLoads(int nCode)
 
 namespace
 {
+// The valley rafter from its sketch data and plan: its plan length from the wall corner to the
+// valley point, the secondary roof's height hn, the overhang in proportion, and the supports at
+// their entered positions along the main roof taken over onto the valley in the same proportion.
 SingleMemberElevation ValleyElevation(CDachData& d)
 {
-  (void)d;
-  return {};
+  ValleyRafterSketchData data;
+  PrepareValleyRafterSketchData(d, data, false);
+  ValleyRafterGeometry g;
+  ComputeValleyRafterGeometry(g, data, false);
+  SingleMemberElevation e;
+  e.l = Distance2D(g.wallCornerB.x, g.wallCornerB.y, g.valleyPoint.x, g.valleyPoint.y);
+  e.h = data.hn;
+  const double scale = data.valleyRun != 0 ? e.l / data.valleyRun : 0.0;
+  e.eaves = data.lkh * scale;
+  e.alpha = AtanRatio(e.l, e.h);
+  const double LL = e.l + e.eaves;
+  for (const SketchSupportEntry& s : data.supports)
+  {
+    const double x = -LL + s.x * scale + e.eaves;
+    e.supports.push_back({MakePoint2D(x, TanTimes(e.alpha, x)), s.kind, s.symbolAngle, s.letter});
+  }
+  return e;
 }
 } // namespace

@@ -382,6 +382,34 @@ TEST_F(ResultDrawings, TheLoadsOfAnActionOnTheRafterRoof)
   }
 }
 
+TEST_F(ResultDrawings, TheSupportsOfTheRafterRoofStandOnTheSystemLines)
+{
+  MakeCoupleRoof(data, 30, 3);
+  SetCollar(data, 3, 2, 8, 16);
+  AddSupport(data, 1, 3, 2.0, 1, 0);
+  AddSupport(data, 2, 3, 1.0, 1, 0);
+  AddSupport(data, 3, 3, 1.0, 1, 0);
+  AddResultLoad(data, 1, 1, Load(1, 1, 0, 5, 1, 1));
+  data.ShowResultDrawing(0x02000000);
+  // Symbols are drawn twice; in the sorted order left rafter, right rafter, collar beam.
+  const auto supports = ItemsOf(result, PlavoxItem2D::kSupport);
+  ASSERT_EQ(supports.size(), 6u);
+  const double t = std::tan(30 * kDegToRad);
+  // On the rafters' lines through O = (0, 0): y = x tan 30° left, y = -x tan 30° right; on the
+  // collar beam 2 m below O.
+  EXPECT_NEAR(supports[0].points[0].y, supports[0].points[0].x * t, 1e-9);
+  EXPECT_LT(supports[0].points[0].x, 0);
+  EXPECT_NEAR(supports[2].points[0].y, -supports[2].points[0].x * t, 1e-9);
+  EXPECT_GT(supports[2].points[0].x, 0);
+  EXPECT_NEAR(supports[4].points[0].y, -2, 1e-9);
+  // The collar beam's line from (-2 cot 30°, -2) = (-3.464102, -2) to (3.464102, -2).
+  bool collar = false;
+  for (const PlavoxItem2D& it : ItemsOf(result, PlavoxItem2D::kLine))
+    collar = collar || (it.style.kind == 1 && it.points.size() == 2 && std::fabs(it.points[0].x + 3.464102) < 1e-6 &&
+                        std::fabs(it.points[1].x - 3.464102) < 1e-6 && it.points[0].y == -2);
+  EXPECT_TRUE(collar);
+}
+
 TEST_F(ResultDrawings, APointLoadPerpendicularToTheRoofIsDrawnReversedAndScalesTheLoads)
 {
   MakeCoupleRoof(data, 30);
@@ -504,4 +532,45 @@ TEST_F(ResultDrawings, TheSketchToolWritesTheResultDrawingOfACode)
   std::tie(status, out) = run("Zwei");
   EXPECT_EQ(status, 512);
   EXPECT_EQ(out, "");
+}
+
+// ---- The valley rafter
+
+// A new valley position takes its defaults: lh 5, ln 3, hn 3.5, a 90°, no overhang; in plan the
+// valley runs from the wall corner (0, -3) to the valley point (-5, 0), l = sqrt(25 + 9) =
+// 5.830952, so its pitch is atan(3.5 / 5.830952) = atan(0.600245) = 0.540600 and a support entered at 2.5 m along
+// the main roof (valley run 5.0) stands 2.5 · 5.830952 / 5 = 2.915476 from the eaves end
+// EL = (-5.830952, -3.5), halfway: (-2.915476, -1.75).
+TEST_F(ResultDrawings, TheValleyRaftersDrawingsTakeItsPitchAndSupportsFromItsSketch)
+{
+  MakeRoof(data, 6);
+  AddSupport(data, 6, 1, 0, 1, 1);
+  AddSupport(data, 6, 3, 2.5, 1, 0);
+  AddMomentCurves(data, {0});
+  data.ShowResultDrawing(0x01100400);
+  EXPECT_EQ(InfoTexts(), std::vector<std::string>{"Zustandslinien der Extremalwerte Biegemoment My (Kehlsparren) (kNm)"});
+  std::vector<PlavoxItem2D> axes;
+  for (const PlavoxItem2D& it : ItemsOf(result, PlavoxItem2D::kLine))
+    if (it.style.kind == 1 && it.points.size() == 2)
+      axes.push_back(it);
+  ASSERT_EQ(axes.size(), 1u);
+  EXPECT_NEAR(std::atan2(axes[0].points[1].y - axes[0].points[0].y, axes[0].points[1].x - axes[0].points[0].x),
+              0.540600, 1e-6);
+
+  AddResultLoad(data, 1, 1, Load(1, 1, 0, 5.830952, 2, 0), "ständige Lasten");
+  data.ShowResultDrawing(0x02000000);
+  EXPECT_EQ(InfoTexts(), std::vector<std::string>{"ständige Lasten (Kehlsparren)"});
+  const PlavoxItem2D frame = FrameLine();
+  ASSERT_EQ(frame.points.size(), 2u);
+  EXPECT_NEAR(frame.points[0].x, -5.830952, 1e-6);
+  EXPECT_NEAR(frame.points[0].y, -3.5, 1e-6);
+  EXPECT_NEAR(frame.points[1].x, 0, 1e-9);
+  // Each symbol is drawn twice, filled and outlined.
+  const auto supports = ItemsOf(result, PlavoxItem2D::kSupport);
+  ASSERT_EQ(supports.size(), 4u);
+  EXPECT_NEAR(supports[0].points[0].x, -5.830952, 1e-6);
+  EXPECT_NEAR(supports[0].points[0].y, -3.5, 1e-6);
+  EXPECT_NEAR(supports[2].points[0].x, -2.915476, 1e-6);
+  EXPECT_NEAR(supports[2].points[0].y, -1.75, 1e-6);
+  EXPECT_EQ(LoadAreas(result).size(), 1u);
 }
