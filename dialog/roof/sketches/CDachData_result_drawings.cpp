@@ -308,8 +308,8 @@ void CDachData::DrawActionLoads(int nCode)
   if (loadNumber != 0)
   {
     CString number;
-    number.Format(Tr("  -Last %d- "), loadNumber);
-    title += number;
+    number.Format("%d", loadNumber);
+    title += "  -" + Tr("Last") + " " + number + "- ";
   }
   title += MemberTitle(type, members);
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace
@@ -59,6 +60,17 @@ protected:
   {
     const auto& items = result.Model().Items();
     return items.empty() ? PlavoxItem2D() : items.front();
+  }
+
+  // The drawing's region from corner A to corner B.x, its top above top (a line of text higher).
+  void ExpectRegion(double ax, double ay, double bx, double top) const
+  {
+    const PlavoxItem2D frame = FrameLine();
+    ASSERT_EQ(frame.points.size(), 2u);
+    EXPECT_NEAR(frame.points[0].x, ax, 1e-6);
+    EXPECT_NEAR(frame.points[0].y, ay, 1e-6);
+    EXPECT_NEAR(frame.points[1].x, bx, 1e-6);
+    EXPECT_GT(frame.points[1].y, top);
   }
 
   CDachData data;
@@ -283,12 +295,7 @@ TEST_F(ResultDrawings, TheStateLineRegionHoldsTheTurnedRafters)
   data.ShowResultDrawing(0x01100400);
   // The rafters' frames (-170, 0)-(-20, 75) and (20, 75)-(170, 0), raised to
   // 75 + 150 sin 45° = 75 + 106.066017 = 181.066017; the frame line ends a text line above it.
-  const PlavoxItem2D frame = FrameLine();
-  ASSERT_EQ(frame.points.size(), 2u);
-  EXPECT_NEAR(frame.points[0].x, -170, 1e-9);
-  EXPECT_NEAR(frame.points[0].y, 0, 1e-9);
-  EXPECT_NEAR(frame.points[1].x, 170, 1e-9);
-  EXPECT_GT(frame.points[1].y, 181.066017);
+  ExpectRegion(-170, 0, 170, 181.066017);
   const auto setup = TraceOf(result, "DrawLine(3) -170 0 170 181.066");
   EXPECT_FALSE(setup.empty());
   // No member selected: no member text.
@@ -338,12 +345,7 @@ TEST_F(ResultDrawings, TheLoadsOfAnActionOnTheRafterRoof)
   AddResultLoad(data, 1, 2, Load(1, 1, 0, 5, 0.5, 1), "Eigengewicht");
   data.ShowResultDrawing(0x02000000);
   // Region: EL = (-5, -5 tan 30°) = (-5, -2.886751) to (ER.x, 0.24 m) = (5, 0.946410).
-  const PlavoxItem2D frame = FrameLine();
-  ASSERT_EQ(frame.points.size(), 2u);
-  EXPECT_NEAR(frame.points[0].x, -5, 1e-9);
-  EXPECT_NEAR(frame.points[0].y, -2.886751, 1e-6);
-  EXPECT_NEAR(frame.points[1].x, 5, 1e-9);
-  EXPECT_GT(frame.points[1].y, 0.24 * kM);
+  ExpectRegion(-5, -2.886751, 5, 0.24 * kM);
   EXPECT_EQ(InfoTexts(), std::vector<std::string>{"Eigengewicht"});
 
   // The member lines in black, axis kind: O-EL and O-ER.
@@ -373,6 +375,9 @@ TEST_F(ResultDrawings, TheLoadsOfAnActionOnTheRafterRoof)
   data.ShowResultDrawing(0x02020101);
   EXPECT_EQ(InfoTexts(), std::vector<std::string>{"Eigengewicht  -Last 1-  (rechter Sparren)"});
   EXPECT_EQ(LoadAreas(result).size(), 1u);
+  // The second load of the left rafter is titled as the second, not as "Last 1".
+  data.ShowResultDrawing(0x02010102);
+  EXPECT_EQ(InfoTexts(), std::vector<std::string>{"Eigengewicht  -Last 2-  (linker Sparren)"});
   // Past the end of a wanted list, or past the actions: nothing.
   for (int code : {0x02020102, 0x02000200})
   {
@@ -447,6 +452,14 @@ TEST_F(ResultDrawings, AnActionOfZeroLoadsDrawsOnlyFiniteCoordinates)
   for (const PlavoxItem2D& it : result.Model().Items())
     for (const PlavoxPoint& q : it.points)
       EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+  // The largest value below 1e-9 scales as 1: the load of 1e-12 lies flat, its upper edge 0.4 B
+  // above the member and so 0.2 B above the area's lower edge (B = 0.12 m = 0.473205), where a
+  // scale of 1e-12 would raise it to the full height.
+  const auto areas = LoadAreas(result);
+  ASSERT_EQ(areas.size(), 1u);
+  const double B = 0.12 * kM;
+  EXPECT_NEAR(std::hypot(areas[0].points[1].x - areas[0].points[0].x, areas[0].points[1].y - areas[0].points[0].y),
+              0.2 * B, 1e-9);
 }
 
 TEST_F(ResultDrawings, TheSingleRaftersUpperOverhangLengthensItsLine)
@@ -457,11 +470,7 @@ TEST_F(ResultDrawings, TheSingleRaftersUpperOverhangLengthensItsLine)
   AddResultLoad(data, 1, 1, Load(1, 1, 0, 4, 1, 1));
   data.ShowResultDrawing(0x02000000);
   // LL = l + lko = 5: EL = (-5, -2.886751); the region ends at x = 0.
-  const PlavoxItem2D frame = FrameLine();
-  ASSERT_EQ(frame.points.size(), 2u);
-  EXPECT_NEAR(frame.points[0].x, -5, 1e-9);
-  EXPECT_NEAR(frame.points[0].y, -2.886751, 1e-6);
-  EXPECT_NEAR(frame.points[1].x, 0, 1e-9);
+  ExpectRegion(-5, -2.886751, 0, 0);
   EXPECT_EQ(InfoTexts(), std::vector<std::string>{"Last"});
 }
 
@@ -505,7 +514,7 @@ TEST_F(ResultDrawings, TheSketchToolWritesTheResultDrawingOfACode)
     while (pipe && std::fgets(buffer, sizeof buffer, pipe))
       out += buffer;
     const int status = pipe ? ::pclose(pipe) : -1;
-    return std::make_pair(status, out);
+    return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, out);
   };
   auto [status, out] = run("0x01100400");
   EXPECT_EQ(status, 0);
@@ -530,7 +539,7 @@ TEST_F(ResultDrawings, TheSketchToolWritesTheResultDrawingOfACode)
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out, "sparrendach: keine Ergebniszeichnung für Code 0x04000000\n");
   std::tie(status, out) = run("Zwei");
-  EXPECT_EQ(status, 512);
+  EXPECT_EQ(status, 2);
   EXPECT_EQ(out, "");
 }
 
@@ -560,11 +569,7 @@ TEST_F(ResultDrawings, TheValleyRaftersDrawingsTakeItsPitchAndSupportsFromItsSke
   AddResultLoad(data, 1, 1, Load(1, 1, 0, 5.830952, 2, 0), "ständige Lasten");
   data.ShowResultDrawing(0x02000000);
   EXPECT_EQ(InfoTexts(), std::vector<std::string>{"ständige Lasten (Kehlsparren)"});
-  const PlavoxItem2D frame = FrameLine();
-  ASSERT_EQ(frame.points.size(), 2u);
-  EXPECT_NEAR(frame.points[0].x, -5.830952, 1e-6);
-  EXPECT_NEAR(frame.points[0].y, -3.5, 1e-6);
-  EXPECT_NEAR(frame.points[1].x, 0, 1e-9);
+  ExpectRegion(-5.830952, -3.5, 0, 0);
   // Each symbol is drawn twice, filled and outlined.
   const auto supports = ItemsOf(result, PlavoxItem2D::kSupport);
   ASSERT_EQ(supports.size(), 4u);

@@ -30,19 +30,29 @@ bool WriteTrace(const CPlavox2D& control, const std::string& path)
   return static_cast<bool>(out);
 }
 
-// 0 drawn and written (or nothing to draw), 1 not a position document or a picture not written.
-int DrawOne(const std::string& folder, const std::string& document, bool trace)
+// Opens the document and reads it into data, which keeps it as its document; the handle, or 0
+// (with the line saying so) for a file that is no position document.
+int ReadRoof(const std::string& document, const std::string& name, CDachData& data)
 {
-  const std::string name = std::filesystem::path(document).stem().string();
   const int doc = std::filesystem::is_regular_file(document) ? TRELM_OpenDoc(document.c_str()) : 0;
   if (!doc)
   {
     std::printf("%s: kein Positionsdokument\n", name.c_str());
-    return 1;
+    return 0;
   }
-  CDachData data;
   data.m_hDoc = doc;
   data.ReadDocument(doc);
+  return doc;
+}
+
+// 0 drawn and written (or nothing to draw), 1 not a position document or a picture not written.
+int DrawOne(const std::string& folder, const std::string& document, bool trace)
+{
+  const std::string name = std::filesystem::path(document).stem().string();
+  CDachData data;
+  const int doc = ReadRoof(document, name, data);
+  if (!doc)
+    return 1;
   data.m_hDoc = 0;
   TRELM_CloseDoc(doc);
   data.RefreshSketchColours();
@@ -87,15 +97,10 @@ int DrawOne(const std::string& folder, const std::string& document, bool trace)
 int DrawResult(const std::string& folder, const std::string& document, int code)
 {
   const std::string name = std::filesystem::path(document).stem().string();
-  const int doc = std::filesystem::is_regular_file(document) ? TRELM_OpenDoc(document.c_str()) : 0;
-  if (!doc)
-  {
-    std::printf("%s: kein Positionsdokument\n", name.c_str());
-    return 1;
-  }
   CDachData data;
-  data.m_hDoc = doc;
-  data.ReadDocument(doc);
+  const int doc = ReadRoof(document, name, data);
+  if (!doc)
+    return 1;
   data.RefreshSketchColours();
   int status = 0;
   {
