@@ -104,10 +104,10 @@ public:
 
   // ---- Sketches
   // The 2D sketch of the roof type: types 0 to 4 DrawSketch2D, the hip rafter (type 5)
-  // DrawHipRafterSketch2D; the valley rafter's sketch (type 6) draws nothing yet.
+  // DrawHipRafterSketch2D, the valley rafter (type 6) DrawValleyRafterSketch2D.
   void DrawRoofSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl);
   // The 3D sketch of the roof type: types 0 to 4 DrawSketch3D, the hip rafter
-  // DrawHipRafterSketch3D; the valley rafter draws none yet.
+  // DrawHipRafterSketch3D, the valley rafter DrawValleyRafterSketch3D.
   void DrawRoofSketch3D();
   // The hip rafter's spatial sketch into the registered 3D control: the main rafters, jacks,
   // purlins and posts around the hip, drawn with its mirror image; nothing without a 3D control.
@@ -143,6 +143,20 @@ public:
   void AddRoofMenu2D(CPlavox2D* pControl);
   void AddRoofMenu3D(CPlavox3D* pControl);
   void AddReducedMenu2D(CPlavox2D* pControl);
+
+  // ---- Result drawings of the results page
+  // Draws the result drawing of the code (top byte 1 state lines, 2 loads of an action, 3 a
+  // connection detail) into the results control, unless it is the code drawn last
+  // (m_nShownDrawing, which -1 resets); the code is remembered also when nothing was drawn.
+  void ShowResultDrawing(int nCode);
+  // The connection detail of entry code & 0xFF (from 1) through the registered RoofDetailDrawer.
+  void DrawConnectionDetail(int nCode);
+  // The state lines of the extremal values or of one action, for one quantity and member or all.
+  void DrawStateLines(int nCode);
+  // The loads of one action on the members' elevation, all of them or one per member.
+  void DrawActionLoads(int nCode);
+  // The font-size entries of the 2D sketch menu on a result control; nothing without a control.
+  void AddResultSketchMenu(CPlavox2D* pControl);
 
   // ---- Document form
   // The whole model from the position document, older documents converted.

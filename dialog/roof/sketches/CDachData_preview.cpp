@@ -26,7 +26,8 @@ void CDachData::RefreshPreview(CWnd* pWnd)
   {
   case 0: DrawRoofSketch3D(); break;
   case 1: DrawRoofSketch2D(nullptr, FALSE); break;
-  default: break;  // the report page draws nothing; the result drawings come with their own routine
+  case 3: ShowResultDrawing(m_nSelResult); break;
+  default: break;  // the report page draws nothing
   }
   if (!m_p2DControl)
     return;

@@ -57,7 +57,7 @@ TEST_F(RoofPreview, TheReportPageReloadsTheColoursAndDrawsNothing)
   EXPECT_EQ(preview.questions, 1);
   EXPECT_EQ(d->m_arrColours[1], 0x112233u);
   EXPECT_TRUE(r.Untouched());
-  // The result page draws nothing until its result drawings exist.
+  // The results page draws the selected result code, and none is selected.
   preview.page = 3;
   d->RefreshPreview(nullptr);
   EXPECT_TRUE(r.Untouched());
