@@ -433,8 +433,9 @@ TEST_F(HostEntry, GetDataWritesOnlyTheDialogsOwnDocument)
   EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
   EXPECT_STREQ(TRELM_GetString(TRELM_GetHandleByPath(doc, "input"), "posDesc"), "neu");
 
-  // The roof itself is written too.
+  // The roof itself is written too (the pages show what the model holds before they store it).
   dlg->m_Data.m_Steu.dachtyp = 5;
+  dlg->UpdateAllTabs(FALSE);
   EXPECT_EQ(TRELM_GetIntByPath(other, "input\\steu", "dachtyp", -1), 0);
   EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
   EXPECT_EQ(TRELM_GetIntByPath(doc, "input\\steu", "dachtyp", -1), 5);
@@ -583,12 +584,14 @@ TEST_F(HostEntry, HelpOpensTheDocumentOfThePageAndRoofType)
   ASSERT_NE(Create(), nullptr);
   ShellRequestRecorder shell;
   dlg->m_Data.m_Steu.dachtyp = 5;
+  dlg->UpdateAllTabs(FALSE);
   dlg->SelectTabPage(2, &dlg->m_TabCtrl);
   HELPINFO info{};
   dlg->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   ASSERT_EQ(shell.Requests().size(), 1u);
   EXPECT_NE(shell.Requests()[0].file.find("help\\Velk-DOZA System Gratsparren.pdf"), std::string::npos);
   dlg->m_Data.m_Steu.dachtyp = 7;
+  dlg->UpdateAllTabs(FALSE);
   dlg->SelectTabPage(3, &dlg->m_TabCtrl);
   dlg->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(shell.Requests().size(), 1u);

@@ -1,0 +1,53 @@
+#include "CDlgBaseDach.h"
+
+#include "CDachData.h"
+#include "COstrelGridCtrlDach.h"
+#include "toolbox_shell.h"
+
+#include <sarnik.h>
+
+CString DachPageText(LPCTSTR pszContext, LPCTSTR pszText)
+{
+  return SARNIK_Translate("Ostrel Eingabe", "statik_i_dach", pszContext, pszText);
+}
+
+void DachHighlightSketchObject(CDachData& data, unsigned nCode, COLORREF colour)
+{
+  if (data.m_p2DControl)
+    data.HighlightSketchObject(data.m_p2DControl, static_cast<int>(nCode), FALSE, colour);
+}
+
+void DachOpenHelp(LPCTSTR pszContext, LPCTSTR pszFile) { OpenDataFile(DachPageText(pszContext, pszFile)); }
+
+DachWorkingCopy::DachWorkingCopy() : m_pData(std::make_unique<CDachData>()) {}
+DachWorkingCopy::~DachWorkingCopy() = default;
+
+void DachWorkingCopy::Take(const CDachData& source)
+{
+  *m_pData = source;
+  // The module decides what a page shows; the assignment leaves it out with the document.
+  m_pData->m_strModuleName = source.m_strModuleName;
+}
+
+void DachWorkingCopy::GiveBack(CDachData& target) const { target = *m_pData; }
+
+IMPLEMENT_DYNAMIC(CDlgBaseDach, CDlgBase)
+
+CDlgBaseDach::CDlgBaseDach(UINT nIDTemplate, CWnd* pParent) : CDlgBase(nIDTemplate, pParent) {}
+
+CDlgBaseDach::~CDlgBaseDach() = default;
+
+void CDlgBaseDach::SetData(CBaseData* pData) { m_pData = dynamic_cast<CDachData*>(pData); }
+
+void CDlgBaseDach::AttachGrid(COstrelGridCtrlDach* pGrid, CDachData* pData)
+{
+  if (!pGrid)
+    return;
+  pGrid->m_pData = pData;
+  pGrid->BuildGrid();
+  pGrid->ExchangeData(false);
+}
+
+void CDlgBaseDach::OnOK() { CDlgBase::OnOK(); }
+
+void CDlgBaseDach::OnCancel() { CDlgBase::OnCancel(); }
