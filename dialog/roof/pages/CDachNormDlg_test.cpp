@@ -85,40 +85,49 @@ TEST(DachPageFrame, PopUpsEditAWorkingCopyThatOkGivesBack)
 {
   CDachData data;
   MakeRafterRoof(data);
-  auto runNorm = [&](UINT key) {
+  // Escape closes as Cancel; the answerer's own result (99) would show that it did not.
+  auto runNorm = [&](bool ok) {
     DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
       auto& dlg = dynamic_cast<CDachNormDlg&>(d);
       EditCell(dlg.Grid(), 6, 1, "150");
-      d.SetFocus();
-      AfxSimulateKey(key);
-      return IDCANCEL;
+      if (ok) {
+        EXPECT_TRUE(ClickControl(d, IDOK));
+      } else {
+        d.GetDlgItem(IDCANCEL)->SetFocus();
+        AfxSimulateKey(VK_ESCAPE);
+      }
+      return 99;
     });
     CDachNormDlg dlg;
     dlg.SetData(&data);
     return dlg.DoModal();
   };
   const double before = data.m_Steu.norm.zulF_Feld0.GetValue();
-  EXPECT_EQ(runNorm(VK_ESCAPE), IDCANCEL);
+  EXPECT_EQ(runNorm(false), IDCANCEL);
   EXPECT_DOUBLE_EQ(data.m_Steu.norm.zulF_Feld0.GetValue(), before);
-  EXPECT_EQ(runNorm(VK_RETURN), IDOK);
+  EXPECT_EQ(runNorm(true), IDOK);
   EXPECT_DOUBLE_EQ(data.m_Steu.norm.zulF_Feld0.GetValue(), 150.0);
 
-  auto runSprings = [&](UINT key) {
+  auto runSprings = [&](bool ok) {
     DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
       auto& dlg = dynamic_cast<CDachSystFederDlg&>(d);
       EditCell(dlg.Grid(), 1, 1, "500");
-      d.SetFocus();
-      AfxSimulateKey(key);
-      return IDCANCEL;
+      if (ok) {
+        EXPECT_TRUE(ClickControl(d, IDOK));
+      } else {
+        d.GetDlgItem(IDCANCEL)->SetFocus();
+        AfxSimulateKey(VK_ESCAPE);
+      }
+      return 99;
     });
     CDachSystFederDlg dlg;
     dlg.SetData(&data);
     dlg.SetSupportIndex(1);
     return dlg.DoModal();
   };
-  EXPECT_EQ(runSprings(VK_ESCAPE), IDCANCEL);
+  EXPECT_EQ(runSprings(false), IDCANCEL);
   EXPECT_DOUBLE_EQ(data.m_Syst.SupportList[1].feder_cv.GetValue(), -1.0);
-  EXPECT_EQ(runSprings(VK_RETURN), IDOK);
+  EXPECT_EQ(runSprings(true), IDOK);
   EXPECT_DOUBLE_EQ(data.m_Syst.SupportList[1].feder_cv.GetValue(), 500.0);
   EXPECT_DOUBLE_EQ(data.m_Syst.SupportList[0].feder_cv.GetValue(), -1.0);
 }

@@ -127,12 +127,15 @@ void CDachSystGrid01::ExchangeData(bool bSave)
 void CDachSystGrid01::CheckCell(int nRow, int nCol, int nType)
 {
   (void)nType;
-  if (!m_pData || (nCol != 2 && nCol != 3))
-    return;
-  ExchangeData(true);
-  if (nRow != 1 && nRow != 4 && nRow != 5)
+  if (!m_pData || (nCol != 2 && nCol != 3) || nRow < 1 || nRow > 5)
     return;
   DACH_BauteilType& b = m_pData->m_Syst.bauteil[nCol - 2];
+  // An edit that leaves the value as it was (a cell passed with Enter or Tab) changes nothing
+  // the single points depend on.
+  const bool bChanged = IsCellCDoubleChanged(nRow, nCol, &(b.*kFields[nRow - 1]), true);
+  ExchangeData(true);
+  if (!bChanged || (nRow != 1 && nRow != 4 && nRow != 5))
+    return;
   const double l = b.l.GetValue();
   if (nRow == 5)
     b.h.SetValue(TanTimes(DegToRad(b.alpha.GetValue()), l));
@@ -230,7 +233,6 @@ void CDachSystGrid02::BuildGrid()
   const char* const headers[colCount] = {"", "Bauteil", "Typ", "xA", "Ausbildung", "Cv", "Ch", ""};
   for (int c = 1; c < colCount; ++c)
     SetCenteredText(0, c, Tr(headers[c]));
-  AddRowMenuWithBlankRow();
   RecalcLayout();
 }
 
@@ -293,9 +295,13 @@ void CDachSystGrid02::ExchangeData(bool bSave)
       if (!kept[i] && !IsShownMember(old[i].bauteil))
         rebuilt.push_back(old[i]);
     list = rebuilt;
+    // the shown supports now lead the list in row order
+    m_arRowSupport.resize(static_cast<std::size_t>(std::max(0, GetRowCount() - 2)));
+    for (std::size_t i = 0; i < m_arRowSupport.size(); ++i)
+      m_arRowSupport[i] = static_cast<int>(i);
     d.UpdateSupportPositions();
+    UpdateSpringColumn();
     s_bBusy = false;
-    ExchangeData(false);
     bool bChanged = list.size() != old.size();
     for (std::size_t i = 0; !bChanged && i < list.size(); ++i) {
       const DACH_LagerType &a = list[i], &b = old[i];
@@ -316,6 +322,8 @@ void CDachSystGrid02::ExchangeData(bool bSave)
       m_arRowSupport.push_back(static_cast<int>(i));
   const int rows = static_cast<int>(m_arRowSupport.size()) + 2;
   SetDataRowCount(rows);
+  // the row commands cover the rows there are now
+  AddRowMenuWithBlankRow();
   for (int r = 1; r < rows; ++r) {
     ShowRow(r);
     const int index = SupportOfRow(r);
@@ -398,9 +406,10 @@ void CDachSystGrid02::CheckCell(int nRow, int nCol, int nType)
 {
   if (!m_pData || s_bBusy)
     return;
-  ExchangeData(true);
   const bool entryRow = nRow == GetRowCount() - 1;
-  if (entryRow && EditGaveContent(nRow, nCol, nType)) {
+  const bool content = entryRow && EditGaveContent(nRow, nCol, nType);
+  ExchangeData(true);
+  if (content) {
     AppendRow();
     MarkRow(nRow);
     ExchangeCheck(nRow, colCv, 1);

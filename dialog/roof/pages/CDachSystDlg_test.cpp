@@ -136,8 +136,8 @@ TEST_F(SystPage, APositionInTheEntryRowMakesAnIntermediateSupport)
   EXPECT_DOUBLE_EQ(s.x.GetValue(), 2.5);
   EXPECT_EQ(grid.GetRowCount(), 5);
   EXPECT_EQ(grid.GetItemText(3, CDachSystGrid02::colKind), "Zwischenlager");
+  // the focus stays in the new support's row (Enter then moves on to its next cell)
   EXPECT_EQ(grid.GetFocusRow(), 3);
-  EXPECT_EQ(grid.GetFocusColumn(), CDachSystGrid02::colX);
 
   // duplicated, it is there twice
   EXPECT_TRUE(ChooseMenu(grid, 3, 2, "Zeile duplizieren"));

@@ -13,8 +13,16 @@ CString DachPageText(LPCTSTR pszContext, LPCTSTR pszText)
 
 void DachHighlightSketchObject(CDachData& data, unsigned nCode, COLORREF colour)
 {
-  if (data.m_p2DControl)
-    data.HighlightSketchObject(data.m_p2DControl, static_cast<int>(nCode), FALSE, colour);
+  if (!data.m_p2DControl)
+    return;
+  // A click reaches the grid's hook both as a focus change and as a click: the object shown
+  // highlighted already stays as it is.
+  if (nCode != 0 && static_cast<int>(nCode) == data.m_nHighlightId)
+    return;
+  data.HighlightSketchObject(data.m_p2DControl, static_cast<int>(nCode), FALSE, colour);
+  // restored, nothing is highlighted any more
+  if (nCode == 0)
+    data.m_nHighlightId = 0;
 }
 
 void DachOpenHelp(LPCTSTR pszContext, LPCTSTR pszFile) { OpenDataFile(DachPageText(pszContext, pszFile)); }
