@@ -96,12 +96,14 @@ void CDachAusgGrid01::ShowRow(int nRow)
   SetCellDisabled(nRow, 0, true);
 }
 
+void CDachAusgGrid01::ShowRowsForStandard() { SetRowVisible(kRowKombination, m_pData->m_nNorm != 5); }
+
 void CDachAusgGrid01::ExchangeData(bool bSave)
 {
   if (!m_pData)
     return;
   if (!bSave)
-    SetRowVisible(kRowKombination, m_pData->m_nNorm != 5);
+    ShowRowsForStandard();
   for (int r = 1; r < GetRowCount(); ++r)
     if (int* flag = Flag(r)) {
       if (bSave)
@@ -145,21 +147,6 @@ void CDachAusgGrid02::ShowRow(int nRow)
   // The cross-section plot is not offered.
   if (nRow == 3)
     SetRowVisible(kRowQuerschnitt, false);
-}
-
-void CDachAusgGrid02::ExchangeData(bool bSave)
-{
-  if (!m_pData)
-    return;
-  for (int r = 1; r < GetRowCount(); ++r)
-    if (int* flag = Flag(r)) {
-      if (bSave)
-        StoreCellCheck(r, 1, flag, true);
-      else
-        ExchangeCheck(r, 1, *flag);
-    }
-  if (!bSave)
-    Redraw();
 }
 
 // ---- Dialog

@@ -22,6 +22,8 @@ public:
 protected:
   // The flag of a data row, null for none.
   virtual int* Flag(int nRow);
+  // The rows the standard hides (done on every load).
+  virtual void ShowRowsForStandard();
 };
 
 // The graphics switches: the two sketches and the plots.
@@ -30,10 +32,10 @@ class CDachAusgGrid02 : public CDachAusgGrid01
 public:
   void BuildGrid() override;
   void ShowRow(int nRow) override;
-  void ExchangeData(bool bSave) override;
 
 protected:
   int* Flag(int nRow) override;
+  void ShowRowsForStandard() override {}
 };
 
 class CDachAusgDlg : public CDlgBaseDach

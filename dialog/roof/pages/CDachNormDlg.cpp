@@ -158,40 +158,16 @@ void CDachNormGrid01::ExchangeData(bool bSave)
   Redraw();
 }
 
-BEGIN_MESSAGE_MAP(CDachNormDlg, CDlgBaseDach)
-  AFX_MSG_ENTRY(WM_HELP, 0, 0, 0, DachOpenHelp(kContext, "help\\Velk-DOZA Steuerwerte.pdf");
-                *pResult = TRUE; return TRUE;)
+BEGIN_MESSAGE_MAP(CDachNormDlg, CDachGridPopUpDlg)
+  AFX_MSG_ENTRY(WM_HELP, 0, 0, 0, DachOpenHelp(kContext, "help\\Velk-DOZA Steuerwerte.pdf"); *pResult = TRUE;
+                return TRUE;)
 END_MESSAGE_MAP()
 
-CDachNormDlg::CDachNormDlg(CWnd* pParent) : CDlgBaseDach(IDD, pParent)
+CDachNormDlg::CDachNormDlg(CWnd* pParent) : CDachGridPopUpDlg(IDD, IDC_GRID, kContext, m_Grid)
 {
+  (void)pParent;
   RegisterTemplate();
   m_Grid.UseHeaderStrip(true);
 }
 
 CDachNormDlg::~CDachNormDlg() = default;
-
-void CDachNormDlg::DoDataExchange(CDataExchange* pDX)
-{
-  CDlgBaseDach::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_GRID, m_Grid);
-}
-
-BOOL CDachNormDlg::OnInitDialog()
-{
-  CDlgBaseDach::OnInitDialog();
-  SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", kContext, m_hWnd);
-  if (m_pData)
-    m_Copy.Take(*m_pData);
-  AttachGrid(&m_Grid, &m_Copy.Data());
-  return TRUE;
-}
-
-void CDachNormDlg::OnOK()
-{
-  UpdateData(TRUE);
-  m_Grid.ExchangeData(true);
-  if (m_pData)
-    m_Copy.GiveBack(*m_pData);
-  CDlgBaseDach::OnOK();
-}

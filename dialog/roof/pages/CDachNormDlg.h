@@ -21,7 +21,7 @@ private:
   ChoiceList m_ServiceClasses;
 };
 
-class CDachNormDlg : public CDlgBaseDach
+class CDachNormDlg : public CDachGridPopUpDlg
 {
 public:
   enum { IDD = 7026 };
@@ -31,15 +31,10 @@ public:
   ~CDachNormDlg() override;
 
   CDachNormGrid01& Grid() { return m_Grid; }
-  CDachData& WorkingCopy() { return m_Copy.Data(); }
 
 protected:
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  void OnOK() override;
   DECLARE_MESSAGE_MAP()
 
 private:
   CDachNormGrid01 m_Grid;
-  DachWorkingCopy m_Copy;
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,56 +81,60 @@ TEST(DachPageFrame, EnterAndEscapeLeaveATabPageOpenAndItsDataAsItWas)
   EXPECT_EQ(data.m_nNorm, 32);
 }
 
+namespace {
+
+// Runs a pop-up on the data with one edit, closed with OK or with Escape; its result. The
+// answerer's own result (99) would show that the dialog did not close itself.
+template <class Dlg>
+INT_PTR RunEdited(CDachData& data, bool ok, const std::function<void(Dlg&)>& edit,
+                  const std::function<void(Dlg&)>& prepare = {})
+{
+  DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
+    edit(dynamic_cast<Dlg&>(d));
+    if (ok) {
+      EXPECT_TRUE(ClickControl(d, IDOK));
+    } else {
+      d.GetDlgItem(IDCANCEL)->SetFocus();
+      AfxSimulateKey(VK_ESCAPE);
+    }
+    return 99;
+  });
+  Dlg dlg;
+  dlg.SetData(&data);
+  if (prepare)
+    prepare(dlg);
+  return dlg.DoModal();
+}
+
+}  // namespace
+
 // Each pop-up with an edit of its working copy: Escape leaves the caller's data, OK takes it.
 TEST(DachPageFrame, PopUpsEditAWorkingCopyThatOkGivesBack)
 {
   CDachData data;
   MakeRafterRoof(data);
-  // Escape closes as Cancel; the answerer's own result (99) would show that it did not.
-  auto runNorm = [&](bool ok) {
-    DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
-      auto& dlg = dynamic_cast<CDachNormDlg&>(d);
-      EditCell(dlg.Grid(), 6, 1, "150");
-      if (ok) {
-        EXPECT_TRUE(ClickControl(d, IDOK));
-      } else {
-        d.GetDlgItem(IDCANCEL)->SetFocus();
-        AfxSimulateKey(VK_ESCAPE);
-      }
-      return 99;
-    });
-    CDachNormDlg dlg;
-    dlg.SetData(&data);
-    return dlg.DoModal();
-  };
+  const auto deflection = [](CDachNormDlg& d) { EditCell(d.Grid(), 6, 1, "150"); };
   const double before = data.m_Steu.norm.zulF_Feld0.GetValue();
-  EXPECT_EQ(runNorm(false), IDCANCEL);
+  EXPECT_EQ(RunEdited<CDachNormDlg>(data, false, deflection), IDCANCEL);
   EXPECT_DOUBLE_EQ(data.m_Steu.norm.zulF_Feld0.GetValue(), before);
-  EXPECT_EQ(runNorm(true), IDOK);
+  EXPECT_EQ(RunEdited<CDachNormDlg>(data, true, deflection), IDOK);
   EXPECT_DOUBLE_EQ(data.m_Steu.norm.zulF_Feld0.GetValue(), 150.0);
 
-  auto runSprings = [&](bool ok) {
-    DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
-      auto& dlg = dynamic_cast<CDachSystFederDlg&>(d);
-      EditCell(dlg.Grid(), 1, 1, "500");
-      if (ok) {
-        EXPECT_TRUE(ClickControl(d, IDOK));
-      } else {
-        d.GetDlgItem(IDCANCEL)->SetFocus();
-        AfxSimulateKey(VK_ESCAPE);
-      }
-      return 99;
-    });
-    CDachSystFederDlg dlg;
-    dlg.SetData(&data);
-    dlg.SetSupportIndex(1);
-    return dlg.DoModal();
-  };
-  EXPECT_EQ(runSprings(false), IDCANCEL);
+  const auto spring = [](CDachSystFederDlg& d) { EditCell(d.Grid(), 1, 1, "500"); };
+  const auto second = [](CDachSystFederDlg& d) { d.SetSupportIndex(1); };
+  EXPECT_EQ(RunEdited<CDachSystFederDlg>(data, false, spring, second), IDCANCEL);
   EXPECT_DOUBLE_EQ(data.m_Syst.SupportList[1].feder_cv.GetValue(), -1.0);
-  EXPECT_EQ(runSprings(true), IDOK);
+  EXPECT_EQ(RunEdited<CDachSystFederDlg>(data, true, spring, second), IDOK);
   EXPECT_DOUBLE_EQ(data.m_Syst.SupportList[1].feder_cv.GetValue(), 500.0);
   EXPECT_DOUBLE_EQ(data.m_Syst.SupportList[0].feder_cv.GetValue(), -1.0);
+
+  const auto toggle = [](CDachAusgDlg& d) { ClickCell(d.TextGrid(), 2, 1); };
+  const int material = data.m_Ausg.protMate;
+  EXPECT_EQ(RunEdited<CDachAusgDlg>(data, false, toggle), IDCANCEL);
+  EXPECT_EQ(data.m_Ausg.protMate, material);
+  EXPECT_EQ(RunEdited<CDachAusgDlg>(data, true, toggle), IDOK);
+  EXPECT_EQ(data.m_Ausg.protMate, 1 - material);
+  EXPECT_EQ(data.m_Ausg.vorgabe, 0);
 }
 
 TEST(DachPageFrame, ASpringIndexOutsideTheListLeavesTheDialogEmptyAndTheDataAsItWas)

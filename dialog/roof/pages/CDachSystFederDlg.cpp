@@ -60,31 +60,10 @@ void CDachSystFederGrid01::ExchangeData(bool bSave)
   Redraw();
 }
 
-CDachSystFederDlg::CDachSystFederDlg(CWnd* pParent) : CDlgBaseDach(IDD, pParent) { RegisterTemplate(); }
+CDachSystFederDlg::CDachSystFederDlg(CWnd* pParent) : CDachGridPopUpDlg(IDD, IDC_GRID, kContext, m_Grid)
+{
+  (void)pParent;
+  RegisterTemplate();
+}
 
 CDachSystFederDlg::~CDachSystFederDlg() = default;
-
-void CDachSystFederDlg::DoDataExchange(CDataExchange* pDX)
-{
-  CDlgBaseDach::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_GRID, m_Grid);
-}
-
-BOOL CDachSystFederDlg::OnInitDialog()
-{
-  CDlgBaseDach::OnInitDialog();
-  SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", kContext, m_hWnd);
-  if (m_pData)
-    m_Copy.Take(*m_pData);
-  AttachGrid(&m_Grid, &m_Copy.Data());
-  return TRUE;
-}
-
-void CDachSystFederDlg::OnOK()
-{
-  UpdateData(TRUE);
-  m_Grid.ExchangeData(true);
-  if (m_pData)
-    m_Copy.GiveBack(*m_pData);
-  CDlgBaseDach::OnOK();
-}

@@ -15,7 +15,7 @@ public:
   int m_nSupport = -1;  // index in the roof's support list
 };
 
-class CDachSystFederDlg : public CDlgBaseDach
+class CDachSystFederDlg : public CDachGridPopUpDlg
 {
 public:
   enum { IDD = 7030 };
@@ -27,12 +27,6 @@ public:
   void SetSupportIndex(int nIndex) { m_Grid.m_nSupport = nIndex; }
   CDachSystFederGrid01& Grid() { return m_Grid; }
 
-protected:
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  void OnOK() override;
-
 private:
   CDachSystFederGrid01 m_Grid;
-  DachWorkingCopy m_Copy;
 };

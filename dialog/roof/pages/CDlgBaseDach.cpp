@@ -5,6 +5,7 @@
 #include "toolbox_shell.h"
 
 #include <sarnik.h>
+#include <afxwin.h>
 
 CString DachPageText(LPCTSTR pszContext, LPCTSTR pszText)
 {
@@ -59,3 +60,35 @@ void CDlgBaseDach::AttachGrid(COstrelGridCtrlDach* pGrid, CDachData* pData)
 void CDlgBaseDach::OnOK() { CDlgBase::OnOK(); }
 
 void CDlgBaseDach::OnCancel() { CDlgBase::OnCancel(); }
+
+CDachGridPopUpDlg::CDachGridPopUpDlg(UINT nIDTemplate, UINT nGridId, LPCTSTR pszContext, COstrelGridCtrlDach& grid)
+    : CDlgBaseDach(nIDTemplate), m_nGridId(nGridId), m_pszContext(pszContext), m_rGrid(grid)
+{
+}
+
+CDachGridPopUpDlg::~CDachGridPopUpDlg() = default;
+
+void CDachGridPopUpDlg::DoDataExchange(CDataExchange* pDX)
+{
+  CDlgBaseDach::DoDataExchange(pDX);
+  DDX_Control(pDX, static_cast<int>(m_nGridId), m_rGrid);
+}
+
+BOOL CDachGridPopUpDlg::OnInitDialog()
+{
+  CDlgBaseDach::OnInitDialog();
+  SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", m_pszContext, m_hWnd);
+  if (m_pData)
+    m_Copy.Take(*m_pData);
+  AttachGrid(&m_rGrid, &m_Copy.Data());
+  return TRUE;
+}
+
+void CDachGridPopUpDlg::OnOK()
+{
+  UpdateData(TRUE);
+  m_rGrid.ExchangeData(true);
+  if (m_pData)
+    m_Copy.GiveBack(*m_pData);
+  CDlgBaseDach::OnOK();
+}

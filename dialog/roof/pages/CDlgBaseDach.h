@@ -60,3 +60,26 @@ protected:
 
   CDachData* m_pData = nullptr;
 };
+
+// A pop-up with one roof grid on a working copy: the grid attached to the copy when it opens, the
+// copy given back on OK.
+class CDachGridPopUpDlg : public CDlgBaseDach
+{
+public:
+  CDachGridPopUpDlg(UINT nIDTemplate, UINT nGridId, LPCTSTR pszContext, COstrelGridCtrlDach& grid);
+  ~CDachGridPopUpDlg() override;
+
+  CDachData& WorkingCopy() { return m_Copy.Data(); }
+
+protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnOK() override;
+
+  DachWorkingCopy m_Copy;
+
+private:
+  UINT m_nGridId;
+  LPCTSTR m_pszContext;
+  COstrelGridCtrlDach& m_rGrid;  // a member of the derived dialog
+};
