@@ -186,6 +186,29 @@ TEST_F(SystPage, ASpringShowsOnTheButtonAndTakesTheCheck)
   EXPECT_TRUE(grid.IsCellEnabled(1, CDachSystGrid02::colCv));
 }
 
+TEST_F(SystPage, SortingAndTheChecksOfASupport)
+{
+  DACH_LagerType mid;
+  mid.bauteil = 1, mid.art = 3, mid.vertikal = 1;
+  mid.x.SetValue(2.0), mid.feder_cv.SetValue(-1.0), mid.feder_ch.SetValue(0.0);
+  data.m_Syst.SupportList.push_back(mid);
+  Page().UpdateData(FALSE);
+  ASSERT_TRUE(ClickControl(Page(), CDachSystDlg::IDC_SORT));
+  // left rafter first, by position: foot at 0, the intermediate support at 2 m, then the right foot
+  ASSERT_EQ(data.m_Syst.SupportList.size(), 3u);
+  EXPECT_EQ(data.m_Syst.SupportList[1].art, 3);
+  EXPECT_EQ(data.m_Syst.SupportList[2].bauteil, 2);
+  CDachSystGrid02& grid = Page().m_Grid02;
+  EXPECT_EQ(grid.GetItemText(2, CDachSystGrid02::colKind), "Zwischenlager");
+  // clearing "Cv" frees the support vertically, setting "Ch" holds it rigidly
+  ASSERT_TRUE(ClickCell(grid, 2, CDachSystGrid02::colCv));
+  EXPECT_EQ(data.m_Syst.SupportList[1].vertikal, 0);
+  EXPECT_DOUBLE_EQ(data.m_Syst.SupportList[1].feder_cv.GetValue(), 0.0);
+  ASSERT_TRUE(ClickCell(grid, 2, CDachSystGrid02::colCh));
+  EXPECT_EQ(data.m_Syst.SupportList[1].horizontal, 1);
+  EXPECT_DOUBLE_EQ(data.m_Syst.SupportList[1].feder_ch.GetValue(), -1.0);
+}
+
 // l = h·cot α1 + h·cot α2 = 2/tan 45° + 2/tan 45° = 4.000 m; a flat side has no length.
 TEST_F(SystPage, CollarBeamLengthsFollowTheRafters)
 {
