@@ -539,7 +539,13 @@ bool ScanCellNumber(const CString& text, const CString& format, double& out) {
 void COstrelGridCtrl::OnBeginEdit(int nRow, int nCol, CPoint point, UINT nChar) {
   const int type = GetCellType(nRow, nCol);
   cellInfo* info = Info(nRow, nCol);
-  if (info && (type == typeDouble || (type == typeValue && info->pValue && info->pValue->IsPlain()))) {
+  if (info && type == typeValue && info->pValue && info->pValue->IsPlain()) {
+    // The value itself, not its display rounded to the format: passing through a cell with
+    // Tab or Enter must not change it.
+    CString plain;
+    plain.Format("%.15lg", info->pValue->GetValue());
+    SetItemText(nRow, nCol, plain);
+  } else if (info && type == typeDouble) {
     double v = 0;
     if (ScanCellNumber(GetItemText(nRow, nCol), info->strScanFormat, v)) {
       CString plain;

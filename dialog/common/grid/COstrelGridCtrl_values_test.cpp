@@ -156,3 +156,20 @@ TEST_F(GridFixture, RadioCellsAreReadAndWrittenAsStates)
   int state = 0;
   EXPECT_EQ(grid.StoreCellRadio(4, 2, &state, false), 1);
 }
+
+TEST_F(GridFixture, PassingThroughAValueCellKeepsItsFullValue)
+{
+  grid.DefineCell(1, 1, COstrelGridCtrl::typeValue, "%.2lf m");
+  CDouble h;
+  h.SetValue(2.88675);
+  grid.SetCellCDouble(1, 1, h);
+  EXPECT_EQ(grid.GetItemText(1, 1), "2.89 m");
+  // an edit opened and closed without typing, as Enter or Tab leave it
+  grid.SetFocusCell(1, 1);
+  grid.OnBeginEdit(1, 1, CPoint(-1, -1), VK_RETURN);
+  grid.EndEditing();
+  CDouble stored;
+  grid.StoreCellCDouble(1, 1, &stored, false);
+  EXPECT_DOUBLE_EQ(stored.GetValue(), 2.88675);
+  EXPECT_EQ(grid.GetItemText(1, 1), "2.89 m");
+}

@@ -53,6 +53,8 @@ CDachDlg::CDachDlg(CWnd* pParent) : CMainDlgBase(IDD, pParent)
   m_VarDefDlg.SetPosition(&m_Data);
   m_ResultsDlg.SetData(&m_Data);
   m_ResultsDlg.SetResultTables(&m_ResultTables);
+  m_SteuDlg.SetData(&m_Data);
+  m_SystDlg.SetData(&m_Data);
   m_Data.SetInputDialog(this);
 }
 
@@ -69,16 +71,67 @@ void CDachDlg::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_TAB, m_TabCtrl);
 }
 
-CDialog* CDachDlg::RoofPage(int nPageId) const
+CDialog* CDachDlg::RoofPage(int nPageId)
 {
   switch (nPageId) {
-    case PAGE_STEU: return m_pSteuDlg;
-    case PAGE_SYST: return m_pSystDlg;
+    case PAGE_STEU: return &m_SteuDlg;
+    case PAGE_SYST: return &m_SystDlg;
     case PAGE_LAST: return m_pLastDlg;
     case PAGE_QUER: return m_pQuerDlg;
     case PAGE_EIPU: return m_pEipuDlg;
     default: return nullptr;
   }
+}
+
+void CDachDlg::ExchangePage(int nPageId, BOOL bSave)
+{
+  CDialog* dlg = RoofPage(nPageId);
+  if (!HasWindow(dlg))
+    return;
+  switch (nPageId) {
+    case PAGE_STEU: m_SteuDlg.ExchangeData(bSave); break;
+    case PAGE_SYST: m_SystDlg.UpdateData(bSave); break;
+    default: dlg->UpdateData(bSave); break;
+  }
+}
+
+namespace {
+
+// The controls the plausibility messages name and the page that holds them (an id may stand
+// for other controls on other pages).
+struct PageControlEntry
+{
+  int nControlId;
+  int nPageId;
+};
+const PageControlEntry kPageControls[] = {
+    {CDachSystDlg::IDC_RAFTERS, CDachDlg::PAGE_SYST},     {CDachSystDlg::IDC_SUPPORTS, CDachDlg::PAGE_SYST},
+    {CDachSystDlg::IDC_COLLARBEAMS, CDachDlg::PAGE_SYST}, {CDachSystDlg::IDC_TIE, CDachDlg::PAGE_SYST},
+    {CDachSystDlg::IDC_HIP, CDachDlg::PAGE_SYST},         {CDachSystDlg::IDC_VALLEY, CDachDlg::PAGE_SYST},
+    {CDachSteuDlg::IDC_AUSGABE, CDachDlg::PAGE_STEU},
+};
+
+}  // namespace
+
+CWnd* CDachDlg::PageControl(int nControlId)
+{
+  for (const PageControlEntry& e : kPageControls)
+    if (e.nControlId == nControlId) {
+      CDialog* page = RoofPage(e.nPageId);
+      return HasWindow(page) ? page->GetDlgItem(nControlId) : nullptr;
+    }
+  return nullptr;
+}
+
+COstrelGridCtrl* CDachDlg::GetGridControl(int nControlId)
+{
+  return dynamic_cast<COstrelGridCtrl*>(PageControl(nControlId));
+}
+
+CWnd* CDachDlg::GetButtonControl(int nControlId)
+{
+  CWnd* control = PageControl(nControlId);
+  return dynamic_cast<COstrelGridCtrl*>(control) ? nullptr : control;
 }
 
 BOOL CDachDlg::UpdateAllTabs(BOOL bSaveAndValidate)
@@ -87,8 +140,7 @@ BOOL CDachDlg::UpdateAllTabs(BOOL bSaveAndValidate)
   if (HasWindow(&m_VarDefDlg))
     m_VarDefDlg.ExchangeData(bSaveAndValidate);
   for (int page = PAGE_STEU; page <= PAGE_EIPU; ++page)
-    if (CDialog* dlg = RoofPage(page); HasWindow(dlg))
-      dlg->UpdateData(bSaveAndValidate);
+    ExchangePage(page, bSaveAndValidate);
   if (HasWindow(&m_ResultsDlg))
     m_ResultsDlg.UpdateData(bSaveAndValidate);
   return result;
@@ -99,6 +151,8 @@ BOOL CDachDlg::OnInitDialog()
   CMainDlgBase::OnInitDialog();
   SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", "DachDlg", m_hWnd);
   m_VarDefDlg.Create(CDlgVarDef::IDD, this);
+  m_SteuDlg.Create(CDachSteuDlg::IDD, this);
+  m_SystDlg.Create(CDachSystDlg::IDD, this);
   m_ResultsDlg.Create(CCommonResultsDlg::IDD, this);
   m_TabCtrl.AddPage(PAGE_VARDEF, m_Data.GetPreliminaryTextTitle());
   const char* const captions[] = {"Steuerwerte", "System", "Belastung", "Querschnitte", "Einzelpunkte", "Ergebnisse"};
@@ -107,8 +161,8 @@ BOOL CDachDlg::OnInitDialog()
   RepositionControls();
   if (m_Data.HasPreliminaryText())
     m_VarDefDlg.SetFocus();
-  else if (HasWindow(m_pSystDlg))
-    m_pSystDlg->SetFocus();
+  else if (HasWindow(&m_SystDlg))
+    m_SystDlg.SetFocus();
   return FALSE;
 }
 
@@ -140,7 +194,7 @@ void CDachDlg::OnTabChanged()
     if (page == PAGE_VARDEF)
       m_VarDefDlg.ExchangeData(page == current ? 0 : 1);
     else
-      dlg->UpdateData(page == current ? FALSE : TRUE);
+      ExchangePage(page, page == current ? FALSE : TRUE);
   }
   if (HasWindow(&m_ResultsDlg)) {
     m_ResultsDlg.ShowWindow(current == PAGE_RESULTS ? SW_SHOW : SW_HIDE);
@@ -198,7 +252,7 @@ void CDachDlg::RepositionControls()
 {
   // The pages exist once the start has created them; the system page is the first roof page,
   // the variable-definition page stands in while the roof pages are absent.
-  const CWnd* firstPage = m_pSystDlg ? static_cast<const CWnd*>(m_pSystDlg) : &m_VarDefDlg;
+  const CWnd* firstPage = &m_SystDlg;
   if (!m_hWnd || !HasWindow(firstPage) || !HasWindow(&m_TabCtrl))
     return;
   CWnd* frame = GetDlgItem(IDC_FRAME);
@@ -218,7 +272,7 @@ void CDachDlg::RepositionControls()
   m_ResizeCtrl.Resize(client);
   CRect area;
   RelativeWindowRect(this, frame, area);
-  CWnd* pages[] = {&m_VarDefDlg, m_pSteuDlg, m_pSystDlg, m_pLastDlg, m_pQuerDlg, m_pEipuDlg, &m_ResultsDlg};
+  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, m_pLastDlg, m_pQuerDlg, m_pEipuDlg, &m_ResultsDlg};
   for (CWnd* page : pages)
     if (HasWindow(page))
       page->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -279,8 +333,19 @@ int CDachDlg::SelectTabPage(int nPage)
 
 int CDachDlg::SetFocusCell(DachInputGrid grid, int nRow, int nColumn)
 {
-  (void)grid, (void)nRow, (void)nColumn;
-  return 0;
+  COstrelGridCtrlDach* target = nullptr;
+  switch (grid) {
+    case DACH_GRID_RAFTERS: target = &m_SystDlg.m_Grid01; break;
+    case DACH_GRID_SUPPORTS: target = &m_SystDlg.m_Grid02; break;
+    case DACH_GRID_COLLARBEAMS: target = &m_SystDlg.m_Grid03; break;
+    case DACH_GRID_HIP: target = &m_SystDlg.m_Grid05; break;
+    case DACH_GRID_VALLEY: target = &m_SystDlg.m_Grid06; break;
+    default: return 0;
+  }
+  if (!HasWindow(target))
+    return 0;
+  target->FocusCell(nRow, nColumn);
+  return 1;
 }
 
 int CDachDlg::OpenSnowWindDialog(int nGrid, int nRow, int nColumn)

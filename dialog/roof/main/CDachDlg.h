@@ -4,6 +4,8 @@
 
 #include "CCommonResultsDlg.h"
 #include "CDachData.h"
+#include "CDachSteuDlg.h"
+#include "CDachSystDlg.h"
 #include "CMainDlgBase.h"
 #include "COstrelTabCtrl.h"
 #include "CResizeCtrl.h"
@@ -41,7 +43,7 @@ public:
 
   // ---- Data exchange of the dialog and every page (1: controls into the model); the dialog's
   // own exchange result.
-  BOOL UpdateAllTabs(BOOL bSaveAndValidate);
+  BOOL UpdateAllTabs(BOOL bSaveAndValidate) override;
 
   // ---- Page change, layout, help
   // What follows every tab selection: pages shown and exchanged, the calculation when the
@@ -61,14 +63,18 @@ public:
   int SetFocusCell(DachInputGrid grid, int nRow, int nColumn) override;
   int OpenSnowWindDialog(int nGrid, int nRow, int nColumn) override;
   int OpenAdditionalLoadsDialog(int nGrid, int nRow, int nColumn) override;
+  CMainDlgBase* GetMainDialog() override { return this; }
+  COstrelTabCtrl* GetTabControl() override { return &m_TabCtrl; }
+  COstrelGridCtrl* GetGridControl(int nControlId) override;
+  CWnd* GetButtonControl(int nControlId) override;
 
   // ---- Members, in construction order
   COstrelTabCtrl m_TabCtrl;
   CDlgVarDef m_VarDefDlg;
   // The five roof pages (control values, system, loads, cross-sections, single points); a
   // slot stays empty while its page is not part of the library, and every step skips it.
-  CDialog* m_pSteuDlg = nullptr;
-  CDialog* m_pSystDlg = nullptr;
+  CDachSteuDlg m_SteuDlg;
+  CDachSystDlg m_SystDlg;
   CDialog* m_pLastDlg = nullptr;
   CDialog* m_pQuerDlg = nullptr;
   CDialog* m_pEipuDlg = nullptr;
@@ -86,7 +92,12 @@ protected:
   DECLARE_MESSAGE_MAP()
 
   // The roof page of a page id 1 to 5, null while absent.
-  CDialog* RoofPage(int nPageId) const;
+  CDialog* RoofPage(int nPageId);
+  // The data exchange of a roof page by its own class (the framework's is not virtual); nothing
+  // for an absent page.
+  void ExchangePage(int nPageId, BOOL bSave);
+  // The window of a control the plausibility messages name, on the page that holds it.
+  CWnd* PageControl(int nControlId);
 
   bool m_bResizeRegistered = false;
 };

@@ -199,6 +199,7 @@ CDachDlg* CreateInputDialog(CWnd* pHost)
   }
   if (pHost)
     dlg->SetParent(pHost);
+  dlg->m_SteuDlg.RefreshRoofTypeOptions();
   return dlg;
 }
 
@@ -221,6 +222,7 @@ int SetDialogData(CWnd* pWnd, int hDoc)
       data.ReadData(hDoc);
       data.m_hDoc = hDoc;
       dlg->UpdateAllTabs(FALSE);
+      dlg->m_SteuDlg.RefreshRoofTypeOptions();
     }
   }
   dlg->SelectTabPage(data.GetStartTab(CDachDlg::PAGE_SYST), &dlg->m_TabCtrl);

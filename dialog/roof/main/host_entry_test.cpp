@@ -6,6 +6,7 @@
 #include "dialog_test_support.h"
 #include "host_tip.h"
 #include "ostrel_test_support.h"
+#include "RoofDialogHost.h"
 
 #include <trelm.h>
 #include <winapi_layer.h>
@@ -20,46 +21,15 @@
 
 namespace {
 
-long long Addr(const void* p) { return static_cast<long long>(reinterpret_cast<std::intptr_t>(p)); }
+long long Addr(const void* p) { return roofdlg::AddressOf(p); }
 long long FuncAddr(void (*f)(LPCTSTR)) { return static_cast<long long>(reinterpret_cast<std::intptr_t>(f)); }
 
-struct Param
-{
-  std::string type;
-  long long value;
-};
-
-// A call document written by the test itself, so that odd forms can be sent: parameters in a
-// given child order, a missing count.
-int MakeCall(const char* action, int warn, const std::vector<Param>& params, const std::vector<int>& order = {},
-             bool withCount = true)
-{
-  const int doc = TRELM_CreateDoc("dummy");
-  const int root = TRELM_GetRootElement(doc);
-  TRELM_SetString(root, "action", action);
-  if (warn)
-    TRELM_SetInt(root, "NotImplementedWarning", warn);
-  if (withCount)
-    TRELM_SetInt(root, "numOfParams", static_cast<int>(params.size()));
-  std::vector<int> o = order;
-  if (o.empty())
-    for (std::size_t i = 0; i < params.size(); ++i)
-      o.push_back(static_cast<int>(i));
-  for (int i : o) {
-    const int p = TRELM_AddChildElement(root, "param");
-    TRELM_SetInt(p, "num", i);
-    TRELM_SetString(p, "type", params[i].type.c_str());
-    TRELM_SetInt64(p, "value", params[i].value);
-  }
-  return doc;
-}
+using Param = roofdlg::CallParam;
+using roofdlg::MakeCall;
 
 long long Send(const char* action, const std::vector<Param>& params, const std::vector<int>& order = {})
 {
-  const int doc = MakeCall(action, 1, params, order);
-  const long long r = interfaceFunc(doc);
-  TRELM_CloseDoc(doc);
-  return r;
+  return roofdlg::SendCall(action, params, order);
 }
 
 std::vector<std::string> g_tips;
@@ -433,8 +403,9 @@ TEST_F(HostEntry, GetDataWritesOnlyTheDialogsOwnDocument)
   EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
   EXPECT_STREQ(TRELM_GetString(TRELM_GetHandleByPath(doc, "input"), "posDesc"), "neu");
 
-  // The roof itself is written too.
+  // The roof itself is written too (the pages show what the model holds before they store it).
   dlg->m_Data.m_Steu.dachtyp = 5;
+  dlg->UpdateAllTabs(FALSE);
   EXPECT_EQ(TRELM_GetIntByPath(other, "input\\steu", "dachtyp", -1), 0);
   EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
   EXPECT_EQ(TRELM_GetIntByPath(doc, "input\\steu", "dachtyp", -1), 5);
@@ -583,12 +554,14 @@ TEST_F(HostEntry, HelpOpensTheDocumentOfThePageAndRoofType)
   ASSERT_NE(Create(), nullptr);
   ShellRequestRecorder shell;
   dlg->m_Data.m_Steu.dachtyp = 5;
+  dlg->UpdateAllTabs(FALSE);
   dlg->SelectTabPage(2, &dlg->m_TabCtrl);
   HELPINFO info{};
   dlg->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   ASSERT_EQ(shell.Requests().size(), 1u);
   EXPECT_NE(shell.Requests()[0].file.find("help\\Velk-DOZA System Gratsparren.pdf"), std::string::npos);
   dlg->m_Data.m_Steu.dachtyp = 7;
+  dlg->UpdateAllTabs(FALSE);
   dlg->SelectTabPage(3, &dlg->m_TabCtrl);
   dlg->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(shell.Requests().size(), 1u);

@@ -108,9 +108,12 @@ void CDachData::ComputeCollarBeamLengths()
 {
   const double a1 = m_Syst.bauteil[0].alpha.GetValue() * kDegToRad;
   const double a2 = m_Syst.bauteil[1].alpha.GetValue() * kDegToRad;
+  // A pitch of 0 on either side (not yet entered) has no finite length; the plausibility check
+  // reports the pitch, and the document keeps a length of 0 rather than an infinite one.
+  const bool bFlat = std::tan(a1) <= 1e-9 || std::tan(a2) <= 1e-9;
   for (int i = 2; i < 4; ++i) {
     const double h = m_Syst.bauteil[i].h.GetValue();
-    m_Syst.bauteil[i].l.SetValue(h / std::tan(a1) + h / std::tan(a2));
+    m_Syst.bauteil[i].l.SetValue(bFlat ? 0.0 : h / std::tan(a1) + h / std::tan(a2));
   }
 }
 

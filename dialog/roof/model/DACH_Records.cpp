@@ -1,6 +1,8 @@
 #include "DACH_Records.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 // ---- DACH_GrafikType
 
@@ -357,4 +359,24 @@ void DACH_DetailSchnittgroessenType::SetDefaults()
   fuerAuflager = false;
   bauteil.assign(1, -1);
   wert.assign(1, CDouble(0.0));
+}
+
+void DACH_EipuType::MarkSideChanged(int nMemberCode)
+{
+  // Each flag with the member codes its point depends on; code 0 stands for every member.
+  struct Flag
+  {
+    int* pFlag;
+    std::initializer_list<int> codes;
+  };
+  const Flag flags[] = {
+      {&first.first_edit, {0, 1, 2}},         {&kehlbalken[0].edit_l, {0, 1, 3}},
+      {&kehlbalken[0].edit_r, {0, 2, 3}},     {&kehlbalken[1].edit_l, {0, 1, 4}},
+      {&kehlbalken[1].edit_r, {0, 2, 4}},     {&zwischen.zwischen_edit_l, {0, 1, 5}},
+      {&zwischen.zwischen_edit_r, {0, 2, 5}}, {&fuss.fuss_edit0, {0, 1, 5}},
+      {&fuss.fuss_edit1, {0, 2, 5}},
+  };
+  for (const Flag& f : flags)
+    if (*f.pFlag == 1 && std::find(f.codes.begin(), f.codes.end(), nMemberCode) != f.codes.end())
+      *f.pFlag = 2;
 }

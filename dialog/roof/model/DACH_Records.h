@@ -296,6 +296,10 @@ struct DACH_EipuType
   template <class F> void ForEachVerbind(F&& f);
   template <class F> void ForEachBauteil(F&& f);
   template <class F> void ForEachVerankerung(F&& f);
+  // Marks the detailed single points that depend on a changed member as changed (edit flag 1
+  // becomes 2; 0 and 2 stay): 1 left rafter, 2 right rafter, 3 and 4 collar beam 1 and 2,
+  // 0 every member, 5 the notch of the foot and intermediate points.
+  void MarkSideChanged(int nMemberCode);
 
   int Nachweis;  // extended mode: 0 design, 1 check
   DACH_EipuFirstType first;

@@ -35,6 +35,9 @@ public:
   virtual int OpenSnowWindDialog(int nGrid, int nRow, int nColumn) = 0;
   virtual int OpenAdditionalLoadsDialog(int nGrid, int nRow, int nColumn) = 0;
 
+  // The data exchange of the dialog and every page (TRUE: the controls into the model).
+  virtual BOOL UpdateAllTabs(BOOL bSave) { (void)bSave; return TRUE; }
+
   // What the plausibility messages point at: the dialog, its tab control, and a grid or button
   // of a page by its control id (null where the dialog has none).
   virtual CMainDlgBase* GetMainDialog() { return nullptr; }

@@ -1,0 +1,90 @@
+// The roof dialog walked as a user walks it, through to the calculated report.
+#include "CDachAusgDlg.h"
+#include "CDachNormDlg.h"
+#include "RoofDialogHost.h"
+
+#include <trelm.h>
+
+#include <gtest/gtest.h>
+
+using namespace roofdlg;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A value of the member "art" of the document's system section; -1 without that member.
+double SystemValue(int hDoc, int nMember, const char* pszKey)
+{
+  const int syst = TRELM_GetHandleByPath(hDoc, "input\\syst");
+  for (int h = syst ? TRELM_FindFirstChild(syst, "bauteil") : 0; h; h = TRELM_FindNextChild(h, "bauteil"))
+    if (TRELM_GetInt(h, "art") == nMember)
+      return TRELM_GetDouble(h, pszKey);
+  return -1.0;
+}
+
+}  // namespace
+
+// The shipped rafter roof (each rafter l = 5 m, rise h = 2.88675 m, α = 30°, g = 0.75 kN/m² of
+// roof surface, s_k = 0.85 kN/m²) with the service class chosen in the standard settings, the
+// output preset "maximal" and the left span typed as 6 m and copied to the right rafter.
+//
+// By hand, three-hinged frame with each rafter l = 6 m and the rise unchanged:
+//   α = atan(2.88675 / 6) = 25.693°, s = √(6² + 2.88675²) = √(36 + 8.3333) = 6.6583 m
+//   dead load per horizontal metre w = 0.75 / cos α = 0.75 / 0.90113 = 0.83229 kN/m²
+//   per metre of roof: Av = w·l = 4.99375 kN/m, H = w·l² / (2h) = 0.83229·36 / 5.7735 = 5.18965 kN/m
+//   snow below 30°: μ1 = 0.8, s = 0.8·0.85 = 0.68 kN/m² on plan, on one side only for the
+//   unbalanced case: Av = 0.68·6 = 4.08 kN/m, H = 0.68·36 / (2·2.88675) = 4.24004 kN/m
+TEST(RoofDialogWalk, ControlValuesAndSystemReachTheReport)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_STEU));
+
+  {
+    auto scope = host.Answer([](CDialog& d) -> INT_PTR {
+      auto& norm = dynamic_cast<CDachNormDlg&>(d);
+      EXPECT_TRUE(ChooseCellCombo(norm.Grid(), 1, 1, 0));
+      EXPECT_EQ(norm.Grid().GetComboText(1, 1), "Nutzklasse 1 - Holzfeuchte 5-15%");
+      EXPECT_TRUE(ClickControl(d, IDOK));
+      return IDCANCEL;
+    });
+    ASSERT_TRUE(ClickControl(host.Steu(), CDachSteuDlg::IDC_NORMSTEUERWERTE));
+  }
+  EXPECT_EQ(host.Data().m_Steu.norm.nutzKlasse, 0);
+  {
+    auto scope = host.Answer([](CDialog& d) -> INT_PTR {
+      EXPECT_TRUE(ChooseCombo(d, CDachAusgDlg::IDC_PRESET, 3));
+      EXPECT_TRUE(ClickControl(d, IDOK));
+      return IDCANCEL;
+    });
+    ASSERT_TRUE(ClickControl(host.Steu(), CDachSteuDlg::IDC_AUSGABE));
+  }
+  EXPECT_EQ(host.Data().m_Ausg.vorgabe, 3);
+  EXPECT_EQ(host.Data().m_Ausg.protSyst, 1);
+
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_SYST));
+  CDachSystGrid01& rafters = host.Syst().m_Grid01;
+  EditCell(rafters, 1, 2, "6");
+  ASSERT_TRUE(ClickCell(rafters, 6, 2));
+  EXPECT_EQ(rafters.GetItemText(5, 3), "25.69 °");
+
+  // The position calculates, and the shipped 10/22 rafters no longer pass at 6 m: their largest
+  // utilisation of 0.79 at 5 m (bending with buckling) grows at least with l², 0.79 · 1.44 = 1.14,
+  // and the longer buckling length adds to it; brevanix says so with its status 3.
+  ASSERT_EQ(host.SaveAndCalculate(), 3) << host.CalculationErrors();
+  const int saved = host.SavedDocument();
+  ASSERT_NE(saved, 0);
+  EXPECT_STREQ(TRELM_GetString(TRELM_FindFirstChild(TRELM_GetRootElement(saved), "result"), "nicht_erfuellt"),
+               "Nachweis nicht erfüllt: Sparren links 1.31\nNachweis nicht erfüllt: Sparren rechts 1.31\n");
+  const std::string report = host.ReportText();
+  for (const char* line : {"l1 = | 6.00 m", "s1 = | 6.66 m", "a = | 25.7 Grad", "Nutzklasse  1",
+                           "ständige Lasten | -5.19 | -5.19 | 4.99 | 4.99", "Schneelasten | -4.24 | - | - | 4.08"})
+    EXPECT_TRUE(Contains(report, line)) << line;
+
+  EXPECT_DOUBLE_EQ(SystemValue(saved, 1, "l"), 6.0);
+  EXPECT_NEAR(SystemValue(saved, 1, "alpha"), 25.693, 5e-4);
+  EXPECT_DOUBLE_EQ(SystemValue(saved, 2, "l"), 6.0);
+  EXPECT_NEAR(SystemValue(saved, 2, "alpha"), 25.693, 5e-4);
+  EXPECT_EQ(TRELM_GetIntByPath(saved, "input\\ausg", "vorgabe", -1), 3);
+}
