@@ -1038,7 +1038,7 @@ TEST(Brevanix, EveryRoofTypeWithSketchesShowsThemTheValleyRafterNotYet)
   }
 }
 
-TEST(Brevanix, TheSketchSwitchesAndASketchThatCannotBeSaved)
+TEST(Brevanix, TheSketchSwitchesChooseThePicturesOfTheReport)
 {
   if (!HasRoofCalculation())
     GTEST_SKIP() << "the roof's calculation routine is missing";
@@ -1061,18 +1061,56 @@ TEST(Brevanix, TheSketchSwitchesAndASketchThatCannotBeSaved)
     ASSERT_EQ(Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path()).status, 0);
     EXPECT_EQ(SupportFolders(dir / "sparrendach.vkx"), (std::vector<std::string>{"Auflager A", "Auflager B"}));
   }
+}
+
+// What holds the name of the report or of a working file of the run already (a link to a file
+// elsewhere, a folder, a file left behind) refuses the run with a message naming it: nothing is
+// written through the link or replaces it, the file elsewhere keeps its content, no report is
+// written and nothing is left behind.
+TEST(Brevanix, ALinkOrFolderNamedLikeTheReportOrAWorkingFileRefusesTheRun)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  enum Kind { Link, Folder, File };
+  const struct
   {
-    // A folder in the place of the 2D picture: the calculation goes on without it.
-    TempFolder dir;
-    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
-    fs::create_directory(dir / "sparrendach2D.emf");
-    const RunResult r = Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path());
-    ASSERT_EQ(r.status, 0) << r.out << r.err;
-    const std::string report = dir.Read("sparrendach.rtf");
-    EXPECT_EQ(PictureAfter(report, "System"), "");
-    EXPECT_EQ(PictureAfter(report, "System 3D"), "png");
-    EXPECT_EQ(SteuText(dir / "sparrendach.vkx", "skizze2d_datei"), "");
-    EXPECT_TRUE(fs::is_directory(dir / "sparrendach2D.emf"));
+    const char* name;
+    Kind kind;
+    const char* error;
+  } cases[] = {
+      {"pos.rtf", Link, "Die Ausgabedatei {dir}/pos.rtf ist eine Verknüpfung; sie wird nicht ersetzt.\n"},
+      {"pos.rtf", Folder, "Die Ausgabedatei {dir}/pos.rtf ist ein Ordner; sie wird nicht ersetzt.\n"},
+      {"pos2D.emf", Link, "Arbeitsdatei pos2D.emf ist eine Verknüpfung\n"},
+      {"pos3D.bmp", Folder, "Arbeitsdatei pos3D.bmp ist ein Ordner\n"},
+      {"pos2D.emf", File, "Arbeitsdatei pos2D.emf existiert bereits\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.kind));
+    TempFolder dir, outside;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+    const fs::path target = fs::path(outside.Path()) / "elsewhere.txt";
+    std::ofstream(target) << "elsewhere";
+    const fs::path named = fs::path(dir.Path()) / c.name;
+    if (c.kind == Link)
+      fs::create_symlink(target, named);
+    else if (c.kind == Folder)
+      fs::create_directory(named);
+    else
+      std::ofstream(named) << "left behind";
+    const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    std::string error = c.error;
+    if (const std::size_t at = error.find("{dir}"); at != std::string::npos)
+      error.replace(at, 5, fs::canonical(dir.Path()).string());
+    EXPECT_TRUE(Contains(r.err, error)) << r.err;
+    EXPECT_EQ(ReadFile(target.string()), "elsewhere");
+    EXPECT_EQ(c.kind == Link, fs::is_symlink(named));
+    EXPECT_EQ(c.kind == Folder, fs::is_directory(named));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+      if (e.path().filename().string()[0] != '.' && e.path() != named)
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"pos.vkx"});
   }
 }
 
