@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 
@@ -628,6 +629,76 @@ TEST(Brevanix, AFastenerCountBeyondTheLayoutIsAPlausibilityError)
     ASSERT_NE(after, 0);
     EXPECT_EQ(TRELM_GetIntByPath(after, "input\\eipu\\GruppeKb1l", "AnzF", 0), c.count);
     TRELM_CloseDoc(after);
+  }
+}
+
+// Lists of a damaged document longer than the calculation takes are plausibility errors naming
+// the count at once: two thousand additional loads ran for minutes (the analysis and the sketch
+// labels grow with their square); the largest count allowed still calculates.
+TEST(Brevanix, ListsLongerThanTheCalculationTakesArePlausibilityErrors)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const auto loads = [](int doc, int n) {
+    const int last = TRELM_GetHandleByPath(doc, "input\\last");
+    for (int i = 0; i < n; ++i) {
+      const int e = TRELM_AddChildElement(last, "zusatzLast");
+      for (const char* key : {"art", "richtg", "bauteil", "lastbreite", "einwArt"})
+        TRELM_SetInt(e, key, 1);
+      TRELM_SetDouble(e, "xa", 0.001 * i);
+      TRELM_SetDouble(e, "xl", 0.5);
+      TRELM_SetDouble(e, "qa", 0.1);
+      TRELM_SetDouble(e, "qe", 0.1);
+    }
+  };
+  const auto supports = [](int doc, int n) {
+    const int rafter = TRELM_GetHandleByPath(doc, "input\\syst\\bauteil");
+    TRELM_SetDouble(rafter, "l", 0.2 * n + 1.0);
+    for (int i = 0; i < n; ++i) {
+      const int e = TRELM_AddChildElement(rafter, "lager");
+      TRELM_CloneElementTree(TRELM_FindFirstChild(rafter, "lager"), e);
+      TRELM_SetInt(e, "art", 3);
+      TRELM_SetDouble(e, "x", 0.2 * (i + 1));
+    }
+  };
+  const auto reinforcements = [](int doc, int n) {
+    const int quer = TRELM_GetHandleByPath(doc, "input\\quer");
+    for (int i = 0; i < n; ++i) {
+      const int e = TRELM_AddChildElement(quer, "querZus");
+      TRELM_SetInt(e, "bauteil", 1);
+      TRELM_SetInt(e, "art", 2);
+      TRELM_SetDouble(e, "xa", 0.1 * i);
+      TRELM_SetDouble(e, "xl", 0.5);
+      TRELM_SetDouble(e, "b", 0.08);
+      TRELM_SetDouble(e, "d", 0.04);
+    }
+  };
+  const struct
+  {
+    const char* name;
+    std::function<void(int, int)> add;
+    int count;
+    int status;
+    const char* error;
+  } cases[] = {
+      {"loads", loads, 2000, 1, "Fehler: Anzahl Zusatzlasten 2000 zu groß (höchstens 100)\n"},
+      {"loads", loads, 100, 0, ""},
+      {"supports", supports, 100, 1, "Fehler: Linker Sparren: Anzahl Lager 102 zu groß (höchstens 10)\n"},
+      {"reinforcements", reinforcements, 11, 1, "Fehler: Anzahl Querschnittsverstärkungen 11 zu groß (höchstens 10)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.count));
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "einzelsparren.vkx", dir / "liste.vkx");
+    const int doc = TRELM_OpenDoc((dir / "liste.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    c.add(doc, c.count);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+    const RunResult r = Brevanix({"silentcalc", "liste.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, c.error)) << r.err;
+    EXPECT_EQ(fs::exists(dir / "liste.rtf"), c.status == 0);
   }
 }
 

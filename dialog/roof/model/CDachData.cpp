@@ -194,11 +194,14 @@ void CDachData::CollectExports()
 CalcOutcome CDachData::Calculate(int bWithReport, int bRedraw)
 {
   DACH_GrafikType& g = m_Steu.grafik;
+  // An input the plausibility check refuses for its counts is not drawn: its sketch labels alone
+  // would take minutes.
+  const bool bSketches = CountErrors().empty();
   // The sketch files are the run's working files: created anew, removed on every path. A file,
   // folder or link of such a name that is there already refuses the run, untouched.
   OstrelWorkingFiles files;
   for (const auto& [bOn, pszSuffix] : {std::pair{g.skizze2d, "2D.emf"}, std::pair{g.skizze3d, "3D.bmp"}}) {
-    const CString name = bOn ? GetSketchFileName(pszSuffix) : CString();
+    const CString name = bOn && bSketches ? GetSketchFileName(pszSuffix) : CString();
     std::string error;
     if (!name.IsEmpty() && !files.Create(static_cast<LPCTSTR>(name), error)) {
       MessageBoxA(0, error.c_str(), nullptr, MB_OK);
@@ -207,7 +210,10 @@ CalcOutcome CDachData::Calculate(int bWithReport, int bRedraw)
       return refused;
     }
   }
-  if (m_pPreviewDlg) {
+  if (!bSketches) {
+    g.skizze2d_datei.Empty();
+    g.skizze3d_datei.Empty();
+  } else if (m_pPreviewDlg) {
     g.skizze2d_datei.Empty();
     if (g.skizze2d) {
       m_pPreviewDlg->SelectPage(1, 0);
