@@ -2,6 +2,7 @@
 // folder, its exit status and its output looked at.
 #include "CDachData.h"
 #include "ostrel_test_support.h"
+#include "brevanix_test_support.h"
 #include "report_cells.h"
 
 #include <gtest/gtest.h>
@@ -29,69 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult
-{
-  int status = -1;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs brevanix (of the build, or the given program) with the arguments in the folder; its
-// registry is a private file.
-RunResult Brevanix(const std::vector<std::string>& args, const std::string& cwd,
-                   const std::string& program = std::string(OSTREL_BUILD_ROOT) + "/bin/brevanix")
-{
-  const std::string out = cwd + "/.stdout", err = cwd + "/.stderr";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(cwd.c_str()) != 0)
-      ::_exit(127);
-    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(o, 1);
-    ::dup2(e, 2);
-    // Private settings, no developer mode and no translation: what a fresh user sees.
-    ::setenv("OSTREL_REGISTRY", (cwd + "/.registry.xml").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (cwd + "/.config").c_str(), 1);
-    ::setenv("PLOVEN_SETTINGS", (cwd + "/.ploven.ini").c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-    ::unsetenv("SARNIK_LANGUAGE");
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args)
-      argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  int wstatus = 0;
-  ::waitpid(pid, &wstatus, 0);
-  RunResult r;
-  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  r.out = ReadFile(out);
-  r.err = ReadFile(err);
-  fs::remove(out);
-  fs::remove(err);
-  return r;
-}
-
-std::vector<std::string> Examples()
-{
-  std::vector<std::string> names;
-  const fs::path folder = fs::path(OSTREL_SOURCE_ROOT) / "examples";
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.path().extension() == ".vkx")
-      names.push_back(e.path().filename().string());
-  return names;
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using namespace brevanix_test;
 
 // The saved document's "details" element as text (empty when it has none).
 std::string DetailsText(const std::string& path)
@@ -318,15 +257,6 @@ TEST(Brevanix, CheckLeavesTheUsersDocumentAlone)
   EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
 }
 
-// Whether the calculation library has the roof's calculation routine yet.
-bool HasRoofCalculation()
-{
-  void* lib = ::dlopen((std::string(OSTREL_BUILD_ROOT) + "/lib/libKorvel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  const bool found = lib && ::dlsym(lib, "DACH_Calc");
-  if (lib)
-    ::dlclose(lib);
-  return found;
-}
 
 std::string InputFingerprint(const std::string& path, int* roofType = nullptr)
 {
@@ -554,25 +484,6 @@ TEST(Brevanix, TheExamplesPrintAndWriteWhatTheReferenceCommitDid)
   }
 }
 
-// True when every group of the RTF text closes, the first one last, and no "\\bin" is in it.
-bool WellFormedRtf(const std::string& rtf)
-{
-  int depth = 0;
-  for (std::size_t i = 0; i < rtf.size(); ++i) {
-    const char c = rtf[i];
-    if (c == '\\') {
-      if (rtf.compare(i + 1, 3, "bin") == 0 && (i + 4 >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[i + 4]))))
-        return false;
-      ++i;
-    } else if (c == '{') {
-      ++depth;
-    } else if (c == '}') {
-      if (--depth < 0 || (depth == 0 && rtf.find_first_not_of("\r\n", i + 1) != std::string::npos))
-        return false;
-    }
-  }
-  return depth == 0 && rtf.rfind("{\\rtf1", 0) == 0;
-}
 
 // The document's texts reach the report as they stand: the free text and an annotation that
 // try to close the report's groups, start a document or change the formatting.
