@@ -6,7 +6,8 @@
 //
 // The mutations follow from a seed, so a failure repeats: BREVANIX_FUZZ_SEED (default 1) and
 // BREVANIX_FUZZ_COUNT (default 16 documents) choose them, BREVANIX_FUZZ_LIMIT the seconds one
-// run may take (default 30), e.g. BREVANIX_FUZZ_COUNT=500 build/tests/brevanix_fuzz_test.
+// run may take (default 30, 150 with the address sanitizer); a longer run is one command:
+// BREVANIX_FUZZ_COUNT=500 build/tests/brevanix_fuzz_test.
 #include "brevanix_test_support.h"
 #include "ostrel_test_support.h"
 
@@ -31,6 +32,13 @@ namespace fs = std::filesystem;
 using namespace brevanix_test;
 
 namespace {
+
+// Seconds one run may take; a build with the address sanitizer runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultLimit = 150;
+#else
+constexpr int kDefaultLimit = 30;
+#endif
 
 int Setting(const char* name, int fallback)
 {
@@ -173,7 +181,7 @@ TEST(BrevanixFuzz, MutatedExamplesEndCleanlyCalculatedOrRefused)
   if (!HasRoofCalculation())
     GTEST_SKIP() << "roof calculation not built";
   const int seed = Setting("BREVANIX_FUZZ_SEED", 1), count = Setting("BREVANIX_FUZZ_COUNT", 16);
-  const int limit = Setting("BREVANIX_FUZZ_LIMIT", 30);
+  const int limit = Setting("BREVANIX_FUZZ_LIMIT", kDefaultLimit);
   std::vector<std::string> examples = Examples();
   std::sort(examples.begin(), examples.end());
   ASSERT_FALSE(examples.empty());
