@@ -2,6 +2,7 @@
 // folder, its exit status and its output looked at.
 #include "CDachData.h"
 #include "ostrel_test_support.h"
+#include "brevanix_test_support.h"
 #include "report_cells.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,69 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult
-{
-  int status = -1;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs brevanix (of the build, or the given program) with the arguments in the folder; its
-// registry is a private file.
-RunResult Brevanix(const std::vector<std::string>& args, const std::string& cwd,
-                   const std::string& program = std::string(OSTREL_BUILD_ROOT) + "/bin/brevanix")
-{
-  const std::string out = cwd + "/.stdout", err = cwd + "/.stderr";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(cwd.c_str()) != 0)
-      ::_exit(127);
-    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(o, 1);
-    ::dup2(e, 2);
-    // Private settings, no developer mode and no translation: what a fresh user sees.
-    ::setenv("OSTREL_REGISTRY", (cwd + "/.registry.xml").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (cwd + "/.config").c_str(), 1);
-    ::setenv("PLOVEN_SETTINGS", (cwd + "/.ploven.ini").c_str(), 1);
-    ::unsetenv("OSTRELUSER");
-    ::unsetenv("SARNIK_CATALOGUE");
-    ::unsetenv("SARNIK_LANGUAGE");
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args)
-      argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  int wstatus = 0;
-  ::waitpid(pid, &wstatus, 0);
-  RunResult r;
-  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  r.out = ReadFile(out);
-  r.err = ReadFile(err);
-  fs::remove(out);
-  fs::remove(err);
-  return r;
-}
-
-std::vector<std::string> Examples()
-{
-  std::vector<std::string> names;
-  const fs::path folder = fs::path(OSTREL_SOURCE_ROOT) / "examples";
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.path().extension() == ".vkx")
-      names.push_back(e.path().filename().string());
-  return names;
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using namespace brevanix_test;
 
 // The saved document's "details" element as text (empty when it has none).
 std::string DetailsText(const std::string& path)
@@ -317,15 +257,6 @@ TEST(Brevanix, CheckLeavesTheUsersDocumentAlone)
   EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
 }
 
-// Whether the calculation library has the roof's calculation routine yet.
-bool HasRoofCalculation()
-{
-  void* lib = ::dlopen((std::string(OSTREL_BUILD_ROOT) + "/lib/libKorvel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  const bool found = lib && ::dlsym(lib, "DACH_Calc");
-  if (lib)
-    ::dlclose(lib);
-  return found;
-}
 
 std::string InputFingerprint(const std::string& path, int* roofType = nullptr)
 {
@@ -553,25 +484,6 @@ TEST(Brevanix, TheExamplesPrintAndWriteWhatTheReferenceCommitDid)
   }
 }
 
-// True when every group of the RTF text closes, the first one last, and no "\\bin" is in it.
-bool WellFormedRtf(const std::string& rtf)
-{
-  int depth = 0;
-  for (std::size_t i = 0; i < rtf.size(); ++i) {
-    const char c = rtf[i];
-    if (c == '\\') {
-      if (rtf.compare(i + 1, 3, "bin") == 0 && (i + 4 >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[i + 4]))))
-        return false;
-      ++i;
-    } else if (c == '{') {
-      ++depth;
-    } else if (c == '}') {
-      if (--depth < 0 || (depth == 0 && rtf.find_first_not_of("\r\n", i + 1) != std::string::npos))
-        return false;
-    }
-  }
-  return depth == 0 && rtf.rfind("{\\rtf1", 0) == 0;
-}
 
 // The document's texts reach the report as they stand: the free text and an annotation that
 // try to close the report's groups, start a document or change the formatting.
@@ -628,6 +540,76 @@ TEST(Brevanix, AFastenerCountBeyondTheLayoutIsAPlausibilityError)
     ASSERT_NE(after, 0);
     EXPECT_EQ(TRELM_GetIntByPath(after, "input\\eipu\\GruppeKb1l", "AnzF", 0), c.count);
     TRELM_CloseDoc(after);
+  }
+}
+
+// Lists of a damaged document longer than the calculation takes are plausibility errors naming
+// the count at once: two thousand additional loads ran for minutes (the analysis and the sketch
+// labels grow with their square); the largest count allowed still calculates.
+TEST(Brevanix, ListsLongerThanTheCalculationTakesArePlausibilityErrors)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const auto loads = [](int doc, int n) {
+    const int last = TRELM_GetHandleByPath(doc, "input\\last");
+    for (int i = 0; i < n; ++i) {
+      const int e = TRELM_AddChildElement(last, "zusatzLast");
+      for (const char* key : {"art", "richtg", "bauteil", "lastbreite", "einwArt"})
+        TRELM_SetInt(e, key, 1);
+      TRELM_SetDouble(e, "xa", 0.001 * i);
+      TRELM_SetDouble(e, "xl", 0.5);
+      TRELM_SetDouble(e, "qa", 0.1);
+      TRELM_SetDouble(e, "qe", 0.1);
+    }
+  };
+  const auto supports = [](int doc, int n) {
+    const int rafter = TRELM_GetHandleByPath(doc, "input\\syst\\bauteil");
+    TRELM_SetDouble(rafter, "l", 0.2 * n + 1.0);
+    for (int i = 0; i < n; ++i) {
+      const int e = TRELM_AddChildElement(rafter, "lager");
+      TRELM_CloneElementTree(TRELM_FindFirstChild(rafter, "lager"), e);
+      TRELM_SetInt(e, "art", 3);
+      TRELM_SetDouble(e, "x", 0.2 * (i + 1));
+    }
+  };
+  const auto reinforcements = [](int doc, int n) {
+    const int quer = TRELM_GetHandleByPath(doc, "input\\quer");
+    for (int i = 0; i < n; ++i) {
+      const int e = TRELM_AddChildElement(quer, "querZus");
+      TRELM_SetInt(e, "bauteil", 1);
+      TRELM_SetInt(e, "art", 2);
+      TRELM_SetDouble(e, "xa", 0.1 * i);
+      TRELM_SetDouble(e, "xl", 0.5);
+      TRELM_SetDouble(e, "b", 0.08);
+      TRELM_SetDouble(e, "d", 0.04);
+    }
+  };
+  const struct
+  {
+    const char* name;
+    std::function<void(int, int)> add;
+    int count;
+    int status;
+    const char* error;
+  } cases[] = {
+      {"loads", loads, 2000, 1, "Fehler: Anzahl Zusatzlasten 2000 zu groß (höchstens 100)\n"},
+      {"loads", loads, 100, 0, ""},
+      {"supports", supports, 100, 1, "Fehler: Linker Sparren: Anzahl Lager 102 zu groß (höchstens 10)\n"},
+      {"reinforcements", reinforcements, 11, 1, "Fehler: Anzahl Querschnittsverstärkungen 11 zu groß (höchstens 10)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.count));
+    TempFolder dir;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "einzelsparren.vkx", dir / "liste.vkx");
+    const int doc = TRELM_OpenDoc((dir / "liste.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    c.add(doc, c.count);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+    const RunResult r = Brevanix({"silentcalc", "liste.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, c.error)) << r.err;
+    EXPECT_EQ(fs::exists(dir / "liste.rtf"), c.status == 0);
   }
 }
 
@@ -1037,7 +1019,7 @@ TEST(Brevanix, EveryRoofTypeWithSketchesShowsThem)
   }
 }
 
-TEST(Brevanix, TheSketchSwitchesAndASketchThatCannotBeSaved)
+TEST(Brevanix, TheSketchSwitchesChooseThePicturesOfTheReport)
 {
   if (!HasRoofCalculation())
     GTEST_SKIP() << "the roof's calculation routine is missing";
@@ -1060,18 +1042,56 @@ TEST(Brevanix, TheSketchSwitchesAndASketchThatCannotBeSaved)
     ASSERT_EQ(Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path()).status, 0);
     EXPECT_EQ(SupportFolders(dir / "sparrendach.vkx"), (std::vector<std::string>{"Auflager A", "Auflager B"}));
   }
+}
+
+// What holds the name of the report or of a working file of the run already (a link to a file
+// elsewhere, a folder, a file left behind) refuses the run with a message naming it: nothing is
+// written through the link or replaces it, the file elsewhere keeps its content, no report is
+// written and nothing is left behind.
+TEST(Brevanix, ALinkOrFolderNamedLikeTheReportOrAWorkingFileRefusesTheRun)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  enum Kind { Link, Folder, File };
+  const struct
   {
-    // A folder in the place of the 2D picture: the calculation goes on without it.
-    TempFolder dir;
-    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
-    fs::create_directory(dir / "sparrendach2D.emf");
-    const RunResult r = Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path());
-    ASSERT_EQ(r.status, 0) << r.out << r.err;
-    const std::string report = dir.Read("sparrendach.rtf");
-    EXPECT_EQ(PictureAfter(report, "System"), "");
-    EXPECT_EQ(PictureAfter(report, "System 3D"), "png");
-    EXPECT_EQ(SteuText(dir / "sparrendach.vkx", "skizze2d_datei"), "");
-    EXPECT_TRUE(fs::is_directory(dir / "sparrendach2D.emf"));
+    const char* name;
+    Kind kind;
+    const char* error;
+  } cases[] = {
+      {"pos.rtf", Link, "Die Ausgabedatei {dir}/pos.rtf ist eine Verknüpfung; sie wird nicht ersetzt.\n"},
+      {"pos.rtf", Folder, "Die Ausgabedatei {dir}/pos.rtf ist ein Ordner; sie wird nicht ersetzt.\n"},
+      {"pos2D.emf", Link, "Arbeitsdatei pos2D.emf ist eine Verknüpfung\n"},
+      {"pos3D.bmp", Folder, "Arbeitsdatei pos3D.bmp ist ein Ordner\n"},
+      {"pos2D.emf", File, "Arbeitsdatei pos2D.emf existiert bereits\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.kind));
+    TempFolder dir, outside;
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+    const fs::path target = fs::path(outside.Path()) / "elsewhere.txt";
+    std::ofstream(target) << "elsewhere";
+    const fs::path named = fs::path(dir.Path()) / c.name;
+    if (c.kind == Link)
+      fs::create_symlink(target, named);
+    else if (c.kind == Folder)
+      fs::create_directory(named);
+    else
+      std::ofstream(named) << "left behind";
+    const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    std::string error = c.error;
+    if (const std::size_t at = error.find("{dir}"); at != std::string::npos)
+      error.replace(at, 5, fs::canonical(dir.Path()).string());
+    EXPECT_TRUE(Contains(r.err, error)) << r.err;
+    EXPECT_EQ(ReadFile(target.string()), "elsewhere");
+    EXPECT_EQ(c.kind == Link, fs::is_symlink(named));
+    EXPECT_EQ(c.kind == Folder, fs::is_directory(named));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+      if (e.path().filename().string()[0] != '.' && e.path() != named)
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"pos.vkx"});
   }
 }
 

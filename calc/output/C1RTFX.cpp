@@ -7,6 +7,7 @@
 
 #include <trelm.h>
 #include <windows.h>
+#include <working_files.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -151,6 +152,9 @@ bool C1RTFX::rtf_open(int nPage, const char* freeText, const char* posDesc)
   }
 
   const CString report = m_pOstrel->m_sFiledpf + ".rtf";
+  // a link or folder of the report's name is neither written through nor replaced
+  if (const char* reason = OstrelNoFileReason(report))
+    m_pOstrel->RaiseError("Die Ausgabedatei " + report + " " + reason + "; sie wird nicht ersetzt.");
   if (!CanOpenReport(report))
     ShowMessage(LockedFileText(report));
 
@@ -233,6 +237,17 @@ bool C1RTFX::Close(int flag)
   const int written = GetRtfGenerator().pClose(flag);
   --m_iOpen;
   return written != 0;
+}
+
+void C1RTFX::Discard()
+{
+  const SRtfGenerator& gen = GetRtfGenerator();
+  if (m_iOpen >= 1 && gen.pDiscard) {
+    gen.pDiscard();
+    m_iOpen = 0;
+  }
+  for (; m_iOpen >= 1; --m_iOpen)
+    gen.pClose(0);
 }
 
 bool C1RTFX::ReopenRtf(int mode)

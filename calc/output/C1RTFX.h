@@ -62,6 +62,8 @@ public:
   bool WriteAnmerkung(const char* key, int nBefore, int nAfter);
   int WriteLeer(int n);
   bool Close(int flag);  // false without an open report or when the file was not written
+  // Drops the open report without writing it: a run that stops leaves no half-written report.
+  void Discard();
   bool ReopenRtf(int mode);
   int CheckRtfFileOpen(const char* path);
 

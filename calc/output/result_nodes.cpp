@@ -115,6 +115,35 @@ bool CurveCarriesData(double aMax, double aMin, bool bUsed, double bMax, double 
   return bUsed && (std::fabs(bMax) > kZero || std::fabs(bMin) > kZero);
 }
 
+CString NonFiniteNumberPath(TRELM_HANDLE element)
+{
+  if (!element)
+    return "";
+  const CString path = TRELM_GetElementName(element);
+  for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(element); a; a = TRELM_GetNextAttrHandle(a)) {
+    const int type = TRELM_GetAttrTypeByHandle(a);
+    bool bFinite = true;
+    if (type == TRELM_TYPE_DOUBLE) {
+      bFinite = std::isfinite(TRELM_GetDoubleByHandle(a));
+    } else if (type == TRELM_TYPE_BINARY && std::strcmp(TRELM_GetAttrNameByHandle(a), "data") == 0 &&
+               TRELM_GetIntWithDefault(element, "type", 0, 0) == 2) {
+      std::vector<unsigned char> data(static_cast<size_t>(std::max(0, TRELM_GetBinDataLengthByHandle(a))));
+      if (!data.empty())
+        TRELM_GetBinDataByHandleEx(a, data.data(), static_cast<int>(data.size()));
+      for (const SCurvePoint& p : DecodeCurveData(data.data(), static_cast<int>(data.size())))
+        bFinite = bFinite && std::isfinite(p.x) && std::isfinite(p.zMin) && std::isfinite(p.zMax);
+    }
+    if (!bFinite)
+      return path + "\\" + TRELM_GetAttrNameByHandle(a);
+  }
+  for (TRELM_HANDLE c = TRELM_GetFirstChild(element); c; c = TRELM_GetNextChild(c)) {
+    const CString below = NonFiniteNumberPath(c);
+    if (!below.IsEmpty())
+      return path + "\\" + below;
+  }
+  return "";
+}
+
 TRELM_HANDLE WriteCurveElement(TRELM_HANDLE diagram, int component, const char* title,
                                const std::vector<SCurvePoint>* points, bool bDefault)
 {

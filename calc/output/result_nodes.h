@@ -44,6 +44,11 @@ bool CurveCarriesData(double aMax, double aMin, bool bUsed, double bMax, double 
 TRELM_HANDLE WriteCurveElement(TRELM_HANDLE diagram, int component, const char* title,
                                const std::vector<SCurvePoint>* points, bool bDefault);
 
+// The path of the first number in the element's subtree that is no finite number, a double
+// attribute or a value of a curve's "data" ("result\ZustandsLinien\My\spl\data"); empty when
+// every number is finite. The path starts with the element's own name.
+CString NonFiniteNumberPath(TRELM_HANDLE element);
+
 // One load of the roof model in document coordinates (xa, xe: positions along the component as
 // the document counts them, m).
 struct SResultLast

@@ -122,6 +122,37 @@ TEST_F(ResultNodesTest, CurveRecordsAreLittleEndianFloats)
             static_cast<double>(0.1f));
 }
 
+// A number that is none is found wherever it lies in a written node: an attribute at any depth
+// or a value of a curve's data; the path names it from the node down.
+TEST_F(ResultNodesTest, ANumberThatIsNoneIsFoundWithItsPath)
+{
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  struct Case
+  {
+    const char* name;
+    double attr;    // the support's "Az"
+    double curveZ;  // the maximum line's value at the curve's middle point
+    const char* path;
+  } cases[] = {
+      {"all finite", 4.33, 6.25, ""},
+      {"attribute NaN", nan, 6.25, "result\\lager\\Az"},
+      {"attribute -inf", -inf, 6.25, "result\\lager\\Az"},
+      {"curve inf", 4.33, inf, "result\\ZustandsLinien\\My\\spl\\data"},
+  };
+  for (const Case& c : cases) {
+    const int doc = TRELM_CreateDoc("position");
+    const int result = TRELM_AddChildElement(TRELM_GetRootElement(doc), "result");
+    TRELM_SetString(TRELM_AddChildElement(result, "info"), "title", "nan");
+    TRELM_SetDouble(TRELM_AddChildElement(result, "lager"), "Az", c.attr);
+    const int diagram = TRELM_AddChildElement(TRELM_AddChildElement(result, "ZustandsLinien"), "My");
+    const std::vector<SCurvePoint> points{{0.0, 0.0, 0.0}, {2.5, 0.0, c.curveZ}, {5.0, 0.0, 0.0}};
+    WriteCurveElement(diagram, 1, "Sparren links", &points, false);
+    EXPECT_EQ(std::string(NonFiniteNumberPath(result)), c.path) << c.name;
+    TRELM_CloseDoc(doc);
+  }
+  EXPECT_EQ(std::string(NonFiniteNumberPath(0)), "");
+}
+
 TEST_F(ResultNodesTest, CurvesWithinTheToleranceCarryNoData)
 {
   EXPECT_FALSE(CurveCarriesData(0.0, 0.0, false, 5.0, -5.0));  // B not used

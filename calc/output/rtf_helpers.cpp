@@ -11,7 +11,7 @@
 namespace
 {
 const SRtfGenerator kPloven = {PLOVEN_1, PLOVEN_2, PLOVEN_7, PLOVEN_11, PLOVEN_12,
-                               PLOVEN_13, PLOVEN_14, PLOVEN_18, PLOVEN_23, PLOVEN_35};
+                               PLOVEN_13, PLOVEN_14, PLOVEN_18, PLOVEN_23, PLOVEN_35, PLOVEN_42};
 const SRtfGenerator* g_pGenerator = &kPloven;
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }

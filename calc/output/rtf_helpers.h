@@ -22,6 +22,7 @@ struct SRtfGenerator
   PLOVEN_TEXTCELL pTextCell;      // 18
   PLOVEN_KEYVALUE pKeyValue;      // 23
   PLOVEN_INSERTRTF pInsertRtf;    // 35
+  PLOVEN_DISCARD pDiscard;        // 42; may be null: the report is then closed
 };
 
 // The table in use: the Ploven library unless a test has set another.

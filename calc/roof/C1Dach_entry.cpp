@@ -16,6 +16,7 @@
 #include "C1RTFX.h"
 #include "debug_streams.h"
 #include "plot_frontend.h"
+#include "result_nodes.h"
 #include "rtf_helpers.h"
 
 #include <trelm.h>
@@ -60,6 +61,9 @@ Counts ReadRoofInput(C1DachInput& in)
   in.ReadZusatzLast();
   return c;
 }
+
+// The root's nodes a run writes: results, exports, the actions' export and the connections.
+const char* const kWrittenNodes[] = {"result", "exports", "export_einw", "details"};
 
 void RemoveWorkingFiles()
 {
@@ -143,12 +147,23 @@ struct CalcRun
     delete bemessung;  // virtual destructor
     bemessung = nullptr;
   }
+  // The working files in the current folder and the sketches placed for the run.
+  void RemoveFiles()
+  {
+    RemoveWorkingFiles();
+    if (ostrel && input) {
+      RemoveSketchFile(*ostrel, input->m_Ausg.skizze2d_datei, "2D.emf");
+      RemoveSketchFile(*ostrel, input->m_Ausg.skizze3d_datei, "3D.bmp");
+    }
+  }
+  // every path of the run ends here, a failure and an exception among them
   ~CalcRun()
   {
     try {
       plot.reset();
       ausgabe.reset();
       FreeAnalysis();
+      RemoveFiles();
       PlotFreeAll();
       rtf.reset();
       dach.reset();
@@ -343,6 +358,15 @@ void RunCalc(CalcRun& run, int hDoc)
   dach.WriteResultTirsks();
   aus.WriteLastStellen();
 
+  // no number that is none goes out as a result, an export or a connection's result
+  for (const char* name : kWrittenNodes)
+    for (TRELM_HANDLE h = TRELM_FindFirstChild(TRELM_GetRootElement(o.m_hDoc), name); h;
+         h = TRELM_FindNextChild(h, name)) {
+      const CString where = NonFiniteNumberPath(h);
+      if (!where.IsEmpty())
+        o.RaiseError("Ergebnis ist keine Zahl (" + where + ")");
+    }
+
   // 26: close the report; a report that was opened but not written ends the run without result
   rtf.WriteAnmerkung("resu", 1, 1);
   o.SetProgress(100);
@@ -364,20 +388,29 @@ void RunCalc(CalcRun& run, int hDoc)
 
   // 28 to 30: analysis and design object, working files, plot slots
   run.FreeAnalysis();
-  RemoveWorkingFiles();
-  RemoveSketchFile(o, a.skizze2d_datei, "2D.emf");
-  RemoveSketchFile(o, a.skizze3d_datei, "3D.bmp");
+  run.RemoveFiles();
   WaitMillis(50);
 }
 
 // A failed run leaves no result the framework could take for a calculated position, nor the
-// exports it wrote.
-void DeleteResultOnFailure(int hDoc, bool bExports)
+// exports it wrote, nor any node it wrote that holds a number that is none; its report is not
+// written.
+void CloseOnFailure(CalcRun& run, int hDoc)
 {
   try {
+    if (run.rtf)
+      run.rtf->Discard();
     DeleteRootChildren(hDoc, "result");
-    if (bExports)
+    if (run.bExports)
       DeleteRootChildren(hDoc, "exports");
+    const TRELM_HANDLE root = hDoc ? TRELM_GetRootElement(hDoc) : 0;
+    for (const char* name : kWrittenNodes)
+      for (TRELM_HANDLE h = root ? TRELM_FindFirstChild(root, name) : 0; h;) {
+        const TRELM_HANDLE next = TRELM_FindNextChild(h, name);
+        if (!NonFiniteNumberPath(h).IsEmpty())
+          TRELM_DeleteElement(h);
+        h = next;
+      }
   } catch (...) {
   }
 }
@@ -390,10 +423,10 @@ void DACH_Calc(int hDoc, int /*iUnused*/)
     try {
       RunCalc(run, hDoc);
     } catch (const C1Exception& e) {
-      DeleteResultOnFailure(hDoc, run.bExports);
+      CloseOnFailure(run, hDoc);
       ShowC1Exception(e);
     } catch (...) {
-      DeleteResultOnFailure(hDoc, run.bExports);
+      CloseOnFailure(run, hDoc);
       ShowCalcAborted();
     }
   } catch (...) {

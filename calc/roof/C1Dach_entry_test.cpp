@@ -11,6 +11,7 @@
 #include "debug_streams.h"
 #include "C1RTFX_test_support.h"
 #include "RoofEntryTest.h"
+#include "result_nodes.h"
 #include "rtf_helpers.h"
 
 #include <trelm.h>
@@ -537,6 +538,38 @@ TEST_F(RoofCalcTest, UpliftRunSkipsAndSettings)
     }
     m_b.reset();
   }
+}
+
+// A number that is none reaching a result or the report stops the run: the document keeps no
+// result, no export and no written node holding such a number, the report file of an earlier
+// run stays as it was (nothing half-written) and no working file is left in the folder.
+TEST_F(RoofCalcTest, ANumberThatIsNoneStopsTheRunAndLeavesNothingHalfWritten)
+{
+  DuoPitch();
+  m_b->Querschnitte();
+  Last("g_l", std::nan(""));
+  Last("g_r", 0.5);
+  OhneBrandschutz();
+  {
+    std::ofstream(ReportPath(), std::ios::binary) << "{\\rtf1 earlier}";
+  }
+  std::vector<fs::path> before;
+  for (const auto& e : fs::directory_iterator(m_dir))
+    before.push_back(e.path());
+  DACH_Calc(m_b->Doc(), 1);
+  EXPECT_TRUE(LogHas("Ergebnis ist keine Zahl"));
+  EXPECT_EQ(Count("result"), 0);
+  EXPECT_EQ(Count("exports"), 0);
+  for (const char* name : {"export_einw", "details"})
+    for (int e = TRELM_FindFirstChild(Root(), name); e > 0; e = TRELM_FindNextChild(e, name))
+      EXPECT_EQ(std::string(NonFiniteNumberPath(e)), "") << name;
+  EXPECT_EQ(ReportText(), "{\\rtf1 earlier}");
+  std::vector<fs::path> after;
+  for (const auto& e : fs::directory_iterator(m_dir))
+    after.push_back(e.path());
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before);
 }
 
 // A report that the generator did not write ends the run on its failure path: the document

@@ -313,7 +313,14 @@ void C1Dach::WriteTirskDetails()
     details = TRELM_AddChildElement(root, "details");
     input = TRELM_FindFirstChild(root, "input");
   }
-  const int nA = input ? std::max(0, TRELM_GetInt(input, "Anzahl_Detail")) : 0;
+  // the count of a damaged document never reaches beyond the detail documents it holds
+  const int nCount = input ? TRELM_GetInt(input, "Anzahl_Detail") : 0;
+  int nA = 0;
+  for (CString name; nA < nCount; ++nA) {
+    name.Format("detail_%d", nA);
+    if (!TRELM_FindFirstChild(input, name))
+      break;
+  }
   const int nK = in.m_Detail.fuerAuflager ? d.m_nMaxKnot : 0;
   const int nS = static_cast<int>(std::min(in.m_Detail.Wert.GetSize(), in.m_Detail.Bauteil.GetSize()));
 

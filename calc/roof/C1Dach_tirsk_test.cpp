@@ -24,6 +24,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -597,6 +599,24 @@ TEST_F(RoofCouplingTest, ConnectionModuleCalls)
   EXPECT_GT(TRELM_GetInt(DetailInput(1), "Anzahl"), 0);
   EXPECT_FALSE(TRELM_DoesAttributeExist(DetailResult(0), "probeAufruf"));
   EXPECT_EQ(Count(Root(), "details"), 1);
+}
+
+// A detail count of a damaged document beyond its detail documents (the largest int) gives the
+// details the document holds and no more: no loop over two thousand million entries.
+TEST_F(RoofCouplingTest, ADetailCountBeyondTheDetailDocumentsIsBoundedByThem)
+{
+  DuoPitch();
+  Detail(1, "First");
+  Detail(6, "Fußpunkt A");
+  Run& run = Calc();
+  for (const int count : {std::numeric_limits<int>::max(), 1, -5}) {
+    TRELM_SetInt(m_b->Input(), "Anzahl_Detail", count);
+    C1Dach::s_pszQuastelDll = kNoConnectionModule;
+    run.dach.WriteTirskDetails();
+    const int details = TRELM_FindFirstChild(Root(), "details");
+    EXPECT_EQ(Count(details, "detail_input_0") + Count(details, "detail_input_1"), std::clamp(count, 0, 2)) << count;
+    EXPECT_EQ(Count(details, "detail_input_2"), 0) << count;
+  }
 }
 
 // Through the entry point: the uplift run and the fill of the reaction pairs happen whether

@@ -173,6 +173,9 @@ public:
   // file name or a picture that could not be written.
   CString ExportSketch2D(CPlavox2D* pControl, int nFlag);
   CString ExportSketch3D(CPlavox3D* pControl, int nFlag);
+  // The name those sketches are saved under: the report's base name followed by the suffix
+  // ("2D.emf", "3D.bmp"); "" for a document without file name.
+  CString GetSketchFileName(LPCTSTR pszSuffix) const;
   // Gives the remembered object of the 2D sketch its colour back and highlights nId (id 0 only
   // restores); nothing for a null control.
   void HighlightSketchObject(CPlavox2D* pControl, int nId, BOOL bFilled, COLORREF colour);

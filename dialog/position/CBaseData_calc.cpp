@@ -13,6 +13,7 @@
 #include <sarnik.h>
 #include <trelm.h>
 #include <winapi_layer.h>
+#include <working_files.h>
 
 #include <afxcmn.h>
 #include <string>
@@ -168,6 +169,13 @@ CalcOutcome CBaseData::Calculate(int bWithReport, int bRedraw)
     bool inputChanged = IsInputChanged();
     bool reportStale = false;
     if (bWithReport) {
+      // a link or folder of the report's name is neither written through nor removed
+      if (const char* reason = OstrelNoFileReason(rtfPath)) {
+        MessageBoxA(0, "Die Ausgabedatei " + rtfPath + " " + reason + "; sie wird nicht ersetzt.", nullptr, MB_OK);
+        m_bInCalc = 0;
+        out.bPlausible = 1;
+        return out;
+      }
       reportStale = inputChanged || !FileExists(rtfPath) || IsOutputChanged();
       if (reportStale)
         std::remove(rtfPath);

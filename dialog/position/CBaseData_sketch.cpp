@@ -113,14 +113,19 @@ CString CBaseData::ExportSketch3D(CPlavox3D* pControl, int nFlag)
   return ExportSketch(pControl, nFlag, "3D.bmp", &CBaseData::RefreshSketch3D, &CPlavox3D::SaveBitmap);
 }
 
+CString CBaseData::GetSketchFileName(LPCTSTR pszSuffix) const
+{
+  const CString base = SketchBaseName(GetRtfPath());
+  return base.IsEmpty() ? CString() : base + pszSuffix;
+}
+
 template <class Control>
 CString CBaseData::ExportSketch(Control* pControl, int nFlag, LPCTSTR pszSuffix, void (CBaseData::*refresh)(CWnd*),
                                 BOOL (Control::*save)(LPCTSTR))
 {
-  const CString base = nFlag && pControl ? SketchBaseName(GetRtfPath()) : CString();
-  if (base.IsEmpty())
+  const CString name = nFlag && pControl ? GetSketchFileName(pszSuffix) : CString();
+  if (name.IsEmpty())
     return "";
-  const CString name = base + pszSuffix;
   (this->*refresh)(nullptr);
   return (pControl->*save)(name) ? name : CString();
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,8 +61,12 @@ void RegisterTestModule()
 class HostEntry : public ::testing::Test
 {
 protected:
+  // A calculation saves its sketch files in the current folder: each test in its own, so that
+  // tests running at the same time never find each other's working files there.
   void SetUp() override
   {
+    m_previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
     ASSERT_TRUE(host.Open());
     g_tips.clear();
     SetShowRtfTipRoutine(nullptr);
@@ -71,7 +76,9 @@ protected:
     SetShowRtfTipRoutine(nullptr);
     delete dlg;
     host.DestroyWindow();
+    std::filesystem::current_path(m_previous);
   }
+  std::filesystem::path m_previous;
   CDachDlg* Create()
   {
     dlg = reinterpret_cast<CDachDlg*>(static_cast<std::intptr_t>(Send("CreateInputDlg", {{"CWnd*", Addr(&host)}})));

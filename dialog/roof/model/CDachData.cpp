@@ -3,9 +3,11 @@
 #include "COstrelParser.h"
 
 #include <winapi_layer.h>
+#include <working_files.h>
 
-#include <filesystem>
-#include <system_error>
+#include <string>
+#include <utility>
+
 
 FILE* CDachData::s_pLogFile = nullptr;
 
@@ -192,7 +194,26 @@ void CDachData::CollectExports()
 CalcOutcome CDachData::Calculate(int bWithReport, int bRedraw)
 {
   DACH_GrafikType& g = m_Steu.grafik;
-  if (m_pPreviewDlg) {
+  // An input the plausibility check refuses for its counts is not drawn: its sketch labels alone
+  // would take minutes.
+  const bool bSketches = CountErrors().empty();
+  // The sketch files are the run's working files: created anew, removed on every path. A file,
+  // folder or link of such a name that is there already refuses the run, untouched.
+  OstrelWorkingFiles files;
+  for (const auto& [bOn, pszSuffix] : {std::pair{g.skizze2d, "2D.emf"}, std::pair{g.skizze3d, "3D.bmp"}}) {
+    const CString name = bOn && bSketches ? GetSketchFileName(pszSuffix) : CString();
+    std::string error;
+    if (!name.IsEmpty() && !files.Create(static_cast<LPCTSTR>(name), error)) {
+      MessageBoxA(0, error.c_str(), nullptr, MB_OK);
+      CalcOutcome refused;
+      refused.bPlausible = 1;
+      return refused;
+    }
+  }
+  if (!bSketches) {
+    g.skizze2d_datei.Empty();
+    g.skizze3d_datei.Empty();
+  } else if (m_pPreviewDlg) {
     g.skizze2d_datei.Empty();
     if (g.skizze2d) {
       m_pPreviewDlg->SelectPage(1, 0);
@@ -209,17 +230,7 @@ CalcOutcome CDachData::Calculate(int bWithReport, int bRedraw)
   // The report, the sketches and the exported support reactions name the supports alike.
   if (g.skizze2d_datei.IsEmpty() && g.skizze3d_datei.IsEmpty())
     LetterSupports();
-  const CString written[2] = {g.skizze2d_datei, g.skizze3d_datei};
-  const CalcOutcome outcome = CBaseData::Calculate(bWithReport, bRedraw);
-  // The calculation removes the files it placed; one it did not read (an unchanged input, a
-  // failure before the report) goes here, so that none stays behind.
-  for (const CString& name : written)
-    if (!name.IsEmpty()) {
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(static_cast<LPCTSTR>(name), ec))
-        std::filesystem::remove(static_cast<LPCTSTR>(name), ec);
-    }
-  return outcome;
+  return CBaseData::Calculate(bWithReport, bRedraw);
 }
 
 // ---- General output settings

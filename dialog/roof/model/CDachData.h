@@ -90,6 +90,9 @@ public:
   // The plausibility check of the roof input: true when no error was found. Messages point at
   // the input dialog's pages, grids and buttons (only the page without a dialog).
   bool CheckPlausibility(CPlauCtrlV2& plau, int nIgnored) override;
+  // The messages of the input's lists that hold more than the calculation takes (supports of a
+  // member, additional loads, reinforcements); empty when every count is within.
+  std::vector<CString> CountErrors() const;
   // The classic plausibility hook: always plausible, no message.
   bool CheckPlausibilityClassic(CStringArray& arrTexts, int nFlag) override { return AlwaysPlausible(arrTexts, nFlag); }
   bool AlwaysPlausible(CStringArray& arrTexts, int nFlag) { (void)arrTexts, (void)nFlag; return true; }

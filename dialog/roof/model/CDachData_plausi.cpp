@@ -84,6 +84,7 @@ private:
   // false when the check ends at once
   bool CheckSinglePoints(bool& bConnections);
   void CheckNumbers();
+  void CheckCounts();
   void CheckConnectionDetails();
 
   CString Beam() const { return Tr((r.m_Steu.dachtyp == 1 || r.m_Steu.dachtyp == 2) ? "Holzbalkendecke" : "Kehlbalken"); }
@@ -112,6 +113,40 @@ void SpacingMessages(std::vector<double> positions, const std::function<void()>&
   for (size_t i = 1; i < positions.size(); ++i)
     if (std::fabs(positions[i] - positions[i - 1]) < 0.1)
       add();
+}
+
+// Counts of the document's lists beyond what the calculation takes: a member carries at most
+// ten points of its frame model, at most ten reinforcements have a section of their own, and the
+// work of the analysis and of the sketch labels grows with the square of the additional loads
+// (two thousand of them ran for minutes), so more than a hundred are refused as implausible.
+// Each message with its list: 0 supports, 1 additional loads, 2 reinforcements.
+std::vector<std::pair<int, CString>> CountMessages(const CDachData& r)
+{
+  constexpr int kMostSupports = 10, kMostLoads = 100, kMostReinforcements = 10;
+  std::vector<std::pair<int, CString>> out;
+  const auto tooMany = [&](int nList, const CString& strPrefix, LPCTSTR pszWhat, std::size_t n, int nMost) {
+    if (n <= static_cast<std::size_t>(nMost))
+      return;
+    CString text;
+    text.Format("%s%s %zu %s (%s %d)", static_cast<LPCTSTR>(strPrefix), static_cast<LPCTSTR>(Tr(pszWhat)), n,
+                static_cast<LPCTSTR>(Tr("zu groß")), static_cast<LPCTSTR>(Tr("höchstens")), nMost);
+    out.emplace_back(nList, text);
+  };
+  const DACH_SystType& s = r.m_Syst;
+  const struct
+  {
+    const std::vector<DACH_LagerType>& list;
+    LPCTSTR pszMember;
+  } members[] = {{s.bauteil[0].lager, "Linker Sparren"}, {s.bauteil[1].lager, "Rechter Sparren"},
+                 {s.bauteil[2].lager, "Kehlbalken 1"},   {s.bauteil[3].lager, "Kehlbalken 2"},
+                 {s.grat.lager, "Gratsparren"},          {s.kehl.lager, "Kehlsparren"}};
+  for (const auto& m : members)
+    tooMany(0, Tr(m.pszMember) + ": ", "Anzahl Lager", m.list.size(), kMostSupports);
+  tooMany(1, "", "Anzahl Zusatzlasten", r.m_Last.zusatz.size(), kMostLoads);
+  const auto nReinforcements = std::count_if(r.m_Quer.zusatz.begin(), r.m_Quer.zusatz.end(),
+                                             [](const DACH_SubZusatzQuerType& z) { return z.art > 0; });
+  tooMany(2, "", "Anzahl Querschnittsverstärkungen", static_cast<std::size_t>(nReinforcements), kMostReinforcements);
+  return out;
 }
 
 void CRoofCheck::CheckSupports(const std::vector<DACH_LagerType>& list, double dLength, const RafterTexts& t,
@@ -398,6 +433,13 @@ void CRoofCheck::CheckNumbers()
     walk(input, "input");
 }
 
+void CRoofCheck::CheckCounts()
+{
+  static const int kTabs[] = {2, 3, 4};
+  for (const auto& [nList, text] : CountMessages(r))
+    Add(E, text, kTabs[nList]);
+}
+
 bool CRoofCheck::CheckSinglePoints(bool& bConnections)
 {
   const DACH_EipuType& e = r.m_Eipu;
@@ -449,6 +491,7 @@ void CRoofCheck::Run()
     Add(E, Tr("Ungültiger Positionsname (letzes Zeichen ist ein Leerzeichen)"), 1);
 
   CheckNumbers();
+  CheckCounts();
 
   // fastener counts beyond the layout's limits: the groups hold the limit, the calculation does
   // not start
@@ -640,6 +683,14 @@ int CallDachPlausi(int hDoc, LPCTSTR pszLibrary)
   if (auto fn = reinterpret_cast<PlausiFn>(GetProcAddress(h, "DACH_Plausi")))
     fn(hDoc, &nResult);
   return nResult;
+}
+
+std::vector<CString> CDachData::CountErrors() const
+{
+  std::vector<CString> out;
+  for (const auto& m : CountMessages(*this))
+    out.push_back(m.second);
+  return out;
 }
 
 bool CDachData::CheckPlausibility(CPlauCtrlV2& plau, int nIgnored)

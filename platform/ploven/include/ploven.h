@@ -40,7 +40,8 @@ enum PlovenOrdinal {
   PLOVEN_ORD_PROGRESS = 25,
   PLOVEN_ORD_OUTPUTFILE = 26,
   PLOVEN_ORD_INSERTRTF = 35,
-  PLOVEN_ORD_COMMANDLINE = 41
+  PLOVEN_ORD_COMMANDLINE = 41,
+  PLOVEN_ORD_DISCARD = 42
 };
 
 // 1: open a report. Five arguments in every call (one caller family describes it with four:
@@ -125,6 +126,9 @@ typedef int (*PLOVEN_INSERTRTF)(const char* file, const char* text, int a, int b
 // program and the document for the derived keys and the default report file. Result 0 when no
 // document file is named.
 typedef int (*PLOVEN_COMMANDLINE)(const char* commandLine);
+// 42: drop the open report at every level without writing its file, so that a run that stops
+// leaves the report file as it was (no half-written report). Result 0 without an open report.
+typedef int (*PLOVEN_DISCARD)(void);
 
 // The exports themselves (for callers and tests that link the library directly).
 int PLOVEN_1(const char* file, int append, int option, int firstPage, const char* block);
@@ -146,6 +150,7 @@ int PLOVEN_25(int pos, int max, const char* text);
 int PLOVEN_26(const char* path);
 int PLOVEN_35(const char* file, const char* text, int a, int b);
 int PLOVEN_41(const char* commandLine);
+int PLOVEN_42(void);
 
 #ifdef __cplusplus
 }

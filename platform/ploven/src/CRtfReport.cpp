@@ -1,6 +1,7 @@
 #include "CRtfReport.h"
 
 #include "file_save.h"
+#include "working_files.h"
 
 #include "CRtfPicture.h"
 #include "rtf_insert.h"
@@ -91,8 +92,18 @@ bool CRtfReport::TakeOver(std::string_view existingRtf, std::string& error)
   return true;
 }
 
+// Empty when the report may be written at its path; otherwise why not. A link or a folder of
+// that name is never written through or replaced by the report.
+std::string CRtfReport::PathError() const
+{
+  const char* reason = OstrelNoFileReason(m_path.c_str());
+  return reason ? "Berichtsdatei " + m_path + " " + reason + " und wird nicht ersetzt" : "";
+}
+
 bool CRtfReport::CanWrite(std::string& error) const
 {
+  error = PathError();
+  if (!error.empty()) return false;
   // The probe is created anew, never opened through a link or over a file of that name.
   const std::string probe = m_path + ".tmp" + std::to_string(::getpid());
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -315,6 +326,8 @@ std::string CRtfReport::Compose() const
 
 bool CRtfReport::Write(std::string& error) const
 {
+  error = PathError();
+  if (!error.empty()) return false;
   const std::string text = Compose();
   std::string reason;
   if (!OstrelSaveFile(m_path, text, "ploven", &reason)) {

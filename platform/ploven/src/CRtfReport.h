@@ -29,7 +29,7 @@ public:
   // Construction.
   // Takes the body of an existing report file in front of what follows (appending).
   bool TakeOver(std::string_view existingRtf, std::string& error);
-  // True when the file's folder takes a new file.
+  // True when the file's folder takes a new file and no link or folder holds the report's name.
   bool CanWrite(std::string& error) const;
 
   // Body.
@@ -55,6 +55,7 @@ public:
   bool InTable() const { return m_inTable; }
 
 private:
+  std::string PathError() const;
   void Cell(std::string_view content, const char* defaultAlign);
   void CompleteRow();
   void InterruptTable();

@@ -471,6 +471,18 @@ extern "C" int PLOVEN_41(const char* commandLine)
   });
 }
 
+extern "C" int PLOVEN_42(void)
+{
+  return Guarded([&] {
+    PlovenState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.report) return 0;
+    s.report.reset();
+    s.level = 0;
+    return 1;
+  });
+}
+
 std::string PlovenLiteralText(std::string_view text)
 {
   std::string out;

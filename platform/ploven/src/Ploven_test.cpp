@@ -276,6 +276,42 @@ TEST_F(PlovenTest, ReportLevelsNestAndTheFileIsWrittenWhenTheLastOneCloses)
   EXPECT_FALSE(fs::exists(m_dir / "other.rtf"));
 }
 
+// A run that stops drops its report at every level: the file of an earlier run stays as it was.
+TEST_F(PlovenTest, ADiscardedReportLeavesTheEarlierFileAsItWas)
+{
+  const fs::path report = m_dir / "stop.rtf";
+  std::ofstream(report, std::ios::binary) << "{\\rtf1 earlier}";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  ASSERT_EQ(PLOVEN_1("", 0, 1, 0, ""), 1);
+  PLOVEN_7(0, "halb");
+  EXPECT_EQ(PLOVEN_42(), 1);
+  EXPECT_EQ(ReadFile(report), "{\\rtf1 earlier}");
+  EXPECT_EQ(PLOVEN_2(0), 0);  // nothing open any more
+  EXPECT_EQ(PLOVEN_42(), 0);
+  EXPECT_FALSE(fs::exists(m_dir / ("stop.rtf.tmp" + std::to_string(::getpid()))));
+}
+
+// A link or a folder of the report's name is neither written through nor replaced.
+TEST_F(PlovenTest, ALinkOrFolderNamedLikeTheReportIsNotReplaced)
+{
+  const fs::path outside = m_dir / "outside.txt";
+  std::ofstream(outside) << "elsewhere";
+  fs::create_symlink(outside, m_dir / "link.rtf");
+  fs::create_directory(m_dir / "folder.rtf");
+  for (const char* name : {"link.rtf", "folder.rtf"}) {
+    EXPECT_EQ(PLOVEN_1((m_dir / name).c_str(), 0, 1, 0, ""), 0) << name;
+    EXPECT_EQ(PLOVEN_7(0, "Inhalt"), 0) << name;
+  }
+  // a link put in the report's place while it is open
+  ASSERT_EQ(PLOVEN_1((m_dir / "later.rtf").c_str(), 0, 1, 0, ""), 1);
+  fs::create_symlink(outside, m_dir / "later.rtf");
+  EXPECT_EQ(PLOVEN_2(0), 0);
+  EXPECT_EQ(ReadFile(outside), "elsewhere");
+  EXPECT_TRUE(fs::is_symlink(m_dir / "link.rtf"));
+  EXPECT_TRUE(fs::is_symlink(m_dir / "later.rtf"));
+  EXPECT_TRUE(fs::is_directory(m_dir / "folder.rtf"));
+}
+
 TEST_F(PlovenTest, BadInputFailsClearlyAndLeavesTheReportSound)
 {
   EXPECT_EQ(PLOVEN_1((m_dir / "no such folder" / "x.rtf").c_str(), 0, 1, 0, ""), 0);

@@ -1,0 +1,266 @@
+// Damaged and hostile position documents: mutated copies of the shipped examples (entries
+// dropped, duplicated or of another kind, absurd numbers, hostile texts, truncated files) each
+// calculated by brevanix in a folder of its own within a time limit. Every run ends by itself,
+// without a signal or a sanitizer report, either calculated with a sound report or refused with
+// its message, and leaves no working file and nothing half-written.
+//
+// The mutations follow from a seed, so a failure repeats: BREVANIX_FUZZ_SEED (default 1) and
+// BREVANIX_FUZZ_COUNT (default 16 documents) choose them, BREVANIX_FUZZ_LIMIT the seconds one
+// run may take (default 30, 150 with the address sanitizer); a longer run is one command:
+// BREVANIX_FUZZ_COUNT=500 build/tests/brevanix_fuzz_test.
+#include "brevanix_test_support.h"
+#include "ostrel_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <trelm.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace brevanix_test;
+
+namespace {
+
+// Seconds one run may take; a build with the address sanitizer runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultLimit = 150;
+#else
+constexpr int kDefaultLimit = 30;
+#endif
+
+int Setting(const char* name, int fallback)
+{
+  const char* text = std::getenv(name);
+  return text && *text ? std::atoi(text) : fallback;
+}
+
+// The same numbers for a seed on every machine (the standard distributions may differ).
+class Dice
+{
+public:
+  explicit Dice(std::uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  std::uint64_t Next()
+  {
+    m_state ^= m_state << 13;
+    m_state ^= m_state >> 7;
+    m_state ^= m_state << 17;
+    return m_state;
+  }
+  std::size_t Below(std::size_t n) { return n ? static_cast<std::size_t>(Next() % n) : 0; }
+
+private:
+  std::uint64_t m_state;
+};
+
+struct Attribute
+{
+  TRELM_HANDLE element;
+  std::string name;
+  int type;
+};
+
+void Collect(TRELM_HANDLE e, std::vector<TRELM_HANDLE>& elements, std::vector<Attribute>& attributes)
+{
+  for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(e); a; a = TRELM_GetNextAttrHandle(a))
+    attributes.push_back({e, TRELM_GetAttrNameByHandle(a), TRELM_GetAttrTypeByHandle(a)});
+  for (TRELM_HANDLE c = TRELM_GetFirstChild(e); c; c = TRELM_GetNextChild(c)) {
+    elements.push_back(c);
+    Collect(c, elements, attributes);
+  }
+}
+
+const double kNumbers[] = {0.0, -1.0, 1e308, -1e308, 1e-308, 5e6, std::numeric_limits<double>::quiet_NaN(),
+                           HUGE_VAL, -HUGE_VAL};
+const int kCounts[] = {-1, 0, 101, 65536, 1000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+const char* const kTexts[] = {"}{\\rtf1 injected}{\\par\\page", "Lager \\bin 999999 A", "\x01\x02", "{\\*\\fldinst x}",
+                              "", "Eigenschaft@Einheit", "\\b\\i\\ul\\fs400 x", "abc"};
+
+// One mutation of the document's input; its description for the failure message.
+std::string Mutate(int doc, Dice& dice)
+{
+  const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  std::vector<TRELM_HANDLE> elements;
+  std::vector<Attribute> attributes;
+  Collect(input, elements, attributes);
+  if (elements.empty() || attributes.empty())
+    return "nothing to change";
+  const Attribute& a = attributes[dice.Below(attributes.size())];
+  const TRELM_HANDLE e = elements[dice.Below(elements.size())];
+  const std::string where = std::string(TRELM_GetElementName(a.element)) + "/" + a.name;
+  switch (dice.Below(7)) {
+  case 0: {
+    const double v = kNumbers[dice.Below(std::size(kNumbers))];
+    TRELM_SetDouble(a.element, a.name.c_str(), v);
+    return where + " = " + std::to_string(v);
+  }
+  case 1: {
+    const int v = kCounts[dice.Below(std::size(kCounts))];
+    TRELM_SetInt(a.element, a.name.c_str(), v);
+    return where + " = " + std::to_string(v);
+  }
+  case 2: {
+    std::string text = kTexts[dice.Below(std::size(kTexts))];
+    if (dice.Below(4) == 0)
+      text = std::string(5000, 'W');
+    TRELM_SetString(a.element, a.name.c_str(), text.c_str());
+    return where + " = text of " + std::to_string(text.size()) + " bytes";
+  }
+  case 3:
+    TRELM_DeleteAttr(a.element, a.name.c_str());
+    return where + " dropped";
+  case 4: {
+    const std::string name = TRELM_GetElementName(e);
+    TRELM_DeleteElement(e);
+    return "element " + name + " dropped";
+  }
+  case 5: {
+    // copies of an entry beside it: more supports, loads, groups, details than there were
+    const std::string name = TRELM_GetElementName(e);
+    const int copies = dice.Below(3) == 0 ? 200 : 1 + static_cast<int>(dice.Below(12));
+    const TRELM_HANDLE parent = TRELM_GetParentElement(e);
+    for (int i = 0; i < copies; ++i)
+      TRELM_CloneElementTree(e, TRELM_AddChildElement(parent, name.c_str()));
+    return "element " + name + " " + std::to_string(copies) + " times more";
+  }
+  default: {
+    // an entry of another version: an element the model does not know, with a value
+    const TRELM_HANDLE added = TRELM_AddChildElement(e, "zukunft");
+    TRELM_SetString(added, "notiz", "von Hand");
+    return "unknown element under " + std::string(TRELM_GetElementName(e));
+  }
+  }
+}
+
+struct Case
+{
+  std::unique_ptr<TempFolder> dir;
+  std::string what;     // the example and its mutations
+  std::string before;   // the document's bytes as the run found them
+  RunResult run;
+};
+
+// Looks for a number that is none in the text: "nan" or "inf" standing alone, as printf writes it.
+bool HasNoNumber(const std::string& text)
+{
+  for (const char* word : {"nan", "inf"})
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      const bool start = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+      const bool end = at + 3 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 3]));
+      if (start && end && (at == 0 || text[at - 1] != '\\'))
+        return true;
+    }
+  return false;
+}
+
+bool IsPositionDocument(const std::string& path)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int root = doc ? TRELM_GetRootElement(doc) : 0;
+  const bool ok = root && *TRELM_GetString(root, "progname") && TRELM_FindFirstChild(root, "input");
+  if (doc)
+    TRELM_CloseDoc(doc);
+  return ok;
+}
+
+}  // namespace
+
+TEST(BrevanixFuzz, MutatedExamplesEndCleanlyCalculatedOrRefused)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const int seed = Setting("BREVANIX_FUZZ_SEED", 1), count = Setting("BREVANIX_FUZZ_COUNT", 16);
+  const int limit = Setting("BREVANIX_FUZZ_LIMIT", kDefaultLimit);
+  std::vector<std::string> examples = Examples();
+  std::sort(examples.begin(), examples.end());
+  ASSERT_FALSE(examples.empty());
+
+  // the documents, made one after the other: the mutations follow from the seed alone
+  Dice dice(static_cast<std::uint64_t>(seed));
+  std::vector<Case> cases(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Case& c = cases[static_cast<std::size_t>(i)];
+    c.dir = std::make_unique<TempFolder>();
+    const std::string& example = examples[static_cast<std::size_t>(i) % examples.size()];
+    const std::string path = *c.dir / "pos.vkx";
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / example, path);
+    c.what = example + ":";
+    const int doc = TRELM_OpenDoc(path.c_str());
+    ASSERT_NE(doc, 0) << example;
+    for (std::size_t k = 0, n = 1 + dice.Below(3); k < n; ++k)
+      c.what += " " + Mutate(doc, dice) + ";";
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+    if (dice.Below(8) == 0) {
+      // a file cut short, as a failed copy leaves it
+      const auto size = fs::file_size(path);
+      const auto keep = dice.Below(static_cast<std::size_t>(size));
+      fs::resize_file(path, keep);
+      c.what += " cut to " + std::to_string(keep) + " bytes;";
+    }
+    c.before = ReadFile(path);
+  }
+
+  // the runs, a few at a time
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  const unsigned nWorkers = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+  for (unsigned w = 0; w < nWorkers; ++w)
+    workers.emplace_back([&] {
+      for (std::size_t i = next++; i < cases.size(); i = next++)
+        cases[i].run = Brevanix({"silentcalc", "pos.vkx"}, cases[i].dir->Path(), BuildProgram(), limit);
+    });
+  for (std::thread& t : workers)
+    t.join();
+
+  int statuses[4] = {};
+  for (const Case& c : cases)
+    if (c.run.status >= 0 && c.run.status <= 3)
+      ++statuses[c.run.status];
+  std::printf("seed %d, %d documents: %d calculated, %d with checks that fail, %d refused, %d not read\n", seed, count,
+              statuses[0], statuses[3], statuses[1], statuses[2]);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult& r = c.run;
+    const std::string folder = c.dir->Path();
+    EXPECT_FALSE(r.timedOut) << "no end within " << limit << " s";
+    EXPECT_EQ(r.signal, 0) << r.err;
+    for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
+      EXPECT_FALSE(Contains(r.err, report)) << r.err;
+    EXPECT_TRUE(r.status >= 0 && r.status <= 3) << r.status << "\n" << r.out << r.err;
+    const bool calculated = r.status == 0 || r.status == 3;
+    if (calculated) {
+      const std::string report = ReadFile(folder + "/pos.rtf");
+      EXPECT_TRUE(WellFormedRtf(report));
+      EXPECT_FALSE(HasNoNumber(report)) << "a number that is none in the report";
+      EXPECT_TRUE(IsPositionDocument(folder + "/pos.vkx"));
+    } else if (r.status == 1) {
+      EXPECT_TRUE(Contains(r.out, "nicht gerechnet")) << r.out << r.err;
+      EXPECT_FALSE(fs::exists(folder + "/pos.rtf"));
+      EXPECT_TRUE(IsPositionDocument(folder + "/pos.vkx"));
+    } else if (r.status == 2) {
+      // not read or not saved: the document stays as it was
+      EXPECT_FALSE(r.err.empty());
+      EXPECT_EQ(ReadFile(folder + "/pos.vkx"), c.before);
+    }
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      const std::string name = e.path().filename().string();
+      if (name[0] != '.' && name != "pos.vkx" && !(calculated && name == "pos.rtf"))
+        left.push_back(name);
+    }
+    EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
+  }
+}

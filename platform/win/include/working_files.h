@@ -1,0 +1,34 @@
+// OstrelWorkingFiles: the guard that owns the working files of one calculation (sketch files,
+// pictures, probes, partial outputs). Each name is created exclusively, never through a link or
+// over a file that is already there, and every file it created is removed when the guard goes,
+// on every path of the run (a failure and an exception among them).
+#pragma once
+
+#include <string>
+#include <vector>
+
+class OstrelWorkingFiles
+{
+public:
+  OstrelWorkingFiles() = default;
+  ~OstrelWorkingFiles();   // removes every file created through it that is still a file
+  OstrelWorkingFiles(const OstrelWorkingFiles&) = delete;
+  OstrelWorkingFiles& operator=(const OstrelWorkingFiles&) = delete;
+
+  // Creates the file empty for its writer to fill or replace (a writer that renames its own
+  // temporary file over it keeps the guard's ownership). False with the reason naming the file
+  // when a file, folder or link of that name is there or the folder refuses it: the run then
+  // does not start, and nothing of that name is touched.
+  bool Create(const std::string& path, std::string& error);
+  // Removes the files now (what the destructor would do).
+  void RemoveAll();
+
+  const std::vector<std::string>& Paths() const { return m_paths; }
+
+private:
+  std::vector<std::string> m_paths;
+};
+
+// Why a path cannot take a file that replaces it: null when nothing or a plain file is there,
+// else "ist eine Verknüpfung" (a symbolic link), "ist ein Ordner" or "ist keine Datei".
+const char* OstrelNoFileReason(const char* path);

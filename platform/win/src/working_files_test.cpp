@@ -1,0 +1,103 @@
+// The working files of a calculation: created exclusively, removed on every path, never through
+// or over what holds their names already.
+#include "working_files.h"
+
+#include "ostrel_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p)
+{
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(WorkingFiles, CreatedFilesGoWithTheGuardAlsoWhenAnExceptionEndsTheRun)
+{
+  TempFolder tmp;
+  const fs::path a = fs::path(tmp.Path()) / "pos2D.emf", b = fs::path(tmp.Path()) / "pos3D.bmp";
+  try {
+    OstrelWorkingFiles files;
+    std::string error;
+    ASSERT_TRUE(files.Create(a.string(), error)) << error;
+    ASSERT_TRUE(files.Create(b.string(), error)) << error;
+    EXPECT_EQ(fs::file_size(a), 0u);
+    // a writer replaces its working file by renaming its own temporary file over it
+    std::ofstream(a.string() + ".tmp") << "picture";
+    fs::rename(a.string() + ".tmp", a);
+    throw std::runtime_error("the run stops");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(fs::exists(a));
+  EXPECT_FALSE(fs::exists(b));
+  EXPECT_TRUE(fs::is_empty(tmp.Path()));
+}
+
+TEST(WorkingFiles, WhatHoldsTheNameAlreadyRefusesTheRunAndStaysAsItWas)
+{
+  TempFolder tmp;
+  const fs::path dir(tmp.Path());
+  const fs::path outside = dir / "outside.txt";
+  std::ofstream(outside) << "elsewhere";
+  fs::create_symlink(outside, dir / "link2D.emf");
+  fs::create_symlink(dir / "missing.txt", dir / "dangling2D.emf");
+  fs::create_directory(dir / "folder2D.emf");
+  std::ofstream(dir / "readonly2D.emf") << "old";
+  fs::permissions(dir / "readonly2D.emf", fs::perms::owner_read);
+  struct Case
+  {
+    const char* name;
+    const char* error;
+  } cases[] = {
+      {"link2D.emf", "ist eine Verknüpfung"},
+      {"dangling2D.emf", "ist eine Verknüpfung"},
+      {"folder2D.emf", "ist ein Ordner"},
+      {"readonly2D.emf", "existiert bereits"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = (dir / c.name).string();
+    std::string error;
+    {
+      OstrelWorkingFiles files;
+      EXPECT_FALSE(files.Create(path, error)) << c.name;
+      EXPECT_TRUE(files.Paths().empty());
+    }
+    EXPECT_EQ(error, "Arbeitsdatei " + path + " " + c.error);
+  }
+  EXPECT_EQ(ReadFile(outside), "elsewhere");
+  EXPECT_FALSE(fs::exists(dir / "missing.txt"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link2D.emf"));
+  EXPECT_TRUE(fs::is_directory(dir / "folder2D.emf"));
+  EXPECT_EQ(ReadFile(dir / "readonly2D.emf"), "old");
+}
+
+TEST(WorkingFiles, ALinkPutInPlaceOfAWorkingFileIsNotRemovedNorFollowed)
+{
+  TempFolder tmp;
+  const fs::path dir(tmp.Path());
+  std::ofstream(dir / "outside.txt") << "elsewhere";
+  {
+    OstrelWorkingFiles files;
+    std::string error;
+    ASSERT_TRUE(files.Create((dir / "pos2D.emf").string(), error));
+    fs::remove(dir / "pos2D.emf");
+    fs::create_symlink(dir / "outside.txt", dir / "pos2D.emf");
+  }
+  EXPECT_TRUE(fs::is_symlink(dir / "pos2D.emf"));
+  EXPECT_EQ(ReadFile(dir / "outside.txt"), "elsewhere");
+  EXPECT_EQ(OstrelNoFileReason((dir / "pos2D.emf").c_str()), std::string("ist eine Verknüpfung"));
+  EXPECT_EQ(OstrelNoFileReason((dir / "outside.txt").c_str()), nullptr);
+  EXPECT_EQ(OstrelNoFileReason((dir / "none").c_str()), nullptr);
+}
+
+}  // namespace
