@@ -191,6 +191,53 @@ int HASKEL_HANG_GetDecisiveLC1(int session, int* c1, int* c2, int* c3, int* c4, 
 int HASKEL_HANG_GetDecisiveLC2(int session, int* c9, int* c10, int* c11, int* c12, int* c13, int* c14, int* c15,
                                int* c16, const char** message);
 
+// ---- group results of the connection kinds with fastener groups ----
+// After HASKEL_StartCalculation, for load case 0 (the governing values) or 1 … n; the plain forms
+// answer group 0. Forces kN, angles rad, lengths cm, areas cm², I cm⁴, W cm³, stresses N/mm².
+// "effQ" the force across the governing row, "KFW" the force-to-grain angle of the group's
+// resultant, "vorhF" the resultant (kinds 2 to 5).
+int HASKEL_GetResultsFastenerForces(int session, int loadcase, double* effQ, double* KFW, double* vorhF,
+                                    const char** message);
+int HASKEL_GetResultsFastenerForcesWithIndex(int session, int loadcase, int group, double* effQ, double* KFW,
+                                             double* vorhF, const char** message);
+// Spacing along, end distance, spacing across, edge distance as designed (also the roof details).
+int HASKEL_GetResultsDiameterDistances(int session, int loadcase, double* aup, double* arp, double* aus, double* ars,
+                                       const char** message);
+int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
+                                                double* aus, double* ars, const char** message);
+// d (mm), size text, counts along and across, effective numbers, number required, utilisation
+// and R_d per fastener and shear plane (kinds 2 to 5).
+int HASKEL_GetResultsDiameterGroup(int session, int loadcase, double* d, const char** size, int* countAlong,
+                                   int* countAcross, double* nefAlong, double* nefAcross, double* erfn, double* relF,
+                                   double* Rd, const char** message);
+int HASKEL_GetResultsDiameterGroupWithIndex(int session, int loadcase, int group, double* d, const char** size,
+                                            int* countAlong, int* countAcross, double* nefAlong, double* nefAcross,
+                                            double* erfn, double* relF, double* Rd, const char** message);
+// Net section at the group: part 1 the side members together (the lap joint: one half of the
+// member), 0 the middle member (also the roof details).
+int HASKEL_GetResultsDiameterSection(int session, int loadcase, int part, double* A, double* I, double* W,
+                                     const char** message);
+int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
+                                              double* W, const char** message);
+// The member's notched end (the lap joint's halves): without reinforcement tau_d, k_v f_v,d, k_v,
+// the utilisation and five outputs 0; V_d, F_t,90,d, the unreinforced resistance, its
+// utilisation and two outputs 0; boards F_t,90,d, tau_ef,d, its utilisation, sigma_t,d, its
+// utilisation; screws F_t,90,d, R_ax,d, the utilisation.
+int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, double* allowed, double* kv, double* rel,
+                                    double* v5, double* v6, double* v7, double* v8, double* v9, const char** message);
+int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
+                            double* v5, double* v6, const char** message);
+int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d, double* tauEf, double* relTauEf,
+                                        double* sigmaT, double* relSigmaT, const char** message);
+int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Raxd, double* rel,
+                                       const char** message);
+// The reinforcement of the notched end: boards (material kind code, length l_b and thickness t_b
+// in cm, f_t,0,k in N/mm²) glued on both sides, or screws (type number, d in mm, count, steel
+// grade code) with their length and head diameter (cm).
+int HASKEL_SetOutsideBracingValues(int session, int kind, double lb, double tb, double ft0k);
+int HASKEL_SetInsideBracingValues(int session, int type, double d, int count, int grade);
+int HASKEL_SetInsideBracingValues2(int session, double length, double head);
+
 // ---- roof details (kinds 81 ridge, 82 collar beam, 83 notch at a purlin, 84 foot purlin) ----
 // Library members: ridge 0 and 1 the left and right rafter, 2 the ridge plates or the ridge
 // purlin; foot 3 rafter, 4 foot purlin; collar beam 5 rafter, 6 collar beam, 7 plates; notch 8
@@ -225,11 +272,6 @@ int HASKEL_ROOF_GetResultsFastenerForces(int session, int loadcase, int group, d
 int HASKEL_ROOF_GetResultsFastenerGeometry(int session, int loadcase, int group, double* diameter, const char** size,
                                            double* required, int* countAlong, int* countAcross, double* nefAlong,
                                            double* nefAcross, const char** message);
-// part 1 the side members together, 0 the middle member
-int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
-                                              double* W, const char** message);
-int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
-                                                double* aus, double* ars, const char** message);
 int HASKEL_ROOF_GetResultsBeamStresses(int session, int loadcase, int group, int part, double* sigma, double* tau,
                                        double* relSigma, double* relTau, const char** message);
 // The purlin's torsion from the horizontal forces at the notches, for a load-duration class

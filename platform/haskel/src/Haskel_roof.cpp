@@ -1048,37 +1048,6 @@ int HASKEL_ROOF_GetResultsFastenerGeometry(int session, int loadcase, int group,
   });
 }
 
-int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
-                                              double* W, const char** message)
-{
-  Trace("HASKEL_GetResultsDiameterSectionWithIndex", session, loadcase, group, part);
-  ZeroAll(A, I, W);
-  if (group < 0 || group > 2 || part < 0 || part > 1)
-    return 0;
-  return RoofGet(session, loadcase, message, [&](Session&, RoofDetail& r, const RoofCase&) {
-    const haskel::GroupDesign& g = r.groups[group];
-    Put(A, g.A[part]);
-    Put(I, g.I[part]);
-    Put(W, g.W[part]);
-  });
-}
-
-int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
-                                                double* aus, double* ars, const char** message)
-{
-  Trace("HASKEL_GetResultsDiameterDistancesWithIndex", session, loadcase, group);
-  ZeroAll(aup, arp, aus, ars);
-  if (group < 0 || group > 2)
-    return 0;
-  return RoofGet(session, loadcase, message, [&](Session&, RoofDetail& r, const RoofCase&) {
-    const haskel::GroupDesign& g = r.groups[group];
-    Put(aup, g.aup);
-    Put(arp, g.arp);
-    Put(aus, g.aus);
-    Put(ars, g.ars);
-  });
-}
-
 int HASKEL_ROOF_GetResultsBeamStresses(int session, int loadcase, int group, int part, double* sigma, double* tau,
                                        double* relSigma, double* relTau, const char** message)
 {

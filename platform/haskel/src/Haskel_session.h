@@ -6,6 +6,7 @@
 #include <haskel.h>
 
 #include "Haskel_hanger.h"
+#include "Haskel_joints.h"
 #include "Haskel_roof.h"
 
 #include <cstdio>
@@ -93,6 +94,7 @@ struct Session : Group
   std::string message;     // the text of the last answer with a message
   RoofDetail roof;         // kinds 81 to 84
   HangerDetail hanger;     // kind 1
+  JointDetail joint;       // kinds 2 to 5: the group results and the notch reinforcement
 };
 
 extern std::mutex g_mutex;
