@@ -238,6 +238,28 @@ int HASKEL_SetOutsideBracingValues(int session, int kind, double lb, double tb, 
 int HASKEL_SetInsideBracingValues(int session, int type, double d, int count, int grade);
 int HASKEL_SetInsideBracingValues2(int session, double length, double head);
 
+// ---- lap joint (kind 2) ----
+// Library member 0 the member, halved over the joint; group 0 between the halves in single shear
+// (system 10). Groups 0: one group carries N, Q, M; 1: two groups at the distance (cm) take N/2,
+// Q/2 and the moment as a couple (at a distance of 0 the one group's forces). Cut 20 and above:
+// the lying blade, halved in height; below, halved in width. The check flag and task as for the
+// roof details. Loads: HASKEL_SetLoadcase2 (N, Q, M). The reinforcement of the halved ends and
+// the group results: the generic getters above.
+int HASKEL_SHEET_SetType(int session, int groups, int cut, double distance, int check, int task);
+// Utilisation of tau, of sigma, tau, sigma, the edge stresses top left, top right, bottom left,
+// bottom right (N/mm²).
+int HASKEL_SHEET_GetResultsDiameterStresses(int session, int loadcase, double* relTau, double* relSigma, double* tau,
+                                            double* sigma, double* topLeft, double* topRight, double* bottomLeft,
+                                            double* bottomRight, const char** message);
+// Half the overlap (cm), the moment of the shear force over it (kNcm), the utilisation, sigma.
+int HASKEL_SHEET_GetResultsDiameterExcenterStresses(int session, int loadcase, double* exQ, double* exM,
+                                                    double* relSigma, double* sigma, const char** message);
+// The lying blade's seat: bearing and utilisation, tau and utilisation, the notch's resistance
+// (kN) and its utilisation, the combination, Q (kN).
+int HASKEL_SHEET_GetResultsDiameterLyingSheet(int session, int loadcase, double* bearing, double* relBearing,
+                                              double* tau, double* relTau, double* resistance, double* relTension,
+                                              double* relCombined, double* Qz, const char** message);
+
 // ---- roof details (kinds 81 ridge, 82 collar beam, 83 notch at a purlin, 84 foot purlin) ----
 // Library members: ridge 0 and 1 the left and right rafter, 2 the ridge plates or the ridge
 // purlin; foot 3 rafter, 4 foot purlin; collar beam 5 rafter, 6 collar beam, 7 plates; notch 8

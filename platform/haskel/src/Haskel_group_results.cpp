@@ -5,8 +5,29 @@
 
 #include "Haskel_session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+
+namespace haskel {
+
+double NotchShearFactor(const Member& m, double hn, double x)
+{
+  if (!(m.h > 0.0) || hn >= m.h)
+    return 1.0;
+  const double h = m.h * 10.0;             // mm
+  const double a = hn / m.h;
+  const double kn = m.kind == "BS" ? 6.5 : m.kind == "FSH" ? 4.5 : 5.0;
+  const double kv = kn / (std::sqrt(h) * (std::sqrt(a * (1.0 - a)) + 0.8 * x * 10.0 / h * std::sqrt(1.0 / a - a * a)));
+  return std::min(1.0, kv);
+}
+
+double BearingKc90(const Member& m)
+{
+  return m.kind == "NH" ? 1.25 : m.kind == "BS" ? 1.5 : 1.0;
+}
+
+}  // namespace haskel
 
 using haskel::GroupDesign;
 using haskel::JointCase;

@@ -51,4 +51,12 @@ struct JointDetail
   std::vector<JointCase> cases;   // 0 the governing values, then load cases 1 … n
 };
 
+struct Member;
+// 6.5.2 (6.62): k_v of a member notched on its supported side (i = 0) to the height hn, x the
+// distance of the support force from the notch corner (cm); 1 without a notch.
+double NotchShearFactor(const Member& m, double hn, double x);
+// k_c,90 of a member bearing on a support, 6.1.5(4): 1.25 solid softwood, 1.5 glued laminated
+// softwood, 1.0 otherwise.
+double BearingKc90(const Member& m);
+
 }  // namespace haskel

@@ -7,6 +7,7 @@
 
 #include "Haskel_hanger.h"
 #include "Haskel_joints.h"
+#include "Haskel_lapjoint.h"
 #include "Haskel_roof.h"
 
 #include <cstdio>
@@ -95,6 +96,7 @@ struct Session : Group
   RoofDetail roof;         // kinds 81 to 84
   HangerDetail hanger;     // kind 1
   JointDetail joint;       // kinds 2 to 5: the group results and the notch reinforcement
+  SheetDetail sheet;       // kind 2
 };
 
 extern std::mutex g_mutex;
