@@ -231,10 +231,10 @@ int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d
                                         double* sigmaT, double* relSigmaT, const char** message);
 int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Raxd, double* rel,
                                        const char** message);
-// The reinforcement of the notched end: boards (material kind code, length l_b and thickness t_b
+// The reinforcement of the notched end: boards (material kind code ("SH", "GK", …), length l_b and thickness t_b
 // in cm, f_t,0,k in N/mm²) glued on both sides, or screws (type number, d in mm, count, steel
 // grade code) with their length and head diameter (cm).
-int HASKEL_SetOutsideBracingValues(int session, int kind, double lb, double tb, double ft0k);
+int HASKEL_SetOutsideBracingValues(int session, const char* kind, double lb, double tb, double ft0k);
 int HASKEL_SetInsideBracingValues(int session, int type, double d, int count, int grade);
 int HASKEL_SetInsideBracingValues2(int session, double length, double head);
 

@@ -287,12 +287,12 @@ int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d,
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.inside, out); });
 }
 
-int HASKEL_SetOutsideBracingValues(int session, int kind, double lb, double tb, double ft0k)
+int HASKEL_SetOutsideBracingValues(int session, const char* kind, double lb, double tb, double ft0k)
 {
   Trace("HASKEL_SetOutsideBracingValues", session, kind, lb, tb, ft0k);
   return BracingSet(session, [&](haskel::Bracing& b) {
     b.outside = true;
-    b.boardKind = kind;
+    b.boardKind = kind ? kind : "";
     b.lb = lb;
     b.tb = tb;
     b.ft0k = ft0k;

@@ -5,6 +5,7 @@
 
 #include "Haskel_groups.h"
 
+#include <string>
 #include <vector>
 
 namespace haskel {
@@ -13,7 +14,7 @@ namespace haskel {
 struct Bracing
 {
   bool outside = false;        // boards passed
-  int boardKind = 0;           // material kind code of the boards
+  std::string boardKind;       // material kind code of the boards
   double lb = 0.0, tb = 0.0;   // board length and thickness (cm)
   double ft0k = 0.0;           // the boards' tensile strength along the grain (N/mm²)
   bool inside = false;         // screws passed

@@ -139,7 +139,7 @@ TEST_F(HaskelLapJoint, StandingBladeCarriesTensionShearAndMomentThroughTheHalf)
 TEST_F(HaskelLapJoint, LyingBladeIsANotchedEndWithItsSeatAndBoards)
 {
   Open(20.0, 10.0, 0, 20, 0.0);
-  HASKEL_SetOutsideBracingValues(m_s, 1, 20.0, 2.0, 10.0);
+  HASKEL_SetOutsideBracingValues(m_s, "SH", 20.0, 2.0, 10.0);
   HASKEL_SetLoadcase2(m_s, 0.0, 4.0, 0.0, 3);
   Calculate();
   double Rd = 0;
@@ -225,7 +225,7 @@ TEST_F(HaskelLapJoint, GroupGettersAnswerNothingBeforeTheCalculation)
   EXPECT_EQ(HASKEL_GetResultsDiameterSectionWithIndex(m_s, 2, 0, 1, &A, nullptr, nullptr, &msg), 0);
   EXPECT_DOUBLE_EQ(A, 0.0);
   EXPECT_EQ(HASKEL_GetResultsDiameterSectionWithIndex(m_s, 1, 3, 1, &A, nullptr, nullptr, &msg), 0);
-  EXPECT_EQ(HASKEL_SetOutsideBracingValues(HASKEL_StartSession(1), 1, 1, 1, 1), 0);
+  EXPECT_EQ(HASKEL_SetOutsideBracingValues(HASKEL_StartSession(1), "SH", 1, 1, 1), 0);
 }
 
 }  // namespace
