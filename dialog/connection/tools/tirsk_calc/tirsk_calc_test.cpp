@@ -142,4 +142,23 @@ TEST(TirskCalc, HangerFixture)
   TRELM_CloseDoc(doc);
 }
 
+// The lap joint fixture (dowels 12 mm through two halves of 50 mm, N 20 kN): R_d = 0.9 · 6.277 /
+// 1.3 = 4.345 kN per dowel ((8.6) mode c 6277 N) under "LF_0" and "LF_1".
+TEST(TirskCalc, LapJointFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "h2_lap_joint.vkx";
+  std::filesystem::copy_file(std::string(LAPJOINT_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  for (const char* lf : {"result\\LF_0\\Erg_0", "result\\LF_1\\Erg_0"})
+  {
+    const int erg = TRELM_GetHandleByPath(doc, lf);
+    ASSERT_NE(erg, 0) << lf;
+    EXPECT_NEAR(TRELM_GetDouble(erg, "Rd"), 4.345, 0.001);
+  }
+  TRELM_CloseDoc(doc);
+}
+
 }  // namespace
