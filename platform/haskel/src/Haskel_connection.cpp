@@ -238,6 +238,8 @@ Designer FindDesigner(int kind)
     return &DesignHanger;
   if (kind == 2)
     return &DesignLapJoint;
+  if (kind == 3)
+    return &DesignDowelCircle;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

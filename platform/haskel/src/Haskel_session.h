@@ -8,6 +8,7 @@
 #include "Haskel_hanger.h"
 #include "Haskel_joints.h"
 #include "Haskel_lapjoint.h"
+#include "Haskel_circle.h"
 #include "Haskel_roof.h"
 
 #include <cstdio>
@@ -97,6 +98,7 @@ struct Session : Group
   HangerDetail hanger;     // kind 1
   JointDetail joint;       // kinds 2 to 5: the group results and the notch reinforcement
   SheetDetail sheet;       // kind 2
+  CircleDetail circle;     // kind 3
 };
 
 extern std::mutex g_mutex;
