@@ -215,44 +215,26 @@ using haskel::Trace;
 
 namespace {
 
-template <class T>
-void Put(T* p, T v)
-{
-  if (p)
-    *p = v;
-}
+using haskel::Put;
+using haskel::ZeroOut;
 
-// A getter of circle `circle` (-1: none) of load case 0 … n: fill(case) or 0 with the reason.
+// A getter of circle `circle` (-1: none) of load case 0 … n: fill(session, case) or 0 with the reason.
 template <class Fill>
 int CircleGet(int session, int loadcase, int circle, const char** message, Fill fill)
 {
-  if (message)
-    *message = "Sitzung ist nicht geöffnet";
-  std::lock_guard<std::mutex> lock(haskel::g_mutex);
-  Session* s = haskel::Find(session);
-  if (!s)
-    return 0;
-  const haskel::CircleDetail& g = s->circle;
-  if (s->kind != 3 || !g.calculated)
-    s->message = "Die Verbindung ist nicht berechnet";
-  else if (loadcase < 0 || loadcase >= static_cast<int>(g.cases.size()))
-    s->message = "Lastfall ist nicht vorhanden";
-  else if (circle >= g.cases[static_cast<std::size_t>(loadcase)].circles)
-    s->message = "Dübelkreis ist nicht vorhanden";
-  else
-  {
-    fill(*s, g.cases[static_cast<std::size_t>(loadcase)]);
-    s->message.clear();
-  }
-  if (message)
-    *message = s->message.c_str();
-  return s->message.empty() ? 1 : 0;
-}
-
-void ZeroOut(std::initializer_list<double*> out)
-{
-  for (double* p : out)
-    Put(p, 0.0);
+  return haskel::KindCaseGet(
+      session, 3, loadcase, message,
+      [](const Session& s, std::size_t& count) {
+        count = s.circle.cases.size();
+        return s.circle.calculated;
+      },
+      [&](Session& s) {
+        const CircleCase& c = s.circle.cases[static_cast<std::size_t>(loadcase)];
+        if (circle >= c.circles)
+          s.message = "Dübelkreis ist nicht vorhanden";
+        else
+          fill(s, c);
+      });
 }
 
 }  // namespace
