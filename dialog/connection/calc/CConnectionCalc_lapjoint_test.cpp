@@ -18,6 +18,19 @@
 
 namespace {
 
+// CalcLapJoint of an own position under the code and annex.
+BYTE CalcOwn(CConnectionCalc& k, const CallDocument& d, int nNorm, int nAnnex)
+{
+  k.m_hInput = d.input;
+  k.m_hData = d.data;
+  k.m_hResult = d.result;
+  k.m_strProgName = "TIRSK";
+  k.m_strModuleName = "H2";
+  k.SetNorm(nNorm, nAnnex);
+  k.m_bOwnProgram = true;
+  return k.CalcLapJoint();
+}
+
 class LapJointCalculation : public TimberMaterials
 {
 protected:
@@ -137,15 +150,8 @@ TEST_F(LapJointCalculation, ReducedTensionOnlyUnderTheGermanRules)
     CallDocument::Load(d.data, 0, 20.0, 0.0, 0.0, 3, true);
     TRELM_SetInt(d.data, "Anzahl", 1);
     CConnectionCalc k;
-    k.m_hInput = d.input;
-    k.m_hData = d.data;
-    k.m_hResult = d.result;
-    k.m_strProgName = "TIRSK";
-    k.m_strModuleName = "H2";
-    k.SetNorm(c.norm, c.annex);
-    k.m_bOwnProgram = true;
     LibraryTrace trace;
-    ASSERT_EQ(k.CalcLapJoint(), TRUE) << c.norm << c.annex;
+    ASSERT_EQ(CalcOwn(k, d, c.norm, c.annex), TRUE) << c.norm << c.annex;
     // Value 1 of member 0 is f_t,0,k = 14.5 of C24 (under code 1 its own value), times the factor.
     const std::vector<std::string> ssd = trace.Calls("HASKEL_SetBeamSSD");
     double ft0 = -1.0;
@@ -181,15 +187,8 @@ TEST_F(LapJointCalculation, TwoGroupsAtNoDistanceBracingOffAndABoardOutsideTheLi
   CallDocument::Load(d.data, 0, 0.0, 4.0, 0.0, 3, true);
   TRELM_SetInt(d.data, "Anzahl", 1);
   CConnectionCalc k;
-  k.m_hInput = d.input;
-  k.m_hData = d.data;
-  k.m_hResult = d.result;
-  k.m_strProgName = "TIRSK";
-  k.m_strModuleName = "H2";
-  k.SetNorm(2, 1);
-  k.m_bOwnProgram = true;
   HASKEL_ClearTrace();
-  EXPECT_EQ(k.CalcLapJoint(), FALSE);
+  EXPECT_EQ(CalcOwn(k, d, 2, 1), FALSE);
   const int error = TRELM_FindFirstChild(d.result, "error");
   ASSERT_NE(error, 0);
   EXPECT_EQ(std::string(TRELM_GetString(error, "Message")), "Verstärkungsmaterial 100000 ist nicht vorhanden");

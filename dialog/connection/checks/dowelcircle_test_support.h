@@ -18,17 +18,7 @@ inline void WriteDowelCircle(TRELM_HANDLE hInput, TRELM_HANDLE hAnschluss, doubl
   hanger_test::Member(hInput, "Riegel", beamB, beamH, nNorm);
 
   CVerbind v;
-  v.SetDesignCode(nNorm, 1);
-  v.SetConnectionSystem(20);
-  v.FillKindList(30);
-  v.Typ = hanger_test::IndexOf(v.m_arrKinds, kind);
-  v.RefreshTypeList(false);
-  v.Art = 0;
-  v.SetMemberSize(true, postB, postH);
-  v.SetMemberSize(false, beamB, beamH);
-  v.SetMemberMaterials("C24", "C24");
-  v.FillSizeList(true, false);
-  v.Durchm = hanger_test::IndexOf(v.m_arrSizes, size);
+  hanger_test::SelectFastener(v, nNorm, 20, 30, kind, size, postB, postH, "C24", beamB, beamH, "C24");
   v.AnzF = nCount;
   v.AnzS = 1;
   v.Radius.SetValue(dRadius);

@@ -23,18 +23,10 @@ inline void WriteLapJoint(TRELM_HANDLE hInput, TRELM_HANDLE hAnschluss, double b
   hanger_test::Member(hInput, "balken", b, h, nNorm);
 
   CVerbind v;
-  v.SetDesignCode(nNorm, 1);
-  v.SetConnectionSystem(10);
-  v.FillKindList(20);
-  v.Typ = hanger_test::IndexOf(v.m_arrKinds, kind);
-  v.RefreshTypeList(false);
-  v.Art = 0;
+  // The halves: halved in width, or in height for the lying blade.
   const bool bLying = nCut > 19;
-  v.SetMemberSize(true, bLying ? h / 2.0 : b / 2.0, bLying ? b : h);
-  v.SetMemberSize(false, bLying ? h / 2.0 : b / 2.0, bLying ? b : h);
-  v.SetMemberMaterials("C24", "C24");
-  v.FillSizeList(true, false);
-  v.Durchm = hanger_test::IndexOf(v.m_arrSizes, size);
+  const double t = bLying ? h / 2.0 : b / 2.0, across = bLying ? b : h;
+  hanger_test::SelectFastener(v, nNorm, 10, 20, kind, size, t, across, "C24", t, across, "C24");
   v.AnzF = nAlong;
   v.AnzS = nAcross;
   v.aup.SetValue(8.4);
