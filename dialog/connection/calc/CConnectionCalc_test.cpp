@@ -122,7 +122,7 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   c.m_hResult = doc.result;
   LibraryTrace trace;
   for (BYTE (CConnectionCalc::*driver)() :
-       {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcLapJoint, &CConnectionCalc::CalcDowelCircle,
+       {&CConnectionCalc::CalcHanger,
         &CConnectionCalc::CalcSplicePlates, &CConnectionCalc::CalcSlottedPlate, &CConnectionCalc::CalcStepJoint,
         &CConnectionCalc::CalcBeamSupport, &CConnectionCalc::CalcRoofDetails, &CConnectionCalc::CalcCrossPressure,
         &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection, &CConnectionCalc::CalcPostOnSill})

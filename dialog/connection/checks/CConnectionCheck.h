@@ -68,6 +68,10 @@ protected:
   // One message of the catalogue entry nCode (kind 1 error, 0 note) with its four codes.
   void AddMessage(CPlausiMessageList* pMessages, int nCode, int nSection, int nBlock, int nRow, int nColumn,
                   BYTE nKind = 1);
+  // A message of load case nCase (from 0): the load-case prefix "Lastfall %i: " with nCase + 1,
+  // then the catalogue text; an error.
+  void AddCaseMessage(CPlausiMessageList* pMessages, int nCase, int nCode, int nSection, int nBlock, int nRow,
+                      int nColumn);
   // The fastener rows of a spacing that fit into a length (at least 0); one without a spacing.
   static int RowsThatFit(double dLength, double dSpacing);
   // The selected type text of a group, empty without a selection.

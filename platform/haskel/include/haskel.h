@@ -191,6 +191,97 @@ int HASKEL_HANG_GetDecisiveLC1(int session, int* c1, int* c2, int* c3, int* c4, 
 int HASKEL_HANG_GetDecisiveLC2(int session, int* c9, int* c10, int* c11, int* c12, int* c13, int* c14, int* c15,
                                int* c16, const char** message);
 
+// ---- group results of the connection kinds with fastener groups ----
+// After HASKEL_StartCalculation, for load case 0 (the governing values) or 1 … n; the plain forms
+// answer group 0. Forces kN, angles rad, lengths cm, areas cm², I cm⁴, W cm³, stresses N/mm².
+// "effQ" the force across the governing row, "KFW" the force-to-grain angle of the group's
+// resultant, "vorhF" the resultant (kinds 2 to 5).
+int HASKEL_GetResultsFastenerForces(int session, int loadcase, double* effQ, double* KFW, double* vorhF,
+                                    const char** message);
+int HASKEL_GetResultsFastenerForcesWithIndex(int session, int loadcase, int group, double* effQ, double* KFW,
+                                             double* vorhF, const char** message);
+// Spacing along, end distance, spacing across, edge distance as designed (also the roof details).
+int HASKEL_GetResultsDiameterDistances(int session, int loadcase, double* aup, double* arp, double* aus, double* ars,
+                                       const char** message);
+int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
+                                                double* aus, double* ars, const char** message);
+// d (mm), size text, counts along and across, effective numbers, number required, utilisation
+// and R_d per fastener and shear plane (kinds 2 to 5).
+int HASKEL_GetResultsDiameterGroup(int session, int loadcase, double* d, const char** size, int* countAlong,
+                                   int* countAcross, double* nefAlong, double* nefAcross, double* erfn, double* relF,
+                                   double* Rd, const char** message);
+int HASKEL_GetResultsDiameterGroupWithIndex(int session, int loadcase, int group, double* d, const char** size,
+                                            int* countAlong, int* countAcross, double* nefAlong, double* nefAcross,
+                                            double* erfn, double* relF, double* Rd, const char** message);
+// Net section at the group: part 1 the side members together (the lap joint: one half of the
+// member), 0 the middle member (also the roof details).
+int HASKEL_GetResultsDiameterSection(int session, int loadcase, int part, double* A, double* I, double* W,
+                                     const char** message);
+int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
+                                              double* W, const char** message);
+// The member's notched end (the lap joint's halves): without reinforcement tau_d, k_v f_v,d, k_v,
+// the utilisation and five outputs 0; V_d, F_t,90,d, the unreinforced resistance, its
+// utilisation and two outputs 0; boards F_t,90,d, tau_ef,d, its utilisation, sigma_t,d, its
+// utilisation; screws F_t,90,d, R_ax,d, the utilisation.
+int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, double* allowed, double* kv, double* rel,
+                                    double* v5, double* v6, double* v7, double* v8, double* v9, const char** message);
+int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
+                            double* v5, double* v6, const char** message);
+int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d, double* tauEf, double* relTauEf,
+                                        double* sigmaT, double* relSigmaT, const char** message);
+int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Raxd, double* rel,
+                                       const char** message);
+// The reinforcement of the notched end: boards (material kind code ("SH", "GK", …), length l_b and thickness t_b
+// in cm, f_t,0,k in N/mm²) glued on both sides, or screws (type number, d in mm, count, steel
+// grade code) with their length and head diameter (cm).
+int HASKEL_SetOutsideBracingValues(int session, const char* kind, double lb, double tb, double ft0k);
+int HASKEL_SetInsideBracingValues(int session, int type, double d, int count, int grade);
+int HASKEL_SetInsideBracingValues2(int session, double length, double head);
+
+// ---- lap joint (kind 2) ----
+// Library member 0 the member, halved over the joint; group 0 between the halves in single shear
+// (system 10). Groups 0: one group carries N, Q, M; 1: two groups at the distance (cm) take N/2,
+// Q/2 and the moment as a couple (at a distance of 0 the one group's forces). Cut 20 and above:
+// the lying blade, halved in height; below, halved in width. The check flag and task as for the
+// roof details. Loads: HASKEL_SetLoadcase2 (N, Q, M). The reinforcement of the halved ends and
+// the group results: the generic getters above.
+int HASKEL_SHEET_SetType(int session, int groups, int cut, double distance, int check, int task);
+// Utilisation of tau, of sigma, tau, sigma, the edge stresses top left, top right, bottom left,
+// bottom right (N/mm²).
+int HASKEL_SHEET_GetResultsDiameterStresses(int session, int loadcase, double* relTau, double* relSigma, double* tau,
+                                            double* sigma, double* topLeft, double* topRight, double* bottomLeft,
+                                            double* bottomRight, const char** message);
+// Half the overlap (cm), the moment of the shear force over it (kNcm), the utilisation, sigma.
+int HASKEL_SHEET_GetResultsDiameterExcenterStresses(int session, int loadcase, double* exQ, double* exM,
+                                                    double* relSigma, double* sigma, const char** message);
+// The lying blade's seat: bearing and utilisation, tau and utilisation, the notch's resistance
+// (kN) and its utilisation, the combination, Q (kN).
+int HASKEL_SHEET_GetResultsDiameterLyingSheet(int session, int loadcase, double* bearing, double* relBearing,
+                                              double* tau, double* relTau, double* resistance, double* relTension,
+                                              double* relCombined, double* Qz, const char** message);
+
+// ---- dowel circle (kind 3) ----
+// Library members 0 the post (its grain vertical), 1 the beam (its grain at its angle); group 0
+// the dowels on one circle of the radius of HASKEL_DefineSystemValues, in double shear (system
+// 20), the post at the sides. Loads: HASKEL_SetLoadcase2 with the beam's N, Q and M at the
+// corner. The check flag and task: 1 as passed; 0 designed, task 1 the count, 2 the size.
+int HASKEL_CIRCLE_SetCheck(int session, int check, int task);
+// Results for load case 0 (the governing case) or 1 … n and circle 0 … circles - 1: the number
+// of circles, H, V, per dowel H/n, V/n, M/(n r) (kN), the shear forces Qv (post) and Qh (beam).
+int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
+                                   double* DV, double* DM, double* Qv, double* Qh, const char** message);
+// Radius (cm), d (mm), the designed size text, the number required, the number on the circle.
+int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle, double* radius, double* d,
+                                           const char** size, double* erfn, int* count, const char** message);
+// The governing dowel: R_d (kN), utilisation, force (kN), force over R_d, its angle (rad) and
+// quadrant 1 … 4; the count passed is not used.
+int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle, double* Rd, double* relF,
+                                           double* resP, double* relVE, double* angle, int* direction, int count,
+                                           const char** message);
+// tau of the post and of the beam (N/mm²) and their utilisations.
+int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauPost, double* tauBeam,
+                                             double* relPost, double* relBeam, const char** message);
+
 // ---- roof details (kinds 81 ridge, 82 collar beam, 83 notch at a purlin, 84 foot purlin) ----
 // Library members: ridge 0 and 1 the left and right rafter, 2 the ridge plates or the ridge
 // purlin; foot 3 rafter, 4 foot purlin; collar beam 5 rafter, 6 collar beam, 7 plates; notch 8
@@ -225,11 +316,6 @@ int HASKEL_ROOF_GetResultsFastenerForces(int session, int loadcase, int group, d
 int HASKEL_ROOF_GetResultsFastenerGeometry(int session, int loadcase, int group, double* diameter, const char** size,
                                            double* required, int* countAlong, int* countAcross, double* nefAlong,
                                            double* nefAcross, const char** message);
-// part 1 the side members together, 0 the middle member
-int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
-                                              double* W, const char** message);
-int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
-                                                double* aus, double* ars, const char** message);
 int HASKEL_ROOF_GetResultsBeamStresses(int session, int loadcase, int group, int part, double* sigma, double* tau,
                                        double* relSigma, double* relTau, const char** message);
 // The purlin's torsion from the horizontal forces at the notches, for a load-duration class

@@ -236,6 +236,10 @@ Designer FindDesigner(int kind)
 {
   if (kind == 1)
     return &DesignHanger;
+  if (kind == 2)
+    return &DesignLapJoint;
+  if (kind == 3)
+    return &DesignDowelCircle;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;
