@@ -90,8 +90,6 @@ BYTE CConnectionCheck::CheckByCode(CPlausiMessageList* pMessages, BOOL bCallerDa
 
 BYTE CConnectionCheck::CheckLapJoint(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckDowelCircle(CPlausiMessageList* pMessages) { return Empty(pMessages); }
-BYTE CConnectionCheck::CheckSplicePlates(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
-BYTE CConnectionCheck::CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckStepJoint(CPlausiMessageList* pMessages) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckBeamSupport(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckCrossPressure(CPlausiMessageList* pMessages) { return Empty(pMessages); }

@@ -106,6 +106,16 @@ protected:
   // plain values of the left rafter.
   void SetupRafter(LPCTSTR pszOwnName);
 
+  // ---- steps of the splice plates (H4) and the slotted-in plate (H5)
+  // A message of the load case nCase (from 0) with the prefix "Lastfall %i: ".
+  void AddCaseMessage(CPlausiMessageList* pMessages, int nCase, int nCode, int nSection, int nBlock, int nRow,
+                      int nColumn, BYTE nKind = 1);
+  // The rows of the group that fit across a length between its minimum edge distances.
+  static int RowsAcross(CVerbind& group, double dLength);
+  // Whether group g of splice kind K takes N/2 and the couple of the moment over the distance
+  // (cm) between the groups; false without a distance, where it carries the forces as one group.
+  static bool TwoGroupForces(int nKind, int nGroup, double dDistance);
+
   // ---- the four details; the notch is false without its anchorage child (own positions)
   void CheckRidge(CPlausiMessageList* pMessages, BOOL bCallerData);
   void CheckCollarBeam(CPlausiMessageList* pMessages, BOOL bCallerData);
