@@ -198,6 +198,11 @@ protected:
   double WriteFootPurlinResults(int nSession, int nCases);
   // The group's size index for "Durchm": its own unless its size was designed.
   int SizeIndexOf(int nGroup, LPCTSTR pszSize) const;
+  // The group block of library group nGroup in load case nCase: under hForces "effQ", "KFW",
+  // "KFW2" (degrees), "vorhF"; under hNode the spacings, the fastener design with "Durchm" (in group nGroup's
+  // own size list) and "db", and the side members' net section "A_Seite", "I_Seite", "W_Seite";
+  // the group's "relF".
+  double WriteJointGroup(TRELM_HANDLE hForces, TRELM_HANDLE hNode, int nSession, int nCase, int nGroup);
 
   CString m_strRoofClass;   // the service class text of a roof detail
 

@@ -191,7 +191,77 @@ int HASKEL_HANG_GetDecisiveLC1(int session, int* c1, int* c2, int* c3, int* c4, 
 int HASKEL_HANG_GetDecisiveLC2(int session, int* c9, int* c10, int* c11, int* c12, int* c13, int* c14, int* c15,
                                int* c16, const char** message);
 
+// ---- group results of the connection kinds with fastener groups ----
+// After HASKEL_StartCalculation, for load case 0 (the governing values) or 1 … n; the plain forms
+// answer group 0. Forces kN, angles rad, lengths cm, areas cm², I cm⁴, W cm³, stresses N/mm².
+// "effQ" the force across the governing row, "KFW" the force-to-grain angle of the group's
+// resultant, "vorhF" the resultant (kinds 2 to 5).
+int HASKEL_GetResultsFastenerForces(int session, int loadcase, double* effQ, double* KFW, double* vorhF,
+                                    const char** message);
+int HASKEL_GetResultsFastenerForcesWithIndex(int session, int loadcase, int group, double* effQ, double* KFW,
+                                             double* vorhF, const char** message);
+// Spacing along, end distance, spacing across, edge distance as designed (also the roof details).
+int HASKEL_GetResultsDiameterDistances(int session, int loadcase, double* aup, double* arp, double* aus, double* ars,
+                                       const char** message);
+int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
+                                                double* aus, double* ars, const char** message);
+// d (mm), size text, counts along and across, effective numbers, number required, utilisation
+// and R_d per fastener and shear plane (kinds 2 to 5).
+int HASKEL_GetResultsDiameterGroup(int session, int loadcase, double* d, const char** size, int* countAlong,
+                                   int* countAcross, double* nefAlong, double* nefAcross, double* erfn, double* relF,
+                                   double* Rd, const char** message);
+int HASKEL_GetResultsDiameterGroupWithIndex(int session, int loadcase, int group, double* d, const char** size,
+                                            int* countAlong, int* countAcross, double* nefAlong, double* nefAcross,
+                                            double* erfn, double* relF, double* Rd, const char** message);
+// Net section at the group: part 1 the side members together (the lap joint: one half of the
+// member), 0 the middle member (also the roof details).
+int HASKEL_GetResultsDiameterSection(int session, int loadcase, int part, double* A, double* I, double* W,
+                                     const char** message);
+int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
+                                              double* W, const char** message);
+// The member's notched end (the lap joint's halves): without reinforcement tau_d, k_v f_v,d, k_v,
+// the utilisation and five outputs 0; V_d, F_t,90,d, the unreinforced resistance, its
+// utilisation and two outputs 0; boards F_t,90,d, tau_ef,d, its utilisation, sigma_t,d, its
+// utilisation; screws F_t,90,d, R_ax,d, the utilisation.
+int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, double* allowed, double* kv, double* rel,
+                                    double* v5, double* v6, double* v7, double* v8, double* v9, const char** message);
+int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
+                            double* v5, double* v6, const char** message);
+int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d, double* tauEf, double* relTauEf,
+                                        double* sigmaT, double* relSigmaT, const char** message);
+int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Raxd, double* rel,
+                                       const char** message);
+// The reinforcement of the notched end: boards (material kind code ("SH", "GK", …), length l_b and thickness t_b
+// in cm, f_t,0,k in N/mm²) glued on both sides, or screws (type number, d in mm, count, steel
+// grade code) with their length and head diameter (cm).
+int HASKEL_SetOutsideBracingValues(int session, const char* kind, double lb, double tb, double ft0k);
+int HASKEL_SetInsideBracingValues(int session, int type, double d, int count, int grade);
+int HASKEL_SetInsideBracingValues2(int session, double length, double head);
+
+// ---- lap joint (kind 2) ----
+// Library member 0 the member, halved over the joint; group 0 between the halves in single shear
+// (system 10). Groups 0: one group carries N, Q, M; 1: two groups at the distance (cm) take N/2,
+// Q/2 and the moment as a couple (at a distance of 0 the one group's forces). Cut 20 and above:
+// the lying blade, halved in height; below, halved in width. The check flag and task as for the
+// roof details. Loads: HASKEL_SetLoadcase2 (N, Q, M). The reinforcement of the halved ends and
+// the group results: the generic getters above.
+int HASKEL_SHEET_SetType(int session, int groups, int cut, double distance, int check, int task);
+// Utilisation of tau, of sigma, tau, sigma, the edge stresses top left, top right, bottom left,
+// bottom right (N/mm²).
+int HASKEL_SHEET_GetResultsDiameterStresses(int session, int loadcase, double* relTau, double* relSigma, double* tau,
+                                            double* sigma, double* topLeft, double* topRight, double* bottomLeft,
+                                            double* bottomRight, const char** message);
+// Half the overlap (cm), the moment of the shear force over it (kNcm), the utilisation, sigma.
+int HASKEL_SHEET_GetResultsDiameterExcenterStresses(int session, int loadcase, double* exQ, double* exM,
+                                                    double* relSigma, double* sigma, const char** message);
+// The lying blade's seat: bearing and utilisation, tau and utilisation, the notch's resistance
+// (kN) and its utilisation, the combination, Q (kN).
+int HASKEL_SHEET_GetResultsDiameterLyingSheet(int session, int loadcase, double* bearing, double* relBearing,
+                                              double* tau, double* relTau, double* resistance, double* relTension,
+                                              double* relCombined, double* Qz, const char** message);
 // ---- splice plates (kind 4) and slotted-in steel plates (kind 5) ----
+// Their groups answer the group getters above, R_d being that of one fastener over all its shear
+// planes.
 // Splice plates: library member 0 the spliced member, 1 the plates (timber, or steel "Stahl"
 // after 8.2.3); group 0 and, for the kinds 4 and 5, group 1. Kind k 0 … 5 (10 … 15 as 0 … 5):
 // 0, 2, 4 and group 0 of 5 carry N, Q and M + Q e at the centroid; 1, 3 and group 1 of 5 share
@@ -213,17 +283,17 @@ int HASKEL_SLOTTED_SetFrontPlate(int session, double a, double aw);
 // centred, system (2: two groups), inVM, distance (cm), check, task.
 int HASKEL_SLOTTED_SetType(int session, int twoPlates, int hinged, int centred, int system, int inVM,
                            double distance, int check, int task);
-// The end-plate welds: N, Q (kN), M + Q e (kNm), sigma_perp, its part of the moment, tau_par,
+// The end-plate welds: N, Q (kN), M + Q e (kNcm), sigma_perp, its part of the moment, tau_par,
 // sigma_VM (N/mm²) and the utilisations of EN 1993-1-8 4.5.3.2 (4.1).
 int HASKEL_SLOTTED_GetResultsWeldingForces(int session, int loadcase, double* N, double* Q, double* M, double* SR,
                                            double* SM, double* T, double* SVM, double* rSR, double* rSM,
                                            const char** message);
 // Weld length al = h, aw (mm), A = 2 aw h (mm²), I = 2 aw h³/12 (mm⁴), e from the weld to the
-// group's centroid (cm), Q e (kNm), the group's extents along and across (cm).
+// group's centroid (cm), Q e (kNcm), the group's extents along and across (cm).
 int HASKEL_SLOTTED_GetResultsWeldingGeometry(int session, int loadcase, double* al, double* aw, double* A, double* I,
                                              double* e, double* Me, double* along, double* across,
                                              const char** message);
-// Kinds 4 and 5: the eccentric moment Q e of group 0 (kNm).
+// Kinds 4 and 5: the eccentric moment Q e of group 0 (kNcm).
 int HASKEL_GetResultsExcenterMoment(int session, int loadcase, double* exM, const char** message);
 // Kinds 4 and 5: the stresses of group g's net sections, part 0 the member (kind 5: the timber
 // beside the plates), 1 the plates: thickness (cm), tau and sigma utilisations, tau, sigma (N/mm²).
@@ -265,11 +335,6 @@ int HASKEL_ROOF_GetResultsFastenerForces(int session, int loadcase, int group, d
 int HASKEL_ROOF_GetResultsFastenerGeometry(int session, int loadcase, int group, double* diameter, const char** size,
                                            double* required, int* countAlong, int* countAcross, double* nefAlong,
                                            double* nefAcross, const char** message);
-// part 1 the side members together, 0 the middle member
-int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
-                                              double* W, const char** message);
-int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
-                                                double* aus, double* ars, const char** message);
 int HASKEL_ROOF_GetResultsBeamStresses(int session, int loadcase, int group, int part, double* sigma, double* tau,
                                        double* relSigma, double* relTau, const char** message);
 // The purlin's torsion from the horizontal forces at the notches, for a load-duration class

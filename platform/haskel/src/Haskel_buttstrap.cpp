@@ -139,7 +139,17 @@ double SteelUltimate(double fy)
   return 0.0;
 }
 
-void KeepGoverningCase(PlateJointDetail& d)
+void KeepGroupCase(JointDetail& jd, std::size_t i, int g, const GroupLoad& L, int planes)
+{
+  JointGroupCase& c = jd.cases[i].group[g];
+  c.effQ = std::fabs(L.across);
+  c.KFW = std::atan2(std::fabs(L.across), std::fabs(L.along));
+  c.vorhF = std::hypot(L.along, L.across);
+  c.r = jd.groups[g].cases[i - 1];
+  c.r.Rd *= planes;
+}
+
+void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd)
 {
   double worst = -1.0;
   for (std::size_t i = 1; i < d.cases.size(); ++i)
@@ -148,7 +158,7 @@ void KeepGoverningCase(PlateJointDetail& d)
     double u = 0.0;
     for (int g = 0; g < 2; ++g)
     {
-      u = std::max(u, c.group[g].relF);
+      u = std::max(u, jd.cases[i].group[g].r.relF);
       for (int p = 0; p < 2; ++p)
         u = std::max({u, c.stress[g][p][1], c.stress[g][p][2]});
     }
@@ -156,6 +166,7 @@ void KeepGoverningCase(PlateJointDetail& d)
     {
       worst = u;
       d.cases[0] = c;
+      jd.cases[0] = jd.cases[i];
     }
   }
 }
@@ -165,7 +176,10 @@ bool DesignSplicePlates(Session& s, std::string& message)
   PlateJointDetail& d = s.plates;
   d.calculated = false;
   d.cases.assign(s.loads.size() + 1, PlateJointCase());
-  for (GroupDesign& g : d.groups)
+  JointDetail& jd = s.joint;
+  jd.calculated = false;
+  jd.cases.assign(s.loads.size() + 1, JointCase());
+  for (GroupDesign& g : jd.groups)
     g = GroupDesign();
   const Member& beam = s.m[0];
   const Member& plates = s.m[1];
@@ -187,7 +201,7 @@ bool DesignSplicePlates(Session& s, std::string& message)
       j.system = sides == 2 ? 21 : 11;
     for (const LoadCase& lc : s.loads)
       loads[g].push_back(PlateGroupLoad(lc, SharesMoment(d.spliceKind, g), d.distance, true, true));
-    if (!DesignGroup(s, j, loads[g], d.groups[g], message) || !MomentCarried(s, g, d.groups[g], loads[g], message))
+    if (!DesignGroup(s, j, loads[g], jd.groups[g], message) || !MomentCarried(s, g, jd.groups[g], loads[g], message))
       return false;
   }
 
@@ -197,18 +211,15 @@ bool DesignSplicePlates(Session& s, std::string& message)
     const LoadCase& lc = s.loads[i];
     for (int g = 0; g < nGroups; ++g)
     {
-      const GroupDesign& gd = d.groups[g];
+      const GroupDesign& gd = jd.groups[g];
       const GroupLoad& L = loads[g][i];
-      c.group[g] = gd.cases[i];
-      c.force[g][0] = L.along;
-      c.force[g][1] = L.across;
-      c.force[g][2] = std::hypot(L.along, L.across);
+      KeepGroupCase(jd, i + 1, g, L, steel || sides == 2 ? 2 : 1);
       // The sections at the group carry the member's forces and the moment at the centroid.
       const double e = gd.arp + (std::max(1, gd.nAlong) - 1) * gd.aup / 2.0;
       const double N = lc.values[0], Q = lc.values[1];
       const double M = std::fabs(lc.values[2]) * 100.0 + std::fabs(Q) * e;   // kNcm
       if (g == 0)
-        c.exM = std::fabs(Q) * e / 100.0;
+        c.exM = std::fabs(Q) * e;
       if (!TimberSectionStresses(s, 0, lc.loadClass, gd.A[0], gd.W[0], beam.t, N, Q, M, c.stress[g][0], message))
         return false;
       if (steel)
@@ -218,8 +229,8 @@ bool DesignSplicePlates(Session& s, std::string& message)
         return false;
     }
   }
-  KeepGoverningCase(d);
-  d.calculated = true;
+  KeepGoverningCase(d, jd);
+  d.calculated = jd.calculated = true;
   return true;
 }
 
@@ -294,7 +305,7 @@ int HASKEL_BUTTSTRAP_SetType(int session, int kind, int twoSides, double distanc
 }
 
 // "exM" = Q e, the eccentric moment of group 0's centroid, e = arp + (AnzF - 1) aup / 2 from the
-// joint (kNm).
+// joint (kNcm).
 int HASKEL_GetResultsExcenterMoment(int session, int loadcase, double* exM, const char** message)
 {
   Trace("HASKEL_GetResultsExcenterMoment", session, loadcase);

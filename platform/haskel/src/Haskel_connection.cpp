@@ -241,6 +241,8 @@ Designer FindDesigner(int kind)
 {
   if (kind == 1)
     return &DesignHanger;
+  if (kind == 2)
+    return &DesignLapJoint;
   if (kind == 4)
     return &DesignSplicePlates;
   if (kind == 5)

@@ -34,13 +34,6 @@ bool TimberOf(const Session& s, int member, int loadClass, TimberValues& f, std:
          DesignStrength(s, member, 5, loadClass, f.fv, message) && Kcr(s, member, f.kcr, message);
 }
 
-// k_c,90 of a member bearing on a plate, 6.1.5(4): 1.25 solid softwood, 1.5 glued laminated
-// softwood, 1.0 otherwise.
-double BearingFactor(const Member& m)
-{
-  return m.kind == "NH" ? 1.25 : m.kind == "BS" ? 1.5 : 1.0;
-}
-
 // The fastener-group session of the straps on the post: group 0 between a strap (first member,
 // steel) and the post (second member) in double shear, system 21.
 Session StrapSession(const Session& s)
@@ -153,18 +146,18 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   if (g.cross)
   {
     c.hbC[0] = sigmaSeat;
-    c.hbC[1] = Ratio(sigmaSeat, BearingFactor(cross) * fs.fc90);
+    c.hbC[1] = Ratio(sigmaSeat, BearingKc90(cross) * fs.fc90);
     // The beam on the cross timber over the beam's width and the cross timber's width.
     const double area = c0 * cross.h;
     c.hbC[2] = area > 0.0 ? A / area * 10.0 : 0.0;
-    c.hbC[3] = Ratio(c.hbC[2], BearingFactor(beam) * fb.fc90);
+    c.hbC[3] = Ratio(c.hbC[2], BearingKc90(beam) * fb.fc90);
     c.cbC[0] = c.hbC[2];
     c.cbC[1] = c.hbC[3];
   }
   else
   {
     c.hbC[2] = sigmaSeat;
-    c.hbC[3] = Ratio(sigmaSeat, BearingFactor(beam) * fb.fc90);
+    c.hbC[3] = Ratio(sigmaSeat, BearingKc90(beam) * fb.fc90);
     c.cbC[0] = c.hbC[2];
     c.cbC[1] = c.hbC[3];
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Haskel_groups.h"
+#include "Haskel_joints.h"
 
 #include <functional>
 #include <string>
@@ -13,17 +14,15 @@ namespace haskel {
 struct Session;
 struct LoadCase;
 
-// One load case (0 the governing one, then 1 … n).
+// One load case (0 the governing one, then 1 … n); the groups' results are the joint's.
 struct PlateJointCase
 {
-  GroupCaseResult group[2];
-  double force[2][3] = {};           // per group: along, across, resultant (kN)
-  double exM = 0.0;                  // eccentric moment Q e of group 0 (kNm)
+  double exM = 0.0;                  // eccentric moment Q e of group 0 (kNcm)
   // per group and part (0 the member, 1 the plates): thickness (cm), tau utilisation, sigma
   // utilisation, tau, sigma (N/mm²)
   double stress[2][2][5] = {};
-  double weld[9] = {};               // N, Q (kN), M (kNm), sigma_perp, its moment part, tau_par, sigma_VM (N/mm²), two utilisations
-  double weldGeometry[8] = {};       // al, aw (mm), A (mm²), I (mm⁴), e (cm), M_e (kNm), the group's extents (cm)
+  double weld[9] = {};               // N, Q (kN), M (kNcm), sigma_perp, its moment part, tau_par, sigma_VM (N/mm²), two utilisations
+  double weldGeometry[8] = {};       // al, aw (mm), A (mm²), I (mm⁴), e (cm), M_e (kNcm), the group's extents (cm)
 };
 
 struct PlateJointDetail
@@ -42,7 +41,6 @@ struct PlateJointDetail
   int check = 1, task = 0;
 
   bool calculated = false;
-  GroupDesign groups[2];
   std::vector<PlateJointCase> cases;
 };
 
@@ -67,8 +65,11 @@ bool TimberSectionStresses(const Session& s, int member, int loadClass, double A
 void SteelSectionStresses(double fy, double A, double W, double b, double N, double Q, double M, double out[5]);
 // f_u of a structural steel by its f_y, EN 1993-1-1 Table 3.1 (t <= 40 mm); 0 when unknown.
 double SteelUltimate(double fy);
-// Load case 0: the case of the largest utilisation (fasteners and sections).
-void KeepGoverningCase(PlateJointDetail& d);
+// The joint's results of group g in load case i (from 1) for a load: the forces, and R_d of one
+// fastener over its shear planes.
+void KeepGroupCase(JointDetail& jd, std::size_t i, int g, const GroupLoad& L, int planes);
+// Load case 0 of both records: the case of the largest utilisation (fasteners and sections).
+void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd);
 // A setter of kind 4 or 5 under the session table's lock: 0 for another kind or handle.
 int PlateSet(int session, int kind, const std::function<void(Session&, PlateJointDetail&)>& set);
 // A getter of load case 0 … n after the calculation: 0 with the reason otherwise.

@@ -58,26 +58,6 @@ double CompressionAtAngle(const Strengths& f, double beta)
   return f.fc0 / (f.fc0 / f.fc90 * s * s + c * c);
 }
 
-// 6.5.2 (6.62): k_v of a member notched on its supported side (i = 0), x the distance of the
-// support force from the notch corner (cm); 1 without a notch.
-double NotchShearFactor(const Member& m, double hn, double x)
-{
-  if (!(m.h > 0.0) || hn >= m.h)
-    return 1.0;
-  const double h = m.h * 10.0;             // mm
-  const double a = hn / m.h;
-  const double kn = m.kind == "BS" ? 6.5 : m.kind == "FSH" ? 4.5 : 5.0;
-  const double kv = kn / (std::sqrt(h) * (std::sqrt(a * (1.0 - a)) + 0.8 * x * 10.0 / h * std::sqrt(1.0 / a - a * a)));
-  return std::min(1.0, kv);
-}
-
-// k_c,90 of a timber purlin bearing a rafter, 6.1.5(4): 1.25 solid softwood, 1.5 glued
-// laminated softwood, 1.0 otherwise.
-double PurlinKc90(const Member& m)
-{
-  return m.kind == "NH" ? 1.25 : m.kind == "BS" ? 1.5 : 1.0;
-}
-
 // The notch depth a rafter may have at a purlin (cm): h/4 up to 50°, h/6 from 60° of the angle
 // between the purlin face and the rafter axis, straight between.
 double AllowedNotchDepth(const Member& rafter)
@@ -157,7 +137,7 @@ bool NotchCase(const Session& s, int rafterIndex, int purlinIndex, double tv, co
       Strengths p;
       if (!StrengthsOf(s, purlinIndex, L.loadClass, p, message))
         return false;
-      const double fp = PurlinKc90(P) * p.fc90;
+      const double fp = BearingKc90(P) * p.fc90;
       r.bearing[2] = std::fabs(L.Av) / r.area[2] * 10.0 / fp;
       r.bearing[3] = fp;
       r.bearing[6] = std::fabs(L.Ah) / r.area[3] * 10.0 / fp;
@@ -1045,37 +1025,6 @@ int HASKEL_ROOF_GetResultsFastenerGeometry(int session, int loadcase, int group,
     Put(countAcross, g.nAcross);
     Put(nefAlong, c.group[group].nefAlong);
     Put(nefAcross, c.group[group].nefAcross);
-  });
-}
-
-int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
-                                              double* W, const char** message)
-{
-  Trace("HASKEL_GetResultsDiameterSectionWithIndex", session, loadcase, group, part);
-  ZeroAll(A, I, W);
-  if (group < 0 || group > 2 || part < 0 || part > 1)
-    return 0;
-  return RoofGet(session, loadcase, message, [&](Session&, RoofDetail& r, const RoofCase&) {
-    const haskel::GroupDesign& g = r.groups[group];
-    Put(A, g.A[part]);
-    Put(I, g.I[part]);
-    Put(W, g.W[part]);
-  });
-}
-
-int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
-                                                double* aus, double* ars, const char** message)
-{
-  Trace("HASKEL_GetResultsDiameterDistancesWithIndex", session, loadcase, group);
-  ZeroAll(aup, arp, aus, ars);
-  if (group < 0 || group > 2)
-    return 0;
-  return RoofGet(session, loadcase, message, [&](Session&, RoofDetail& r, const RoofCase&) {
-    const haskel::GroupDesign& g = r.groups[group];
-    Put(aup, g.aup);
-    Put(arp, g.arp);
-    Put(aus, g.aus);
-    Put(ars, g.ars);
   });
 }
 

@@ -6,6 +6,8 @@
 #include <haskel.h>
 
 #include "Haskel_hanger.h"
+#include "Haskel_joints.h"
+#include "Haskel_lapjoint.h"
 #include "Haskel_plates.h"
 #include "Haskel_roof.h"
 
@@ -94,6 +96,8 @@ struct Session : Group
   std::string message;     // the text of the last answer with a message
   RoofDetail roof;         // kinds 81 to 84
   HangerDetail hanger;     // kind 1
+  JointDetail joint;       // kinds 2 to 5: the group results and the notch reinforcement
+  SheetDetail sheet;       // kind 2
   PlateJointDetail plates; // kinds 4 and 5
 };
 

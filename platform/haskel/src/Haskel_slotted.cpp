@@ -57,7 +57,10 @@ bool DesignSlottedPlates(Session& s, std::string& message)
   PlateJointDetail& d = s.plates;
   d.calculated = false;
   d.cases.assign(s.loads.size() + 1, PlateJointCase());
-  for (GroupDesign& g : d.groups)
+  JointDetail& jd = s.joint;
+  jd.calculated = false;
+  jd.cases.assign(s.loads.size() + 1, JointCase());
+  for (GroupDesign& g : jd.groups)
     g = GroupDesign();
   const Member& beam = s.m[0];
   const int p = d.twoPlates ? 2 : 1;
@@ -101,7 +104,7 @@ bool DesignSlottedPlates(Session& s, std::string& message)
     const bool couple = !d.hinged && (d.system == 2 ? g == 1 : g == 0);
     for (const LoadCase& lc : s.loads)
       loads[g].push_back(PlateGroupLoad(lc, couple, d.distance, !d.hinged, false));
-    if (!DesignGroup(c, j, loads[g], d.groups[g], message) || !MomentCarried(c, g, d.groups[g], loads[g], message))
+    if (!DesignGroup(c, j, loads[g], jd.groups[g], message) || !MomentCarried(c, g, jd.groups[g], loads[g], message))
       return false;
   }
 
@@ -112,15 +115,11 @@ bool DesignSlottedPlates(Session& s, std::string& message)
     const double N = lc.values[0], Q = lc.values[1], M = lc.values[2];
     for (int g = 0; g < nGroups; ++g)
     {
-      const GroupDesign& gd = d.groups[g];
-      const GroupLoad& L = loads[g][i];
-      k.group[g] = gd.cases[i];
-      k.force[g][0] = L.along;
-      k.force[g][1] = L.across;
-      k.force[g][2] = std::hypot(L.along, L.across);
+      const GroupDesign& gd = jd.groups[g];
+      KeepGroupCase(jd, i + 1, g, loads[g][i], 2 * p);
       const double e = gd.arp + (std::max(1, gd.nAlong) - 1) * gd.aup / 2.0;   // cm from the member's end
       if (g == 0)
-        k.exM = std::fabs(Q) * e / 100.0;
+        k.exM = std::fabs(Q) * e;
       // The sections at the group: the member's forces, the moment at the centroid (a hinge there
       // leaves only the shear's eccentricity).
       const double Msec = (d.hinged ? 0.0 : std::fabs(M) * 100.0) + std::fabs(Q) * e;   // kNcm
@@ -137,26 +136,26 @@ bool DesignSlottedPlates(Session& s, std::string& message)
     }
 
     // The end plate's fillet welds, two along the height of each plate.
-    const GroupDesign& g0 = d.groups[0];
+    const GroupDesign& g0 = jd.groups[0];
     double* geo = k.weldGeometry;
     geo[0] = d.hp * 10.0;
     geo[1] = d.aw;
     geo[2] = 2.0 * d.aw * geo[0];
     geo[3] = 2.0 * d.aw * geo[0] * geo[0] * geo[0] / 12.0;
     geo[4] = d.a + g0.arp + (std::max(1, g0.nAlong) - 1) * g0.aup / 2.0;
-    geo[5] = std::fabs(Q) * geo[4] / 100.0;
+    geo[5] = std::fabs(Q) * geo[4];
     geo[6] = (std::max(1, g0.nAlong) - 1) * g0.aup;
     geo[7] = (std::max(1, g0.nAcross) - 1) * g0.aus;
     double* w = k.weld;
     w[0] = N;
     w[1] = Q;
-    w[2] = (d.hinged ? 0.0 : std::fabs(M)) + geo[5];
+    w[2] = (d.hinged ? 0.0 : std::fabs(M) * 100.0) + geo[5];
     const double area = p * geo[2], modulus = geo[0] > 0.0 ? p * geo[3] / (geo[0] / 2.0) : 0.0;   // mm², mm³
     if (area > 0.0 && modulus > 0.0)
     {
       // EN 1993-1-8 4.5.3.2: the normal stress on the throat split into sigma_perp = tau_perp =
       // sigma_w / sqrt 2, tau_par from the shear; (4.1).
-      const double sigmaN = std::fabs(N) * 1000.0 / area, sigmaM = w[2] * 1.0e6 / modulus;
+      const double sigmaN = std::fabs(N) * 1000.0 / area, sigmaM = w[2] * 1.0e4 / modulus;
       const double sPerp = (sigmaN + sigmaM) / kSqrt2;
       const double tPar = std::fabs(Q) * 1000.0 / area;
       w[3] = sPerp;
@@ -167,8 +166,8 @@ bool DesignSlottedPlates(Session& s, std::string& message)
       w[8] = Ratio(sPerp, 0.9 * fu / kGammaM2);
     }
   }
-  KeepGoverningCase(d);
-  d.calculated = true;
+  KeepGoverningCase(d, jd);
+  d.calculated = jd.calculated = true;
   return true;
 }
 
@@ -243,7 +242,7 @@ int HASKEL_SLOTTED_SetType(int session, int twoPlates, int hinged, int centred, 
   });
 }
 
-// N, Q (kN), M + Q e (kNm, M only when bending-stiff), sigma_perp = sigma_w/sqrt 2 from N/A + M/W,
+// N, Q (kN), M + Q e (kNcm, M only when bending-stiff), sigma_perp = sigma_w/sqrt 2 from N/A + M/W,
 // its moment part, tau_par = Q/A, sigma_VM = sqrt(sigma_perp² + 3 (tau_perp² + tau_par²)) (N/mm²),
 // sigma_VM against f_u/(beta_w gamma_M2) and sigma_perp against 0.9 f_u/gamma_M2, EN 1993-1-8
 // 4.5.3.2 (4.1) with beta_w of Table 4.1.
@@ -261,7 +260,7 @@ int HASKEL_SLOTTED_GetResultsWeldingForces(int session, int loadcase, double* N,
 }
 
 // al = h, aw (mm), A = 2 aw h (mm²), I = 2 aw h³/12 (mm⁴) of one plate's welds, e = a + arp +
-// (AnzF - 1) aup / 2 (cm), Q e (kNm), the group's extents (AnzF - 1) aup and (AnzS - 1) aus (cm).
+// (AnzF - 1) aup / 2 (cm), Q e (kNcm), the group's extents (AnzF - 1) aup and (AnzS - 1) aus (cm).
 int HASKEL_SLOTTED_GetResultsWeldingGeometry(int session, int loadcase, double* al, double* aw, double* A, double* I,
                                              double* e, double* Me, double* along, double* across,
                                              const char** message)

@@ -1,0 +1,323 @@
+// Haskel: the group results every connection kind with fastener groups answers (the lap joint,
+// the dowel circle, the splice and slotted-in plates, and the roof details' spacings and net
+// sections), the reinforcement of a notched end, and its results.
+#include <haskel.h>
+
+#include "Haskel_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace haskel {
+
+double NotchShearFactor(const Member& m, double hn, double x)
+{
+  if (!(m.h > 0.0) || hn >= m.h)
+    return 1.0;
+  const double h = m.h * 10.0;             // mm
+  const double a = hn / m.h;
+  const double kn = m.kind == "BS" ? 6.5 : m.kind == "FSH" ? 4.5 : 5.0;
+  const double kv = kn / (std::sqrt(h) * (std::sqrt(a * (1.0 - a)) + 0.8 * x * 10.0 / h * std::sqrt(1.0 / a - a * a)));
+  return std::min(1.0, kv);
+}
+
+double BearingKc90(const Member& m)
+{
+  return m.kind == "NH" ? 1.25 : m.kind == "BS" ? 1.5 : 1.0;
+}
+
+}  // namespace haskel
+
+using haskel::GroupDesign;
+using haskel::JointCase;
+using haskel::JointDetail;
+using haskel::Session;
+using haskel::Trace;
+
+namespace {
+
+template <class... T>
+void ZeroAll(T*... p)
+{
+  ((p ? void(*p = T()) : void()), ...);
+}
+
+template <class T>
+void Put(T* p, T v)
+{
+  if (p)
+    *p = v;
+}
+
+bool RoofKind(int kind) { return kind >= 81 && kind <= 84; }
+bool JointKind(int kind) { return kind >= 2 && kind <= 5; }
+
+// The designed groups of a calculated session, null for a kind without groups or before its
+// calculation; *count the number of load-case results (0 … n).
+const GroupDesign* Groups(const Session& s, std::size_t* count)
+{
+  if (RoofKind(s.kind) && s.roof.calculated)
+  {
+    *count = s.roof.cases.size();
+    return s.roof.groups;
+  }
+  if (JointKind(s.kind) && s.joint.calculated)
+  {
+    *count = s.joint.cases.size();
+    return s.joint.groups;
+  }
+  return nullptr;
+}
+
+int Answer(Session& s, const std::string& text, const char** message)
+{
+  s.message = text;
+  if (message)
+    *message = s.message.c_str();
+  return text.empty() ? 1 : 0;
+}
+
+// A getter of group `group` in load case 0 … n: fill(design of the group, the joint's case or
+// null for the roof kinds) under the table's lock, or 0 with the reason.
+template <class Fill>
+int GroupGet(int session, int loadcase, int group, const char** message, Fill fill)
+{
+  if (message)
+    *message = "Sitzung ist nicht geöffnet";
+  std::lock_guard<std::mutex> lock(haskel::g_mutex);
+  Session* s = haskel::Find(session);
+  if (!s)
+    return 0;
+  std::size_t count = 0;
+  const GroupDesign* groups = Groups(*s, &count);
+  if (!groups)
+    return Answer(*s, "Die Verbindung ist nicht berechnet", message);
+  if (loadcase < 0 || static_cast<std::size_t>(loadcase) >= count)
+    return Answer(*s, "Lastfall ist nicht vorhanden", message);
+  if (group < 0 || group >= haskel::kGroups)
+    return Answer(*s, "Verbindungsmittelgruppe ist nicht vorhanden", message);
+  const JointCase* c = JointKind(s->kind) ? &s->joint.cases[static_cast<std::size_t>(loadcase)] : nullptr;
+  fill(groups[group], c);
+  return Answer(*s, "", message);
+}
+
+// A getter of the notched end of a lap joint's load case: fill(case).
+template <class Fill>
+int CaseGet(int session, int loadcase, const char** message, Fill fill)
+{
+  return GroupGet(session, loadcase, 0, message, [&](const GroupDesign&, const JointCase* c) {
+    if (c)
+      fill(*c);
+  });
+}
+
+void PutAll(const double* v, std::initializer_list<double*> out)
+{
+  for (double* p : out)
+    Put(p, *v++);
+}
+
+void ZeroList(std::initializer_list<double*> out)
+{
+  for (double* p : out)
+    Put(p, 0.0);
+}
+
+// A setter of a lap joint's reinforcement.
+template <class Set>
+int BracingSet(int session, Set set)
+{
+  HASKEL_WITH(session);
+  if (!JointKind(s->kind))
+    return 0;
+  set(s->joint.bracing);
+  return 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+// "effQ" the force across the governing row, "KFW" atan(effQ / |N|) of the group, "vorhF" the
+// group's resultant (kN, rad).
+int HASKEL_GetResultsFastenerForcesWithIndex(int session, int loadcase, int group, double* effQ, double* KFW,
+                                             double* vorhF, const char** message)
+{
+  Trace("HASKEL_GetResultsFastenerForcesWithIndex", session, loadcase, group);
+  ZeroAll(effQ, KFW, vorhF);
+  return GroupGet(session, loadcase, group, message, [&](const GroupDesign&, const JointCase* c) {
+    if (!c)
+      return;
+    Put(effQ, c->group[group].effQ);
+    Put(KFW, c->group[group].KFW);
+    Put(vorhF, c->group[group].vorhF);
+  });
+}
+
+int HASKEL_GetResultsFastenerForces(int session, int loadcase, double* effQ, double* KFW, double* vorhF,
+                                    const char** message)
+{
+  return HASKEL_GetResultsFastenerForcesWithIndex(session, loadcase, 0, effQ, KFW, vorhF, message);
+}
+
+// Spacings as designed (cm): a1 along, the end distance, a2 across, the edge distance.
+int HASKEL_GetResultsDiameterDistancesWithIndex(int session, int loadcase, int group, double* aup, double* arp,
+                                                double* aus, double* ars, const char** message)
+{
+  Trace("HASKEL_GetResultsDiameterDistancesWithIndex", session, loadcase, group);
+  ZeroAll(aup, arp, aus, ars);
+  return GroupGet(session, loadcase, group, message, [&](const GroupDesign& g, const JointCase*) {
+    Put(aup, g.aup);
+    Put(arp, g.arp);
+    Put(aus, g.aus);
+    Put(ars, g.ars);
+  });
+}
+
+int HASKEL_GetResultsDiameterDistances(int session, int loadcase, double* aup, double* arp, double* aus, double* ars,
+                                       const char** message)
+{
+  return HASKEL_GetResultsDiameterDistancesWithIndex(session, loadcase, 0, aup, arp, aus, ars, message);
+}
+
+// The group as designed and in the case: d (mm), the size text, the counts along and across,
+// the effective numbers n_ef (EN 1995-1-1 (8.34) along the grain), the number required
+// (F_group / R_d), the utilisation F_max / R_d and R_d per fastener and shear plane (kN).
+int HASKEL_GetResultsDiameterGroupWithIndex(int session, int loadcase, int group, double* d, const char** size,
+                                            int* countAlong, int* countAcross, double* nefAlong, double* nefAcross,
+                                            double* erfn, double* relF, double* Rd, const char** message)
+{
+  Trace("HASKEL_GetResultsDiameterGroupWithIndex", session, loadcase, group);
+  ZeroAll(d, countAlong, countAcross, nefAlong, nefAcross, erfn, relF, Rd);
+  if (size)
+    *size = "";
+  return GroupGet(session, loadcase, group, message, [&](const GroupDesign& g, const JointCase* c) {
+    if (!g.present)
+      return;
+    Put(d, g.d);
+    if (size)
+      *size = g.size.c_str();
+    Put(countAlong, g.nAlong);
+    Put(countAcross, g.nAcross);
+    if (!c)
+      return;
+    const haskel::GroupCaseResult& r = c->group[group].r;
+    Put(nefAlong, r.nefAlong);
+    Put(nefAcross, r.nefAcross);
+    Put(erfn, r.erfn);
+    Put(relF, r.relF);
+    Put(Rd, r.Rd);
+  });
+}
+
+int HASKEL_GetResultsDiameterGroup(int session, int loadcase, double* d, const char** size, int* countAlong,
+                                   int* countAcross, double* nefAlong, double* nefAcross, double* erfn, double* relF,
+                                   double* Rd, const char** message)
+{
+  return HASKEL_GetResultsDiameterGroupWithIndex(session, loadcase, 0, d, size, countAlong, countAcross, nefAlong,
+                                                 nefAcross, erfn, relF, Rd, message);
+}
+
+// Net sections at the group less the holes: part 0 the middle member, 1 the sides together
+// (the lap joint: one half of the member), cm², cm⁴, cm³.
+int HASKEL_GetResultsDiameterSectionWithIndex(int session, int loadcase, int group, int part, double* A, double* I,
+                                              double* W, const char** message)
+{
+  Trace("HASKEL_GetResultsDiameterSectionWithIndex", session, loadcase, group, part);
+  ZeroAll(A, I, W);
+  if (part < 0 || part > 1)
+    return 0;
+  return GroupGet(session, loadcase, group, message, [&](const GroupDesign& g, const JointCase*) {
+    Put(A, g.A[part]);
+    Put(I, g.I[part]);
+    Put(W, g.W[part]);
+  });
+}
+
+int HASKEL_GetResultsDiameterSection(int session, int loadcase, int part, double* A, double* I, double* W,
+                                     const char** message)
+{
+  return HASKEL_GetResultsDiameterSectionWithIndex(session, loadcase, 0, part, A, I, W, message);
+}
+
+// The notched end without reinforcement: tau_d = 1.5 V_d / (b h_ef), k_v f_v,d, k_v (EN 1995-1-1
+// 6.5.2 (6.62)), the utilisation; outputs 5 to 9 are not used by these kinds (0).
+int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, double* allowed, double* kv, double* rel,
+                                    double* v5, double* v6, double* v7, double* v8, double* v9, const char** message)
+{
+  Trace("HASKEL_GetResultsWithoutBracing", session, loadcase);
+  const std::initializer_list<double*> out = {tau, allowed, kv, rel, v5, v6, v7, v8, v9};
+  ZeroList(out);
+  return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.without, out); });
+}
+
+// V_d, the tension perpendicular to the grain to be carried by a reinforcement F_t,90,d =
+// 1.3 V_d (3 (1 - alpha)² - 2 (1 - alpha)³) (DIN EN 1995-1-1/NA, NCI to 6.5), the resistance of
+// the unreinforced notch k_v f_v,d b h_ef / 1.5, V_d over it; outputs 5 and 6 0 (kN).
+int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
+                            double* v5, double* v6, const char** message)
+{
+  Trace("HASKEL_GetOtherResults1", session, loadcase);
+  const std::initializer_list<double*> out = {Vd, Ft90d, resistance, rel, v5, v6};
+  ZeroList(out);
+  return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.other, out); });
+}
+
+// Boards glued on both sides (NCI to 6.5): F_t,90,d, tau_ef,d = F_t,90,d / (2 (h - h_ef) l_b)
+// and its utilisation against f_k3,d, sigma_t,d = F_t,90,d / (2 t_b l_b) and its utilisation
+// against the boards' f_t,d (kN, N/mm²).
+int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d, double* tauEf, double* relTauEf,
+                                        double* sigmaT, double* relSigmaT, const char** message)
+{
+  Trace("HASKEL_GetResultsWithOutsideBracing", session, loadcase);
+  const std::initializer_list<double*> out = {Ft90d, tauEf, relTauEf, sigmaT, relSigmaT};
+  ZeroList(out);
+  return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.outside, out); });
+}
+
+// Screws (NCI to 6.5): F_t,90,d, the screws' withdrawal resistance R_ax,d below the notch
+// (EN 1995-1-1 8.7.2) and F_t,90,d over it (kN).
+int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Raxd, double* rel,
+                                       const char** message)
+{
+  Trace("HASKEL_GetResultsWithInsideBracing", session, loadcase);
+  const std::initializer_list<double*> out = {Ft90d, Raxd, rel};
+  ZeroList(out);
+  return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.inside, out); });
+}
+
+int HASKEL_SetOutsideBracingValues(int session, const char* kind, double lb, double tb, double ft0k)
+{
+  Trace("HASKEL_SetOutsideBracingValues", session, kind, lb, tb, ft0k);
+  return BracingSet(session, [&](haskel::Bracing& b) {
+    b.outside = true;
+    b.boardKind = kind ? kind : "";
+    b.lb = lb;
+    b.tb = tb;
+    b.ft0k = ft0k;
+  });
+}
+
+int HASKEL_SetInsideBracingValues(int session, int type, double d, int count, int grade)
+{
+  Trace("HASKEL_SetInsideBracingValues", session, type, d, count, grade);
+  return BracingSet(session, [&](haskel::Bracing& b) {
+    b.inside = true;
+    b.screwType = type;
+    b.screwD = d;
+    b.screwCount = count;
+    b.screwGrade = grade;
+  });
+}
+
+int HASKEL_SetInsideBracingValues2(int session, double length, double head)
+{
+  Trace("HASKEL_SetInsideBracingValues2", session, length, head);
+  return BracingSet(session, [&](haskel::Bracing& b) {
+    b.screwLength = length;
+    b.screwHead = head;
+  });
+}
+
+}  // extern "C"

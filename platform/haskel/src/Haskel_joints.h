@@ -1,0 +1,63 @@
+// JointDetail: what the connection kinds 2 to 5 (lap joint, dowel circle, splice plates,
+// slotted-in plates) share in a design session: the reinforcement of a notched end as passed, and
+// the results of their fastener groups per load case, which the generic group getters answer.
+#pragma once
+
+#include "Haskel_groups.h"
+
+#include <string>
+#include <vector>
+
+namespace haskel {
+
+// The reinforcement against splitting of a notched end: boards glued on both sides or screws.
+struct Bracing
+{
+  bool outside = false;        // boards passed
+  std::string boardKind;       // material kind code of the boards
+  double lb = 0.0, tb = 0.0;   // board length and thickness (cm)
+  double ft0k = 0.0;           // the boards' tensile strength along the grain (N/mm²)
+  bool inside = false;         // screws passed
+  int screwType = 0;           // connector type number
+  double screwD = 0.0;         // mm
+  int screwCount = 0;
+  int screwGrade = 0;
+  double screwLength = 0.0, screwHead = 0.0;   // cm
+};
+
+// One group in one load case.
+struct JointGroupCase
+{
+  double effQ = 0.0;    // transverse force on the governing fastener row (kN)
+  double KFW = 0.0;     // force-to-grain angle of the group's resultant (rad)
+  double vorhF = 0.0;   // the group's resultant (kN)
+  GroupCaseResult r;
+};
+
+// One load case: its groups and the notched end of the member.
+struct JointCase
+{
+  JointGroupCase group[3];
+  double without[9] = {};   // the notch without reinforcement: tau_d, k_v f_v,d, k_v, utilisation, …
+  double other[6] = {};     // V_d, F_t,90,d, the unreinforced notch's resistance, its utilisation, …
+  double outside[5] = {};   // boards: F_t,90,d, tau_ef,d, utilisation, sigma_t,d, utilisation
+  double inside[3] = {};    // screws: F_t,90,d, R_ax,d, utilisation
+};
+
+struct JointDetail
+{
+  Bracing bracing;
+  bool calculated = false;
+  GroupDesign groups[3];
+  std::vector<JointCase> cases;   // 0 the governing values, then load cases 1 … n
+};
+
+struct Member;
+// 6.5.2 (6.62): k_v of a member notched on its supported side (i = 0) to the height hn, x the
+// distance of the support force from the notch corner (cm); 1 without a notch.
+double NotchShearFactor(const Member& m, double hn, double x);
+// k_c,90 of a member bearing on a support, 6.1.5(4): 1.25 solid softwood, 1.5 glued laminated
+// softwood, 1.0 otherwise.
+double BearingKc90(const Member& m);
+
+}  // namespace haskel
