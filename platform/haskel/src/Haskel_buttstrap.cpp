@@ -149,7 +149,7 @@ void KeepGroupCase(JointDetail& jd, std::size_t i, int g, const GroupLoad& L, in
   c.r.Rd *= planes;
 }
 
-void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd)
+void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd, bool bWelds)
 {
   double worst = -1.0;
   for (std::size_t i = 1; i < d.cases.size(); ++i)
@@ -162,6 +162,8 @@ void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd)
       for (int p = 0; p < 2; ++p)
         u = std::max({u, c.stress[g][p][1], c.stress[g][p][2]});
     }
+    if (bWelds)
+      u = std::max({u, c.weld[7], c.weld[8]});
     if (u > worst)
     {
       worst = u;
@@ -229,7 +231,7 @@ bool DesignSplicePlates(Session& s, std::string& message)
         return false;
     }
   }
-  KeepGoverningCase(d, jd);
+  KeepGoverningCase(d, jd, false);
   d.calculated = jd.calculated = true;
   return true;
 }

@@ -68,8 +68,9 @@ double SteelUltimate(double fy);
 // The joint's results of group g in load case i (from 1) for a load: the forces, and R_d of one
 // fastener over its shear planes.
 void KeepGroupCase(JointDetail& jd, std::size_t i, int g, const GroupLoad& L, int planes);
-// Load case 0 of both records: the case of the largest utilisation (fasteners and sections).
-void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd);
+// Load case 0 of both records: the case of the largest utilisation (fasteners and sections, with
+// bWelds the end-plate welds too).
+void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd, bool bWelds);
 // A setter of kind 4 or 5 under the session table's lock: 0 for another kind or handle.
 int PlateSet(int session, int kind, const std::function<void(Session&, PlateJointDetail&)>& set);
 // A getter of load case 0 … n after the calculation: 0 with the reason otherwise.

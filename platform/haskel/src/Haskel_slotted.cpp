@@ -166,7 +166,8 @@ bool DesignSlottedPlates(Session& s, std::string& message)
       w[8] = Ratio(sPerp, 0.9 * fu / kGammaM2);
     }
   }
-  KeepGoverningCase(d, jd);
+  // The welds count where the plate is welded to an end plate (system 1).
+  KeepGoverningCase(d, jd, d.system == 1);
   d.calculated = jd.calculated = true;
   return true;
 }
