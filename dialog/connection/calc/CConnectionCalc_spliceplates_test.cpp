@@ -160,4 +160,21 @@ TEST_F(SplicePlateCalculation, EachGroupsSizeInItsOwnList)
   EXPECT_EQ(group.m_arrSizes[index], size);
 }
 
+// Another program's position with a check message stops before the session: kind 1 without a
+// distance between its groups (message 45) writes the message as "error", opens no splice
+// session and writes no results.
+TEST_F(SplicePlateCalculation, CheckMessageStopsAnotherProgramsPosition)
+{
+  New(false, 1);
+  TRELM_SetDouble(anschluss, "Abstand", 0.0);
+  TRELM_SetString(m_doc->input, "progname", "STAB");
+  TRELM_SetInt(m_doc->input, "Norm", 2);
+  TRELM_SetInt(m_doc->input, "NAD", 1);
+  LibraryTrace trace;
+  EXPECT_EQ(Run(), FALSE);
+  EXPECT_NE(TRELM_FindFirstChild(m_doc->result, "error"), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(m_doc->result, "all"), 0);
+  EXPECT_TRUE(trace.Calls("HASKEL_BUTTSTRAP_SetType").empty());
+}
+
 }  // namespace

@@ -68,6 +68,10 @@ protected:
   // One message of the catalogue entry nCode (kind 1 error, 0 note) with its four codes.
   void AddMessage(CPlausiMessageList* pMessages, int nCode, int nSection, int nBlock, int nRow, int nColumn,
                   BYTE nKind = 1);
+  // A message of load case nCase (from 0): the load-case prefix "Lastfall %i: " with nCase + 1,
+  // then the catalogue text; an error (kind 1) or a note (kind 0).
+  void AddCaseMessage(CPlausiMessageList* pMessages, int nCase, int nCode, int nSection, int nBlock, int nRow,
+                      int nColumn, BYTE nKind = 1);
   // The fastener rows of a spacing that fit into a length (at least 0); one without a spacing.
   static int RowsThatFit(double dLength, double dSpacing);
   // The selected type text of a group, empty without a selection.
@@ -107,9 +111,6 @@ protected:
   void SetupRafter(LPCTSTR pszOwnName);
 
   // ---- steps of the splice plates (H4) and the slotted-in plate (H5)
-  // A message of the load case nCase (from 0) with the prefix "Lastfall %i: ".
-  void AddCaseMessage(CPlausiMessageList* pMessages, int nCase, int nCode, int nSection, int nBlock, int nRow,
-                      int nColumn, BYTE nKind = 1);
   // The rows of the group that fit across a length between its minimum edge distances.
   static int RowsAcross(CVerbind& group, double dLength);
   // Whether group g of splice kind K takes N/2 and the couple of the moment over the distance

@@ -14,19 +14,6 @@ double Number(const CString& s) { return std::atof(s); }
 
 }  // namespace
 
-void CConnectionCheck::AddCaseMessage(CPlausiMessageList* pMessages, int nCase, int nCode, int nSection, int nBlock,
-                                      int nRow, int nColumn, BYTE nKind)
-{
-  if (!pMessages)
-    return;
-  CString strText;
-  strText.Format(GetMessageText(111), nCase + 1);
-  strText += GetMessageText(nCode);
-  CPlausiMessages m;
-  m.Set(nKind, strText, nSection, nBlock, nRow, nColumn);
-  pMessages->Add(m);
-}
-
 int CConnectionCheck::RowsAcross(CVerbind& group, double dLength)
 {
   // Without a spacing across, the rows cannot be counted: one row fits when the edges do.

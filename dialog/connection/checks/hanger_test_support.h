@@ -33,6 +33,24 @@ inline void Member(TRELM_HANDLE hInput, const char* name, double b, double h, in
   m.WriteToDocument(hInput, name);
 }
 
+// A fastener group of the kind and size for the connection code and system between two members
+// of the given sizes (cm) and materials.
+inline void SelectFastener(CVerbind& v, int nNorm, int nSystem, int nCode, const char* kind, const char* size,
+                           double t1, double h1, const char* mat1, double t2, double h2, const char* mat2)
+{
+  v.SetDesignCode(nNorm, 1);
+  v.SetConnectionSystem(nSystem);
+  v.FillKindList(nCode);
+  v.Typ = IndexOf(v.m_arrKinds, kind);
+  v.RefreshTypeList(false);
+  v.Art = 0;
+  v.SetMemberSize(true, t1, h1);
+  v.SetMemberSize(false, t2, h2);
+  v.SetMemberMaterials(mat1, mat2);
+  v.FillSizeList(true, false);
+  v.Durchm = IndexOf(v.m_arrSizes, size);
+}
+
 // A steel plate of S235: width b, thickness h, length l (mm).
 inline TRELM_HANDLE Plate(TRELM_HANDLE hInput, const char* name, double b, double h, double l)
 {
@@ -62,17 +80,7 @@ inline void WriteHanger(TRELM_HANDLE hInput, TRELM_HANDLE hAnschluss, const char
   Plate(hInput, "blech_1", 100, 20, plateLength);
 
   CVerbind v;
-  v.SetDesignCode(nNorm, 1);
-  v.SetConnectionSystem(21);
-  v.FillKindList(10);
-  v.Typ = IndexOf(v.m_arrKinds, "Passbolzen");
-  v.RefreshTypeList(false);
-  v.Art = 0;
-  v.SetMemberSize(true, strap / 10.0, 10.0);
-  v.SetMemberSize(false, 10.0, 20.0);
-  v.SetMemberMaterials("S235", "C24");
-  v.FillSizeList(true, false);
-  v.Durchm = IndexOf(v.m_arrSizes, "12 mm");
+  SelectFastener(v, nNorm, 21, 10, "Passbolzen", "12 mm", strap / 10.0, 10.0, "S235", 10.0, 20.0, "C24");
   v.AnzF = 2;
   v.AnzS = 2;
   v.aup.SetValue(8.4);

@@ -301,6 +301,28 @@ int HASKEL_GetResultsDiameterStressesWithIndex(int session, int loadcase, int gr
                                                double* relTau, double* relSigma, double* tau, double* sigma,
                                                const char** message);
 
+// ---- dowel circle (kind 3) ----
+// Library members 0 the post (its grain vertical), 1 the beam (its grain at its angle); group 0
+// the dowels on one circle of the radius of HASKEL_DefineSystemValues, in double shear (system
+// 20), the post at the sides. Loads: HASKEL_SetLoadcase2 with the beam's N, Q and M at the
+// corner. The check flag and task: 1 as passed; 0 designed, task 1 the count, 2 the size.
+int HASKEL_CIRCLE_SetCheck(int session, int check, int task);
+// Results for load case 0 (the governing case) or 1 … n and circle 0 … circles - 1: the number
+// of circles, H, V, per dowel H/n, V/n, M/(n r) (kN), the shear forces Qv (post) and Qh (beam).
+int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
+                                   double* DV, double* DM, double* Qv, double* Qh, const char** message);
+// Radius (cm), d (mm), the designed size text, the number required, the number on the circle.
+int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle, double* radius, double* d,
+                                           const char** size, double* erfn, int* count, const char** message);
+// The governing dowel: R_d (kN), utilisation, force (kN), force over R_d, its angle (rad) and
+// quadrant 1 … 4; the count passed is not used.
+int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle, double* Rd, double* relF,
+                                           double* resP, double* relVE, double* angle, int* direction, int count,
+                                           const char** message);
+// tau of the post and of the beam (N/mm²) and their utilisations.
+int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauPost, double* tauBeam,
+                                             double* relPost, double* relBeam, const char** message);
+
 // ---- roof details (kinds 81 ridge, 82 collar beam, 83 notch at a purlin, 84 foot purlin) ----
 // Library members: ridge 0 and 1 the left and right rafter, 2 the ridge plates or the ridge
 // purlin; foot 3 rafter, 4 foot purlin; collar beam 5 rafter, 6 collar beam, 7 plates; notch 8

@@ -243,16 +243,7 @@ using haskel::PlateJointDetail;
 using haskel::Session;
 using haskel::Trace;
 
-namespace {
-
-template <class T>
-void Put(T* p, T v)
-{
-  if (p)
-    *p = v;
-}
-
-}  // namespace
+using haskel::Put;
 
 namespace haskel {
 
@@ -269,25 +260,13 @@ int PlateSet(int session, int kind, const std::function<void(Session&, PlateJoin
 int PlateGet(int session, int loadcase, const char** message,
              const std::function<void(Session&, PlateJointDetail&, const PlateJointCase&)>& fill)
 {
-  if (message)
-    *message = "Sitzung ist nicht geöffnet";
-  std::lock_guard<std::mutex> lock(g_mutex);
-  Session* s = Find(session);
-  if (!s)
-    return 0;
-  PlateJointDetail& d = s->plates;
-  if ((s->kind != 4 && s->kind != 5) || !d.calculated)
-    s->message = "Die Verbindung ist nicht berechnet";
-  else if (loadcase < 0 || loadcase >= static_cast<int>(d.cases.size()))
-    s->message = "Lastfall ist nicht vorhanden";
-  else
-  {
-    fill(*s, d, d.cases[static_cast<std::size_t>(loadcase)]);
-    s->message.clear();
-  }
-  if (message)
-    *message = s->message.c_str();
-  return s->message.empty() ? 1 : 0;
+  return KindCaseGet(
+      session, 4, loadcase, message,
+      [](const Session& s, std::size_t& count) {
+        count = s.plates.cases.size();
+        return s.plates.calculated;
+      },
+      [&](Session& s) { fill(s, s.plates, s.plates.cases[static_cast<std::size_t>(loadcase)]); }, 5);
 }
 
 }  // namespace haskel
@@ -326,17 +305,11 @@ int HASKEL_GetResultsDiameterStressesWithIndex(int session, int loadcase, int gr
                                                const char** message)
 {
   Trace("HASKEL_GetResultsDiameterStressesWithIndex", session, loadcase, group, part);
-  for (double* p : {b, relTau, relSigma, tau, sigma})
-    Put(p, 0.0);
+  haskel::ZeroOut({b, relTau, relSigma, tau, sigma});
   if (group < 0 || group > 1 || part < 0 || part > 1)
     return 0;
   return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
-    const double* v = c.stress[group][part];
-    Put(b, v[0]);
-    Put(relTau, v[1]);
-    Put(relSigma, v[2]);
-    Put(tau, v[3]);
-    Put(sigma, v[4]);
+    haskel::PutAll(c.stress[group][part], {b, relTau, relSigma, tau, sigma});
   });
 }
 

@@ -243,6 +243,8 @@ Designer FindDesigner(int kind)
     return &DesignHanger;
   if (kind == 2)
     return &DesignLapJoint;
+  if (kind == 3)
+    return &DesignDowelCircle;
   if (kind == 4)
     return &DesignSplicePlates;
   if (kind == 5)

@@ -33,22 +33,13 @@ using haskel::GroupDesign;
 using haskel::JointCase;
 using haskel::JointDetail;
 using haskel::Session;
+using haskel::Put;
+using haskel::PutAll;
+using haskel::ZeroOut;
 using haskel::Trace;
+using haskel::ZeroAll;
 
 namespace {
-
-template <class... T>
-void ZeroAll(T*... p)
-{
-  ((p ? void(*p = T()) : void()), ...);
-}
-
-template <class T>
-void Put(T* p, T v)
-{
-  if (p)
-    *p = v;
-}
 
 bool RoofKind(int kind) { return kind >= 81 && kind <= 84; }
 bool JointKind(int kind) { return kind >= 2 && kind <= 5; }
@@ -110,18 +101,6 @@ int CaseGet(int session, int loadcase, const char** message, Fill fill)
     if (c)
       fill(*c);
   });
-}
-
-void PutAll(const double* v, std::initializer_list<double*> out)
-{
-  for (double* p : out)
-    Put(p, *v++);
-}
-
-void ZeroList(std::initializer_list<double*> out)
-{
-  for (double* p : out)
-    Put(p, 0.0);
 }
 
 // A setter of a lap joint's reinforcement.
@@ -248,7 +227,7 @@ int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, doub
 {
   Trace("HASKEL_GetResultsWithoutBracing", session, loadcase);
   const std::initializer_list<double*> out = {tau, allowed, kv, rel, v5, v6, v7, v8, v9};
-  ZeroList(out);
+  ZeroOut(out);
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.without, out); });
 }
 
@@ -260,7 +239,7 @@ int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d
 {
   Trace("HASKEL_GetOtherResults1", session, loadcase);
   const std::initializer_list<double*> out = {Vd, Ft90d, resistance, rel, v5, v6};
-  ZeroList(out);
+  ZeroOut(out);
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.other, out); });
 }
 
@@ -272,7 +251,7 @@ int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d
 {
   Trace("HASKEL_GetResultsWithOutsideBracing", session, loadcase);
   const std::initializer_list<double*> out = {Ft90d, tauEf, relTauEf, sigmaT, relSigmaT};
-  ZeroList(out);
+  ZeroOut(out);
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.outside, out); });
 }
 
@@ -283,7 +262,7 @@ int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d,
 {
   Trace("HASKEL_GetResultsWithInsideBracing", session, loadcase);
   const std::initializer_list<double*> out = {Ft90d, Raxd, rel};
-  ZeroList(out);
+  ZeroOut(out);
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.inside, out); });
 }
 

@@ -271,50 +271,21 @@ int HangSet(int session, Set set)
 template <class Fill>
 int HangGet(int session, int loadcase, const char** message, Fill fill)
 {
-  if (message)
-    *message = "Sitzung ist nicht geöffnet";
-  std::lock_guard<std::mutex> lock(haskel::g_mutex);
-  Session* s = haskel::Find(session);
-  if (!s)
-    return 0;
-  HangerDetail& g = s->hanger;
-  if (s->kind != 1 || !g.calculated)
-    s->message = "Die Verbindung ist nicht berechnet";
-  else if (loadcase < 0 || loadcase >= static_cast<int>(g.cases.size()))
-    s->message = "Lastfall ist nicht vorhanden";
-  else
-  {
-    fill(*s, g.cases[loadcase]);
-    s->message.clear();
-  }
-  if (message)
-    *message = s->message.c_str();
-  return s->message.empty() ? 1 : 0;
-}
-
-void Copy(const double* v, std::initializer_list<double*> out)
-{
-  for (double* p : out)
-  {
-    if (p)
-      *p = *v;
-    ++v;
-  }
-}
-
-void ZeroOut(std::initializer_list<double*> out)
-{
-  for (double* p : out)
-    if (p)
-      *p = 0.0;
+  return haskel::KindCaseGet(
+      session, 1, loadcase, message,
+      [](const Session& s, std::size_t& count) {
+        count = s.hanger.cases.size();
+        return s.hanger.calculated;
+      },
+      [&](Session& s) { fill(s, s.hanger.cases[static_cast<std::size_t>(loadcase)]); });
 }
 
 // The getter of one result row of a case: the outputs zeroed, then the row's values in order.
 template <class Row>
 int HangRow(int session, int loadcase, const char** message, std::initializer_list<double*> out, Row row)
 {
-  ZeroOut(out);
-  return HangGet(session, loadcase, message, [&](const Session&, const HangerCase& c) { Copy(row(c), out); });
+  haskel::ZeroOut(out);
+  return HangGet(session, loadcase, message, [&](const Session&, const HangerCase& c) { haskel::PutAll(row(c), out); });
 }
 
 }  // namespace

@@ -345,37 +345,18 @@ using haskel::Trace;
 
 namespace {
 
-// A getter of the lap joint's load case 0 … n.
-template <class Fill>
-int SheetGet(int session, int loadcase, const char** message, std::initializer_list<double*> out, Fill fill)
+// A getter of the lap joint's load case 0 … n: the outputs in order from the case's row.
+template <class Row>
+int SheetGet(int session, int loadcase, const char** message, std::initializer_list<double*> out, Row row)
 {
-  for (double* p : out)
-    if (p)
-      *p = 0.0;
-  if (message)
-    *message = "Sitzung ist nicht geöffnet";
-  std::lock_guard<std::mutex> lock(haskel::g_mutex);
-  Session* s = haskel::Find(session);
-  if (!s)
-    return 0;
-  if (s->kind != 2 || !s->joint.calculated)
-    s->message = "Die Verbindung ist nicht berechnet";
-  else if (loadcase < 0 || loadcase >= static_cast<int>(s->sheet.cases.size()))
-    s->message = "Lastfall ist nicht vorhanden";
-  else
-  {
-    const double* v = fill(s->sheet.cases[static_cast<std::size_t>(loadcase)]);
-    for (double* p : out)
-    {
-      if (p)
-        *p = *v;
-      ++v;
-    }
-    s->message.clear();
-  }
-  if (message)
-    *message = s->message.c_str();
-  return s->message.empty() ? 1 : 0;
+  haskel::ZeroOut(out);
+  return haskel::KindCaseGet(
+      session, 2, loadcase, message,
+      [](const Session& s, std::size_t& count) {
+        count = s.sheet.cases.size();
+        return s.joint.calculated;
+      },
+      [&](const Session& s) { haskel::PutAll(row(s.sheet.cases[static_cast<std::size_t>(loadcase)]), out); });
 }
 
 }  // namespace

@@ -225,7 +225,9 @@ TEST_F(HaskelLapJoint, GroupGettersAnswerNothingBeforeTheCalculation)
   EXPECT_EQ(HASKEL_GetResultsDiameterSectionWithIndex(m_s, 2, 0, 1, &A, nullptr, nullptr, &msg), 0);
   EXPECT_DOUBLE_EQ(A, 0.0);
   EXPECT_EQ(HASKEL_GetResultsDiameterSectionWithIndex(m_s, 1, 3, 1, &A, nullptr, nullptr, &msg), 0);
-  EXPECT_EQ(HASKEL_SetOutsideBracingValues(HASKEL_StartSession(1), "SH", 1, 1, 1), 0);
+  const int hanger = HASKEL_StartSession(1);
+  EXPECT_EQ(HASKEL_SetOutsideBracingValues(hanger, "SH", 1, 1, 1), 0);
+  HASKEL_CloseSession(hanger);
 }
 
 }  // namespace

@@ -805,15 +805,11 @@ using haskel::Find;
 using haskel::RoofCase;
 using haskel::RoofDetail;
 using haskel::Session;
+using haskel::Put;
 using haskel::Trace;
+using haskel::ZeroAll;
 
 namespace {
-
-template <class... T>
-void ZeroAll(T*... p)
-{
-  ((p ? void(*p = T()) : void()), ...);
-}
 
 int RoofAnswer(Session& s, bool ok, const std::string& text, const char** message)
 {
@@ -865,13 +861,6 @@ int AddLoad(int session, int kind, std::initializer_list<double> values, int loa
     lc.loadClass = loadClass;
     s.loads.push_back(lc);
   });
-}
-
-template <class T>
-void Put(T* p, T v)
-{
-  if (p)
-    *p = v;
 }
 
 bool ValidSide(int side) { return side == 0 || side == 1; }

@@ -8,10 +8,13 @@
 #include "Haskel_hanger.h"
 #include "Haskel_joints.h"
 #include "Haskel_lapjoint.h"
+#include "Haskel_circle.h"
 #include "Haskel_plates.h"
 #include "Haskel_roof.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -98,6 +101,7 @@ struct Session : Group
   HangerDetail hanger;     // kind 1
   JointDetail joint;       // kinds 2 to 5: the group results and the notch reinforcement
   SheetDetail sheet;       // kind 2
+  CircleDetail circle;     // kind 3
   PlateJointDetail plates; // kinds 4 and 5
 };
 
@@ -118,6 +122,62 @@ Group* GroupAt(Session& s, int group);
   haskel::Session* s = haskel::Find(session);      \
   if (!s)                                          \
     return 0;
+
+// ---- answers ------------------------------------------------------------------------------------
+
+template <class... T>
+void ZeroAll(T*... p)
+{
+  ((p ? void(*p = T()) : void()), ...);
+}
+
+template <class T>
+void Put(T* p, T v)
+{
+  if (p)
+    *p = v;
+}
+
+// The outputs of a list set to 0, or to the values from v on in order.
+inline void ZeroOut(std::initializer_list<double*> out)
+{
+  for (double* p : out)
+    Put(p, 0.0);
+}
+inline void PutAll(const double* v, std::initializer_list<double*> out)
+{
+  for (double* p : out)
+    Put(p, *v++);
+}
+
+// A getter of load case 0 … n of a calculated session of one kind: under the table's lock,
+// fill(session) when state(session, count of cases) tells it calculated and the case exists,
+// else 0 with the reason in *message; fill may refuse by setting the session's message. With
+// lastKind above kind, the kinds kind … lastKind.
+template <class State, class Fill>
+int KindCaseGet(int session, int kind, int loadcase, const char** message, State state, Fill fill,
+                int lastKind = 0)
+{
+  if (message)
+    *message = "Sitzung ist nicht geöffnet";
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Session* s = Find(session);
+  if (!s)
+    return 0;
+  std::size_t count = 0;
+  if (s->kind < kind || s->kind > std::max(kind, lastKind) || !state(*s, count))
+    s->message = "Die Verbindung ist nicht berechnet";
+  else if (loadcase < 0 || static_cast<std::size_t>(loadcase) >= count)
+    s->message = "Lastfall ist nicht vorhanden";
+  else
+  {
+    s->message.clear();
+    fill(*s);
+  }
+  if (message)
+    *message = s->message.c_str();
+  return s->message.empty() ? 1 : 0;
+}
 
 // ---- call trace --------------------------------------------------------------------------------
 

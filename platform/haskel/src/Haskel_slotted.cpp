@@ -179,20 +179,6 @@ using haskel::PlateJointDetail;
 using haskel::Session;
 using haskel::Trace;
 
-namespace {
-
-void CopyOut(const double* v, std::initializer_list<double*> out)
-{
-  for (double* p : out)
-  {
-    if (p)
-      *p = *v;
-    ++v;
-  }
-}
-
-}  // namespace
-
 extern "C" {
 
 int HASKEL_SLOTTED_SetSteel(int session, int plate, double b, double h, double s2, double s1, double s0, double s3,
@@ -252,11 +238,10 @@ int HASKEL_SLOTTED_GetResultsWeldingForces(int session, int loadcase, double* N,
                                            const char** message)
 {
   Trace("HASKEL_SLOTTED_GetResultsWeldingForces", session, loadcase);
-  static const double kZero[9] = {};
-  CopyOut(kZero, {N, Q, M, SR, SM, T, SVM, rSR, rSM});
+  haskel::ZeroOut({N, Q, M, SR, SM, T, SVM, rSR, rSM});
   return haskel::PlateGet(session, loadcase, message, [&](Session& s, PlateJointDetail&, const PlateJointCase& c) {
     if (s.kind == 5)
-      CopyOut(c.weld, {N, Q, M, SR, SM, T, SVM, rSR, rSM});
+      haskel::PutAll(c.weld, {N, Q, M, SR, SM, T, SVM, rSR, rSM});
   });
 }
 
@@ -267,11 +252,10 @@ int HASKEL_SLOTTED_GetResultsWeldingGeometry(int session, int loadcase, double* 
                                              const char** message)
 {
   Trace("HASKEL_SLOTTED_GetResultsWeldingGeometry", session, loadcase);
-  static const double kZero[8] = {};
-  CopyOut(kZero, {al, aw, A, I, e, Me, along, across});
+  haskel::ZeroOut({al, aw, A, I, e, Me, along, across});
   return haskel::PlateGet(session, loadcase, message, [&](Session& s, PlateJointDetail&, const PlateJointCase& c) {
     if (s.kind == 5)
-      CopyOut(c.weldGeometry, {al, aw, A, I, e, Me, along, across});
+      haskel::PutAll(c.weldGeometry, {al, aw, A, I, e, Me, along, across});
   });
 }
 

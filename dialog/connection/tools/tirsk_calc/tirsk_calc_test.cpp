@@ -178,4 +178,44 @@ TEST(TirskCalc, PlateFixtures)
   }
 }
 
+// The lap joint fixture (dowels 12 mm through two halves of 50 mm, N 20 kN): R_d = 0.9 · 6.277 /
+// 1.3 = 4.345 kN per dowel ((8.6) mode c 6277 N) under "LF_0" and "LF_1".
+TEST(TirskCalc, LapJointFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "h2_lap_joint.vkx";
+  std::filesystem::copy_file(std::string(LAPJOINT_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  for (const char* lf : {"result\\LF_0\\Erg_0", "result\\LF_1\\Erg_0"})
+  {
+    const int erg = TRELM_GetHandleByPath(doc, lf);
+    ASSERT_NE(erg, 0) << lf;
+    EXPECT_NEAR(TRELM_GetDouble(erg, "Rd"), 4.345, 0.001);
+  }
+  TRELM_CloseDoc(doc);
+}
+
+// The dowel circle fixture (M 10 kNm on 8 dowels 12 mm at r 20 cm, post 14/40, beam 16/40): DM =
+// 1000 / (8 · 20) = 6.25 kN per dowel, Qv = 2 · 1000 / (pi · 20) = 31.831 kN, the post's tau =
+// 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm².
+TEST(TirskCalc, DowelCircleFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "h3_dowel_circle.vkx";
+  std::filesystem::copy_file(std::string(CIRCLE_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int lf = TRELM_GetHandleByPath(doc, "result\\LF_0");
+  ASSERT_NE(lf, 0);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "DM"), 6.25, 1e-9);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "Qv"), 31.831, 0.001);
+  const int erg = TRELM_GetHandleByPath(doc, "result\\LF_1\\Erg_0");
+  ASSERT_NE(erg, 0);
+  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub1"), 1.7053, 0.0001);
+  TRELM_CloseDoc(doc);
+}
+
 }  // namespace

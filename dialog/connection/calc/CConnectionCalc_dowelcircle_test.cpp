@@ -1,0 +1,116 @@
+// The dowel circle (H3) through CalcDowelCircle with the design library, worked by hand after
+// EN 1995-1-1 with the German annex: C24, class 3, service class 1: k_mod 0.9, f_v,d 2.7692 N/mm²,
+// k_cr 0.5; dowels 12 mm S235 in double shear between a post 14 cm (sides) and a beam 16/40 cm
+// (middle): (8.7 k) 6615.8 N per plane at every angle of the corner, R_d = 2 · 0.9 · 6.6158 / 1.3 =
+// 9.1604 kN per dowel.
+#include "CConnectionCalc.h"
+
+#include "connection_calc_test_support.h"
+#include "dowelcircle_test_support.h"
+#include "timber_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class DowelCircleCalculation : public TimberMaterials
+{
+protected:
+  void New(bool bOwn, double postH, int nCount)
+  {
+    m_bOwn = bOwn;
+    TRELM_SetString(doc.input, "progname", bOwn ? "TIRSK" : "STAB");
+    dowelcircle_test::WriteDowelCircle(doc.input, doc.anschluss, 14, postH, 16, 40, nCount, 20.0);
+  }
+  void Load(int i, double N, double Q, double M)
+  {
+    CallDocument::Load(doc.input, i, N, Q, M, 3, m_bOwn);
+    TRELM_SetInt(doc.input, "Anzahl", i + 1);
+  }
+  BYTE Run()
+  {
+    calc.m_hInput = doc.input;
+    calc.m_hData = doc.input;
+    calc.m_hResult = doc.result;
+    calc.m_strProgName = m_bOwn ? "TIRSK" : "STAB";
+    calc.m_strModuleName = "H3";
+    calc.SetNorm(2, 1);
+    calc.m_bOwnProgram = m_bOwn;
+    return calc.CalcDowelCircle();
+  }
+  int LF(int i) const { return TRELM_FindFirstChild(doc.result, ("LF_" + std::to_string(i)).c_str()); }
+  int Erg(int i) const { return TRELM_FindFirstChild(LF(i), "Erg_0"); }
+
+  CallDocument doc;
+  CConnectionCalc calc;
+  bool m_bOwn = true;
+};
+
+// M 10 kNm, 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN, 6.25 / 9.1604 = 0.68228; Qv =
+// 2 · 1000 / (pi · 20) = 31.831 kN; post 14/40: tau = 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm²,
+// 1.7053 / 2.7692 = 0.61580.
+TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
+{
+  New(true, 40, 8);
+  Load(0, 0, 0, 10);
+  LibraryTrace trace;
+  ASSERT_EQ(Run(), TRUE);
+  EXPECT_EQ(trace.Calls("HASKEL_DefineSystemValues").at(0), "20 0 1 20");
+  EXPECT_EQ(trace.Calls("HASKEL_SetKCR").size(), 1u);
+  EXPECT_EQ(TRELM_GetInt(doc.result, "maxLF"), 1);
+  for (int lf : {0, 1})
+  {
+    EXPECT_EQ(TRELM_GetInt(LF(lf), "Anzahl"), 1);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "DM"), 6.25, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qv"), 31.831, 0.001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub1"), 1.7053, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub1"), 0.61580, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Rd"), 9.1604, 0.001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "relVE"), 0.68228, 0.0002);
+    EXPECT_EQ(TRELM_GetInt(Erg(lf), "gewn"), 8);
+    EXPECT_EQ(std::string(TRELM_GetString(Erg(lf), "db")), "M 12");
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "mrF"), 0.68228, 0.0002);
+  }
+  EXPECT_EQ(TRELM_FindFirstChild(doc.result, "result"), 0);
+}
+
+// Post 14/20. Case 1 N 40 kN: Qv = 40 / 2 = 20 kN, tau = 1.5 · 20 / (0.5 · 280) = 2.1429, 0.77381 (it
+// governs); dowels 40 / 8 = 5 kN, 0.54583. Case 2 Q 50 kN: dowels 6.25 kN, 0.68228, larger; the
+// beam's 0.42322 and the post's 0 smaller. "mrF" stays case 0's 0.54583.
+TEST_F(DowelCircleCalculation, TheGoverningCaseGivesTheLargestDowelUtilisationOfEveryCase)
+{
+  New(true, 20, 8);
+  Load(0, 40, 0, 0);
+  Load(1, 0, 50, 0);
+  ASSERT_EQ(Run(), TRUE);
+  EXPECT_NEAR(TRELM_GetDouble(Erg(2), "relVE"), 0.68228, 0.0002);
+  EXPECT_NEAR(TRELM_GetDouble(Erg(0), "rel_Schub1"), 0.77381, 0.0001);
+  for (int lf : {0, 1, 2})
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "mrF"), 0.54583, 0.0002) << lf;
+}
+
+// Another program's position never passes the crack factor and gets no summary; its results go
+// straight into the result element.
+TEST_F(DowelCircleCalculation, NoCrackFactorForOtherPrograms)
+{
+  CallDocument other;
+  dowelcircle_test::WriteDowelCircle(other.input, other.anschluss, 14, 40, 16, 40, 8, 20.0);
+  CallDocument::Load(other.input, 0, 0, 0, 10, 3, false);
+  TRELM_SetInt(other.input, "Anzahl", 1);
+  CConnectionCalc k;
+  k.m_hInput = other.input;
+  k.m_hData = other.input;
+  k.m_hResult = other.result;
+  k.m_strProgName = "STAB";
+  k.SetNorm(2, 1);
+  k.m_bOwnProgram = false;
+  LibraryTrace trace;
+  ASSERT_EQ(k.CalcDowelCircle(), TRUE);
+  EXPECT_TRUE(trace.Calls("HASKEL_SetKCR").empty());
+  EXPECT_NE(TRELM_FindFirstChild(TRELM_FindFirstChild(other.result, "LF_0"), "Erg_0"), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(other.result, "result"), 0);
+}
+
+}  // namespace

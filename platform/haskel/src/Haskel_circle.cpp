@@ -1,0 +1,324 @@
+// Haskel: the dowel circle (kind 3) after EN 1995-1-1 with the German annex: a post (member 0,
+// its grain vertical) and a beam (member 1, its grain at the beam's inclination) joined at a frame
+// corner by AnzF dowels of group 0 on one circle of the session's radius, in double shear
+// (system 20, the post at the sides). The corner's forces act at the circle's centre: each dowel
+// takes H/n, V/n and the moment's share M r / Σr² = M / (n r) tangentially.
+#include <haskel.h>
+
+#include "Haskel_circle.h"
+#include "Haskel_rules.h"
+#include "Haskel_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace haskel {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double Ratio(double value, double limit) { return limit > 0.0 ? value / limit : 0.0; }
+
+// The fastener session of the dowels: the post at the sides (member 1 of the rules), the beam in
+// the middle (member 0), each at its grain angle in the corner's frame.
+Session DowelSession(const Session& s)
+{
+  Session t;
+  static_cast<Group&>(t) = s;
+  t.code = s.code;
+  t.annex = s.annex;
+  t.system = 20;
+  t.m[1] = s.m[0];
+  t.m[1].angle = kPi / 2.0;
+  t.m[0] = s.m[1];
+  t.m[0].angle = s.m[1].angle;
+  return t;
+}
+
+// One load case with n dowels on the circle: the forces, the governing dowel and the members'
+// shear; false when the dowel has no capacity.
+bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, CircleCase& c, std::string& message)
+{
+  c = CircleCase();
+  const double r = s.radius;
+  const double w = s.m[1].angle;
+  // The beam's N along its axis and Q across it, in the corner's frame (kN, kNcm).
+  const double N = lc.values[0], Q = lc.values[1], M = lc.values[2] * 100.0;
+  const double H = N * std::cos(w) - Q * std::sin(w);
+  const double V = N * std::sin(w) + Q * std::cos(w);
+  c.forces[0] = H;
+  c.forces[1] = V;
+  // Each member takes over the joint the dowel forces of one half circle across it, 2 M / (pi r),
+  // and half its own shear force (the post's is H, the beam's V).
+  const double couple = 2.0 * std::fabs(M) / (kPi * r);
+  c.forces[5] = couple + std::fabs(H) / 2.0;
+  c.forces[6] = couple + std::fabs(V) / 2.0;
+  c.radius = r;
+  c.d = t.d;
+  c.count = n;
+  c.circles = n > 0 ? 1 : 0;
+
+  double kmod = 0.0, fvPost = 0.0, fvBeam = 0.0, kcrPost = 1.0, kcrBeam = 1.0;
+  if (!JointKmod(s, 0, 1, lc.loadClass, kmod, message) || !DesignStrength(s, 0, 5, lc.loadClass, fvPost, message) ||
+      !DesignStrength(s, 1, 5, lc.loadClass, fvBeam, message) || !Kcr(s, 0, kcrPost, message) ||
+      !Kcr(s, 1, kcrBeam, message))
+    return false;
+  // 6.1.7 (6.13) with k_cr: tau = 1.5 V / (k_cr b h) of each member's section.
+  const Member& post = s.m[0];
+  const Member& beam = s.m[1];
+  const double Ap = post.t * post.h, Ab = beam.t * beam.h;
+  c.stresses[0] = Ap > 0.0 ? 1.5 * c.forces[5] / (kcrPost * Ap) * 10.0 : 0.0;
+  c.stresses[1] = Ab > 0.0 ? 1.5 * c.forces[6] / (kcrBeam * Ab) * 10.0 : 0.0;
+  c.stresses[2] = Ratio(c.stresses[0], fvPost);
+  c.stresses[3] = Ratio(c.stresses[1], fvBeam);
+  if (n <= 0)
+    return true;
+
+  c.forces[2] = H / n;
+  c.forces[3] = V / n;
+  c.forces[4] = M / (n * r);
+  double worst = -1.0;
+  for (int i = 0; i < n; ++i)
+  {
+    const double phi = 2.0 * kPi * i / n;
+    const double fx = c.forces[2] - c.forces[4] * std::sin(phi);
+    const double fy = c.forces[3] + c.forces[4] * std::cos(phi);
+    const double F = std::hypot(fx, fy);
+    const double theta = std::atan2(fy, fx);
+    int status = HASKEL_STATUS_OK;
+    const double rk = LateralPerPlane(t, theta, &status);   // N per shear plane, each member at its angle
+    if (status != HASKEL_STATUS_OK || !(rk > 0.0))
+    {
+      message = "Verbindungsmittelgruppe 0: keine Tragfähigkeit des Verbindungsmittels";
+      return false;
+    }
+    const double Rd = 2.0 * kmod * rk / kGammaMFastener / 1000.0;   // two shear planes, kN
+    const double rel = F / Rd;
+    if (rel > worst)
+    {
+      worst = rel;
+      c.dowel[0] = Rd;
+      c.dowel[1] = rel;
+      c.dowel[2] = F;
+      c.dowel[3] = rel;
+      c.dowel[4] = theta;
+      c.direction = fx >= 0.0 ? (fy >= 0.0 ? 1 : 4) : (fy >= 0.0 ? 2 : 3);
+    }
+  }
+  c.erfn = n * worst;
+  return true;
+}
+
+double Largest(const CircleCase& c) { return std::max({c.dowel[3], c.stresses[2], c.stresses[3]}); }
+
+// Every case with n dowels; the largest dowel utilisation in worst.
+bool DesignAll(const Session& s, const Session& t, int n, std::vector<CircleCase>& cases, double& worst,
+               std::string& message)
+{
+  worst = 0.0;
+  for (std::size_t i = 0; i < s.loads.size(); ++i)
+  {
+    if (!DesignCase(s, t, n, s.loads[i], cases[i + 1], message))
+      return false;
+    worst = std::max(worst, cases[i + 1].dowel[3]);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DesignDowelCircle(Session& s, std::string& message)
+{
+  CircleDetail& g = s.circle;
+  g.calculated = false;
+  g.cases.assign(s.loads.size() + 1, CircleCase());
+  g.size.clear();
+  if (!(s.radius > 0.0))
+  {
+    message = "Radius des Dübelkreises fehlt";
+    return false;
+  }
+  Session t = DowelSession(s);
+  int n = std::max(0, s.nAlong);
+  double worst = 0.0;
+  if (!g.check && g.task == 2)
+  {
+    // The candidates in the order added: the first that carries every case, else the last.
+    if (s.candidates.empty())
+    {
+      message = "Verbindungsmittelgruppe 0: keine Durchmesser zur Bemessung";
+      return false;
+    }
+    for (std::size_t k = 0; k < s.candidates.size(); ++k)
+    {
+      const Candidate& c = s.candidates[k];
+      t.d = c.d1;
+      t.hole = c.d2;
+      std::copy(c.values, c.values + 5, t.fv);
+      g.size = c.size;
+      std::string reason;
+      if (t.d > 0.0 && DesignAll(s, t, n, g.cases, worst, reason) && worst <= 1.0)
+        break;
+    }
+  }
+  else if (!(t.d > 0.0))
+  {
+    message = "Verbindungsmittelgruppe 0: Durchmesser des Verbindungsmittels fehlt";
+    return false;
+  }
+  else if (!g.check && g.task == 1)
+  {
+    // As many dowels as carry the cases, at most what the circumference holds at the minimum
+    // spacing a1 along the grain (Tables 8.4, 8.5); at least two.
+    double a[6] = {};
+    if (!Spacings(t, t.m[0], 0.0, a) || !(a[0] > 0.0))
+    {
+      message = "Keine Mindestabstände für dieses Verbindungsmittel";
+      return false;
+    }
+    const int most = static_cast<int>(std::floor(2.0 * kPi * s.radius * 10.0 / a[0] + 1e-9));
+    if (most < 2)
+    {
+      message = "Der Dübelkreis fasst keine zwei Stabdübel";
+      return false;
+    }
+    for (n = 2; n <= most; ++n)
+    {
+      if (!DesignAll(s, t, n, g.cases, worst, message))
+        return false;
+      if (worst <= 1.0)
+        break;
+    }
+    n = std::min(n, most);
+  }
+  if (!DesignAll(s, t, n, g.cases, worst, message))
+    return false;
+  double largest = -1.0;
+  for (std::size_t i = 1; i < g.cases.size(); ++i)
+    if (Largest(g.cases[i]) > largest)
+    {
+      // Load case 0 holds the case of the largest utilisation.
+      largest = Largest(g.cases[i]);
+      g.cases[0] = g.cases[i];
+    }
+  g.calculated = true;
+  return true;
+}
+
+}  // namespace haskel
+
+using haskel::CircleCase;
+using haskel::Session;
+using haskel::Trace;
+
+namespace {
+
+using haskel::Put;
+using haskel::ZeroOut;
+
+// A getter of circle `circle` (-1: none) of load case 0 … n: fill(session, case) or 0 with the reason.
+template <class Fill>
+int CircleGet(int session, int loadcase, int circle, const char** message, Fill fill)
+{
+  return haskel::KindCaseGet(
+      session, 3, loadcase, message,
+      [](const Session& s, std::size_t& count) {
+        count = s.circle.cases.size();
+        return s.circle.calculated;
+      },
+      [&](Session& s) {
+        const CircleCase& c = s.circle.cases[static_cast<std::size_t>(loadcase)];
+        if (circle >= c.circles)
+          s.message = "Dübelkreis ist nicht vorhanden";
+        else
+          fill(s, c);
+      });
+}
+
+}  // namespace
+
+extern "C" {
+
+int HASKEL_CIRCLE_SetCheck(int session, int check, int task)
+{
+  Trace("HASKEL_CIRCLE_SetCheck", session, check, task);
+  HASKEL_WITH(session);
+  if (s->kind != 3)
+    return 0;
+  s->circle.check = check ? 1 : 0;
+  s->circle.task = task;
+  return 1;
+}
+
+// The number of circles, H and V at the centre, per dowel H/n, V/n and M / (n r) (kN), and the
+// shear force each member takes over the joint: 2 M / (pi r) plus half its own shear force (Qv
+// the post, Qh the beam).
+int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
+                                   double* DV, double* DM, double* Qv, double* Qh, const char** message)
+{
+  Trace("HASKEL_CIRCLE_GetResultsForces", session, loadcase);
+  Put(circles, 0);
+  ZeroOut({H, V, DH, DV, DM, Qv, Qh});
+  return CircleGet(session, loadcase, -1, message, [&](const Session&, const CircleCase& c) {
+    Put(circles, c.circles);
+    double* out[7] = {H, V, DH, DV, DM, Qv, Qh};
+    for (int k = 0; k < 7; ++k)
+      Put(out[k], c.forces[k]);
+  });
+}
+
+// Radius (cm), d (mm), the size text (a designed size, else empty), the number required and
+// the number of dowels on the circle.
+int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle, double* radius, double* d,
+                                           const char** size, double* erfn, int* count, const char** message)
+{
+  Trace("HASKEL_CIRCLE_GetResultsDiameterValues", session, loadcase, circle);
+  ZeroOut({radius, d, erfn});
+  Put(count, 0);
+  if (size)
+    *size = "";
+  return CircleGet(session, loadcase, circle, message, [&](const Session& s, const CircleCase& c) {
+    Put(radius, c.radius);
+    Put(d, c.d);
+    if (size)
+      *size = s.circle.size.c_str();
+    Put(erfn, c.erfn);
+    Put(count, c.count);
+  });
+}
+
+// The governing dowel: R_d of its two shear planes at its force-to-grain angles in both members
+// (EN 1995-1-1 8.2.2 (8.7), 8.6), its utilisation, its force, the force over R_d, the force's
+// angle (rad) and quadrant 1 … 4. The count passed is not used: the session holds it.
+int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle, double* Rd, double* relF,
+                                           double* resP, double* relVE, double* angle, int* direction, int count,
+                                           const char** message)
+{
+  Trace("HASKEL_CIRCLE_GetResultsDiameterForces", session, loadcase, circle, count);
+  ZeroOut({Rd, relF, resP, relVE, angle});
+  Put(direction, 0);
+  return CircleGet(session, loadcase, circle, message, [&](const Session&, const CircleCase& c) {
+    double* out[5] = {Rd, relF, resP, relVE, angle};
+    for (int k = 0; k < 5; ++k)
+      Put(out[k], c.dowel[k]);
+    Put(direction, c.direction);
+  });
+}
+
+// tau = 1.5 Qv / (k_cr A) of the post and 1.5 Qh / (k_cr A) of the beam (6.1.7), their
+// utilisations against f_v,d (N/mm²).
+int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauPost, double* tauBeam,
+                                             double* relPost, double* relBeam, const char** message)
+{
+  Trace("HASKEL_CIRCLE_GetResultsDiameterStresses", session, loadcase, circle);
+  ZeroOut({tauPost, tauBeam, relPost, relBeam});
+  return CircleGet(session, loadcase, circle, message, [&](const Session&, const CircleCase& c) {
+    double* out[4] = {tauPost, tauBeam, relPost, relBeam};
+    for (int k = 0; k < 4; ++k)
+      Put(out[k], c.stresses[k]);
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,154 @@
+// Tests of the dowel circle of the design library against values worked by hand from EN 1995-1-1
+// with the German annex. Post 14/40 and beam 16/40 of C24, class 3, service class 1: k_mod 0.9,
+// f_v,d 2.7692 N/mm², k_cr 0.5. Dowels 12 mm S235 (M_y,k 69071 Nmm) in double shear, the post at the
+// sides (t_1 140 mm), the beam in the middle (t_2 160 mm). Mode (8.7 k) governs: 1.15 √(2 β / (1 + β))
+// √(2 M_y f_h,1 d) = 1.15 √(2 M_y d · 2 f_h,1 f_h,2 / (f_h,1 + f_h,2)), the same at every angle of a
+// post and a beam at right angles: f_h,0 25.256, f_h,90 16.507 → 2 · 25.256 · 16.507 / 41.763 = 19.965,
+// √(2 · 69071 · 12 · 19.965) = 5752.9, · 1.15 = 6615.8 N per plane (mode j 14167, h 15847 N larger);
+// R_d = 2 · 0.9 · 6.6158 / 1.3 = 9.1604 kN per dowel.
+#include <haskel.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class HaskelDowelCircle : public ::testing::Test
+{
+protected:
+  void TearDown() override
+  {
+    if (m_s)
+      HASKEL_CloseSession(m_s);
+  }
+  void Open(int count, double radius, int check = 1, int task = 0)
+  {
+    m_s = HASKEL_StartSession(3);
+    HASKEL_SetCode(m_s, 2, 1);
+    HASKEL_SetKCR(m_s, 0);
+    HASKEL_SetDampness(m_s, 0);
+    HASKEL_DefineSystemValues(m_s, 20, 1, 1, radius);
+    const double v[12] = {24, 14.5, 0.4, 21, 2.5, 4.0, 11000, 350, 1.0, 0, 1.0, 1.3};
+    HASKEL_SetBeam(m_s, 0, 14.0, 40.0, "NH", 0.0);
+    HASKEL_SetBeam(m_s, 1, 16.0, 40.0, "NH", 0.0);
+    for (int m = 0; m < 2; ++m)
+      for (int i = 0; i < 12; ++i)
+        HASKEL_SetBeamSSD(m_s, m, i, v[i]);
+    HASKEL_SetGroup(m_s, HASKEL_DOWEL, 12.0, count, 1, 0.0, 6);
+    HASKEL_CIRCLE_SetCheck(m_s, check, task);
+  }
+  int Calculate()
+  {
+    const char* msg = nullptr;
+    const int ok = HASKEL_StartCalculation(m_s, &msg);
+    m_message = msg ? msg : "";
+    return ok;
+  }
+  int m_s = 0;
+  std::string m_message;
+};
+
+// M 10 kNm on 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN per dowel, 6.25 / 9.1604 = 0.68228;
+// Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN; post tau = 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm²,
+// 0.61580; beam 1.5 · 31.831 / (0.5 · 640) = 1.4921, 0.53882.
+// With Q 8 kN besides: V/n = 1, the dowel at the top takes 1 + 6.25 = 7.25 kN upwards (quadrant 1,
+// 90°), 0.79145; Qh = 31.831 + 8 / 2 = 35.831 kN.
+TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
+{
+  Open(8, 20.0);
+  HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
+  HASKEL_SetLoadcase2(m_s, 0.0, 8.0, 10.0, 3);
+  ASSERT_EQ(Calculate(), 1) << m_message;
+
+  int n = 0;
+  double H = 0, V = 0, DH = 0, DV = 0, DM = 0, Qv = 0, Qh = 0;
+  ASSERT_EQ(HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, &H, &V, &DH, &DV, &DM, &Qv, &Qh, nullptr), 1);
+  EXPECT_EQ(n, 1);
+  EXPECT_NEAR(DM, 6.25, 1e-12);
+  EXPECT_NEAR(Qv, 31.831, 0.001);
+  EXPECT_NEAR(Qh, 31.831, 0.001);
+  double Rd = 0, relF = 0, resP = 0, relVE = 0, angle = 0;
+  int dir = 0;
+  HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, &Rd, &relF, &resP, &relVE, &angle, &dir, 8, nullptr);
+  EXPECT_NEAR(Rd, 9.1604, 0.001);
+  EXPECT_NEAR(resP, 6.25, 1e-9);
+  EXPECT_NEAR(relVE, 0.68228, 0.0002);
+  double tp = 0, tb = 0, rp = 0, rb = 0;
+  HASKEL_CIRCLE_GetResultsDiameterStresses(m_s, 1, 0, &tp, &tb, &rp, &rb, nullptr);
+  EXPECT_NEAR(tp, 1.7053, 0.0001);
+  EXPECT_NEAR(rp, 0.61580, 0.0001);
+  EXPECT_NEAR(tb, 1.4921, 0.0001);
+  EXPECT_NEAR(rb, 0.53882, 0.0001);
+  double radius = 0, d = 0, erfn = 0;
+  int count = 0;
+  HASKEL_CIRCLE_GetResultsDiameterValues(m_s, 1, 0, &radius, &d, nullptr, &erfn, &count, nullptr);
+  EXPECT_DOUBLE_EQ(radius, 20.0);
+  EXPECT_DOUBLE_EQ(d, 12.0);
+  EXPECT_EQ(count, 8);
+
+  HASKEL_CIRCLE_GetResultsForces(m_s, 2, &n, &H, &V, &DH, &DV, &DM, &Qv, &Qh, nullptr);
+  EXPECT_NEAR(DV, 1.0, 1e-12);
+  EXPECT_NEAR(Qh, 35.831, 0.001);
+  HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 2, 0, &Rd, &relF, &resP, &relVE, &angle, &dir, 8, nullptr);
+  EXPECT_NEAR(resP, 7.25, 1e-9);
+  EXPECT_NEAR(relVE, 0.79145, 0.0002);
+  EXPECT_NEAR(angle, kPi / 2.0, 1e-9);
+  EXPECT_EQ(dir, 1);
+  // Load case 0 is case 2, the larger utilisation.
+  HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 0, 0, nullptr, nullptr, nullptr, &relVE, nullptr, nullptr, 8, nullptr);
+  EXPECT_NEAR(relVE, 0.79145, 0.0002);
+}
+
+// Designing the count: M 10 kNm at r 20 cm needs 1000 / (n · 20) <= 9.1604, n = 6 (8.333 kN); the
+// circle holds 2 pi 200 / 60 = 20 dowels at a1 = 5 d. A circle of 1 cm holds none: refused.
+TEST_F(HaskelDowelCircle, DesignsTheCountUpToWhatTheCircleHolds)
+{
+  Open(2, 20.0, 0, 1);
+  HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
+  ASSERT_EQ(Calculate(), 1) << m_message;
+  int count = 0;
+  HASKEL_CIRCLE_GetResultsDiameterValues(m_s, 1, 0, nullptr, nullptr, nullptr, nullptr, &count, nullptr);
+  EXPECT_EQ(count, 6);
+  HASKEL_CloseSession(m_s);
+
+  Open(2, 1.0, 0, 1);
+  HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
+  EXPECT_EQ(Calculate(), 0);
+  EXPECT_FALSE(m_message.empty());
+}
+
+// Without dowels there is no circle: the forces are answered, a circle's results are not; no
+// radius is refused; an uncalculated session answers nothing.
+TEST_F(HaskelDowelCircle, NoDowelsNoCircleAndNoRadiusRefused)
+{
+  Open(0, 20.0);
+  int n = 5;
+  double Qv = 0, Rd = 7;
+  EXPECT_EQ(HASKEL_CIRCLE_GetResultsForces(m_s, 0, &n, nullptr, nullptr, nullptr, nullptr, nullptr, &Qv, nullptr,
+                                           nullptr),
+            0);
+  EXPECT_EQ(n, 0);
+  HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
+  ASSERT_EQ(Calculate(), 1) << m_message;
+  ASSERT_EQ(HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, nullptr, nullptr, nullptr, nullptr, nullptr, &Qv, nullptr,
+                                           nullptr),
+            1);
+  EXPECT_EQ(n, 0);
+  EXPECT_NEAR(Qv, 31.831, 0.001);
+  EXPECT_EQ(HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, &Rd, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
+                                                   nullptr),
+            0);
+  EXPECT_DOUBLE_EQ(Rd, 0.0);
+  HASKEL_CloseSession(m_s);
+
+  Open(8, 0.0);
+  HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
+  EXPECT_EQ(Calculate(), 0);
+  EXPECT_FALSE(m_message.empty());
+}
+
+}  // namespace
