@@ -5,6 +5,8 @@
 // 4.345 kN per dowel.
 #include "CConnectionCalc.h"
 
+#include "ConnectionExports.h"
+
 #include "connection_calc_test_support.h"
 #include "lapjoint_test_support.h"
 #include "timber_test_support.h"
@@ -195,6 +197,38 @@ TEST_F(LapJointCalculation, TwoGroupsAtNoDistanceBracingOffAndABoardOutsideTheLi
   // No lap-joint session was opened (the fastener groups keep sessions of kind 0 of their own).
   const std::vector<std::string> kinds = trace.Calls("HASKEL_StartSession");
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "2"), 0);
+}
+
+// The member program's position ("STAB", "calc" 22) through the entry: its check runs first, then
+// the lap joint, its results under "all" and the summary; a position its check refuses (no load
+// case) is not calculated.
+TEST_F(LapJointCalculation, MemberProgramThroughTheEntryRunsCheckAndDriver)
+{
+  New(false);
+  TRELM_SetString(doc.input, "progname", "STAB");
+  TRELM_SetString(doc.input, "modulename", "H2");
+  TRELM_SetInt(doc.input, "Norm", 2);
+  TRELM_SetInt(doc.input, "NAD", 1);
+  TRELM_SetInt(doc.input, "Version", 1);
+  Load(0, 20.0, 0.0, 0.0);
+  EXPECT_NE(CalculatePosition1(doc.input, doc.data, doc.result), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(doc.result, "error"), 0);
+  EXPECT_NEAR(TRELM_GetDouble(Erg(0), "Rd"), 4.345, 0.001);
+  EXPECT_NE(TRELM_FindFirstChild(doc.result, "result"), 0);
+
+  CallDocument refused;
+  TRELM_SetString(refused.input, "progname", "STAB");
+  TRELM_SetString(refused.input, "modulename", "H2");
+  TRELM_SetInt(refused.input, "calc", 22);
+  TRELM_SetInt(refused.input, "Norm", 2);
+  TRELM_SetInt(refused.input, "NAD", 1);
+  TRELM_SetInt(refused.input, "Version", 1);
+  lapjoint_test::WriteLapJoint(refused.input, refused.anschluss, 10, 20, 19, 0, 0.0);
+  TRELM_SetDouble(refused.data, "b", 10.0);
+  TRELM_SetDouble(refused.data, "h", 20.0);
+  EXPECT_EQ(CalculatePosition1(refused.input, refused.data, refused.result), 0);
+  EXPECT_NE(TRELM_FindFirstChild(refused.result, "error"), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(refused.result, "all"), 0);
 }
 
 }  // namespace
