@@ -111,6 +111,9 @@ protected:
   void SetupRafter(LPCTSTR pszOwnName);
 
   // ---- steps of the splice plates (H4) and the slotted-in plate (H5)
+  // Load case i's N, Q and M (own positions "Nb", "Qz", "My"); false when the case is missing
+  // or carries no force at all.
+  bool CaseForces(int i, bool bOwn, double& N, double& Q, double& M) const;
   // The rows of the group that fit across a length between its minimum edge distances.
   static int RowsAcross(CVerbind& group, double dLength);
   // Whether group g of splice kind K takes N/2 and the couple of the moment over the distance

@@ -162,13 +162,8 @@ BYTE CConnectionCheck::CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL bCa
   bool bLoaded = false, bMoment = false;
   for (int i = 0; i < nCases; ++i)
   {
-    const TRELM_HANDLE hCase = LoadCase(i);
-    if (!hCase)
-      continue;
-    const double N = TRELM_GetDouble(hCase, bOwn ? "Nb" : "N");
-    const double Q = TRELM_GetDouble(hCase, bOwn ? "Qz" : "Q");
-    const double M = TRELM_GetDouble(hCase, bOwn ? "My" : "M");
-    if (N == 0.0 && Q == 0.0 && M == 0.0)
+    double N = 0.0, Q = 0.0, M = 0.0;
+    if (!CaseForces(i, bOwn, N, Q, M))
       continue;
     bLoaded = true;
     bMoment = bMoment || std::fabs(M) > 0.0001;

@@ -14,6 +14,17 @@ double Number(const CString& s) { return std::atof(s); }
 
 }  // namespace
 
+bool CConnectionCheck::CaseForces(int i, bool bOwn, double& N, double& Q, double& M) const
+{
+  const TRELM_HANDLE hCase = LoadCase(i);
+  if (!hCase)
+    return false;
+  N = TRELM_GetDouble(hCase, bOwn ? "Nb" : "N");
+  Q = TRELM_GetDouble(hCase, bOwn ? "Qz" : "Q");
+  M = TRELM_GetDouble(hCase, bOwn ? "My" : "M");
+  return N != 0.0 || Q != 0.0 || M != 0.0;
+}
+
 int CConnectionCheck::RowsAcross(CVerbind& group, double dLength)
 {
   // Without a spacing across, the rows cannot be counted: one row fits when the edges do.
@@ -236,13 +247,8 @@ BYTE CConnectionCheck::CheckSplicePlates(CPlausiMessageList* pMessages, BOOL bCa
   const double hMin = std::min(beam.h.GetValue(), plate.h.GetValue());
   for (int i = 0; i < nCases; ++i)
   {
-    const TRELM_HANDLE hCase = LoadCase(i);
-    if (!hCase)
-      continue;
-    const double N = TRELM_GetDouble(hCase, bOwn ? "Nb" : "N");
-    const double Q = TRELM_GetDouble(hCase, bOwn ? "Qz" : "Q");
-    const double M = TRELM_GetDouble(hCase, bOwn ? "My" : "M");
-    if (N == 0.0 && Q == 0.0 && M == 0.0)
+    double N = 0.0, Q = 0.0, M = 0.0;
+    if (!CaseForces(i, bOwn, N, Q, M))
       continue;
     bLoaded = true;
     bMoment = bMoment || M != 0.0;

@@ -173,7 +173,7 @@ void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd, bool bWelds)
   }
 }
 
-bool DesignSplicePlates(Session& s, std::string& message)
+void ResetPlateJoint(Session& s)
 {
   PlateJointDetail& d = s.plates;
   d.calculated = false;
@@ -183,6 +183,13 @@ bool DesignSplicePlates(Session& s, std::string& message)
   jd.cases.assign(s.loads.size() + 1, JointCase());
   for (GroupDesign& g : jd.groups)
     g = GroupDesign();
+}
+
+bool DesignSplicePlates(Session& s, std::string& message)
+{
+  ResetPlateJoint(s);
+  PlateJointDetail& d = s.plates;
+  JointDetail& jd = s.joint;
   const Member& beam = s.m[0];
   const Member& plates = s.m[1];
   const bool steel = IsSteel(plates);

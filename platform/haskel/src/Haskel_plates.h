@@ -49,6 +49,10 @@ bool DesignSlottedPlates(Session& s, std::string& message);
 
 // ---- shared by both kinds (Haskel_buttstrap.cpp)
 
+// The session's plate and group results emptied for a new design: case 0 the governing one, then
+// one per load case.
+void ResetPlateJoint(Session& s);
+
 // The forces on a group at its centroid: N, Q and M (+ Q e when the group takes the eccentricity)
 // as one group, or N/2 and Q/2 + |M| 100 / distance as one of two groups sharing the moment as a
 // couple (only with a distance above 0).

@@ -54,14 +54,9 @@ void NetSection(double b, double h, int rows, double aus, double d0, double& A, 
 
 bool DesignSlottedPlates(Session& s, std::string& message)
 {
+  ResetPlateJoint(s);
   PlateJointDetail& d = s.plates;
-  d.calculated = false;
-  d.cases.assign(s.loads.size() + 1, PlateJointCase());
   JointDetail& jd = s.joint;
-  jd.calculated = false;
-  jd.cases.assign(s.loads.size() + 1, JointCase());
-  for (GroupDesign& g : jd.groups)
-    g = GroupDesign();
   const Member& beam = s.m[0];
   const int p = d.twoPlates ? 2 : 1;
   // The timber on either side of and between the plates, t_1 of (8.11) (cm).
