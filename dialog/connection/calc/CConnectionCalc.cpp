@@ -38,8 +38,6 @@ void CConnectionCalc::ListBoltSizes()
 
 // ---- drivers: each comes with its connection type
 
-BYTE CConnectionCalc::CalcSplicePlates() { return FALSE; }
-BYTE CConnectionCalc::CalcSlottedPlate() { return FALSE; }
 BYTE CConnectionCalc::CalcStepJoint() { return FALSE; }
 BYTE CConnectionCalc::CalcBeamSupport() { return FALSE; }
 BYTE CConnectionCalc::CalcRoofDetails() { return FALSE; }

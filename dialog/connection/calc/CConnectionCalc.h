@@ -203,6 +203,11 @@ protected:
   // own size list) and "db", and the side members' net section "A_Seite", "I_Seite", "W_Seite";
   // the group's "relF".
   double WriteJointGroup(TRELM_HANDLE hForces, TRELM_HANDLE hNode, int nSession, int nCase, int nGroup);
+  // The splice and slotted-in plates: group nGroup's block under hNode (its "Erg_%ld"): the
+  // joint group, the middle member's net section "A_Mitte", "I_Mitte", "W_Mitte" and the stresses
+  // of the member and the plates (bSlotted: under each other's keys); the largest of "relF" and
+  // the stress utilisations.
+  double WritePlateGroup(TRELM_HANDLE hNode, int nSession, int nCase, int nGroup, bool bSlotted);
 
   CString m_strRoofClass;   // the service class text of a roof detail
 

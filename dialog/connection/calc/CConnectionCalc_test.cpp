@@ -115,15 +115,15 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   EXPECT_EQ(c.m_dBoltAreas[5], 1.57);
   EXPECT_EQ(c.m_dBoltAreas[8], 3.53);
   EXPECT_EQ(c.m_dBoltAreas[10], 5.61);
-  // Every driver not built yet answers FALSE and writes nothing.
+  // Every driver not built yet answers FALSE and writes nothing (the hanger, built, stops
+  // without its weld; the lap joint, dowel circle and plates calculate with "anschluss" alone).
   CallDocument doc;
   c.m_hInput = doc.input;
   c.m_hData = doc.data;
   c.m_hResult = doc.result;
   LibraryTrace trace;
   for (BYTE (CConnectionCalc::*driver)() :
-       {&CConnectionCalc::CalcHanger,
-        &CConnectionCalc::CalcSplicePlates, &CConnectionCalc::CalcSlottedPlate, &CConnectionCalc::CalcStepJoint,
+       {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcStepJoint,
         &CConnectionCalc::CalcBeamSupport, &CConnectionCalc::CalcRoofDetails, &CConnectionCalc::CalcCrossPressure,
         &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection, &CConnectionCalc::CalcPostOnSill})
     EXPECT_FALSE((c.*driver)());

@@ -88,8 +88,6 @@ BYTE CConnectionCheck::CheckByCode(CPlausiMessageList* pMessages, BOOL bCallerDa
   return ByCalcCode(TRELM_GetInt(m_hInput, "calc"), pMessages, bCallerData);
 }
 
-BYTE CConnectionCheck::CheckSplicePlates(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
-BYTE CConnectionCheck::CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckStepJoint(CPlausiMessageList* pMessages) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckBeamSupport(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckCrossPressure(CPlausiMessageList* pMessages) { return Empty(pMessages); }

@@ -69,9 +69,9 @@ protected:
   void AddMessage(CPlausiMessageList* pMessages, int nCode, int nSection, int nBlock, int nRow, int nColumn,
                   BYTE nKind = 1);
   // A message of load case nCase (from 0): the load-case prefix "Lastfall %i: " with nCase + 1,
-  // then the catalogue text; an error.
+  // then the catalogue text; an error (kind 1) or a note (kind 0).
   void AddCaseMessage(CPlausiMessageList* pMessages, int nCase, int nCode, int nSection, int nBlock, int nRow,
-                      int nColumn);
+                      int nColumn, BYTE nKind = 1);
   // The fastener rows of a spacing that fit into a length (at least 0); one without a spacing.
   static int RowsThatFit(double dLength, double dSpacing);
   // The selected type text of a group, empty without a selection.
@@ -109,6 +109,16 @@ protected:
   // The detail's rafter as member 0: the own position's member child of that name, or the roof's
   // plain values of the left rafter.
   void SetupRafter(LPCTSTR pszOwnName);
+
+  // ---- steps of the splice plates (H4) and the slotted-in plate (H5)
+  // Load case i's N, Q and M (own positions "Nb", "Qz", "My"); false when the case is missing
+  // or carries no force at all.
+  bool CaseForces(int i, bool bOwn, double& N, double& Q, double& M) const;
+  // The rows of the group that fit across a length between its minimum edge distances.
+  static int RowsAcross(CVerbind& group, double dLength);
+  // Whether group g of splice kind K takes N/2 and the couple of the moment over the distance
+  // (cm) between the groups; false without a distance, where it carries the forces as one group.
+  static bool TwoGroupForces(int nKind, int nGroup, double dDistance);
 
   // ---- the four details; the notch is false without its anchorage child (own positions)
   void CheckRidge(CPlausiMessageList* pMessages, BOOL bCallerData);

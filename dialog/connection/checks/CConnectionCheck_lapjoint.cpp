@@ -19,7 +19,7 @@ double Number(const CString& s) { return std::atof(s); }
 }  // namespace
 
 void CConnectionCheck::AddCaseMessage(CPlausiMessageList* pMessages, int nCase, int nCode, int nSection, int nBlock,
-                                      int nRow, int nColumn)
+                                      int nRow, int nColumn, BYTE nKind)
 {
   if (!pMessages)
     return;
@@ -27,7 +27,7 @@ void CConnectionCheck::AddCaseMessage(CPlausiMessageList* pMessages, int nCase, 
   text.Format(GetMessageText(111), nCase + 1);
   text += GetMessageText(nCode);
   CPlausiMessages m;
-  m.Set(1, text, nSection, nBlock, nRow, nColumn);
+  m.Set(nKind, text, nSection, nBlock, nRow, nColumn);
   pMessages->Add(m);
 }
 

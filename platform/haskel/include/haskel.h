@@ -259,6 +259,47 @@ int HASKEL_SHEET_GetResultsDiameterExcenterStresses(int session, int loadcase, d
 int HASKEL_SHEET_GetResultsDiameterLyingSheet(int session, int loadcase, double* bearing, double* relBearing,
                                               double* tau, double* relTau, double* resistance, double* relTension,
                                               double* relCombined, double* Qz, const char** message);
+// ---- splice plates (kind 4) and slotted-in steel plates (kind 5) ----
+// Their groups answer the group getters above, R_d being that of one fastener over all its shear
+// planes.
+// Splice plates: library member 0 the spliced member, 1 the plates (timber, or steel "Stahl"
+// after 8.2.3); group 0 and, for the kinds 4 and 5, group 1. Kind k 0 … 5 (10 … 15 as 0 … 5):
+// 0, 2, 4 and group 0 of 5 carry N, Q and M + Q e at the centroid; 1, 3 and group 1 of 5 share
+// the moment with the other group at the distance (cm) as a couple, N/2 and Q/2 each (without a
+// distance as one group). Plates on both sides (1) or one; check 1 as passed, 0 designed by the
+// task (0 spacings, 1 count, 2 size).
+int HASKEL_BUTTSTRAP_SetType(int session, int kind, int twoSides, double distance, int check, int task);
+// Slotted-in plates: library member 0 the member; plate 0 of thickness b and height h (mm) with
+// the design strengths s2, s1, s0 (normal), s3 (shear), s4, s5 (weld) of its grade as the
+// connection module passes them (N/mm², for codes 1 and 2 s0 = f_y / 1.1); the end plate at the
+// distance a (mm) with fillet welds of throat aw (mm) along the plate height.
+int HASKEL_SLOTTED_SetSteel(int session, int plate, double b, double h, double s2, double s1, double s0, double s3,
+                            double s4, double s5);
+int HASKEL_SLOTTED_SetSteel1988(int session, int plate, double s2, double s1, double s0, double s3, double s4,
+                                double s5);
+int HASKEL_SLOTTED_SetFrontPlate(int session, double a, double aw);
+// Two plates (1) or one; hinged (1: the groups carry N and Q) or bending-stiff (N, Q, M; the group
+// of a moment shared over the distance: group 0 of system 0 and 1, group 1 of system 2);
+// centred, system (2: two groups), inVM, distance (cm), check, task.
+int HASKEL_SLOTTED_SetType(int session, int twoPlates, int hinged, int centred, int system, int inVM,
+                           double distance, int check, int task);
+// The end-plate welds: N, Q (kN), M + Q e (kNcm), sigma_perp, its part of the moment, tau_par,
+// sigma_VM (N/mm²) and the utilisations of EN 1993-1-8 4.5.3.2 (4.1).
+int HASKEL_SLOTTED_GetResultsWeldingForces(int session, int loadcase, double* N, double* Q, double* M, double* SR,
+                                           double* SM, double* T, double* SVM, double* rSR, double* rSM,
+                                           const char** message);
+// Weld length al = h, aw (mm), A = 2 aw h (mm²), I = 2 aw h³/12 (mm⁴), e from the weld to the
+// group's centroid (cm), Q e (kNcm), the group's extents along and across (cm).
+int HASKEL_SLOTTED_GetResultsWeldingGeometry(int session, int loadcase, double* al, double* aw, double* A, double* I,
+                                             double* e, double* Me, double* along, double* across,
+                                             const char** message);
+// Kinds 4 and 5: the eccentric moment Q e of group 0 (kNcm).
+int HASKEL_GetResultsExcenterMoment(int session, int loadcase, double* exM, const char** message);
+// Kinds 4 and 5: the stresses of group g's net sections, part 0 the member (kind 5: the timber
+// beside the plates), 1 the plates: thickness (cm), tau and sigma utilisations, tau, sigma (N/mm²).
+int HASKEL_GetResultsDiameterStressesWithIndex(int session, int loadcase, int group, int part, double* b,
+                                               double* relTau, double* relSigma, double* tau, double* sigma,
+                                               const char** message);
 
 // ---- dowel circle (kind 3) ----
 // Library members 0 the post (its grain vertical), 1 the beam (its grain at its angle); group 0

@@ -127,6 +127,11 @@ bool Kmod(const Session& s, int member, int loadClass, double& kmod, std::string
 bool JointKmod(const Session& s, int first, int second, int loadClass, double& kmod, std::string& message)
 {
   kmod = 0.0;
+  // A joint of steel and timber takes the timber's k_mod (the steel has none).
+  const Member* a = MemberAt(s, first);
+  const Member* b = MemberAt(s, second);
+  if (a && b && (a->kind == "Stahl") != (b->kind == "Stahl"))
+    return Kmod(s, a->kind == "Stahl" ? second : first, loadClass, kmod, message);
   double k1 = 0.0, k2 = 0.0;
   if (!Kmod(s, first, loadClass, k1, message) || !Kmod(s, second, loadClass, k2, message))
     return false;
@@ -240,6 +245,10 @@ Designer FindDesigner(int kind)
     return &DesignLapJoint;
   if (kind == 3)
     return &DesignDowelCircle;
+  if (kind == 4)
+    return &DesignSplicePlates;
+  if (kind == 5)
+    return &DesignSlottedPlates;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

@@ -36,6 +36,8 @@ Session FastenerSession(const Session& s, const Group& g, const GroupJoint& j)
   t.m[1] = *MemberAt(s, j.side);
   t.m[0] = *MemberAt(s, j.middle);
   t.system = (j.sides == 2 && !NailRules(t)) ? 20 : 10;
+  if (j.system != 0)
+    t.system = j.system;
   t.layout = 0;
   return t;
 }

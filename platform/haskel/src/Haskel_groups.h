@@ -20,6 +20,7 @@ struct GroupJoint
   int sides = 1;        // 2: a side member on either side, fastened from both sides
   int check = 1;        // 1: counts, spacings and size as passed; 0: designed by the task
   int task = 0;         // 0 spacings, 1 count, 2 size
+  int system = 0;       // the fastener rules' system (11, 21, 22 with steel); 0: by the sides
 };
 
 // The action on the group in one load case. Rows run along the grain of the reference member

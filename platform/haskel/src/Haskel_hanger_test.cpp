@@ -4,46 +4,11 @@
 // f_m,d 16.615, f_t,0,d 10.038, f_c,90,d 1.7308, f_v,d 2.7692 N/mm², k_cr 0.5.
 #include <haskel.h>
 
+#include "haskel_joints_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-class HaskelJoints : public ::testing::Test
-{
-protected:
-  void TearDown() override
-  {
-    if (m_s)
-      HASKEL_CloseSession(m_s);
-  }
-  void C24(int member, double t, double h)
-  {
-    HASKEL_SetBeam(m_s, member, t, h, "NH", 0.0);
-    const double v[12] = {24, 14.5, 0.4, 21, 2.5, 4.0, 11000, 350, 1.0, 0, 1.0, 1.3};
-    for (int i = 0; i < 12; ++i)
-      HASKEL_SetBeamSSD(m_s, member, i, v[i]);
-  }
-  // Beam 10/24 hung from a post 10/20 by straps 100 × 12 mm of S235 with welds aw 4, al 100 mm
-  // (w0 = 0.95 · 235 / 1.1 = 202.95), a pressure plate 100 × 20 × 200 mm, bolt M 16 (A_s 1.57 cm²,
-  // f_b = 235 / 1.25 = 188), 2 × 2 dowels 12 mm S235 at a1 8.4 cm.
-  void OpenHanger(int code = 2)
-  {
-    m_s = HASKEL_StartSession(1);
-    HASKEL_SetCode(m_s, code, 1);
-    HASKEL_SetKCR(m_s, 0);
-    HASKEL_SetDampness(m_s, 0);
-    HASKEL_DefineSystemValues(m_s, 21, 1, 0, 0.0);
-    C24(0, 10, 24);
-    C24(1, 10, 20);
-    HASKEL_HANG_SetWeldingLine(m_s, 4, 100, 202.95, 202.95);
-    HASKEL_HANG_SetScrewBolt(m_s, 0, 0, 16, 1.57, 188);
-    HASKEL_HANG_SetSteelPlate(m_s, 1, 100, 12, 300, 0, 0, 235, 135.7);
-    HASKEL_HANG_SetSteelPlate(m_s, 0, 100, 20, 200, 0, 0, 235, 135.7);
-    HASKEL_SetGroup(m_s, HASKEL_DOWEL, 12, 2, 2, 0.0, 6);
-    HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, 4.8, 3.6, 3.6, 8);
-  }
-  int m_s = 0;
-};
 
 // Case 1: A 24 kN, Q 24 kN, M 5 kNm; case 2: A 12 kN, M 10 kNm.
 //   Weld: A_Naht = 2 · 4 · 100 = 800 mm², sigma = 12000 / 800 = 15.0, 15.0 / 202.95 = 0.0739.

@@ -9,8 +9,10 @@
 #include "Haskel_joints.h"
 #include "Haskel_lapjoint.h"
 #include "Haskel_circle.h"
+#include "Haskel_plates.h"
 #include "Haskel_roof.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
@@ -100,6 +102,7 @@ struct Session : Group
   JointDetail joint;       // kinds 2 to 5: the group results and the notch reinforcement
   SheetDetail sheet;       // kind 2
   CircleDetail circle;     // kind 3
+  PlateJointDetail plates; // kinds 4 and 5
 };
 
 extern std::mutex g_mutex;
@@ -149,9 +152,11 @@ inline void PutAll(const double* v, std::initializer_list<double*> out)
 
 // A getter of load case 0 … n of a calculated session of one kind: under the table's lock,
 // fill(session) when state(session, count of cases) tells it calculated and the case exists,
-// else 0 with the reason in *message; fill may refuse by setting the session's message.
+// else 0 with the reason in *message; fill may refuse by setting the session's message. With
+// lastKind above kind, the kinds kind … lastKind.
 template <class State, class Fill>
-int KindCaseGet(int session, int kind, int loadcase, const char** message, State state, Fill fill)
+int KindCaseGet(int session, int kind, int loadcase, const char** message, State state, Fill fill,
+                int lastKind = 0)
 {
   if (message)
     *message = "Sitzung ist nicht geöffnet";
@@ -160,7 +165,7 @@ int KindCaseGet(int session, int kind, int loadcase, const char** message, State
   if (!s)
     return 0;
   std::size_t count = 0;
-  if (s->kind != kind || !state(*s, count))
+  if (s->kind < kind || s->kind > std::max(kind, lastKind) || !state(*s, count))
     s->message = "Die Verbindung ist nicht berechnet";
   else if (loadcase < 0 || static_cast<std::size_t>(loadcase) >= count)
     s->message = "Lastfall ist nicht vorhanden";

@@ -142,6 +142,42 @@ TEST(TirskCalc, HangerFixture)
   TRELM_CloseDoc(doc);
 }
 
+// The splice-plate fixture (beam 10/20 of C24 between plates of S235 12 × 200 mm on both sides,
+// 2 × 2 bolts M 12 4.6, N 20 kN, class 3): per bolt (8.13) with thick plates R_k = 2 · 2.3 ·
+// sqrt(76747 · 25.256 · 12) = 22.185 kN, R_d = 0.9 · 22.185 / 1.3 = 15.359 kN; the two rows of two
+// with n_ef = 2^0.9 (84 / 156)^0.25 = 1.5986 carry 20 / (2 · 1.5986 · 2 · 7.679) = 0.4073, the
+// summary.
+// The slotted-plate fixture (beam 11/24 of C24, one plate of S235 10 mm, 2 × 2 dowels 12 mm, N 20
+// kN): 50 mm of timber beside the plate, (8.11) 2 · 8.149 = 16.297 kN, R_d = 11.283 kN per dowel,
+// 20 / (2 · 1.5986 · 2 · 5.641) = 0.5545.
+TEST(TirskCalc, PlateFixtures)
+{
+  struct Fixture
+  {
+    const char* source;
+    const char* name;
+    double Rd, relF;
+  };
+  const Fixture fixtures[] = {{SPLICE_FIXTURE, "h4_splice_plates.vkx", 15.359, 0.4073},
+                              {SLOTTED_FIXTURE, "h5_slotted_plate.vkx", 11.283, 0.5545}};
+  for (const Fixture& f : fixtures)
+  {
+    TempFolder folder;
+    const std::string path = folder / f.name;
+    std::filesystem::copy_file(std::string(f.source), path);
+    const ToolRun r = Tool(path);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const int erg = TRELM_GetHandleByPath(doc, "result\\LF_1\\Erg_0");
+    ASSERT_NE(erg, 0) << f.name;
+    EXPECT_NEAR(TRELM_GetDouble(erg, "Rd"), f.Rd, 1e-3) << f.name;
+    EXPECT_NEAR(TRELM_GetDouble(erg, "relF"), f.relF, 1e-4) << f.name;
+    EXPECT_NE(TRELM_GetHandleByPath(doc, "result\\LF_0\\Erg_1"), 0) << f.name;
+    EXPECT_NEAR(TRELM_GetDouble(TRELM_GetHandleByPath(doc, "result\\result"), "Value"), f.relF, 1e-4) << f.name;
+    TRELM_CloseDoc(doc);
+  }
+}
+
 // The lap joint fixture (dowels 12 mm through two halves of 50 mm, N 20 kN): R_d = 0.9 · 6.277 /
 // 1.3 = 4.345 kN per dowel ((8.6) mode c 6277 N) under "LF_0" and "LF_1".
 TEST(TirskCalc, LapJointFixture)
