@@ -236,6 +236,8 @@ Designer FindDesigner(int kind)
 {
   if (kind == 1)
     return &DesignHanger;
+  if (kind == 9)
+    return &DesignPress;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

@@ -6,6 +6,7 @@
 #include <haskel.h>
 
 #include "Haskel_hanger.h"
+#include "Haskel_press.h"
 #include "Haskel_roof.h"
 
 #include <cstdio>
@@ -93,6 +94,7 @@ struct Session : Group
   std::string message;     // the text of the last answer with a message
   RoofDetail roof;         // kinds 81 to 84
   HangerDetail hanger;     // kind 1
+  PressDetail press;       // kind 9
 };
 
 extern std::mutex g_mutex;
