@@ -44,11 +44,8 @@ BYTE CConnectionCalc::CalcSplicePlates() { return FALSE; }
 BYTE CConnectionCalc::CalcSlottedPlate() { return FALSE; }
 BYTE CConnectionCalc::CalcStepJoint() { return FALSE; }
 BYTE CConnectionCalc::CalcBeamSupport() { return FALSE; }
-BYTE CConnectionCalc::CalcRoofDetails() { return FALSE; }
-BYTE CConnectionCalc::CalcCrossPressure() { return FALSE; }
 BYTE CConnectionCalc::CalcGluedRods() { return FALSE; }
 BYTE CConnectionCalc::CalcMemberConnection() { return FALSE; }
-BYTE CConnectionCalc::CalcPostOnSill() { return FALSE; }
 
 // ---- the frame
 

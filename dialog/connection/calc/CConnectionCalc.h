@@ -11,8 +11,10 @@
 #include <memory>
 #include <vector>
 
+class CAnkerDaten;
 class CConnectionCheck;
 class CConnectionDefaults;
+class CFormedPart;
 class CProgDB;
 
 class CConnectionCalc : public CConnectionContext
@@ -198,6 +200,30 @@ protected:
   double WriteFootPurlinResults(int nSession, int nCases);
   // The group's size index for "Durchm": its own unless its size was designed.
   int SizeIndexOf(int nGroup, LPCTSTR pszSize) const;
+
+  // ---- the post on a sill (own positions "H9" and the post program)
+  struct SillLoad
+  {
+    double dAz = 0.0;   // kN, positive presses the post down
+    int nClass = 0;
+  };
+  // The session of the post (member 0) on the sill (member 1): the loads passed, the results of
+  // the load cases 0 to nCases under hNode with the governing values in "LF_0"; the governing
+  // cross-pressure utilisation in *pGoverning. FALSE with an "error" child when the library
+  // could not design; the session is closed either way.
+  BYTE DesignCrossPressure(TRELM_HANDLE hNode, int nType, BOOL bSingle, double dDistance, double dMortise,
+                           const std::vector<SillLoad>& loads, int nCases, double* pGoverning);
+  // One load case of a formed part (forces Az, Ax, Ay and two moments, kN and kNm, then 0), with
+  // its modification factor, class and service class (tests stand in for the catalogue).
+  virtual void DesignFormedPartCase(CFormedPart& part, const double pForces[6], double dKmod, int nClass,
+                                    int nService);
+  // The catalogue of formed parts over the installation's part files (tests hand in their own).
+  virtual std::unique_ptr<CFormedPart> MakeFormedPart();
+  // The completed selection of the catalogue's decisive results.
+  static void ReadFormedPartResults(const CFormedPart& part, CAnkerDaten& sel);
+  // A load-duration class as the session takes it: above 9 the load cases of DIN 1052:1988,
+  // long under the other codes.
+  int SessionClass(int nClass) const;
 
   CString m_strRoofClass;   // the service class text of a roof detail
 

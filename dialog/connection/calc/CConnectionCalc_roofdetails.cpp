@@ -1,0 +1,3 @@
+#include "CConnectionCalc.h"
+
+BYTE CConnectionCalc::CalcRoofDetails() { return FALSE; }
