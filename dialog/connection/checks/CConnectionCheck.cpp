@@ -94,5 +94,4 @@ BYTE CConnectionCheck::CheckSplicePlates(CPlausiMessageList* pMessages, BOOL) { 
 BYTE CConnectionCheck::CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckStepJoint(CPlausiMessageList* pMessages) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckBeamSupport(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
-BYTE CConnectionCheck::CheckCrossPressure(CPlausiMessageList* pMessages) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckGluedRods(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
