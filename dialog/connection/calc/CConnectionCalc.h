@@ -225,6 +225,23 @@ protected:
   // long under the other codes.
   int SessionClass(int nClass) const;
 
+  // ---- the roof details of an own roof-detail position ("H8")
+  // One detail of each kind on its element below the input, its results under hNode; FALSE
+  // when the library could not design it (its "error" child written).
+  BYTE CalcOwnRidge(TRELM_HANDLE hDetail, TRELM_HANDLE hNode);
+  BYTE CalcOwnCollarBeam(TRELM_HANDLE hDetail, TRELM_HANDLE hNode);
+  BYTE CalcOwnNotch(TRELM_HANDLE hDetail, TRELM_HANDLE hNode);
+  BYTE CalcOwnFootPurlin(TRELM_HANDLE hDetail, TRELM_HANDLE hNode);
+  // The session of a detail with code, crack factor, class and (nSystem not 0) the system with
+  // the method flag of "Verfahren".
+  int OpenOwnDetailSession(int nKind, int nSystem);
+  // The loads "lasten_%ld" of the detail element up to its count key, by the rule of
+  // TransferRoofLoads over all keys; the count m.
+  int TransferDetailLoads(int nSession, TRELM_HANDLE hDetail, LPCTSTR pszCount, const std::vector<LPCTSTR>& keys,
+                          LPCTSTR pszClass, const std::function<void(const std::vector<double>&, int)>& pass);
+  bool m_bDetailCounts = false;   // the load-case count once on the detail node, not per load case
+  CString m_strDetailClass;       // the service class text of the own position's details
+
   CString m_strRoofClass;   // the service class text of a roof detail
 
   TRELM_HANDLE m_hResults;   // the results node: the result element or its child "all"
