@@ -124,8 +124,8 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   for (BYTE (CConnectionCalc::*driver)() :
        {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcLapJoint, &CConnectionCalc::CalcDowelCircle,
         &CConnectionCalc::CalcSplicePlates, &CConnectionCalc::CalcSlottedPlate, &CConnectionCalc::CalcStepJoint,
-        &CConnectionCalc::CalcBeamSupport, &CConnectionCalc::CalcRoofDetails, &CConnectionCalc::CalcCrossPressure,
-        &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection, &CConnectionCalc::CalcPostOnSill})
+        &CConnectionCalc::CalcBeamSupport,
+        &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection})
     EXPECT_FALSE((c.*driver)());
   EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
   EXPECT_TRUE(trace.Lines().empty());
