@@ -40,6 +40,33 @@ double PostBaseKmod(int nClass, int nService)
 
 }  // namespace
 
+void CConnectionCalc::PostBaseDirections(TRELM_HANDLE hInput, bool flags[6])
+{
+  if (CString(TRELM_GetString(hInput, "modulename")) == "H1")
+  {
+    const bool bMoments = TRELM_GetInt(hInput, "gele") != 1;
+    const bool v[6] = {true, true, true, true, bMoments, bMoments};
+    std::copy(v, v + 6, flags);
+    return;
+  }
+  int k = 0;
+  for (LPCTSTR key : {"F1", "F2", "H1", "H2", "M1", "M2"})
+    flags[k++] = TRELM_GetInt(hInput, key) != 0;
+}
+
+void CConnectionCalc::PostBaseChoice(CFormedPart& part, TRELM_HANDLE hInput, CString& strSort, CString& strSeries,
+                                     CString& strType)
+{
+  const auto pick = [](const CStringArray& list, int n) { return n >= 0 && n < list.GetSize() ? list[n] : CString(); };
+  CStringArray sorts, series, types;
+  part.ListSorts(3, sorts);
+  strSort = pick(sorts, TRELM_GetInt(hInput, "SFArt"));
+  part.ListSuitableSeries(strSort, series, true);
+  strSeries = pick(series, TRELM_GetInt(hInput, "SFReihe"));
+  part.ListTypesMatching(strSort, strSeries, types, true);
+  strType = pick(types, TRELM_GetInt(hInput, "SFTyp"));
+}
+
 int CConnectionCalc::SessionClass(int nClass) const
 {
   return (m_nNorm != 0 && nClass > 9) ? 1 : nClass;
@@ -337,33 +364,15 @@ BYTE CConnectionCalc::CalcPostOnSill()
   }
 
   // A steel post base from the catalogue.
-  const CString module = TRELM_GetString(m_hInput, "modulename");
   bool flags[6];
-  if (module == "H1")
-  {
-    const bool bMoments = TRELM_GetInt(m_hInput, "gele") != 1;
-    const bool v[6] = {true, true, true, true, bMoments, bMoments};
-    std::copy(v, v + 6, flags);
-  }
-  else
-  {
-    int k = 0;
-    for (LPCTSTR key : {"F1", "F2", "H1", "H2", "M1", "M2"})
-      flags[k++] = TRELM_GetInt(m_hInput, key) != 0;
-  }
+  PostBaseDirections(m_hInput, flags);
   const std::unique_ptr<CFormedPart> pPart = MakeFormedPart();
   CFormedPart& part = *pPart;
   part.SetDesignCode(m_nNorm, m_nNAD);
   part.SetRequiredForces(flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], false);
   part.SetMember(true, post);
-  CStringArray sorts, series, types;
-  part.ListSorts(3, sorts);
-  const auto pick = [](const CStringArray& list, int n) { return n >= 0 && n < list.GetSize() ? list[n] : CString(); };
-  const CString sort = pick(sorts, TRELM_GetInt(m_hInput, "SFArt"));
-  part.ListSuitableSeries(sort, series, true);
-  const CString serie = pick(series, TRELM_GetInt(m_hInput, "SFReihe"));
-  part.ListTypesMatching(sort, serie, types, true);
-  const CString type = pick(types, TRELM_GetInt(m_hInput, "SFTyp"));
+  CString sort, serie, type;
+  PostBaseChoice(part, m_hInput, sort, serie, type);
   // A post base that is not in the catalogue designs nothing: it must not read as a pass.
   const auto blank = [](CString s) { return s.Trim().IsEmpty(); };
   if (blank(sort) || blank(serie) || blank(type) ||
