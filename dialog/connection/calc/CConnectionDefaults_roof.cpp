@@ -187,10 +187,10 @@ void CConnectionDefaults::FillRoofDetail(TRELM_HANDLE hDetail, int nCalc, double
     if (bPlates)
     {
       CVerbind& g = m_Groups[0];
-      SetGroupMembers(0, 0, 2);
+      // The plate is the group's first member, the rafter its second, as the calculation reads them.
+      SetGroupMembers(0, 2, 0);
       SetupJointPart(0, 81, false, false, 0, "");
       g.SetConnectionSystem(20);
-      g.SetMemberMaterials(rafter.Mat, plate.Mat);
       g.SetMemberAngles(rafter.WinkR, 0.0, true);
       if (bEipu)
       {
