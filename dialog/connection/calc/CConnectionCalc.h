@@ -190,6 +190,11 @@ protected:
   // is passed unless it is the last. pass(values of the keys, class) sets one case; the count m.
   int TransferRoofLoads(int nSession, const std::vector<LPCTSTR>& keys,
                         const std::function<void(const std::vector<double>&, int)>& pass, int nTested = -1);
+  // The same over the first nCases cases of any element, the class by its key, the values with
+  // their formulas when bFormulas.
+  int PassLoadCases(int nSession, TRELM_HANDLE hData, int nCases, const std::vector<LPCTSTR>& keys, LPCTSTR pszClass,
+                    bool bFormulas, const std::function<void(const std::vector<double>&, int)>& pass,
+                    int nTested = -1);
   // A steel purlin's profile: web thickness and the flange values of the record (mm).
   void PassSteelProfile(int nSession, int nMember, int nLibMember);
   // The design strength factor of a plate loaded on one side (German rules; 1 otherwise).
@@ -232,6 +237,9 @@ protected:
   // A load-duration class as the session takes it: above 9 the load cases of DIN 1052:1988,
   // long under the other codes.
   int SessionClass(int nClass) const;
+  // The posts' forces "Az" and classes of the first nCount cases "lasten_%ld" of hData; *pLast the
+  // number of the last case with a force (a trailing case without one is left out).
+  std::vector<SillLoad> ReadSillLoads(TRELM_HANDLE hData, int nCount, int* pLast) const;
 
   // ---- the roof details of an own roof-detail position ("H8")
   // One detail of each kind on its element below the input, its results under hNode; FALSE

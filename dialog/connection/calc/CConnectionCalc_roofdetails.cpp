@@ -6,6 +6,7 @@
 
 #include "CMateHandler.h"
 #include "toolbox_utilities.h"
+#include "connection_store.h"
 
 #include <haskel.h>
 
@@ -14,20 +15,8 @@
 
 namespace {
 
-CString Indexed(LPCTSTR pszPattern, long n)
-{
-  CString s;
-  s.Format(pszPattern, n);
-  return s;
-}
-
-int CountChildren(TRELM_HANDLE h)
-{
-  int n = 0;
-  for (TRELM_HANDLE c = TRELM_GetFirstChild(h); c; c = TRELM_GetNextChild(c))
-    ++n;
-  return n;
-}
+using connection_store::Indexed;
+using connection_store::CountChildren;
 
 // The four minimum areas of a special dowel under SIA 265 (mm²·10 as the library takes them).
 void SiaDowelValues(const CVerbind& g, LPCTSTR pszNorm, double values[4])
@@ -114,28 +103,8 @@ int CConnectionCalc::TransferDetailLoads(int nSession, TRELM_HANDLE hDetail, LPC
                                          const std::vector<LPCTSTR>& keys, LPCTSTR pszClass,
                                          const std::function<void(const std::vector<double>&, int)>& pass)
 {
-  HASKEL_DeleteAllLoads(nSession);
   const int nCases = std::min(TRELM_GetInt(hDetail, pszCount), CountChildren(hDetail));
-  int nLast = 0;
-  std::vector<double> values(keys.size());
-  for (int i = 0; i < nCases; ++i)
-  {
-    const TRELM_HANDLE h = TRELM_FindFirstChild(hDetail, Indexed("lasten_%ld", i));
-    if (!h)
-      continue;
-    bool bForce = false;
-    for (std::size_t k = 0; k < keys.size(); ++k)
-    {
-      values[k] = CDouble::CreateFromStore(h, keys[k]).GetValue();
-      // A value that is not a number is not 0: the library refuses it with its case.
-      bForce = bForce || !(values[k] == 0.0);
-    }
-    if (bForce)
-      nLast = i + 1;
-    else if (i == nCases - 1)
-      continue;
-    pass(values, TRELM_GetInt(h, pszClass));
-  }
+  const int nLast = PassLoadCases(nSession, hDetail, nCases, keys, pszClass, true, pass);
   m_dAnteilG = TRELM_GetDouble(hDetail, "AnteilG");
   HASKEL_SetPartofGforNAF(nSession, m_dAnteilG);
   return nLast;

@@ -6,6 +6,7 @@
 #include "CFormedPart.h"
 #include "CVerankerung.h"
 #include "toolbox_utilities.h"
+#include "connection_store.h"
 
 #include <haskel.h>
 
@@ -13,12 +14,7 @@
 
 namespace {
 
-CString Indexed(LPCTSTR pszPattern, long n)
-{
-  CString s;
-  s.Format(pszPattern, n);
-  return s;
-}
+using connection_store::Indexed;
 
 // The getters' message pointer: their texts are not read.
 thread_local const char* g_pszMessage = nullptr;
@@ -106,6 +102,24 @@ void CConnectionCalc::ReadFormedPartResults(const CFormedPart& part, CAnkerDaten
   sel.Anz2 = s.nF2;
   sel.nurH = s.nurH;
   sel.Typ = part.GetTypeName();
+}
+
+std::vector<CConnectionCalc::SillLoad> CConnectionCalc::ReadSillLoads(TRELM_HANDLE hData, int nCount, int* pLast) const
+{
+  std::vector<SillLoad> loads;
+  for (int i = 0; i < nCount; ++i)
+  {
+    const TRELM_HANDLE h = TRELM_FindFirstChild(hData, Indexed("lasten_%ld", i));
+    if (!h)
+      continue;
+    const double Az = TRELM_GetDouble(h, "Az");
+    if (Az != 0.0)
+      *pLast = i + 1;
+    else if (i == nCount - 1)
+      continue;
+    loads.push_back({Az, SessionClass(TRELM_GetInt(h, "kled"))});
+  }
+  return loads;
 }
 
 BYTE CConnectionCalc::DesignCrossPressure(TRELM_HANDLE hNode, int nType, BOOL bSingle, double dDistance,
@@ -197,20 +211,8 @@ BYTE CConnectionCalc::CalcCrossPressure()
     m_nFeuchte = std::max(0, FindStringNoCase(m_arrFeuchte, strFeuchte));
     SetupMember(m_hInput, 0, "Stuetze1", 0);
     SetupMember(m_hInput, 1, "Schwelle", 0);
-    std::vector<SillLoad> loads;
     int m = 0;
-    for (int i = 0; i < nCount; ++i)
-    {
-      const TRELM_HANDLE h = TRELM_FindFirstChild(m_hInput, Indexed("lasten_%ld", i));
-      if (!h)
-        continue;
-      const double Az = TRELM_GetDouble(h, "Az");
-      if (Az != 0.0)
-        m = i + 1;
-      else if (i == nCount - 1)
-        continue;
-      loads.push_back({Az, SessionClass(TRELM_GetInt(h, "kled"))});
-    }
+    const std::vector<SillLoad> loads = ReadSillLoads(m_hInput, nCount, &m);
     TRELM_SetInt(m_hResult, "v32", m);
     m_dAnteilG = TRELM_GetDouble(hAnschluss, "AnteilG");
     return DesignCrossPressure(m_hResult, TRELM_GetInt(hAnschluss, "Typ") == 1 ? 3 : 0,
@@ -334,19 +336,7 @@ BYTE CConnectionCalc::CalcPostOnSill()
     sill.Mat = TRELM_GetString(m_hInput, "Mat_cill");
     sill.Kat = sill.UKat = 0;
     SetupMemberMaterial(1, 0);
-    std::vector<SillLoad> loads;
-    for (int i = 0; i < nCount; ++i)
-    {
-      const TRELM_HANDLE h = TRELM_FindFirstChild(m_hData, Indexed("lasten_%ld", i));
-      if (!h)
-        continue;
-      const double Az = TRELM_GetDouble(h, "Az");
-      if (Az != 0.0)
-        K = i + 1;
-      else if (i == nCount - 1)
-        continue;
-      loads.push_back({Az, SessionClass(TRELM_GetInt(h, "kled"))});
-    }
+    const std::vector<SillLoad> loads = ReadSillLoads(m_hData, nCount, &K);
     m_dAnteilG = 0.0;
     double dGoverning = 0.0;
     // The post at the sill's end spreads on one side only.

@@ -7,6 +7,7 @@
 #include "CVerankerung.h"
 #include "CVerstaerkung.h"
 #include "toolbox_folders.h"
+#include "connection_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,38 +15,11 @@
 
 namespace {
 
-CString Indexed(LPCTSTR pszPattern, long n)
-{
-  CString s;
-  s.Format(pszPattern, n);
-  return s;
-}
-
-TRELM_HANDLE FindOrAdd(TRELM_HANDLE hParent, LPCTSTR pszName)
-{
-  if (!hParent)
-    return 0;
-  const TRELM_HANDLE h = TRELM_FindFirstChild(hParent, pszName);
-  return h ? h : TRELM_AddChildElement(hParent, pszName);
-}
-
-void CopyNumber(TRELM_HANDLE hFrom, LPCTSTR pszFrom, TRELM_HANDLE hTo, LPCTSTR pszTo)
-{
-  CDouble v = CDouble::CreateFromStore(hFrom, pszFrom);
-  WriteCDoubleToStore(hTo, pszTo, v);
-}
-
-void CopyNumbers(TRELM_HANDLE hFrom, TRELM_HANDLE hTo, std::initializer_list<LPCTSTR> keys)
-{
-  for (LPCTSTR k : keys)
-    CopyNumber(hFrom, k, hTo, k);
-}
-
-void CopyInts(TRELM_HANDLE hFrom, TRELM_HANDLE hTo, std::initializer_list<LPCTSTR> keys)
-{
-  for (LPCTSTR k : keys)
-    TRELM_SetInt(hTo, k, TRELM_GetInt(hFrom, k));
-}
+using connection_store::Indexed;
+using connection_store::FindOrAdd;
+using connection_store::CopyNumber;
+using connection_store::CopyNumbers;
+using connection_store::CopyInts;
 
 // A plate or steel element of the caller copied into the template's element of that name, found
 // or added; its values only when the caller has it.
@@ -211,6 +185,24 @@ int CConnectionDefaults::CheckFlag() const
   return !h ? 1 : (TRELM_GetInt(h, "Nachweis") != 0 ? 1 : 0);
 }
 
+TRELM_HANDLE CConnectionDefaults::CopyGroupJoint(const Target& t, std::initializer_list<LPCTSTR> switches,
+                                                 TRELM_HANDLE& hCaller)
+{
+  CopyLoads(t, {{"Nb", "N", LoadKey::Number}, {"Qz", "Q", LoadKey::Number}, {"My", "M", LoadKey::Number},
+                {"HZ", "kled", LoadKey::Int}});
+  const TRELM_HANDLE hA = TemplateConnection(t, hCaller);
+  if (hCaller)
+  {
+    TRELM_SetString(hA, "Feuchte", ServiceClassText());
+    TRELM_SetInt(hA, "Nachweis", TRELM_GetInt(hCaller, "Nachweis") != 0 ? 1 : 0);
+    for (LPCTSTR k : switches)
+      TRELM_SetInt(hA, k, TRELM_GetInt(hCaller, k));
+    CopyNumber(hCaller, "Abstand", hA, "Abstand");
+    TRELM_SetDouble(hA, "AnteilG", TRELM_GetDouble(hCaller, "AnteilG"));
+  }
+  return hA;
+}
+
 TRELM_HANDLE CConnectionDefaults::TemplateConnection(const Target& t, TRELM_HANDLE& hCaller) const
 {
   hCaller = TRELM_FindFirstChild(m_hInput, "anschluss");
@@ -336,18 +328,8 @@ BYTE CConnectionDefaults::DefaultsLapJoint()
   g.SetMemberMaterials(m_Members[0].Mat, m_Members[0].Mat);
   m_pRecord->ReadFromDocument(m_hInput, 0.0, "Verstaerkung", TRUE);
   WriteMemberRecord(t.hInput, "Verstaerkung");
-  CopyLoads(t, {{"Nb", "N", LoadKey::Number}, {"My", "M", LoadKey::Number}, {"Qz", "Q", LoadKey::Number},
-                {"HZ", "kled", LoadKey::Int}});
   TRELM_HANDLE hCaller = 0;
-  const TRELM_HANDLE hA = TemplateConnection(t, hCaller);
-  if (hCaller)
-  {
-    TRELM_SetString(hA, "Feuchte", ServiceClassText());
-    TRELM_SetInt(hA, "Nachweis", TRELM_GetInt(hCaller, "Nachweis") != 0 ? 1 : 0);
-    CopyInts(hCaller, hA, {"BemAuf", "Schnitt", "Gruppen"});
-    CopyNumber(hCaller, "Abstand", hA, "Abstand");
-    TRELM_SetDouble(hA, "AnteilG", TRELM_GetDouble(hCaller, "AnteilG"));
-  }
+  CopyGroupJoint(t, {"BemAuf", "Schnitt", "Gruppen"}, hCaller);
   CopyGroup(t, 20, CheckFlag() != 0, m_Members[0].h.GetValue());
   return SaveTarget(t);
 }
@@ -364,18 +346,8 @@ BYTE CConnectionDefaults::DefaultsSplicePlates()
   m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
   CopyMember(t, 0, "balken");
   CopyMember(t, 1, "lasche");
-  CopyLoads(t, {{"Nb", "N", LoadKey::Number}, {"Qz", "Q", LoadKey::Number}, {"My", "M", LoadKey::Number},
-                {"HZ", "kled", LoadKey::Int}});
   TRELM_HANDLE hCaller = 0;
-  const TRELM_HANDLE hA = TemplateConnection(t, hCaller);
-  if (hCaller)
-  {
-    TRELM_SetString(hA, "Feuchte", ServiceClassText());
-    TRELM_SetInt(hA, "Nachweis", TRELM_GetInt(hCaller, "Nachweis") != 0 ? 1 : 0);
-    CopyInts(hCaller, hA, {"BemAuf", "Anzahl", "Art"});
-    CopyNumber(hCaller, "Abstand", hA, "Abstand");
-    TRELM_SetDouble(hA, "AnteilG", TRELM_GetDouble(hCaller, "AnteilG"));
-  }
+  CopyGroupJoint(t, {"BemAuf", "Anzahl", "Art"}, hCaller);
   // The splice plates read the check flag the other way round; the rows centred in the lower depth.
   CopyGroup(t, 40, CheckFlag() == 0, std::min(m_Members[0].h.GetValue(), m_Members[1].h.GetValue()));
   return SaveTarget(t);
@@ -392,19 +364,10 @@ BYTE CConnectionDefaults::DefaultsSlottedPlate()
   m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
   CopyMember(t, 0, "balken");
   CopyPlate(m_hInput, t.hInput, "blech", {"b", "h", "a", "aw"});
-  CopyLoads(t, {{"Nb", "N", LoadKey::Number}, {"Qz", "Q", LoadKey::Number}, {"My", "M", LoadKey::Number},
-                {"HZ", "kled", LoadKey::Int}});
   TRELM_HANDLE hCaller = 0;
-  const TRELM_HANDLE hA = TemplateConnection(t, hCaller);
+  const TRELM_HANDLE hA = CopyGroupJoint(t, {"BemAuf", "Anz_Bleche", "Stirnplatte", "Mittig", "inVM"}, hCaller);
   if (hCaller)
-  {
     TRELM_SetString(hA, "Art", TRELM_GetInt(hCaller, "Art") != 0 ? "Biegesteifer Anschluss" : "Gelenkiger Anschluss");
-    TRELM_SetString(hA, "Feuchte", ServiceClassText());
-    TRELM_SetInt(hA, "Nachweis", TRELM_GetInt(hCaller, "Nachweis") != 0 ? 1 : 0);
-    CopyInts(hCaller, hA, {"BemAuf", "Anz_Bleche", "Stirnplatte", "Mittig", "inVM"});
-    CopyNumber(hCaller, "Abstand", hA, "Abstand");
-    TRELM_SetDouble(hA, "AnteilG", TRELM_GetDouble(hCaller, "AnteilG"));
-  }
   CopyGroup(t, 50, CheckFlag() != 0, m_Members[0].h.GetValue());
   return SaveTarget(t);
 }

@@ -72,6 +72,9 @@ protected:
   void CopyLoads(const Target& t, std::initializer_list<LoadKey> keys);
   // "anschluss" of the template found or added, and the caller's (0 when it has none).
   TRELM_HANDLE TemplateConnection(const Target& t, TRELM_HANDLE& hCaller) const;
+  // A beam joint with a fastener group: N, Q, M and class of every case, then "anschluss" with
+  // the caller's service class, check flag, the named switches, spacing and permanent share.
+  TRELM_HANDLE CopyGroupJoint(const Target& t, std::initializer_list<LPCTSTR> switches, TRELM_HANDLE& hCaller);
   // The check flag: 1 without the caller's "anschluss", else its "Nachweis" not 0.
   int CheckFlag() const;
   // The service class's text in the norm's class list, empty outside it.

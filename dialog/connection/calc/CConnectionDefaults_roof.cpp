@@ -5,31 +5,15 @@
 
 #include "CFileSystem.h"
 #include "CVerankerung.h"
+#include "connection_store.h"
 
 #include <cmath>
 
 namespace {
 
-CString Indexed(LPCTSTR pszPattern, long n)
-{
-  CString s;
-  s.Format(pszPattern, n);
-  return s;
-}
-
-TRELM_HANDLE FindOrAdd(TRELM_HANDLE hParent, LPCTSTR pszName)
-{
-  if (!hParent)
-    return 0;
-  const TRELM_HANDLE h = TRELM_FindFirstChild(hParent, pszName);
-  return h ? h : TRELM_AddChildElement(hParent, pszName);
-}
-
-void CopyNumber(TRELM_HANDLE hFrom, LPCTSTR pszFrom, TRELM_HANDLE hTo, LPCTSTR pszTo)
-{
-  CDouble v = CDouble::CreateFromStore(hFrom, pszFrom);
-  WriteCDoubleToStore(hTo, pszTo, v);
-}
+using connection_store::Indexed;
+using connection_store::FindOrAdd;
+using connection_store::CopyNumber;
 
 struct DetailKind
 {

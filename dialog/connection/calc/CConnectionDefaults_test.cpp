@@ -41,6 +41,25 @@ public:
   Caller(const Caller&) = delete;
   Caller& operator=(const Caller&) = delete;
 
+  // The post program's own post (bx × by, C24) on a sill 14/12 (C24), 40 kN of class 3 in case 0,
+  // under the code 2 with the German annex.
+  void Post(const char* module, double by)
+  {
+    TRELM_SetString(input, "progname", "PEMLOR");
+    TRELM_SetString(input, "modulename", module);
+    TRELM_SetInt(input, "norm", 2);
+    TRELM_SetInt(input, "NAD", 1);
+    TRELM_SetInt(input, "art", 1);
+    TRELM_SetDouble(input, "bx_col", 14);
+    TRELM_SetDouble(input, "by_col", by);
+    TRELM_SetString(input, "Mat_col", "C24");
+    TRELM_SetDouble(input, "b_cill", 14);
+    TRELM_SetDouble(input, "h_cill", 12);
+    TRELM_SetString(input, "Mat_cill", "C24");
+    const int l = Load(0);
+    TRELM_SetDouble(l, "Az", 40);
+    TRELM_SetInt(l, "kled", 3);
+  }
   void Member(const char* name, double b, double h)
   {
     CBauteil m;
@@ -193,21 +212,8 @@ TEST_F(ConnectionDefaults, PostProgramSill)
   {
     SCOPED_TRACE(nRand);
     Caller c(folder, "st.vkx");
-    TRELM_SetString(c.input, "progname", "PEMLOR");
-    TRELM_SetString(c.input, "modulename", "H2");
-    TRELM_SetInt(c.input, "norm", 2);
-    TRELM_SetInt(c.input, "NAD", 1);
-    TRELM_SetInt(c.input, "art", 1);
+    c.Post("H2", 16);
     TRELM_SetInt(c.input, "Rand", nRand);
-    TRELM_SetDouble(c.input, "bx_col", 14);
-    TRELM_SetDouble(c.input, "by_col", 16);
-    TRELM_SetString(c.input, "Mat_col", "C24");
-    TRELM_SetDouble(c.input, "b_cill", 14);
-    TRELM_SetDouble(c.input, "h_cill", 12);
-    TRELM_SetString(c.input, "Mat_cill", "C24");
-    const int l = c.Load(0);
-    TRELM_SetDouble(l, "Az", 40);
-    TRELM_SetInt(l, "kled", 3);
     ASSERT_EQ(Fill(c), TRUE);
     const int in = Written(folder / "st_TIRSK_H9.vkx");
     ASSERT_NE(in, 0);
@@ -236,21 +242,8 @@ TEST_F(ConnectionDefaults, PostProgramCalculationWithAndWithoutDocument)
     SCOPED_TRACE(nPos);
     Caller c(folder, "st.vkx");
     TRELM_SetInt(c.input, "Pos", nPos);
-    TRELM_SetString(c.input, "progname", "PEMLOR");
-    TRELM_SetString(c.input, "modulename", "H1");
-    TRELM_SetInt(c.input, "norm", 2);
-    TRELM_SetInt(c.input, "NAD", 1);
+    c.Post("H1", 14);
     TRELM_SetInt(c.input, "calc", 1);
-    TRELM_SetInt(c.input, "art", 1);
-    TRELM_SetDouble(c.input, "bx_col", 14);
-    TRELM_SetDouble(c.input, "by_col", 14);
-    TRELM_SetString(c.input, "Mat_col", "C24");
-    TRELM_SetDouble(c.input, "b_cill", 14);
-    TRELM_SetDouble(c.input, "h_cill", 12);
-    TRELM_SetString(c.input, "Mat_cill", "C24");
-    const int l = c.Load(0);
-    TRELM_SetDouble(l, "Az", 40);
-    TRELM_SetInt(l, "kled", 3);
     ASSERT_EQ(CalculatePosition1(c.input, c.data, c.result), TRUE);
     // 40 kN away from the sill's end: 1.4286 / (1.25 · 1.7308) = 0.6603
     const double v11 = TRELM_GetDouble(TRELM_FindFirstChild(TRELM_FindFirstChild(c.result, "all"), "LF_0"), "v11");
