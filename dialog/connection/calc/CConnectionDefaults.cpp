@@ -280,17 +280,24 @@ CString DetailPath(const CString& base, TRELM_HANDLE hInput)
 
 }  // namespace
 
+BOOL CConnectionDefaults::OpenBeamTarget(Target& t, LPCTSTR pszType, LPCTSTR pszBeam)
+{
+  if (!OpenTarget(pszType, DetailPath(CallerBase(), m_hInput), t))
+    return FALSE;
+  WriteHead(t, pszType);
+  SetupMember(m_hInput, 0, pszBeam, 0);
+  m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
+  m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
+  CopyMember(t, 0, pszBeam);
+  return TRUE;
+}
+
 BYTE CConnectionDefaults::DefaultsHanger()
 {
   Target t;
-  if (!OpenTarget("H1", DetailPath(CallerBase(), m_hInput), t))
+  if (!OpenBeamTarget(t, "H1", "balken_0"))
     return FALSE;
-  WriteHead(t, "H1");
-  SetupMember(m_hInput, 0, "balken_0", 0);
   SetupMember(m_hInput, 1, "balken_1", 0);
-  m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
-  m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
-  CopyMember(t, 0, "balken_0");
   CopyMember(t, 1, "balken_1");
   for (long i : {0L, 1L})
     CopyPlate(m_hInput, t.hInput, Indexed("blech_%ld", i), {"b", "h", "l"});
@@ -314,13 +321,8 @@ BYTE CConnectionDefaults::DefaultsHanger()
 BYTE CConnectionDefaults::DefaultsLapJoint()
 {
   Target t;
-  if (!OpenTarget("H2", DetailPath(CallerBase(), m_hInput), t))
+  if (!OpenBeamTarget(t, "H2", "balken"))
     return FALSE;
-  WriteHead(t, "H2");
-  SetupMember(m_hInput, 0, "balken", 0);
-  m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
-  m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
-  CopyMember(t, 0, "balken");
   // The reinforcement with its fasteners of the member's material.
   CVerbind& g = *m_pRecord->m_pGroup;
   g.SetDesignCode(m_nNorm, m_nNAD);
@@ -337,14 +339,9 @@ BYTE CConnectionDefaults::DefaultsLapJoint()
 BYTE CConnectionDefaults::DefaultsSplicePlates()
 {
   Target t;
-  if (!OpenTarget("H4", DetailPath(CallerBase(), m_hInput), t))
+  if (!OpenBeamTarget(t, "H4", "balken"))
     return FALSE;
-  WriteHead(t, "H4");
-  SetupMember(m_hInput, 0, "balken", 0);
   SetupMember(m_hInput, 1, "lasche", 0);
-  m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
-  m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
-  CopyMember(t, 0, "balken");
   CopyMember(t, 1, "lasche");
   TRELM_HANDLE hCaller = 0;
   CopyGroupJoint(t, {"BemAuf", "Anzahl", "Art"}, hCaller);
@@ -356,13 +353,8 @@ BYTE CConnectionDefaults::DefaultsSplicePlates()
 BYTE CConnectionDefaults::DefaultsSlottedPlate()
 {
   Target t;
-  if (!OpenTarget("H5", DetailPath(CallerBase(), m_hInput), t))
+  if (!OpenBeamTarget(t, "H5", "balken"))
     return FALSE;
-  WriteHead(t, "H5");
-  SetupMember(m_hInput, 0, "balken", 0);
-  m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
-  m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
-  CopyMember(t, 0, "balken");
   CopyPlate(m_hInput, t.hInput, "blech", {"b", "h", "a", "aw"});
   TRELM_HANDLE hCaller = 0;
   const TRELM_HANDLE hA = CopyGroupJoint(t, {"BemAuf", "Anz_Bleche", "Stirnplatte", "Mittig", "inVM"}, hCaller);
@@ -413,13 +405,8 @@ BYTE CConnectionDefaults::DefaultsBeamSupport()
 BYTE CConnectionDefaults::DefaultsGluedRods()
 {
   Target t;
-  if (!OpenTarget("H10", DetailPath(CallerBase(), m_hInput), t))
+  if (!OpenBeamTarget(t, "H10", "balken"))
     return FALSE;
-  WriteHead(t, "H10");
-  SetupMember(m_hInput, 0, "balken", 0);
-  m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
-  m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
-  CopyMember(t, 0, "balken");
   // One list "Lasten" with a "last" per load child of the caller.
   TRELM_DeleteAllElements(t.hInput, "Lasten");
   const TRELM_HANDLE hLoads = TRELM_AddChildElement(t.hInput, "Lasten");

@@ -72,6 +72,9 @@ protected:
   void CopyLoads(const Target& t, std::initializer_list<LoadKey> keys);
   // "anschluss" of the template found or added, and the caller's (0 when it has none).
   TRELM_HANDLE TemplateConnection(const Target& t, TRELM_HANDLE& hCaller) const;
+  // The target of a member program's beam joint opened with its head, and the caller's beam
+  // (member 0, sized by the caller's data) read and written under its name.
+  BOOL OpenBeamTarget(Target& t, LPCTSTR pszType, LPCTSTR pszBeam);
   // A beam joint with a fastener group: N, Q, M and class of every case, then "anschluss" with
   // the caller's service class, check flag, the named switches, spacing and permanent share.
   TRELM_HANDLE CopyGroupJoint(const Target& t, std::initializer_list<LPCTSTR> switches, TRELM_HANDLE& hCaller);

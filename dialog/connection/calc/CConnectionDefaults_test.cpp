@@ -164,6 +164,78 @@ TEST_F(ConnectionDefaults, MemberProgramLapJoint)
   EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(in, "anschluss"), "Nachweis"), 1);
 }
 
+// Hanger ("calc" 10, "Index" 0): pos_Detail_1.vkx; the caller's beam sized by its data, the
+// second beam and the plates as given, the loads' A as "Ab" and the cross beam's loads 0.
+TEST_F(ConnectionDefaults, MemberProgramHanger)
+{
+  Caller c(folder, "pos.vkx");
+  TRELM_SetString(c.input, "progname", "STAB");
+  TRELM_SetString(c.input, "modulename", "H1");
+  TRELM_SetInt(c.input, "calc", 10);
+  TRELM_SetInt(c.input, "Norm", 2);
+  TRELM_SetInt(c.input, "NAD", 1);
+  const int a = TRELM_AddChildElement(c.input, "anschluss");
+  TRELM_SetString(a, "Bolzen", "M 16");
+  TRELM_SetDouble(a, "AnteilG", 0.4);
+  c.Member("balken_0", 10, 30);
+  c.Member("balken_1", 16, 24);
+  TRELM_SetDouble(TRELM_AddChildElement(c.input, "blech_0"), "b", 8);
+  TRELM_SetDouble(c.data, "b", 12);
+  TRELM_SetDouble(c.data, "h", 22);
+  const int l = c.Load(0);
+  TRELM_SetDouble(l, "A", 7.5);
+  TRELM_SetInt(l, "kled", 2);
+  ASSERT_EQ(Fill(c), TRUE);
+  const int in = Written(folder / "pos_Detail_1.vkx");
+  ASSERT_NE(in, 0);
+  EXPECT_STREQ(TRELM_GetString(in, "modulename"), "H1");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(TRELM_FindFirstChild(in, "balken_0"), "b"), 12.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(TRELM_FindFirstChild(in, "balken_0"), "h"), 22.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(TRELM_FindFirstChild(in, "balken_1"), "h"), 24.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(TRELM_FindFirstChild(in, "blech_0"), "b"), 8.0);
+  const int l0 = TRELM_FindFirstChild(in, "lasten_0");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(l0, "Ab"), 7.5);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(l0, "Aq"), 0.0);
+  EXPECT_EQ(TRELM_GetInt(l0, "HZ"), 2);
+  const int t = TRELM_FindFirstChild(in, "anschluss");
+  EXPECT_STREQ(TRELM_GetString(t, "Bolzen"), "M 16");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(t, "AnteilG"), 0.4);
+  EXPECT_EQ(TRELM_GetInt(t, "Querholz"), 0);
+}
+
+// Slotted-in plates ("calc" 51): the joint's kind as text, the caller's switches copied.
+TEST_F(ConnectionDefaults, MemberProgramSlottedPlate)
+{
+  Caller c(folder, "pos.vkx");
+  TRELM_SetString(c.input, "progname", "STAB");
+  TRELM_SetString(c.input, "modulename", "H5");
+  TRELM_SetInt(c.input, "calc", 51);
+  TRELM_SetInt(c.input, "Norm", 2);
+  TRELM_SetInt(c.input, "NAD", 1);
+  const int a = TRELM_AddChildElement(c.input, "anschluss");
+  TRELM_SetInt(a, "Art", 1);
+  TRELM_SetInt(a, "Anz_Bleche", 2);
+  TRELM_SetDouble(a, "Abstand", 3.5);
+  c.Member("balken", 12, 24);
+  c.Group(50, 50, 2, 8.0);
+  TRELM_SetDouble(c.data, "b", 12);
+  TRELM_SetDouble(c.data, "h", 24);
+  const int l = c.Load(0);
+  TRELM_SetDouble(l, "M", 2.5);
+  TRELM_SetInt(l, "kled", 1);
+  ASSERT_EQ(Fill(c), TRUE);
+  const int in = Written(folder / "pos_Detail_1.vkx");
+  ASSERT_NE(in, 0);
+  EXPECT_STREQ(TRELM_GetString(in, "modulename"), "H5");
+  const int t = TRELM_FindFirstChild(in, "anschluss");
+  EXPECT_STREQ(TRELM_GetString(t, "Art"), "Biegesteifer Anschluss");
+  EXPECT_EQ(TRELM_GetInt(t, "Anz_Bleche"), 2);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(t, "Abstand"), 3.5);
+  EXPECT_STREQ(TRELM_GetString(t, "Feuchte"), "Nutzungsklasse 1");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(TRELM_FindFirstChild(in, "lasten_0"), "My"), 2.5);
+  EXPECT_NE(TRELM_FindFirstChild(in, "blech"), 0);
+}
+
 // Splice plates with member depths 24 (the caller's data) and 20 (the plates): ars from 20.
 TEST_F(ConnectionDefaults, SplicePlatesCentreInTheLowerDepth)
 {
