@@ -40,11 +40,8 @@ void CConnectionCalc::ListBoltSizes()
 
 BYTE CConnectionCalc::CalcStepJoint() { return FALSE; }
 BYTE CConnectionCalc::CalcBeamSupport() { return FALSE; }
-BYTE CConnectionCalc::CalcRoofDetails() { return FALSE; }
-BYTE CConnectionCalc::CalcCrossPressure() { return FALSE; }
 BYTE CConnectionCalc::CalcGluedRods() { return FALSE; }
 BYTE CConnectionCalc::CalcMemberConnection() { return FALSE; }
-BYTE CConnectionCalc::CalcPostOnSill() { return FALSE; }
 
 // ---- the frame
 

@@ -11,8 +11,10 @@
 #include <memory>
 #include <vector>
 
+class CAnkerDaten;
 class CConnectionCheck;
 class CConnectionDefaults;
+class CFormedPart;
 class CProgDB;
 
 class CConnectionCalc : public CConnectionContext
@@ -86,6 +88,14 @@ public:
   void ListBoltSizes();
   // The stress area (cm²) of a bolt by its exact name in the table; the first entry's otherwise.
   double BoltArea(const CString& strBolt) const;
+
+  // The direction flags F1, F2, H1, H2, M1, M2 of the post program's post base: module "H1" all
+  // but the moments of a hinged post ("gele" 1), module "H2" as its input gives them.
+  static void PostBaseDirections(TRELM_HANDLE hInput, bool flags[6]);
+  // The post program's post base by the indices "SFArt", "SFReihe", "SFTyp" in the catalogue's
+  // lists of kinds, series and types; empty texts outside the lists.
+  static void PostBaseChoice(CFormedPart& part, TRELM_HANDLE hInput, CString& strSort, CString& strSeries,
+                             CString& strType);
 
   CString m_strBoltNames[kBoltSizes];
   double m_dBoltAreas[kBoltSizes];   // tensile stress areas, cm²
@@ -180,6 +190,11 @@ protected:
   // is passed unless it is the last. pass(values of the keys, class) sets one case; the count m.
   int TransferRoofLoads(int nSession, const std::vector<LPCTSTR>& keys,
                         const std::function<void(const std::vector<double>&, int)>& pass, int nTested = -1);
+  // The same over the first nCases cases of any element, the class by its key, the values with
+  // their formulas when bFormulas.
+  int PassLoadCases(int nSession, TRELM_HANDLE hData, int nCases, const std::vector<LPCTSTR>& keys, LPCTSTR pszClass,
+                    bool bFormulas, const std::function<void(const std::vector<double>&, int)>& pass,
+                    int nTested = -1);
   // A steel purlin's profile: web thickness and the flange values of the record (mm).
   void PassSteelProfile(int nSession, int nMember, int nLibMember);
   // The design strength factor of a plate loaded on one side (German rules; 1 otherwise).
@@ -208,6 +223,50 @@ protected:
   // of the member and the plates (bSlotted: under each other's keys); the largest of "relF" and
   // the stress utilisations.
   double WritePlateGroup(TRELM_HANDLE hNode, int nSession, int nCase, int nGroup, bool bSlotted);
+
+  // ---- the post on a sill (own positions "H9" and the post program)
+  struct SillLoad
+  {
+    double dAz = 0.0;   // kN, positive presses the post down
+    int nClass = 0;
+  };
+  // The session of the post (member 0) on the sill (member 1): the loads passed, the results of
+  // the load cases 0 to nCases under hNode with the governing values in "LF_0"; the governing
+  // cross-pressure utilisation in *pGoverning. FALSE with an "error" child when the library
+  // could not design; the session is closed either way.
+  BYTE DesignCrossPressure(TRELM_HANDLE hNode, int nType, BOOL bSingle, double dDistance, double dMortise,
+                           const std::vector<SillLoad>& loads, int nCases, double* pGoverning);
+  // One load case of a formed part (forces Az, Ax, Ay and two moments, kN and kNm, then 0), with
+  // its modification factor, class and service class (tests stand in for the catalogue).
+  virtual void DesignFormedPartCase(CFormedPart& part, const double pForces[6], double dKmod, int nClass,
+                                    int nService);
+  // The catalogue of formed parts over the installation's part files (tests hand in their own).
+  virtual std::unique_ptr<CFormedPart> MakeFormedPart();
+  // The completed selection of the catalogue's decisive results.
+  static void ReadFormedPartResults(const CFormedPart& part, CAnkerDaten& sel);
+  // A load-duration class as the session takes it: above 9 the load cases of DIN 1052:1988,
+  // long under the other codes.
+  int SessionClass(int nClass) const;
+  // The posts' forces "Az" and classes of the first nCount cases "lasten_%ld" of hData; *pLast the
+  // number of the last case with a force (a trailing case without one is left out).
+  std::vector<SillLoad> ReadSillLoads(TRELM_HANDLE hData, int nCount, int* pLast) const;
+
+  // ---- the roof details of an own roof-detail position ("H8")
+  // One detail of each kind on its element below the input, its results under hNode; FALSE
+  // when the library could not design it (its "error" child written).
+  BYTE CalcOwnRidge(TRELM_HANDLE hDetail, TRELM_HANDLE hNode);
+  BYTE CalcOwnCollarBeam(TRELM_HANDLE hDetail, TRELM_HANDLE hNode);
+  BYTE CalcOwnNotch(TRELM_HANDLE hDetail, TRELM_HANDLE hNode);
+  BYTE CalcOwnFootPurlin(TRELM_HANDLE hDetail, TRELM_HANDLE hNode);
+  // The session of a detail with code, crack factor, class and (nSystem not 0) the system with
+  // the method flag of "Verfahren".
+  int OpenOwnDetailSession(int nKind, int nSystem);
+  // The loads "lasten_%ld" of the detail element up to its count key, by the rule of
+  // TransferRoofLoads over all keys; the count m.
+  int TransferDetailLoads(int nSession, TRELM_HANDLE hDetail, LPCTSTR pszCount, const std::vector<LPCTSTR>& keys,
+                          LPCTSTR pszClass, const std::function<void(const std::vector<double>&, int)>& pass);
+  bool m_bDetailCounts = false;   // the load-case count once on the detail node, not per load case
+  CString m_strDetailClass;       // the service class text of the own position's details
 
   CString m_strRoofClass;   // the service class text of a roof detail
 

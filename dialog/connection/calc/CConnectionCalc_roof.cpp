@@ -80,20 +80,26 @@ int CConnectionCalc::OpenRoofSession(int nKind, int nSystem)
 int CConnectionCalc::TransferRoofLoads(int nSession, const std::vector<LPCTSTR>& keys,
                                        const std::function<void(const std::vector<double>&, int)>& pass, int nTested)
 {
+  return PassLoadCases(nSession, m_hData, LoadCaseBound(m_hData), keys, "kled", false, pass, nTested);
+}
+
+int CConnectionCalc::PassLoadCases(int nSession, TRELM_HANDLE hData, int nCases, const std::vector<LPCTSTR>& keys,
+                                   LPCTSTR pszClass, bool bFormulas,
+                                   const std::function<void(const std::vector<double>&, int)>& pass, int nTested)
+{
   const std::size_t nTest = nTested < 0 ? keys.size() : std::min(keys.size(), static_cast<std::size_t>(nTested));
   HASKEL_DeleteAllLoads(nSession);
-  const int nCases = LoadCaseBound(m_hData);
   int nLast = 0;
   std::vector<double> values(keys.size());
   for (int i = 0; i < nCases; ++i)
   {
-    const TRELM_HANDLE h = TRELM_FindFirstChild(m_hData, Indexed("lasten_%ld", i));
+    const TRELM_HANDLE h = TRELM_FindFirstChild(hData, Indexed("lasten_%ld", i));
     if (!h)
       continue;
     bool bForce = false;
     for (std::size_t k = 0; k < keys.size(); ++k)
     {
-      values[k] = TRELM_GetDouble(h, keys[k]);
+      values[k] = bFormulas ? CDouble::CreateFromStore(h, keys[k]).GetValue() : TRELM_GetDouble(h, keys[k]);
       // A value that is not a number is not 0: the library refuses it with its case.
       if (k < nTest)
         bForce = bForce || !(values[k] == 0.0);
@@ -102,7 +108,7 @@ int CConnectionCalc::TransferRoofLoads(int nSession, const std::vector<LPCTSTR>&
       nLast = i + 1;
     else if (i == nCases - 1)
       continue;
-    pass(values, TRELM_GetInt(h, "kled"));
+    pass(values, TRELM_GetInt(h, pszClass));
   }
   return nLast;
 }

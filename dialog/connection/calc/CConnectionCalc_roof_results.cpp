@@ -224,6 +224,21 @@ void WriteNotchedRafter(TRELM_HANDLE h, int s, int i, int side, bool bSteel)
     Write(h, kFlangeStresses, FlangeStresses(s, i));
 }
 
+// The torsion per load-duration class k: "MTk_0" the left (or only) rafter's, "MTk_1" the right's.
+void WriteTorsion(TRELM_HANDLE hDetail, int nSession)
+{
+  for (int k = 0; k <= 5; ++k)
+  {
+    double left = 0.0, right = 0.0;
+    HASKEL_ROOF_GetResultsTorsion(nSession, k, &left, &right, &g_pszMessage);
+    CString name;
+    name.Format("MT%d_0", k);
+    TRELM_SetDouble(hDetail, name, left);
+    name.Format("MT%d_1", k);
+    TRELM_SetDouble(hDetail, name, right);
+  }
+}
+
 double NotchUtilisation(TRELM_HANDLE h, bool bSteel, double dStart)
 {
   const double d = Largest(h, kNotchUtilisations, dStart);
@@ -269,17 +284,7 @@ double CConnectionCalc::WriteRidgeResults(int nSession, int nCases, bool bPlates
       else
         Write(hDetail, kRidgeLoadcasesRight, o);
     }
-    // The torsion per load-duration class k: "MTk_0" the left rafter's, "MTk_1" the right's.
-    for (int k = 0; k <= 5; ++k)
-    {
-      double left = 0.0, right = 0.0;
-      HASKEL_ROOF_GetResultsTorsion(nSession, k, &left, &right, &g_pszMessage);
-      CString name;
-      name.Format("MT%d_0", k);
-      TRELM_SetDouble(hDetail, name, left);
-      name.Format("MT%d_1", k);
-      TRELM_SetDouble(hDetail, name, right);
-    }
+    WriteTorsion(hDetail, nSession);
     if (bSteel)
       Write(hDetail, kFlangeGeometry, FlangeGeometry(nSession));
   }
@@ -289,7 +294,8 @@ double CConnectionCalc::WriteRidgeResults(int nSession, int nCases, bool bPlates
   for (long i = 0; i <= nCases; ++i)
   {
     const TRELM_HANDLE hCase = LoadCaseNode(i);
-    TRELM_SetInt(hCase, "v10", nCases);
+    if (!m_bDetailCounts)
+      TRELM_SetInt(hCase, "v10", nCases);
     if (bPlates)
     {
       Outputs angles, forces;
@@ -319,10 +325,13 @@ double CConnectionCalc::WriteRidgeResults(int nSession, int nCases, bool bPlates
 double CConnectionCalc::WriteCollarBeamResults(int nSession, int nCases)
 {
   double dUtilisation = 0.0;
+  if (m_bDetailCounts)
+    TRELM_SetInt(m_hResults, "v71", nCases);
   for (long i = 0; i <= nCases; ++i)
   {
     const TRELM_HANDLE hCase = LoadCaseNode(i);
-    TRELM_SetInt(hCase, "v71", nCases);
+    if (!m_bDetailCounts)
+      TRELM_SetInt(hCase, "v71", nCases);
     TRELM_SetInt(hCase, "v18", 1);
     TRELM_SetInt(hCase, "v20", 1);
     Outputs angles, rafter, collar;
@@ -352,12 +361,18 @@ double CConnectionCalc::WriteNotchResults(int nSession, int nCases, bool bSteel)
   Write(hDetail, kRecessLoadcases, cases);
   if (bSteel)
     Write(hDetail, kFlangeGeometry, FlangeGeometry(nSession));
+  if (m_bDetailCounts)
+  {
+    TRELM_SetInt(hDetail, "v70", nCases);
+    WriteTorsion(hDetail, nSession);
+  }
   double dUtilisation = 0.0;
   for (long i = 0; i <= nCases; ++i)
   {
     const TRELM_HANDLE hCase = LoadCaseNode(i);
     WriteNotchedRafter(hCase, nSession, i, -1, bSteel);
-    TRELM_SetInt(hCase, "v70", nCases);
+    if (!m_bDetailCounts)
+      TRELM_SetInt(hCase, "v70", nCases);
     if (i == 0)
       dUtilisation = NotchUtilisation(hCase, bSteel, dUtilisation);
   }
@@ -371,6 +386,8 @@ double CConnectionCalc::WriteFootPurlinResults(int nSession, int nCases)
   HASKEL_BASE_GetResultsLoadcases(nSession, &cases.n[1], &cases.n[2], &cases.n[3], &cases.n[4], &cases.n[5],
                                   &cases.n[6], &g_pszMessage);
   Write(hDetail, kBaseLoadcases, cases);
+  if (m_bDetailCounts)
+    TRELM_SetInt(hDetail, "v69", nCases);
   double dUtilisation = 0.0;
   for (long i = 0; i <= nCases; ++i)
   {
@@ -386,7 +403,8 @@ double CConnectionCalc::WriteFootPurlinResults(int nSession, int nCases)
     HASKEL_BASE_GetResultsRafter(nSession, i, &rafter.v[1], &rafter.v[2], &rafter.v[3], &rafter.v[4], &rafter.v[5],
                                  &rafter.v[6], &rafter.v[7], &g_pszMessage);
     Write(hCase, kBaseRafter, rafter);
-    TRELM_SetInt(hCase, "v69", nCases);
+    if (!m_bDetailCounts)
+      TRELM_SetInt(hCase, "v69", nCases);
     if (i == 0)
       dUtilisation = Largest(hCase, kFootUtilisations, dUtilisation);
   }

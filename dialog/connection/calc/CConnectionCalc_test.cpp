@@ -123,9 +123,8 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   c.m_hResult = doc.result;
   LibraryTrace trace;
   for (BYTE (CConnectionCalc::*driver)() :
-       {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcStepJoint,
-        &CConnectionCalc::CalcBeamSupport, &CConnectionCalc::CalcRoofDetails, &CConnectionCalc::CalcCrossPressure,
-        &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection, &CConnectionCalc::CalcPostOnSill})
+       {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcStepJoint, &CConnectionCalc::CalcBeamSupport,
+        &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection})
     EXPECT_FALSE((c.*driver)());
   EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
   EXPECT_TRUE(trace.Lines().empty());

@@ -322,6 +322,30 @@ int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle
 // tau of the post and of the beam (N/mm²) and their utilisations.
 int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauPost, double* tauBeam,
                                              double* relPost, double* relBeam, const char** message);
+// ---- cross pressure (kind 9) ----
+// Library members: 0 the supported member (the post), 1 the supporting member (the sill). Loads by
+// HASKEL_SetLoadcase(N, Q, M, A, unused, class) with the support force A (kN, positive presses).
+// type 0 a post at the sill's end, 3 a post away from it; single not 0 one post, else a
+// neighbour at the axis distance "distance"; mortise the length of a tenon mortise along the
+// sill (cm); sDistance, aufT and flag are stored.
+int HASKEL_PRESS_SetValues(int session, int type, int single, double distance, double sDistance, double mortise,
+                           double aufT, int flag);
+// Results after HASKEL_StartCalculation for load case 0 (the governing values) or 1 … n.
+// The load cases (from 1) of the largest cross-pressure, post, sill bending and sill shear
+// utilisations.
+int HASKEL_PRESS_GetDecisiveLC(int session, int* cross, int* post, int* bending, int* shear, const char** message);
+// Member 0, the post's end: sigma_c,0,d (N/mm²), its utilisation, its area (cm²), k_c.
+int HASKEL_PRESS_GetResultsBeams(int session, int member, int loadcase, double* sigma, double* rel, double* area,
+                                 double* kc, const char** message);
+// The sill's bending and shear: sigma_m,d, its utilisation, tau_d, its utilisation (N/mm²).
+int HASKEL_PRESS_GetResultsCillStresses(int session, int loadcase, double* sigma, double* relSigma, double* tau,
+                                        double* relTau, const char** message);
+// The gross sill A (cm²), I (cm⁴), W (cm³) and the effective contact area A_ef (cm²).
+int HASKEL_PRESS_GetResultsCillSection(int session, int loadcase, double* A, double* I, double* W, double* Aef,
+                                       const char** message);
+// sigma_c,90,d = A / A_ef (N/mm²), its utilisation against k_c,90 f_c,90,d, and k_c,90.
+int HASKEL_PRESS_GetResultsCrossPressure(int session, int loadcase, double* sigma, double* rel, double* kc90,
+                                         const char** message);
 
 // ---- roof details (kinds 81 ridge, 82 collar beam, 83 notch at a purlin, 84 foot purlin) ----
 // Library members: ridge 0 and 1 the left and right rafter, 2 the ridge plates or the ridge

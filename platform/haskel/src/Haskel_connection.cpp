@@ -249,6 +249,8 @@ Designer FindDesigner(int kind)
     return &DesignSplicePlates;
   if (kind == 5)
     return &DesignSlottedPlates;
+  if (kind == 9)
+    return &DesignPress;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

@@ -10,6 +10,7 @@
 #include "Haskel_lapjoint.h"
 #include "Haskel_circle.h"
 #include "Haskel_plates.h"
+#include "Haskel_press.h"
 #include "Haskel_roof.h"
 
 #include <algorithm>
@@ -103,6 +104,7 @@ struct Session : Group
   SheetDetail sheet;       // kind 2
   CircleDetail circle;     // kind 3
   PlateJointDetail plates; // kinds 4 and 5
+  PressDetail press;       // kind 9
 };
 
 extern std::mutex g_mutex;

@@ -1,0 +1,55 @@
+// Small store helpers the connection calculation's and the defaults' sources share.
+#pragma once
+
+#include "CDouble.h"
+
+#include <trelm.h>
+
+#include <initializer_list>
+
+namespace connection_store {
+
+// The pattern with its one number, "lasten_%ld" and the like.
+inline CString Indexed(LPCTSTR pszPattern, long n)
+{
+  CString s;
+  s.Format(pszPattern, n);
+  return s;
+}
+
+inline TRELM_HANDLE FindOrAdd(TRELM_HANDLE hParent, LPCTSTR pszName)
+{
+  if (!hParent)
+    return 0;
+  const TRELM_HANDLE h = TRELM_FindFirstChild(hParent, pszName);
+  return h ? h : TRELM_AddChildElement(hParent, pszName);
+}
+
+// A number with its formula, as it is stored.
+inline void CopyNumber(TRELM_HANDLE hFrom, LPCTSTR pszFrom, TRELM_HANDLE hTo, LPCTSTR pszTo)
+{
+  CDouble v = CDouble::CreateFromStore(hFrom, pszFrom);
+  WriteCDoubleToStore(hTo, pszTo, v);
+}
+
+inline void CopyNumbers(TRELM_HANDLE hFrom, TRELM_HANDLE hTo, std::initializer_list<LPCTSTR> keys)
+{
+  for (LPCTSTR k : keys)
+    CopyNumber(hFrom, k, hTo, k);
+}
+
+inline void CopyInts(TRELM_HANDLE hFrom, TRELM_HANDLE hTo, std::initializer_list<LPCTSTR> keys)
+{
+  for (LPCTSTR k : keys)
+    TRELM_SetInt(hTo, k, TRELM_GetInt(hFrom, k));
+}
+
+inline int CountChildren(TRELM_HANDLE h)
+{
+  int n = 0;
+  for (TRELM_HANDLE c = TRELM_GetFirstChild(h); c; c = TRELM_GetNextChild(c))
+    ++n;
+  return n;
+}
+
+}  // namespace connection_store
