@@ -125,7 +125,7 @@ inline int RecInsert(const char* file, const char* text, int a, int b)
 
 inline const SRtfGenerator kRecording = {RecOpen,      RecClose,     RecParagraph, RecRowLayout,
                                          RecRowStyle,  RecAfterBlank, RecEndTable, RecCell,
-                                         RecKey,       RecInsert};
+                                         RecKey,       RecInsert,    nullptr};
 
 // A private folder as the current folder with a position document "Projekt A/Dach 1.vkx", its
 // run context, private report settings, no developer mode and no catalogue.
