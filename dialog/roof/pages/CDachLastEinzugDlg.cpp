@@ -40,20 +40,7 @@ int CDachLastEinzugGrid01::RoofType() const { return m_pData ? m_pData->m_Steu.d
 void CDachLastEinzugGrid01::FillChoiceLists()
 {
   const int type = RoofType();
-  m_Members.ClearItems();
-  if (type == 5) {
-    m_Members.AddItem(5, Tr("Gratsparren"));
-  } else if (type == 6) {
-    m_Members.AddItem(6, Tr("Kehlsparren"));
-  } else {
-    m_Members.AddItem(1, Tr("Sparren links"));
-    if (type != 0) {
-      const bool floors = type == 1 || type == 2;
-      m_Members.AddItem(2, Tr("Sparren rechts"));
-      m_Members.AddItem(3, Tr(floors ? "Holzbalkendecke 1" : "Kehlbalken 1"));
-      m_Members.AddItem(4, Tr(floors ? "Holzbalkendecke 2" : "Kehlbalken 2"));
-    }
-  }
+  DachFillMemberChoices(m_Members, type, kContext);
   m_Widths.ClearItems();
   const char* const widths[] = {"keine Lasteinflußbreite", "halber Sparrenabstand", "voller Sparrenabstand",
                                 "1.5x Sparrenabstand",     "2.0x Sparrenabstand",  "2.5x Sparrenabstand"};
