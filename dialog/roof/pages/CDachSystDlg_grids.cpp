@@ -185,20 +185,7 @@ bool CDachSystGrid02::s_bBusy = false;
 void CDachSystGrid02::FillChoices()
 {
   const int type = RoofType();
-  m_Members.ClearItems();
-  if (type == 5) {
-    m_Members.AddItem(5, Tr("Gratsparren"));
-  } else if (type == 6) {
-    m_Members.AddItem(6, Tr("Kehlsparren"));
-  } else {
-    m_Members.AddItem(1, Tr("Sparren links"));
-    if (type != 0) {
-      const bool floors = HasJoistFloors(type);
-      m_Members.AddItem(2, Tr("Sparren rechts"));
-      m_Members.AddItem(3, Tr(floors ? "Holzbalkendecke 1" : "Kehlbalken 1"));
-      m_Members.AddItem(4, Tr(floors ? "Holzbalkendecke 2" : "Kehlbalken 2"));
-    }
-  }
+  DachFillMemberChoices(m_Members, type, "DachSyst");
   m_Kinds.ClearItems();
   m_Kinds.AddItem(1, Tr("Fußlager"));
   m_Kinds.AddItem(2, Tr("Firstlager"));

@@ -1,6 +1,7 @@
 #include "CDlgBaseDach.h"
 
 #include "CDachData.h"
+#include "ChoiceList.h"
 #include "COstrelGridCtrlDach.h"
 #include "toolbox_shell.h"
 
@@ -24,6 +25,24 @@ void DachHighlightSketchObject(CDachData& data, unsigned nCode, COLORREF colour)
   // restored, nothing is highlighted any more
   if (nCode == 0)
     data.m_nHighlightId = 0;
+}
+
+void DachFillMemberChoices(ChoiceList& list, int nRoofType, LPCTSTR pszContext)
+{
+  list.ClearItems();
+  if (nRoofType == 5) {
+    list.AddItem(5, DachPageText(pszContext, "Gratsparren"));
+  } else if (nRoofType == 6) {
+    list.AddItem(6, DachPageText(pszContext, "Kehlsparren"));
+  } else {
+    list.AddItem(1, DachPageText(pszContext, "Sparren links"));
+    if (nRoofType != 0) {
+      const bool floors = nRoofType == 1 || nRoofType == 2;
+      list.AddItem(2, DachPageText(pszContext, "Sparren rechts"));
+      list.AddItem(3, DachPageText(pszContext, floors ? "Holzbalkendecke 1" : "Kehlbalken 1"));
+      list.AddItem(4, DachPageText(pszContext, floors ? "Holzbalkendecke 2" : "Kehlbalken 2"));
+    }
+  }
 }
 
 void DachOpenHelp(LPCTSTR pszContext, LPCTSTR pszFile) { OpenDataFile(DachPageText(pszContext, pszFile)); }

@@ -10,6 +10,7 @@
 
 class CDachData;
 class COstrelGridCtrlDach;
+class ChoiceList;
 
 // A caption or message of a roof page, translated in the page's context.
 CString DachPageText(LPCTSTR pszContext, LPCTSTR pszText);
@@ -17,6 +18,10 @@ CString DachPageText(LPCTSTR pszContext, LPCTSTR pszText);
 // Highlights an object of the roof's 2D sketch (0 only restores the last one) on the 2D control the
 // preview registered in the roof data; nothing while none is registered.
 void DachHighlightSketchObject(CDachData& data, unsigned nCode, COLORREF colour);
+
+// The members a roof type's grids offer, by member id (1 and 2 the rafters, 3 and 4 the collar
+// beams or joist floors, 5 the hip, 6 the valley rafter), translated in the page's context.
+void DachFillMemberChoices(ChoiceList& list, int nRoofType, LPCTSTR pszContext);
 
 // The help of the control-value pop-ups: the translated PDF below the install root.
 void DachOpenHelp(LPCTSTR pszContext, LPCTSTR pszFile);
