@@ -66,6 +66,22 @@ public:
   void WritePicture(const SConnectionPicture& picture, LPCTSTR pszFile, double dWidth, double dHeight,
                     bool bInCell);
 
+  // ---- Sections several writers share
+  // The chapter heading naming the design standard (DIN 1052 and EC 5 with its annexes).
+  void WriteCheckHeader();
+  // The load table with the load-case classes under the section title; the moment-free flag
+  // writes every moment as 0.00 kNm.
+  void WriteLoadClassSection(bool bMomentFree, LPCTSTR pszTitle);
+  // Inside the caller's table of six columns: the steel property blocks of the two plates'
+  // grades and, under DIN 1052:1988, the allowable bolt and weld stresses.
+  void WriteSteelChecks(LPCTSTR pszSteel1, LPCTSTR pszSteel2);
+  // The geometry picture of the connection (cm; 0.0 follows from the other size).
+  void WriteGeometryGraphic(int nDetail, int nFlag3, double dHeight, double dWidth);
+  // One captioned load picture per load case 1 to n; a force kind 1 to 6 leaves out the load
+  // cases whose forces of that kind are all below 0.001.
+  void WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, int nDetail, long n,
+                         int nKind, double dWidth, double dHeight);
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
   static CString Fmt(LPCTSTR pszFormat, ...);
