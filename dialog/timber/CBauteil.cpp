@@ -7,7 +7,7 @@
 #include "SectionRecords.h"
 #include "toolbox_geometry.h"
 
-#include <ploven.h>
+#include "connection_rtf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -501,56 +501,58 @@ void CBauteil::ReadFromDocument(TRELM_HANDLE hParent, LPCTSTR pszName, BOOL bWit
 
 void CBauteil::WriteRtfBearingStrength(BOOL bE, BOOL bS, LPCTSTR pszLabel) const
 {
-  const auto cell = [](LPCTSTR text) {
+  const SConnectionRtf& rtf = GetConnectionRtf();
+  const auto cell = [&rtf](LPCTSTR text) {
     CString s;
     s.Format("%s %s", "\\ql", text);
-    PLOVEN_18(s);
+    rtf.pTextCell(s);
   };
   cell(pszLabel);
   cell("Zul. Lochleibung:");
-  PLOVEN_18("\\ql zul{\\f2 s}\\sub l");
-  PLOVEN_18("=");
-  PLOVEN_17("@1", bE ? LE : (bS ? LZS : LZM));
-  PLOVEN_18("MN/m²");
-  PLOVEN_18(" ");
+  rtf.pTextCell("\\ql zul{\\f2 s}\\sub l");
+  rtf.pTextCell("=");
+  rtf.pNumberCell("@1", bE ? LE : (bS ? LZS : LZM));
+  rtf.pTextCell("MN/m²");
+  rtf.pTextCell(" ");
   cell("Festwert B:");
-  PLOVEN_18("\\ql B");
-  PLOVEN_18("=");
-  PLOVEN_17("@1", bE ? BE : (bS ? BZS : BZM));
-  PLOVEN_18(" ");
+  rtf.pTextCell("\\ql B");
+  rtf.pTextCell("=");
+  rtf.pNumberCell("@1", bE ? BE : (bS ? BZS : BZM));
+  rtf.pTextCell(" ");
 }
 
 void CBauteil::WriteRtfSection(LPCTSTR pszLabel, LPCTSTR pszLabel2, BOOL bDoubled, BOOL bAngle,
                                LPCTSTR pszAngleLabel) const
 {
+  const SConnectionRtf& rtf = GetConnectionRtf();
   const CString& cat = CategoryAt();
   CString s;
   s.Format("%s %s", "\\ql", pszLabel);
-  PLOVEN_18(s);
+  rtf.pTextCell(s);
   if (cat != "Stahl")
   {
     s.Format(bDoubled ? "\\ql b/h = 2 * %.1lf/%.1lf cm" : "\\ql b/h = %.1lf/%.1lf cm", b.GetValue(), h.GetValue());
-    PLOVEN_18(s);
-    PLOVEN_18(" ");
-    PLOVEN_18(" ");
-    s.Format("%s %s", "\\ql", Mat.GetString());
-    PLOVEN_18(s);
+    rtf.pTextCell(s);
+    rtf.pTextCell(" ");
+    rtf.pTextCell(" ");
+    s.Format("%s %s", "\\ql", RtfEscape(Mat).GetString());
+    rtf.pTextCell(s);
     s.Format("%s %s", "\\ql", pszLabel2);
-    PLOVEN_18(s);
+    rtf.pTextCell(s);
   }
   else
   {
-    s.Format("\\ql %s", PName.GetString());
-    PLOVEN_18(s);
-    s.Format("%s %s", "\\ql", Mat.GetString());
-    PLOVEN_18(s);
+    s.Format("\\ql %s", RtfEscape(PName).GetString());
+    rtf.pTextCell(s);
+    s.Format("%s %s", "\\ql", RtfEscape(Mat).GetString());
+    rtf.pTextCell(s);
   }
   if (bAngle)
   {
-    PLOVEN_18(" ");
+    rtf.pTextCell(" ");
     s.Format("%s %s", "\\ql", pszAngleLabel);
-    PLOVEN_18(s);
+    rtf.pTextCell(s);
     s.Format("\\ql {\\f2a} = %.1lf°", WinkG.GetValue());
-    PLOVEN_18(s);
+    rtf.pTextCell(s);
   }
 }

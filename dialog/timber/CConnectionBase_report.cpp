@@ -4,7 +4,8 @@
 
 #include "CMateHandler.h"
 
-#include <ploven.h>
+#include "connection_rtf.h"
+
 #include <sarnik.h>
 
 #include <cstdlib>
@@ -25,7 +26,7 @@ void Cell(const CString& text)
   if (g_sink)
     g_sink(18, text, 0.0, g_sinkContext);
   else
-    PLOVEN_18(text);
+    GetConnectionRtf().pTextCell(text);
 }
 
 void Number(const CString& format, double value)
@@ -33,7 +34,7 @@ void Number(const CString& format, double value)
   if (g_sink)
     g_sink(17, format, value, g_sinkContext);
   else
-    PLOVEN_17(format, value);
+    GetConnectionRtf().pNumberCell(format, value);
 }
 
 void Paragraph(int style, const CString& text)
@@ -41,7 +42,7 @@ void Paragraph(int style, const CString& text)
   if (g_sink)
     g_sink(7, text, style, g_sinkContext);
   else
-    PLOVEN_7(style, text);
+    GetConnectionRtf().pParagraph(style, text);
 }
 
 void Table(int n, const double* widths)
@@ -49,7 +50,7 @@ void Table(int n, const double* widths)
   if (g_sink)
     g_sink(11, "", n, g_sinkContext);
   else
-    PLOVEN_11(n, widths);
+    GetConnectionRtf().pBeginTable(n, widths);
 }
 
 void RowMode(int mode)
@@ -57,7 +58,7 @@ void RowMode(int mode)
   if (g_sink)
     g_sink(12, "", mode, g_sinkContext);
   else
-    PLOVEN_12(mode);
+    GetConnectionRtf().pRowStyle(mode);
 }
 
 CString Join(LPCTSTR snippet, const CString& text)

@@ -19,7 +19,9 @@ bool RegisterControlClass(const char* name)
 }
 } // namespace
 
-CPlavox2D::CPlavox2D() : m_model(std::make_unique<CPlavoxModel2D>()) {}
+CPlavox2D::CPlavox2D() : m_owned(std::make_unique<CPlavoxModel2D>()), m_model(m_owned.get()) {}
+
+CPlavox2D::CPlavox2D(CPlavoxModel2D& shared) : m_model(&shared) {}
 
 CPlavox2D::~CPlavox2D() = default;
 

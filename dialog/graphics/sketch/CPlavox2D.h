@@ -14,6 +14,9 @@ public:
   // ---- Construction: the control exists from the start; a window is optional (without one the
   // control still draws, measures texts and saves its pictures at its own client size).
   CPlavox2D();
+  // Wraps a control model it does not own (the report's graph over the process's one 2D graph);
+  // the model must outlive this object.
+  explicit CPlavox2D(CPlavoxModel2D& shared);
   ~CPlavox2D() override;
   BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE);
 
@@ -88,5 +91,6 @@ private:
   double Call(long dispid, const class PlavoxArgs& args);
   void SyncClientSize() const;
 
-  std::unique_ptr<CPlavoxModel2D> m_model;
+  std::unique_ptr<CPlavoxModel2D> m_owned;  // empty when the model is shared
+  CPlavoxModel2D* m_model;
 };

@@ -1,0 +1,139 @@
+// CConnectionReport: the report of one calculated timber connection: the dispatch by calling
+// program and connection type, the frame every type's writer follows, and the report pictures.
+#pragma once
+
+#include "CConnectionContext.h"
+#include "ConnectionReportFiles.h"
+
+#include <afxcoll.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class CPlavox2D;
+struct SConnectionPicture;
+
+class CConnectionReport : public CConnectionContext
+{
+public:
+  CConnectionReport();
+  ~CConnectionReport();
+
+  // ---- Dispatch
+  // Writes the report of the connection in hInput (with the caller's data and the result) into
+  // a new file beside the input document, or with bAppend into the report the caller holds open.
+  // nReport goes to the writer unchanged. False only for a member-program code without a report.
+  bool WriteReport(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, BYTE bAppend, int nReport);
+  // The member program's dispatch by the input's "calc" over the handles already stored.
+  bool WriteReportByCode(BYTE bAppend, int nReport);
+
+  // ---- The writers of the connection types
+  bool WriteReportHanger(BYTE bAppend, int nReport);          // H1
+  bool WriteReportLapJoint(BYTE bAppend, int nReport);        // H2
+  bool WriteReportDowelCircle(BYTE bAppend, int nReport);     // H3
+  bool WriteReportSplicePlates(BYTE bAppend, int nReport);    // H4
+  bool WriteReportSlottedPlate(BYTE bAppend, int nReport);    // H5
+  bool WriteReportStepJoint(BYTE bAppend, int nReport);       // H6
+  bool WriteReportBeamSupport(BYTE bAppend, int nReport);     // H7
+  bool WriteReportRoofDetails(BYTE bAppend, int nReport);     // H8
+  bool WriteReportCrossPressure(BYTE bAppend, int nReport);   // H9
+  bool WriteReportGluedRods(BYTE bAppend, int nReport);       // H10
+
+  // ---- The frame of a writer
+  // Opens the report file beside the input document with the type's header text (not when
+  // appending; not for a document without a file name).
+  void OpenReport(LPCTSTR pszHeader, BYTE bAppend);
+  void CloseReport(BYTE bAppend);
+  // n empty annotations; own positions read "annotation_%ld" for 0 to n - 1.
+  void ReadAnnotations(int n);
+  CString Annotation(int i) const;
+  // The position's variable block after annotation 0 (own positions).
+  void WriteVariableBlock();
+  // Annotation 4 as the closing paragraph.
+  void WriteClosingAnnotation();
+  // The result node of the checks: the result element, for other callers its child "all".
+  TRELM_HANDLE ResultNode() const;
+  // The load-case passes of the checks: the "Nachweis:" chapter with the notes before the
+  // first, per pass an empty paragraph, outside decisive-case mode the "Lastfall" heading, then
+  // the blocks. m_hLoadCase and m_hLoads point at the pass's "LF_%ld" and "lasten_%ld".
+  template <class Notes, class Blocks>
+  void WriteLoadCasePasses(bool bDecisive, Notes notes, Blocks blocks);
+  // In decisive-case mode, points the block at its own load case, the result node's "mass%d".
+  void SelectBlockLoadCase(bool bDecisive, int nBlock);
+  // The report picture: drawn by the installed drawer into the report's graph, saved into the
+  // private folder under the name and inserted as a paragraph or into the current cell.
+  void WritePicture(const SConnectionPicture& picture, LPCTSTR pszFile, double dWidth, double dHeight,
+                    bool bInCell);
+
+  // ---- Sections several writers share
+  // The chapter heading naming the design standard (DIN 1052 and EC 5 with its annexes).
+  void WriteCheckHeader();
+  // The load table with the load-case classes under the section title; the moment-free flag
+  // writes every moment as 0.00 kNm.
+  void WriteLoadClassSection(bool bMomentFree, LPCTSTR pszTitle);
+  // Inside the caller's table of six columns: the steel property blocks of the two plates'
+  // grades and, under DIN 1052:1988, the allowable bolt and weld stresses.
+  void WriteSteelChecks(LPCTSTR pszSteel1, LPCTSTR pszSteel2);
+  // The geometry picture of the connection (cm; 0.0 follows from the other size).
+  void WriteGeometryGraphic(int nDetail, int nFlag3, double dHeight, double dWidth);
+  // One captioned load picture per load case 1 to n; a force kind 1 to 6 leaves out the load
+  // cases whose forces of that kind are all below 0.001.
+  void WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, int nDetail, long n,
+                         int nKind, double dWidth, double dHeight);
+
+  // ---- Texts and the generator's operations
+  static CString Tr(LPCTSTR pszText);
+  static CString Fmt(LPCTSTR pszFormat, ...);
+  // A header text with "%c" as the entry separators and "%s" for the version, as the NUL
+  // separated block the generator takes.
+  static std::string HeaderBlock(LPCTSTR pszText, LPCTSTR pszVersion);
+  static void Paragraph(int nStyle, LPCTSTR pszText);
+  static void BeginTable(std::initializer_list<double> widths);
+  static void RowStyle(int nStyle);
+  static void EndTable();
+  static void TextCell(LPCTSTR pszText);
+  static void NumberCell(LPCTSTR pszTemplate, double dValue);
+  static void Picture(LPCTSTR pszFile, double dWidth, double dHeight);
+  static void PictureCell(LPCTSTR pszFile, double dWidth, double dHeight);
+  static void InsertRtf(LPCTSTR pszFile);
+
+  TRELM_HANDLE m_hInputDoc;
+  CStringArray m_arrAnnotations;
+  CString m_strReportFile;
+  TRELM_HANDLE m_hLoadCase;   // the pass's or block's "LF_%ld"
+  TRELM_HANDLE m_hLoads;      // the pass's or block's "lasten_%ld" of the caller data
+  long m_nLoadCase;           // the pass's index (0 in decisive-case mode)
+  ConnectionReportFiles m_files;
+
+private:
+  bool WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE bAppend);
+  void PointAtLoadCase(long nIndex);
+
+  std::unique_ptr<CPlavox2D> m_graph;   // wraps Wimbra's graph while WriteReport runs
+  bool m_bOpened;
+};
+
+template <class Notes, class Blocks>
+void CConnectionReport::WriteLoadCasePasses(bool bDecisive, Notes notes, Blocks blocks)
+{
+  const long nMax = TRELM_GetInt(ResultNode(), "maxLF");
+  if (nMax < 1)
+    return;
+  const long nFirst = bDecisive ? 0 : 1;
+  const long nLast = bDecisive ? 0 : nMax;
+  for (long i = nFirst; i <= nLast; ++i)
+  {
+    if (i == nFirst)
+    {
+      Paragraph(-2, Tr("Nachweis") + ":");
+      notes();
+    }
+    Paragraph(0, "");
+    if (!bDecisive)
+      Paragraph(-3, Fmt("%s %ld", Tr("Lastfall").GetString(), i));
+    m_nLoadCase = i;
+    PointAtLoadCase(i);
+    blocks();
+  }
+}

@@ -1,0 +1,83 @@
+// Test support for the connection reports: the recording generator table, a recorder of the
+// connection pictures asked for (its drawer draws one line), and small connection documents.
+#pragma once
+
+#include "CPlavox2D.h"
+#include "ConnectionPicture.h"
+#include "connection_rtf_test_support.h"
+
+#include <trelm.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Installs a drawer that records every picture and draws one line into the graph (or nothing).
+class PictureRecorder
+{
+public:
+  explicit PictureRecorder(bool bDraw = true)
+  {
+    s_pActive = this;
+    m_bDraw = bDraw;
+    SetConnectionDrawer(&Draw);
+  }
+  ~PictureRecorder()
+  {
+    SetConnectionDrawer(nullptr);
+    s_pActive = nullptr;
+  }
+  PictureRecorder(const PictureRecorder&) = delete;
+  PictureRecorder& operator=(const PictureRecorder&) = delete;
+
+  const std::vector<SConnectionPicture>& Pictures() const { return m_pictures; }
+  // The graph each picture was drawn into.
+  const std::vector<const CPlavoxModel2D*>& Graphs() const { return m_graphs; }
+
+private:
+  static void Draw(CPlavox2D& graph, const SConnectionPicture& picture)
+  {
+    s_pActive->m_pictures.push_back(picture);
+    s_pActive->m_graphs.push_back(&graph.Model());
+    if (s_pActive->m_bDraw)
+      graph.DrawLine(0.0, 0.0, 100.0, 50.0);
+  }
+  static inline PictureRecorder* s_pActive = nullptr;
+  bool m_bDraw = true;
+  std::vector<SConnectionPicture> m_pictures;
+  std::vector<const CPlavoxModel2D*> m_graphs;
+};
+
+// A connection document at a path: the root with "version", the elements "input", "data" and
+// "result" below it; keys are set by element and name.
+class ConnectionDocument
+{
+public:
+  ConnectionDocument(const std::filesystem::path& path, const char* progname, const char* modulename)
+  {
+    m_hDoc = TRELM_CreateDoc(path.string().c_str());
+    m_hRoot = TRELM_GetRootElement(m_hDoc);
+    TRELM_SetDouble(m_hRoot, "version", 2013.02);
+    hInput = TRELM_AddChildElement(m_hRoot, "input");
+    hData = TRELM_AddChildElement(m_hRoot, "data");
+    hResult = TRELM_AddChildElement(m_hRoot, "result");
+    TRELM_SetString(hInput, "progname", progname);
+    TRELM_SetString(hInput, "modulename", modulename);
+  }
+  ~ConnectionDocument() { TRELM_CloseDoc(m_hDoc); }
+  ConnectionDocument(const ConnectionDocument&) = delete;
+  ConnectionDocument& operator=(const ConnectionDocument&) = delete;
+
+  TRELM_HANDLE Root() const { return m_hRoot; }
+  // The child of the element with that name, made when missing.
+  static TRELM_HANDLE Child(TRELM_HANDLE hParent, const char* name)
+  {
+    const TRELM_HANDLE h = TRELM_FindFirstChild(hParent, name);
+    return h ? h : TRELM_AddChildElement(hParent, name);
+  }
+
+  TRELM_HANDLE hInput = 0, hData = 0, hResult = 0;
+
+private:
+  TRELM_HANDLE m_hDoc = 0, m_hRoot = 0;
+};
