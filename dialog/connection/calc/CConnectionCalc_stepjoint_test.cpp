@@ -8,8 +8,6 @@
 #include "hanger_test_support.h"
 #include "timber_test_support.h"
 
-#include <CBauteil.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,15 +16,7 @@ namespace {
 
 void Member(TRELM_HANDLE hInput, const char* name, double b, double h, double angle)
 {
-  CBauteil m;
-  m.FillCategoryLists(0, 2, 1);
-  m.Kat = 0;
-  m.Exist = 1;
-  m.b.SetValue(b);
-  m.h.SetValue(h);
-  m.WinkG.SetValue(angle);
-  m.Mat = "C24";
-  m.WriteToDocument(hInput, name);
+  hanger_test::Member(hInput, name, b, h, 2, angle);
 }
 
 class StepJointCalculation : public TimberMaterials
