@@ -8,6 +8,8 @@
 
 #include <trelm.h>
 
+#include <cmath>
+
 class CBauteil;
 class CMateObj;
 class CPlavox2D;
@@ -90,6 +92,15 @@ public:
   static int FindValueIndex(const CArray<double, double>& arrValues, double dValue, double dTolerance);
   static int FindStringContaining(const CStringArray& arrTexts, LPCTSTR pszText);
   static double SectionArea(double b, double h) { return b * h; }
+  // The allowed depth of a step joint's notch (cm) in a member h high for a strut at dAlpha
+  // degrees: h / divisor, the divisor 4 below 50°, 6 above 60°, 4 + 0.2 (alpha - 50) between and
+  // 6 for two struts, cut to mm (the small term keeps a whole-mm quotient such as 210/4.2).
+  static double AllowedStepDepth(double h, double dAlpha, bool bTwoStruts)
+  {
+    const double divisor =
+        bTwoStruts ? 6.0 : dAlpha < 50.0 ? 4.0 : dAlpha > 60.0 ? 6.0 : 4.0 + 0.2 * (dAlpha - 50.0);
+    return std::floor(10.0 * h / divisor + 1e-9) / 10.0;
+  }
   static int OddCount(double a, double b);
   static double ForceFromMomentAndShear(double V, double M, double e);
   static double PointDistance3D(double x1, double y1, double z1, double x2, double y2, double z2);

@@ -88,6 +88,5 @@ BYTE CConnectionCheck::CheckByCode(CPlausiMessageList* pMessages, BOOL bCallerDa
   return ByCalcCode(TRELM_GetInt(m_hInput, "calc"), pMessages, bCallerData);
 }
 
-BYTE CConnectionCheck::CheckStepJoint(CPlausiMessageList* pMessages) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckBeamSupport(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
 BYTE CConnectionCheck::CheckGluedRods(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }

@@ -30,6 +30,11 @@ public:
   virtual BYTE CheckSplicePlates(CPlausiMessageList* pMessages, BOOL bCallerData);
   virtual BYTE CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL bCallerData);
   virtual BYTE CheckStepJoint(CPlausiMessageList* pMessages);
+  // The step joint's allowed depth (cm) into dAllowed and its depth tests as flags: 1, 2 the front
+  // depth of strut 1, 2 above it, 4, 8 their rear depths (double steps), all when verifying; 16
+  // the allowed depth below the minimum depth when designing. 0 when a member element is missing
+  // (dAllowed left as it was).
+  int ReadStepJointGeometry(double& dAllowed);
   virtual BYTE CheckBeamSupport(CPlausiMessageList* pMessages, BOOL bCallerData);
   // The roof details (ridge, collar beam, notch at a purlin, foot point) by "calc" 1 to 4, for the
   // module's own positions (the detail element below the position's "input") and for the roof.

@@ -20,8 +20,8 @@ inline int IndexOf(const CStringArray& a, const char* text)
   return 0;
 }
 
-// A member child of C24.
-inline void Member(TRELM_HANDLE hInput, const char* name, double b, double h, int nNorm = 2)
+// A member child of C24, inclined at dAngle degrees.
+inline void Member(TRELM_HANDLE hInput, const char* name, double b, double h, int nNorm = 2, double dAngle = 0.0)
 {
   CBauteil m;
   m.FillCategoryLists(0, nNorm, 1);
@@ -29,6 +29,7 @@ inline void Member(TRELM_HANDLE hInput, const char* name, double b, double h, in
   m.Exist = 1;
   m.b.SetValue(b);
   m.h.SetValue(h);
+  m.WinkG.SetValue(dAngle);
   m.Mat = "C24";
   m.WriteToDocument(hInput, name);
 }

@@ -488,6 +488,41 @@ unsigned char HASKEL_FAST_CalculateGroup(int session, double kmod, double alpha,
 // Net section questions are not answered yet (status HASKEL_STATUS_UNSUPPORTED).
 int HASKEL_FAST_CalcNetSection(int session, int a, int b, int c, int d, int* status);
 
+// ---- step joint (kind 6) ----
+// Library members: 0 the beam, 1 strut 1, 2 strut 2 (its angle the inclination to the beam).
+// Loads by HASKEL_SetLoadcase(Nb, Qz, My, N1, N2, class): the beam's force, shear and moment
+// (kN, kNm) and the struts' forces (kN, compression negative).
+// oneSided not 0: strut 1 only; type 0 "Stirnversatz" … 7 "Brust-Fersenversatz"; check not 0: the
+// depths are given, 0: the front depths are designed.
+int HASKEL_NOTCH_SetType(int session, int oneSided, int type, int check);
+// The front and rear depths of struts 1 and 2 and the fore-wood length (cm).
+int HASKEL_NOTCH_SetValues(int session, double tvv1, double tvh1, double tvv2, double tvh2, double lv);
+// Results after HASKEL_StartCalculation for load case 0 (the governing values) or 1 … n.
+// The beam's net section: A (cm²), I (cm⁴), W (cm³), h (cm), the eccentricity e (cm), the
+// load-class factor.
+int HASKEL_NOTCH_GetResultsMBSection(int session, int loadcase, double* A, double* I, double* W, double* h, double* e,
+                                     double* factor, const char** message);
+// Strut 1 or 2: the front and rear face stresses, the front and rear fore-wood shear stresses and
+// the strengths of the faces (N/mm²).
+int HASKEL_NOTCH_GetResultsBraceStresses(int session, int brace, int loadcase, double* sigmaV, double* sigmaH,
+                                         double* tauV, double* tauH, double* strengthV, double* strengthH,
+                                         const char** message);
+// Strut 1 or 2: |N|/capacity, the capacity and those of the front and rear faces (kN).
+int HASKEL_NOTCH_GetResultsBraceForces(int session, int brace, int loadcase, double* rel, double* capacity,
+                                       double* capacityV, double* capacityH, const char** message);
+// Strut 1 or 2: the depths, the fore-wood lengths used and the fore-wood length the shear needs (cm).
+int HASKEL_NOTCH_GetResultsBraceGeometry(int session, int brace, int loadcase, double* tvV, double* tvH, double* lvV,
+                                         double* lvH, double* lvNeeded, const char** message);
+// The allowed step depth (cm).
+int HASKEL_NOTCH_GetResultsAllowedDepth(int session, double* depth, const char** message);
+// The beam's stresses: sigma, tau (N/mm²), their utilisations and the edge stresses top left,
+// top right, bottom left, bottom right (N/mm²).
+int HASKEL_GetResultsMainBeamStresses(int session, int loadcase, double* sigma, double* tau, double* relSigma,
+                                      double* relTau, double* topLeft, double* topRight, double* bottomLeft,
+                                      double* bottomRight, const char** message);
+// The load cases (from 1) of the largest beam sigma, beam tau, relN1 and relN2.
+int HASKEL_GetDecisiveLC(int session, int* sigma, int* tau, int* brace1, int* brace2, const char** message);
+
 #pragma GCC visibility pop
 
 #ifdef __cplusplus

@@ -251,6 +251,8 @@ Designer FindDesigner(int kind)
     return &DesignSlottedPlates;
   if (kind == 9)
     return &DesignPress;
+  if (kind == 6)
+    return &DesignStepJoint;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

@@ -12,6 +12,7 @@
 #include "Haskel_plates.h"
 #include "Haskel_press.h"
 #include "Haskel_roof.h"
+#include "Haskel_stepjoint.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +106,7 @@ struct Session : Group
   CircleDetail circle;     // kind 3
   PlateJointDetail plates; // kinds 4 and 5
   PressDetail press;       // kind 9
+  NotchDetail notch;       // kind 6
 };
 
 extern std::mutex g_mutex;

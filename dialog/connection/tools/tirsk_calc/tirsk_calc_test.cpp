@@ -218,4 +218,24 @@ TEST(TirskCalc, DowelCircleFixture)
   TRELM_CloseDoc(doc);
 }
 
+// The step joint fixture (Stirnversatz t_v 3.5 cm, strut 12/14 at 45°, N1 -30 kN, C24 class 3):
+// sigma = 30·cos²22.5°/(12·3.5)·10 = 6.097 N/mm² against f_c,22.5°,d = 14.538/(8.400·0.14645 +
+// 0.85355) = 6.977, relN1 0.874; allowed depth 20/4 = 5.0 cm.
+TEST(TirskCalc, StepJointFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "h6_step_joint.vkx";
+  std::filesystem::copy_file(std::string(STEPJOINT_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int lf = TRELM_GetHandleByPath(doc, "result\\LF_1");
+  ASSERT_NE(lf, 0);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "Sigma1v"), 6.097, 0.002);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "relN1"), 0.874, 0.001);
+  EXPECT_EQ(TRELM_GetInt(lf, "ok"), 1);
+  EXPECT_NEAR(TRELM_GetDouble(TRELM_GetHandleByPath(doc, "result"), "maxtv"), 5.0, 1e-12);
+  TRELM_CloseDoc(doc);
+}
+
 }  // namespace
