@@ -124,8 +124,8 @@ TEST_F(ValleySketch3D, SupportsByTheirConstruction)
     SCOPED_TRACE(k.x);
     SCOPED_TRACE(k.ausb);
     const Valley v([&](CDachData& d) { AddValleySupport(d, 3, k.x, k.ausb); });
-    const CPolyField& supports = v.Model(false).sets[ValleyRafterModel::kSupports];
-    EXPECT_EQ(!supports.IsEmpty(), k.drawn);
+    const ValleyRafterModel model = v.Model(false);
+    EXPECT_EQ(!model.sets[ValleyRafterModel::kSupports].IsEmpty(), k.drawn);
     EXPECT_TRUE(v.Model(false, false).sets[ValleyRafterModel::kSupports].IsEmpty());
   }
   // Both purlins of "ausb" 2 are two bars: as many faces as "ausb" 4 and 5 together.
