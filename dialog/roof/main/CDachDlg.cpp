@@ -55,6 +55,7 @@ CDachDlg::CDachDlg(CWnd* pParent) : CMainDlgBase(IDD, pParent)
   m_ResultsDlg.SetResultTables(&m_ResultTables);
   m_SteuDlg.SetData(&m_Data);
   m_SystDlg.SetData(&m_Data);
+  m_LastDlg.SetData(&m_Data);
   m_Data.SetInputDialog(this);
 }
 
@@ -76,7 +77,7 @@ CDialog* CDachDlg::RoofPage(int nPageId)
   switch (nPageId) {
     case PAGE_STEU: return &m_SteuDlg;
     case PAGE_SYST: return &m_SystDlg;
-    case PAGE_LAST: return m_pLastDlg;
+    case PAGE_LAST: return &m_LastDlg;
     case PAGE_QUER: return m_pQuerDlg;
     case PAGE_EIPU: return m_pEipuDlg;
     default: return nullptr;
@@ -91,6 +92,7 @@ void CDachDlg::ExchangePage(int nPageId, BOOL bSave)
   switch (nPageId) {
     case PAGE_STEU: m_SteuDlg.ExchangeData(bSave); break;
     case PAGE_SYST: m_SystDlg.UpdateData(bSave); break;
+    case PAGE_LAST: m_LastDlg.UpdateData(bSave); break;
     default: dlg->UpdateData(bSave); break;
   }
 }
@@ -109,6 +111,9 @@ const PageControlEntry kPageControls[] = {
     {CDachSystDlg::IDC_COLLARBEAMS, CDachDlg::PAGE_SYST}, {CDachSystDlg::IDC_TIE, CDachDlg::PAGE_SYST},
     {CDachSystDlg::IDC_HIP, CDachDlg::PAGE_SYST},         {CDachSystDlg::IDC_VALLEY, CDachDlg::PAGE_SYST},
     {CDachSteuDlg::IDC_AUSGABE, CDachDlg::PAGE_STEU},
+    {CDachLastDlg::IDC_ROOFLOADS, CDachDlg::PAGE_LAST},   {CDachLastDlg::IDC_COLLARLOADS, CDachDlg::PAGE_LAST},
+    {CDachLastDlg::IDC_ADDITIONAL, CDachDlg::PAGE_LAST},  {CDachLastDlg::IDC_WIDTHS, CDachDlg::PAGE_LAST},
+    {CDachLastDlg::IDC_SNOWWIND, CDachDlg::PAGE_LAST},
 };
 
 }  // namespace
@@ -153,6 +158,7 @@ BOOL CDachDlg::OnInitDialog()
   m_VarDefDlg.Create(CDlgVarDef::IDD, this);
   m_SteuDlg.Create(CDachSteuDlg::IDD, this);
   m_SystDlg.Create(CDachSystDlg::IDD, this);
+  m_LastDlg.Create(CDachLastDlg::IDD, this);
   m_ResultsDlg.Create(CCommonResultsDlg::IDD, this);
   m_TabCtrl.AddPage(PAGE_VARDEF, m_Data.GetPreliminaryTextTitle());
   const char* const captions[] = {"Steuerwerte", "System", "Belastung", "Querschnitte", "Einzelpunkte", "Ergebnisse"};
@@ -272,7 +278,7 @@ void CDachDlg::RepositionControls()
   m_ResizeCtrl.Resize(client);
   CRect area;
   RelativeWindowRect(this, frame, area);
-  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, m_pLastDlg, m_pQuerDlg, m_pEipuDlg, &m_ResultsDlg};
+  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, &m_LastDlg, m_pQuerDlg, m_pEipuDlg, &m_ResultsDlg};
   for (CWnd* page : pages)
     if (HasWindow(page))
       page->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -340,6 +346,8 @@ int CDachDlg::SetFocusCell(DachInputGrid grid, int nRow, int nColumn)
     case DACH_GRID_COLLARBEAMS: target = &m_SystDlg.m_Grid03; break;
     case DACH_GRID_HIP: target = &m_SystDlg.m_Grid05; break;
     case DACH_GRID_VALLEY: target = &m_SystDlg.m_Grid06; break;
+    case DACH_GRID_ROOFLOADS: target = &m_LastDlg.m_Grid01; break;
+    case DACH_GRID_COLLARLOADS: target = &m_LastDlg.m_Grid02; break;
     default: return 0;
   }
   if (!HasWindow(target))
@@ -350,8 +358,16 @@ int CDachDlg::SetFocusCell(DachInputGrid grid, int nRow, int nColumn)
 
 int CDachDlg::OpenSnowWindDialog(int nGrid, int nRow, int nColumn)
 {
-  (void)nGrid, (void)nRow, (void)nColumn;
-  return 0;
+  (void)nGrid;
+  SelectTabPage(PAGE_LAST);
+  m_LastDlg.OpenSnowWindDialog(1, nRow, nColumn);
+  return 1;
+}
+
+void CDachDlg::ExchangeVariablePage(BOOL bSave)
+{
+  if (HasWindow(&m_VarDefDlg))
+    m_VarDefDlg.ExchangeData(bSave);
 }
 
 int CDachDlg::OpenAdditionalLoadsDialog(int nGrid, int nRow, int nColumn)

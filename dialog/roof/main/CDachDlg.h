@@ -4,6 +4,7 @@
 
 #include "CCommonResultsDlg.h"
 #include "CDachData.h"
+#include "CDachLastDlg.h"
 #include "CDachSteuDlg.h"
 #include "CDachSystDlg.h"
 #include "CMainDlgBase.h"
@@ -63,6 +64,7 @@ public:
   int SetFocusCell(DachInputGrid grid, int nRow, int nColumn) override;
   int OpenSnowWindDialog(int nGrid, int nRow, int nColumn) override;
   int OpenAdditionalLoadsDialog(int nGrid, int nRow, int nColumn) override;
+  void ExchangeVariablePage(BOOL bSave) override;
   CMainDlgBase* GetMainDialog() override { return this; }
   COstrelTabCtrl* GetTabControl() override { return &m_TabCtrl; }
   COstrelGridCtrl* GetGridControl(int nControlId) override;
@@ -75,7 +77,7 @@ public:
   // slot stays empty while its page is not part of the library, and every step skips it.
   CDachSteuDlg m_SteuDlg;
   CDachSystDlg m_SystDlg;
-  CDialog* m_pLastDlg = nullptr;
+  CDachLastDlg m_LastDlg;
   CDialog* m_pQuerDlg = nullptr;
   CDialog* m_pEipuDlg = nullptr;
   CCommonResultsDlg m_ResultsDlg;

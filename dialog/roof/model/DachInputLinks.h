@@ -37,6 +37,9 @@ public:
 
   // The data exchange of the dialog and every page (TRUE: the controls into the model).
   virtual BOOL UpdateAllTabs(BOOL bSave) { (void)bSave; return TRUE; }
+  // The data exchange of the dialog's variable page, after values were taken over into the
+  // position's variables (TRUE: the page into the position).
+  virtual void ExchangeVariablePage(BOOL bSave) { (void)bSave; }
 
   // What the plausibility messages point at: the dialog, its tab control, and a grid or button
   // of a page by its control id (null where the dialog has none).
