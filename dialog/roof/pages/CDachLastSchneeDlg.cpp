@@ -2,6 +2,8 @@
 
 #include "CCommonZonenDlg.h"
 #include "CDachData.h"
+#include "CDachLastSchneeECPopupDlg.h"
+#include "CDachLastSchnee_WINDKAT.h"
 #include "toolbox_folders.h"
 
 #include <sarnik.h>
@@ -556,7 +558,18 @@ void CDachLastSchneeDlg::OnSnowZoneButton()
   ChooseClimateRegion();
 }
 
-void CDachLastSchneeDlg::ChooseClimateRegion() {}
+void CDachLastSchneeDlg::ChooseClimateRegion()
+{
+  CDachLastSchneeECPopupDlg chooser(NULL);
+  DACH_LastType& l = WorkingCopy().m_Last;
+  chooser.m_nRegion = l.schneeKlima;
+  if (chooser.DoModal() != IDOK || chooser.m_nRegion == l.schneeKlima || chooser.m_nRegion < 0)
+    return;
+  ExchangeData(true);
+  l.schneeKlima = chooser.m_nRegion;
+  l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+  ExchangeData(false);
+}
 
 void CDachLastSchneeDlg::OnWindZoneButton()
 {
@@ -567,9 +580,21 @@ void CDachLastSchneeDlg::OnWindZoneButton()
       m_Grid.OnComboSelected(19, CDachLastSchneeGrid01::kValueColumn, -1);
     return;
   }
+  CDachLastWINDECPopup1Dlg map(NULL);
+  map.DoModal();
 }
 
-void CDachLastSchneeDlg::OnTerrainCategoriesButton() { ExchangeData(true); }
+void CDachLastSchneeDlg::OnTerrainCategoriesButton()
+{
+  ExchangeData(true);
+  if (GermanRules(WorkingCopy().m_Last)) {
+    CDachLastSchnee_WINDKAT_DIN info(this);
+    info.DoModal();
+  } else {
+    CDachLastSchnee_WINDKAT_EC info(this);
+    info.DoModal();
+  }
+}
 
 void CDachLastSchneeDlg::OpenHelp()
 {
