@@ -41,6 +41,10 @@ double CalcSnowLoadSk(int nSnowZone, double dGroundHeight, int nNormEC, int nNor
                       LPCTSTR pszLibrary)
 {
   double result = 0.0;
+  // The load tool takes altitudes from 0.01 m on; a site at sea level is as good as 0.01 m there
+  // (the zone formulas differ by less than 1e-7 kN/m²), so it is not refused with a snow load of 0.
+  if (dGroundHeight >= 0.0 && dGroundHeight < 0.01)
+    dGroundHeight = 0.01;
   if (auto fn = reinterpret_cast<SnowFn>(BindLoadExport(pszLibrary, "LAST_CalcSchneelastSK")))
     fn(nSnowZone, dGroundHeight, nNormEC, nNormNAD, nSnowClimate, &result);
   return result;

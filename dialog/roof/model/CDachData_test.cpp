@@ -687,6 +687,18 @@ TEST(RoofLoads, SnowLoadOfAPositionThroughTheLoadExport)
   EXPECT_NEAR(CalcGustPressure(1, 2, 3.0, 1.0, 0, 0), 0.663, 1e-9);
 }
 
+TEST(RoofLoads, ASiteAtSeaLevelHasTheZoneMinimumAndANegativeAltitudeNone)
+{
+  // DIN EN 1991-1-3/NA at A = 0 m: zone 2: max(0.25 + 1.91·(140/760)², 0.85) = max(0.3148, 0.85) = 0.85;
+  // zone 3: max(0.31 + 3.91·(140/760)², 1.10) = max(0.4427, 1.10) = 1.10 kN/m².
+  EXPECT_NEAR(CalcSnowLoadSk(2, 0.0, 0, 0, 0), 0.85, 1e-9);
+  EXPECT_NEAR(CalcSnowLoadSk(4, 0.0, 0, 0, 0), 1.10, 1e-9);
+  // Zone 2a: 1.25 times zone 2 at 0 m is 0.3935, below its minimum 1.06 kN/m².
+  EXPECT_NEAR(CalcSnowLoadSk(3, 0.005, 0, 0, 0), 1.06, 1e-9);
+  // Below sea level the load tool refuses the site: no snow load comes back.
+  EXPECT_EQ(CalcSnowLoadSk(2, -5.0, 0, 0, 0), 0.0);
+}
+
 TEST(RoofLoads, AMissingLibraryOrExportIsReportedAndGivesZero)
 {
   MessageBoxRecorder boxes;

@@ -2,6 +2,7 @@
 
 #include "CDachData.h"
 #include "CDachLastEinzugDlg.h"
+#include "CDachLastSchneeDlg.h"
 #include "FontCache.h"
 
 #include <sarnik.h>
@@ -124,13 +125,6 @@ template <class Grid> void ShowCells(Grid& grid, int nLastRow, int nFirstCol, in
     for (int c = nFirstCol; c <= nLastCol; ++c)
       if (const CDouble* field = grid.Field(r, c))
         grid.ShowCellCDouble(r, c, *field, true);
-}
-
-// The snow and wind dialog on the page's roof data; IDCANCEL while it cannot run.
-INT_PTR RunSnowWindDialog(CDachData* pData, int nFocus, int nRow, int nCol)
-{
-  (void)pData, (void)nFocus, (void)nRow, (void)nCol;
-  return IDCANCEL;
 }
 
 }  // namespace
@@ -432,7 +426,11 @@ BOOL CDachLastDlg::UpdateData(BOOL bSave)
 
 void CDachLastDlg::OpenSnowWindDialog(int nFocus, int nRow, int nCol)
 {
-  RunSnowWindDialog(m_pData, nFocus, nRow, nCol);
+  CDachLastSchneeDlg dlg;
+  dlg.SetData(m_pData);
+  if (nFocus == 1)
+    dlg.SetFocusRequest(nRow, nCol);
+  dlg.DoModal();
   RefreshPreview(m_pData);
 }
 
