@@ -3,6 +3,7 @@
 #include "CDachLastDlg.h"
 
 #include "CDachLastEinzugDlg.h"
+#include "CDachLastSchneeDlg.h"
 #include "CPlavox2D.h"
 #include "PlavoxControl.h"
 #include "roof_pages_test_support.h"
@@ -331,4 +332,48 @@ TEST(DachDlgLoadsPage, TheLoadsTabEditsTheDialogsRoof)
   ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_SYST));
   EXPECT_DOUBLE_EQ(host.Data().m_Last.g_l.GetValue(), 1.0);
   EXPECT_DOUBLE_EQ(host.Data().m_Last.g_r.GetValue(), 1.0);
+}
+
+TEST(DachDlgLoadsPage, TheSnowLoadInTheSketchOpensTheSnowPageAtItsCell)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_SYST));
+  CDachDlg& dlg = host.Dialog();
+  int runs = 0;
+  {
+    auto scope = host.Answer([&](CDialog& d) -> INT_PTR {
+      ++runs;
+      auto* snow = dynamic_cast<CDachLastSchneeDlg*>(&d);
+      EXPECT_NE(snow, nullptr);
+      if (snow) {
+        EXPECT_EQ(snow->Grid().GetFocusRow(), 5);
+        EXPECT_EQ(snow->Grid().GetFocusColumn(), 3);
+      }
+      // the page is current while the snow page is open over it
+      EXPECT_EQ(dlg.m_TabCtrl.GetCurrentPageId(), CDachDlg::PAGE_LAST);
+      EXPECT_TRUE(ClickControl(d, IDCANCEL));
+      return IDABORT;
+    });
+    // 4150: s_k written in the 2D sketch
+    EXPECT_EQ(host.Data().SelectSketchObjectCode(4150), 1);
+  }
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(dlg.m_TabCtrl.GetCurrentPageId(), CDachDlg::PAGE_LAST);
+}
+
+TEST_F(LoadsPage, TheSnowAndWindButtonOpensTheSnowPageWithoutAFocusAndKeepsItsOk)
+{
+  DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
+    auto& snow = dynamic_cast<CDachLastSchneeDlg&>(d);
+    CString caption;
+    d.GetWindowText(caption);
+    EXPECT_EQ(caption, "Schnee- & Windlast");
+    EXPECT_NE(snow.Grid().GetFocusRow(), 5);
+    EditCell(snow.Grid(), 4, 3, "350");
+    EXPECT_TRUE(ClickControl(d, IDOK));
+    return IDABORT;
+  });
+  ASSERT_TRUE(ClickControl(Page(), CDachLastDlg::IDC_SNOWWIND));
+  EXPECT_DOUBLE_EQ(data.m_Last.schneeGelaendeH.GetValue(), 350.0);
 }
