@@ -1,11 +1,14 @@
 // The roof dialog walked as a user walks it, through to the calculated report.
 #include "CDachAusgDlg.h"
+#include "CDachLastSchneeDlg.h"
 #include "CDachNormDlg.h"
 #include "RoofDialogHost.h"
 
 #include <trelm.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace roofdlg;
 
@@ -21,6 +24,14 @@ double SystemValue(int hDoc, int nMember, const char* pszKey)
     if (TRELM_GetInt(h, "art") == nMember)
       return TRELM_GetDouble(h, pszKey);
   return -1.0;
+}
+
+// A number of the document's load section as the roof data model reads it.
+double LoadValue(int hDoc, const char* pszKey)
+{
+  CDouble value;
+  value.ReadFromStore(TRELM_GetHandleByPath(hDoc, "input\\last"), pszKey);
+  return value.GetValue();
 }
 
 }  // namespace
@@ -87,4 +98,66 @@ TEST(RoofDialogWalk, ControlValuesAndSystemReachTheReport)
   EXPECT_DOUBLE_EQ(SystemValue(saved, 2, "l"), 6.0);
   EXPECT_NEAR(SystemValue(saved, 2, "alpha"), 25.693, 5e-4);
   EXPECT_EQ(TRELM_GetIntByPath(saved, "input\\ausg", "vorgabe", -1), 3);
+}
+
+// The shipped rafter roof (l = 5 m, α = 30°, h = 2.88675 m; snow zone 2 of the German annex at 200 m,
+// s_k = 0.85 kN/m²) with the dead load typed as 1 kN/m² on the left and copied to the right, and the
+// altitude raised to 400 m on the snow and wind page.
+//
+// By hand:
+//   dead load per horizontal metre w = 1.0 / cos 30° = 1.0 / 0.866025 = 1.15470 kN/m²
+//   Av = w·l = 5 · 1.15470 = 5.77350 kN/m, H = w·l² / (2h) = 1.15470 · 25 / 5.77350 = 5.00000 kN/m
+//   snow load zone 2: s_k = 0.25 + 1.91·((400 + 140) / 760)² = 0.25 + 1.91 · 0.504848 = 1.21426 kN/m²
+//   (≥ 0.85), μ1 = 0.8 at 30°: s = 0.8 · 1.21426 = 0.97141 kN/m² on plan, one side for the
+//   unbalanced case: Av = 0.97141 · 5 = 4.85704 kN/m, H = 0.97141 · 25 / 5.77350 = 4.20632 kN/m
+TEST(RoofDialogWalk, LoadsAndSnowReachTheReport)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_LAST));
+  CDachLastDlg& page = host.Dialog().m_LastDlg;
+  CDachLastGrid01& loads = page.m_Grid01;
+  EditCell(loads, 1, 3, "1");
+  ASSERT_TRUE(ClickCell(loads, 11, 3));
+  EXPECT_EQ(loads.GetItemText(1, 4), "1.00 kN/m²");
+
+  int runs = 0;
+  {
+    auto scope = host.Answer([&](CDialog& d) -> INT_PTR {
+      ++runs;
+      auto& snow = dynamic_cast<CDachLastSchneeDlg&>(d);
+      EXPECT_EQ(snow.Grid().GetItemText(5, 3), "0.85 kN/m²");
+      EditCell(snow.Grid(), 4, 3, "400");
+      // Enter went on to edit s_k; Escape leaves it as shown
+      AfxSimulateKey(VK_ESCAPE);
+      EXPECT_EQ(snow.Grid().GetItemText(5, 1), "Charakteristische Schneelast");
+      EXPECT_EQ(snow.Grid().GetItemText(5, 3), "1.21 kN/m²");
+      EXPECT_TRUE(ClickControl(d, IDOK));
+      return IDCANCEL;
+    });
+    ASSERT_TRUE(ClickControl(page, CDachLastDlg::IDC_SNOWWIND));
+  }
+  ASSERT_EQ(runs, 1);
+  EXPECT_NEAR(host.Data().m_Last.sk.GetValue(), 1.21426, 5e-6);
+
+  // The heavier loads are more than the shipped 10/22 rafters carry: their largest utilisation of
+  // 0.79 (bending with buckling, governed by 1.35·G + 1.5·S) grows with the design load on plan,
+  // from 1.35·0.86603 + 1.5·0.68 = 2.18913 to 1.35·1.15470 + 1.5·0.97141 = 3.01596 kN/m², by
+  // 1.3777: 0.79 · 1.3777 = 1.09; brevanix says so with its status 3.
+  ASSERT_EQ(host.SaveAndCalculate(), 3) << host.CalculationErrors();
+  const int saved = host.SavedDocument();
+  ASSERT_NE(saved, 0);
+  const std::string failed = TRELM_GetString(TRELM_FindFirstChild(TRELM_GetRootElement(saved), "result"), "nicht_erfuellt");
+  for (const char* member : {"Sparren links ", "Sparren rechts "}) {
+    const size_t at = failed.find(member);
+    ASSERT_NE(at, std::string::npos) << failed;
+    EXPECT_NEAR(std::stod(failed.substr(at + std::string(member).size())), 1.09, 0.03) << failed;
+  }
+  const std::string report = host.ReportText();
+  for (const char* line : {"ständige Lasten | -5.00 | -5.00 | 5.77 | 5.77", "Schneelasten | -4.21 | - | - | 4.86"})
+    EXPECT_TRUE(Contains(report, line)) << line;
+  EXPECT_DOUBLE_EQ(LoadValue(saved, "g_l"), 1.0);
+  EXPECT_DOUBLE_EQ(LoadValue(saved, "g_r"), 1.0);
+  EXPECT_DOUBLE_EQ(LoadValue(saved, "schneeGelaendeH"), 400.0);
+  EXPECT_NEAR(LoadValue(saved, "sk"), 1.21426, 5e-6);
 }
