@@ -377,3 +377,28 @@ TEST_F(LoadsPage, TheSnowAndWindButtonOpensTheSnowPageWithoutAFocusAndKeepsItsOk
   ASSERT_TRUE(ClickControl(Page(), CDachLastDlg::IDC_SNOWWIND));
   EXPECT_DOUBLE_EQ(data.m_Last.schneeGelaendeH.GetValue(), 350.0);
 }
+
+TEST(DachDlgLoadsPage, TheVariablePageFollowsValuesEnteredInThePosition)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& data = host.Data();
+  const int first = data.m_VarDef.GetEntryCount();
+  // a value taken over into the position's variables, as the take-over dialogs enter it
+  auto v = std::make_unique<CVarDef::CVarDefVariable>();
+  v->varName = "gDecke";
+  v->desc = "Eigengewicht Decke";
+  v->val = CDouble(1.25);
+  data.m_VarDef.SetEntry(first, std::move(v));
+  CDachInputDialog* input = data.GetInputDialog();
+  ASSERT_EQ(input, static_cast<CDachInputDialog*>(&host.Dialog()));
+  input->ExchangeVariablePage(FALSE);
+  CVarDefGrid& grid = host.Dialog().m_VarDefDlg.m_Grid;
+  EXPECT_EQ(grid.GetPlainCellText(first + 1, 2), "gDecke");
+  // and back: what the page holds goes into the position
+  grid.SetCellCDouble(first + 1, 3, CDouble(1.5));
+  input->ExchangeVariablePage(TRUE);
+  auto* stored = dynamic_cast<CVarDef::CVarDefVariable*>(data.m_VarDef.GetEntry(first));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_DOUBLE_EQ(stored->val.GetValue(), 1.5);
+}
