@@ -8,6 +8,8 @@
 
 #include <sarnik.h>
 
+#include <cmath>
+
 namespace {
 
 const char kContext[] = "DachLastSchnee";
@@ -335,7 +337,8 @@ void CDachLastSchneeGrid01::RecalcGustPressure()
 void CDachLastSchneeGrid01::CheckCell(int nRow, int nCol, int nType)
 {
   (void)nType;
-  if (!m_pData || m_bBusy || nCol != kValueColumn)
+  // a choice reaches OnComboSelected next, which knows what it changed
+  if (!m_pData || m_bBusy || nCol != kValueColumn || nRow < 1 || nRow >= kRows || kRowSpecs[nRow].kind == kCombo)
     return;
   m_bBusy = true;
   if (nRow == 4)
@@ -351,9 +354,7 @@ bool CDachLastSchneeGrid01::StoreStandard()
 {
   DACH_LastType& l = m_pData->m_Last;
   const int oldEC = l.NormEC, oldNAD = l.NormNAD;
-  m_Standards.PickFromGridCell(this, 1, kValueColumn, l.NormEC);
-  if (IsRowVisible(2) || l.NormEC == 1)
-    m_NationalDocs.PickFromGridCell(this, 2, kValueColumn, l.NormNAD);
+  ExchangeData(true);
   return l.NormEC != oldEC || l.NormNAD != oldNAD;
 }
 
@@ -364,7 +365,6 @@ void CDachLastSchneeGrid01::OnComboSelected(int nRow, int nCol, int nIndex)
     return;
   m_bBusy = true;
   if (nRow == 1 || nRow == 2) {
-    ExchangeData(true);
     if (StoreStandard()) {
       DACH_LastType& l = m_pData->m_Last;
       FillChoiceLists(l.NormEC, l.NormNAD);
@@ -504,7 +504,9 @@ void CDachLastSchneeDlg::PlaceSideControls()
     CRect r;
     w->GetWindowRect(&r);
     const int x = gridRect.right - dlgRect.left;
-    const int y = static_cast<int>((( ec ? nSlotEc : nSlotDin) - 1.5) * rowHeight) + (gridRect.top - dlgRect.top);
+    // rounded down alike above and below the grid's top, so that a slot further is a row further
+    const int y = static_cast<int>(std::floor(((ec ? nSlotEc : nSlotDin) - 1.5) * rowHeight)) +
+                  (gridRect.top - dlgRect.top);
     w->MoveWindow(x, y, r.Width(), r.Height(), FALSE);
     w->ShowWindow(SW_SHOW);
   };
