@@ -230,8 +230,6 @@ void CDachLastSchneeGrid01::DefineCells()
     for (int c = 0; c < kValueColumn; ++c)
       SetCellDisabled(r, c, true);
   }
-  AddMenuItem(3, kValueColumn, 3, kValueColumn, Tr("Lastübernahme"), 6, 0);
-  AddMenuItem(14, kValueColumn, 14, kValueColumn, Tr("Lastübernahme"), 6, 0);
 }
 
 void CDachLastSchneeGrid01::ShowRow(int nRow)
@@ -269,10 +267,11 @@ void CDachLastSchneeGrid01::ExchangeData(bool bSave)
   int* const comboFields[] = {nullptr, &l.NormEC, &l.NormNAD, &l.schneeZone};
   if (bSave) {
     for (int r = 1; r < kRows; ++r) {
+      // hidden rows (another standard's or roof type's inputs) leave their fields
+      if (!IsRowVisible(r))
+        continue;
       if (kRowSpecs[r].kind == kCombo) {
         int* field = r <= 3 ? comboFields[r] : (r == 19 ? &l.iWindZone : &l.windGelKat);
-        if (!IsRowVisible(r))
-          continue;
         if (ChoiceList* list = ListOfRow(r))
           list->PickFromGridCell(this, r, kValueColumn, *field);
       } else if (int* flag = CheckField(l, r)) {
