@@ -53,6 +53,17 @@ bool GermanRules(const DACH_LastType& l) { return GermanRules(l.NormEC, l.NormNA
 
 bool HasTwoSides(int nType) { return nType >= 1 && nType <= 4; }
 
+// s_k and q of the load data as they stand, from the load library.
+double SnowLoadOf(const DACH_LastType& l)
+{
+  return CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima);
+}
+
+double GustPressureOf(const DACH_LastType& l)
+{
+  return CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC, l.NormNAD);
+}
+
 enum CellKind { kCombo, kCheck, kNumber };
 
 struct RowSpec
@@ -207,10 +218,9 @@ void CDachLastSchneeGrid01::BuildGrid()
   // A formula may depend on variables changed elsewhere: what it gives now is what the roof uses.
   DACH_LastType& l = m_pData->m_Last;
   if (!l.schneeGelaendeH.IsPlain())
-    l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+    l.sk.SetValue(SnowLoadOf(l));
   if (!l.windBauH.IsPlain() || !l.windCo.IsPlain())
-    l.q.SetValue(CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC,
-                                  l.NormNAD));
+    l.q.SetValue(GustPressureOf(l));
 }
 
 void CDachLastSchneeGrid01::DefineCells()
@@ -317,8 +327,7 @@ void CDachLastSchneeGrid01::RecalcSnowLoad()
   if (!m_pData)
     return;
   ExchangeData(true);
-  DACH_LastType& l = m_pData->m_Last;
-  l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+  m_pData->m_Last.sk.SetValue(SnowLoadOf(m_pData->m_Last));
   ExchangeData(false);
 }
 
@@ -327,9 +336,7 @@ void CDachLastSchneeGrid01::RecalcGustPressure()
   if (!m_pData)
     return;
   ExchangeData(true);
-  DACH_LastType& l = m_pData->m_Last;
-  l.q.SetValue(
-      CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC, l.NormNAD));
+  m_pData->m_Last.q.SetValue(GustPressureOf(m_pData->m_Last));
   ExchangeData(false);
 }
 
@@ -568,7 +575,7 @@ void CDachLastSchneeDlg::ChooseClimateRegion()
     return;
   ExchangeData(true);
   l.schneeKlima = chooser.m_nRegion;
-  l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+  l.sk.SetValue(SnowLoadOf(l));
   ExchangeData(false);
 }
 

@@ -557,6 +557,16 @@ TEST_F(SnowWindPage, ANewClimateRegionRecomputesSkAndTheSameOneChangesNothing)
   // EN 1991-1-3 Table C.2, Alpine region: s_k = (0.642·Z + 0.009)·(1 + (A/728)²);
   // Z = 2, A = 500: 1.293·(1 + 0.471713) = 1.90292
   EXPECT_NEAR(data.m_Last.sk.GetValue(), 1.90292, 5e-6);
+  // the chooser opens on the region stored last
+  int preselected = -1;
+  Run([](CDachLastSchneeDlg& dlg, Grid&) { EXPECT_TRUE(ClickControl(dlg, CDachLastSchneeDlg::IDC_SNOW_ZONE)); }, IDOK,
+      [&](CDialog& d) -> INT_PTR {
+        for (int i = 0; i < 9; ++i)
+          if (Checked(d, CDachLastSchneeECPopupDlg::kRegionButtons[i]))
+            preselected = i;
+        return Press(d, IDCANCEL);
+      });
+  EXPECT_EQ(preselected, 0);
 }
 
 TEST_F(SnowWindPage, TheEurocodeWindButtonShowsTheWindZoneMapOnly)
