@@ -8,6 +8,8 @@
 
 #include <sarnik.h>
 
+#include <cmath>
+
 namespace {
 
 const char kContext[] = "DachLastSchnee";
@@ -50,6 +52,17 @@ bool GermanRules(int nNormEC, int nNormNAD) { return nNormEC != 1 || nNormNAD ==
 bool GermanRules(const DACH_LastType& l) { return GermanRules(l.NormEC, l.NormNAD); }
 
 bool HasTwoSides(int nType) { return nType >= 1 && nType <= 4; }
+
+// s_k and q of the load data as they stand, from the load library.
+double SnowLoadOf(const DACH_LastType& l)
+{
+  return CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima);
+}
+
+double GustPressureOf(const DACH_LastType& l)
+{
+  return CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC, l.NormNAD);
+}
 
 enum CellKind { kCombo, kCheck, kNumber };
 
@@ -205,10 +218,9 @@ void CDachLastSchneeGrid01::BuildGrid()
   // A formula may depend on variables changed elsewhere: what it gives now is what the roof uses.
   DACH_LastType& l = m_pData->m_Last;
   if (!l.schneeGelaendeH.IsPlain())
-    l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+    l.sk.SetValue(SnowLoadOf(l));
   if (!l.windBauH.IsPlain() || !l.windCo.IsPlain())
-    l.q.SetValue(CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC,
-                                  l.NormNAD));
+    l.q.SetValue(GustPressureOf(l));
 }
 
 void CDachLastSchneeGrid01::DefineCells()
@@ -228,8 +240,6 @@ void CDachLastSchneeGrid01::DefineCells()
     for (int c = 0; c < kValueColumn; ++c)
       SetCellDisabled(r, c, true);
   }
-  AddMenuItem(3, kValueColumn, 3, kValueColumn, Tr("Lastübernahme"), 6, 0);
-  AddMenuItem(14, kValueColumn, 14, kValueColumn, Tr("Lastübernahme"), 6, 0);
 }
 
 void CDachLastSchneeGrid01::ShowRow(int nRow)
@@ -267,10 +277,11 @@ void CDachLastSchneeGrid01::ExchangeData(bool bSave)
   int* const comboFields[] = {nullptr, &l.NormEC, &l.NormNAD, &l.schneeZone};
   if (bSave) {
     for (int r = 1; r < kRows; ++r) {
+      // hidden rows (another standard's or roof type's inputs) leave their fields
+      if (!IsRowVisible(r))
+        continue;
       if (kRowSpecs[r].kind == kCombo) {
         int* field = r <= 3 ? comboFields[r] : (r == 19 ? &l.iWindZone : &l.windGelKat);
-        if (!IsRowVisible(r))
-          continue;
         if (ChoiceList* list = ListOfRow(r))
           list->PickFromGridCell(this, r, kValueColumn, *field);
       } else if (int* flag = CheckField(l, r)) {
@@ -316,8 +327,7 @@ void CDachLastSchneeGrid01::RecalcSnowLoad()
   if (!m_pData)
     return;
   ExchangeData(true);
-  DACH_LastType& l = m_pData->m_Last;
-  l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+  m_pData->m_Last.sk.SetValue(SnowLoadOf(m_pData->m_Last));
   ExchangeData(false);
 }
 
@@ -326,16 +336,15 @@ void CDachLastSchneeGrid01::RecalcGustPressure()
   if (!m_pData)
     return;
   ExchangeData(true);
-  DACH_LastType& l = m_pData->m_Last;
-  l.q.SetValue(
-      CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC, l.NormNAD));
+  m_pData->m_Last.q.SetValue(GustPressureOf(m_pData->m_Last));
   ExchangeData(false);
 }
 
 void CDachLastSchneeGrid01::CheckCell(int nRow, int nCol, int nType)
 {
   (void)nType;
-  if (!m_pData || m_bBusy || nCol != kValueColumn)
+  // a choice reaches OnComboSelected next, which knows what it changed
+  if (!m_pData || m_bBusy || nCol != kValueColumn || nRow < 1 || nRow >= kRows || kRowSpecs[nRow].kind == kCombo)
     return;
   m_bBusy = true;
   if (nRow == 4)
@@ -351,9 +360,7 @@ bool CDachLastSchneeGrid01::StoreStandard()
 {
   DACH_LastType& l = m_pData->m_Last;
   const int oldEC = l.NormEC, oldNAD = l.NormNAD;
-  m_Standards.PickFromGridCell(this, 1, kValueColumn, l.NormEC);
-  if (IsRowVisible(2) || l.NormEC == 1)
-    m_NationalDocs.PickFromGridCell(this, 2, kValueColumn, l.NormNAD);
+  ExchangeData(true);
   return l.NormEC != oldEC || l.NormNAD != oldNAD;
 }
 
@@ -364,7 +371,6 @@ void CDachLastSchneeGrid01::OnComboSelected(int nRow, int nCol, int nIndex)
     return;
   m_bBusy = true;
   if (nRow == 1 || nRow == 2) {
-    ExchangeData(true);
     if (StoreStandard()) {
       DACH_LastType& l = m_pData->m_Last;
       FillChoiceLists(l.NormEC, l.NormNAD);
@@ -504,7 +510,9 @@ void CDachLastSchneeDlg::PlaceSideControls()
     CRect r;
     w->GetWindowRect(&r);
     const int x = gridRect.right - dlgRect.left;
-    const int y = static_cast<int>((( ec ? nSlotEc : nSlotDin) - 1.5) * rowHeight) + (gridRect.top - dlgRect.top);
+    // rounded down alike above and below the grid's top, so that a slot further is a row further
+    const int y = static_cast<int>(std::floor(((ec ? nSlotEc : nSlotDin) - 1.5) * rowHeight)) +
+                  (gridRect.top - dlgRect.top);
     w->MoveWindow(x, y, r.Width(), r.Height(), FALSE);
     w->ShowWindow(SW_SHOW);
   };
@@ -567,7 +575,7 @@ void CDachLastSchneeDlg::ChooseClimateRegion()
     return;
   ExchangeData(true);
   l.schneeKlima = chooser.m_nRegion;
-  l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
+  l.sk.SetValue(SnowLoadOf(l));
   ExchangeData(false);
 }
 

@@ -34,7 +34,7 @@ public:
   CDachLastSchneeDlg* m_pDlg = nullptr;  // set by the dialog's exchange; re-places its side controls
 
 private:
-  // The standard chosen in rows 1 and 2 into the data; whether it changed.
+  // Stores the grid; whether the standard of rows 1 and 2 changed with it.
   bool StoreStandard();
   void DefineCells();
   // The choice list of a combo row (1, 2, 3, 19, 20), else null.
