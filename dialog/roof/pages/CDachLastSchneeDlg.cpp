@@ -407,7 +407,7 @@ void CDachLastSchneeGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
 const UINT CDachLastSchneeDlg::kWindZoneButtons[7] = {24131, 24129, 24130, 24124, 24124, 24134, 24135};
 const UINT CDachLastSchneeDlg::kTerrainButtons[7] = {24138, 24136, 24137, 24125, 24125, 24139, 24140};
 
-BEGIN_MESSAGE_MAP(CDachLastSchneeDlg, CDlgBaseDach)
+BEGIN_MESSAGE_MAP(CDachLastSchneeDlg, CDachGridPopUpDlg)
   ON_BN_CLICKED(CDachLastSchneeDlg::IDC_SNOW_ZONE, OnSnowZoneButton)
   ON_BN_CLICKED(24124, OnWindZoneButton)
   ON_BN_CLICKED(24129, OnWindZoneButton)
@@ -426,8 +426,9 @@ BEGIN_MESSAGE_MAP(CDachLastSchneeDlg, CDlgBaseDach)
   AFX_MSG_ENTRY(WM_HELP, 0, 0, 0, pThis->OpenHelp(); *pResult = TRUE; return TRUE;)
 END_MESSAGE_MAP()
 
-CDachLastSchneeDlg::CDachLastSchneeDlg(CWnd* pParent) : CDlgBaseDach(IDD, pParent)
+CDachLastSchneeDlg::CDachLastSchneeDlg(CWnd* pParent) : CDachGridPopUpDlg(IDD, IDC_GRID, kContext, m_Grid)
 {
+  (void)pParent;
   RegisterTemplate();
 }
 
@@ -442,19 +443,15 @@ void CDachLastSchneeDlg::SetFocusRequest(int nRow, int nCol)
 
 void CDachLastSchneeDlg::DoDataExchange(CDataExchange* pDX)
 {
-  CDlgBaseDach::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_GRID, m_Grid);
+  CDachGridPopUpDlg::DoDataExchange(pDX);
   DDX_CBIndex(pDX, IDC_BUILDUP_LEFT, m_nBuildUpLeft);
   DDX_CBIndex(pDX, IDC_BUILDUP_RIGHT, m_nBuildUpRight);
 }
 
 BOOL CDachLastSchneeDlg::OnInitDialog()
 {
-  CDlgBaseDach::OnInitDialog();
-  SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", kContext, m_hWnd);
-  if (m_pData)
-    m_Copy.Take(*m_pData);
-  AttachGrid(&m_Grid, &m_Copy.Data());
+  // translation, the working copy and the grid attached to it
+  CDachGridPopUpDlg::OnInitDialog();
   if (m_nFocus == 1)
     m_Grid.FocusCell(m_nFocusRow, m_nFocusCol);
   m_BuildUpSides.ClearItems();
@@ -486,9 +483,8 @@ void CDachLastSchneeDlg::ExchangeData(bool bSave)
 void CDachLastSchneeDlg::OnOK()
 {
   ExchangeData(true);
-  if (m_pData)
-    m_Copy.GiveBack(*m_pData);
-  CDlgBaseDach::OnOK();
+  // gives the working copy back and closes
+  CDachGridPopUpDlg::OnOK();
 }
 
 void CDachLastSchneeDlg::OnBuildUpSideChanged() { ExchangeData(true); }
