@@ -136,6 +136,18 @@ CDouble* NumberField(DACH_LastType& l, int nRow)
   }
 }
 
+int* ChoiceField(DACH_LastType& l, int nRow)
+{
+  switch (nRow) {
+    case 1: return &l.NormEC;
+    case 2: return &l.NormNAD;
+    case 3: return &l.schneeZone;
+    case 19: return &l.iWindZone;
+    case 20: return &l.windGelKat;
+    default: return nullptr;
+  }
+}
+
 int* CheckField(DACH_LastType& l, int nRow)
 {
   switch (nRow) {
@@ -274,16 +286,13 @@ void CDachLastSchneeGrid01::ExchangeData(bool bSave)
   if (!m_pData)
     return;
   DACH_LastType& l = m_pData->m_Last;
-  int* const comboFields[] = {nullptr, &l.NormEC, &l.NormNAD, &l.schneeZone};
   if (bSave) {
     for (int r = 1; r < kRows; ++r) {
       // hidden rows (another standard's or roof type's inputs) leave their fields
       if (!IsRowVisible(r))
         continue;
-      if (kRowSpecs[r].kind == kCombo) {
-        int* field = r <= 3 ? comboFields[r] : (r == 19 ? &l.iWindZone : &l.windGelKat);
-        if (ChoiceList* list = ListOfRow(r))
-          list->PickFromGridCell(this, r, kValueColumn, *field);
+      if (ChoiceList* list = ListOfRow(r)) {
+        list->PickFromGridCell(this, r, kValueColumn, *ChoiceField(l, r));
       } else if (int* flag = CheckField(l, r)) {
         StoreCellCheck(r, kValueColumn, flag, true);
       } else if (CDouble* value = NumberField(l, r)) {
@@ -295,12 +304,10 @@ void CDachLastSchneeGrid01::ExchangeData(bool bSave)
   }
   ShowRowsByRoofType();
   for (int r = 1; r < kRows; ++r) {
-    if (kRowSpecs[r].kind == kCombo) {
-      const int id = r <= 3 ? *comboFields[r] : (r == 19 ? l.iWindZone : l.windGelKat);
-      ChoiceList* list = ListOfRow(r);
+    if (ChoiceList* list = ListOfRow(r)) {
       // a code the list does not hold shows the list's first item
-      if (list)
-        list->ShowInGridCell(this, r, kValueColumn, list->IndexOfId(id, -1) >= 0 ? id : list->IdAtIndex(0, 0), "");
+      const int id = *ChoiceField(l, r);
+      list->ShowInGridCell(this, r, kValueColumn, list->IndexOfId(id, -1) >= 0 ? id : list->IdAtIndex(0, 0), "");
     } else if (int* flag = CheckField(l, r)) {
       ExchangeCheck(r, kValueColumn, *flag);
     } else if (CDouble* value = NumberField(l, r)) {
