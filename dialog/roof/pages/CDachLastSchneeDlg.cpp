@@ -136,6 +136,18 @@ CDouble* NumberField(DACH_LastType& l, int nRow)
   }
 }
 
+int* ChoiceField(DACH_LastType& l, int nRow)
+{
+  switch (nRow) {
+    case 1: return &l.NormEC;
+    case 2: return &l.NormNAD;
+    case 3: return &l.schneeZone;
+    case 19: return &l.iWindZone;
+    case 20: return &l.windGelKat;
+    default: return nullptr;
+  }
+}
+
 int* CheckField(DACH_LastType& l, int nRow)
 {
   switch (nRow) {
@@ -274,16 +286,13 @@ void CDachLastSchneeGrid01::ExchangeData(bool bSave)
   if (!m_pData)
     return;
   DACH_LastType& l = m_pData->m_Last;
-  int* const comboFields[] = {nullptr, &l.NormEC, &l.NormNAD, &l.schneeZone};
   if (bSave) {
     for (int r = 1; r < kRows; ++r) {
       // hidden rows (another standard's or roof type's inputs) leave their fields
       if (!IsRowVisible(r))
         continue;
-      if (kRowSpecs[r].kind == kCombo) {
-        int* field = r <= 3 ? comboFields[r] : (r == 19 ? &l.iWindZone : &l.windGelKat);
-        if (ChoiceList* list = ListOfRow(r))
-          list->PickFromGridCell(this, r, kValueColumn, *field);
+      if (ChoiceList* list = ListOfRow(r)) {
+        list->PickFromGridCell(this, r, kValueColumn, *ChoiceField(l, r));
       } else if (int* flag = CheckField(l, r)) {
         StoreCellCheck(r, kValueColumn, flag, true);
       } else if (CDouble* value = NumberField(l, r)) {
@@ -295,12 +304,10 @@ void CDachLastSchneeGrid01::ExchangeData(bool bSave)
   }
   ShowRowsByRoofType();
   for (int r = 1; r < kRows; ++r) {
-    if (kRowSpecs[r].kind == kCombo) {
-      const int id = r <= 3 ? *comboFields[r] : (r == 19 ? l.iWindZone : l.windGelKat);
-      ChoiceList* list = ListOfRow(r);
+    if (ChoiceList* list = ListOfRow(r)) {
       // a code the list does not hold shows the list's first item
-      if (list)
-        list->ShowInGridCell(this, r, kValueColumn, list->IndexOfId(id, -1) >= 0 ? id : list->IdAtIndex(0, 0), "");
+      const int id = *ChoiceField(l, r);
+      list->ShowInGridCell(this, r, kValueColumn, list->IndexOfId(id, -1) >= 0 ? id : list->IdAtIndex(0, 0), "");
     } else if (int* flag = CheckField(l, r)) {
       ExchangeCheck(r, kValueColumn, *flag);
     } else if (CDouble* value = NumberField(l, r)) {
@@ -407,7 +414,7 @@ void CDachLastSchneeGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
 const UINT CDachLastSchneeDlg::kWindZoneButtons[7] = {24131, 24129, 24130, 24124, 24124, 24134, 24135};
 const UINT CDachLastSchneeDlg::kTerrainButtons[7] = {24138, 24136, 24137, 24125, 24125, 24139, 24140};
 
-BEGIN_MESSAGE_MAP(CDachLastSchneeDlg, CDlgBaseDach)
+BEGIN_MESSAGE_MAP(CDachLastSchneeDlg, CDachGridPopUpDlg)
   ON_BN_CLICKED(CDachLastSchneeDlg::IDC_SNOW_ZONE, OnSnowZoneButton)
   ON_BN_CLICKED(24124, OnWindZoneButton)
   ON_BN_CLICKED(24129, OnWindZoneButton)
@@ -426,8 +433,9 @@ BEGIN_MESSAGE_MAP(CDachLastSchneeDlg, CDlgBaseDach)
   AFX_MSG_ENTRY(WM_HELP, 0, 0, 0, pThis->OpenHelp(); *pResult = TRUE; return TRUE;)
 END_MESSAGE_MAP()
 
-CDachLastSchneeDlg::CDachLastSchneeDlg(CWnd* pParent) : CDlgBaseDach(IDD, pParent)
+CDachLastSchneeDlg::CDachLastSchneeDlg(CWnd* pParent) : CDachGridPopUpDlg(IDD, IDC_GRID, kContext, m_Grid)
 {
+  (void)pParent;
   RegisterTemplate();
 }
 
@@ -442,19 +450,15 @@ void CDachLastSchneeDlg::SetFocusRequest(int nRow, int nCol)
 
 void CDachLastSchneeDlg::DoDataExchange(CDataExchange* pDX)
 {
-  CDlgBaseDach::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_GRID, m_Grid);
+  CDachGridPopUpDlg::DoDataExchange(pDX);
   DDX_CBIndex(pDX, IDC_BUILDUP_LEFT, m_nBuildUpLeft);
   DDX_CBIndex(pDX, IDC_BUILDUP_RIGHT, m_nBuildUpRight);
 }
 
 BOOL CDachLastSchneeDlg::OnInitDialog()
 {
-  CDlgBaseDach::OnInitDialog();
-  SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", kContext, m_hWnd);
-  if (m_pData)
-    m_Copy.Take(*m_pData);
-  AttachGrid(&m_Grid, &m_Copy.Data());
+  // translation, the working copy and the grid attached to it
+  CDachGridPopUpDlg::OnInitDialog();
   if (m_nFocus == 1)
     m_Grid.FocusCell(m_nFocusRow, m_nFocusCol);
   m_BuildUpSides.ClearItems();
@@ -486,9 +490,8 @@ void CDachLastSchneeDlg::ExchangeData(bool bSave)
 void CDachLastSchneeDlg::OnOK()
 {
   ExchangeData(true);
-  if (m_pData)
-    m_Copy.GiveBack(*m_pData);
-  CDlgBaseDach::OnOK();
+  // gives the working copy back and closes
+  CDachGridPopUpDlg::OnOK();
 }
 
 void CDachLastSchneeDlg::OnBuildUpSideChanged() { ExchangeData(true); }

@@ -44,7 +44,7 @@ private:
   bool m_bBusy = false;
 };
 
-class CDachLastSchneeDlg : public CDlgBaseDach
+class CDachLastSchneeDlg : public CDachGridPopUpDlg
 {
 public:
   enum { IDD = 7019 };
@@ -75,7 +75,6 @@ public:
   void OpenHelp();
 
   CDachLastSchneeGrid01& Grid() { return m_Grid; }
-  CDachData& WorkingCopy() { return m_Copy.Data(); }
   const ChoiceList& BuildUpSides() const { return m_BuildUpSides; }
 
   afx_msg void OnSnowZoneButton();
@@ -105,5 +104,4 @@ private:
   int m_nFocus = -1;
   int m_nFocusRow = -1;
   int m_nFocusCol = -1;
-  DachWorkingCopy m_Copy;
 };

@@ -58,36 +58,27 @@ template <std::size_t N> void Register(UINT nId, const char* pszHeading, const C
   RegisterDialogTemplate(t);
 }
 
-void Translate(HWND hWnd) { SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", "DachLastSchnee", hWnd); }
-
 }  // namespace
 
-CDachLastSchnee_WINDKAT_DIN::CDachLastSchnee_WINDKAT_DIN(CWnd* pParent) : CDialog(IDD, pParent)
+CDachLastSchnee_WINDKAT::CDachLastSchnee_WINDKAT(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
+
+CDachLastSchnee_WINDKAT::~CDachLastSchnee_WINDKAT() = default;
+
+BOOL CDachLastSchnee_WINDKAT::OnInitDialog()
+{
+  CDialog::OnInitDialog();
+  SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", "DachLastSchnee", m_hWnd);
+  return TRUE;
+}
+
+CDachLastSchnee_WINDKAT_DIN::CDachLastSchnee_WINDKAT_DIN(CWnd* pParent) : CDachLastSchnee_WINDKAT(IDD, pParent)
 {
   static const bool registered = (Register(IDD, "Auszug aus der DIN1052-2004 (Teil 4):", kDin), true);
   (void)registered;
 }
 
-CDachLastSchnee_WINDKAT_DIN::~CDachLastSchnee_WINDKAT_DIN() = default;
-
-BOOL CDachLastSchnee_WINDKAT_DIN::OnInitDialog()
-{
-  CDialog::OnInitDialog();
-  Translate(m_hWnd);
-  return TRUE;
-}
-
-CDachLastSchnee_WINDKAT_EC::CDachLastSchnee_WINDKAT_EC(CWnd* pParent) : CDialog(IDD, pParent)
+CDachLastSchnee_WINDKAT_EC::CDachLastSchnee_WINDKAT_EC(CWnd* pParent) : CDachLastSchnee_WINDKAT(IDD, pParent)
 {
   static const bool registered = (Register(IDD, "Auszug aus der DIN EN 1991-1-4:2010-12", kEc), true);
   (void)registered;
-}
-
-CDachLastSchnee_WINDKAT_EC::~CDachLastSchnee_WINDKAT_EC() = default;
-
-BOOL CDachLastSchnee_WINDKAT_EC::OnInitDialog()
-{
-  CDialog::OnInitDialog();
-  Translate(m_hWnd);
-  return TRUE;
 }

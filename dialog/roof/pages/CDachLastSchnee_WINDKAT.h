@@ -5,26 +5,29 @@
 
 #include <afxwin.h>
 
-class CDachLastSchnee_WINDKAT_DIN : public CDialog
+// What both have: translated with the page's context when they open.
+class CDachLastSchnee_WINDKAT : public CDialog
+{
+public:
+  ~CDachLastSchnee_WINDKAT() override;
+
+protected:
+  CDachLastSchnee_WINDKAT(UINT nIDTemplate, CWnd* pParent);
+  BOOL OnInitDialog() override;
+};
+
+class CDachLastSchnee_WINDKAT_DIN : public CDachLastSchnee_WINDKAT
 {
 public:
   enum { IDD = 7028 };
   explicit CDachLastSchnee_WINDKAT_DIN(CWnd* pParent = NULL);
-  ~CDachLastSchnee_WINDKAT_DIN() override;
-
-protected:
-  BOOL OnInitDialog() override;
 };
 
-class CDachLastSchnee_WINDKAT_EC : public CDialog
+class CDachLastSchnee_WINDKAT_EC : public CDachLastSchnee_WINDKAT
 {
 public:
   enum { IDD = 7060 };
   explicit CDachLastSchnee_WINDKAT_EC(CWnd* pParent = NULL);
-  ~CDachLastSchnee_WINDKAT_EC() override;
-
-protected:
-  BOOL OnInitDialog() override;
 };
 
 // The control of a category's description beside its title control.
