@@ -4,6 +4,7 @@
 
 #include "CCommonResultsDlg.h"
 #include "CDachData.h"
+#include "CDachQuerDlg.h"
 #include "CDachSteuDlg.h"
 #include "CDachSystDlg.h"
 #include "CMainDlgBase.h"
@@ -76,7 +77,7 @@ public:
   CDachSteuDlg m_SteuDlg;
   CDachSystDlg m_SystDlg;
   CDialog* m_pLastDlg = nullptr;
-  CDialog* m_pQuerDlg = nullptr;
+  CDachQuerDlg m_QuerDlg;
   CDialog* m_pEipuDlg = nullptr;
   CCommonResultsDlg m_ResultsDlg;
   CResizeCtrl m_ResizeCtrl;
