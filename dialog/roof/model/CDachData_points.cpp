@@ -244,29 +244,19 @@ void CDachData::SetupPointMembers(int nPoint)
   rafter(right, m_Quer.rb.GetValue(), m_Quer.rd.GetValue(), pitchR);
 
   DACH_EipuType& e = m_Eipu;
-  switch (nPoint) {
-  case 1:
+  if (nPoint == 1) {
     e.first.bauteil[DACH_FIRST_SPARREN_L] = left;
     e.first.bauteil[DACH_FIRST_SPARREN_R] = right;
     e.first.verankerung[0].SetGeometry(left, e.first.bauteil[DACH_FIRST_PFETTE]);
     e.first.verankerung[1].SetGeometry(right, e.first.bauteil[DACH_FIRST_PFETTE]);
-    break;
-  case 6:
-    e.fuss.bauteil[DACH_SPARREN_L] = left;
-    e.fuss.verankerung[0].SetGeometry(left, e.fuss.bauteil[DACH_PFETTE_L]);
-    break;
-  case 7:
-    e.fuss.bauteil[DACH_SPARREN_R] = right;
-    e.fuss.verankerung[1].SetGeometry(right, e.fuss.bauteil[DACH_PFETTE_R]);
-    break;
-  case 8:
-    e.zwischen.bauteil[DACH_SPARREN_L] = left;
-    e.zwischen.verankerung[0].SetGeometry(left, e.zwischen.bauteil[DACH_PFETTE_L]);
-    break;
-  case 9:
-    e.zwischen.bauteil[DACH_SPARREN_R] = right;
-    e.zwischen.verankerung[1].SetGeometry(right, e.zwischen.bauteil[DACH_PFETTE_R]);
-    break;
-  default: break;  // the collar-beam connections need only the two rafters
+    return;
   }
+  // the foot (6, 7) and intermediate (8, 9) points: the side's rafter and its anchorage
+  if (nPoint < 6 || nPoint > 9)
+    return;  // the collar-beam connections need only the two rafters
+  const int side = (nPoint - 6) % 2;
+  CBauteil* members = nPoint <= 7 ? e.fuss.bauteil : e.zwischen.bauteil;
+  CVerankerung& anchor = (nPoint <= 7 ? e.fuss.verankerung : e.zwischen.verankerung)[side];
+  members[side == 0 ? DACH_SPARREN_L : DACH_SPARREN_R] = side == 0 ? left : right;
+  anchor.SetGeometry(side == 0 ? left : right, members[side == 0 ? DACH_PFETTE_L : DACH_PFETTE_R]);
 }

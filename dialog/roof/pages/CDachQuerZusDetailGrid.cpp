@@ -2,6 +2,9 @@
 
 #include "CDachData.h"
 #include "CDlgBaseDach.h"
+#include "toolbox_shell.h"
+
+#include <map>
 
 DACH_SubZusatzQuerType* CDachQuerZusDetailGrid::Entry() const
 {
@@ -106,3 +109,35 @@ void CDachQuerZusDetailGrid::OnCheckChanged(int nRow, int nCol)
   (void)nRow, (void)nCol;
   ExchangeData(true);
 }
+
+// ---- Dialog
+
+BEGIN_MESSAGE_MAP(CDachQuerZusDetailDlg, CDachGridPopUpDlg)
+  AFX_MSG_ENTRY(WM_HELP, 0, 0, 0, pThis->OpenHelp(); *pResult = TRUE; return TRUE;)
+END_MESSAGE_MAP()
+
+CDachQuerZusDetailDlg::CDachQuerZusDetailDlg(UINT nIDTemplate, LPCTSTR pszCaption, UINT nGridId, UINT nPictureId,
+                                             LPCTSTR pszContext, CDachQuerZusDetailGrid& grid)
+    : CDachGridPopUpDlg(nIDTemplate, nGridId, pszContext, grid), m_rDetailGrid(grid), m_pszHelpContext(pszContext)
+{
+  static std::map<UINT, bool> registered;
+  if (registered[nIDTemplate])
+    return;
+  DialogTemplate t;
+  t.id = nIDTemplate;
+  t.caption = pszCaption;
+  t.cx = 300;
+  t.cy = 200;
+  t.items = {
+      {GRIDCTRL_CLASSNAME, "", static_cast<int>(nGridId), WS_TABSTOP | WS_BORDER, 7, 7, 170, 160},
+      {"STATIC", "", static_cast<int>(nPictureId), 0, 184, 7, 110, 110},
+      {"BUTTON", "OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 180, 178, 50, 14},
+      {"BUTTON", "Abbrechen", IDCANCEL, WS_TABSTOP, 240, 178, 50, 14},
+  };
+  RegisterDialogTemplate(t);
+  registered[nIDTemplate] = true;
+}
+
+CDachQuerZusDetailDlg::~CDachQuerZusDetailDlg() = default;
+
+void CDachQuerZusDetailDlg::OpenHelp() { OpenProgramFile(DachPageText(m_pszHelpContext, "dach.chm")); }

@@ -1,7 +1,9 @@
-// CDachQuerZusDetailGrid: the base of the timber and steel reinforcement grids: the entry they
-// edit and the fastener rows 6 to 9 (type, kind, size, predrilled) both share.
+// CDachQuerZusDetailGrid and CDachQuerZusDetailDlg: the base of the timber and steel
+// reinforcement grids (the entry they edit, the fastener rows 6 to 9: type, kind, size,
+// predrilled) and of their dialogs (a working copy of the list's, the program help on F1).
 #pragma once
 
+#include "CDlgBaseDach.h"
 #include "COstrelGridCtrlDach.h"
 #include "DACH_Records.h"
 
@@ -34,4 +36,24 @@ protected:
 
   LPCTSTR m_pszContext;
   int m_nEntry = -1;
+};
+
+class CDachQuerZusDetailDlg : public CDachGridPopUpDlg
+{
+public:
+  // The dialog resource: the grid, a picture, OK and Cancel.
+  CDachQuerZusDetailDlg(UINT nIDTemplate, LPCTSTR pszCaption, UINT nGridId, UINT nPictureId, LPCTSTR pszContext,
+                        CDachQuerZusDetailGrid& grid);
+  ~CDachQuerZusDetailDlg() override;
+
+  void SetEntry(int nIndex) { m_rDetailGrid.SetEntry(nIndex); }
+  // The roof's program help, translated in the dialog's context.
+  void OpenHelp();
+
+protected:
+  DECLARE_MESSAGE_MAP()
+
+private:
+  CDachQuerZusDetailGrid& m_rDetailGrid;  // a member of the derived dialog
+  LPCTSTR m_pszHelpContext;
 };

@@ -3,6 +3,7 @@
 #include "CDachData.h"
 #include "CDachQuerZusHolzDlg.h"
 #include "CDachQuerZusStahlDlg.h"
+#include "DachListRows.h"
 
 #include <sarnik.h>
 
@@ -249,15 +250,6 @@ void CDachQuerZusGrid01::OnCellClicked(int nRow, int nCol)
     MarkRow(nRow);
 }
 
-bool CDachQuerZusGrid01::InsertCopy(int nIndex)
-{
-  std::vector<DACH_SubZusatzQuerType>& list = m_pData->m_Quer.zusatz;
-  if (!m_bHasCopy || nIndex < 0 || nIndex > static_cast<int>(list.size()))
-    return false;
-  list.insert(list.begin() + nIndex, m_Copied);
-  return true;
-}
-
 void CDachQuerZusGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
 {
   (void)nCol;
@@ -265,37 +257,11 @@ void CDachQuerZusGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
     return;
   // stored first, so that the rows stand for the list's entries in order
   ExchangeData(true);
-  std::vector<DACH_SubZusatzQuerType>& list = m_pData->m_Quer.zusatz;
-  const int index = nRow - 1;
-  const bool isEntry = index >= 0 && index < static_cast<int>(list.size());
-  switch (nId) {
-    case rowDelete:
-      if (!isEntry)
-        return;
-      list.erase(list.begin() + index);
-      ExchangeData(false);
-      FocusCell(nRow, colStart);
-      break;
-    case rowCopy:
-      if (!isEntry)
-        return;
-      m_Copied = list[static_cast<std::size_t>(index)];
-      m_bHasCopy = true;
-      break;
-    case rowInsert:
-      if (InsertCopy(index))
-        ExchangeData(false);
-      break;
-    case rowDuplicate:
-      if (!isEntry)
-        return;
-      m_Copied = list[static_cast<std::size_t>(index)];
-      m_bHasCopy = true;
-      InsertCopy(index);
-      ExchangeData(false);
-      break;
-    default: break;
-  }
+  if (!DachApplyRowCommand(m_pData->m_Quer.zusatz, nRow - 1, nId, m_Copied, m_bHasCopy))
+    return;
+  ExchangeData(false);
+  if (nId == rowDelete)
+    FocusCell(nRow, colStart);
 }
 
 // ---- Dialog

@@ -35,7 +35,6 @@ public:
 private:
   void FillChoiceLists();
   int RoofType() const;
-  bool InsertCopy(int nIndex);
 
   std::vector<int> m_arRowEntry;  // entry index of each data row (row 1 first)
   DACH_SubZusatzQuerType m_Copied;

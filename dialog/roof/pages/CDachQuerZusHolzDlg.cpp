@@ -3,36 +3,12 @@
 #include "CDachData.h"
 #include "CMateHandler.h"
 #include "TimberStandardName.h"
-#include "toolbox_shell.h"
 
 namespace {
 
 const char kContext[] = "DachQuerZusHolz";
 
-void RegisterTemplate()
-{
-  static const bool registered = [] {
-    using D = CDachQuerZusHolzDlg;
-    DialogTemplate t;
-    t.id = D::IDD;
-    t.caption = "Querschnittsverstärkung mit einem Holzquerschnitt";
-    t.cx = 300;
-    t.cy = 200;
-    t.items = {
-        {GRIDCTRL_CLASSNAME, "", D::IDC_GRID, WS_TABSTOP | WS_BORDER, 7, 7, 170, 160},
-        {"STATIC", "", D::IDC_PICTURE, 0, 184, 7, 110, 110},
-        {"BUTTON", "OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 180, 178, 50, 14},
-        {"BUTTON", "Abbrechen", IDCANCEL, WS_TABSTOP, 240, 178, 50, 14},
-    };
-    RegisterDialogTemplate(t);
-    return true;
-  }();
-  (void)registered;
-}
-
 }  // namespace
-
-void DachOpenProgramHelp(LPCTSTR pszContext) { OpenProgramFile(DachPageText(pszContext, "dach.chm")); }
 
 CDachQuerZusHolzGrid01::CDachQuerZusHolzGrid01() : CDachQuerZusDetailGrid(kContext) { UseHeaderStrip(true); }
 
@@ -149,14 +125,10 @@ void CDachQuerZusHolzGrid01::OnButtonClicked(int nRow, int nCol)
   ExchangeData(false);
 }
 
-BEGIN_MESSAGE_MAP(CDachQuerZusHolzDlg, CDachGridPopUpDlg)
-  AFX_MSG_ENTRY(WM_HELP, 0, 0, 0, DachOpenProgramHelp(kContext); *pResult = TRUE; return TRUE;)
-END_MESSAGE_MAP()
-
-CDachQuerZusHolzDlg::CDachQuerZusHolzDlg(CWnd* pParent) : CDachGridPopUpDlg(IDD, IDC_GRID, kContext, m_Grid)
+CDachQuerZusHolzDlg::CDachQuerZusHolzDlg(CWnd* pParent)
+    : CDachQuerZusDetailDlg(IDD, "Querschnittsverstärkung mit einem Holzquerschnitt", IDC_GRID, IDC_PICTURE, kContext, m_Grid)
 {
   (void)pParent;
-  RegisterTemplate();
 }
 
 CDachQuerZusHolzDlg::~CDachQuerZusHolzDlg() = default;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "CDachQuerZusDetailGrid.h"
-#include "CDlgBaseDach.h"
 
 #include <afxcoll.h>
 
@@ -29,7 +28,7 @@ private:
   void FillMaterials();
 };
 
-class CDachQuerZusHolzDlg : public CDachGridPopUpDlg
+class CDachQuerZusHolzDlg : public CDachQuerZusDetailDlg
 {
 public:
   enum { IDD = 3016 };
@@ -38,15 +37,8 @@ public:
   explicit CDachQuerZusHolzDlg(CWnd* pParent = NULL);
   ~CDachQuerZusHolzDlg() override;
 
-  void SetEntry(int nIndex) { m_Grid.SetEntry(nIndex); }
   CDachQuerZusHolzGrid01& Grid() { return m_Grid; }
-
-protected:
-  DECLARE_MESSAGE_MAP()
 
 private:
   CDachQuerZusHolzGrid01 m_Grid;
 };
-
-// The help of the reinforcement detail dialogs, the roof's program help.
-void DachOpenProgramHelp(LPCTSTR pszContext);

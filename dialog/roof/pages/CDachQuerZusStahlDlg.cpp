@@ -1,34 +1,12 @@
 #include "CDachQuerZusStahlDlg.h"
 
 #include "CDachData.h"
-#include "CDachQuerZusHolzDlg.h"
 #include "CMateHandler.h"
 #include "DachSteelProfile.h"
 
 namespace {
 
 const char kContext[] = "DachQuerZusStahl";
-
-void RegisterTemplate()
-{
-  static const bool registered = [] {
-    using D = CDachQuerZusStahlDlg;
-    DialogTemplate t;
-    t.id = D::IDD;
-    t.caption = "Querschnittsverstärkung mit einem Stahlprofil";
-    t.cx = 300;
-    t.cy = 200;
-    t.items = {
-        {GRIDCTRL_CLASSNAME, "", D::IDC_GRID, WS_TABSTOP | WS_BORDER, 7, 7, 170, 160},
-        {"STATIC", "", D::IDC_PICTURE, 0, 184, 7, 110, 110},
-        {"BUTTON", "OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 180, 178, 50, 14},
-        {"BUTTON", "Abbrechen", IDCANCEL, WS_TABSTOP, 240, 178, 50, 14},
-    };
-    RegisterDialogTemplate(t);
-    return true;
-  }();
-  (void)registered;
-}
 
 // The steel standard of the grades for a design code and annex; null for an unlisted one.
 LPCTSTR SteelStandardName(int nCode, int nAnnex)
@@ -186,14 +164,10 @@ void CDachQuerZusStahlGrid01::OnButtonClicked(int nRow, int nCol)
   ExchangeData(false);
 }
 
-BEGIN_MESSAGE_MAP(CDachQuerZusStahlDlg, CDachGridPopUpDlg)
-  AFX_MSG_ENTRY(WM_HELP, 0, 0, 0, DachOpenProgramHelp(kContext); *pResult = TRUE; return TRUE;)
-END_MESSAGE_MAP()
-
-CDachQuerZusStahlDlg::CDachQuerZusStahlDlg(CWnd* pParent) : CDachGridPopUpDlg(IDD, IDC_GRID, kContext, m_Grid)
+CDachQuerZusStahlDlg::CDachQuerZusStahlDlg(CWnd* pParent)
+    : CDachQuerZusDetailDlg(IDD, "Querschnittsverstärkung mit einem Stahlprofil", IDC_GRID, IDC_PICTURE, kContext, m_Grid)
 {
   (void)pParent;
-  RegisterTemplate();
 }
 
 CDachQuerZusStahlDlg::~CDachQuerZusStahlDlg() = default;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "CDachQuerZusDetailGrid.h"
-#include "CDlgBaseDach.h"
 #include "CStdProfile.h"
 
 #include <afxcoll.h>
@@ -31,7 +30,7 @@ private:
   CStdProfile m_Catalogue;
 };
 
-class CDachQuerZusStahlDlg : public CDachGridPopUpDlg
+class CDachQuerZusStahlDlg : public CDachQuerZusDetailDlg
 {
 public:
   enum { IDD = 3017 };
@@ -40,11 +39,7 @@ public:
   explicit CDachQuerZusStahlDlg(CWnd* pParent = NULL);
   ~CDachQuerZusStahlDlg() override;
 
-  void SetEntry(int nIndex) { m_Grid.SetEntry(nIndex); }
   CDachQuerZusStahlGrid01& Grid() { return m_Grid; }
-
-protected:
-  DECLARE_MESSAGE_MAP()
 
 private:
   CDachQuerZusStahlGrid01 m_Grid;
