@@ -151,15 +151,7 @@ void CDachLastEinzugGrid01::CheckCell(int nRow, int nCol, int nType)
   if (!m_pData || s_bChecking)
     return;
   s_bChecking = true;
-  const bool content = nRow == GetRowCount() - 1 && EditGaveContent(nRow, nCol, nType);
-  ExchangeData(true);
-  if (content) {
-    AppendRow();
-    MarkRow(nRow);
-    ExchangeData(true);
-    ExchangeData(false);
-    FocusCell(nRow, nCol);
-  }
+  DachStoreListEdit(*this, nRow, nCol, nType);
   s_bChecking = false;
 }
 

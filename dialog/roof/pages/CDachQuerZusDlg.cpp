@@ -199,16 +199,7 @@ void CDachQuerZusGrid01::CheckCell(int nRow, int nCol, int nType)
   if (!m_pData || m_bChecking)
     return;
   m_bChecking = true;
-  const bool content = nRow == GetRowCount() - 1 && EditGaveContent(nRow, nCol, nType);
-  if (content) {
-    AppendRow();
-    MarkRow(nRow);
-  }
-  ExchangeData(true);
-  if (content) {
-    ExchangeData(false);
-    FocusCell(nRow, nCol);
-  }
+  DachStoreListEdit(*this, nRow, nCol, nType);
   m_bChecking = false;
 }
 

@@ -2,7 +2,7 @@
 // one list in order, with the grid's own one-entry copy buffer.
 #pragma once
 
-#include "COstrelGridCtrl.h"
+#include "COstrelGridCtrlDach.h"
 
 #include <vector>
 
@@ -34,4 +34,19 @@ template <class T> bool DachApplyRowCommand(std::vector<T>& list, int nIndex, UI
     case rowInsert: return insertCopy();
     default: return false;  // "Leerzeile einfügen" is offered by the shared row menu only
   }
+}
+
+// An edit of a list grid, stored; one that put content into the entry row (the last) makes it an
+// entry: a new entry row below it, the list stored and loaded again, the edited cell focused.
+inline void DachStoreListEdit(COstrelGridCtrlDach& grid, int nRow, int nCol, int nType)
+{
+  const bool content = nRow == grid.GetRowCount() - 1 && grid.EditGaveContent(nRow, nCol, nType);
+  grid.ExchangeData(true);
+  if (!content)
+    return;
+  grid.AppendRow();
+  grid.MarkRow(nRow);
+  grid.ExchangeData(true);
+  grid.ExchangeData(false);
+  grid.FocusCell(nRow, nCol);
 }
