@@ -56,6 +56,7 @@ CDachDlg::CDachDlg(CWnd* pParent) : CMainDlgBase(IDD, pParent)
   m_SteuDlg.SetData(&m_Data);
   m_SystDlg.SetData(&m_Data);
   m_LastDlg.SetData(&m_Data);
+  m_QuerDlg.SetData(&m_Data);
   m_Data.SetInputDialog(this);
 }
 
@@ -78,7 +79,7 @@ CDialog* CDachDlg::RoofPage(int nPageId)
     case PAGE_STEU: return &m_SteuDlg;
     case PAGE_SYST: return &m_SystDlg;
     case PAGE_LAST: return &m_LastDlg;
-    case PAGE_QUER: return m_pQuerDlg;
+    case PAGE_QUER: return &m_QuerDlg;
     case PAGE_EIPU: return m_pEipuDlg;
     default: return nullptr;
   }
@@ -93,6 +94,7 @@ void CDachDlg::ExchangePage(int nPageId, BOOL bSave)
     case PAGE_STEU: m_SteuDlg.ExchangeData(bSave); break;
     case PAGE_SYST: m_SystDlg.UpdateData(bSave); break;
     case PAGE_LAST: m_LastDlg.UpdateData(bSave); break;
+    case PAGE_QUER: m_QuerDlg.UpdateData(bSave); break;
     default: dlg->UpdateData(bSave); break;
   }
 }
@@ -114,6 +116,8 @@ const PageControlEntry kPageControls[] = {
     {CDachLastDlg::IDC_ROOFLOADS, CDachDlg::PAGE_LAST},   {CDachLastDlg::IDC_COLLARLOADS, CDachDlg::PAGE_LAST},
     {CDachLastDlg::IDC_ADDITIONAL, CDachDlg::PAGE_LAST},  {CDachLastDlg::IDC_WIDTHS, CDachDlg::PAGE_LAST},
     {CDachLastDlg::IDC_SNOWWIND, CDachDlg::PAGE_LAST},
+    {CDachQuerDlg::IDC_RAFTERS, CDachDlg::PAGE_QUER},     {CDachQuerDlg::IDC_COLLARBEAMS, CDachDlg::PAGE_QUER},
+    {CDachQuerDlg::IDC_SPACING, CDachDlg::PAGE_QUER},     {CDachQuerDlg::IDC_REINFORCEMENT, CDachDlg::PAGE_QUER},
 };
 
 }  // namespace
@@ -159,6 +163,7 @@ BOOL CDachDlg::OnInitDialog()
   m_SteuDlg.Create(CDachSteuDlg::IDD, this);
   m_SystDlg.Create(CDachSystDlg::IDD, this);
   m_LastDlg.Create(CDachLastDlg::IDD, this);
+  m_QuerDlg.Create(CDachQuerDlg::IDD, this);
   m_ResultsDlg.Create(CCommonResultsDlg::IDD, this);
   m_TabCtrl.AddPage(PAGE_VARDEF, m_Data.GetPreliminaryTextTitle());
   const char* const captions[] = {"Steuerwerte", "System", "Belastung", "Querschnitte", "Einzelpunkte", "Ergebnisse"};
@@ -278,7 +283,7 @@ void CDachDlg::RepositionControls()
   m_ResizeCtrl.Resize(client);
   CRect area;
   RelativeWindowRect(this, frame, area);
-  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, &m_LastDlg, m_pQuerDlg, m_pEipuDlg, &m_ResultsDlg};
+  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, &m_LastDlg, &m_QuerDlg, m_pEipuDlg, &m_ResultsDlg};
   for (CWnd* page : pages)
     if (HasWindow(page))
       page->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -5,6 +5,7 @@
 #include "CCommonResultsDlg.h"
 #include "CDachData.h"
 #include "CDachLastDlg.h"
+#include "CDachQuerDlg.h"
 #include "CDachSteuDlg.h"
 #include "CDachSystDlg.h"
 #include "CMainDlgBase.h"
@@ -78,7 +79,7 @@ public:
   CDachSteuDlg m_SteuDlg;
   CDachSystDlg m_SystDlg;
   CDachLastDlg m_LastDlg;
-  CDialog* m_pQuerDlg = nullptr;
+  CDachQuerDlg m_QuerDlg;
   CDialog* m_pEipuDlg = nullptr;
   CCommonResultsDlg m_ResultsDlg;
   CResizeCtrl m_ResizeCtrl;

@@ -3,7 +3,7 @@
 #include "CDachData.h"
 
 #include "CLibraryHandles.h"
-#include "CStdProfile.h"
+#include "DachSteelProfile.h"
 
 #include <sarnik.h>
 #include <winapi_layer.h>
@@ -214,37 +214,6 @@ void CDachData::PrepareConnections()
   }
 }
 
-namespace
-{
-// The named section values of a steel profile, cm; 0 for what the catalogue does not give.
-struct SteelProfileValues
-{
-  double h = 0, s = 0, r = 0, to = 0, tu = 0;
-};
-
-SteelProfileValues LookUpSteelProfile(LPCTSTR pszSeries, LPCTSTR pszProfile)
-{
-  SteelProfileValues v;
-  CStdProfile catalogue;
-  int nSeries = -1, nProfile = -1;
-  catalogue.LocateProfile(pszSeries, pszProfile, nSeries, nProfile);
-  if (nSeries < 0 || nProfile < 0)
-    return v;
-  GqsRecord gqs;
-  SqsRecord sqs;
-  CArray<CStdProfile::CProfileData::SBlechRadien, const CStdProfile::CProfileData::SBlechRadien&> radii;
-  if (!catalogue.GetProfileValues(nSeries, nProfile, &gqs, &sqs, &radii))
-    return v;
-  v.s = sqs.ts;
-  v.to = sqs.to;
-  v.tu = sqs.tu;
-  v.h = sqs.hs;
-  if (radii.GetSize() > 0)
-    v.r = radii[0].r0;
-  return v;
-}
-}  // namespace
-
 void CDachData::PrepareReinforcements()
 {
   int code = 0, annex = 0;
@@ -265,9 +234,9 @@ void CDachData::PrepareReinforcements()
     v.FillKindList(z.art == 1 ? 91 : 90);
     v.RefreshTypeList(false);
     if (z.art == 1) {
-      const SteelProfileValues p = LookUpSteelProfile(z.profilSerie, z.profilName);
-      // the straight part of the web between the flanges' roundings
-      v.SetMemberSize(true, p.s, std::max(0.0, p.h - p.to - p.tu - 2.0 * p.r));
+      double s = 0, h = 0;
+      DachSteelWebMember(z.profilSerie, z.profilName, s, h);
+      v.SetMemberSize(true, s, h);
       v.SetMemberMaterials(z.stahlguete, m_Quer.material);
     } else {
       v.SetMemberSize(true, z.b.GetValue(), z.d.GetValue());

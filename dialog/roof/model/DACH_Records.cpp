@@ -258,7 +258,11 @@ void DACH_LastType::AssignInputs(const DACH_LastType& other)
 
 // ---- Cross-sections
 
-DACH_SubZusatzQuerType::DACH_SubZusatzQuerType() : bauteil(1), art(0), R(0.0), gamma_m(1.1) {}
+DACH_SubZusatzQuerType::DACH_SubZusatzQuerType()
+    : bauteil(1), art(0), holz("NH C 24"), profilSerie("U"), profilName("U 100"), stahlguete("S235"), R(0.0),
+      gamma_m(1.1)
+{
+}
 
 DACH_QuerType::DACH_QuerType()
 {

@@ -1,6 +1,7 @@
 #include "CDachLastEinzugDlg.h"
 
 #include "CDachData.h"
+#include "DachListRows.h"
 
 #include <sarnik.h>
 
@@ -150,15 +151,7 @@ void CDachLastEinzugGrid01::CheckCell(int nRow, int nCol, int nType)
   if (!m_pData || s_bChecking)
     return;
   s_bChecking = true;
-  const bool content = nRow == GetRowCount() - 1 && EditGaveContent(nRow, nCol, nType);
-  ExchangeData(true);
-  if (content) {
-    AppendRow();
-    MarkRow(nRow);
-    ExchangeData(true);
-    ExchangeData(false);
-    FocusCell(nRow, nCol);
-  }
+  DachStoreListEdit(*this, nRow, nCol, nType);
   s_bChecking = false;
 }
 
@@ -175,15 +168,6 @@ void CDachLastEinzugGrid01::OnCellClicked(int nRow, int nCol)
     MarkRow(nRow);
 }
 
-bool CDachLastEinzugGrid01::InsertClipboard(int nIndex)
-{
-  std::vector<DACH_EinzugType>& list = m_pData->m_Last.einzug;
-  if (!m_bClipboardValid || nIndex < 0 || nIndex > static_cast<int>(list.size()))
-    return false;
-  list.insert(list.begin() + nIndex, m_Clipboard);
-  return true;
-}
-
 void CDachLastEinzugGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
 {
   (void)nCol;
@@ -192,39 +176,11 @@ void CDachLastEinzugGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
   // The rows stand for the records only once the list is stored: records a single rafter does not
   // show go now, not with whatever record the row numbers would otherwise hit.
   ExchangeData(true);
-  std::vector<DACH_EinzugType>& list = m_pData->m_Last.einzug;
-  const int index = nRow - 1;
-  const bool isRecord = index >= 0 && index < static_cast<int>(list.size());
-  switch (nId) {
-    case rowDelete:
-      if (!isRecord)
-        return;
-      list.erase(list.begin() + index);
-      ExchangeData(false);
-      FocusCell(nRow, colStart);
-      break;
-    case rowCopy:
-      if (!isRecord)
-        return;
-      m_Clipboard = list[static_cast<std::size_t>(index)];
-      m_bClipboardValid = true;
-      break;
-    case rowInsert:
-      if (InsertClipboard(index))
-        ExchangeData(false);
-      break;
-    case rowDuplicate:
-      if (!isRecord)
-        return;
-      m_Clipboard = list[static_cast<std::size_t>(index)];
-      m_bClipboardValid = true;
-      InsertClipboard(index);
-      ExchangeData(false);
-      break;
-    default:
-      // "Leerzeile einfügen" is offered by the shared row menu and does nothing here.
-      break;
-  }
+  if (!DachApplyRowCommand(m_pData->m_Last.einzug, nRow - 1, nId, m_Clipboard, m_bClipboardValid))
+    return;
+  ExchangeData(false);
+  if (nId == rowDelete)
+    FocusCell(nRow, colStart);
 }
 
 // ---- Dialog

@@ -27,8 +27,6 @@ private:
   void FillChoiceLists();
   int RoofType() const;
   void ShowMemberColumn();
-  // Inserts the clipboard record before record nIndex (appends at the end); whether it did.
-  bool InsertClipboard(int nIndex);
 
   DACH_EinzugType m_Clipboard;
   bool m_bClipboardValid = false;

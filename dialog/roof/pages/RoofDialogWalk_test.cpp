@@ -2,6 +2,9 @@
 #include "CDachAusgDlg.h"
 #include "CDachLastSchneeDlg.h"
 #include "CDachNormDlg.h"
+#include "CDachQuerDlg.h"
+#include "CDachQuerZusDlg.h"
+#include "CDachQuerZusHolzDlg.h"
 #include "RoofDialogHost.h"
 
 #include <trelm.h>
@@ -160,4 +163,88 @@ TEST(RoofDialogWalk, LoadsAndSnowReachTheReport)
   EXPECT_DOUBLE_EQ(LoadValue(saved, "g_r"), 1.0);
   EXPECT_DOUBLE_EQ(LoadValue(saved, "schneeGelaendeH"), 400.0);
   EXPECT_NEAR(LoadValue(saved, "sk"), 1.21426, 5e-6);
+}
+
+// The shipped rafter roof (check mode, rafters 10/22, e = 0.80 m, "C24") with both rafters made
+// 10/24 on the cross-section tab, the spacing 0.90 m and a timber reinforcement 10/10 under the
+// left rafter's top edge at z = 24 cm from x = 1 m over 2 m.
+//
+// By hand, rafter 10/24: A = 10·24 = 240 cm², W_y = 10·24²/6 = 960 cm³, I_y = 10·24³/12 = 11520 cm⁴.
+TEST(RoofDialogWalk, CrossSectionsAndReinforcementReachTheReport)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  ASSERT_EQ(host.Data().m_Steu.grafik.berart, 1);
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_QUER));
+  CDachQuerDlg& page = host.Dialog().m_QuerDlg;
+  EXPECT_EQ(page.m_Grid01.GetItemText(2, 2), "22.0 cm");
+  EditCell(page.m_Grid01, 2, 2, "24");
+  ASSERT_TRUE(ClickCell(page.m_Grid01, 5, 2));
+  EditCell(page.m_Grid03, 1, 2, "0.9");
+
+  // the roof's check points at the page's controls
+  EXPECT_EQ(host.Dialog().GetGridControl(CDachQuerDlg::IDC_RAFTERS), &page.m_Grid01);
+  EXPECT_EQ(host.Dialog().GetGridControl(CDachQuerDlg::IDC_COLLARBEAMS), &page.m_Grid02);
+  EXPECT_EQ(host.Dialog().GetGridControl(CDachQuerDlg::IDC_SPACING), &page.m_Grid03);
+  EXPECT_EQ(host.Dialog().GetButtonControl(CDachQuerDlg::IDC_REINFORCEMENT),
+            page.GetDlgItem(CDachQuerDlg::IDC_REINFORCEMENT));
+
+  using Grid = CDachQuerZusGrid01;
+  int dialogs = 0;
+  {
+    auto scope = host.Answer([&](CDialog& d) -> INT_PTR {
+      ++dialogs;
+      if (auto* timber = dynamic_cast<CDachQuerZusHolzDlg*>(&d)) {
+        CDachQuerZusHolzGrid01& grid = timber->Grid();
+        EditCell(grid, 1, 1, "10");
+        EditCell(grid, 2, 1, "10");
+        EditCell(grid, 3, 1, "24");
+        int c24 = -1;
+        for (INT_PTR i = 0; i < grid.m_Materials.GetSize(); ++i)
+          if (grid.m_Materials[i] == "C24")
+            c24 = static_cast<int>(i);
+        EXPECT_GE(c24, 0);
+        EXPECT_TRUE(ChooseCellCombo(grid, 4, 1, c24));
+        EXPECT_TRUE(ClickControl(d, IDOK));
+        return IDCANCEL;
+      }
+      auto& list = dynamic_cast<CDachQuerZusDlg&>(d);
+      Grid& grid = list.Grid();
+      EXPECT_TRUE(ChooseCellCombo(grid, 1, Grid::colMember, 0));
+      EXPECT_EQ(grid.GetComboText(1, Grid::colMember), "Sparren links");
+      EditCell(grid, 1, Grid::colStart, "1");
+      EditCell(grid, 1, Grid::colLength, "2");
+      EXPECT_TRUE(ChooseCellCombo(grid, 1, Grid::colKind, 2));
+      EXPECT_TRUE(ClickCell(grid, 1, Grid::colEdit));
+      EXPECT_EQ(grid.GetItemText(1, Grid::colDescription), "z=24.00cm, b=10.00, d=10.00, Holz=C24");
+      EXPECT_TRUE(ClickControl(d, IDOK));
+      return IDCANCEL;
+    });
+    ASSERT_TRUE(ClickControl(page, CDachQuerDlg::IDC_REINFORCEMENT));
+  }
+  EXPECT_EQ(dialogs, 2);
+  ASSERT_EQ(host.Data().m_Quer.zusatz.size(), 1u);
+
+  ASSERT_EQ(host.SaveAndCalculate(), 0) << host.CalculationErrors();
+  const std::string report = host.ReportText();
+  for (const char* line : {"Der Sparrenabstand beträgt  0.90 m", "b/d=10/24 | 240 | 960 | 11520", "Querschnittsverstärkungen",
+                           "z=24.00cm, b=10.00, d=10.00, Holz=C24"})
+    EXPECT_TRUE(Contains(report, line)) << line;
+  // both rafters carry the new section
+  const size_t first = report.find("b/d=10/24 | 240 | 960 | 11520");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(report.find("b/d=10/24 | 240 | 960 | 11520", first + 1), std::string::npos);
+
+  const int saved = host.SavedDocument();
+  ASSERT_NE(saved, 0);
+  const int quer = TRELM_GetHandleByPath(saved, "input\\quer");
+  ASSERT_NE(quer, 0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(quer, "ld"), 24.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(quer, "rd"), 24.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(quer, "e"), 0.9);
+  const int zus = TRELM_FindFirstChild(quer, "querZus");
+  ASSERT_NE(zus, 0);
+  EXPECT_EQ(TRELM_FindNextChild(zus, "querZus"), 0);
+  EXPECT_EQ(TRELM_GetInt(zus, "art"), 2);
+  EXPECT_STREQ(TRELM_GetString(zus, "fazit"), "z=24.00cm, b=10.00, d=10.00, Holz=C24");
 }
