@@ -82,8 +82,19 @@ public:
   void WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, int nDetail, long n,
                          int nKind, double dWidth, double dHeight);
 
+  // Rows of the fastener description of group nGroup into the caller's table of six columns:
+  // kind, size, grade, the arrangement (the distance between groups when above 0, the edge
+  // distance with its flag, y/z wording with bYZ) and a washer of given size.
+  void WriteFastenerSection(int nGroup, double dDistance, bool bHeading, bool bEdgeDistance, bool bYZ);
+  // The layout picture of a group (its grid, the positions that hold a fastener, its centre) in
+  // the current table cell.
+  void WriteLayoutGraphic(int nGroup);
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
+  // "\ql text:" and "\ql text", translated.
+  static CString Label(LPCTSTR pszText);
+  static CString PlainLabel(LPCTSTR pszText);
   static CString Fmt(LPCTSTR pszFormat, ...);
   // A header text with "%c" as the entry separators and "%s" for the version, as the NUL
   // separated block the generator takes.
@@ -107,6 +118,8 @@ public:
   ConnectionReportFiles m_files;
 
 private:
+  // A row without heading: label, symbol, "=", number cell, unit.
+  void FastenerRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, LPCTSTR pszNumber, double dValue, LPCTSTR pszUnit);
   bool WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE bAppend);
   void PointAtLoadCase(long nIndex);
 
