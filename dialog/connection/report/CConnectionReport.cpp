@@ -176,11 +176,6 @@ bool CConnectionReport::WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE
   return true;
 }
 
-bool CConnectionReport::WriteReportHanger(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H1%cTitel=Aufhängung%cVersion=  %s%c%c", 5, bAppend);
-}
-
 bool CConnectionReport::WriteReportLapJoint(BYTE bAppend, int)
 {
   return WriteFrameOnly("Name=Velk-Tirsk/H2%cTitel=Blattverbindung%cVersion=  %s%c%c", 5, bAppend);

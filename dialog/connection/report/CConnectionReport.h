@@ -90,6 +90,13 @@ public:
   // the current table cell.
   void WriteLayoutGraphic(int nGroup);
 
+  // The hanger's input section: geometry picture, kind of calculation, members and plates,
+  // materials, fasteners and the load table (headings, annotations and the load table only with
+  // a non-zero report argument).
+  void WriteHangerInput(int nReport);
+  // The legend of the load-case classes of DIN 1052:1988 (a table of its own).
+  void WriteLoadClassLegend();
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
   // "\ql text:" and "\ql text", translated.
@@ -118,6 +125,22 @@ public:
   ConnectionReportFiles m_files;
 
 private:
+  // The hanger's parts: the load table, the check blocks of one pass, their rows and pictures.
+  void WriteHangerLoadTable(bool bCross);
+  void WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE hPlate);
+  // The load case of a check value: the pass's, in decisive-case mode the one of "mass<n>".
+  TRELM_HANDLE HangerCase(int nMass) const;
+  double HangerValue(LPCTSTR pszKey, int nMass) const;
+  void HangerBlock(LPCTSTR pszHeading);
+  void HangerRow(LPCTSTR pszGroup, LPCTSTR pszLabel, LPCTSTR pszValue);
+  CString HangerForce(double dValue) const;
+  CString HangerStress(double dValue) const;
+  // "rel.<symbol> = 0.800 < 1.00", in colour with "> 1.00" when the ratio is above 1.0.
+  static CString HangerUtilisation(LPCTSTR pszSymbol, double dValue, double dRatio);
+  void HangerPicture(int nDetail, int nMass);
+
+  int m_nHangerOutput = 0;        // output bits of the hanger report
+  bool m_bHangerDecisive = false;
   // A row without heading: label, symbol, "=", number cell, unit.
   void FastenerRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, LPCTSTR pszNumber, double dValue, LPCTSTR pszUnit);
   bool WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE bAppend);

@@ -40,19 +40,7 @@ void CConnectionReport::WriteLoadClassSection(bool bMomentFree, LPCTSTR pszTitle
   }
   else
   {
-    static const char* const kLegend[][2] = {{"\\qc H", "Lastfall H"},
-                                             {"\\qc HZ", "Lastfall HZ"},
-                                             {"\\qc HZS", "Lastfall HZ, waagerechte Stoßlast"},
-                                             {"\\qc HZE", "Lastfall HZ, Erdbebenlast"},
-                                             {"\\qc HZM", "Lastfall HZ, Montage/Transport"}};
-    BeginTable({1.0, 6.0});
-    for (const auto& row : kLegend)
-    {
-      TextCell(row[0]);
-      TextCell(Fmt("\\ql %s", Tr(row[1]).GetString()));
-    }
-    WriteEmptyLines(2);
-    EndTable();
+    WriteLoadClassLegend();
     BeginTable({1.0, 2.0, 2.0, 2.0, 1.0});
     RowStyle(1);
     TextCell(Tr("LF"));
@@ -87,6 +75,23 @@ void CConnectionReport::WriteLoadClassSection(bool bMomentFree, LPCTSTR pszTitle
   }
   EndTable();
   Paragraph(0, "");
+}
+
+void CConnectionReport::WriteLoadClassLegend()
+{
+  static const char* const kLegend[][2] = {{"\\qc H", "Lastfall H"},
+                                           {"\\qc HZ", "Lastfall HZ"},
+                                           {"\\qc HZS", "Lastfall HZ, waagerechte Stoßlast"},
+                                           {"\\qc HZE", "Lastfall HZ, Erdbebenlast"},
+                                           {"\\qc HZM", "Lastfall HZ, Montage/Transport"}};
+  BeginTable({1.0, 6.0});
+  for (const auto& row : kLegend)
+  {
+    TextCell(row[0]);
+    TextCell(Fmt("\\ql %s", Tr(row[1]).GetString()));
+  }
+  WriteEmptyLines(2);
+  EndTable();
 }
 
 void CConnectionReport::WriteSteelChecks(LPCTSTR pszSteel1, LPCTSTR pszSteel2)
