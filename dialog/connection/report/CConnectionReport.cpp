@@ -168,6 +168,8 @@ bool CConnectionReport::WriteReportByCode(BYTE bAppend, int nReport)
 bool CConnectionReport::WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE bAppend)
 {
   OpenReport(pszHeader, bAppend);
+  if (!bAppend && !m_bOpened)
+    return true;
   ReadAnnotations(nAnnotations);
   if (m_bOwnProgram)
     WriteVariableBlock();

@@ -85,6 +85,9 @@ void CConnectionReport::HangerPicture(int nDetail, int nMass)
 bool CConnectionReport::WriteReportHanger(BYTE bAppend, int nReport)
 {
   OpenReport("Name=Velk-Tirsk/H1%cTitel=Aufhängung%cVersion=  %s%c%c", bAppend);
+  // no report of its own and none to append to: nothing to write into
+  if (!bAppend && !m_bOpened)
+    return true;
   ReadAnnotations(5);
   const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
   if (m_bOwnProgram)
@@ -500,7 +503,8 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
 
   // 6. the welds
   HangerBlock("Schweißnähte");
-  HangerRow("", "Schweißnahtfläche je Bolzen", Fmt("\\ql A = %.2lf cm²", V("A_Naht", 11)));
+  // the calculation gives the weld area in mm²
+  HangerRow("", "Schweißnahtfläche je Bolzen", Fmt("\\ql A = %.2lf cm²", V("A_Naht", 11) / 100.0));
   HangerRow("", "zul. Spannung", Fmt("\\ql %s{\\f2s} = %.1lf N/mm²", zul.GetString(), V("zulSigma", 11)));
   HangerRow("", "Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", V("N_Blz", 11)));
   HangerRow("", "Spannung", stressS(V("Sigma5", 11)));
