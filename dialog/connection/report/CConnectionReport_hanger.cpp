@@ -36,7 +36,15 @@ TRELM_HANDLE CConnectionReport::HangerCase(int nMass) const
 
 double CConnectionReport::HangerValue(LPCTSTR pszKey, int nMass) const
 {
-  return TRELM_GetDouble(HangerCase(nMass), pszKey);
+  const TRELM_HANDLE hCase = HangerCase(nMass);
+  if (TRELM_DoesAttributeExist(hCase, pszKey) || CString(pszKey) != "Aq")
+    return TRELM_GetDouble(hCase, pszKey);
+  // The cross timber's support force is a load of the case when the results do not repeat it.
+  long k = m_nLoadCase;
+  if (m_bHangerDecisive)
+    k = TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass));
+  const TRELM_HANDLE hLoads = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", k - 1)) : 0;
+  return TRELM_GetDouble(hLoads, m_bOwnProgram ? "Aq" : "A");
 }
 
 void CConnectionReport::HangerBlock(LPCTSTR pszHeading)
@@ -127,7 +135,8 @@ bool CConnectionReport::WriteReportHanger(BYTE bAppend, int nReport)
     g.Breite1 = TRELM_GetDouble(hStrap, "h") / 10.0;
     g.Hoehe1 = TRELM_GetDouble(hStrap, "b") / 10.0;
     g.SetConnectionSystem(21);
-    SetupJointPart(0, 10, true, nHole == 1, 0, TRELM_GetString(hStrap, "Mat"));
+    const CString strapGrade = TRELM_GetString(hStrap, "Mat");
+    SetupJointPart(0, 10, true, nHole == 1, 0, strapGrade);
     g.SetConnectionSystem(21);
     g.UpdateFastenerCount();
   }
@@ -263,7 +272,8 @@ void CConnectionReport::WriteHangerInput(int nReport)
       WriteMaterialBlock(cross);
       WriteEmptyLines(6);
     }
-    WriteSteelChecks(TRELM_GetString(hStrap, "Mat"), TRELM_GetString(hPlate, "Mat"));
+    const CString strapGrade = TRELM_GetString(hStrap, "Mat"), plateGrade = TRELM_GetString(hPlate, "Mat");
+    WriteSteelChecks(strapGrade, plateGrade);
   }
   else
     BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});

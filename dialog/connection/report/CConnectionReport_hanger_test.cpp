@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,9 @@ TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
   Write();
   EXPECT_EQ(From("18|\\ql Schweißnahtfläche je Bolzen:", 2),
             (std::vector<std::string>{"18|\\ql Schweißnahtfläche je Bolzen:", "18|\\ql A = 4.80 cm²"}));
+  // the cross timber's support force: the load case's Aq 20 kN, the results not repeating it
+  EXPECT_EQ(From("18|\\ql Querpressung:", 3),
+            (std::vector<std::string>{"18|\\ql Querpressung:", "18|\\ql Auflagerkraft:", "18|\\ql Fd = 20.00 kN"}));
   // beam 12 cm wide on a cross timber 10 cm wide: 120 cm²
   EXPECT_EQ(From("18|\\ql Druckfläche:", 2),
             (std::vector<std::string>{"18|\\ql Druckfläche:", "18|\\ql A = 120.00 cm²"}));
@@ -230,6 +234,11 @@ TEST_F(HangerReport, ShortFormLeavesOutTheInputHeadingsAndTables)
   EXPECT_TRUE(m_rec.Has("7|0|Anmerkung eins"));
   EXPECT_TRUE(m_rec.Has("7|-3|Materialien:"));
   EXPECT_TRUE(m_rec.Has("7|-3|Schnittgrößen:"));
+  // the three members of one timber, straps and plate of one steel: a block each
+  const auto& l = m_rec.Lines();
+  EXPECT_EQ(std::count(l.begin(), l.end(), "18|\\ql EModul"), 2);
+  // f_y,k of S235 (EN 1993-1-1 table 3.1): 235 N/mm²
+  EXPECT_EQ(From("18|\\ql f\\sub yk", 3), (std::vector<std::string>{"18|\\ql f\\sub yk", "18|=", "17|@0|235.00"}));
   Write(0);
   for (const char* line : {"7|-2|Eingabedaten", "7|0|Anmerkung eins", "7|0|Anmerkung drei", "7|-3|Materialien:",
                            "7|-3|Schnittgrößen:", "18|\\ql Querbalken:"})

@@ -96,10 +96,12 @@ void CConnectionReport::WriteLoadClassLegend()
 
 void CConnectionReport::WriteSteelChecks(LPCTSTR pszSteel1, LPCTSTR pszSteel2)
 {
-  WriteSteelPropertyBlock(pszSteel2);
-  if (CString(pszSteel1) == pszSteel2)
+  // own copies: the texts may live in a buffer that the catalogue look-ups reuse
+  const CString steel1(pszSteel1), steel2(pszSteel2);
+  WriteSteelPropertyBlock(steel2);
+  if (steel1 == steel2)
     return;
-  WriteSteelPropertyBlock(pszSteel1);
+  WriteSteelPropertyBlock(steel1);
   if (m_nNorm != 0)
     return;
   const struct

@@ -72,8 +72,9 @@ int IndexOf(const CStringArray& list, const char* text)
 }
 
 // The hanger: a beam 12/24 hung below a post 12/12 over a cross timber 10/16, the bolt through
-// the hung beam, pressure plate 120/160/15 mm, straps 60 x 8 x 200 mm with welds a 4 mm, l 60 mm,
-// two bolts M 12 in a row on each strap.
+// the hung beam, pressure plate 120/220/15 mm (the post, both straps and the bolt's washer need
+// 12 + 2 * 0.8 + 3.4 * 2.0 = 20.4 cm), straps 60 x 8 x 200 mm with welds a 4 mm, l 60 mm, two
+// fitted bolts 12 mm in a row on each strap.
 bool WriteHanger(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
@@ -93,20 +94,20 @@ bool WriteHanger(const std::filesystem::path& folder)
   Member(in, "balken_1", 12, 12, "C24");
   Member(in, "balken_2", 10, 16, "C24");
   Plate(in, "blech_0", "S235", 60, 8, 200);
-  Plate(in, "blech_1", "S235", 120, 15, 160);
+  Plate(in, "blech_1", "S235", 120, 15, 220);
 
   CVerbind v;
   v.SetDesignCode(2, 1);
   v.SetConnectionSystem(21);
   v.FillKindList(10);
-  v.Typ = IndexOf(v.m_arrKinds, "Bolzen");
+  v.Typ = IndexOf(v.m_arrKinds, "Passbolzen");
   v.RefreshTypeList(false);
   v.Art = 0;
   v.SetMemberSize(true, 0.8, 6.0);
   v.SetMemberSize(false, 12.0, 12.0);
   v.SetMemberMaterials("S235", "C24");
   v.FillSizeList(true, false);
-  v.Durchm = IndexOf(v.m_arrSizes, "M 12");
+  v.Durchm = IndexOf(v.m_arrSizes, "12 mm");
   v.Fest = 1;
   v.AnzF = 2;
   v.AnzS = 1;
@@ -119,6 +120,7 @@ bool WriteHanger(const std::filesystem::path& folder)
 
   // two load cases: the support forces of the hung beam and the cross timber (kN), class 2
   // (medium term) and 3 (short term)
+  TRELM_SetInt(in, "Anzahl", 2);
   const struct
   {
     double Ab, Aq;
@@ -127,6 +129,7 @@ bool WriteHanger(const std::filesystem::path& folder)
   for (int i = 0; i < 2; ++i)
   {
     const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
+    TRELM_SetDouble(l, "Qz", cases[i].Ab);
     TRELM_SetDouble(l, "Ab", cases[i].Ab);
     TRELM_SetDouble(l, "Aq", cases[i].Aq);
     TRELM_SetInt(l, "HZ", cases[i].HZ);
