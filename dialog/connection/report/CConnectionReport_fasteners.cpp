@@ -6,6 +6,8 @@
 #include "ConnectionColours.h"
 #include "connection_rtf.h"
 
+#include <PlavoxControl.h>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -187,10 +189,10 @@ void CConnectionReport::WriteFastenerSection(int nGroup, double dDistance, bool 
     }
     if (!bFull)
     {
-      TextCell("");
+      // the label in the first cell: the picture (4.5 cm) needs the second, the table's widest
       TextCell(PlainLabel("Gruppenlayout:"));
       WriteLayoutGraphic(nGroup);
-      WriteEmptyLines(3);
+      WriteEmptyLines(4);
     }
   }
 
@@ -261,8 +263,13 @@ void CConnectionReport::WriteLayoutGraphic(int nGroup)
   p->Graph2DDispatch15();
   p->Graph2DDispatch34(0, 0, width, height);
 
+  // saved at the proportions it is inserted with (4.5 x 5.0 cm), so that circles stay round
+  const SIZE client = p->Model().ClientSize();
+  p->Model().SetClientSize(450, 500);
   const CString file = m_files.Path("TirskLayoutGraf.emf");
-  if (file.IsEmpty() || !p->SaveEmf(file))
+  const bool bSaved = !file.IsEmpty() && p->SaveEmf(file);
+  p->Model().SetClientSize(client.cx, client.cy);
+  if (!bSaved)
   {
     TextCell("");
     OutputDebugStringA("Verbindungsbericht: Gruppenlayout nicht gespeichert");

@@ -143,6 +143,8 @@ TEST_F(FastenerSection, GridWithAnEmptyPositionShowsTheLayoutPicture)
   EXPECT_FALSE(m_rec.Has("18|\\ql n\\sub s"));
   EXPECT_EQ(After("18|\\ql Gruppenlayout:", 2),
             (std::vector<std::string>{"18|\\ql Gruppenlayout:", "19|TirskLayoutGraf.emf|4.50|5.00|exists"}));
+  // the label in the first cell, the picture in the second, the only one wide enough for it
+  EXPECT_EQ(m_rec.Lines()[m_rec.Find("18|\\ql Gruppenlayout:") - 1], "18|\\ql cm");
   // the picture lives in the report's own folder, not in the shared temporary one
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "TirskLayoutGraf.emf"));
 }
