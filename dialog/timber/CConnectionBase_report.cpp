@@ -291,15 +291,13 @@ void CConnectionBase::WriteSteelPropertyBlock(LPCTSTR pszSteel)
     Number("@0", value);
     Cell("MN/m²");
   };
-  row(Join("\\ql", pszSteel), Join("\\ql", Tr("EModul")), "\\ql E", 210000);
-  Cell("");
+  // rows of the six columns, the grade in the first cell of the first, then an empty row
+  row(Join("\\ql", RtfEscape(pszSteel)), Join("\\ql", Tr("EModul")), "\\ql E", 210000);
   row("", Join("\\ql", Tr("Schubmodul")), "\\ql G", 81000);
-  Cell("");
   if (m_nNorm == 0 || m_nNorm > 3 || m_nNorm < 0)
     row("", Join("\\ql", Tr("Biegung Lastfall H")), Join("\\ql", Tr("zul{\\f2 s}\\sub B")), fy);
   else
     row("", Join("\\ql", Tr("Streckgrenze:")), Join("\\ql", "f\\sub yk"), fy);
-  Cell("");
   if (m_nNorm == 0)
   {
     const struct
@@ -315,10 +313,9 @@ void CConnectionBase::WriteSteelPropertyBlock(LPCTSTR pszSteel)
     for (const auto& r : more)
     {
       row("", Join("\\ql", Tr(r.word)), Join("\\ql", Tr(r.symbol)), r.value);
-      Cell("");
     }
   }
-  WriteEmptyLines(5);
+  WriteEmptyLines(6);
 }
 
 void CConnectionBase::WriteFastenerCountLines(BOOL bEffective, int nCode, LPCTSTR pszModule)

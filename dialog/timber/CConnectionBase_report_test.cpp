@@ -109,15 +109,17 @@ TEST_F(ReportPieces, MaterialAndSteelBlocks)
   EXPECT_EQ(t[14], "\\ql f\\sub m,d");
   EXPECT_EQ(t[16], "16.0");
 
-  // Under DIN 1052 three rows of six cells, each followed by an empty cell, then five more.
+  // Under DIN 1052 three rows of the table's six cells, then an empty row.
   m_calls.clear();
   c.SetNorm(1, 0);
   c.WriteSteelPropertyBlock("S235");
-  ASSERT_EQ(m_calls.size(), 26u);
+  ASSERT_EQ(m_calls.size(), 24u);
   EXPECT_EQ(m_calls[0].text, "\\ql S235");
   EXPECT_EQ(m_calls[4].value, 210000.0);
-  EXPECT_EQ(m_calls[18].value, 240.0);   // f_y,k of S235 after DIN 18800-1
-  for (size_t i = 20; i < 26; ++i)
+  EXPECT_EQ(m_calls[6].text, "");
+  EXPECT_EQ(m_calls[7].text, "\\ql Schubmodul");
+  EXPECT_EQ(m_calls[16].value, 240.0);   // f_y,k of S235 after DIN 18800-1
+  for (size_t i = 18; i < 24; ++i)
     EXPECT_EQ(m_calls[i].text, "") << i;
 }
 

@@ -91,6 +91,41 @@ void CAnkerDaten::ReadFromDocument(TRELM_HANDLE hParent, LPCTSTR pszName)
   M2vorh = TRELM_GetInt(h, "M2vorh");
 }
 
+void CAnkerDaten::ReadFastenerResult(TRELM_HANDLE hElement, LPCTSTR pszName)
+{
+  const TRELM_HANDLE h = hElement ? TRELM_FindFirstChild(hElement, pszName) : 0;
+  if (!h)
+    return;
+  Anz1 = TRELM_GetInt(h, "Anz1");
+  Anz2 = TRELM_GetInt(h, "Anz2");
+  WithPartial = TRELM_GetInt(h, "WithPartial") != 0;
+  Teil = TRELM_GetInt(h, "Teil") != 0;
+  Herst = TRELM_GetString(h, "Herst");
+  Typ = TRELM_GetString(h, "Typ");
+  VM1 = TRELM_GetString(h, "VM");
+  VM2 = TRELM_GetString(h, "VM2");
+  for (int i = 0; i < kDirections; ++i)
+  {
+    CString key;
+    key.Format("Fd%i", i);
+    Fd[i] = TRELM_GetDouble(h, key);
+    key.Format("Rk%i", i);
+    Rk[i] = TRELM_GetDouble(h, key);
+    key.Format("Rd%i", i);
+    Rd[i] = TRELM_GetDouble(h, key);
+    key.Format("rRd%i", i);
+    rRd[i] = TRELM_GetDouble(h, key);
+    key.Format("DN%i", i);
+    DirName[i] = TRELM_GetString(h, key);
+    key.Format("KLED%i", i);
+    KLED[i] = TRELM_GetInt(h, key);
+  }
+  KLED_Rdv = TRELM_GetInt(h, "KLED_Rdv");
+  rRdv = TRELM_GetDouble(h, "rRdv");
+  konst = TRELM_GetInt(h, "konst") != 0;
+  nurH = TRELM_GetInt(h, "nurH");
+}
+
 void CAnkerDaten::WriteToDocument(TRELM_HANDLE hParent, LPCTSTR pszName) const
 {
   if (!hParent)

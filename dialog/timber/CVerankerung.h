@@ -33,6 +33,9 @@ public:
   // The results of a completed formed-part selection as the element pszName below the parent
   // (found or added), the block the report and drawing readers take back.
   void WriteResultBlock(TRELM_HANDLE hParent, LPCTSTR pszName) const;
+  // Reads such a result block back from the element's child pszName; without that child the
+  // record stays as it was.
+  void ReadFastenerResult(TRELM_HANDLE hElement, LPCTSTR pszName);
 
   CString Art;                 // anchor sort; "Schrauben" means screws
   CString Herst;               // producer

@@ -56,6 +56,61 @@ TEST_F(Anchorage, NewAnchorage)
   EXPECT_EQ(a.m_CrossTension.kein_H, 1.0);
 }
 
+TEST_F(Anchorage, FastenerResultReadsBackTheResultBlock)
+{
+  CAnkerDaten w;
+  w.Anz1 = 6;
+  w.Anz2 = 4;
+  w.Teil = true;
+  w.Herst = "Hersteller";
+  w.Typ = "Winkel 90";
+  w.VM1 = "Kammnagel 4,0x40";
+  w.VM2 = "Schraube 5x50";
+  w.Fd[11] = 2.5;
+  w.Rk[3] = 7.25;
+  w.Rd[11] = 5.0;
+  w.rRd[11] = 0.5;
+  w.DirName[2] = "F2,ax";
+  w.KLED[5] = 3;
+  w.KLED_Rdv = 2;
+  w.rRdv = 0.75;
+  w.konst = false;
+  w.nurH = 1;
+  w.WriteResultBlock(m_results, "Formteil");
+
+  CAnkerDaten r;
+  r.Art = "Winkelverbinder";   // not part of the block: stays
+  r.ReadFastenerResult(m_results, "Formteil");
+  EXPECT_EQ(r.Art, "Winkelverbinder");
+  EXPECT_EQ(r.Anz1, 6);
+  EXPECT_EQ(r.Anz2, 4);
+  EXPECT_TRUE(r.Teil);
+  EXPECT_FALSE(r.WithPartial);
+  EXPECT_EQ(r.Herst, "Hersteller");
+  EXPECT_EQ(r.Typ, "Winkel 90");
+  EXPECT_EQ(r.VM1, "Kammnagel 4,0x40");
+  EXPECT_EQ(r.VM2, "Schraube 5x50");
+  EXPECT_EQ(r.Fd[11], 2.5);
+  EXPECT_EQ(r.Rk[3], 7.25);
+  EXPECT_EQ(r.Rd[11], 5.0);
+  EXPECT_EQ(r.rRd[11], 0.5);
+  EXPECT_EQ(r.DirName[2], "F2,ax");
+  EXPECT_EQ(r.KLED[5], 3);
+  EXPECT_EQ(r.KLED_Rdv, 2);
+  EXPECT_EQ(r.rRdv, 0.75);
+  EXPECT_FALSE(r.konst);
+  EXPECT_EQ(r.nurH, 1);
+
+  // no such child: the record is left as it was
+  CAnkerDaten kept;
+  kept.Typ = "vorher";
+  kept.Anz1 = 9;
+  kept.ReadFastenerResult(m_results, "Anker");
+  kept.ReadFastenerResult(0, "Formteil");
+  EXPECT_EQ(kept.Typ, "vorher");
+  EXPECT_EQ(kept.Anz1, 9);
+}
+
 TEST_F(Anchorage, InitFindsMoistureClassWithoutRegardToCase)
 {
   CVerankerung a;

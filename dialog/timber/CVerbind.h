@@ -57,6 +57,20 @@ public:
   bool IsRebar() const { return IsGlued() && Type().Find("Betonrippenstahl") >= 0; }
   bool IsSizedBySideLength() const;
   bool IsTimberGrade(bool bFirst) const;
+  // The selected kind ("Bolzen", "Eingeklebte Verbindungsmittel" …) and type ("Gewindebolzen",
+  // a screw's product type …) texts, empty without a selection.
+  CString Kind() const { return Typ >= 0 && Typ < m_arrKinds.GetSize() ? m_arrKinds[Typ] : CString(); }
+  CString Type() const { return Art >= 0 && Art < m_arrTypes.GetSize() ? m_arrTypes[Art] : CString(); }
+  // The size text at an index of the size list, empty outside it.
+  CString SizeText(int nIndex) const
+  {
+    return nIndex >= 0 && nIndex < m_arrSizes.GetSize() ? m_arrSizes[nIndex] : CString();
+  }
+  // The selected safety-bolt size text of a special-design dowel, empty outside its list.
+  CString SecuringBoltText() const
+  {
+    return dSB >= 0 && dSB < m_arrSecuringBolts.GetSize() ? m_arrSecuringBolts[dSB] : CString();
+  }
 
   // catalogue
   void FillKindList(int nBaseCode);
@@ -187,8 +201,6 @@ public:
 
 private:
   bool KindIs(LPCTSTR pszKind) const { return HasSelection() && Kind() == pszKind; }
-  CString Kind() const { return m_arrKinds[Typ]; }
-  CString Type() const { return m_arrTypes[Art]; }
   CString SteelNorm() const;
   void PrepareDrawing();
   double DrawRadius();   // cm, nails doubled

@@ -3,6 +3,8 @@
 // calculation call and the result nodes.
 #include "CConnectionCalc.h"
 
+#include "bolt_sizes.h"
+
 #include "toolbox_utilities.h"
 
 #include <haskel.h>
@@ -18,18 +20,6 @@ CConnectionCalc::CConnectionCalc() : m_hResults(0)
 }
 
 CConnectionCalc::~CConnectionCalc() = default;
-
-void CConnectionCalc::FillBoltTable()
-{
-  static const char* const kNames[kBoltSizes] = {"M 6",  "M 8",  "M 10", "M 12", "M 14", "M 16",
-                                                 "M 20", "M 22", "M 24", "M 27", "M 30"};
-  static const double kAreas[kBoltSizes] = {0.201, 0.366, 0.58, 0.843, 1.15, 1.57, 2.45, 3.03, 3.53, 4.59, 5.61};
-  for (int i = 0; i < kBoltSizes; ++i)
-  {
-    m_strBoltNames[i] = kNames[i];
-    m_dBoltAreas[i] = kAreas[i];
-  }
-}
 
 void CConnectionCalc::ListBoltSizes()
 {

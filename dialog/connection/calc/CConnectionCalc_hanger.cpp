@@ -2,6 +2,8 @@
 // pressure plate, a screw bolt through the plate and the fasteners of the straps on the post.
 #include "CConnectionCalc.h"
 
+#include "bolt_sizes.h"
+
 #include <haskel.h>
 
 #include <algorithm>
@@ -91,12 +93,19 @@ const LPCTSTR kHangerUtilisations[] = {"relSigma0", "relSchub0", "relSigmaQuer1"
 
 }  // namespace
 
+void CConnectionCalc::FillBoltTable()
+{
+  static_assert(kBoltSizes == kBoltSizeCount);
+  for (int i = 0; i < kBoltSizes; ++i)
+  {
+    m_strBoltNames[i] = BoltSizeName(i);
+    m_dBoltAreas[i] = BoltStressAreaAt(i);
+  }
+}
+
 double CConnectionCalc::BoltArea(const CString& strBolt) const
 {
-  for (int i = 0; i < kBoltSizes; ++i)
-    if (m_strBoltNames[i] == strBolt)
-      return m_dBoltAreas[i];
-  return m_dBoltAreas[0];
+  return BoltStressArea(strBolt);
 }
 
 BYTE CConnectionCalc::CalcHanger()

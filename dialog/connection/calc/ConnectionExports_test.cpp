@@ -7,6 +7,7 @@
 #include "CConnectionCheck.h"
 #include "CConnectionDefaults.h"
 #include "CProgDB.h"
+#include "ConnectionReportStep.h"
 
 #include "connection_calc_test_support.h"
 #include "ostrel_test_support.h"
@@ -376,7 +377,8 @@ TEST_F(ConnectionEntry, CalculatedRoofDetailWritesItsInterimReport)
         {7, "Firstpunkt", -2}, {7, "Max. Ausnutzung: 0.36", 0}, {7, "Verankerung: 1.00", 0}};
     EXPECT_EQ(sink.calls, expected);
   }
-  // Without the append byte, and for the module's own positions, nothing is written.
+  // Without the append byte nothing is written; the module's own positions go to the installed
+  // connection report writer, not to the interim report.
   {
     ReportSink sink;
     EXPECT_EQ(Run2(0), TRUE);
@@ -386,9 +388,20 @@ TEST_F(ConnectionEntry, CalculatedRoofDetailWritesItsInterimReport)
   TRELM_SetString(own.input, "progname", "TIRSK");
   TRELM_SetString(own.input, "modulename", "H1");
   TRELM_AddChildElement(own.result, "result");
+  static std::vector<std::string> s_written;
+  s_written.clear();
+  const ConnectionReportWriter installed = GetConnectionReportWriter();
+  EXPECT_NE(installed, nullptr);
+  SetConnectionReportWriter([](TRELM_HANDLE hInput, TRELM_HANDLE, TRELM_HANDLE, BYTE bAppend, int nReport) -> BOOL {
+    s_written.push_back(std::string(TRELM_GetString(hInput, "progname")) + "|" + std::to_string(bAppend) + "|" +
+                        std::to_string(nReport));
+    return TRUE;
+  });
   ReportSink sink;
   EXPECT_EQ(RunCalculatePosition2(calc, own.input, own.data, own.result, 1, 0), TRUE);
+  SetConnectionReportWriter(installed);
   EXPECT_TRUE(sink.calls.empty());
+  EXPECT_EQ(s_written, std::vector<std::string>{"TIRSK|1|0"});
 }
 
 TEST_F(ConnectionEntry, UnknownProgramIsLeftAlone)

@@ -2,9 +2,31 @@
 
 #include "CConnectionBase.h"
 
-BOOL WriteConnectionReport(TRELM_HANDLE hInput, TRELM_HANDLE, TRELM_HANDLE hResult, BYTE bAppend, int)
+namespace {
+
+ConnectionReportWriter& ReportWriter()
 {
-  if (!bAppend || !hInput || !hResult || TRELM_GetString(hInput, "progname") != CString("DOZA"))
+  static ConnectionReportWriter pWriter = nullptr;
+  return pWriter;
+}
+
+}  // namespace
+
+void SetConnectionReportWriter(ConnectionReportWriter pWriter) { ReportWriter() = pWriter; }
+
+ConnectionReportWriter GetConnectionReportWriter() { return ReportWriter(); }
+
+BOOL WriteConnectionReport(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, BYTE bAppend, int nReport)
+{
+  if (!hInput || !hResult)
+    return TRUE;
+  if (TRELM_GetString(hInput, "progname") != CString("DOZA"))
+  {
+    if (const ConnectionReportWriter pWriter = ReportWriter())
+      pWriter(hInput, hData, hResult, bAppend, nReport);
+    return TRUE;
+  }
+  if (!bAppend)
     return TRUE;
   CConnectionBase report;
   report.WriteParagraph(-2, TRELM_GetString(hInput, "extName"));

@@ -7,5 +7,13 @@
 
 // Its result does not change the calculation's. For the roof program's details, with bAppend set,
 // it writes an interim report: the detail's name ("extName") as a chapter heading and one line
-// per summary "result" ("Max. Ausnutzung: 0.36"). Other callers get nothing written yet.
+// per summary "result" ("Max. Ausnutzung: 0.36"). The other callers' reports go to the installed
+// report writer; without one nothing is written.
 BOOL WriteConnectionReport(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, BYTE bAppend, int nReport);
+
+// The connection report writer lives above the calculation (it reads the calculation's and the
+// checks' headers); the report folder installs it when the library is loaded. nullptr removes it.
+using ConnectionReportWriter = BOOL (*)(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, BYTE bAppend,
+                                        int nReport);
+void SetConnectionReportWriter(ConnectionReportWriter pWriter);
+ConnectionReportWriter GetConnectionReportWriter();

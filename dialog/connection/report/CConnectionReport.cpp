@@ -168,17 +168,14 @@ bool CConnectionReport::WriteReportByCode(BYTE bAppend, int nReport)
 bool CConnectionReport::WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE bAppend)
 {
   OpenReport(pszHeader, bAppend);
+  if (!bAppend && !m_bOpened)
+    return true;
   ReadAnnotations(nAnnotations);
   if (m_bOwnProgram)
     WriteVariableBlock();
   WriteClosingAnnotation();
   CloseReport(bAppend);
   return true;
-}
-
-bool CConnectionReport::WriteReportHanger(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H1%cTitel=Aufhängung%cVersion=  %s%c%c", 5, bAppend);
 }
 
 bool CConnectionReport::WriteReportLapJoint(BYTE bAppend, int)

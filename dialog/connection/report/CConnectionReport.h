@@ -82,8 +82,26 @@ public:
   void WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, int nDetail, long n,
                          int nKind, double dWidth, double dHeight);
 
+  // Rows of the fastener description of group nGroup into the caller's table of six columns:
+  // kind, size, grade, the arrangement (the distance between groups when above 0, the edge
+  // distance with its flag, y/z wording with bYZ) and a washer of given size.
+  void WriteFastenerSection(int nGroup, double dDistance, bool bHeading, bool bEdgeDistance, bool bYZ);
+  // The layout picture of a group (its grid, the positions that hold a fastener, its centre) in
+  // the current table cell.
+  void WriteLayoutGraphic(int nGroup);
+
+  // The hanger's input section: geometry picture, kind of calculation, members and plates,
+  // materials, fasteners and the load table (headings, annotations and the load table only with
+  // a non-zero report argument).
+  void WriteHangerInput(int nReport);
+  // The legend of the load-case classes of DIN 1052:1988 (a table of its own).
+  void WriteLoadClassLegend();
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
+  // "\ql text:" and "\ql text", translated.
+  static CString Label(LPCTSTR pszText);
+  static CString PlainLabel(LPCTSTR pszText);
   static CString Fmt(LPCTSTR pszFormat, ...);
   // A header text with "%c" as the entry separators and "%s" for the version, as the NUL
   // separated block the generator takes.
@@ -107,6 +125,24 @@ public:
   ConnectionReportFiles m_files;
 
 private:
+  // The hanger's parts: the load table, the check blocks of one pass, their rows and pictures.
+  void WriteHangerLoadTable(bool bCross);
+  void WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE hPlate);
+  // The load case of a check value: the pass's, in decisive-case mode the one of "mass<n>".
+  TRELM_HANDLE HangerCase(int nMass) const;
+  double HangerValue(LPCTSTR pszKey, int nMass) const;
+  void HangerBlock(LPCTSTR pszHeading);
+  void HangerRow(LPCTSTR pszGroup, LPCTSTR pszLabel, LPCTSTR pszValue);
+  CString HangerForce(double dValue) const;
+  CString HangerStress(double dValue) const;
+  // "rel.<symbol> = 0.800 < 1.00", in colour with "> 1.00" when the ratio is above 1.0.
+  static CString HangerUtilisation(LPCTSTR pszSymbol, double dValue, double dRatio);
+  void HangerPicture(int nDetail, int nMass);
+
+  int m_nHangerOutput = 0;        // output bits of the hanger report
+  bool m_bHangerDecisive = false;
+  // A row without heading: label, symbol, "=", number cell, unit.
+  void FastenerRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, LPCTSTR pszNumber, double dValue, LPCTSTR pszUnit);
   bool WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE bAppend);
   void PointAtLoadCase(long nIndex);
 

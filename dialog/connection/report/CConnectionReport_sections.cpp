@@ -40,19 +40,7 @@ void CConnectionReport::WriteLoadClassSection(bool bMomentFree, LPCTSTR pszTitle
   }
   else
   {
-    static const char* const kLegend[][2] = {{"\\qc H", "Lastfall H"},
-                                             {"\\qc HZ", "Lastfall HZ"},
-                                             {"\\qc HZS", "Lastfall HZ, waagerechte Stoßlast"},
-                                             {"\\qc HZE", "Lastfall HZ, Erdbebenlast"},
-                                             {"\\qc HZM", "Lastfall HZ, Montage/Transport"}};
-    BeginTable({1.0, 6.0});
-    for (const auto& row : kLegend)
-    {
-      TextCell(row[0]);
-      TextCell(Fmt("\\ql %s", Tr(row[1]).GetString()));
-    }
-    WriteEmptyLines(2);
-    EndTable();
+    WriteLoadClassLegend();
     BeginTable({1.0, 2.0, 2.0, 2.0, 1.0});
     RowStyle(1);
     TextCell(Tr("LF"));
@@ -89,12 +77,31 @@ void CConnectionReport::WriteLoadClassSection(bool bMomentFree, LPCTSTR pszTitle
   Paragraph(0, "");
 }
 
+void CConnectionReport::WriteLoadClassLegend()
+{
+  static const char* const kLegend[][2] = {{"\\qc H", "Lastfall H"},
+                                           {"\\qc HZ", "Lastfall HZ"},
+                                           {"\\qc HZS", "Lastfall HZ, waagerechte Stoßlast"},
+                                           {"\\qc HZE", "Lastfall HZ, Erdbebenlast"},
+                                           {"\\qc HZM", "Lastfall HZ, Montage/Transport"}};
+  BeginTable({1.0, 6.0});
+  for (const auto& row : kLegend)
+  {
+    TextCell(row[0]);
+    TextCell(Fmt("\\ql %s", Tr(row[1]).GetString()));
+  }
+  WriteEmptyLines(2);
+  EndTable();
+}
+
 void CConnectionReport::WriteSteelChecks(LPCTSTR pszSteel1, LPCTSTR pszSteel2)
 {
-  WriteSteelPropertyBlock(pszSteel2);
-  if (CString(pszSteel1) == pszSteel2)
+  // own copies: the texts may live in a buffer that the catalogue look-ups reuse
+  const CString steel1(pszSteel1), steel2(pszSteel2);
+  WriteSteelPropertyBlock(steel2);
+  if (steel1 == steel2)
     return;
-  WriteSteelPropertyBlock(pszSteel1);
+  WriteSteelPropertyBlock(steel1);
   if (m_nNorm != 0)
     return;
   const struct

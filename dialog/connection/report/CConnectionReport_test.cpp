@@ -81,7 +81,14 @@ TEST_F(ConnectionReport, OwnPositionsOpenTheirTypesHeader)
     EXPECT_TRUE(Write(d));
     const std::string rtf = (m_dir / "pos1.rtf").string();
     const std::vector<std::string> expected = {"41|quastel.dll \"" + rtf + "\"", "1|" + rtf + "|0|0|4", "2|0"};
-    EXPECT_EQ(m_rec.Lines(), expected);
+    const std::vector<std::string>& lines = m_rec.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    // the writers that have their sections write them between opening and closing
+    EXPECT_EQ((std::vector<std::string>{lines[0], lines[1], lines.back()}), expected);
+    if (std::string(c.module) != "H1")
+    {
+      EXPECT_EQ(lines, expected);
+    }
     EXPECT_EQ(m_rec.HeaderBlock(), Header(c.module, c.title));
   }
 }
@@ -171,8 +178,13 @@ TEST_F(ConnectionReport, AppendingOpensAndClosesNothing)
   ConnectionDocument d(m_dir / "pos1.vkx", "TIRSK", "H1");
   TRELM_SetString(d.hInput, "annotation_4", "Schlussbemerkung");
   EXPECT_TRUE(Write(d, 1));
-  const std::vector<std::string> expected = {"7|0|Schlussbemerkung", "7|0|"};
-  EXPECT_EQ(m_rec.Lines(), expected);
+  const std::vector<std::string>& lines = m_rec.Lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"7|0|Schlussbemerkung", "7|0|"}));
+  EXPECT_TRUE(m_rec.Lines(41).empty());
+  EXPECT_TRUE(m_rec.Lines(1).empty());
+  EXPECT_TRUE(m_rec.Lines(2).empty());
 }
 
 TEST_F(ConnectionReport, GraphIsBorrowedOrMadeForTheCall)

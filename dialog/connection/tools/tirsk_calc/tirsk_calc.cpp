@@ -154,7 +154,11 @@ int main(int argc, char** argv)
   }
   const auto after = WriteTime(report);
   const bool reportWritten = after != std::filesystem::file_time_type::min() && after != before;
-  PrintOutcome(path, hResult, calculated, reportWritten ? report : std::string());
+  // the report named as the user named the document
+  std::string shown = path;
+  if (shown.size() >= 4)
+    shown.resize(shown.size() - 4);
+  PrintOutcome(path, hResult, calculated, reportWritten ? shown + ".rtf" : std::string());
   TRELM_CloseDoc(doc);
   return calculated ? 0 : 1;
 }

@@ -1,0 +1,646 @@
+// CConnectionReport: the hanger's report (H1): a beam hung from a post by a pressure plate, two
+// steel straps, a screw bolt and the fasteners of the straps, optionally over a cross timber.
+#include "CConnectionReport.h"
+
+#include "ConnectionPicture.h"
+#include "bolt_sizes.h"
+#include "connection_rtf.h"
+#include "toolbox_utilities.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace {
+
+// Output bits of the hanger ("Ausgabe" of an own position).
+constexpr int kBitMaterials = 1 << 0;
+constexpr int kBitLoadPictures = 1 << 1;
+constexpr int kBitGeometry = 1 << 2;
+constexpr int kBitPlatePicture = 1 << 3;
+constexpr int kBitStrapPicture = 1 << 4;
+constexpr int kBitBeamPicture = 1 << 5;
+constexpr int kBitCrossPicture = 1 << 6;
+constexpr int kBitDecisive = 1 << 7;
+
+}  // namespace
+
+// ---- The check blocks' rows
+
+TRELM_HANDLE CConnectionReport::HangerCase(int nMass) const
+{
+  if (!m_bHangerDecisive)
+    return m_hLoadCase;
+  return TRELM_FindFirstChild(ResultNode(), Fmt("LF_%ld", static_cast<long>(TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass)))));
+}
+
+double CConnectionReport::HangerValue(LPCTSTR pszKey, int nMass) const
+{
+  const TRELM_HANDLE hCase = HangerCase(nMass);
+  if (TRELM_DoesAttributeExist(hCase, pszKey) || CString(pszKey) != "Aq")
+    return TRELM_GetDouble(hCase, pszKey);
+  // The cross timber's support force is a load of the case when the results do not repeat it.
+  long k = m_nLoadCase;
+  if (m_bHangerDecisive)
+    k = TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass));
+  const TRELM_HANDLE hLoads = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", k - 1)) : 0;
+  return TRELM_GetDouble(hLoads, m_bOwnProgram ? "Aq" : "A");
+}
+
+void CConnectionReport::HangerBlock(LPCTSTR pszHeading)
+{
+  Paragraph(0, "");
+  Paragraph(-4, Tr(pszHeading) + ":");
+  Paragraph(0, "");
+  BeginTable({5.0, 5.0, 5.0});
+}
+
+void CConnectionReport::HangerRow(LPCTSTR pszGroup, LPCTSTR pszLabel, LPCTSTR pszValue)
+{
+  TextCell(pszGroup && *pszGroup ? Label(pszGroup) : CString());
+  TextCell(pszLabel && *pszLabel ? Label(pszLabel) : CString());
+  TextCell(pszValue);
+}
+
+CString CConnectionReport::HangerForce(double dValue) const
+{
+  return Fmt(m_nNorm == 0 ? "\\ql F = %.2lf kN" : "\\ql Fd = %.2lf kN", dValue);
+}
+
+CString CConnectionReport::HangerStress(double dValue) const
+{
+  return Fmt("\\ql %s {\\f2s}%s = %.2lf N/mm²", Tr("vorh.").GetString(), m_nNorm == 0 ? "" : "{\\sub c,90,d}", dValue);
+}
+
+CString CConnectionReport::HangerUtilisation(LPCTSTR pszSymbol, double dValue, double dRatio)
+{
+  // the hanger compares with 1.0: a value of exactly 1.0 passes
+  if (dRatio > 1.0)
+    return Fmt("\\ql \\cf6 %s%s = %.3lf > 1.00", Tr("rel.").GetString(), pszSymbol, dValue);
+  return Fmt("\\ql %s%s = %.3lf < 1.00", Tr("rel.").GetString(), pszSymbol, dValue);
+}
+
+void CConnectionReport::HangerPicture(int nDetail, int nMass)
+{
+  const long k = m_bHangerDecisive ? TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass)) : m_nLoadCase;
+  const SConnectionPicture picture{m_hInput, m_hData, m_hResult, static_cast<int>(-k), 0, 0, 0, nDetail,
+                                   m_bHangerDecisive ? 1 : 0};
+  WritePicture(picture, "TirskNettoGraf.emf", 7.5, 0.0, false);
+}
+
+// ---- The writer
+
+bool CConnectionReport::WriteReportHanger(BYTE bAppend, int nReport)
+{
+  OpenReport("Name=Velk-Tirsk/H1%cTitel=Aufhängung%cVersion=  %s%c%c", bAppend);
+  // no report of its own and none to append to: nothing to write into
+  if (!bAppend && !m_bOpened)
+    return true;
+  ReadAnnotations(5);
+  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
+  if (m_bOwnProgram)
+    m_nHangerOutput = TRELM_GetInt(m_hInput, "Ausgabe");
+  else
+    m_nHangerOutput = kBitDecisive | (TRELM_GetInt(m_hInput, "Grafik") != 0 ? kBitGeometry : 0);
+  m_bHangerDecisive = (m_nHangerOutput & kBitDecisive) != 0;
+  if (!m_bOwnProgram)
+  {
+    Paragraph(-2, RtfEscape(TRELM_GetString(m_hInput, "Name")));
+    Paragraph(0, Tr("Auflager mit Aufhängung an eine Hängesäule"));
+    if (m_strModuleName != "H2" && m_strModuleName != "H3")
+      Paragraph(0, Tr("(Es wird ausschließlich die x-z-Ebene betrachtet.)"));
+  }
+
+  // Calculation method, members, plates and the bolt group as the calculation set them up.
+  m_nVerfahren = TRELM_GetInt(m_hInput, "Verfahren");
+  m_nKeinKCR = TRELM_GetInt(hAnschluss, "keinKCR");
+  if (m_bOwnProgram)
+    m_nFeuchte = std::max(0, FindStringNoCase(m_arrFeuchte, TRELM_GetString(hAnschluss, "Feuchte")));
+  else
+    m_nFeuchte = std::max(0, TRELM_GetInt(m_hInput, "nutzklasse"));
+  SetupMember(m_hInput, 0, "balken_0", 0);
+  if (!m_bOwnProgram)
+  {
+    m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
+    m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
+  }
+  SetupMember(m_hInput, 1, "balken_1", 0);
+  SetupMember(m_hInput, 2, "balken_2", 0);
+  const TRELM_HANDLE hStrap = TRELM_FindFirstChild(m_hInput, "blech_0");
+  const TRELM_HANDLE hPlate = TRELM_FindFirstChild(m_hInput, "blech_1");
+  const int nHole = TRELM_GetInt(hAnschluss, "Bohrung");
+  {
+    CVerbind& g = m_Groups[0];
+    SetGroupMembers(0, -1, 1);
+    g.Breite1 = TRELM_GetDouble(hStrap, "h") / 10.0;
+    g.Hoehe1 = TRELM_GetDouble(hStrap, "b") / 10.0;
+    g.SetConnectionSystem(21);
+    const CString strapGrade = TRELM_GetString(hStrap, "Mat");
+    SetupJointPart(0, 10, true, nHole == 1, 0, strapGrade);
+    g.SetConnectionSystem(21);
+    g.UpdateFastenerCount();
+  }
+
+  if (m_bOwnProgram)
+    WriteVariableBlock();
+  if (!bAppend && nReport == 0)
+    Paragraph(0, "");
+  WriteHangerInput(nReport);
+
+  const bool bCross = TRELM_GetInt(hAnschluss, "Querholz") != 0;
+  WriteLoadCasePasses(
+      m_bHangerDecisive,
+      [&] {
+        if (m_nNorm == 0)
+          Paragraph(0, Tr("Aufgrund der unterschiedlichen Sicherheitskonzepte in der DIN 1052(1988) und der DIN "
+                          "18800 werden die Stahlteile mit den \"alten\" zulässigen Spannungen ohne "
+                          "Teilsicherheitsbeiwerte nachgewiesen."));
+        Paragraph(0, Tr("Die Nachweise erfolgen unter Berücksichtigung der Eigenlasten von Druckplatte, "
+                        "Schraubenbolzen und Stahllaschen. Die Verbindungsmittel Stahllasche - Hängesäule werden "
+                        "hierbei nicht berücksichtigt."));
+      },
+      [&] {
+        if (TRELM_GetInt(m_hLoads, m_bOwnProgram ? "HZ" : "kled") >= 10)
+          Paragraph(0, Tr("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
+                          "T1 5.1.6 erhöht."));
+        if (m_nKeinKCR == 1)
+          Paragraph(0, Tr("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                          "berücksichtigt."));
+        WriteHangerChecks(bCross, nHole, hPlate);
+      });
+
+  WriteClosingAnnotation();
+  CloseReport(bAppend);
+  return true;
+}
+
+void CConnectionReport::WriteHangerInput(int nReport)
+{
+  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
+  const bool bCross = TRELM_GetInt(hAnschluss, "Querholz") != 0;
+  const TRELM_HANDLE hStrap = TRELM_FindFirstChild(m_hInput, "blech_0");
+  const TRELM_HANDLE hPlate = TRELM_FindFirstChild(m_hInput, "blech_1");
+  const TRELM_HANDLE hWeld = TRELM_FindFirstChild(m_hInput, "naht");
+
+  // 1. the geometry picture
+  if (m_nHangerOutput & kBitGeometry)
+    WriteGeometryGraphic(-2, 0, 0.0, 15.0);
+
+  // 2. the headings and the kind of calculation
+  if (nReport != 0)
+  {
+    if (!Annotation(1).IsEmpty())
+      Paragraph(0, Annotation(1));
+    Paragraph(-2, Tr("Eingabedaten"));
+    Paragraph(-3, Tr("Geometrie und Art der Berechnung:"));
+    Paragraph(0, "");
+    BeginTable({5.0, 11.0});
+    TextCell("\\ql " + Tr("Art der Berechnung") + ":");
+    TextCell("\\ql " + Tr("Nachweis"));
+    WriteDesignCodeLine(FALSE);
+    EndTable();
+    Paragraph(0, "");
+    if (!Annotation(2).IsEmpty())
+    {
+      Paragraph(0, Annotation(2));
+      Paragraph(0, "");
+    }
+  }
+
+  // 3. members, plates, bolt and welds
+  if (m_nNorm == 0)
+    BeginTable({5.0, 4.5, 4.0, 2.5});
+  else
+    BeginTable({5.0, 4.5, 3.5, 3.0});
+  const auto member = [&](int n, LPCTSTR pszLabel) {
+    const CBauteil& m = m_Members[n];
+    TextCell(Label(pszLabel));
+    TextCell(Fmt("\\ql b/h = %.1lf/%.1lf cm", m.b.GetValue(), m.h.GetValue()));
+    TextCell(Fmt("\\ql %s", RtfEscape(m.Mat).GetString()));
+    CString category;
+    if (m.Kat >= 0 && m.Kat < m.Categories.GetSize())
+      category = m.Categories[m.Kat];
+    else
+      OutputDebugStringA(Fmt("Verbindungsbericht: Materialkategorie %d außerhalb der Liste", m.Kat));
+    TextCell(Fmt("\\ql %s", Tr(category).GetString()));
+  };
+  member(0, "Aufgehängter Balken");
+  member(1, "Hängesäule");
+  if (nReport != 0 && bCross)
+    member(2, "Querbalken");
+  TextCell(Label("Druckplatte"));
+  TextCell(Fmt("\\ql b/h/t = %.0lf/%.0lf/%.0lf mm", TRELM_GetDouble(hPlate, "b"), TRELM_GetDouble(hPlate, "l"),
+               TRELM_GetDouble(hPlate, "h")));
+  TextCell(Fmt("\\ql %s", RtfEscape(TRELM_GetString(hPlate, "Mat")).GetString()));
+  TextCell("");
+  TextCell(Label("Stahllasche"));
+  TextCell(Fmt("\\ql b/h/l = %.0lf/%.0lf/%.0lf mm", TRELM_GetDouble(hStrap, "b"), TRELM_GetDouble(hStrap, "h"),
+               TRELM_GetDouble(hStrap, "l")));
+  TextCell(Fmt("\\ql %s", RtfEscape(TRELM_GetString(hStrap, "Mat")).GetString()));
+  TextCell("");
+  TextCell(Label("Schraubenbolzen"));
+  TextCell(Fmt("\\ql %s", RtfEscape(TRELM_GetString(hAnschluss, "Bolzen")).GetString()));
+  TextCell(Fmt("\\ql %s", Tr("Stahl St37").GetString()));
+  TextCell("");
+  TextCell(Label("Schweißnähte"));
+  TextCell(Fmt("\\ql a = %.0lf mm", TRELM_GetDouble(hWeld, "aw")));
+  TextCell(Fmt("\\ql l = %.0lf mm", TRELM_GetDouble(hWeld, "al")));
+  TextCell("");
+  EndTable();
+  Paragraph(0, "");
+
+  // 4. materials
+  if ((m_nHangerOutput & kBitMaterials) && nReport != 0)
+  {
+    Paragraph(-3, Tr("Materialien") + ":");
+    if (m_nNorm == 0 && m_nFeuchte != 0)
+    {
+      Paragraph(0, Tr("Die zulässigen Spannungen der Hölzer sind nach DIN 1052 T1 5.1.7 abgemindert."));
+      Paragraph(0, "");
+    }
+    BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    const CString beam = m_Members[0].Mat, post = m_Members[1].Mat, cross = m_Members[2].Mat;
+    WriteMaterialBlock(beam);
+    WriteEmptyLines(6);
+    if (post != beam)
+    {
+      WriteMaterialBlock(post);
+      WriteEmptyLines(6);
+    }
+    if (bCross && cross != beam && cross != post)
+    {
+      WriteMaterialBlock(cross);
+      WriteEmptyLines(6);
+    }
+    const CString strapGrade = TRELM_GetString(hStrap, "Mat"), plateGrade = TRELM_GetString(hPlate, "Mat");
+    WriteSteelChecks(strapGrade, plateGrade);
+  }
+  else
+    BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+
+  // 5. the fasteners of the straps
+  WriteFastenerSection(0, -1.0, true, true, false);
+  const CVerbind& g = m_Groups[0];
+  if (m_nNorm == 0 && (g.IsBolt() || g.IsFittedBolt() || g.IsDowel()))
+    m_Members[0].WriteRtfBearingStrength(FALSE, FALSE, Tr("Aufgehängter Balken"));
+  EndTable();
+  Paragraph(0, "");
+
+  // 6. the load table
+  if (nReport != 0)
+  {
+    if (!Annotation(3).IsEmpty())
+    {
+      Paragraph(0, Annotation(3));
+      Paragraph(0, "");
+    }
+    Paragraph(-3, Tr("Schnittgrößen") + ":");
+    if (m_nNorm == 0)
+      WriteLoadClassLegend();
+    WriteHangerLoadTable(bCross);
+  }
+
+  // 7. load pictures
+  if (m_nHangerOutput & kBitLoadPictures)
+    WriteLoadPictures(m_hInput, m_hData, m_hResult, -2, TRELM_GetInt(ResultNode(), "maxLF"), 0, 15.0, 0.0);
+  Paragraph(0, "");
+}
+
+void CConnectionReport::WriteHangerLoadTable(bool bCross)
+{
+  const bool b1988 = m_nNorm == 0;
+  const double dClass = b1988 ? 1.0 : 4.0;
+  const CString classHeading = b1988 ? CString("\\qc H/HZ") : "\\qc " + Tr(m_nNorm == 3 ? "Lastfallart" : "Einwirkungsdauer");
+  const char* const kA = b1988 ? "\\qc A" : "\\qc A\\sub d";
+  const char* const kN = b1988 ? "\\qc N" : "\\qc N\\sub d";
+  const char* const kQ = b1988 ? "\\qc Q" : "\\qc V\\sub d";
+  const char* const kM = b1988 ? "\\qc M" : "\\qc M\\sub d";
+  // the keys of a row's forces: own positions, other callers ("" reads as 0.00)
+  std::vector<std::pair<const char*, const char*>> keys;
+  if (m_nVerfahren == 0)
+  {
+    BeginTable({1.0, 2.0, dClass});
+    RowStyle(1);
+    TextCell("\\qc " + Tr("LF"));
+    TextCell(kA);
+    keys = {{"Ab", "A"}};
+  }
+  else
+  {
+    const bool bGroupRow = m_nVerfahren != 1 || bCross;
+    if (bGroupRow)
+    {
+      BeginTable({1.0, 2.0, 8.0, dClass});
+      RowStyle(1);
+      TextCell("");
+      if (m_nVerfahren == 1)
+      {
+        TextCell("\\qc " + Tr("Querh."));
+        TextCell("\\qc " + Tr("Aufgehängter Balken"));
+      }
+      else
+      {
+        TextCell("\\qc " + Tr("Aufg. B."));
+        TextCell("\\qc " + Tr("Querholz"));
+      }
+      TextCell("");
+      EndTable();
+      BeginTable({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, dClass});
+    }
+    else
+      BeginTable({1.0, 2.0, 2.0, 2.0, 2.0, dClass});
+    RowStyle(1);
+    TextCell("\\qc " + Tr("LF"));
+    if (bGroupRow)
+      TextCell(kA);
+    TextCell(kN);
+    TextCell(kQ);
+    TextCell(kM);
+    TextCell(kA);
+    if (m_nVerfahren == 1)
+    {
+      if (bGroupRow)
+        keys = {{"Aq", ""}};
+      keys.insert(keys.end(), {{"Nb", "N"}, {"Qz", "Q"}, {"My", "M"}, {"Ab", "A"}});
+    }
+    else
+      keys = {{"Ab", "A"}, {"Nq", ""}, {"Qq", ""}, {"Mq", ""}, {"Aq", ""}};
+  }
+  TextCell(classHeading);
+  RowStyle(0);
+  const long nMax = TRELM_GetInt(ResultNode(), "maxLF");
+  for (long i = 0; i < nMax; ++i)
+  {
+    const TRELM_HANDLE h = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", i)) : 0;
+    TextCell(Fmt("\\qc %i", static_cast<int>(i + 1)));
+    for (const auto& key : keys)
+    {
+      const char* k = m_bOwnProgram ? key.first : key.second;
+      const double v = *k ? TRELM_GetDouble(h, k) : 0.0;
+      const bool bMoment = CString(k) == "My" || CString(k) == "Mq" || CString(k) == "M";
+      TextCell(Fmt(bMoment ? "\\qc %.2lf kNm" : "\\qc %.2lf kN", v));
+    }
+    int nClass = TRELM_GetInt(h, m_bOwnProgram ? "HZ" : "kled");
+    if (m_nNorm != 0 && nClass > 9)
+      nClass = 1;
+    WriteLoadClassLine(nClass);
+  }
+  EndTable();
+  Paragraph(0, "");
+}
+
+void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE hPlate)
+{
+  const bool b1988 = m_nNorm == 0;
+  const CString vorh = Tr("vorh."), zul = Tr("zul.");
+  const auto V = [this](LPCTSTR key, int nMass) { return HangerValue(key, nMass); };
+  const auto stressS = [&](double v) { return Fmt("\\ql %s{\\f2s} = %.2lf N/mm²", vorh.GetString(), v); };
+  const auto stressT = [&](double v) { return Fmt("\\ql %s{\\f2t} = %.2lf N/mm²", vorh.GetString(), v); };
+  const auto util = [&](LPCTSTR symbol, LPCTSTR key, int nMass) {
+    const double v = V(key, nMass);
+    return HangerUtilisation(symbol, v, v);
+  };
+  const double dCrossArea = m_Members[0].b.GetValue() * m_Members[2].b.GetValue();   // cm²
+  const auto bendingAndShear = [&](int nIndex, int nSection, int nMassS, int nMassT) {
+    HangerRow("Biegung und Schub", "Fläche", Fmt("\\ql A{\\sub n} = %.2lf cm²", V(Fmt("NettoA%d", nSection), nMassS)));
+    HangerRow("", "Flächenträgheitsmoment",
+              Fmt("\\ql I{\\sub n} = %.2lf cm\\super 4", V(Fmt("NettoI%d", nSection), nMassS)));
+    HangerRow("", "Widerstandsmoment", Fmt("\\ql W{\\sub n} = %.2lf cm³", V(Fmt("NettoW%d", nSection), nMassS)));
+    HangerRow("", "vorh. Spannungen", stressS(V(Fmt("Sigma%d", nIndex), nMassS)));
+    HangerRow("", "", stressT(V(Fmt("Schub%d", nIndex), nMassT)));
+    HangerRow("", "Ausnutzungen", util("{\\f2s}", Fmt("relSigma%d", nIndex), nMassS));
+    HangerRow("", "", util("{\\f2t}", Fmt("relSchub%d", nIndex), nMassT));
+  };
+
+  // 1. and 2. the cross timber
+  if (bCross)
+  {
+    HangerBlock("Querholz über dem aufzuhängenden Bauteil");
+    HangerRow("Querpressung", "Auflagerkraft", HangerForce(V("Aq", 1)));
+    HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", dCrossArea));
+    HangerRow("", "vorh. Spannung", HangerStress(V("SigmaQuer2", 1)));
+    HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer2", 1));
+    if (nHole == 2)
+      bendingAndShear(2, 0, 2, 3);
+    EndTable();
+    Paragraph(0, "");
+    if (m_nHangerOutput & kBitCrossPicture)
+      HangerPicture(nHole == 2 ? 7 : 5, 2);
+  }
+
+  // 3. the hung beam
+  HangerBlock("Aufzuhängender Balken");
+  HangerRow("Querpressung unten", "Auflagerkraft", HangerForce(V("NH", 4)));
+  HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", V("Druckfl", 4)));
+  HangerRow("", "Querdruck", HangerStress(V("SigmaQuer0", 4)));
+  HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer0", 4));
+  if (bCross)
+  {
+    HangerRow("Querpressung oben", "Auflagerkraft", HangerForce(V("Aq", 5)));
+    HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", dCrossArea));
+    HangerRow("", "Querdruck", HangerStress(V("SigmaQuer1", 5)));
+    HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer1", 5));
+  }
+  if (nHole == 1)
+  {
+    bendingAndShear(0, 1, 6, 7);
+    EndTable();
+    if (m_nHangerOutput & kBitBeamPicture)
+      HangerPicture(0, 6);
+  }
+  else
+    EndTable();
+
+  // 4. the pressure plate
+  Paragraph(0, "");
+  Paragraph(-4, Tr("Druckplatte") + ":");
+  Paragraph(0, Tr(nHole == 1 ? "Der Nachweis erfolgt als Einfeldträger mit zwei Kragarmen. Die Pressung unter dem "
+                               "Holz wird als Einwirkung angesetzt, die Kräfte in den Schraubenbolzen als "
+                               "Auflagerreaktionen."
+                             : "Der Nachweis erfolgt als Einfeldträger. Die Pressung unter dem Holz wird als "
+                               "Einwirkung angesetzt, die Kräfte in den Schraubenbolzen als Auflagerreaktionen."));
+  {
+    const long k = m_bHangerDecisive ? TRELM_GetInt(ResultNode(), "mass8") : m_nLoadCase;
+    const SConnectionPicture system{m_hInput, m_hData, m_hResult, static_cast<int>(k), 0, 0, 0, -1, 0};
+    WritePicture(system, "TirskNettoGraf.emf", 15.0, 0.0, false);
+  }
+  Paragraph(0, "");
+  BeginTable({5.0, 5.0, 5.0});
+  HangerRow("Systemwerte", "Auflagerkraft aus Balken", Fmt("\\ql A = %.2lf kN", V("NH", 8)));
+  HangerRow("", "Spannweite", Fmt("\\ql l = %.2lf cm", V("l", 8)));
+  if (nHole == 1)
+  {
+    HangerRow("", "Länge Kragarme", Fmt("\\ql c = %.2lf cm", V("c", 8)));
+    HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", TRELM_GetDouble(hPlate, "l") / 10.0));
+    HangerRow("", "Belastung inkl. Platteneigenlast", Fmt("\\ql q = %.2lf kN/m", V("Last", 8)));
+  }
+  else
+  {
+    HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", V("c", 8)));
+    HangerRow("", "Belastung", Fmt("\\ql q = %.2lf kN/m", V("Last", 8)));
+    HangerRow("", "", Fmt("\\ql g = %.2lf kN/m", V("Last2", 8)));
+  }
+  HangerRow("Querschnittswerte", "Mittragende Breite", Fmt("\\ql b{\\sub m} = %.2lf cm", V("bm", 8)));
+  HangerRow("", "Plattendicke", Fmt("\\ql d = %.2lf cm", TRELM_GetDouble(hPlate, "h") / 10.0));
+  HangerRow("", "Querschnittsfläche", Fmt("\\ql A = %.2lf cm²", V("NettoA2", 8)));
+  HangerRow("", "Flächenträgheitsmoment", Fmt("\\ql I = %.2lf cm\\super 4", V("NettoI2", 8)));
+  HangerRow("", "Widerstandsmoment", Fmt("\\ql W = %.2lf cm³", V("NettoW2", 8)));
+  HangerRow("", "Schubfläche", Fmt("\\ql A{\\sub s} = %.2lf cm²", V("Schubfl", 8)));
+  HangerRow("Biegung und Schub", "Extremales Moment", Fmt("\\ql M = %.2lf kNm", V("Moment", 8)));
+  HangerRow("", "Extremale Auflagerkraft", Fmt("\\ql A = %.2lf kN", V("Auflager", 8)));
+  HangerRow("", "vorh. Spannungen", stressS(V("Sigma3", 8)));
+  HangerRow("", "", stressT(V("Schub3", 9)));
+  HangerRow("", "Ausnutzungen", util("{\\f2s}", "relSigma3", 8));
+  HangerRow("", "", util("{\\f2t}", "relSchub3", 9));
+  EndTable();
+  if (m_nHangerOutput & kBitPlatePicture)
+    HangerPicture(2, 8);
+
+  // 5. the screw bolt
+  HangerBlock("Schraubenbolzen");
+  const double dArea = BoltStressArea(TRELM_GetString(TRELM_FindFirstChild(m_hInput, "anschluss"), "Bolzen"));   // cm²
+  const double dAllowedN = V("zulN_Blz", 10), dN = V("N_Blz", 10);   // kN
+  HangerRow("", "Querschnitt je Bolzen", Fmt("\\ql A = %.2lf cm²", dArea));
+  // the strength behind the allowed force printed below it: 10 kN/cm² = 1 N/mm², so that
+  // A times this stress gives that force
+  HangerRow("", "zul. Spannung im Bolzen",
+            dArea > 0.0 ? Fmt("\\ql %s{\\f2s} = %.2lf N/mm²", zul.GetString(), 10.0 * dAllowedN / dArea)
+                        : CString("--"));
+  HangerRow("", "zul. Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", dAllowedN));
+  HangerRow("", "Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", dN));
+  HangerRow("", "Auslastung", HangerUtilisation("N", V("rel_N_Blz", 10), dAllowedN > 0.0 ? dN / dAllowedN : V("rel_N_Blz", 10)));
+  EndTable();
+
+  // 6. the welds
+  HangerBlock("Schweißnähte");
+  // the calculation gives the weld area in mm²
+  HangerRow("", "Schweißnahtfläche je Bolzen", Fmt("\\ql A = %.2lf cm²", V("A_Naht", 11) / 100.0));
+  HangerRow("", "zul. Spannung", Fmt("\\ql %s{\\f2s} = %.1lf N/mm²", zul.GetString(), V("zulSigma", 11)));
+  HangerRow("", "Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", V("N_Blz", 11)));
+  HangerRow("", "Spannung", stressS(V("Sigma5", 11)));
+  HangerRow("", "Auslastung", util("{\\f2s}", "relSigma5", 11));
+  EndTable();
+
+  // 7. the straps at the post
+  HangerBlock("Stahllaschen an der Hängesäule");
+  const CString perStrap = PlainLabel("(je Lasche)");
+  HangerRow("", "Exzentrizität des Bolzens", Fmt("\\ql e = %.2lf cm", V("exz", 12)));
+  HangerRow("", "Zugkraft je Lasche", Fmt("\\ql N = %.2lf kN", V("N_Blz", 12)));
+  HangerRow("", "Moment aus Exzentrizität", Fmt("\\ql M = %.2lf kNm", V("M_La", 12)));
+  HangerRow("", "Querschnitt", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA3", 12)));
+  HangerRow("", "", perStrap);
+  HangerRow("", "Trägheitsmoment", Fmt("\\ql I{\\sub n} = %.2lf cm\\super 4", V("NettoI3", 12)));
+  HangerRow("", "", perStrap);
+  HangerRow("", "Widerstandsmoment", Fmt("\\ql W{\\sub n} = %.2lf cm³", V("NettoW3", 12)));
+  HangerRow("", "", perStrap);
+  HangerRow("", "Spannung", Fmt("\\ql vorh.{\\f2s} = %.2lf N/mm²", V("Sigma4", 12)));
+  HangerRow("", "Auslastung", util("{\\f2s}", "relSigma4", 12));
+  EndTable();
+  if (m_nHangerOutput & kBitStrapPicture)
+    HangerPicture(3, 12);
+
+  // 8. cross pressure on the post
+  const bool bOk = TRELM_GetInt(HangerCase(12), "ok") != 0;
+  HangerBlock("Querpressung der Hängesäule");
+  EndTable();
+  Paragraph(0, Tr("Das Exzentrizitätsmoment aus dem Schraubenbolzen wird über Zug im Verbindungsmittel und "
+                  "Querpressung der Hängesäule abgetragen."));
+  BeginTable({5.0, 5.0, 5.0});
+  HangerRow("", "Moment aus Exzentrizität", Fmt("\\ql M = %.2lf kNm", V("M_La", 12)));
+  HangerRow("", "Höhe der Druckzone", Fmt(bOk ? "\\ql x = %.1lf cm" : "\\ql \\cf6 x = %.1lf cm", V("x_Druck", 12)));
+  HangerRow("", "", PlainLabel("ab Unterkante Stahllasche"));
+  if (bOk)
+  {
+    const double dAllowed = V("FaktorHZH", 12) * m_Members[1].ZulDruckS;   // N/mm²
+    HangerRow("", "Resultierende Druckkraft", Fmt("\\ql D = %.2lf kN", V("Zugkraft", 12)));
+    HangerRow("", "max. Querpressung",
+              Fmt(b1988 ? "\\ql %s{\\f2s} = %.2lf N/mm²" : "\\ql %s{\\f2s}{\\sub c,90,d} = %.2lf N/mm²",
+                  vorh.GetString(), dAllowed));
+    HangerRow("", "",
+              Fmt(b1988 ? "\\ql = %s {\\f2s} = %.2lf N/mm²" : "\\ql = %s {\\f2s}{\\sub c,90,d} = %.2lf N/mm²",
+                  zul.GetString(), dAllowed));
+    EndTable();
+  }
+  else
+  {
+    EndTable();
+    Paragraph(0, Fmt("\\ql \\cf6 %s", Tr("Alle Verbindungsmittel überdrückt!").GetString()));
+  }
+
+  // 9. the fasteners of the straps
+  const CVerbind& g = m_Groups[0];
+  const int nPerSide = std::max(1, g.AnzF * g.AnzS);
+  const double dAllowedGroup = V("zulN_Verb", 13);   // kN
+  HangerBlock("Verbindungsmittel");
+  EndTable();
+  Paragraph(0, Tr("Die Eigenlasten der Stahlteile werden beim Nachweis berücksichtigt."));
+  BeginTable({5.0, 5.0, 5.0});
+  const char* const perFastener = g.IsSpecialDowel() ? "Je Dübel übertragbar"
+                                  : g.IsFittedBolt() ? "Je Passbolzen übertragbar"
+                                  : g.IsScrew()      ? "Je Schraube übertragbar"
+                                                     : "Je Bolzen übertragbar";
+  const auto resistance = [&](double v) {
+    return b1988 ? Fmt("\\ql %s F = %.2lf kN", zul.GetString(), v) : Fmt("\\ql R{\\sub d} = %.2lf kN", v);
+  };
+  HangerRow("", perFastener, resistance(dAllowedGroup / nPerSide));
+  EndTable();
+  BeginTable({5.0, 10.0});
+  TextCell(Label("Je Seite vorhanden"));
+  TextCell(Fmt("\\ql %i x %i = %i %s Ø%s", g.AnzS, g.AnzF, g.AnzF * g.AnzS, RtfEscape(Tr(g.Kind())).GetString(),
+               RtfEscape(g.SizeText(g.Durchm)).GetString()));
+  EndTable();
+  BeginTable({5.0, 5.0, 5.0});
+  HangerRow("", "Insgesamt übertragbar", resistance(dAllowedGroup));
+  HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql F = %.2lf kN" : "\\ql F{\\sub d} = %.2lf kN", V("N_Verb", 13)));
+  HangerRow("", "Auslastung", util("F", "relN_Verb", 13));
+  EndTable();
+
+  // 10. tension in the fasteners
+  if (TRELM_GetInt(HangerCase(14), "ok") != 0)
+  {
+    const double dTension = V("Zugkraft", 14), dAllowedT = V("zulN_H", 14);   // kN
+    const double dRatio = dAllowedT > 0.0 ? dTension / dAllowedT : V("relZug", 14);
+    if (dTension < 0.1)
+      Paragraph(0, Fmt(Tr("Die aus der Exzentrizität des Schraubenbolzen resultierende Zugkraft im Bolzen ist mit "
+                          "%.3lf kN vernachlässigbar klein. Ein Nachweis wird nicht geführt."),
+                       dTension));
+    else if (g.IsSpecialDowel() || g.IsBolt() || g.IsFittedBolt() || g.IsScrew())
+    {
+      const char* heading = g.IsFittedBolt() ? "Nachweis der Zugkraft in den Passbolzen"
+                            : g.IsScrew()    ? "Schrauben auf Herausziehen"
+                                             : "Nachweis der Zugkraft in den Bolzen";
+      const char* allowed = g.IsFittedBolt() ? "Zulässig je Passbolzen"
+                            : g.IsScrew()    ? "Zulässig je Schraube"
+                                             : "Zulässig je Bolzen";
+      HangerBlock(heading);
+      HangerRow("", allowed,
+                b1988 ? Fmt("\\ql %s N = %.2lf kN", zul.GetString(), dAllowedT)
+                      : Fmt(g.IsFittedBolt() ? "\\ql R{\\sub d,ax} = %.2lf kN" : "\\ql R{\\sub ax,d} = %.2lf kN",
+                            dAllowedT));
+      HangerRow("", "senkrecht zur Faser", Fmt("\\ql n = %i", g.AnzS));
+      HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql N = %.2lf kN" : "\\ql N{\\sub d} = %.2lf kN", dTension));
+      HangerRow("", "Auslastung", HangerUtilisation("N", V("relZug", 14), dRatio));
+      EndTable();
+      if (g.IsScrew())
+      {
+        HangerBlock("Kombinierte Beanspruchung");
+        HangerRow("", "Zulässige Belastungen", Fmt("\\ql %s N{\\sub a} = %.2lf kN", zul.GetString(), V("zulN_Verb", 15)));
+        HangerRow("", "", Fmt("\\ql %s N{\\sub z} = %.2lf kN", zul.GetString(), V("zulN_H", 15)));
+        HangerRow("", "Vorhandene Belastungen", Fmt("\\ql N{\\sub a} = %.2lf kN", V("N_Verb", 15)));
+        HangerRow("", "", Fmt("\\ql N{\\sub z} = %.2lf kN", V("Zugkraft", 15)));
+        HangerRow("", "Auslastung", util("", "relKomb", 15));
+        EndTable();
+      }
+    }
+  }
+
+  // 11. the hanging post
+  HangerBlock("Hängesäule");
+  HangerRow("Nachweis auf Zug", "Querschnitt", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA4", 16)));
+  HangerRow("", "Vorhandene Normalkraft", Fmt("\\ql N = %.2lf kN", V("N_Verb", 16)));
+  HangerRow("", "Spannung",
+            Fmt(b1988 ? "\\ql %s{\\f2s} = %.2lf N/mm²" : "\\ql %s{\\f2s}{\\sub t,0,d} = %.2lf N/mm²",
+                vorh.GetString(), V("Sigma1", 16)));
+  HangerRow("", "Auslastung", util("{\\f2s}", "relSigma1", 16));
+  EndTable();
+}
