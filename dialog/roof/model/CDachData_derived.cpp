@@ -123,16 +123,7 @@ void CDachData::ComputeMinimumDepths()
 {
   DACH_QuerType& q = m_Quer;
   q.min_ld = q.min_rd = q.min_k1d = q.min_k2d = 8.0;
-  double aL = m_Syst.bauteil[0].alpha.GetValue() * kDegToRad;
-  double aR = m_Syst.bauteil[1].alpha.GetValue() * kDegToRad;
-  if (m_strModuleName == "H5") {
-    const DACH_GratType& g = m_Syst.grat;
-    const double lh = g.lh.GetValue(), lwt = g.lwt.GetValue();
-    aL = aR = std::atan(g.hh.GetValue() / std::sqrt(lh * lh + lwt * lwt));
-  } else if (m_strModuleName == "H6") {
-    const DACH_KehlType& k = m_Syst.kehl;
-    aL = aR = std::atan(k.hn.GetValue() / (k.ln.GetValue() / std::sin(k.a.GetValue() / 2.0 * kDegToRad)));
-  }
+  const double aL = RafterPitch(0), aR = RafterPitch(1);
   const double plate = std::max(8.0, 4.0 * q.t.GetValue());
   auto raiseRafters = [&](double min_arp) {
     q.min_ld = std::max(q.min_ld, Trunc(2.0 * min_arp * std::sin(aL) + 1.0));
