@@ -251,12 +251,22 @@ public:
   // The catalogue standard of a connection member of the design code and national annex
   // (0 Germany, 1 France, 2 Great Britain): timber or steel names.
   static CString GetMaterialStandard(int nDesignCode, int nAnnex, bool bSteel);
-  // The pitch of a side (0 left, 1 right) in radians; the hip's or valley's for H5 and H6.
-  double RafterPitch(int nSide) const;
 
   // ---- Preparation of the connection objects
   void PrepareConnections();
   void PrepareReinforcements();
+  // Brings the fastener groups, anchorages and members of a single point (1 ridge, 2 to 5 the
+  // collar-beam connections left/right of beam 1 and 2, 6 and 7 the feet, 8 and 9 the
+  // intermediate supports) into the state its detail dialog starts from. A point whose edit flag
+  // is 1 keeps its values; one never edited (flag 0) also gets its default dimensions and counts.
+  // Ends with SetupPointMembers; another point number changes nothing.
+  void PreparePoint(int nPoint);
+  // The rafter members of the point (section, material, pitch, strength values) and the
+  // anchorages' copies of the purlin and rafter.
+  void SetupPointMembers(int nPoint);
+  // The pitches of the left and right rafter in radians; the hip or valley rafter's own pitch
+  // from its plan values for the modules "H5" and "H6".
+  void GetRafterPitches(double& dLeft, double& dRight) const;
 
   // ---- Data
   CDachInputDialog* m_pInputDlg = nullptr;

@@ -4,6 +4,7 @@
 
 #include "CMateHandler.h"
 #include "StandardTables.h"
+#include "TimberStandardName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,11 +120,26 @@ void CDachData::ComputeCollarBeamLengths()
 
 // ---- Minimum depths of the single points
 
+void CDachData::GetRafterPitches(double& dLeft, double& dRight) const
+{
+  dLeft = m_Syst.bauteil[0].alpha.GetValue() * kDegToRad;
+  dRight = m_Syst.bauteil[1].alpha.GetValue() * kDegToRad;
+  if (m_strModuleName == "H5") {
+    const DACH_GratType& g = m_Syst.grat;
+    const double lh = g.lh.GetValue(), lwt = g.lwt.GetValue();
+    dLeft = dRight = std::atan(g.hh.GetValue() / std::sqrt(lh * lh + lwt * lwt));
+  } else if (m_strModuleName == "H6") {
+    const DACH_KehlType& k = m_Syst.kehl;
+    dLeft = dRight = std::atan(k.hn.GetValue() / (k.ln.GetValue() / std::sin(k.a.GetValue() / 2.0 * kDegToRad)));
+  }
+}
+
 void CDachData::ComputeMinimumDepths()
 {
   DACH_QuerType& q = m_Quer;
   q.min_ld = q.min_rd = q.min_k1d = q.min_k2d = 8.0;
-  const double aL = RafterPitch(0), aR = RafterPitch(1);
+  double aL = 0, aR = 0;
+  GetRafterPitches(aL, aR);
   const double plate = std::max(8.0, 4.0 * q.t.GetValue());
   auto raiseRafters = [&](double min_arp) {
     q.min_ld = std::max(q.min_ld, Trunc(2.0 * min_arp * std::sin(aL) + 1.0));
@@ -280,20 +296,7 @@ int CDachData::GetSymmetry()
 
 CString CDachData::GetMaterialStandardName() const
 {
-  switch (m_nNorm) {
-  case 3: return "EC5";
-  case 4: return "DIN 1052 Neu";
-  case 5: return "DIN 1052";
-  case 14: return "SIA 265:2003";
-  case 32:
-    switch (m_nLaendercode) {
-    case 0: return "EC5 NA (DE)";
-    case 1: return "EC5 NA (F)";
-    case 2: return "EC5 NA (GB)";
-    default: return "DIN1052_2004";
-    }
-  default: return "DIN1052_2004";
-  }
+  return TimberStandardName(m_nNorm, m_nLaendercode);
 }
 
 void CDachData::UpdateCharringRate()

@@ -2,6 +2,7 @@
 // row, the minimum member depths the connection geometry asks for, the symmetric copy of the left
 // points to the right and the catalogue standards of the connection members.
 #include "CDachData.h"
+#include "TimberStandardName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,22 +59,13 @@ int CDachData::FastenersAlongRafter(double dDepth, double dPitch, double min_arp
   return FastenersInLength(L, e, s);
 }
 
-double CDachData::RafterPitch(int nSide) const
-{
-  if (m_strModuleName == "H5") {
-    const DACH_GratType& g = m_Syst.grat;
-    const double lh = g.lh.GetValue(), lwt = g.lwt.GetValue();
-    return std::atan(g.hh.GetValue() / std::sqrt(lh * lh + lwt * lwt));
-  }
-  if (m_strModuleName == "H6") {
-    const DACH_KehlType& k = m_Syst.kehl;
-    return std::atan(k.hn.GetValue() / (k.ln.GetValue() / std::sin(k.a.GetValue() / 2.0 * kDegToRad)));
-  }
-  return m_Syst.bauteil[nSide == 0 ? 0 : 1].alpha.GetValue() * kDegToRad;
-}
-
 int CDachData::MaxFastenersPerRow(int nGroup, int nFlag)
 {
+  auto SidePitchDegrees = [this](int nSide) {
+    double aL = 0, aR = 0;
+    GetRafterPitches(aL, aR);
+    return (nSide == 0 ? aL : aR) / kDegToRad;
+  };
   auto refresh = [](CVerbind& v) {
     // a group without a chosen fastener has no distances to compute: it keeps its minima
     if (v.HasSelection())
@@ -99,7 +91,7 @@ int CDachData::MaxFastenersPerRow(int nGroup, int nFlag)
     int nRight = -1;
     const bool bTwoRafters = GetSymmetry() != 2;
     auto side = [&](int nSide) {
-      const double pitch = RafterPitch(nSide) / kDegToRad;
+      const double pitch = SidePitchDegrees(nSide);
       const CDouble& b = nSide == 0 ? m_Quer.lb : m_Quer.rb;
       const CDouble& d = nSide == 0 ? m_Quer.ld : m_Quer.rd;
       v.SetMemberSize(false, b.GetValue(), d.GetValue());
@@ -124,7 +116,7 @@ int CDachData::MaxFastenersPerRow(int nGroup, int nFlag)
     CVerbind& v = k.verb[bRight ? 1 : 0];
     refresh(v);
     if (nFlag == 0)
-      return along(v, (bRight ? m_Quer.rd : m_Quer.ld).GetValue(), RafterPitch(bRight ? 1 : 0) / kDegToRad);
+      return along(v, (bRight ? m_Quer.rd : m_Quer.ld).GetValue(), SidePitchDegrees(bRight ? 1 : 0));
     return nFlag == 1 ? across(v, collarDepth) : -1;
   }
   CVerbind& v = k.verb[bRight ? 3 : 2];
@@ -302,6 +294,5 @@ CString CDachData::GetMaterialStandard(int nDesignCode, int nAnnex, bool bSteel)
     break;
   default: break;
   }
-  // the timber catalogue's name for a code it does not list
-  return bSteel ? "DIN 18800" : "DIN1052_2004";
+  return bSteel ? CString("DIN 18800") : TimberStandardName(nDesignCode, nAnnex);
 }

@@ -69,6 +69,10 @@ void ClampFastenerSelection(CVerbind& v);
 
 // ---- Single points ("eipu")
 
+// The design-code index and annex flag of the single points' objects for the roof's design code:
+// 1 for code 4, 2 for 3 and 32 (32 with the annex flag), 3 for 14, else 0.
+void DachObjectCode(int nDesignCode, int& nCode, int& nAnnexFlag);
+
 // Reads the ridge, collar-beam, foot and intermediate points with their members, fastener
 // groups and anchorages; what the document does not hold keeps its value.
 void ReadSinglePoints(DACH_EipuType& e, TRELM_HANDLE hInput, double dVersion, int nDesignCode, int nK1nt, int nK2nt);

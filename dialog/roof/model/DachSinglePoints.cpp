@@ -3,10 +3,7 @@
 // the version gates of older documents.
 #include "DachDocumentSections.h"
 
-namespace
-{
-// Design code number and annex flag of the single points' objects for the roof's design code.
-void ObjectCode(int nDesignCode, int& n, int& annex)
+void DachObjectCode(int nDesignCode, int& n, int& annex)
 {
   n = annex = 0;
   switch (nDesignCode) {
@@ -18,6 +15,8 @@ void ObjectCode(int nDesignCode, int& n, int& annex)
   }
 }
 
+namespace
+{
 LPCTSTR StrengthName(int n, int annex)
 {
   switch (n) {
@@ -288,7 +287,7 @@ void ReadSinglePoints(DACH_EipuType& e, TRELM_HANDLE hInput, double v, int nDesi
   if (!eipu)
     return;
   int n = 0, annex = 0;
-  ObjectCode(nDesignCode, n, annex);
+  DachObjectCode(nDesignCode, n, annex);
   e.ForEachVerbind([&](CVerbind& g) { g.SetDesignCode(n, annex); });
   e.ForEachVerankerung([&](CVerankerung& a) { a.SetDesignCode(n, annex); });
   e.Nachweis = TRELM_GetInt(eipu, "Nachweis");
