@@ -55,6 +55,7 @@ CDachDlg::CDachDlg(CWnd* pParent) : CMainDlgBase(IDD, pParent)
   m_ResultsDlg.SetResultTables(&m_ResultTables);
   m_SteuDlg.SetData(&m_Data);
   m_SystDlg.SetData(&m_Data);
+  m_EipuDlg.SetData(&m_Data);
   m_Data.SetInputDialog(this);
 }
 
@@ -78,7 +79,7 @@ CDialog* CDachDlg::RoofPage(int nPageId)
     case PAGE_SYST: return &m_SystDlg;
     case PAGE_LAST: return m_pLastDlg;
     case PAGE_QUER: return m_pQuerDlg;
-    case PAGE_EIPU: return m_pEipuDlg;
+    case PAGE_EIPU: return &m_EipuDlg;
     default: return nullptr;
   }
 }
@@ -91,6 +92,7 @@ void CDachDlg::ExchangePage(int nPageId, BOOL bSave)
   switch (nPageId) {
     case PAGE_STEU: m_SteuDlg.ExchangeData(bSave); break;
     case PAGE_SYST: m_SystDlg.UpdateData(bSave); break;
+    case PAGE_EIPU: m_EipuDlg.UpdateData(bSave); break;
     default: dlg->UpdateData(bSave); break;
   }
 }
@@ -109,6 +111,7 @@ const PageControlEntry kPageControls[] = {
     {CDachSystDlg::IDC_COLLARBEAMS, CDachDlg::PAGE_SYST}, {CDachSystDlg::IDC_TIE, CDachDlg::PAGE_SYST},
     {CDachSystDlg::IDC_HIP, CDachDlg::PAGE_SYST},         {CDachSystDlg::IDC_VALLEY, CDachDlg::PAGE_SYST},
     {CDachSteuDlg::IDC_AUSGABE, CDachDlg::PAGE_STEU},
+    {CDachEipuDlg::IDC_GRID07, CDachDlg::PAGE_EIPU},
 };
 
 }  // namespace
@@ -153,6 +156,7 @@ BOOL CDachDlg::OnInitDialog()
   m_VarDefDlg.Create(CDlgVarDef::IDD, this);
   m_SteuDlg.Create(CDachSteuDlg::IDD, this);
   m_SystDlg.Create(CDachSystDlg::IDD, this);
+  m_EipuDlg.Create(CDachEipuDlg::IDD, this);
   m_ResultsDlg.Create(CCommonResultsDlg::IDD, this);
   m_TabCtrl.AddPage(PAGE_VARDEF, m_Data.GetPreliminaryTextTitle());
   const char* const captions[] = {"Steuerwerte", "System", "Belastung", "Querschnitte", "Einzelpunkte", "Ergebnisse"};
@@ -272,7 +276,7 @@ void CDachDlg::RepositionControls()
   m_ResizeCtrl.Resize(client);
   CRect area;
   RelativeWindowRect(this, frame, area);
-  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, m_pLastDlg, m_pQuerDlg, m_pEipuDlg, &m_ResultsDlg};
+  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, m_pLastDlg, m_pQuerDlg, &m_EipuDlg, &m_ResultsDlg};
   for (CWnd* page : pages)
     if (HasWindow(page))
       page->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

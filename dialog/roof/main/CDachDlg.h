@@ -4,6 +4,7 @@
 
 #include "CCommonResultsDlg.h"
 #include "CDachData.h"
+#include "CDachEipuDlg.h"
 #include "CDachSteuDlg.h"
 #include "CDachSystDlg.h"
 #include "CMainDlgBase.h"
@@ -77,7 +78,7 @@ public:
   CDachSystDlg m_SystDlg;
   CDialog* m_pLastDlg = nullptr;
   CDialog* m_pQuerDlg = nullptr;
-  CDialog* m_pEipuDlg = nullptr;
+  CDachEipuDlg m_EipuDlg;
   CCommonResultsDlg m_ResultsDlg;
   CResizeCtrl m_ResizeCtrl;
   CDachData m_Data;

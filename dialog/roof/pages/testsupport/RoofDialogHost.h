@@ -60,6 +60,7 @@ public:
   CDachData& Data() { return m_pDlg->m_Data; }
   CDachSteuDlg& Steu() { return m_pDlg->m_SteuDlg; }
   CDachSystDlg& Syst() { return m_pDlg->m_SystDlg; }
+  CDachEipuDlg& Eipu() { return m_pDlg->m_EipuDlg; }
   int Document() const { return m_hDoc; }
   int SavedDocument() const { return m_hSaved; }
   std::string DocumentPath() const { return m_folder / m_strName; }
