@@ -253,7 +253,7 @@ BOOL CDachEipuGrid1::ExchangeData(BOOL bSave)
   if (!bSave) {
     if (purlin) {
       FillMaterials(*purlin, m_Materials);
-      m_nMaterial = std::max(0, m_Materials.IndexOfText(purlin->Mat, -1));
+      m_nMaterial = 0;
       for (int i = 0; i < m_Materials.GetCount(); ++i)
         if (m_Materials.TextAtIndex(i, "").CompareNoCase(purlin->Mat) == 0)
           m_nMaterial = i;
@@ -426,6 +426,9 @@ void CDachEipuGrid1::CheckCell(int nRow, int nCol, int nType)
     if (CVerankerung* a = fasteners ? fasteners->Anchorage(0) : nullptr)
       a->SetNotchDepth(t);
     d.SetupPointMembers(PointOfKind(kind));
+    // the foot's force transfer follows its notch: the fastener grid shows and stores it
+    if (fasteners && kind >= 4)
+      fasteners->ExchangeData(FALSE);
   } else if (id == 1 || id == 2) {
     GiveAnchorageGeometry();
     if (fasteners)
@@ -890,14 +893,18 @@ void CDachEipuGrid2::OnComboSelected(int nRow, int nCol, int nIndex)
     RefreshRows();
   } else {
     // an anchorage: a new kind starts its series and type anew, a new series its type
+    CSimpleGrid::ExchangeData(TRUE);
     for (int s = 0; s < Sides(); ++s) {
       const SideRows& r = kSideRows[s];
-      CSimpleGrid::ExchangeData(TRUE);
       if (id == r.kind)
         m_Side[s].series = m_Side[s].type = 0;
       else if (id == r.series)
         m_Side[s].type = 0;
     }
+    // the cells take the reset choices, so that storing the grids keeps them
+    m_bBusy = true;
+    CSimpleGrid::ExchangeData(FALSE);
+    m_bBusy = false;
     if (m_pDlg)
       m_pDlg->ExchangeGrids(true);
     ExchangeData(FALSE);

@@ -33,6 +33,13 @@ void Label(COstrelGridCtrl& g, int nRow, LPCTSTR pszText, int nDisabledColumns =
     g.SetCellDisabled(nRow, c, true);
 }
 
+// Selects a stored text in a combo cell; a text the list no longer holds shows no choice (and
+// stays stored, since storing skips a cell without choice).
+void ShowStoredText(COstrelGridCtrl& g, const ChoiceList& list, int nRow, int nCol, const CString& text)
+{
+  g.SetComboIndex(nRow, nCol, list.IndexOfText(text, -1));
+}
+
 void ShowRowClearing(COstrelGridCtrl& g, int nRow, bool bVisible, int& nCheck, int nCheckColumn)
 {
   g.SetRowVisible(nRow, bVisible);
@@ -236,7 +243,7 @@ void CDachEipuGrid02::ExchangeData(bool bSave)
   SetColumnWidth(0, h2 ? 56 : 46);
   FillFastenerChoices(true, 0);
   m_Fasteners.FillGridCombo(this, 1, 2, -1);
-  m_Fasteners.ShowTextInGridCell(this, 1, 2, f.first_verb, "");
+  ShowStoredText(*this, m_Fasteners, 1, 2, f.first_verb);
   ShowCellCheck(2, 2, f.first_VerExist_r, false);
   SetRowVisible(1, !h2);
   SetRowVisible(2, h2);
@@ -307,9 +314,9 @@ void CDachEipuGrid03::ExchangeData(bool bSave)
     const DACH_EipuKehlbalkenType& k = d.m_Eipu.kehlbalken[c];
     const int row = 1 + c;
     m_AtRafter.FillGridCombo(this, row, 2, -1);
-    m_AtRafter.ShowTextInGridCell(this, row, 2, k.as_verb, "");
+    ShowStoredText(*this, m_AtRafter, row, 2, k.as_verb);
     m_AtCollarBeam.FillGridCombo(this, row, 3, -1);
-    m_AtCollarBeam.ShowTextInGridCell(this, row, 3, k.ak_verb, "");
+    ShowStoredText(*this, m_AtCollarBeam, row, 3, k.ak_verb);
     SetCellEnabled(row, 3, (c == 0 ? d.m_Quer.k1nt : d.m_Quer.k2nt) == 1);
     SetRowVisible(row, k.chk && CollarBeamShown(c) && shown);
   }
