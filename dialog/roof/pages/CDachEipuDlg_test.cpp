@@ -64,7 +64,9 @@ struct DetailMode : ::testing::Test
     d.m_Eipu.first.first_chk = d.m_Eipu.kehlbalken[0].chk = d.m_Eipu.kehlbalken[1].chk = 0;
     d.m_Eipu.fuss.fuss_chk = d.m_Eipu.zwischen.zwischen_chk = 0;
     d.m_Quer.t.SetValue(0.0);
+    host.Dialog().UpdateAllTabs(FALSE);
     ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+    ASSERT_FALSE(d.m_Steu.eipu);
   }
   CDachEipuGrid07& Grid() { return host.Eipu().m_Grid07; }
 
