@@ -66,6 +66,29 @@ int FindNoCase(const CStringArray& list, const CString& text)
 
 int Clamp(int n, int count) { return count <= 0 ? 0 : std::clamp(n, 0, count - 1); }
 
+// The purlin of a point kind ("first_Pfette" at the ridge).
+CBauteil& PointPurlin(CDachData& d, int nKind)
+{
+  DACH_EipuType& e = d.m_Eipu;
+  switch (nKind) {
+  case 2: return e.zwischen.bauteil[DACH_PFETTE_L];
+  case 3: return e.zwischen.bauteil[DACH_PFETTE_R];
+  case 4: return e.fuss.bauteil[DACH_PFETTE_L];
+  case 5: return e.fuss.bauteil[DACH_PFETTE_R];
+  default: return e.first.bauteil[DACH_FIRST_PFETTE];
+  }
+}
+
+// The ridge minima of both sides at their pitches, then the member minima (design mode).
+void RecomputeRidgeMinima(CDachData& d)
+{
+  double aL = 0, aR = 0;
+  d.GetRafterPitches(aL, aR);
+  d.UpdateRidgeMinimum(0, aL * 57.29577951308232);
+  d.UpdateRidgeMinimum(1, aR * 57.29577951308232);
+  d.ComputeMinimumMemberDepths();
+}
+
 // The point number of the roof data for a point kind.
 int PointOfKind(int nKind)
 {
@@ -132,17 +155,9 @@ void CDachEipuGridDetail::SetCombo(int nRowId, const ChoiceList& list, int nInde
 
 CBauteil* CDachEipuGrid1::Purlin() const
 {
-  if (!m_pData)
+  if (!m_pData || IsPlateRidge() || Kind() < 1 || Kind() > 5)
     return nullptr;
-  DACH_EipuType& e = m_pData->m_Eipu;
-  switch (Kind()) {
-  case 1: return IsPlateRidge() ? nullptr : &e.first.bauteil[DACH_FIRST_PFETTE];
-  case 2: return &e.zwischen.bauteil[DACH_PFETTE_L];
-  case 3: return &e.zwischen.bauteil[DACH_PFETTE_R];
-  case 4: return &e.fuss.bauteil[DACH_PFETTE_L];
-  case 5: return &e.fuss.bauteil[DACH_PFETTE_R];
-  default: return nullptr;
-  }
+  return &PointPurlin(*m_pData, Kind());
 }
 
 bool CDachEipuGrid1::IsPlateRidge() const { return Kind() == 1 && m_pData && m_pData->m_strModuleName != "H2"; }
@@ -550,15 +565,7 @@ void CDachEipuGrid2::FillLists(int nSide)
   CVerankerung* a = Anchorage(nSide);
   if (!a)
     return;
-  const CBauteil* purlin = nullptr;
-  DACH_EipuType& e = m_pData->m_Eipu;
-  switch (Kind()) {
-  case 1: purlin = &e.first.bauteil[DACH_FIRST_PFETTE]; break;
-  case 2: purlin = &e.zwischen.bauteil[DACH_PFETTE_L]; break;
-  case 3: purlin = &e.zwischen.bauteil[DACH_PFETTE_R]; break;
-  case 4: purlin = &e.fuss.bauteil[DACH_PFETTE_L]; break;
-  default: purlin = &e.fuss.bauteil[DACH_PFETTE_R]; break;
-  }
+  const CBauteil* purlin = &PointPurlin(*m_pData, Kind());
   CStringArray kinds, series, types;
   a->ListKinds(kinds, purlin->Kat != 0);
   side.kinds = TextList(kinds);
@@ -577,18 +584,13 @@ void CDachEipuGrid2::ShowAnchorage(int nSide)
   CVerankerung* a = Anchorage(nSide);
   if (!a)
     return;
-  const CBauteil* purlin = nullptr;
-  DACH_EipuType& e = m_pData->m_Eipu;
-  if (Kind() == 2 || Kind() == 3)
-    purlin = &e.zwischen.bauteil[Kind() == 2 ? DACH_PFETTE_L : DACH_PFETTE_R];
+  const bool steel = PointPurlin(*m_pData, Kind()).Kat != 0;
   CStringArray kinds, series, types;
-  const bool steel = Kind() == 1   ? e.first.bauteil[DACH_FIRST_PFETTE].Kat != 0
-                     : Kind() <= 3 ? purlin->Kat != 0
-                                   : e.fuss.bauteil[Kind() == 4 ? DACH_PFETTE_L : DACH_PFETTE_R].Kat != 0;
   a->ListKinds(kinds, steel);
   side.calculate = a->GetCalculateFlag() ? 1 : 0;
+  // a steel purlin of an intermediate support takes no horizontal anchor
   if (!IsRidgeAnchorages())
-    m_nHorizontal = (purlin && purlin->Kat != 0) ? 0 : (a->IsHorizontal() ? 1 : 0);
+    m_nHorizontal = (steel && (Kind() == 2 || Kind() == 3)) ? 0 : (a->IsHorizontal() ? 1 : 0);
   side.drilled = a->m_Screws.bohr;
   side.kind = FindNoCase(kinds, a->GetProductName());
   if (side.kind < 0) {
@@ -851,13 +853,8 @@ void CDachEipuGrid2::OnComboSelected(int nRow, int nCol, int nIndex)
         AfxMessageBox(Tr("Die Anzahl an Verbindungsmitteln kann nicht untergebracht werden!"), MB_OK | MB_ICONINFORMATION);
         v.AnzF = along;
       }
-      if (e.Nachweis == 0) {
-        double aL = 0, aR = 0;
-        d.GetRafterPitches(aL, aR);
-        d.UpdateRidgeMinimum(0, aL * 57.29577951308232);
-        d.UpdateRidgeMinimum(1, aR * 57.29577951308232);
-        d.ComputeMinimumMemberDepths();
-      }
+      if (e.Nachweis == 0)
+        RecomputeRidgeMinima(d);
     }
     ExchangeData(FALSE);
   } else if (HasCleat() || (IsFoot() && id >= 1 && id <= 19 && id != 6 && id != 8 && id != 9)) {
@@ -943,7 +940,6 @@ void CDachEipuGrid2::CheckCell(int nRow, int nCol, int nType)
   const int id = IdOfRow(nRow);
   if (IsRidgePlates() && (id == 4 || id == 5)) {
     CVerbind& v = e.first.verb;
-    const int before = id == 4 ? v.AnzF : v.AnzS;
     ExchangeData(TRUE);
     const int n = id == 4 ? v.AnzF : v.AnzS;
     const int max = d.MaxFastenersPerRow(0, id == 4 ? 0 : 1);
@@ -956,14 +952,8 @@ void CDachEipuGrid2::CheckCell(int nRow, int nCol, int nType)
       // the rows centred in the plate
       v.ars.SetValue((e.first.bauteil[DACH_FIRST_LASCHE].h.GetValue() - (n - 1) * v.aus.GetValue()) / 2.0);
     }
-    (void)before;
-    if (id == 4 && e.Nachweis == 0) {
-      double aL = 0, aR = 0;
-      d.GetRafterPitches(aL, aR);
-      d.UpdateRidgeMinimum(0, aL * 57.29577951308232);
-      d.UpdateRidgeMinimum(1, aR * 57.29577951308232);
-      d.ComputeMinimumMemberDepths();
-    }
+    if (id == 4 && e.Nachweis == 0)
+      RecomputeRidgeMinima(d);
   } else if (IsFoot() && id == 14) {
     ExchangeData(TRUE);
     const bool left = Kind() == 4;

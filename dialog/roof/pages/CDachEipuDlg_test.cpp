@@ -58,13 +58,8 @@ struct DetailMode : ::testing::Test
   void SetUp() override
   {
     ASSERT_TRUE(host.Open());
+    host.PrepareConnectionDetailMode();
     CDachData& d = host.Data();
-    d.m_Steu.eipu = false;
-    d.m_Eipu.Nachweis = 1;
-    d.m_Eipu.first.first_chk = d.m_Eipu.kehlbalken[0].chk = d.m_Eipu.kehlbalken[1].chk = 0;
-    d.m_Eipu.fuss.fuss_chk = d.m_Eipu.zwischen.zwischen_chk = 0;
-    d.m_Quer.t.SetValue(0.0);
-    host.Dialog().UpdateAllTabs(FALSE);
     ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
     ASSERT_FALSE(d.m_Steu.eipu);
   }

@@ -101,15 +101,9 @@ TEST(RoofDialogWalk, FootPointDetailReachesTheReport)
 {
   RoofDialogHost host("sparrendach.vkx");
   ASSERT_TRUE(host.Open());
+  host.PrepareConnectionDetailMode();
   CDachData& d = host.Data();
-  d.m_Steu.eipu = false;
-  d.m_Eipu.Nachweis = 1;
-  d.m_Eipu.first.first_chk = d.m_Eipu.kehlbalken[0].chk = d.m_Eipu.kehlbalken[1].chk = 0;
-  d.m_Eipu.fuss.fuss_chk = d.m_Eipu.zwischen.zwischen_chk = 0;
-  d.m_Quer.t.SetValue(0.0);
   ASSERT_EQ(d.GetSymmetry(), 1);
-  // the pages show the prepared roof, so that leaving the control-values tab keeps its mode
-  host.Dialog().UpdateAllTabs(FALSE);
   ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
 
   CDachEipuGrid07& points = host.Eipu().m_Grid07;

@@ -66,6 +66,9 @@ public:
   std::string DocumentPath() const { return m_folder / m_strName; }
   const TempFolder& Folder() const { return m_folder; }
 
+  // The roof in the connection-detail mode with the check of entered connections, no point
+  // chosen and no notch, shown by every page.
+  void PrepareConnectionDetailMode();
   // Clicks the tab of a page.
   bool SelectTab(int nPageId);
   // Scripts the modal dialogs opened while the scope lives.
