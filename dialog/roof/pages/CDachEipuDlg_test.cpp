@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 using namespace roofdlg;
@@ -302,4 +303,88 @@ TEST_F(DetailMode, OkOnTheLeftFootOfASymmetricRoofDetailsBothFeet)
   EXPECT_DOUBLE_EQ(f.bauteil[DACH_PFETTE_R].b.GetValue(), 14.0);
   // the notch depth of the section: 3.6 cut to whole centimetres
   EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
+}
+
+namespace
+{
+// Runs the detail dialog of a point on the host's roof data with the user's work in it.
+void RunDetail(RoofDialogHost& host, int nPoint, int nKind, const std::function<void(CDachEipuDlg2&)>& work)
+{
+  auto scope = host.Answer([&work](CDialog& dlg) -> INT_PTR {
+    work(dynamic_cast<CDachEipuDlg2&>(dlg));
+    EXPECT_TRUE(ClickControl(dlg, IDOK));
+    return IDABORT;
+  });
+  CDachEipuDlg2 dlg;
+  dlg.SetData(&host.Data());
+  dlg.SetKind(nKind);
+  host.Data().PreparePoint(nPoint);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+}  // namespace
+
+TEST_F(DetailMode, RidgeShowsThePurlinOfAPurlinRoofElseThePlates)
+{
+  host.Data().m_Eipu.first.first_chk = 1;
+  RunDetail(host, 1, 1, [](CDachEipuDlg2& dlg) {
+    CDachEipuGrid1& g = dlg.MemberGrid();
+    EXPECT_EQ(g.m_strTitle, "Laschen");
+    EXPECT_EQ(g.RowOf(6), -1);
+    ASSERT_GE(g.RowOf(1), 0);
+    EXPECT_EQ(g.GetItemText(g.RowOf(1), 0), "Breite der Laschen");
+    EXPECT_EQ(g.GetItemText(g.RowOf(2), 0), "Höhe der Laschen");
+    EXPECT_EQ(g.GetRowCount(), 2);
+  });
+  host.Data().m_strModuleName = "H2";
+  RunDetail(host, 1, 1, [](CDachEipuDlg2& dlg) {
+    CDachEipuGrid1& g = dlg.MemberGrid();
+    EXPECT_EQ(g.m_strTitle, "Pfette");
+    for (int id : {6, 1, 2, 7, 8, 3, 4, 5})
+      EXPECT_GE(g.RowOf(id), 0) << id;
+    // a timber purlin: no profile rows; the notches shown in the check mode
+    EXPECT_FALSE(g.IsRowVisible(g.RowOf(7)));
+    EXPECT_TRUE(g.IsRowVisible(g.RowOf(1)));
+    EXPECT_TRUE(g.IsRowVisible(g.RowOf(4)));
+  });
+}
+
+TEST_F(DetailMode, ClickedDrawingObjectsFocusTheirRows)
+{
+  host.Data().m_Eipu.fuss.fuss_chk = 1;
+  RunDetail(host, 6, 4, [](CDachEipuDlg2& dlg) {
+    CDachEipuGrid1& members = dlg.MemberGrid();
+    CDachEipuGrid2& fasteners = dlg.FastenerGrid();
+    dlg.OnSketchObjectClicked(74, 0, 0, FALSE, FALSE);
+    EXPECT_EQ(members.GetFocusRow(), members.RowOf(4));
+    dlg.OnSketchObjectClicked(57, 0, 0, FALSE, FALSE);
+    EXPECT_EQ(fasteners.GetFocusRow(), fasteners.RowOf(13));
+    const int row = fasteners.GetFocusRow();
+    dlg.OnSketchObjectClicked(99, 0, 0, FALSE, FALSE);
+    EXPECT_EQ(fasteners.GetFocusRow(), row);
+  });
+}
+
+TEST_F(DetailMode, CleatNotchOfMoreThanHalfTheRafterIsCut)
+{
+  CDachData& d = host.Data();
+  d.m_Eipu.fuss.fuss_chk = 1;
+  d.m_Eipu.fuss.FusspktTyp = 1;
+  ASSERT_DOUBLE_EQ(d.m_Quer.ld.GetValue(), 22.0);
+  RunDetail(host, 6, 4, [&d](CDachEipuDlg2& dlg) {
+    CDachEipuGrid2& g = dlg.FastenerGrid();
+    const int row = g.RowOf(14);
+    ASSERT_GE(row, 0);
+    {
+      // half of 22 cm is allowed
+      MessageBoxRecorder boxes;
+      EditCell(g, row, 1, "11");
+      EXPECT_TRUE(boxes.Texts().empty());
+      EXPECT_DOUBLE_EQ(d.m_Eipu.fuss.fuss_tv0.GetValue(), 11.0);
+    }
+    MessageBoxRecorder boxes;
+    EditCell(g, row, 1, "11.1");
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Eine Ausklinkung von mehr als der halben Sparrenhöhe ist nicht erlaubt!");
+    EXPECT_DOUBLE_EQ(d.m_Eipu.fuss.fuss_tv0.GetValue(), 11.0);
+  });
 }
