@@ -57,6 +57,7 @@ CDachDlg::CDachDlg(CWnd* pParent) : CMainDlgBase(IDD, pParent)
   m_SystDlg.SetData(&m_Data);
   m_LastDlg.SetData(&m_Data);
   m_QuerDlg.SetData(&m_Data);
+  m_EipuDlg.SetData(&m_Data);
   m_Data.SetInputDialog(this);
 }
 
@@ -80,7 +81,7 @@ CDialog* CDachDlg::RoofPage(int nPageId)
     case PAGE_SYST: return &m_SystDlg;
     case PAGE_LAST: return &m_LastDlg;
     case PAGE_QUER: return &m_QuerDlg;
-    case PAGE_EIPU: return m_pEipuDlg;
+    case PAGE_EIPU: return &m_EipuDlg;
     default: return nullptr;
   }
 }
@@ -95,6 +96,7 @@ void CDachDlg::ExchangePage(int nPageId, BOOL bSave)
     case PAGE_SYST: m_SystDlg.UpdateData(bSave); break;
     case PAGE_LAST: m_LastDlg.UpdateData(bSave); break;
     case PAGE_QUER: m_QuerDlg.UpdateData(bSave); break;
+    case PAGE_EIPU: m_EipuDlg.UpdateData(bSave); break;
     default: dlg->UpdateData(bSave); break;
   }
 }
@@ -118,6 +120,7 @@ const PageControlEntry kPageControls[] = {
     {CDachLastDlg::IDC_SNOWWIND, CDachDlg::PAGE_LAST},
     {CDachQuerDlg::IDC_RAFTERS, CDachDlg::PAGE_QUER},     {CDachQuerDlg::IDC_COLLARBEAMS, CDachDlg::PAGE_QUER},
     {CDachQuerDlg::IDC_SPACING, CDachDlg::PAGE_QUER},     {CDachQuerDlg::IDC_REINFORCEMENT, CDachDlg::PAGE_QUER},
+    {CDachEipuDlg::IDC_GRID07, CDachDlg::PAGE_EIPU},
 };
 
 }  // namespace
@@ -164,6 +167,7 @@ BOOL CDachDlg::OnInitDialog()
   m_SystDlg.Create(CDachSystDlg::IDD, this);
   m_LastDlg.Create(CDachLastDlg::IDD, this);
   m_QuerDlg.Create(CDachQuerDlg::IDD, this);
+  m_EipuDlg.Create(CDachEipuDlg::IDD, this);
   m_ResultsDlg.Create(CCommonResultsDlg::IDD, this);
   m_TabCtrl.AddPage(PAGE_VARDEF, m_Data.GetPreliminaryTextTitle());
   const char* const captions[] = {"Steuerwerte", "System", "Belastung", "Querschnitte", "Einzelpunkte", "Ergebnisse"};
@@ -283,7 +287,7 @@ void CDachDlg::RepositionControls()
   m_ResizeCtrl.Resize(client);
   CRect area;
   RelativeWindowRect(this, frame, area);
-  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, &m_LastDlg, &m_QuerDlg, m_pEipuDlg, &m_ResultsDlg};
+  CWnd* pages[] = {&m_VarDefDlg, &m_SteuDlg, &m_SystDlg, &m_LastDlg, &m_QuerDlg, &m_EipuDlg, &m_ResultsDlg};
   for (CWnd* page : pages)
     if (HasWindow(page))
       page->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

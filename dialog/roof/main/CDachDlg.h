@@ -6,6 +6,7 @@
 #include "CDachData.h"
 #include "CDachLastDlg.h"
 #include "CDachQuerDlg.h"
+#include "CDachEipuDlg.h"
 #include "CDachSteuDlg.h"
 #include "CDachSystDlg.h"
 #include "CMainDlgBase.h"
@@ -80,7 +81,7 @@ public:
   CDachSystDlg m_SystDlg;
   CDachLastDlg m_LastDlg;
   CDachQuerDlg m_QuerDlg;
-  CDialog* m_pEipuDlg = nullptr;
+  CDachEipuDlg m_EipuDlg;
   CCommonResultsDlg m_ResultsDlg;
   CResizeCtrl m_ResizeCtrl;
   CDachData m_Data;

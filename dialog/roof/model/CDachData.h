@@ -214,6 +214,44 @@ public:
   // The four output presets, preset 0 from "user".
   void RebuildOutputPresets();
 
+  // ---- Single points of the extended mode (connection details)
+  // How many fasteners of a group fit in one row: group 0 the ridge plates, 1 to 4 the
+  // rafter-side groups of the collar-beam points 2 to 5, 5 to 8 their collar-beam-side groups;
+  // flag 0 along the rafter ("AnzF"), 1 across ("AnzS"). -1 when no limit is known (no such
+  // group or direction, a flat pitch or a spacing not above 0): callers then impose none.
+  int MaxFastenersPerRow(int nGroup, int nFlag);
+  // The whole part of v = (L - 2e) / s + 1, one more when v lies less than 0.0001 below the next
+  // whole number, never below 0; -1 for a spacing s not above 0 (cm).
+  static int FastenersInLength(double L, double e, double s);
+  // The same along a rafter of the given depth (cm) and pitch (degrees): L = depth / sin α,
+  // e = max(min_arp, min_ars / sin α), s = max(aup, min_aus / sin α); -1 for sin α <= 1e-9.
+  static int FastenersAlongRafter(double dDepth, double dPitch, double min_arp, double min_ars, double aup,
+                                  double min_aus);
+  // The four minimum member depths of the connection geometry (m_Quer.min_ld, min_rd, min_k1d,
+  // min_k2d, cm, never below 8) from the minima of the checked points.
+  void ComputeMinimumMemberDepths();
+  // The ridge minimum of a side (0 left, 1 right) from the ridge group at that side's pitch
+  // (degrees); with ridge plates both sides from their notch depths.
+  void UpdateRidgeMinimum(int nSide, double dPitch);
+  // The foot minimum of a side: max(8, 2 × its notch depth).
+  void UpdateFootMinimum(int nSide);
+  // After a notch depth t (cm) was entered at point 6 to 9 in the design mode ("berart" 0): when the
+  // side's rafter is shallower than 4 t, the point's minimum (intermediate max(8, 4 t), foot
+  // max(8, 2 t)) is raised and the member minima recomputed. True when a minimum was set.
+  bool ApplyNotchMinimum(int nPoint, double t);
+  // The right side of every point a copy of the left one, for a symmetric roof only (not for the
+  // one-rafter modules); the minimum member depths recomputed.
+  void SymmetrizeSinglePoints();
+  // Some ridge support held vertically.
+  bool HasVerticalRidgeSupport() const;
+  // The intermediate supports of the first rafter (of the hip or valley rafter for H5, H6).
+  int CountIntermediateSupports() const;
+  // The deepest notch that the detailed points cut into a rafter, cm, fractions cut off.
+  int GetMaxNotchDepth() const;
+  // The catalogue standard of a connection member of the design code and national annex
+  // (0 Germany, 1 France, 2 Great Britain): timber or steel names.
+  static CString GetMaterialStandard(int nDesignCode, int nAnnex, bool bSteel);
+
   // ---- Preparation of the connection objects
   void PrepareConnections();
   void PrepareReinforcements();

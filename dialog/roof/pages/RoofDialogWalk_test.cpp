@@ -1,6 +1,7 @@
 // The roof dialog walked as a user walks it, through to the calculated report.
 #include "CDachAusgDlg.h"
 #include "CDachLastSchneeDlg.h"
+#include "CDachEipuDlg2.h"
 #include "CDachNormDlg.h"
 #include "CDachQuerDlg.h"
 #include "CDachQuerZusDlg.h"
@@ -247,4 +248,65 @@ TEST(RoofDialogWalk, CrossSectionsAndReinforcementReachTheReport)
   EXPECT_EQ(TRELM_FindNextChild(zus, "querZus"), 0);
   EXPECT_EQ(TRELM_GetInt(zus, "art"), 2);
   EXPECT_STREQ(TRELM_GetString(zus, "fazit"), "z=24.00cm, b=10.00, d=10.00, Holz=C24");
+}
+
+// The shipped rafter roof (rafters 10/22, symmetric) in the connection-detail mode with the check
+// of entered connections, no point chosen and no notch: the foot points are chosen on the
+// single-points tab and detailed with a notch of 3 cm, which the section of both rafters takes.
+//
+// By hand, the notched rafter: residual depth 22 - 3 = 19 cm,
+//   A = 10 · 19 = 190 cm², W_y = 10 · 19² / 6 = 601.7 cm³, I_y = 10 · 19³ / 12 = 5715.8 cm⁴,
+// printed cut to whole numbers like the other rows of the section table.
+TEST(RoofDialogWalk, FootPointDetailReachesTheReport)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  host.PrepareConnectionDetailMode();
+  CDachData& d = host.Data();
+  ASSERT_EQ(d.GetSymmetry(), 1);
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+
+  CDachEipuGrid07& points = host.Eipu().m_Grid07;
+  ASSERT_TRUE(points.IsRowVisible(6));
+  ASSERT_TRUE(ClickCell(points, 6, 1));
+  EXPECT_EQ(d.m_Eipu.fuss.fuss_chk, 1);
+  {
+    int opened = 0;
+    auto scope = host.Answer([&opened](CDialog& dlg) -> INT_PTR {
+      auto& detail = dynamic_cast<CDachEipuDlg2&>(dlg);
+      ++opened;
+      CDachEipuGrid1& members = detail.MemberGrid();
+      const int notch = members.RowOf(4);
+      EXPECT_EQ(members.GetItemText(notch, 0), "Ausklinkung");
+      EditCell(members, notch, 1, "3");
+      EXPECT_TRUE(ClickControl(dlg, IDOK));
+      return IDABORT;
+    });
+    ASSERT_TRUE(ClickCell(points, 6, 2));
+    EXPECT_EQ(opened, 1);
+  }
+
+  ASSERT_EQ(host.SaveAndCalculate(), 0) << host.CalculationErrors();
+  const int saved = host.SavedDocument();
+  ASSERT_NE(saved, 0);
+  const int eipu = TRELM_GetHandleByPath(saved, "input\\eipu");
+  ASSERT_NE(eipu, 0);
+  EXPECT_EQ(TRELM_GetInt(eipu, "fuss_chk"), 1);
+  EXPECT_EQ(TRELM_GetInt(eipu, "fuss_edit0"), 1);
+  EXPECT_EQ(TRELM_GetInt(eipu, "fuss_edit1"), 1);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(eipu, "fuss_tv0"), 3.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(eipu, "fuss_tv1"), 3.0);
+  for (const char* purlin : {"fuss_PfetteL", "fuss_PfetteR"}) {
+    const int h = TRELM_FindFirstChild(eipu, purlin);
+    ASSERT_NE(h, 0) << purlin;
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "b"), 14.0) << purlin;
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "h"), 14.0) << purlin;
+  }
+  EXPECT_DOUBLE_EQ(TRELM_GetDoubleByPath(saved, "input\\quer", "t", -1.0), 3.0);
+  const std::string report = host.ReportText();
+  std::size_t n = 0;
+  for (std::size_t at = report.find("b/d=10/22,  Aufklauung= 3.0 | 190 | 601 | 5715"); at != std::string::npos;
+       at = report.find("b/d=10/22,  Aufklauung= 3.0 | 190 | 601 | 5715", at + 1))
+    ++n;
+  EXPECT_EQ(n, 2u) << report;
 }

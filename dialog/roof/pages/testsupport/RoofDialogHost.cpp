@@ -247,6 +247,18 @@ bool RoofDialogHost::Open()
   return SendCall("SetData", {{"CWnd*", AddressOf(m_pDlg)}, {"int", m_hDoc}}) == 1;
 }
 
+void RoofDialogHost::PrepareConnectionDetailMode()
+{
+  CDachData& d = Data();
+  d.m_Steu.eipu = false;
+  d.m_Eipu.Nachweis = 1;
+  d.m_Eipu.first.first_chk = d.m_Eipu.kehlbalken[0].chk = d.m_Eipu.kehlbalken[1].chk = 0;
+  d.m_Eipu.fuss.fuss_chk = d.m_Eipu.zwischen.zwischen_chk = 0;
+  d.m_Quer.t.SetValue(0.0);
+  // the pages show it, so that leaving the control-values tab keeps its mode
+  m_pDlg->UpdateAllTabs(FALSE);
+}
+
 bool RoofDialogHost::SelectTab(int nPageId)
 {
   COstrelTabCtrl& tab = m_pDlg->m_TabCtrl;

@@ -60,11 +60,15 @@ public:
   CDachData& Data() { return m_pDlg->m_Data; }
   CDachSteuDlg& Steu() { return m_pDlg->m_SteuDlg; }
   CDachSystDlg& Syst() { return m_pDlg->m_SystDlg; }
+  CDachEipuDlg& Eipu() { return m_pDlg->m_EipuDlg; }
   int Document() const { return m_hDoc; }
   int SavedDocument() const { return m_hSaved; }
   std::string DocumentPath() const { return m_folder / m_strName; }
   const TempFolder& Folder() const { return m_folder; }
 
+  // The roof in the connection-detail mode with the check of entered connections, no point
+  // chosen and no notch, shown by every page.
+  void PrepareConnectionDetailMode();
   // Clicks the tab of a page.
   bool SelectTab(int nPageId);
   // Scripts the modal dialogs opened while the scope lives.

@@ -1,0 +1,30 @@
+// DachDetailSketch: the hook through which the connection drawing draws a roof's connection detail
+// into the 2D control of the detail dialogs, and the scratch document the detail is drawn from.
+#pragma once
+
+#include <afx.h>
+
+#include <functional>
+
+class CDachData;
+class CPlavox2D;
+
+// Draws one connection: the detail element as input and caller data, the result element, the
+// load case, three flags, the detail code (1 ridge, 2 collar beam, 4 foot purlin, 8 notch at a
+// purlin) and one extra value.
+using DachDetailDrawer = void (*)(CPlavox2D* pControl, int hInput, int hCallerData, int hResult, int nLoadCase,
+                                  BYTE f1, BYTE f2, BYTE f3, int nDetailCode, int nExtra);
+
+// Registers the drawer (null: none); the previous one is returned.
+DachDetailDrawer SetDachDetailDrawer(DachDetailDrawer drawer);
+
+// Clears the control and, when a drawer is registered, lets it draw; nothing without a control.
+void DrawDachDetail(CPlavox2D* pControl, int hInput, int hCallerData, int hResult, int nLoadCase, BYTE f1, BYTE f2,
+                    BYTE f3, int nDetailCode, int nExtra);
+
+// Writes the roof into a scratch document beside a copy of the position's "result" element, and
+// draws the first detail "detail_%i" whose "Index" the test accepts with flags (1, 0, 0) and the
+// detail code; the position's own document is never written. False when no detail matched (the
+// control is cleared then all the same).
+bool DrawRoofDetailSketch(CDachData& roof, CPlavox2D* pControl, const std::function<bool(int nIndex)>& matches,
+                          int nDetailCode);
