@@ -523,6 +523,40 @@ int HASKEL_GetResultsMainBeamStresses(int session, int loadcase, double* sigma, 
 // The load cases (from 1) of the largest beam sigma, beam tau, relN1 and relN2.
 int HASKEL_GetDecisiveLC(int session, int* sigma, int* tau, int* brace1, int* brace2, const char** message);
 
+// ---- glued-in rods (kind 10) ----
+// Library member 0 the timber member; system 31 rods along the grain (end grain), 32 across it.
+// The rods: HASKEL_SetGroup (HASKEL_THREADED_ROD or HASKEL_REBAR, d mm, counts along y and z,
+// grade), HASKEL_SetFastenerDistances (spacings aup in y, aus in z, edge distances arp, ars, cm),
+// HASKEL_SetFastenerValues index 4 the glued length l_ad (cm); the candidates of a diameter
+// design with their l_ad at value 4. Rods across the grain: y runs along the grain.
+// check not 0: the layout is given; else task 0 designs the spacings, 1 the counts, 2 the
+// diameter. design 1: single load cases, otherwise combinations of them. fibre 0 along the grain,
+// 1 across it into the height, 2 into the width.
+int HASKEL_GLUED_SetType(int session, int check, int task, int design, int fibre);
+// One load case: its number, N, Qy, Qz (kN, N along the rods), Mx, My, Mz (kNm), class.
+int HASKEL_GLUED_SetLoadcase(int session, int number, double N, double Qy, double Qz, double Mx, double My, double Mz,
+                             int loadClass);
+// One combination by its rule, "1.35 * (1 + 2) + 1.5 * (3)" over the load-case numbers.
+int HASKEL_GLUED_SetCombination(int session, const char* rule);
+// Results of case k from 0: the load cases in order, or (design not 1) the combinations in order.
+int HASKEL_GLUED_GetResultsGroup(int session, int loadcase, int* loadClass, double* ay, double* az, int* countY,
+                                 int* countZ, const char** size, double* N, double* R90d, double* relR90d,
+                                 const char** message);
+// Rod j (row by row, y fastest): F_ax, F_la,y, F_la,z, F_la (kN) and its angle to the grain (degrees).
+int HASKEL_GLUED_GetResultsFastenerForces(int session, int loadcase, int rod, double* N, double* Qy, double* Qz,
+                                          double* resQ, double* alpha, const char** message);
+// Rod j: R_ax,d, R_la,d (kN), the axial, lateral and combined utilisations.
+int HASKEL_GLUED_GetResultsFastenerRd(int session, int loadcase, int rod, double* Raxd, double* Rlad, double* relRax,
+                                      double* relRla, double* relComb, const char** message);
+// Rod j: y, z (cm), its share of the effective timber area (cm²), the timber's tensile stress
+// (N/mm²) and its utilisation.
+int HASKEL_GLUED_GetResultsFastenerWood(int session, int loadcase, int rod, double* y, double* z, double* Aef,
+                                        double* sigma, double* relSigma, const char** message);
+// The cases (from 0) and rods of the largest axial, lateral, combined and timber-tension
+// utilisation, and the case of the largest N / R_90,d.
+int HASKEL_GLUED_GetResultsDecisive(int session, int* axCase, int* axRod, int* laCase, int* laRod, int* combCase,
+                                    int* combRod, int* woodCase, int* woodRod, int* r90Case, const char** message);
+
 #pragma GCC visibility pop
 
 #ifdef __cplusplus
