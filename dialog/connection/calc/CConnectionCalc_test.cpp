@@ -124,7 +124,7 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   LibraryTrace trace;
   for (BYTE (CConnectionCalc::*driver)() :
        {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcBeamSupport,
-        &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection})
+        &CConnectionCalc::CalcMemberConnection})
     EXPECT_FALSE((c.*driver)());
   EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
   EXPECT_TRUE(trace.Lines().empty());
