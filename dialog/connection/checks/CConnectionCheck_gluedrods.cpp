@@ -129,7 +129,10 @@ BYTE CConnectionCheck::CheckGluedRods(CPlausiMessageList* pMessages, BOOL bCalle
   std::vector<TRELM_HANDLE> loads;
   if (bOwn)
   {
-    const TRELM_HANDLE hList = TRELM_FindFirstChild(m_hData, "Lasten");
+    // The position's load list, below the data element or the input element.
+    TRELM_HANDLE hList = TRELM_FindFirstChild(m_hData, "Lasten");
+    if (!hList)
+      hList = TRELM_FindFirstChild(m_hInput, "Lasten");
     const TRELM_HANDLE hParent = hList ? hList : m_hData;
     for (TRELM_HANDLE c = TRELM_FindFirstChild(hParent, "last"); c; c = TRELM_FindNextChild(c, "last"))
       loads.push_back(c);
