@@ -557,6 +557,58 @@ int HASKEL_GLUED_GetResultsFastenerWood(int session, int loadcase, int rod, doub
 int HASKEL_GLUED_GetResultsDecisive(int session, int* axCase, int* axRod, int* laCase, int* laRod, int* combCase,
                                     int* combRod, int* woodCase, int* woodRod, int* r90Case, const char** message);
 
+// ---- timber-member connection (kind 110) ----
+// Library members 0, 1, 2 the parts "Q1", "Q2", "Q3" (thickness b, height h, cm); section types
+// 2, 5, 6 set them side by side (part 1 in the middle), every other type stacks them (part 1 on
+// top, part 2 the middle). state 0: the ultimate slip modulus, else the serviceability one;
+// second not 0 for module "Q2"; the spans l about y and lz about z (cm, lz 0: l).
+int HASKEL_CONNECT_SetType(int session, int type, int state, int second, double l, double lz);
+// The fastener: type number, diameters (mm), grade, spacing along the member (cm), method flag.
+int HASKEL_CONNECT_SetFastener(int session, int type, double d1, double d2, int grade, double spacing, int method);
+// The offset of the side parts' top edges below part 1's (cm).
+int HASKEL_CONNECT_SetBeamTopDistance(int session, double distance);
+// A steel part's profile: A (cm²), I_zz, I_yy (cm⁴) and its outline offsets in y and z (cm).
+int HASKEL_CONNECT_SetBeamProfileSectionValues(int session, int member, double A, double Izz, double Iyy, double dy,
+                                               double dz);
+// One load case: N, Qy, Qz (kN), My, Mz (kNm), class.
+int HASKEL_CONNECT_SetLoadcase(int session, double N, double Qy, double Qz, double My, double Mz, int loadClass);
+// Section values after HASKEL_StartCalculation (see the getters' comments for each output).
+int HASKEL_CONNECT_GetResultsTotalSection(int session, double* A, double* An, double* EAn, double* EAnz, double* Iy,
+                                          double* Iz, const char** message);
+int HASKEL_CONNECT_GetResults1ForSection1(int session, double* A, double* An, double* Iy, double* Iyn, double* Iz,
+                                          double* Izn, double* Sy, double* Sz, const char** message);
+int HASKEL_CONNECT_GetResults2ForSection1(int session, double* tz, double* tauz, double* sSy, double* sRy,
+                                          double* sSz, double* sRz, const char** message);
+int HASKEL_CONNECT_GetResults3ForSection1(int session, double* Cy, double* Cz, double* gy, double* gz, double* y,
+                                          double* z, const char** message);
+int HASKEL_CONNECT_GetResults1ForSection2(int session, double* A, double* An, double* Iy, double* Iyn, double* Iz,
+                                          double* Izn, const char** message);
+int HASKEL_CONNECT_GetResults2ForSection2(int session, double* Sy, double* Syo, double* Syu, double* Sz, double* Szo,
+                                          double* Szu, const char** message);
+int HASKEL_CONNECT_GetResults3ForSection2(int session, double* ty, double* tauy, double* sSy, double* sRy,
+                                          double* sRyu, double* sSz, double* sRz, double* sRzu, const char** message);
+int HASKEL_CONNECT_GetResults4ForSection2(int session, double* gy, double* gz, double* y, double* z,
+                                          const char** message);
+int HASKEL_CONNECT_GetResults1ForSection3(int session, double* A, double* An, double* Iy, double* Iyn, double* Iz,
+                                          double* Izn, double* Sy, double* Sz, const char** message);
+int HASKEL_CONNECT_GetResults2ForSection3(int session, double* ty, double* tz, double* sSy, double* sRy, double* sSz,
+                                          double* sRz, const char** message);
+int HASKEL_CONNECT_GetResults3ForSection3(int session, double* Cy, double* Cz, double* gy, double* gz, double* y,
+                                          double* z, const char** message);
+// Results of load case 0 (the governing case) or 1 … n.
+int HASKEL_CONNECT_GetResultsLCShear(int session, int loadcase, double* tauy, double* tauz, double* rtauy,
+                                     double* rtauz, double* ty, double* ty3, double* tz, double* tz3,
+                                     const char** message);
+int HASKEL_CONNECT_GetResultsLCStresses(int session, int loadcase, int part, double* s1, double* s2, double* s3,
+                                        double* s4, double* s5, double* s6, const char** message);
+int HASKEL_CONNECT_GetResultsLCRelStresses(int session, int loadcase, int part, double* r1, double* r2, double* r3,
+                                           double* r4, double* r5, double* r6, const char** message);
+int HASKEL_CONNECT_GetResultsLCFastener(int session, int loadcase, double* rel1, double* rel3, const char** message);
+int HASKEL_CONNECT_GetResultsLCOthers(int session, int loadcase, double* kmod, int* number, int* count,
+                                      const char** message);
+int HASKEL_CONNECT_GetResultsLCTwoAxis(int session, int loadcase, int j, double* sigma, double* rel,
+                                       const char** message);
+
 #pragma GCC visibility pop
 
 #ifdef __cplusplus

@@ -255,6 +255,8 @@ Designer FindDesigner(int kind)
     return &DesignStepJoint;
   if (kind == 10)
     return &DesignGluedRods;
+  if (kind == 110)
+    return &DesignMemberConnection;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

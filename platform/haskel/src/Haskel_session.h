@@ -14,6 +14,7 @@
 #include "Haskel_roof.h"
 #include "Haskel_stepjoint.h"
 #include "Haskel_glued.h"
+#include "Haskel_member.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,6 +110,7 @@ struct Session : Group
   PressDetail press;       // kind 9
   NotchDetail notch;       // kind 6
   GluedDetail glued;       // kind 10
+  ConnectDetail connect;   // kind 110
 };
 
 extern std::mutex g_mutex;
