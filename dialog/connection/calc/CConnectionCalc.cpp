@@ -39,7 +39,6 @@ void CConnectionCalc::ListBoltSizes()
 // ---- drivers: each comes with its connection type
 
 BYTE CConnectionCalc::CalcBeamSupport() { return FALSE; }
-BYTE CConnectionCalc::CalcMemberConnection() { return FALSE; }
 
 // ---- the frame
 

@@ -558,9 +558,10 @@ int HASKEL_GLUED_GetResultsDecisive(int session, int* axCase, int* axRod, int* l
                                     int* combRod, int* woodCase, int* woodRod, int* r90Case, const char** message);
 
 // ---- timber-member connection (kind 110) ----
-// Library members 0, 1, 2 the parts "Q1", "Q2", "Q3" (thickness b, height h, cm); section types
-// 2, 5, 6 set them side by side (part 1 in the middle), every other type stacks them (part 1 on
-// top, part 2 the middle). state 0: the ultimate slip modulus, else the serviceability one;
+// Library members 0, 1, 2 the parts "Q1", "Q2", "Q3" (thickness b, height h, cm): "Q1" the main
+// part, "Q2" and "Q3" each joined to it by a row of fasteners; section types 2, 5, 6 set them
+// beside "Q1", every other type stacks them ("Q2" on top of "Q1", "Q3" below it).
+// state 0: the ultimate slip modulus, else the serviceability one;
 // second not 0 for module "Q2"; the spans l about y and lz about z (cm, lz 0: l).
 int HASKEL_CONNECT_SetType(int session, int type, int state, int second, double l, double lz);
 // The fastener: type number, diameters (mm), grade, spacing along the member (cm), method flag.

@@ -1,9 +1,9 @@
 // Haskel: the mechanically jointed section of the timber member program (kind 110) after
-// EN 1995-1-1 Annex B in both bending axes: up to three parts (members 0, 1, 2), each joint by a
-// row of fasteners at the spacing s. Section types 2, 5 and 6 set the parts side by side (part 1
-// in the middle, parts 2 and 3 beside it, their top edges the passed offset below part 1's);
-// every other type stacks them (part 1 on top, part 2 the middle, part 3 below). The middle part
-// takes gamma 1. Lengths passed in cm, forces in kN and kNm; computed in N and mm.
+// EN 1995-1-1 Annex B in both bending axes: up to three parts (members 0, 1, 2); part 1 is the
+// main part (gamma 1), parts 2 and 3 are each joined to it by a row of fasteners at the spacing s,
+// driven from their side into part 1. Section types 2, 5 and 6 set parts 2 and 3 beside part 1
+// (their top edges the passed offset below part 1's); every other type stacks them (part 2 on
+// top of part 1, part 3 below it). Lengths passed in cm, forces in kN and kNm; computed in N, mm.
 #include <haskel.h>
 
 #include "Haskel_member.h"
@@ -50,7 +50,7 @@ bool DesignMemberConnection(Session& s, std::string& message)
   p.calculated = false;
   p.cases.clear();
   const bool side = SideBySide(p.type);
-  p.reference = side ? 0 : 1;
+  p.reference = 0;
   int count = 0;
   for (int i = 0; i < 3; ++i)
   {
@@ -91,7 +91,7 @@ bool DesignMemberConnection(Session& s, std::string& message)
   ConnectPart* parts = p.parts;
   if (!parts[p.reference].present)
   {
-    message = side ? "Bauteil Q1 fehlt" : "Bauteil Q2 fehlt";
+    message = "Bauteil Q1 fehlt";
     return false;
   }
   // The centroids (z down from part 1's top edge, y across).
@@ -106,10 +106,10 @@ bool DesignMemberConnection(Session& s, std::string& message)
   }
   else
   {
-    const double h1 = parts[0].present ? parts[0].extent[0] : 0.0;
-    parts[0].pos[0] = h1 / 2.0;
-    parts[1].pos[0] = h1 + parts[1].extent[0] / 2.0;
-    parts[2].pos[0] = h1 + parts[1].extent[0] + parts[2].extent[0] / 2.0;
+    const double h2 = parts[1].present ? parts[1].extent[0] : 0.0;
+    parts[1].pos[0] = h2 / 2.0;
+    parts[0].pos[0] = h2 + parts[0].extent[0] / 2.0;
+    parts[2].pos[0] = h2 + parts[0].extent[0] + parts[2].extent[0] / 2.0;
   }
 
   // Slip modulus of one fastener, EN 1995-1-1 Table 7.1 with rho_m = sqrt(rho_m,1 rho_m,2)
@@ -214,7 +214,7 @@ bool DesignMemberConnection(Session& s, std::string& message)
            DesignStrength(s, part, 3, loadClass, f.fc, message) && DesignStrength(s, part, 5, loadClass, f.fv, message) &&
            Kcr(s, part, f.kcr, message);
   };
-  const int others[2] = {p.reference == 0 ? 1 : 0, 2};   // the parts of the outputs "1" and "3"
+  const int others[2] = {1, 2};   // the joints of parts 2 and 3
 
   // The fastener's design capacity between a part and the reference part (N).
   const auto capacity = [&](int part, int loadClass, double& rd) {
@@ -465,7 +465,7 @@ double ShareStatic(const ConnectDetail& p, int ax, int sign)
   return r.width[ax] * c0 * c0 / 2.0 * kCm3;
 }
 
-// The part of output "1" (the first beside the reference) and "3".
+// The part joined by the first row of fasteners.
 int First(const ConnectDetail& p) { return p.reference == 0 ? 1 : 0; }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Tests of the jointed-section session (kind 110) against values worked by hand from EN 1995-1-1
-// Annex B. A T-section of C24 (E 11000, rho_k 350, rho_mean 1.2·350 = 420): flange "Q1" 20/4 on a
-// web "Q2" 6/20, nails 4.2 × 110 (f_u 600) at s 10 cm, span 400 cm, class 3, service class 1
+// Annex B. A T-section of C24 (E 11000, rho_k 350, rho_mean 1.2·350 = 420): flange "Q2" 20/4 on a
+// web "Q1" 6/20, nails 4.2 × 110 (f_u 600) at s 10 cm, span 400 cm, class 3, service class 1
 // (k_mod 0.9, f_m,d 16.615, f_t,0,d 10.038, f_c,0,d 14.538, f_v,d 2.7692 N/mm², k_cr 0.5).
 #include <haskel.h>
 
@@ -31,8 +31,8 @@ protected:
     m_s = HASKEL_StartSession(110);
     HASKEL_SetCode(m_s, 2, 1);
     HASKEL_SetDampness(m_s, 0);
-    Timber(0, 20, 4);
-    Timber(1, 6, 20);
+    Timber(0, 6, 20);
+    Timber(1, 20, 4);
     HASKEL_CONNECT_SetBeamTopDistance(m_s, 0.0);
     HASKEL_CONNECT_SetType(m_s, type, state, 0, 400.0, 0.0);
     HASKEL_CONNECT_SetFastener(m_s, HASKEL_NAIL, 4.2, 0.0, 12, 10.0, 0);
@@ -53,7 +53,7 @@ protected:
   int m_s = 0;
 };
 
-// Stacked (type 1), K_u = 2/3·420^1.5·4.2^0.8/30 = 2/3·904.38 = 602.92 N/mm; gamma_1 =
+// Stacked (type 1, the flange on top), K_u = 2/3·420^1.5·4.2^0.8/30 = 2/3·904.38 = 602.92 N/mm; gamma_1 =
 // 1/(1 + pi²·11000·8000·100/(602.92·4000²)) = 0.09997 (B.5). Centroids 20 and 140 mm below the
 // top: z_s = (0.09997·8000·20 + 12000·140)/(0.09997·8000 + 12000) = 132.50, a_1 = −112.50,
 // a_2 = 7.498; EI_ef = 11000·(1.0667e6 + 4.0e7 + 0.09997·8000·112.50² + 12000·7.498²) =
@@ -79,18 +79,21 @@ TEST_F(HaskelJointsII, StackedTSection)
   double Cy, Cz, gy, gz, y, z;
   ASSERT_EQ(1, HASKEL_CONNECT_GetResults3ForSection1(m_s, &Cy, &Cz, &gy, &gz, &y, &z, &m));
   EXPECT_NEAR(Cy, 602.92, 0.01);
+  EXPECT_EQ(gy, 1.0);
+  EXPECT_NEAR(z, 0.7498, 0.0001);
+  ASSERT_EQ(1, HASKEL_CONNECT_GetResults4ForSection2(m_s, &gy, &gz, &y, &z, &m));
   EXPECT_NEAR(gy, 0.09997, 0.00001);
   EXPECT_NEAR(z, -11.250, 0.001);
   double st[6], rel[6];
-  ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCStresses(m_s, 1, 0, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], &m));
+  ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCStresses(m_s, 1, 1, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], &m));
   EXPECT_NEAR(st[0], -1.0842, 0.0001);
   EXPECT_NEAR(st[1], -1.0842 - 1.9281, 0.0002);
-  ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCStresses(m_s, 1, 1, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], &m));
+  ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCStresses(m_s, 1, 0, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], &m));
   EXPECT_NEAR(st[0], 0.7228, 0.0001);
   EXPECT_NEAR(st[2], 0.7228 + 9.6407, 0.0002);
-  ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCRelStresses(m_s, 1, 0, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4], &rel[5], &m));
-  EXPECT_NEAR(rel[1], 0.1216, 0.0001);
   ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCRelStresses(m_s, 1, 1, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4], &rel[5], &m));
+  EXPECT_NEAR(rel[1], 0.1216, 0.0001);
+  ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCRelStresses(m_s, 1, 0, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4], &rel[5], &m));
   EXPECT_NEAR(rel[2], 0.6522, 0.0001);
   double sh[8];
   ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCShear(m_s, 1, &sh[0], &sh[1], &sh[2], &sh[3], &sh[4], &sh[5], &sh[6], &sh[7], &m));
@@ -120,17 +123,18 @@ TEST_F(HaskelJointsII, ServiceSlipModulus)
   const char* m = nullptr;
   ASSERT_EQ(1, HASKEL_CONNECT_GetResults3ForSection1(m_s, &Cy, &Cz, &gy, &gz, &y, &z, &m));
   EXPECT_NEAR(Cy, 904.38, 0.01);
+  ASSERT_EQ(1, HASKEL_CONNECT_GetResults4ForSection2(m_s, &gy, &gz, &y, &z, &m));
   EXPECT_NEAR(gy, 0.14281, 0.00001);
 }
 
-// Side by side (type 2): Q2 beside Q1 with its top edge 0 below, both bending about z with the
-// centroids (20 + 6)/2 = 13 cm apart; about y the centroids 2 and 10 cm below the top. Biaxial
-// moments give two results per timber part: for the web sigma_m,y + 0.7 sigma_m,z and
-// 0.7 sigma_m,y + sigma_m,z.
-// (results 2 and 3 are the web's: the flange's come first)
+// Side by side (type 2): a board Q2 4/20 nailed beside Q1 6/20, top edges level: about z the
+// centroids (6 + 4)/2 = 5 cm apart, about y level. Biaxial moments give two results per timber
+// part, Q1's first: for the board sigma_m,y + 0.7 sigma_m,z and 0.7 sigma_m,y + sigma_m,z
+// (6.1.6(2)).
 TEST_F(HaskelJointsII, SideBySideBiaxial)
 {
   Open(2, 0);
+  Timber(1, 4, 20);
   HASKEL_CONNECT_SetLoadcase(m_s, 0, 0, 0, 1, 1, 3);
   ASSERT_TRUE(Run());
   const char* m = nullptr;
@@ -146,12 +150,11 @@ TEST_F(HaskelJointsII, SideBySideBiaxial)
   ASSERT_EQ(1, HASKEL_CONNECT_GetResultsLCTwoAxis(m_s, 1, 3, &s1, &r1, &m));
   EXPECT_NEAR(s0, std::fabs(by) + 0.7 * std::fabs(bz), 1e-9);
   EXPECT_NEAR(s1, 0.7 * std::fabs(by) + std::fabs(bz), 1e-9);
-  // The side part Q2 (A 12000 mm²) takes gamma 1/(1 + pi²·11000·12000·100/(602.92·4000²)) =
-  // 1/(1 + 13.505) = 0.06894 about both axes.
+  // The side part Q2 (A 8000 mm²) takes gamma 0.09997 about both axes, as stacked.
   double gy, gz, y, z;
   ASSERT_EQ(1, HASKEL_CONNECT_GetResults4ForSection2(m_s, &gy, &gz, &y, &z, &m));
-  EXPECT_NEAR(gy, 0.06894, 0.00001);
-  EXPECT_NEAR(gz, 0.06894, 0.00001);
+  EXPECT_NEAR(gy, 0.09997, 0.00001);
+  EXPECT_NEAR(gz, 0.09997, 0.00001);
 }
 
 TEST_F(HaskelJointsII, RefusesWhatItCannotDesign)
