@@ -168,3 +168,45 @@ TEST_F(MemberConnectionCalculation, RefusalAndMissingInput)
 }
 
 }  // namespace
+
+namespace {
+
+// The fastener group's members by section type: "Typ" 4 takes the taller of "Q1" and "Q3" ("Q3",
+// C30, when both are 20 high) with "Q1"'s width beside "Q2" turned; "Typ" 3 turns both; "Typ" 2
+// keeps the widths as thicknesses.
+TEST_F(MemberConnectionCalculation, GroupMembersBySectionType)
+{
+  struct Case
+  {
+    int type;
+    double t1, h1, t2, h2;
+    const char* second;
+  };
+  for (const Case c : {Case{4, 6, 20, 20, 6, "C30"}, Case{3, 6, 20, 20, 6, "C24"}, Case{2, 20, 6, 6, 20, "C24"}})
+  {
+    SCOPED_TRACE(c.type);
+    CallDocument fresh;
+    std::swap(doc.doc, fresh.doc);
+    std::swap(doc.input, fresh.input);
+    std::swap(doc.result, fresh.result);
+    New(c.type);
+    CBauteil q3;
+    q3.FillCategoryLists(0, 2, 1);
+    q3.Exist = 1;
+    q3.b.SetValue(6);
+    q3.h.SetValue(20);
+    q3.Mat = "C30";
+    q3.WriteToDocument(doc.input, "Q3");
+    Load(0, 5, 5);
+    Run();
+    const CVerbind& g = calc.m_Groups[0];
+    EXPECT_DOUBLE_EQ(g.Breite1, c.t1);
+    EXPECT_DOUBLE_EQ(g.Hoehe1, c.h1);
+    EXPECT_DOUBLE_EQ(g.Breite2, c.t2);
+    EXPECT_DOUBLE_EQ(g.Hoehe2, c.h2);
+    EXPECT_EQ(g.m_strMatName1, c.second);
+    EXPECT_EQ(g.m_nSys, 10);
+  }
+}
+
+}  // namespace
