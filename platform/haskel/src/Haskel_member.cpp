@@ -44,6 +44,28 @@ struct Strengths
 
 }  // namespace
 
+// (B.9) generalised: the largest shear stress of the reference part at the neutral axis per N of
+// shear, tau = V S / (b EI_ef), S over the joined parts on one side and the reference part's own
+// share of that side (1/mm²).
+double ShearFactor(const ConnectDetail& p, int ax)
+{
+  const ConnectPart& r = p.parts[p.reference];
+  if (r.width[ax] <= 0.0 || p.EI[ax] <= 0.0)
+    return 0.0;
+  double factor = 0.0;
+  for (int sign : {-1, 1})
+  {
+    double S = 0.0;
+    for (int i = 0; i < 3; ++i)
+      if (i != p.reference && p.parts[i].present && p.parts[i].a[ax] * sign > 0.0)
+        S += p.parts[i].gamma[ax] * p.parts[i].E * p.parts[i].A * std::fabs(p.parts[i].a[ax]);
+    const double c0 = std::max(0.0, r.extent[ax] / 2.0 + sign * r.a[ax]);
+    S += r.E * r.width[ax] * c0 * c0 / 2.0;
+    factor = std::max(factor, S / (r.width[ax] * p.EI[ax]));
+  }
+  return factor;
+}
+
 bool DesignMemberConnection(Session& s, std::string& message)
 {
   ConnectDetail& p = s.connect;
@@ -275,21 +297,10 @@ bool DesignMemberConnection(Session& s, std::string& message)
     if (!strengths(p.reference, L.loadClass, ref))
       return false;
     const ConnectPart& r = parts[p.reference];
-    // (B.9) generalised: the largest shear stress in the reference part at the neutral axis,
-    // over the side parts on one side and the reference part's own share; with k_cr (6.1.7).
+    // The largest shear stress of the reference part with k_cr (6.1.7).
     for (int ax = 0; ax < 2; ++ax)
     {
-      double tau = 0.0;
-      for (int sign : {-1, 1})
-      {
-        double S = 0.0;
-        for (int i = 0; i < 3; ++i)
-          if (joint(i) && parts[i].a[ax] * sign > 0.0)
-            S += parts[i].gamma[ax] * parts[i].E * parts[i].A * std::fabs(parts[i].a[ax]);
-        const double c0 = std::max(0.0, r.extent[ax] / 2.0 + sign * r.a[ax]);
-        S += r.E * r.width[ax] * c0 * c0 / 2.0;
-        tau = std::max(tau, std::fabs(V[ax]) * S / ((r.steel ? 1.0 : ref.kcr) * r.width[ax] * p.EI[ax]));
-      }
+      const double tau = std::fabs(V[ax]) * ShearFactor(p, ax) / (r.steel ? 1.0 : ref.kcr);
       // Outputs: Tauy with V_y (about z), Tauz with V_z (about y).
       c.shear[ax == 0 ? 1 : 0] = tau;
       c.shear[ax == 0 ? 3 : 2] = r.steel ? Ratio(tau, ref.fy / std::sqrt(3.0)) : Ratio(tau, ref.fv);
@@ -439,23 +450,7 @@ double UnitFastener(const ConnectDetail& p, int i, int ax)
   return q.gamma[ax] * q.E * q.A * q.a[ax] * 10.0 * p.spacing / p.EI[ax];
 }
 // The largest shear stress of the reference part per 1 kN (N/mm² per kN), without k_cr.
-double UnitTau(const ConnectDetail& p, int ax)
-{
-  const ConnectPart& r = p.parts[p.reference];
-  double tau = 0.0;
-  for (int sign : {-1, 1})
-  {
-    double S = 0.0;
-    for (int i = 0; i < 3; ++i)
-      if (i != p.reference && p.parts[i].present && p.parts[i].a[ax] * sign > 0.0)
-        S += p.parts[i].gamma[ax] * p.parts[i].E * p.parts[i].A * std::fabs(p.parts[i].a[ax]);
-    const double c0 = std::max(0.0, r.extent[ax] / 2.0 + sign * r.a[ax]);
-    S += r.E * r.width[ax] * c0 * c0 / 2.0;
-    if (r.width[ax] > 0.0 && p.EI[ax] > 0.0)
-      tau = std::max(tau, 1e3 * S / (r.width[ax] * p.EI[ax]));
-  }
-  return tau;
-}
+double UnitTau(const ConnectDetail& p, int ax) { return 1e3 * haskel::ShearFactor(p, ax); }
 // Static moment (cm³) about the neutral axis of the reference part's share above (sign −1) or
 // below (+1) it.
 double ShareStatic(const ConnectDetail& p, int ax, int sign)

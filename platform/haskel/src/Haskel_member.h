@@ -61,5 +61,7 @@ struct ConnectDetail
 
 struct Session;
 bool DesignMemberConnection(Session& s, std::string& message);
+// tau / V of the main part at the neutral axis about y (ax 0) or z (1), without k_cr (1/mm²).
+double ShearFactor(const ConnectDetail& p, int ax);
 
 }  // namespace haskel
