@@ -29,8 +29,6 @@ void CConnectionCalc::ListBoltSizes()
 // ---- drivers: each comes with its connection type
 
 BYTE CConnectionCalc::CalcBeamSupport() { return FALSE; }
-BYTE CConnectionCalc::CalcGluedRods() { return FALSE; }
-BYTE CConnectionCalc::CalcMemberConnection() { return FALSE; }
 
 // ---- the frame
 
@@ -118,7 +116,7 @@ CConnectionCalc::SessionSettings CConnectionCalc::ReadSessionSettings(TRELM_HAND
   if (!m_bOwnProgram)
     settings.nClass = std::max(0, TRELM_GetInt(m_hInput, "nutzklasse"));
   else if (eMoisture == MoistureReading::ByIndex)
-    settings.nClass = TRELM_GetInt(hAnschluss, "Feuchte");
+    settings.nClass = std::max(0, TRELM_GetInt(hAnschluss, "Feuchte"));
   else
     settings.nClass = std::max(0, FindStringNoCase(m_arrFeuchte, TRELM_GetString(hAnschluss, "Feuchte")));
   m_nFeuchte = settings.nClass;

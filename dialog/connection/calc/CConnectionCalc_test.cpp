@@ -123,8 +123,7 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   c.m_hResult = doc.result;
   LibraryTrace trace;
   for (BYTE (CConnectionCalc::*driver)() :
-       {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcBeamSupport,
-        &CConnectionCalc::CalcGluedRods, &CConnectionCalc::CalcMemberConnection})
+       {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcBeamSupport})
     EXPECT_FALSE((c.*driver)());
   EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
   EXPECT_TRUE(trace.Lines().empty());

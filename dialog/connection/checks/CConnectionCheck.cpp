@@ -89,4 +89,3 @@ BYTE CConnectionCheck::CheckByCode(CPlausiMessageList* pMessages, BOOL bCallerDa
 }
 
 BYTE CConnectionCheck::CheckBeamSupport(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }
-BYTE CConnectionCheck::CheckGluedRods(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }

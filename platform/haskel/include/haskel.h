@@ -523,6 +523,93 @@ int HASKEL_GetResultsMainBeamStresses(int session, int loadcase, double* sigma, 
 // The load cases (from 1) of the largest beam sigma, beam tau, relN1 and relN2.
 int HASKEL_GetDecisiveLC(int session, int* sigma, int* tau, int* brace1, int* brace2, const char** message);
 
+// ---- glued-in rods (kind 10) ----
+// Library member 0 the timber member; system 31 rods along the grain (end grain), 32 across it.
+// The rods: HASKEL_SetGroup (HASKEL_THREADED_ROD or HASKEL_REBAR, d mm, counts along y and z,
+// grade), HASKEL_SetFastenerDistances (spacings aup in y, aus in z, edge distances arp, ars, cm),
+// HASKEL_SetFastenerValues index 4 the glued length l_ad (cm); the candidates of a diameter
+// design with their l_ad at value 4. Rods across the grain: y runs along the grain.
+// check not 0: the layout is given; else task 0 designs the spacings, 1 the counts, 2 the
+// diameter. design 1: single load cases, otherwise combinations of them. fibre 0 along the grain,
+// 1 across it into the height, 2 into the width.
+int HASKEL_GLUED_SetType(int session, int check, int task, int design, int fibre);
+// One load case: its number, N, Qy, Qz (kN, N along the rods), Mx, My, Mz (kNm), class.
+int HASKEL_GLUED_SetLoadcase(int session, int number, double N, double Qy, double Qz, double Mx, double My, double Mz,
+                             int loadClass);
+// One combination by its rule, "1.35 * (1 + 2) + 1.5 * (3)" over the load-case numbers.
+int HASKEL_GLUED_SetCombination(int session, const char* rule);
+// Results of case k from 0: the load cases in order, or (design not 1) the combinations in order.
+int HASKEL_GLUED_GetResultsGroup(int session, int loadcase, int* loadClass, double* ay, double* az, int* countY,
+                                 int* countZ, const char** size, double* N, double* R90d, double* relR90d,
+                                 const char** message);
+// Rod j (row by row, y fastest): F_ax, F_la,y, F_la,z, F_la (kN) and its angle to the grain (degrees).
+int HASKEL_GLUED_GetResultsFastenerForces(int session, int loadcase, int rod, double* N, double* Qy, double* Qz,
+                                          double* resQ, double* alpha, const char** message);
+// Rod j: R_ax,d, R_la,d (kN), the axial, lateral and combined utilisations.
+int HASKEL_GLUED_GetResultsFastenerRd(int session, int loadcase, int rod, double* Raxd, double* Rlad, double* relRax,
+                                      double* relRla, double* relComb, const char** message);
+// Rod j: y, z (cm), its share of the effective timber area (cm²), the timber's tensile stress
+// (N/mm²) and its utilisation.
+int HASKEL_GLUED_GetResultsFastenerWood(int session, int loadcase, int rod, double* y, double* z, double* Aef,
+                                        double* sigma, double* relSigma, const char** message);
+// The cases (from 0) and rods of the largest axial, lateral, combined and timber-tension
+// utilisation, and the case of the largest N / R_90,d.
+int HASKEL_GLUED_GetResultsDecisive(int session, int* axCase, int* axRod, int* laCase, int* laRod, int* combCase,
+                                    int* combRod, int* woodCase, int* woodRod, int* r90Case, const char** message);
+
+// ---- timber-member connection (kind 110) ----
+// Library members 0, 1, 2 the parts "Q1", "Q2", "Q3" (thickness b, height h, cm): "Q1" the main
+// part, "Q2" and "Q3" each joined to it by a row of fasteners; section types 2, 5, 6 set them
+// beside "Q1", every other type stacks them ("Q2" on top of "Q1", "Q3" below it).
+// state 0: the ultimate slip modulus, else the serviceability one;
+// second not 0 for module "Q2"; the spans l about y and lz about z (cm, lz 0: l).
+int HASKEL_CONNECT_SetType(int session, int type, int state, int second, double l, double lz);
+// The fastener: type number, diameters (mm), grade, spacing along the member (cm), method flag.
+int HASKEL_CONNECT_SetFastener(int session, int type, double d1, double d2, int grade, double spacing, int method);
+// The offset of the side parts' top edges below part 1's (cm).
+int HASKEL_CONNECT_SetBeamTopDistance(int session, double distance);
+// A steel part's profile: A (cm²), I_zz, I_yy (cm⁴) and its outline offsets in y and z (cm).
+int HASKEL_CONNECT_SetBeamProfileSectionValues(int session, int member, double A, double Izz, double Iyy, double dy,
+                                               double dz);
+// One load case: N, Qy, Qz (kN), My, Mz (kNm), class.
+int HASKEL_CONNECT_SetLoadcase(int session, double N, double Qy, double Qz, double My, double Mz, int loadClass);
+// Section values after HASKEL_StartCalculation (see the getters' comments for each output).
+int HASKEL_CONNECT_GetResultsTotalSection(int session, double* A, double* An, double* EAn, double* EAnz, double* Iy,
+                                          double* Iz, const char** message);
+int HASKEL_CONNECT_GetResults1ForSection1(int session, double* A, double* An, double* Iy, double* Iyn, double* Iz,
+                                          double* Izn, double* Sy, double* Sz, const char** message);
+int HASKEL_CONNECT_GetResults2ForSection1(int session, double* tz, double* tauz, double* sSy, double* sRy,
+                                          double* sSz, double* sRz, const char** message);
+int HASKEL_CONNECT_GetResults3ForSection1(int session, double* Cy, double* Cz, double* gy, double* gz, double* y,
+                                          double* z, const char** message);
+int HASKEL_CONNECT_GetResults1ForSection2(int session, double* A, double* An, double* Iy, double* Iyn, double* Iz,
+                                          double* Izn, const char** message);
+int HASKEL_CONNECT_GetResults2ForSection2(int session, double* Sy, double* Syo, double* Syu, double* Sz, double* Szo,
+                                          double* Szu, const char** message);
+int HASKEL_CONNECT_GetResults3ForSection2(int session, double* ty, double* tauy, double* sSy, double* sRy,
+                                          double* sRyu, double* sSz, double* sRz, double* sRzu, const char** message);
+int HASKEL_CONNECT_GetResults4ForSection2(int session, double* gy, double* gz, double* y, double* z,
+                                          const char** message);
+int HASKEL_CONNECT_GetResults1ForSection3(int session, double* A, double* An, double* Iy, double* Iyn, double* Iz,
+                                          double* Izn, double* Sy, double* Sz, const char** message);
+int HASKEL_CONNECT_GetResults2ForSection3(int session, double* ty, double* tz, double* sSy, double* sRy, double* sSz,
+                                          double* sRz, const char** message);
+int HASKEL_CONNECT_GetResults3ForSection3(int session, double* Cy, double* Cz, double* gy, double* gz, double* y,
+                                          double* z, const char** message);
+// Results of load case 0 (the governing case) or 1 … n.
+int HASKEL_CONNECT_GetResultsLCShear(int session, int loadcase, double* tauy, double* tauz, double* rtauy,
+                                     double* rtauz, double* ty, double* ty3, double* tz, double* tz3,
+                                     const char** message);
+int HASKEL_CONNECT_GetResultsLCStresses(int session, int loadcase, int part, double* s1, double* s2, double* s3,
+                                        double* s4, double* s5, double* s6, const char** message);
+int HASKEL_CONNECT_GetResultsLCRelStresses(int session, int loadcase, int part, double* r1, double* r2, double* r3,
+                                           double* r4, double* r5, double* r6, const char** message);
+int HASKEL_CONNECT_GetResultsLCFastener(int session, int loadcase, double* rel1, double* rel3, const char** message);
+int HASKEL_CONNECT_GetResultsLCOthers(int session, int loadcase, double* kmod, int* number, int* count,
+                                      const char** message);
+int HASKEL_CONNECT_GetResultsLCTwoAxis(int session, int loadcase, int j, double* sigma, double* rel,
+                                       const char** message);
+
 #pragma GCC visibility pop
 
 #ifdef __cplusplus

@@ -253,6 +253,10 @@ Designer FindDesigner(int kind)
     return &DesignPress;
   if (kind == 6)
     return &DesignStepJoint;
+  if (kind == 10)
+    return &DesignGluedRods;
+  if (kind == 110)
+    return &DesignMemberConnection;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

@@ -261,7 +261,7 @@ TEST_F(HaskelConnectionLayer, CalculationRefusesWhatIsNotDesigned)
     const char* message;
   };
   const Case cases[] = {{7, 2, "Verbindungsart 7 wird nicht bemessen"},
-                        {110, 1, "Verbindungsart 110 wird nicht bemessen"},
+                        {0, 1, "Verbindungsart 0 wird nicht bemessen"},
                         {2, 0, "Funktion für DIN 1052:1988 nicht zugelassen"},
                         {2, 3, "Funktion für SIA 265 nicht zugelassen"}};
   for (const Case& c : cases)

@@ -13,6 +13,8 @@
 #include "Haskel_press.h"
 #include "Haskel_roof.h"
 #include "Haskel_stepjoint.h"
+#include "Haskel_glued.h"
+#include "Haskel_member.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -107,6 +109,8 @@ struct Session : Group
   PlateJointDetail plates; // kinds 4 and 5
   PressDetail press;       // kind 9
   NotchDetail notch;       // kind 6
+  GluedDetail glued;       // kind 10
+  ConnectDetail connect;   // kind 110
 };
 
 extern std::mutex g_mutex;

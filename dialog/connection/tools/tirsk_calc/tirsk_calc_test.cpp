@@ -239,3 +239,53 @@ TEST(TirskCalc, StepJointFixture)
 }
 
 }  // namespace
+
+namespace {
+
+// The glued-in rods fixture (one rod M 16, 8.8, glued 20 cm along the grain of C24 16/16; N 20,
+// Qy 2 kN, class 3): bond pi·16·200·4.0·0.9/1.3 = 27.84 kN, 20/27.84 = 0.7184; combined with the
+// lateral 2/3.661: 0.7184² + 0.5463² = 0.8146.
+TEST(TirskCalc, GluedRodsFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "h10_glued_rods.vkx";
+  std::filesystem::copy_file(std::string(GLUED_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int rod = TRELM_GetHandleByPath(doc, "result\\LK_0\\St_0");
+  ASSERT_NE(rod, 0);
+  EXPECT_NEAR(TRELM_GetDouble(rod, "Raxd"), 27.839, 0.001);
+  EXPECT_NEAR(TRELM_GetDouble(rod, "RelRax"), 0.7184, 0.0001);
+  EXPECT_NEAR(TRELM_GetDouble(rod, "RelKomb"), 0.8146, 0.0001);
+  EXPECT_EQ(TRELM_GetInt(TRELM_GetHandleByPath(doc, "result"), "Anzahl"), 1);
+  EXPECT_EQ(TRELM_GetHandleByPath(doc, "result\\error"), 0);
+  TRELM_CloseDoc(doc);
+}
+
+}  // namespace
+
+namespace {
+
+// The timber member program's jointed section (program "HOLZ", module "Q1"): a flange 20/6 of
+// C24 nailed onto a web 6/20 by nails 4.2 × 100 at 10 cm over 400 cm, My 5 kNm, Qz 5 kN, class 3:
+// gamma_2 = 1/(1 + pi²·11000·12000·100/(602.92·4000²)) = 0.06894 (EN 1995-1-1 (B.5), K_u = 2/3 ·
+// 420^1.5·4.2^0.8/30); the web's edge 0.7396/10.038 + 8.8215/16.615 = 0.6046.
+TEST(TirskCalc, MemberConnectionFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "q1_member_connection.vkx";
+  std::filesystem::copy_file(std::string(MEMBER_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int qw = TRELM_GetHandleByPath(doc, "result\\QW");
+  ASSERT_NE(qw, 0);
+  EXPECT_NEAR(TRELM_GetDouble(qw, "Gammay2"), 0.06894, 0.00001);
+  const int lc = TRELM_GetHandleByPath(doc, "result\\lasten_1");
+  ASSERT_NE(lc, 0);
+  EXPECT_NEAR(TRELM_GetDouble(lc, "rRSy1u"), 0.6046, 0.0001);
+  TRELM_CloseDoc(doc);
+}
+
+}  // namespace
