@@ -56,6 +56,20 @@ void ClearElement(int hElement)
     TRELM_DeleteAttr(hElement, name);
 }
 
+// Records, from the start of a read to its end on any path, what of the document the model reads,
+// so that the writer can keep what it never looked at.
+class ReadTracking
+{
+public:
+  explicit ReadTracking(int hDoc) : m_hDoc(hDoc) { TRELM_BeginReadTracking(hDoc); }
+  ReadTracking(const ReadTracking&) = delete;
+  ReadTracking& operator=(const ReadTracking&) = delete;
+  ~ReadTracking() { TRELM_EndReadTracking(m_hDoc); }
+
+private:
+  int m_hDoc;
+};
+
 // Makes the root of the target document a copy of the source root (attributes and children).
 bool ReplaceRootContent(int hTargetRoot, int hSourceRoot)
 {
@@ -84,6 +98,7 @@ LPCTSTR DachModuleName(int nRoofType)
 
 void CDachData::ReadDocument(int hDoc)
 {
+  const ReadTracking tracking(hDoc);
   SetDefaults();
   CBaseData::ReadData(hDoc);
   const int root = TRELM_GetRootElement(hDoc);
@@ -226,8 +241,9 @@ bool CDachData::WriteDocument(int hDoc)
   DachStoreFailures() = 0;
   try {
     if (bOK) {
-      // Nothing of the old input survives, but the element stays where it is among the root's
-      // children ("info", "input", "exports"), so that every write gives the same order.
+      // The old input is cleared (what the model never read comes back below), but the element
+      // stays where it is among the root's children ("info", "input", "exports"), so that every
+      // write gives the same order.
       if (const int old = TRELM_FindFirstChild(scratchRoot, "input"))
         ClearElement(old);
       CBaseData::WriteData(scratch);
@@ -253,6 +269,9 @@ bool CDachData::WriteDocument(int hDoc)
       WriteSinglePoints(m_Eipu, input);
       WriteDetailForces(m_Detail, input);
       TRELM_SetInt(input, "Anzahl_Detail", WriteConnectionDetails(*this, input));
+      // what the model never read (a newer version's entries, a value added by hand) stays;
+      // what it read and did not write again it left out on purpose
+      TRELM_CopyUnreadEntries(TRELM_FindFirstChild(root, "input"), input);
       bOK = input && DachStoreFailures() == 0;
     }
   } catch (CException* e) {
