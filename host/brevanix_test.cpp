@@ -394,7 +394,7 @@ TEST(Brevanix, TheReportsOfTheExamplesConvertAndReadWhole)
 
 // A shipped example edited by hand: a key added without its kind (the kinds string left as it
 // was), misspelt "sK" for "sk". The document opens, the key reads back as text, the check lists it
-// as an entry the model does not know, and the calculation says that it dropped it.
+// as an entry the model does not know, and the calculation keeps it as it was.
 TEST(Brevanix, AHandEditedExampleOpensAndItsUnknownKeyIsShown)
 {
   TempFolder dir;
@@ -419,9 +419,53 @@ TEST(Brevanix, AHandEditedExampleOpensAndItsUnknownKeyIsShown)
 
   const RunResult calc = Brevanix({"silentcalc", "hand.vkx"}, dir.Path());
   EXPECT_EQ(calc.status, 0) << calc.out << calc.err;
-  // (the copy's own sketch names are changes too: the sketches are saved under its name)
-  EXPECT_TRUE(Contains(calc.err, "Hinweis: Eingabe geändert:\n")) << calc.err;
-  EXPECT_TRUE(Contains(calc.err, "\n  input\\last\\sK: 0.85 → (fehlt)\n")) << calc.err;
+  EXPECT_FALSE(Contains(calc.err, "input\\last\\sK")) << calc.err;
+  const int after = TRELM_OpenDoc((dir / "hand.vkx").c_str());
+  ASSERT_NE(after, 0);
+  EXPECT_STREQ(TRELM_GetStringByPath(after, "input\\last", "sK", "(fehlt)"), "0.85");
+  TRELM_CloseDoc(after);
+}
+
+// A value added by hand to the system section and an element of a newer version under the input:
+// the calculation keeps both (and the report is the example's own), a second calculation too, and
+// the check names both, the element once for all that is in it.
+TEST(Brevanix, InputTheModelDoesNotReadSurvivesTheCalculationAndTheCheckNamesIt)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  TempFolder dir, plain;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", plain / "hand.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "hand.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "hand.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    ASSERT_EQ(TRELM_SetStringByPath(doc, "input\\syst", "notiz", "von Hand"), 1);
+    const int zukunft = TRELM_AddChildElement(TRELM_GetHandleByPath(doc, "input"), "zukunft");
+    TRELM_SetInt(TRELM_AddChildElement(zukunft, "tief"), "stufe", 2);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult check = Brevanix({"check", "hand.vkx"}, dir.Path());
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_TRUE(Contains(check.err, "Hinweis: unbekannter Eintrag input\\syst\\notiz\n")) << check.err;
+  EXPECT_TRUE(Contains(check.err, "Hinweis: unbekannter Eintrag input\\zukunft\n")) << check.err;
+  EXPECT_FALSE(Contains(check.err, "tief")) << check.err;
+
+  EXPECT_EQ(Brevanix({"silentcalc", "hand.vkx"}, plain.Path()).status, 0);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    // the second run finds the input unchanged only when the first kept what the model did not read
+    const RunResult calc = Brevanix({"silentcalc", "hand.vkx"}, dir.Path());
+    EXPECT_EQ(calc.status, 0) << calc.out << calc.err;
+    EXPECT_TRUE(Contains(calc.out, run == 1 ? " gerechnet" : " unverändert")) << calc.out;
+    const int doc = TRELM_OpenDoc((dir / "hand.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    EXPECT_STREQ(TRELM_GetStringByPath(doc, "input\\syst", "notiz", ""), "von Hand");
+    EXPECT_EQ(TRELM_GetIntByPath(doc, "input\\zukunft\\tief", "stufe", 0), 2);
+    TRELM_CloseDoc(doc);
+  }
+  // what the model does not read changes nothing it calculates
+  EXPECT_EQ(ReadFile(dir / "hand.rtf"), ReadFile(plain / "hand.rtf"));
 }
 
 // A load that cannot be stops the calculation with the plausibility error naming its field.

@@ -5,12 +5,15 @@
 
 #include "DachDetailWriter.h"
 #include "DachDocumentSections.h"
+#include "CVerankerung.h"
+#include "CVerbind.h"
 #include "toolbox_selection.h"
 
 #include <sarnik.h>
 #include <winapi_layer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -70,6 +73,25 @@ private:
   int m_hDoc;
 };
 
+// Marks read what the model owns without reading it: the detail documents, built anew from the
+// single points on every write, and the entries of an anchorage not yet placed at a point (its
+// selection and fastener group), which a fresh model writes and a placed one no longer does.
+void MarkOwnedEntries(int hInput)
+{
+  for (int h = TRELM_GetFirstChild(hInput); h; h = TRELM_GetNextChild(h))
+    if (std::strncmp(TRELM_GetElementName(h), "detail_", 7) == 0)
+      TRELM_MarkRead(h);
+  const int eipu = TRELM_FindFirstChild(hInput, "eipu");
+  for (int nPosition = 0; eipu && nPosition < 3; ++nPosition) {
+    CString group;
+    int nBase = 0;
+    CVerbind::GetGroupName(CVerankerung::GroupCode(nPosition), group, nBase);
+    for (LPCTSTR pszName : {CVerankerung::SelectionElementName(nPosition), static_cast<LPCTSTR>(group)})
+      if (const int h = pszName ? TRELM_FindFirstChild(eipu, pszName) : 0)
+        TRELM_MarkRead(h);
+  }
+}
+
 // Makes the root of the target document a copy of the source root (attributes and children).
 bool ReplaceRootContent(int hTargetRoot, int hSourceRoot)
 {
@@ -105,6 +127,7 @@ void CDachData::ReadDocument(int hDoc)
   const int input = TRELM_FindFirstChild(root, "input");
   if (!input)
     return;
+  MarkOwnedEntries(input);
   const double V = TRELM_GetDouble(root, "version");
 
   ReadGraphicsFlags(m_Steu.grafik, input);

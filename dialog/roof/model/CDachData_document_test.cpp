@@ -168,7 +168,8 @@ TEST(RoofDocument, WritingTwiceGivesTheSameSections)
 
 // A value added by hand and an element of a newer version are not read by the model: a write keeps
 // them, and so does a second write without reading again. The fire settings an older document
-// kept on "norm" itself are read and written anew below "brand": the old ones do not come back.
+// kept on "norm" itself are read and written anew below "brand": the old ones do not come back,
+// nor do entries the model owns without reading them.
 TEST(RoofDocument, InputTheModelNeverReadSurvivesTheWriteAndWhatItReadDoesNot)
 {
   RoofDoc doc;
@@ -183,6 +184,8 @@ TEST(RoofDocument, InputTheModelNeverReadSurvivesTheWriteAndWhatItReadDoesNot)
   TRELM_SetString(syst, "notiz", "von Hand");
   const int zukunft = TRELM_AddChildElement(doc.Input(), "zukunft");
   TRELM_SetInt(TRELM_AddChildElement(zukunft, "tief"), "b", 7);
+  // a detail document of an earlier write with more single points: the model's own, it goes
+  TRELM_SetInt(TRELM_AddChildElement(doc.Input(), "detail_7"), "Index", 7);
   const int norm = TRELM_GetHandleByPath(doc.doc, "input\\steu\\norm");
   ASSERT_NE(norm, 0);
   ASSERT_EQ(TRELM_DeleteAllElements(norm, "brand"), 1);
@@ -198,6 +201,7 @@ TEST(RoofDocument, InputTheModelNeverReadSurvivesTheWriteAndWhatItReadDoesNot)
     EXPECT_EQ(TRELM_GetIntByPath(doc.doc, "input\\zukunft\\tief", "b", 0), 7);
     EXPECT_EQ(TRELM_GetIntByPath(doc.doc, "input\\steu\\norm\\brand", "brandKlasse", 0), 3);
     EXPECT_EQ(TRELM_DoesAttributeExist(TRELM_GetHandleByPath(doc.doc, "input\\steu\\norm"), "brandKlasse"), 0);
+    EXPECT_EQ(doc.Child("detail_7"), 0);
   }
 }
 

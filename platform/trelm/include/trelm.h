@@ -143,6 +143,9 @@ int TRELM_GetFingerPrintOfFile(const char* path, unsigned char* buffer);
 // copies of a subtree carry its marks. Ending the tracking keeps the marks.
 int TRELM_BeginReadTracking(TRELM_HANDLE doc);
 int TRELM_EndReadTracking(TRELM_HANDLE doc);
+// Marks the element's subtree and the elements above it read: for a reader that owns an element as
+// a whole without reading it (the writer builds it anew each time).
+int TRELM_MarkRead(TRELM_HANDLE element);
 // 1 when the element (name null or empty) or its attribute of that name is marked unread.
 int TRELM_IsUnread(TRELM_HANDLE element, const char* name);
 int TRELM_IsUnreadByHandle(TRELM_HANDLE attr);

@@ -826,6 +826,16 @@ int TRELM_EndReadTracking(TRELM_HANDLE doc)
   return 1;
 }
 
+int TRELM_MarkRead(TRELM_HANDLE element)
+{
+  TrelmElement* e = Elem(element);
+  if (!e)
+    return 0;
+  TrelmMarkTreeUnread(e, false);
+  TrelmNoteWritten(e);
+  return 1;
+}
+
 int TRELM_IsUnread(TRELM_HANDLE element, const char* name)
 {
   TrelmElement* e = Elem(element);

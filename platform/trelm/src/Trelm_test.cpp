@@ -1354,6 +1354,17 @@ TEST_F(TrelmTest, CopyUnreadEntriesKeepsWhatTheReaderNeverLookedAt)
   EXPECT_EQ(TRELM_IsUnread(syst, "l"), 0);
   // and copying them again adds nothing twice
   EXPECT_EQ(TRELM_CopyUnreadEntries(t.input, input), 0);
+  // a subtree marked read as a whole is not kept
+  const int other = TRELM_CreateDoc("pos");
+  const int otherInput = TRELM_AddChildElement(TRELM_GetRootElement(other), "input");
+  ASSERT_EQ(TRELM_MarkRead(t.zukunft), 1);
+  EXPECT_EQ(TRELM_IsUnread(TRELM_GetHandleByPath(t.doc, "input\\zukunft\\tief"), "b"), 0);
+  // into an empty input: "brand" as a whole (never read); "syst" was read, "zukunft" is marked
+  EXPECT_EQ(TRELM_CopyUnreadEntries(t.input, otherInput), 1);
+  EXPECT_NE(TRELM_FindFirstChild(otherInput, "brand"), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(otherInput, "syst"), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(otherInput, "zukunft"), 0);
+  TRELM_CloseDoc(other);
   // never into itself
   EXPECT_EQ(TRELM_CopyUnreadEntries(t.input, t.zukunft), 0);
   EXPECT_EQ(TRELM_CopyUnreadEntries(t.zukunft, t.input), 0);
