@@ -4,6 +4,7 @@
 #include "ostrel_test_support.h"
 #include "brevanix_test_support.h"
 #include "report_cells.h"
+#include "working_files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cctype>
 #include <functional>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 
 #include <dlfcn.h>
@@ -1137,6 +1139,44 @@ TEST(Brevanix, ALinkOrFolderNamedLikeTheReportOrAWorkingFileRefusesTheRun)
         left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"pos.vkx"});
   }
+}
+
+// A run killed outright leaves its sketch files behind: the next run calculates as if they were
+// not there, writes the report a clean run writes, and leaves nothing behind.
+TEST(Brevanix, AKilledRunsSketchFilesDoNotBlockTheNextRun)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir, clean;
+  for (const TempFolder* d : {&dir, &clean})
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", *d / "pos.vkx");
+  // the killed run: its working files made and half written, then SIGKILL
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    OstrelWorkingFiles files;
+    std::string error;
+    if (files.Create(dir / "pos2D.emf", error) && files.Create(dir / "pos3D.bmp", error)) {
+      std::ofstream(dir / "pos2D.emf") << "half a picture";
+      ::kill(::getpid(), SIGKILL);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(fs::exists(dir / "pos2D.emf"));
+
+  const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  ASSERT_EQ(Brevanix({"silentcalc", "pos.vkx"}, clean.Path()).status, 0);
+  EXPECT_EQ(ReadFile(dir / "pos.rtf"), ReadFile(clean / "pos.rtf"));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir.Path()))
+    if (e.path().filename() != ".registry.xml")   // the test runner's own
+      left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"pos.rtf", "pos.vkx"}));
 }
 
 TEST(Brevanix, TheConvertedReportShowsTheThreeDimensionalSketch)
