@@ -20,14 +20,20 @@ InputSnapshot InputSnapshot::Of(int hElement)
 {
   InputSnapshot s;
   if (hElement)
-    s.Walk(hElement, TRELM_GetElementName(hElement));
+    s.Walk(hElement, TRELM_GetElementName(hElement), false);
   return s;
 }
 
-void InputSnapshot::Walk(int hElement, const std::string& path)
+void InputSnapshot::Walk(int hElement, const std::string& path, bool bInUnread)
 {
+  // an element the model never read is named once, for all that is in it
+  const bool elementUnread = bInUnread || TRELM_IsUnread(hElement, nullptr) != 0;
+  if (elementUnread && !bInUnread)
+    m_unread.push_back(path);
   for (int a = TRELM_GetFirstAttrHandle(hElement); a; a = TRELM_GetNextAttrHandle(a)) {
     const std::string key = path + "\\" + TRELM_GetAttrNameByHandle(a);
+    if (!elementUnread && TRELM_IsUnreadByHandle(a))
+      m_unread.push_back(key);
     if (m_values.emplace(key, ValueText(a)).second)
       m_order.push_back(key);
   }
@@ -37,7 +43,7 @@ void InputSnapshot::Walk(int hElement, const std::string& path)
   for (int c = TRELM_GetFirstChild(hElement); c; c = TRELM_GetNextChild(c)) {
     const std::string name = TRELM_GetElementName(c);
     const int n = ++seen[name];
-    Walk(c, path + "\\" + name + (n > 1 ? "[" + std::to_string(n) + "]" : ""));
+    Walk(c, path + "\\" + name + (n > 1 ? "[" + std::to_string(n) + "]" : ""), elementUnread);
   }
 }
 
@@ -56,15 +62,6 @@ std::vector<InputChange> InputSnapshot::ChangesTo(const InputSnapshot& after) co
     if (!m_values.count(path))
       changes.push_back({path, kAbsent, after.m_values.at(path)});
   return changes;
-}
-
-std::vector<std::string> InputSnapshot::MissingIn(const InputSnapshot& after) const
-{
-  std::vector<std::string> missing;
-  for (const std::string& path : m_order)
-    if (!after.m_values.count(path))
-      missing.push_back(path);
-  return missing;
 }
 
 void PrintLimited(const char* pszHeading, const char* pszPrefix, const std::vector<std::string>& lines)

@@ -1,6 +1,7 @@
 // InputSnapshot: the attributes of a document element's subtree (the position's "input") as
-// path and value texts, and what differs between two of them, so that brevanix can say what a
-// calculation changed in what the user entered and which entries the roof model does not know.
+// path and value texts, what differs between two of them and what the model never read, so that
+// brevanix can say what a calculation changed in what the user entered and which entries the roof
+// model does not know.
 #pragma once
 
 #include <map>
@@ -23,16 +24,18 @@ public:
 
   // Every value that differs, in the order of this snapshot, then those only the other has.
   std::vector<InputChange> ChangesTo(const InputSnapshot& after) const;
-  // The paths of this snapshot that the other lacks, in order.
-  std::vector<std::string> MissingIn(const InputSnapshot& after) const;
 
   std::size_t Size() const { return m_order.size(); }
+  // The entries the document store marks as never read by the model, in order: an element that
+  // holds nothing read by its path alone, else each unread attribute.
+  const std::vector<std::string>& Unread() const { return m_unread; }
 
 private:
-  void Walk(int hElement, const std::string& path);
+  void Walk(int hElement, const std::string& path, bool bInUnread);
 
   std::vector<std::string> m_order;
   std::map<std::string, std::string> m_values;
+  std::vector<std::string> m_unread;
 };
 
 // Prints the heading (when not null) and the lines to stderr, each line after the prefix, at most

@@ -246,8 +246,8 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
 
 // ---- check: the silent calculation of a copy in a private folder, the dialog cancelled
 
-// Entries of the input that the roof model does not write back are keys it does not know (a
-// misspelt one among them, or one of another version): listed, not an error.
+// Entries of the input that the roof model never read are keys it does not know (a misspelt one
+// among them, or one of another version): listed, not an error. The calculation keeps them.
 int Check(const std::string& path)
 {
   if (const int status = CheckSourceFile(path, false))
@@ -275,7 +275,7 @@ int Check(const std::string& path)
     answer.bAlwaysCancel = true;
     InputSnapshot before, after;
     SilentCalc(copy.string(), answer, false, &before, &after);
-    const std::vector<std::string> unknown = before.MissingIn(after);
+    const std::vector<std::string>& unknown = after.Unread();
     PrintLimited(nullptr, "Hinweis: unbekannter Eintrag ", unknown);
     if (answer.nDialogs == 0 && unknown.empty())
       std::printf("brevanix: %s: keine Meldungen\n", path.c_str());

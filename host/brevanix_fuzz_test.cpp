@@ -148,6 +148,7 @@ struct Case
   std::unique_ptr<TempFolder> dir;
   std::string what;     // the example and its mutations
   std::string before;   // the document's bytes as the run found them
+  bool bKept = false;   // it holds the unknown entry "input\\zukunft_lauf" that must stay
   RunResult run;
 };
 
@@ -164,11 +165,13 @@ bool HasNoNumber(const std::string& text)
   return false;
 }
 
-bool IsPositionDocument(const std::string& path)
+// A position document, and one that still holds the unknown entry when it was given one.
+bool IsPositionDocument(const std::string& path, bool bKept)
 {
   const int doc = TRELM_OpenDoc(path.c_str());
   const int root = doc ? TRELM_GetRootElement(doc) : 0;
-  const bool ok = root && *TRELM_GetString(root, "progname") && TRELM_FindFirstChild(root, "input");
+  const bool ok = root && *TRELM_GetString(root, "progname") && TRELM_FindFirstChild(root, "input") &&
+                  (!bKept || std::string(TRELM_GetStringByPath(doc, "input\\zukunft_lauf", "notiz", "")) == "bleibt");
   if (doc)
     TRELM_CloseDoc(doc);
   return ok;
@@ -200,6 +203,9 @@ TEST(BrevanixFuzz, MutatedExamplesEndCleanlyCalculatedOrRefused)
     ASSERT_NE(doc, 0) << example;
     for (std::size_t k = 0, n = 1 + dice.Below(3); k < n; ++k)
       c.what += " " + Mutate(doc, dice) + ";";
+    // an entry of a newer version that every run must keep
+    if (const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"))
+      c.bKept = TRELM_SetString(TRELM_AddChildElement(input, "zukunft_lauf"), "notiz", "bleibt") != 0;
     ASSERT_TRUE(TRELM_SaveDoc(doc));
     TRELM_CloseDoc(doc);
     if (dice.Below(8) == 0) {
@@ -245,11 +251,11 @@ TEST(BrevanixFuzz, MutatedExamplesEndCleanlyCalculatedOrRefused)
       const std::string report = ReadFile(folder + "/pos.rtf");
       EXPECT_TRUE(WellFormedRtf(report));
       EXPECT_FALSE(HasNoNumber(report)) << "a number that is none in the report";
-      EXPECT_TRUE(IsPositionDocument(folder + "/pos.vkx"));
+      EXPECT_TRUE(IsPositionDocument(folder + "/pos.vkx", c.bKept));
     } else if (r.status == 1) {
       EXPECT_TRUE(Contains(r.out, "nicht gerechnet")) << r.out << r.err;
       EXPECT_FALSE(fs::exists(folder + "/pos.rtf"));
-      EXPECT_TRUE(IsPositionDocument(folder + "/pos.vkx"));
+      EXPECT_TRUE(IsPositionDocument(folder + "/pos.vkx", c.bKept));
     } else if (r.status == 2) {
       // not read or not saved: the document stays as it was
       EXPECT_FALSE(r.err.empty());

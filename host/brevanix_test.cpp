@@ -4,6 +4,7 @@
 #include "ostrel_test_support.h"
 #include "brevanix_test_support.h"
 #include "report_cells.h"
+#include "working_files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cctype>
 #include <functional>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 
 #include <dlfcn.h>
@@ -394,7 +396,7 @@ TEST(Brevanix, TheReportsOfTheExamplesConvertAndReadWhole)
 
 // A shipped example edited by hand: a key added without its kind (the kinds string left as it
 // was), misspelt "sK" for "sk". The document opens, the key reads back as text, the check lists it
-// as an entry the model does not know, and the calculation says that it dropped it.
+// as an entry the model does not know, and the calculation keeps it as it was.
 TEST(Brevanix, AHandEditedExampleOpensAndItsUnknownKeyIsShown)
 {
   TempFolder dir;
@@ -419,9 +421,53 @@ TEST(Brevanix, AHandEditedExampleOpensAndItsUnknownKeyIsShown)
 
   const RunResult calc = Brevanix({"silentcalc", "hand.vkx"}, dir.Path());
   EXPECT_EQ(calc.status, 0) << calc.out << calc.err;
-  // (the copy's own sketch names are changes too: the sketches are saved under its name)
-  EXPECT_TRUE(Contains(calc.err, "Hinweis: Eingabe geändert:\n")) << calc.err;
-  EXPECT_TRUE(Contains(calc.err, "\n  input\\last\\sK: 0.85 → (fehlt)\n")) << calc.err;
+  EXPECT_FALSE(Contains(calc.err, "input\\last\\sK")) << calc.err;
+  const int after = TRELM_OpenDoc((dir / "hand.vkx").c_str());
+  ASSERT_NE(after, 0);
+  EXPECT_STREQ(TRELM_GetStringByPath(after, "input\\last", "sK", "(fehlt)"), "0.85");
+  TRELM_CloseDoc(after);
+}
+
+// A value added by hand to the system section and an element of a newer version under the input:
+// the calculation keeps both (and the report is the example's own), a second calculation too, and
+// the check names both, the element once for all that is in it.
+TEST(Brevanix, InputTheModelDoesNotReadSurvivesTheCalculationAndTheCheckNamesIt)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  TempFolder dir, plain;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", plain / "hand.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "hand.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "hand.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    ASSERT_EQ(TRELM_SetStringByPath(doc, "input\\syst", "notiz", "von Hand"), 1);
+    const int zukunft = TRELM_AddChildElement(TRELM_GetHandleByPath(doc, "input"), "zukunft");
+    TRELM_SetInt(TRELM_AddChildElement(zukunft, "tief"), "stufe", 2);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult check = Brevanix({"check", "hand.vkx"}, dir.Path());
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_TRUE(Contains(check.err, "Hinweis: unbekannter Eintrag input\\syst\\notiz\n")) << check.err;
+  EXPECT_TRUE(Contains(check.err, "Hinweis: unbekannter Eintrag input\\zukunft\n")) << check.err;
+  EXPECT_FALSE(Contains(check.err, "tief")) << check.err;
+
+  EXPECT_EQ(Brevanix({"silentcalc", "hand.vkx"}, plain.Path()).status, 0);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    // the second run finds the input unchanged only when the first kept what the model did not read
+    const RunResult calc = Brevanix({"silentcalc", "hand.vkx"}, dir.Path());
+    EXPECT_EQ(calc.status, 0) << calc.out << calc.err;
+    EXPECT_TRUE(Contains(calc.out, run == 1 ? " gerechnet" : " unverändert")) << calc.out;
+    const int doc = TRELM_OpenDoc((dir / "hand.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    EXPECT_STREQ(TRELM_GetStringByPath(doc, "input\\syst", "notiz", ""), "von Hand");
+    EXPECT_EQ(TRELM_GetIntByPath(doc, "input\\zukunft\\tief", "stufe", 0), 2);
+    TRELM_CloseDoc(doc);
+  }
+  // what the model does not read changes nothing it calculates
+  EXPECT_EQ(ReadFile(dir / "hand.rtf"), ReadFile(plain / "hand.rtf"));
 }
 
 // A load that cannot be stops the calculation with the plausibility error naming its field.
@@ -1093,6 +1139,44 @@ TEST(Brevanix, ALinkOrFolderNamedLikeTheReportOrAWorkingFileRefusesTheRun)
         left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"pos.vkx"});
   }
+}
+
+// A run killed outright leaves its sketch files behind: the next run calculates as if they were
+// not there, writes the report a clean run writes, and leaves nothing behind.
+TEST(Brevanix, AKilledRunsSketchFilesDoNotBlockTheNextRun)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir, clean;
+  for (const TempFolder* d : {&dir, &clean})
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", *d / "pos.vkx");
+  // the killed run: its working files made and half written, then SIGKILL
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    OstrelWorkingFiles files;
+    std::string error;
+    if (files.Create(dir / "pos2D.emf", error) && files.Create(dir / "pos3D.bmp", error)) {
+      std::ofstream(dir / "pos2D.emf") << "half a picture";
+      ::kill(::getpid(), SIGKILL);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(fs::exists(dir / "pos2D.emf"));
+
+  const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  ASSERT_EQ(Brevanix({"silentcalc", "pos.vkx"}, clean.Path()).status, 0);
+  EXPECT_EQ(ReadFile(dir / "pos.rtf"), ReadFile(clean / "pos.rtf"));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir.Path()))
+    if (e.path().filename() != ".registry.xml")   // the test runner's own
+      left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"pos.rtf", "pos.vkx"}));
 }
 
 TEST(Brevanix, TheConvertedReportShowsTheThreeDimensionalSketch)

@@ -363,7 +363,7 @@ void CVerankerung::ReadFromDocument(double dVersion)
   m_Screws.SetDesignCode(m_Base.GetNorm(), m_Base.GetNAD());
   m_Screws.SetSystemFlag(1);
   const bool bFound = m_hInput && ValidPosition(m_nPosition) &&
-                      m_Screws.ReadFromDocument(m_hInput, m_nPosition + 87, true, true);
+                      m_Screws.ReadFromDocument(m_hInput, GroupCode(m_nPosition), true, true);
   m_Screws.FillKindList(84);
   m_Screws.Typ = 0;
   m_Screws.RefreshTypeList(true);
@@ -386,7 +386,7 @@ void CVerankerung::WriteToDocument()
   m_Anker.WriteToDocument(m_hInput, kSelectionNames[m_nPosition]);
   if (kNotchKeys[m_nPosition])
     TRELM_SetDouble(m_hInput, kNotchKeys[m_nPosition], NotchDepth);
-  m_Screws.WriteToDocument(m_hInput, m_nPosition + 87);
+  m_Screws.WriteToDocument(m_hInput, GroupCode(m_nPosition));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -129,6 +129,8 @@ public:
   static LPCTSTR SelectionElementName(int nPosition);
   static LPCTSTR NotchKey(int nPosition);
   static LPCTSTR ResultElementName(int nPosition);
+  // the fastener group code of a position's screws (CVerbind::GetGroupName names it)
+  static int GroupCode(int nPosition) { return 87 + nPosition; }
 
   // design steps
   double DesignFormedPart(bool bHorizontal);

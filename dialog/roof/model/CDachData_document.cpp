@@ -5,12 +5,15 @@
 
 #include "DachDetailWriter.h"
 #include "DachDocumentSections.h"
+#include "CVerankerung.h"
+#include "CVerbind.h"
 #include "toolbox_selection.h"
 
 #include <sarnik.h>
 #include <winapi_layer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -56,6 +59,39 @@ void ClearElement(int hElement)
     TRELM_DeleteAttr(hElement, name);
 }
 
+// Records, from the start of a read to its end on any path, what of the document the model reads,
+// so that the writer can keep what it never looked at.
+class ReadTracking
+{
+public:
+  explicit ReadTracking(int hDoc) : m_hDoc(hDoc) { TRELM_BeginReadTracking(hDoc); }
+  ReadTracking(const ReadTracking&) = delete;
+  ReadTracking& operator=(const ReadTracking&) = delete;
+  ~ReadTracking() { TRELM_EndReadTracking(m_hDoc); }
+
+private:
+  int m_hDoc;
+};
+
+// Marks read what the model owns without reading it: the detail documents, built anew from the
+// single points on every write, and the entries of an anchorage not yet placed at a point (its
+// selection and fastener group), which a fresh model writes and a placed one no longer does.
+void MarkOwnedEntries(int hInput)
+{
+  for (int h = TRELM_GetFirstChild(hInput); h; h = TRELM_GetNextChild(h))
+    if (std::strncmp(TRELM_GetElementName(h), "detail_", 7) == 0)
+      TRELM_MarkRead(h);
+  const int eipu = TRELM_FindFirstChild(hInput, "eipu");
+  for (int nPosition = 0; eipu && nPosition < 3; ++nPosition) {
+    CString group;
+    int nBase = 0;
+    CVerbind::GetGroupName(CVerankerung::GroupCode(nPosition), group, nBase);
+    for (LPCTSTR pszName : {CVerankerung::SelectionElementName(nPosition), static_cast<LPCTSTR>(group)})
+      if (const int h = pszName ? TRELM_FindFirstChild(eipu, pszName) : 0)
+        TRELM_MarkRead(h);
+  }
+}
+
 // Makes the root of the target document a copy of the source root (attributes and children).
 bool ReplaceRootContent(int hTargetRoot, int hSourceRoot)
 {
@@ -84,12 +120,14 @@ LPCTSTR DachModuleName(int nRoofType)
 
 void CDachData::ReadDocument(int hDoc)
 {
+  const ReadTracking tracking(hDoc);
   SetDefaults();
   CBaseData::ReadData(hDoc);
   const int root = TRELM_GetRootElement(hDoc);
   const int input = TRELM_FindFirstChild(root, "input");
   if (!input)
     return;
+  MarkOwnedEntries(input);
   const double V = TRELM_GetDouble(root, "version");
 
   ReadGraphicsFlags(m_Steu.grafik, input);
@@ -226,8 +264,9 @@ bool CDachData::WriteDocument(int hDoc)
   DachStoreFailures() = 0;
   try {
     if (bOK) {
-      // Nothing of the old input survives, but the element stays where it is among the root's
-      // children ("info", "input", "exports"), so that every write gives the same order.
+      // The old input is cleared (what the model never read comes back below), but the element
+      // stays where it is among the root's children ("info", "input", "exports"), so that every
+      // write gives the same order.
       if (const int old = TRELM_FindFirstChild(scratchRoot, "input"))
         ClearElement(old);
       CBaseData::WriteData(scratch);
@@ -253,6 +292,9 @@ bool CDachData::WriteDocument(int hDoc)
       WriteSinglePoints(m_Eipu, input);
       WriteDetailForces(m_Detail, input);
       TRELM_SetInt(input, "Anzahl_Detail", WriteConnectionDetails(*this, input));
+      // what the model never read (a newer version's entries, a value added by hand) stays;
+      // what it read and did not write again it left out on purpose
+      TRELM_CopyUnreadEntries(TRELM_FindFirstChild(root, "input"), input);
       bOK = input && DachStoreFailures() == 0;
     }
   } catch (CException* e) {

@@ -166,6 +166,45 @@ TEST(RoofDocument, WritingTwiceGivesTheSameSections)
   EXPECT_EQ(TRELM_GetInt(doc.Input(), "Anzahl_Detail"), 0);
 }
 
+// A value added by hand and an element of a newer version are not read by the model: a write keeps
+// them, and so does a second write without reading again. The fire settings an older document
+// kept on "norm" itself are read and written anew below "brand": the old ones do not come back,
+// nor do entries the model owns without reading them.
+TEST(RoofDocument, InputTheModelNeverReadSurvivesTheWriteAndWhatItReadDoesNot)
+{
+  RoofDoc doc;
+  {
+    CDachData out;
+    FillRoof(out, 1);
+    out.m_Steu.norm.brand.brandKlasse = 2;
+    ASSERT_TRUE(out.WriteDocument(doc.doc));
+  }
+  const int syst = doc.Child("syst");
+  ASSERT_NE(syst, 0);
+  TRELM_SetString(syst, "notiz", "von Hand");
+  const int zukunft = TRELM_AddChildElement(doc.Input(), "zukunft");
+  TRELM_SetInt(TRELM_AddChildElement(zukunft, "tief"), "b", 7);
+  // a detail document of an earlier write with more single points: the model's own, it goes
+  TRELM_SetInt(TRELM_AddChildElement(doc.Input(), "detail_7"), "Index", 7);
+  const int norm = TRELM_GetHandleByPath(doc.doc, "input\\steu\\norm");
+  ASSERT_NE(norm, 0);
+  ASSERT_EQ(TRELM_DeleteAllElements(norm, "brand"), 1);
+  TRELM_SetInt(norm, "brandKlasse", 3);
+
+  CDachData d;
+  d.ReadDocument(doc.doc);
+  EXPECT_EQ(d.m_Steu.norm.brand.brandKlasse, 3);
+  for (int write = 1; write <= 2; ++write) {
+    SCOPED_TRACE(write);
+    ASSERT_TRUE(d.WriteDocument(doc.doc));
+    EXPECT_STREQ(TRELM_GetString(doc.Child("syst"), "notiz"), "von Hand");
+    EXPECT_EQ(TRELM_GetIntByPath(doc.doc, "input\\zukunft\\tief", "b", 0), 7);
+    EXPECT_EQ(TRELM_GetIntByPath(doc.doc, "input\\steu\\norm\\brand", "brandKlasse", 0), 3);
+    EXPECT_EQ(TRELM_DoesAttributeExist(TRELM_GetHandleByPath(doc.doc, "input\\steu\\norm"), "brandKlasse"), 0);
+    EXPECT_EQ(doc.Child("detail_7"), 0);
+  }
+}
+
 TEST(RoofDocument, AFailedSaveLeavesThePreviousDocument)
 {
   RoofDoc doc;

@@ -134,6 +134,27 @@ int TRELM_LoadFileFromAttr(TRELM_HANDLE element, const char* name, const char* p
 int TRELM_GetFingerPrint(TRELM_HANDLE element, unsigned char* buffer);
 int TRELM_GetFingerPrintOfFile(const char* path, unsigned char* buffer);
 
+// Read tracking, so that a reader can learn which entries of a document it never looked at.
+// Beginning it marks every element and attribute of the document unread; while it lasts, reading
+// an attribute (its value, kind or existence, by name, path or handle) marks it and the elements
+// above it read, and so does finding an element by name, path or attribute value (walking the
+// children or the attribute names alone does not), and copying a subtree out marks all of it.
+// Writing an attribute or adding a child marks it and the elements above it read at any time;
+// copies of a subtree carry its marks. Ending the tracking keeps the marks.
+int TRELM_BeginReadTracking(TRELM_HANDLE doc);
+int TRELM_EndReadTracking(TRELM_HANDLE doc);
+// Marks the element's subtree and the elements above it read: for a reader that owns an element as
+// a whole without reading it (the writer builds it anew each time).
+int TRELM_MarkRead(TRELM_HANDLE element);
+// 1 when the element (name null or empty) or its attribute of that name is marked unread.
+int TRELM_IsUnread(TRELM_HANDLE element, const char* name);
+int TRELM_IsUnreadByHandle(TRELM_HANDLE attr);
+// Copies into the target subtree what of the source subtree is unread: an unread attribute its
+// matching element lacks, and an unread element (nothing in it read) whose name no child of the
+// matching parent has. Elements match by name and their place among the children of that name.
+// Gives the count of entries copied; the copies keep their unread marks.
+int TRELM_CopyUnreadEntries(TRELM_HANDLE source, TRELM_HANDLE target);
+
 #pragma GCC visibility pop
 
 #ifdef __cplusplus

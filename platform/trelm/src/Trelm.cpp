@@ -9,6 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -31,6 +34,17 @@ TrelmAttr* AttrOf(TRELM_HANDLE handle)
   return element ? &element->attrs[index] : nullptr;
 }
 
+// The attribute whose value is read through its handle.
+TrelmAttr* ReadAttrOf(TRELM_HANDLE handle)
+{
+  std::uint32_t index = 0;
+  TrelmElement* element = TrelmHandles().GetAttribute(handle, index);
+  if (!element)
+    return nullptr;
+  TrelmNoteRead(element, &element->attrs[index]);
+  return &element->attrs[index];
+}
+
 // Returned texts live in a small ring per thread: valid until the next few calls. The ring is
 // never freed, so that calls from destructors at the end of the process still find it.
 const char* Out(std::string_view text)
@@ -44,10 +58,19 @@ const char* Out(std::string_view text)
   return slot.c_str();
 }
 
+// The attribute to read; asking for it counts as reading it and its element.
+TrelmAttr* FindAttr(TrelmElement* e, const char* name)
+{
+  if (!e || !name)
+    return nullptr;
+  TrelmAttr* attr = e->FindAttr(name);
+  TrelmNoteRead(e, attr);
+  return attr;
+}
+
 TrelmAttr* FindAttr(TRELM_HANDLE element, const char* name)
 {
-  TrelmElement* e = Elem(element);
-  return e && name ? e->FindAttr(name) : nullptr;
+  return FindAttr(Elem(element), name);
 }
 
 bool IsAttrName(std::string_view name)
@@ -61,7 +84,10 @@ TrelmAttr* AttrToSet(TrelmElement* e, const char* name, const char* operation)
   if (!e || !name)
     return nullptr;
   if (TrelmAttr* attr = e->FindAttr(name))
+  {
+    TrelmNoteWritten(e, attr);
     return attr;
+  }
   if (!IsAttrName(name))
   {
     TrelmLog(std::string(operation) + ": \"" + name + "\" is not a valid attribute name");
@@ -69,6 +95,7 @@ TrelmAttr* AttrToSet(TrelmElement* e, const char* name, const char* operation)
   }
   TrelmAttr& attr = e->attrs.emplace_back();
   attr.SetName(name);
+  TrelmNoteWritten(e);
   return &attr;
 }
 
@@ -129,6 +156,14 @@ TrelmElement* NextWithName(TrelmElement* from, const char* name)
   return nullptr;
 }
 
+// An element found by name (or by an attribute's value) counts as read.
+TrelmElement* Found(TrelmElement* element, const char* attrName = nullptr)
+{
+  if (element)
+    TrelmNoteRead(element, attrName ? element->FindAttr(attrName) : nullptr);
+  return element;
+}
+
 bool AttrEquals(TrelmElement* e, const char* attrName, const char* value)
 {
   const TrelmAttr* attr = e->FindAttr(attrName);
@@ -184,7 +219,53 @@ TrelmElement* ElementAtPath(TRELM_HANDLE doc, const char* path, bool create)
       return nullptr;
     element = child;
   }
+  if (create)
+    TrelmNoteWritten(element);
+  else
+    TrelmNoteRead(element);
   return element;
+}
+
+// One step of TRELM_CopyUnreadEntries: the unread attributes of 'from' that 'to' lacks, and the
+// unread children of a name 'to' has none of; the children that match go on the stack.
+int CopyUnreadOf(const TrelmElement* from, TrelmElement* to,
+                 std::vector<std::pair<const TrelmElement*, TrelmElement*>>& pending)
+{
+  int count = 0;
+  for (const TrelmAttr& attr : from->attrs)
+    if (attr.unread && !to->FindAttr(attr.name))
+    {
+      to->attrs.push_back(attr);
+      to->attrs.back().handle = 0;
+      ++count;
+    }
+  // the target's children by name, as they were before anything was copied in
+  std::unordered_map<std::string_view, std::vector<TrelmElement*>> targets;
+  for (TrelmElement* c = to->firstChild; c; c = c->next)
+    targets[c->name].push_back(c);
+  std::unordered_map<std::string_view, std::size_t> ordinals;
+  std::vector<TrelmElement*> copies;
+  for (const TrelmElement* c = from->firstChild; c; c = c->next)
+  {
+    const std::size_t ordinal = ordinals[c->name]++;
+    const auto match = targets.find(c->name);
+    if (match != targets.end())
+    {
+      if (ordinal < match->second.size())
+        pending.emplace_back(c, match->second[ordinal]);
+    }
+    else if (c->unread)
+    {
+      if (TrelmElement* copy = TrelmCopyTree(c, to->doc))
+      {
+        copies.push_back(copy);
+        ++count;
+      }
+    }
+  }
+  for (TrelmElement* copy : copies)
+    TrelmAppendChild(to, copy);
+  return count;
 }
 
 std::string AbsolutePath(const std::string& path)
@@ -294,31 +375,32 @@ TRELM_HANDLE TRELM_AddChildElement(TRELM_HANDLE parent, const char* name)
   if (!child)
     return 0;
   TrelmAppendChild(p, child);
+  TrelmNoteWritten(p);
   return child->handle;
 }
 
 TRELM_HANDLE TRELM_FindFirstChild(TRELM_HANDLE parent, const char* name)
 {
   TrelmElement* p = Elem(parent);
-  return p ? HandleOf(NextWithName(p->firstChild, name)) : 0;
+  return p ? HandleOf(Found(NextWithName(p->firstChild, name))) : 0;
 }
 
 TRELM_HANDLE TRELM_FindNextChild(TRELM_HANDLE element, const char* name)
 {
   TrelmElement* e = Elem(element);
-  return e ? HandleOf(NextWithName(e->next, name)) : 0;
+  return e ? HandleOf(Found(NextWithName(e->next, name))) : 0;
 }
 
 TRELM_HANDLE TRELM_FindFirstChildWithAttr(TRELM_HANDLE parent, const char* attrName, const char* value)
 {
   TrelmElement* p = Elem(parent);
-  return p ? HandleOf(NextWithAttr(p->firstChild, attrName, value)) : 0;
+  return p ? HandleOf(Found(NextWithAttr(p->firstChild, attrName, value), attrName)) : 0;
 }
 
 TRELM_HANDLE TRELM_FindNextChildWithAttr(TRELM_HANDLE element, const char* attrName, const char* value)
 {
   TrelmElement* e = Elem(element);
-  return e ? HandleOf(NextWithAttr(e->next, attrName, value)) : 0;
+  return e ? HandleOf(Found(NextWithAttr(e->next, attrName, value), attrName)) : 0;
 }
 
 TRELM_HANDLE TRELM_GetFirstChild(TRELM_HANDLE parent)
@@ -381,6 +463,13 @@ int TRELM_CloneElementTree(TRELM_HANDLE source, TRELM_HANDLE target)
   TrelmElement* to = Elem(target);
   if (!from || !to)
     return 0;
+  // copying a tracked subtree reads all of it
+  if (from->doc && from->doc->trackingReads)
+  {
+    TrelmMarkTreeUnread(from, false);
+    TrelmNoteRead(from);
+  }
+  TrelmNoteWritten(to);
   // A full copy first, so that a target inside the source does not see its own copy.
   TrelmElement* copy = TrelmCopyTree(from, to->doc);
   if (!copy)
@@ -436,8 +525,7 @@ double TRELM_GetDoubleByPath(TRELM_HANDLE doc, const char* path, const char* nam
 
 const char* TRELM_GetStringByPath(TRELM_HANDLE doc, const char* path, const char* name, const char* defaultValue)
 {
-  TrelmElement* e = ElementAtPath(doc, path, false);
-  const TrelmAttr* attr = e && name ? e->FindAttr(name) : nullptr;
+  const TrelmAttr* attr = FindAttr(ElementAtPath(doc, path, false), name);
   if (!attr)
     return Out(defaultValue ? defaultValue : "");
   return Out(TrelmReadText(*attr));
@@ -609,50 +697,50 @@ const char* TRELM_GetAttrNameByHandle(TRELM_HANDLE attr)
 
 int TRELM_GetAttrTypeByHandle(TRELM_HANDLE attr)
 {
-  const TrelmAttr* a = AttrOf(attr);
+  const TrelmAttr* a = ReadAttrOf(attr);
   return a ? static_cast<int>(a->type) : TRELM_TYPE_NONE;
 }
 
 const char* TRELM_GetStringByHandle(TRELM_HANDLE attr)
 {
-  const TrelmAttr* a = AttrOf(attr);
+  const TrelmAttr* a = ReadAttrOf(attr);
   return Out(a ? TrelmReadText(*a) : std::string());
 }
 
 int TRELM_GetIntByHandle(TRELM_HANDLE attr)
 {
-  const TrelmAttr* a = AttrOf(attr);
+  const TrelmAttr* a = ReadAttrOf(attr);
   int value = 0;
   return a && TrelmReadInt(*a, value) ? value : 0;
 }
 
 double TRELM_GetDoubleByHandle(TRELM_HANDLE attr)
 {
-  const TrelmAttr* a = AttrOf(attr);
+  const TrelmAttr* a = ReadAttrOf(attr);
   double value = 0.0;
   return a && TrelmReadDouble(*a, value) ? value : 0.0;
 }
 
 long long TRELM_GetInt64ByHandle(TRELM_HANDLE attr)
 {
-  const TrelmAttr* a = AttrOf(attr);
+  const TrelmAttr* a = ReadAttrOf(attr);
   std::int64_t value = 0;
   return a && TrelmReadInt64(*a, value) ? value : 0;
 }
 
 int TRELM_GetBinDataLengthByHandle(TRELM_HANDLE attr)
 {
-  return BinLength(AttrOf(attr));
+  return BinLength(ReadAttrOf(attr));
 }
 
 int TRELM_GetBinDataByHandle(TRELM_HANDLE attr, void* buffer)
 {
-  return CopyBytes(AttrOf(attr), buffer, LLONG_MAX);
+  return CopyBytes(ReadAttrOf(attr), buffer, LLONG_MAX);
 }
 
 int TRELM_GetBinDataByHandleEx(TRELM_HANDLE attr, void* buffer, int bufferSize)
 {
-  return CopyBytes(AttrOf(attr), buffer, bufferSize);
+  return CopyBytes(ReadAttrOf(attr), buffer, bufferSize);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -714,6 +802,79 @@ int TRELM_GetFingerPrintOfFile(const char* path, unsigned char* buffer)
     return 0;
   }
   return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Read tracking
+
+int TRELM_BeginReadTracking(TRELM_HANDLE doc)
+{
+  TrelmDocument* d = Doc(doc);
+  if (!d)
+    return 0;
+  TrelmMarkTreeUnread(d->root, true);
+  d->trackingReads = true;
+  return 1;
+}
+
+int TRELM_EndReadTracking(TRELM_HANDLE doc)
+{
+  TrelmDocument* d = Doc(doc);
+  if (!d)
+    return 0;
+  d->trackingReads = false;
+  return 1;
+}
+
+int TRELM_MarkRead(TRELM_HANDLE element)
+{
+  TrelmElement* e = Elem(element);
+  if (!e)
+    return 0;
+  TrelmMarkTreeUnread(e, false);
+  TrelmNoteWritten(e);
+  return 1;
+}
+
+int TRELM_IsUnread(TRELM_HANDLE element, const char* name)
+{
+  TrelmElement* e = Elem(element);
+  if (!e)
+    return 0;
+  if (!name || !*name)
+    return e->unread ? 1 : 0;
+  const TrelmAttr* attr = e->FindAttr(name);
+  return attr && attr->unread ? 1 : 0;
+}
+
+int TRELM_CopyUnreadEntries(TRELM_HANDLE source, TRELM_HANDLE target)
+{
+  const TrelmElement* from = Elem(source);
+  TrelmElement* to = Elem(target);
+  if (!from || !to)
+    return 0;
+  // one subtree copied into another, never into itself
+  for (const TrelmElement* e = to; e; e = e->parent)
+    if (e == from)
+      return 0;
+  for (const TrelmElement* e = from; e; e = e->parent)
+    if (e == to)
+      return 0;
+  std::vector<std::pair<const TrelmElement*, TrelmElement*>> pending{{from, to}};
+  int count = 0;
+  while (!pending.empty())
+  {
+    const auto [f, t] = pending.back();
+    pending.pop_back();
+    count += CopyUnreadOf(f, t, pending);
+  }
+  return count;
+}
+
+int TRELM_IsUnreadByHandle(TRELM_HANDLE attr)
+{
+  const TrelmAttr* a = AttrOf(attr);
+  return a && a->unread ? 1 : 0;
 }
 
 }   // extern "C"

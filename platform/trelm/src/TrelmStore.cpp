@@ -185,6 +185,38 @@ void TrelmRemoveAttr(TrelmElement* element, std::uint32_t index)
       handles.SetAttributeIndex(element->attrs[i].handle, i);
 }
 
+void TrelmNoteWritten(TrelmElement* element, TrelmAttr* attr)
+{
+  if (attr)
+    attr->unread = false;
+  for (TrelmElement* e = element; e; e = e->parent)
+    e->unread = false;
+}
+
+void TrelmNoteRead(TrelmElement* element, TrelmAttr* attr)
+{
+  if (element && element->doc && element->doc->trackingReads)
+    TrelmNoteWritten(element, attr);
+}
+
+void TrelmMarkTreeUnread(TrelmElement* element, bool unread)
+{
+  for (TrelmElement* e = element; e;)
+  {
+    e->unread = unread;
+    for (TrelmAttr& attr : e->attrs)
+      attr.unread = unread;
+    if (e->firstChild)
+    {
+      e = e->firstChild;
+      continue;
+    }
+    while (e != element && !e->next)
+      e = e->parent;
+    e = e == element ? nullptr : e->next;
+  }
+}
+
 static TrelmElement* CopyOne(const TrelmElement* source, TrelmDocument* doc)
 {
   TrelmElement* copy = TrelmNewElement(doc, source->name);
@@ -193,6 +225,7 @@ static TrelmElement* CopyOne(const TrelmElement* source, TrelmDocument* doc)
   copy->attrs = source->attrs;
   for (TrelmAttr& attr : copy->attrs)
     attr.handle = 0;
+  copy->unread = source->unread;
   return copy;
 }
 

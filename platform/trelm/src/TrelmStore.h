@@ -34,6 +34,7 @@ struct TrelmAttr
   std::string name;
   std::uint32_t hash = 0;   // of the name
   TrelmType type = TrelmType::String;
+  bool unread = false;      // see TrelmDocument::trackingReads
   int handle = 0;           // given on the first attribute walk over it
   union
   {
@@ -56,6 +57,7 @@ struct TrelmElement
   std::vector<TrelmAttr> attrs;
   int handle = 0;
   std::uint32_t lookupFrom = 0;   // where the last lookup found its attribute
+  bool unread = false;            // see TrelmDocument::trackingReads
 
   TrelmAttr* FindAttr(std::string_view attrName)
   {
@@ -70,6 +72,9 @@ struct TrelmDocument
   int handle = 0;
   std::string path;
   TrelmElement* root = nullptr;
+  // While set, reads clear the 'unread' marks that starting the tracking put on every entry.
+  // Writes clear them always; copies carry them along.
+  bool trackingReads = false;
 };
 
 enum class TrelmSlotKind : std::uint8_t { Free, Document, Element, Attribute };
@@ -137,6 +142,12 @@ int TrelmAttrHandle(TrelmElement* element, std::uint32_t index);
 void TrelmRemoveAttr(TrelmElement* element, std::uint32_t index);
 // Deep copy of a subtree, not linked, with its elements in the given document.
 TrelmElement* TrelmCopyTree(const TrelmElement* source, TrelmDocument* doc);
+
+// Read tracking: the entry and the elements above it count as read (only while the document
+// tracks reads; the writes call TrelmNoteWritten).
+void TrelmNoteRead(TrelmElement* element, TrelmAttr* attr = nullptr);
+void TrelmNoteWritten(TrelmElement* element, TrelmAttr* attr = nullptr);
+void TrelmMarkTreeUnread(TrelmElement* element, bool unread);
 
 // Names.
 bool TrelmIsValidName(std::string_view name);

@@ -1201,4 +1201,184 @@ TEST_F(TrelmTest, ADocumentCutAnywhereDoesNotOpen)
     TRELM_CloseDoc(cutDoc);
   }
 }
+// ---- Read tracking
+
+// input { syst(l=5, notiz) { lager, lager } , zukunft(a) { tief(b) } }
+struct TrackedInput
+{
+  TrackedInput()
+  {
+    doc = TRELM_CreateDoc("pos");
+    input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+    syst = TRELM_AddChildElement(input, "syst");
+    TRELM_SetDouble(syst, "l", 5.0);
+    TRELM_SetString(syst, "notiz", "von Hand");
+    lager1 = TRELM_AddChildElement(syst, "lager");
+    TRELM_SetDouble(lager1, "x", 0.0);
+    lager2 = TRELM_AddChildElement(syst, "lager");
+    TRELM_SetDouble(lager2, "x", 5.0);
+    zukunft = TRELM_AddChildElement(input, "zukunft");
+    TRELM_SetInt(zukunft, "a", 1);
+    TRELM_SetInt(TRELM_AddChildElement(zukunft, "tief"), "b", 2);
+  }
+  ~TrackedInput() { TRELM_CloseDoc(doc); }
+  int doc, input, syst, lager1, lager2, zukunft;
+};
+
+TEST_F(TrelmTest, ReadsDuringTrackingMarkWhatTheyReachAndNothingElse)
+{
+  TrackedInput t;
+  // nothing is unread before the tracking begins
+  EXPECT_EQ(TRELM_IsUnread(t.syst, "notiz"), 0);
+  ASSERT_EQ(TRELM_BeginReadTracking(t.doc), 1);
+  EXPECT_EQ(TRELM_IsUnread(t.syst, "l"), 1);
+  EXPECT_EQ(TRELM_IsUnread(t.input, nullptr), 1);
+
+  // the reader finds "syst" by name, reads "l" and walks the supports reading "x" of the first
+  const int syst = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(t.doc), "input"), "syst");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(syst, "l"), 5.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDoubleByPath(t.doc, "input\\syst\\lager", "x", -1.0), 0.0);
+  // walking children and asking their names reads nothing
+  for (int c = TRELM_GetFirstChild(t.input); c; c = TRELM_GetNextChild(c))
+    TRELM_GetElementName(c);
+  for (int a = TRELM_GetFirstAttrHandle(t.syst); a; a = TRELM_GetNextAttrHandle(a))
+    TRELM_GetAttrNameByHandle(a);
+  ASSERT_EQ(TRELM_EndReadTracking(t.doc), 1);
+  // reads after the end mark nothing more
+  EXPECT_EQ(TRELM_GetInt(t.zukunft, "a"), 1);
+
+  EXPECT_EQ(TRELM_IsUnread(t.input, nullptr), 0);
+  EXPECT_EQ(TRELM_IsUnread(t.syst, nullptr), 0);
+  EXPECT_EQ(TRELM_IsUnread(t.syst, "l"), 0);
+  EXPECT_EQ(TRELM_IsUnread(t.syst, "notiz"), 1);
+  EXPECT_EQ(TRELM_IsUnread(t.lager1, "x"), 0);
+  EXPECT_EQ(TRELM_IsUnread(t.lager2, nullptr), 1);
+  EXPECT_EQ(TRELM_IsUnread(t.zukunft, nullptr), 1);
+  EXPECT_EQ(TRELM_IsUnread(t.zukunft, "a"), 1);
+  EXPECT_EQ(TRELM_IsUnread(t.syst, "fehlt"), 0);
+  EXPECT_EQ(TRELM_IsUnread(0, nullptr), 0);
+}
+
+// Every way of reading a value counts: by name, existence, kind, path, handle, binary; a value
+// read deep inside marks the elements above it; copying a subtree out reads all of it.
+TEST_F(TrelmTest, EveryWayOfReadingMarksTheEntryAndTheElementsAboveIt)
+{
+  using Read = std::function<void(const TrackedInput&)>;
+  const std::vector<std::pair<const char*, Read>> reads{
+      {"GetString", [](const TrackedInput& t) { TRELM_GetString(t.syst, "notiz"); }},
+      {"DoesAttributeExist", [](const TrackedInput& t) { TRELM_DoesAttributeExist(t.syst, "notiz"); }},
+      {"GetAttrType", [](const TrackedInput& t) { TRELM_GetAttrType(t.syst, "notiz"); }},
+      {"GetStringByPath", [](const TrackedInput& t) { TRELM_GetStringByPath(t.doc, "input\\syst", "notiz", ""); }},
+      {"GetStringByHandle",
+       [](const TrackedInput& t) {
+         TRELM_GetStringByHandle(TRELM_GetNextAttrHandle(TRELM_GetFirstAttrHandle(t.syst)));
+       }},
+      {"FindFirstChildWithAttr", [](const TrackedInput& t) { TRELM_FindFirstChildWithAttr(t.input, "notiz", "von Hand"); }},
+      {"CloneElementTree",
+       [](const TrackedInput& t) {
+         const int other = TRELM_CreateDoc("copy");
+         TRELM_CloneElementTree(t.input, TRELM_GetRootElement(other));
+         TRELM_CloseDoc(other);
+       }},
+  };
+  for (const auto& [name, read] : reads)
+  {
+    TrackedInput t;
+    TRELM_BeginReadTracking(t.doc);
+    read(t);
+    TRELM_EndReadTracking(t.doc);
+    EXPECT_EQ(TRELM_IsUnread(t.syst, "notiz"), 0) << name;
+    EXPECT_EQ(TRELM_IsUnread(t.syst, nullptr), 0) << name;
+    EXPECT_EQ(TRELM_IsUnread(t.input, nullptr), 0) << name;
+    EXPECT_EQ(TRELM_IsUnread(TRELM_GetRootElement(t.doc), nullptr), 0) << name;
+    // only the clone reads the rest
+    EXPECT_EQ(TRELM_IsUnread(t.zukunft, "a"), std::string(name) == "CloneElementTree" ? 0 : 1) << name;
+  }
+}
+
+// What the writer writes is known whether or not the tracking lasts; a copy keeps the marks.
+TEST_F(TrelmTest, WritesClearTheMarksAndCopiesCarryThem)
+{
+  TrackedInput t;
+  TRELM_BeginReadTracking(t.doc);
+  TRELM_EndReadTracking(t.doc);
+  TRELM_SetString(t.syst, "notiz", "neu");
+  TRELM_AddChildElement(t.lager2, "kind");
+  EXPECT_EQ(TRELM_IsUnread(t.syst, "notiz"), 0);
+  EXPECT_EQ(TRELM_IsUnread(t.syst, "l"), 1);
+  EXPECT_EQ(TRELM_IsUnread(t.lager2, nullptr), 0);
+  EXPECT_EQ(TRELM_IsUnread(t.input, nullptr), 0);
+
+  const int other = TRELM_CreateDoc("copy");
+  ASSERT_EQ(TRELM_CloneElementTree(t.input, TRELM_GetRootElement(other)), 1);
+  const int zukunft = TRELM_GetHandleByPath(other, "zukunft");
+  EXPECT_EQ(TRELM_IsUnread(zukunft, nullptr), 1);
+  EXPECT_EQ(TRELM_IsUnread(zukunft, "a"), 1);
+  EXPECT_EQ(TRELM_IsUnread(TRELM_GetHandleByPath(other, "syst"), "notiz"), 0);
+  TRELM_CloseDoc(other);
+}
+
+// The writer's new input (syst with l and one support, and a "brand" it writes) takes from the
+// old one only what was never read: the note on syst, and "zukunft" with all inside it. The second
+// support was read and is gone from the new input on purpose; "brand" of the old input was not
+// read but the writer wrote its own, which stays as it was written.
+TEST_F(TrelmTest, CopyUnreadEntriesKeepsWhatTheReaderNeverLookedAt)
+{
+  TrackedInput t;
+  const int brand = TRELM_AddChildElement(t.input, "brand");
+  TRELM_SetInt(brand, "klasse", 30);
+  TRELM_SetString(brand, "alt", "x");
+  TRELM_BeginReadTracking(t.doc);
+  TRELM_GetDouble(t.syst, "l");
+  TRELM_GetDouble(t.lager1, "x");
+  TRELM_GetDouble(t.lager2, "x");
+  TRELM_EndReadTracking(t.doc);
+
+  const int fresh = TRELM_CreateDoc("pos");
+  const int input = TRELM_AddChildElement(TRELM_GetRootElement(fresh), "input");
+  const int syst = TRELM_AddChildElement(input, "syst");
+  TRELM_SetDouble(syst, "l", 6.0);
+  TRELM_SetDouble(TRELM_AddChildElement(syst, "lager"), "x", 0.0);
+  TRELM_SetInt(TRELM_AddChildElement(input, "brand"), "klasse", 60);
+
+  // notiz; zukunft as one; brand's "alt" (unread, the written brand lacks it)
+  EXPECT_EQ(TRELM_CopyUnreadEntries(t.input, input), 3);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(syst, "l"), 6.0);
+  EXPECT_STREQ(TRELM_GetString(syst, "notiz"), "von Hand");
+  EXPECT_EQ(TRELM_FindNextChild(TRELM_FindFirstChild(syst, "lager"), "lager"), 0);
+  EXPECT_EQ(TRELM_GetIntByPath(fresh, "input\\zukunft\\tief", "b", 0), 2);
+  EXPECT_EQ(TRELM_GetIntByPath(fresh, "input\\brand", "klasse", 0), 60);
+  // kept entries stay unread, so a second write keeps them again
+  EXPECT_EQ(TRELM_IsUnread(syst, "notiz"), 1);
+  EXPECT_EQ(TRELM_IsUnread(TRELM_GetHandleByPath(fresh, "input\\zukunft"), nullptr), 1);
+  EXPECT_EQ(TRELM_IsUnread(syst, "l"), 0);
+  // and copying them again adds nothing twice
+  EXPECT_EQ(TRELM_CopyUnreadEntries(t.input, input), 0);
+  // a subtree marked read as a whole is not kept
+  const int other = TRELM_CreateDoc("pos");
+  const int otherInput = TRELM_AddChildElement(TRELM_GetRootElement(other), "input");
+  ASSERT_EQ(TRELM_MarkRead(t.zukunft), 1);
+  EXPECT_EQ(TRELM_IsUnread(TRELM_GetHandleByPath(t.doc, "input\\zukunft\\tief"), "b"), 0);
+  // into an empty input: "brand" as a whole (never read); "syst" was read, "zukunft" is marked
+  EXPECT_EQ(TRELM_CopyUnreadEntries(t.input, otherInput), 1);
+  EXPECT_NE(TRELM_FindFirstChild(otherInput, "brand"), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(otherInput, "syst"), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(otherInput, "zukunft"), 0);
+  TRELM_CloseDoc(other);
+  // never into itself
+  EXPECT_EQ(TRELM_CopyUnreadEntries(t.input, t.zukunft), 0);
+  EXPECT_EQ(TRELM_CopyUnreadEntries(t.zukunft, t.input), 0);
+  TRELM_CloseDoc(fresh);
+}
+
+// A document that was never tracked has nothing unread, so nothing of it is kept.
+TEST_F(TrelmTest, AnUntrackedDocumentGivesNothingToKeep)
+{
+  TrackedInput t;
+  const int fresh = TRELM_CreateDoc("pos");
+  const int input = TRELM_AddChildElement(TRELM_GetRootElement(fresh), "input");
+  EXPECT_EQ(TRELM_CopyUnreadEntries(t.input, input), 0);
+  EXPECT_EQ(TRELM_GetFirstChild(input), 0);
+  TRELM_CloseDoc(fresh);
+}
 }   // namespace

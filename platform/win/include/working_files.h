@@ -1,7 +1,8 @@
 // OstrelWorkingFiles: the guard that owns the working files of one calculation (sketch files,
 // pictures, probes, partial outputs). Each name is created exclusively, never through a link or
 // over a file that is already there, and every file it created is removed when the guard goes,
-// on every path of the run (a failure and an exception among them).
+// on every path of the run (a failure and an exception among them). A run killed outright leaves
+// its files, marked by a hidden claim beside each: the next run removes them and goes on.
 #pragma once
 
 #include <string>
@@ -17,8 +18,9 @@ public:
 
   // Creates the file empty for its writer to fill or replace (a writer that renames its own
   // temporary file over it keeps the guard's ownership). False with the reason naming the file
-  // when a file, folder or link of that name is there or the folder refuses it: the run then
-  // does not start, and nothing of that name is touched.
+  // when a file, folder or link of that name is there (other than a killed run's leftover), a
+  // running calculation uses the name, or the folder refuses it: the run then does not start,
+  // and nothing of that name is touched.
   bool Create(const std::string& path, std::string& error);
   // Removes the files now (what the destructor would do).
   void RemoveAll();
@@ -27,6 +29,7 @@ public:
 
 private:
   std::vector<std::string> m_paths;
+  std::vector<int> m_claims;   // the locked claim of each path, -1 where none could be made
 };
 
 // Why a path cannot take a file that replaces it: null when nothing or a plain file is there,

@@ -10,7 +10,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +102,58 @@ TEST(WorkingFiles, ALinkPutInPlaceOfAWorkingFileIsNotRemovedNorFollowed)
   EXPECT_EQ(OstrelNoFileReason((dir / "pos2D.emf").c_str()), std::string("ist eine Verknüpfung"));
   EXPECT_EQ(OstrelNoFileReason((dir / "outside.txt").c_str()), nullptr);
   EXPECT_EQ(OstrelNoFileReason((dir / "none").c_str()), nullptr);
+}
+
+// A run killed outright leaves its working files; the next run takes them for its own leftovers
+// and goes on, and leaves nothing behind. While a run lasts, another one is refused the names.
+TEST(WorkingFiles, AKilledRunsFilesDoNotBlockTheNextRunButARunningOneDoes)
+{
+  TempFolder tmp;
+  const fs::path dir(tmp.Path());
+  const std::string a = (dir / "pos2D.emf").string(), b = (dir / "pos3D.bmp").string();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    OstrelWorkingFiles files;
+    std::string error;
+    if (files.Create(a, error) && files.Create(b, error)) {
+      std::ofstream(a) << "picture";
+      ::kill(::getpid(), SIGKILL);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  ASSERT_EQ(ReadFile(a), "picture");
+  {
+    OstrelWorkingFiles files;
+    std::string error;
+    ASSERT_TRUE(files.Create(a, error)) << error;
+    ASSERT_TRUE(files.Create(b, error)) << error;
+    EXPECT_EQ(fs::file_size(a), 0u);
+    OstrelWorkingFiles other;
+    EXPECT_FALSE(other.Create(a, error));
+    EXPECT_EQ(error, "Arbeitsdatei " + a + " wird von einer laufenden Berechnung benutzt");
+    EXPECT_TRUE(fs::exists(a));
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// A file of the name that no run claimed is the user's: the killed run's claim does not cover it.
+TEST(WorkingFiles, AFileNoRunClaimedStaysTheUsers)
+{
+  TempFolder tmp;
+  const fs::path dir(tmp.Path());
+  const std::string a = (dir / "pos2D.emf").string();
+  std::ofstream(a) << "mine";
+  // an unmarked claim, as a run killed before its file was made leaves it
+  std::ofstream(dir / ".pos2D.emf.lauf") << "";
+  OstrelWorkingFiles files;
+  std::string error;
+  EXPECT_FALSE(files.Create(a, error));
+  EXPECT_EQ(error, "Arbeitsdatei " + a + " existiert bereits");
+  EXPECT_EQ(ReadFile(a), "mine");
 }
 
 }  // namespace
