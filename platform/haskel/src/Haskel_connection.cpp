@@ -253,6 +253,8 @@ Designer FindDesigner(int kind)
     return &DesignPress;
   if (kind == 6)
     return &DesignStepJoint;
+  if (kind == 12)
+    return &DesignEndSupport;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

@@ -13,6 +13,7 @@
 #include "Haskel_press.h"
 #include "Haskel_roof.h"
 #include "Haskel_stepjoint.h"
+#include "Haskel_beamsupport.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -107,6 +108,7 @@ struct Session : Group
   PlateJointDetail plates; // kinds 4 and 5
   PressDetail press;       // kind 9
   NotchDetail notch;       // kind 6
+  SupportDetail support;   // kind 12
 };
 
 extern std::mutex g_mutex;
