@@ -38,7 +38,6 @@ void CConnectionCalc::ListBoltSizes()
 
 // ---- drivers: each comes with its connection type
 
-BYTE CConnectionCalc::CalcBeamSupport() { return FALSE; }
 BYTE CConnectionCalc::CalcGluedRods() { return FALSE; }
 BYTE CConnectionCalc::CalcMemberConnection() { return FALSE; }
 
