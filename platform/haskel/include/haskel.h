@@ -552,6 +552,27 @@ int HASKEL_SUPPORT_GetResultsWithOutsideBracing(int session, int loadcase, doubl
 int HASKEL_SUPPORT_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Rad, double* rRad,
                                                const char** message);
 
+// ---- tenon (kind 7) ----
+// Library members: 0 the main beam, 1 the secondary beam with the tenon. Loads by
+// HASKEL_TENON_SetLoadcase(N, Q, M, A, class): the main beam's forces at the mortise (kN, kNm)
+// and the support force A (kN). b, h, t the tenon's width, height and depth into the mortise, ao
+// the secondary beam's depth above the tenon, dh its top below the main beam's top (cm).
+// HASKEL_GetResultsMainBeamStresses and HASKEL_GetDecisiveLC (the cases of the largest rel_Loch,
+// rel_Zapfen, rel_Sigma, rel_Schub) answer for this kind as well.
+int HASKEL_TENON_SetTenonValues(int session, double b, double h, double t, double ao, double dh);
+int HASKEL_TENON_SetLoadcase(int session, double N, double Q, double M, double A, int loadClass);
+// k_v, ao/h, au/h, the tenon's k_c,90, its resistance (kN), the utilisation.
+int HASKEL_TENON_GetResultsTenon(int session, int loadcase, double* KZ, double* KA, double* KU, double* KV,
+                                 double* zulQ, double* rel, const char** message);
+// The main beam's tau at the mortise and k_v; the mortise's l_ef (cm), sigma_c,90,d, k_c,90,
+// f_c,90,d (N/mm²), resistance (kN), utilisation.
+int HASKEL_TENON_GetResultsMainBeamHole(int session, int loadcase, double* tau0, double* kTau, double* KL,
+                                        double* KZL, double* KR, double* KS, double* zulFL, double* rel,
+                                        const char** message);
+// The main beam's net A (cm²), I (cm⁴), W (cm³) and shear area (cm²).
+int HASKEL_TENON_GetResultsMainBeamArea(int session, int loadcase, double* A, double* I, double* W, double* shear,
+                                        const char** message);
+
 #pragma GCC visibility pop
 
 #ifdef __cplusplus

@@ -27,7 +27,31 @@ struct SupportDetail
   std::vector<SupportCase> cases;   // 0 the governing values, then 1 … n
 };
 
+// One load case of the tenon (kind 7).
+struct TenonCase
+{
+  double tenon[6] = {};     // k_v, ao/h, au/h, k_c,90 of the tenon, its resistance (kN), utilisation
+  double hole[8] = {};      // main beam: tau (N/mm²), k_v; mortise: l_ef (cm), sigma_c,90,d, k_c,90, f_c,90,d (N/mm²), resistance (kN), utilisation
+  double area[4] = {};      // main beam's net A (cm²), I (cm⁴), W (cm³), shear area (cm²)
+  double stresses[8] = {};  // sigma, tau, their utilisations, edge stresses top left/right, bottom left/right
+};
+
+struct TenonDetail
+{
+  double b = 0.0, h = 0.0, t = 0.0;   // tenon width, height and depth into the mortise (cm)
+  double ao = 0.0;          // the secondary beam's depth above the tenon (cm)
+  double dh = 0.0;          // the secondary beam's top below the main beam's top (cm)
+  bool calculated = false;
+  std::vector<TenonCase> cases;   // 0 the governing values, then 1 … n
+  int decisive[4] = {};     // load cases (from 1) of the largest rel_Loch, rel_Zapfen, rel_Sigma, rel_Schub
+};
+
 struct Session;
+bool DesignTenon(Session& s, std::string& message);
+// Whether the handle is an open tenon session; its main beam's stresses and decisive cases.
+bool IsTenonSession(int session);
+int TenonMainBeamStresses(int session, int loadcase, double* out[8], const char** message);
+int TenonDecisive(int session, int* out[4], const char** message);
 bool DesignEndSupport(Session& s, std::string& message);
 // Kind 9 with a beam-support code (1, 2, 4, 5, 6): true when the code is one of them.
 bool IsBeamSupportCode(int type);

@@ -257,4 +257,57 @@ TEST_F(HaskelJointsII, SupportPressureOnSill)
   EXPECT_FALSE(Run());
 }
 
+// The tenon 8 × 6 cm, 4 deep, of a secondary beam 10/20 (ao 10, au 4) in a main beam 12/24, 2 cm
+// below its top; A 3 kN, Q 5 kN, M 2 kNm. The tenon: h_ef 16, alpha 0.8, x 20 mm: k_v =
+// 5/(√200·(√(0.8·0.2) + 0.8·20/200·√(1/0.8 - 0.64))) = 0.76447; resistance 0.76447·2.7692·0.5·8·6
+// /1.5/10 = 3.3872 kN, 3/3.3872 = 0.8857. The mortise: l_ef = min(40 + 30, 80) = 70 mm,
+// 3/(8·7)·10 = 0.5357 N/mm², resistance 1.7308·8·7/10 = 9.6923 kN, 0.3095. The main beam less
+// the mortise 4 × 6 at 15 cm from the top: A_n 264 cm², centroid 3096/264 = 11.727 cm from the
+// top, I_n = 13824 + 288·0.2727² - (72 + 24·3.2727²) = 13516.4 cm⁴, W_n = I_n/12.273 = 1101.3 cm³;
+// sigma_m = 200/1101.3·10 = 1.8160 N/mm² (0.1093), tau = 1.5·5/(0.5·264)·10 = 0.5682 (0.2052);
+// top -200·11.727/13516.4·10 = -1.7353, bottom 1.8160.
+TEST_F(HaskelJointsII, Tenon)
+{
+  m_s = HASKEL_StartSession(7);
+  HASKEL_SetCode(m_s, 2, 1);
+  HASKEL_SetKCR(m_s, 0);
+  HASKEL_SetDampness(m_s, 0);
+  Timber(0, 12, 24);
+  Timber(1, 10, 20);
+  HASKEL_TENON_SetTenonValues(m_s, 8.0, 6.0, 4.0, 10.0, 2.0);
+  HASKEL_TENON_SetLoadcase(m_s, 0.0, 1.0, 0.5, 1.0, 3);
+  HASKEL_TENON_SetLoadcase(m_s, 0.0, 5.0, 2.0, 3.0, 3);
+  ASSERT_TRUE(Run());
+  double t[6], h[8], a[4], st[8];
+  HASKEL_TENON_GetResultsTenon(m_s, 2, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], nullptr);
+  HASKEL_TENON_GetResultsMainBeamHole(m_s, 2, &h[0], &h[1], &h[2], &h[3], &h[4], &h[5], &h[6], &h[7], nullptr);
+  HASKEL_TENON_GetResultsMainBeamArea(m_s, 2, &a[0], &a[1], &a[2], &a[3], nullptr);
+  HASKEL_GetResultsMainBeamStresses(m_s, 2, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], &st[6], &st[7], nullptr);
+  EXPECT_NEAR(t[0], 0.76447, 1e-5);
+  EXPECT_NEAR(t[1], 0.5, 1e-12);
+  EXPECT_NEAR(t[2], 0.2, 1e-12);
+  EXPECT_NEAR(t[4], 3.3872, 1e-4);
+  EXPECT_NEAR(t[5], 0.8857, 1e-4);
+  EXPECT_NEAR(h[2], 7.0, 1e-12);
+  EXPECT_NEAR(h[3], 0.5357, 1e-4);
+  EXPECT_NEAR(h[6], 9.6923, 1e-4);
+  EXPECT_NEAR(h[7], 0.3095, 1e-4);
+  EXPECT_NEAR(h[0], 0.5682, 1e-4);
+  EXPECT_NEAR(a[0], 264.0, 1e-9);
+  EXPECT_NEAR(a[1], 13516.36, 1e-2);
+  EXPECT_NEAR(a[2], 1101.33, 1e-2);
+  EXPECT_NEAR(st[0], 1.8160, 1e-4);
+  EXPECT_NEAR(st[2], 0.1093, 1e-4);
+  EXPECT_NEAR(st[3], 0.2052, 1e-4);
+  EXPECT_NEAR(st[4], -1.7353, 1e-4);
+  EXPECT_NEAR(st[6], 1.8160, 1e-4);
+  int lc[4] = {};
+  HASKEL_GetDecisiveLC(m_s, &lc[0], &lc[1], &lc[2], &lc[3], nullptr);
+  for (int k : lc)
+    EXPECT_EQ(k, 2);
+  // A tenon higher than what is left above the main beam's bottom is refused.
+  HASKEL_TENON_SetTenonValues(m_s, 8.0, 6.0, 4.0, 10.0, 9.0);
+  EXPECT_FALSE(Run());
+}
+
 }  // namespace

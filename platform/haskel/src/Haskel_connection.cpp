@@ -255,6 +255,8 @@ Designer FindDesigner(int kind)
     return &DesignStepJoint;
   if (kind == 12)
     return &DesignEndSupport;
+  if (kind == 7)
+    return &DesignTenon;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

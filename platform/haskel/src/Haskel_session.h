@@ -109,6 +109,7 @@ struct Session : Group
   PressDetail press;       // kind 9
   NotchDetail notch;       // kind 6
   SupportDetail support;   // kind 12
+  TenonDetail tenon;       // kind 7
 };
 
 extern std::mutex g_mutex;
