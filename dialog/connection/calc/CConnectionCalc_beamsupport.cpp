@@ -274,9 +274,67 @@ BYTE CConnectionCalc::CalcEndSupport(TRELM_HANDLE hAnschluss)
   return CloseSession(nSession);
 }
 
-BYTE CConnectionCalc::CalcTenon(TRELM_HANDLE)
+BYTE CConnectionCalc::CalcTenon(TRELM_HANDLE hAnschluss)
 {
-  // The tenon's library session is not built: nothing may read as a design.
-  TRELM_SetString(TRELM_AddChildElement(m_hResult, "error"), "Message", "Zapfenanschlüsse werden nicht bemessen.");
-  return FALSE;
+  const int nSession = OpenSupportSession(7);
+  SetupCallerMember(0, "balken_0", 0);
+  SetupMember(m_hInput, 1, "balken_1", 0);
+  TransferMember(nSession, 1, 0);
+  TransferMember(nSession, 0, 1);
+  HASKEL_TENON_SetTenonValues(nSession, TRELM_GetDouble(m_hInput, "Zapfen_b"), TRELM_GetDouble(m_hInput, "Zapfen_h"),
+                              TRELM_GetDouble(m_hInput, "Zapfen_t"), TRELM_GetDouble(m_hInput, "Zapfen_ao"),
+                              TRELM_GetDouble(m_hInput, "Zapfen_dh"));
+  HASKEL_DeleteAllLoads(nSession);
+  int nCases = 0;
+  for (const SupportLoad& l : ReadSupportLoads(&nCases))
+    if (l.bForce || !l.bLast)
+      HASKEL_TENON_SetLoadcase(nSession, l.f[0], l.f[1], l.f[2], l.f[3], l.nClass);
+  if (!RunSupportSession(nSession, hAnschluss, nCases))
+    return FALSE;
+
+  int decisive[4] = {};   // LFL, LFZ, LFHS, LFHT
+  // The governing values stay 0 unless the library names one of the written cases.
+  double governing[4] = {};   // rel_Loch, rel_Zapfen, rel_Sigma, rel_Schub
+  for (long lf = 0; lf <= nCases; ++lf)
+  {
+    const TRELM_HANDLE h = LoadCaseNode(lf);
+    if (lf == 0)
+    {
+      HASKEL_GetDecisiveLC(nSession, &decisive[0], &decisive[1], &decisive[2], &decisive[3], &g_pszMessage);
+      int k = 0;
+      for (LPCTSTR key : {"LFL", "LFZ", "LFHS", "LFHT"})
+        TRELM_SetInt(h, key, decisive[k++]);
+    }
+    double t[6] = {}, hole[8] = {}, area[4] = {}, st[8] = {};
+    HASKEL_TENON_GetResultsTenon(nSession, lf, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &g_pszMessage);
+    HASKEL_TENON_GetResultsMainBeamHole(nSession, lf, &hole[0], &hole[1], &hole[2], &hole[3], &hole[4], &hole[5],
+                                        &hole[6], &hole[7], &g_pszMessage);
+    HASKEL_TENON_GetResultsMainBeamArea(nSession, lf, &area[0], &area[1], &area[2], &area[3], &g_pszMessage);
+    HASKEL_GetResultsMainBeamStresses(nSession, lf, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], &st[6], &st[7],
+                                      &g_pszMessage);
+    const LPCTSTR tenonKeys[] = {"m_f_KZ", "m_f_KA", "m_f_KU", "m_f_KV", "m_f_zulQ", "rel_Zapfen"};
+    const LPCTSTR holeKeys[] = {"m_f_TauNull", "m_f_KTau", "m_f_KL", "m_f_KZL", "m_f_KR", "m_f_KS", "m_f_ZulFL", "rel_Loch"};
+    const LPCTSTR areaKeys[] = {"Netto_A", "Netto_I", "Netto_W", "m_f_QFlaeche"};
+    const LPCTSTR stressKeys[] = {"Sigma", "Schub", "rel_Sigma", "rel_Schub", "SigmaOL", "SigmaOR", "SigmaUL", "SigmaUR"};
+    for (int k = 0; k < 6; ++k)
+      TRELM_SetDouble(h, tenonKeys[k], t[k]);
+    for (int k = 0; k < 8; ++k)
+      TRELM_SetDouble(h, holeKeys[k], hole[k]);
+    for (int k = 0; k < 4; ++k)
+      TRELM_SetDouble(h, areaKeys[k], area[k]);
+    for (int k = 0; k < 8; ++k)
+      TRELM_SetDouble(h, stressKeys[k], st[k]);
+    const double values[4] = {hole[7], t[5], st[2], st[3]};
+    for (int k = 0; k < 4; ++k)
+      if (lf == decisive[k])
+        governing[k] = values[k];
+  }
+  const TRELM_HANDLE hFirst = LoadCaseNode(0);
+  TRELM_SetDouble(hFirst, "rel_Zapfen", governing[1]);
+  TRELM_SetDouble(hFirst, "rel_Loch", governing[0]);
+  TRELM_SetDouble(hFirst, "rel_Sigma", governing[2]);
+  TRELM_SetDouble(hFirst, "rel_Schub", governing[3]);
+  if (!m_bOwnProgram)
+    WriteSummary(*std::max_element(governing, governing + 4));
+  return CloseSession(nSession);
 }

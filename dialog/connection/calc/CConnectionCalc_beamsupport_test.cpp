@@ -335,6 +335,46 @@ TEST_F(BeamSupportCalculation, CrossPressureGoverningValues)
   EXPECT_NEAR(Summary(), 0.7523, 1e-4);
 }
 
+// The tenon 8 × 6 × 4 (ao 10, 2 below the main beam's top) of a secondary beam 10/20 (from the
+// data) in a main beam 12/24; the second case A 3, Q 5, M 2 governs every value: the tenon
+// 3/(0.76447·2.7692·0.5·8·6/1.5/10) = 0.8857, the mortise 3/(1.7308·8·7/10) = 0.3095, the main
+// beam's bending 200/1101.3·10/16.615 = 0.1093 and shear 1.5·5/(0.5·264)·10/2.7692 = 0.2052. The
+// summary their largest; a trailing case without forces is not passed.
+TEST_F(BeamSupportCalculation, TenonGoverningValues)
+{
+  New(3, false);
+  hanger_test::Member(doc.input, "balken_0", 8, 16);
+  TRELM_SetDouble(doc.data, "b", 10.0);
+  TRELM_SetDouble(doc.data, "h", 20.0);
+  TRELM_SetDouble(doc.input, "Zapfen_b", 8.0);
+  TRELM_SetDouble(doc.input, "Zapfen_h", 6.0);
+  TRELM_SetDouble(doc.input, "Zapfen_t", 4.0);
+  TRELM_SetDouble(doc.input, "Zapfen_ao", 10.0);
+  TRELM_SetDouble(doc.input, "Zapfen_dh", 2.0);
+  const double loads[3][4] = {{0.0, 1.0, 0.5, 1.0}, {0.0, 5.0, 2.0, 3.0}, {0.0, 0.0, 0.0, 0.0}};
+  for (int i = 0; i < 3; ++i)
+  {
+    Load(i, loads[i][3]);
+    const TRELM_HANDLE h = TRELM_FindFirstChild(doc.data, Name("lasten_", i).c_str());
+    TRELM_SetDouble(h, "N", loads[i][0]);
+    TRELM_SetDouble(h, "Q", loads[i][1]);
+    TRELM_SetDouble(h, "M", loads[i][2]);
+  }
+  LibraryTrace trace;
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(trace.Calls("HASKEL_TENON_SetLoadcase").size(), 2u);
+  EXPECT_EQ(TRELM_GetInt(Results(), "maxLF"), 2);
+  for (const char* key : {"LFL", "LFZ", "LFHS", "LFHT"})
+    EXPECT_EQ(TRELM_GetInt(LF(0), key), 2) << key;
+  EXPECT_NEAR(Get(0, "rel_Zapfen"), 0.8857, 1e-4);
+  EXPECT_NEAR(Get(0, "rel_Loch"), 0.3095, 1e-4);
+  EXPECT_NEAR(Get(0, "rel_Sigma"), 0.1093, 1e-4);
+  EXPECT_NEAR(Get(0, "rel_Schub"), 0.2052, 1e-4);
+  EXPECT_NEAR(Get(2, "Netto_A"), 264.0, 1e-9);
+  EXPECT_NEAR(Get(2, "m_f_KL"), 7.0, 1e-12);
+  EXPECT_NEAR(Summary(), 0.8857, 1e-4);
+}
+
 // b₁ 16, A 20: "EMoment" (0.5·16 + 3.0)·20/100 = 2.2 kNm. R90d_H 10: rel 2.0, kein_H 0, Ft90d_H
 // 20; the reinforcement share with h_e 12 cm of h₁ 24 cm: a = 0.5, (1 - 0.75 + 0.25)·20 = 10.0 kN
 // in class 3. "CTPos" off and A ≥ 0: no secondary-beam check. k_mod 0.9 of both members passed.
