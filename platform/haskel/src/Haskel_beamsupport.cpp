@@ -15,6 +15,18 @@
 
 namespace haskel {
 
+// k_v of a notch on the supported side, 6.5.2 (6.62): h and x in mm, alpha = h_ef / h, i the
+// inclination of the cut (0 for a square notch), k_n 5 solid timber, 6.5 glued laminated timber,
+// 4.5 LVL; at most 1.
+double InclinedNotchShearFactor(const Member& m, double hmm, double alpha, double xmm, double i)
+{
+  const double kn = m.kind == "BS" ? 6.5 : m.kind == "FSH" ? 4.5 : 5.0;
+  const double kv = kn * (1.0 + 1.1 * std::pow(i, 1.5) / std::sqrt(hmm)) /
+                    (std::sqrt(hmm) * (std::sqrt(alpha * (1.0 - alpha)) + 0.8 * xmm / hmm *
+                                                                              std::sqrt(1.0 / alpha - alpha * alpha)));
+  return std::min(1.0, kv);
+}
+
 namespace {
 
 constexpr double kSpread = 3.0;   // cm, 6.1.5(1): the contact length grows by 30 mm on a side
@@ -26,18 +38,6 @@ std::string CaseText(const char* pattern, int n)
   char buf[160];
   std::snprintf(buf, sizeof buf, pattern, n);
   return buf;
-}
-
-// k_v of a notch on the supported side, 6.5.2 (6.62): h and x in mm, alpha = h_ef / h, i the
-// inclination of the cut (0 for a square notch), k_n 5 solid timber, 6.5 glued laminated timber,
-// 4.5 LVL; at most 1.
-double ShearFactor(const Member& m, double hmm, double alpha, double xmm, double i)
-{
-  const double kn = m.kind == "BS" ? 6.5 : m.kind == "FSH" ? 4.5 : 5.0;
-  const double kv = kn * (1.0 + 1.1 * std::pow(i, 1.5) / std::sqrt(hmm)) /
-                    (std::sqrt(hmm) * (std::sqrt(alpha * (1.0 - alpha)) + 0.8 * xmm / hmm *
-                                                                              std::sqrt(1.0 / alpha - alpha * alpha)));
-  return std::min(1.0, kv);
 }
 
 // k_c,90 of a member on a discrete support, 6.1.5(4): 1.5 solid softwood, 1.75 glued laminated
@@ -91,7 +91,7 @@ bool EndSupportCase(const Session& s, const LoadCase& lc, int nCase, SupportCase
   const double alpha = he / h;
   const double x = d.c - d.aufT / 2.0;
   const double i = d.le > 0.0 ? (h - he) / d.le : 0.0;
-  const double kv = bOwnSide && he < h ? ShearFactor(m, h * 10.0, alpha, x * 10.0, i) : 1.0;
+  const double kv = bOwnSide && he < h ? InclinedNotchShearFactor(m, h * 10.0, alpha, x * 10.0, i) : 1.0;
   // 6.5.2 (6.60) with 6.1.7(2): tau_d = 1.5 V / (k_cr b h_ef), kN/cm² to N/mm².
   c.without[0] = 1.5 * V / (f.kcr * b * he) * 10.0;
   c.without[1] = kv * f.fv;

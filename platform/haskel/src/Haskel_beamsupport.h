@@ -46,6 +46,11 @@ struct TenonDetail
   int decisive[4] = {};     // load cases (from 1) of the largest rel_Loch, rel_Zapfen, rel_Sigma, rel_Schub
 };
 
+struct Member;
+// k_v of a notch on the supported side, 6.5.2 (6.62): h and x in mm, alpha = h_ef / h, i the
+// inclination of the cut (0 for a square notch); at most 1.
+double InclinedNotchShearFactor(const Member& m, double hmm, double alpha, double xmm, double i);
+
 struct Session;
 bool DesignTenon(Session& s, std::string& message);
 // Whether the handle is an open tenon session; its main beam's stresses and decisive cases.

@@ -17,15 +17,6 @@ namespace {
 
 double Ratio(double value, double limit) { return limit > 0.0 ? value / limit : 0.0; }
 
-// k_v of 6.5.2 (6.62) for a square notch: h and x in mm, alpha = h_ef / h; at most 1.
-double TenonShearFactor(const Member& m, double hmm, double alpha, double xmm)
-{
-  const double kn = m.kind == "BS" ? 6.5 : m.kind == "FSH" ? 4.5 : 5.0;
-  const double kv =
-      kn / (std::sqrt(hmm) * (std::sqrt(alpha * (1.0 - alpha)) + 0.8 * xmm / hmm * std::sqrt(1.0 / alpha - alpha * alpha)));
-  return std::min(1.0, kv);
-}
-
 bool TenonCaseOf(const Session& s, const LoadCase& lc, TenonCase& c, std::string& message)
 {
   const TenonDetail& d = s.tenon;
@@ -45,7 +36,7 @@ bool TenonCaseOf(const Session& s, const LoadCase& lc, TenonCase& c, std::string
   const double hef = d.ao + d.h;
   const double au = h0 - hef;
   const double alpha = hef / h0;
-  const double kv = au > 0.0 ? TenonShearFactor(sec, h0 * 10.0, alpha, d.t / 2.0 * 10.0) : 1.0;
+  const double kv = au > 0.0 ? InclinedNotchShearFactor(sec, h0 * 10.0, alpha, d.t / 2.0 * 10.0, 0.0) : 1.0;
   c.tenon[0] = kv;
   c.tenon[1] = d.ao / h0;
   c.tenon[2] = au / h0;
