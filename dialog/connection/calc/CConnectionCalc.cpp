@@ -28,7 +28,6 @@ void CConnectionCalc::ListBoltSizes()
 
 // ---- drivers: each comes with its connection type
 
-BYTE CConnectionCalc::CalcBeamSupport() { return FALSE; }
 
 // ---- the frame
 

@@ -251,6 +251,35 @@ protected:
   // number of the last case with a force (a trailing case without one is left out).
   std::vector<SillLoad> ReadSillLoads(TRELM_HANDLE hData, int nCount, int* pLast) const;
 
+  // ---- the beam support ("H7", the member program's codes 71 to 74)
+  struct SupportLoad
+  {
+    double f[4] = {};   // N, Q (kN), M (kNm), the support force A (kN)
+    int nClass = 0;
+    bool bForce = false;   // one of the four not 0
+    bool bLast = false;    // the last child the count reaches
+  };
+  // The branches by "Art": 0 formed part, 1 cross pressure, 2 notched end support, 3 tenon.
+  BYTE CalcFormedPartSupport();
+  BYTE CalcBeamCrossPressure(TRELM_HANDLE hAnschluss);
+  BYTE CalcEndSupport(TRELM_HANDLE hAnschluss);
+  BYTE CalcTenon(TRELM_HANDLE hAnschluss);
+  // The session of a branch: code, KCR and class as read before any session was open.
+  int OpenSupportSession(int nKind);
+  // The load children of the caller's data element with their forces and classes; *pLast the
+  // number (from 1) of the last one with a force.
+  std::vector<SupportLoad> ReadSupportLoads(int* pLast) const;
+  // Permanent share, calculation and the case count; FALSE (session closed) when not designed.
+  BOOL RunSupportSession(int nSession, TRELM_HANDLE hAnschluss, int nCases);
+  // One load case of a formed part between main beam (kmod1) and secondary beam (kmod0), and the
+  // part's splitting capacity (kN, negative: no check) with its loaded edge distance (cm) and
+  // its "CTPos" flag (tests stand in for the catalogue).
+  virtual void DesignSupportPartCase(CFormedPart& part, const double pForces[6], double dKmod1, double dKmod0,
+                                     int nClass, int nService);
+  virtual double FormedPartSplitting(CFormedPart& part, bool bMain, double& dEdge);
+  virtual bool FormedPartCTPos(const CFormedPart& part) const;
+  SessionSettings m_Support;   // class and KCR of the beam support, read before its session
+
   // ---- the roof details of an own roof-detail position ("H8")
   // One detail of each kind on its element below the input, its results under hNode; FALSE
   // when the library could not design it (its "error" child written).

@@ -123,7 +123,7 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   c.m_hResult = doc.result;
   LibraryTrace trace;
   for (BYTE (CConnectionCalc::*driver)() :
-       {&CConnectionCalc::CalcHanger, &CConnectionCalc::CalcBeamSupport})
+       {&CConnectionCalc::CalcHanger})
     EXPECT_FALSE((c.*driver)());
   EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
   EXPECT_TRUE(trace.Lines().empty());

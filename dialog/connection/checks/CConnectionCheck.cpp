@@ -88,4 +88,3 @@ BYTE CConnectionCheck::CheckByCode(CPlausiMessageList* pMessages, BOOL bCallerDa
   return ByCalcCode(TRELM_GetInt(m_hInput, "calc"), pMessages, bCallerData);
 }
 
-BYTE CConnectionCheck::CheckBeamSupport(CPlausiMessageList* pMessages, BOOL) { return Empty(pMessages); }

@@ -131,6 +131,18 @@ protected:
   bool CheckNotch(CPlausiMessageList* pMessages, BOOL bCallerData);
   void CheckFootPoint(CPlausiMessageList* pMessages, BOOL bCallerData);
 
+  // ---- the four forms of the beam support (H7), after its members were set up
+  void CheckFormedPartSupport(CPlausiMessageList* pMessages, bool bLoads);
+  void CheckBeamCrossPressure(CPlausiMessageList* pMessages, TRELM_HANDLE hAnschluss, bool bLoads);
+  // false without the notch element "Ausklinkung"
+  bool CheckNotchedSupport(CPlausiMessageList* pMessages, TRELM_HANDLE hAnschluss, bool bLoads);
+  void CheckTenon(CPlausiMessageList* pMessages, bool bLoads);
+  // Under EC5 with the French annex: the share of permanent load of "anschluss" between 0 and 1.
+  void TestSupportShare(CPlausiMessageList* pMessages);
+  // Whether a load case of the data element has one of the keys (own positions, other programs)
+  // not 0.
+  bool AnySupportLoad(const std::vector<LPCTSTR>& own, const std::vector<LPCTSTR>& other) const;
+
 private:
   BYTE ByCalcCode(int nCalc, CPlausiMessageList* pMessages, BOOL bCallerData);
   static BYTE Empty(const CPlausiMessageList* pMessages) { return pMessages && pMessages->GetSize() == 0; }

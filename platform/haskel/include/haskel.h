@@ -325,7 +325,10 @@ int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circ
 // ---- cross pressure (kind 9) ----
 // Library members: 0 the supported member (the post), 1 the supporting member (the sill). Loads by
 // HASKEL_SetLoadcase(N, Q, M, A, unused, class) with the support force A (kN, positive presses).
-// type 0 a post at the sill's end, 3 a post away from it; single not 0 one post, else a
+// type 0 a post at the sill's end, 3 a post away from it; beam supports: 1, 2 an edge beam on a
+// middle or an end support, 4, 5 a middle beam on a middle or an end support (the beam, member 0,
+// lying across the supporting beam, member 1), 6 support pressure on a sill over the depth aufT;
+// with sDistance > 0 the supporting beam spans sDistance under the point load. single not 0 one post, else a
 // neighbour at the axis distance "distance"; mortise the length of a tenon mortise along the
 // sill (cm); sDistance, aufT and flag are stored.
 int HASKEL_PRESS_SetValues(int session, int type, int single, double distance, double sDistance, double mortise,
@@ -609,6 +612,52 @@ int HASKEL_CONNECT_GetResultsLCOthers(int session, int loadcase, double* kmod, i
                                       const char** message);
 int HASKEL_CONNECT_GetResultsLCTwoAxis(int session, int loadcase, int j, double* sigma, double* rel,
                                        const char** message);
+// ---- end support (kind 12) ----
+// Library member 0: the beam, notched on its underside at the support. Loads by
+// HASKEL_SUPPORT_SetLoadcase(A, class), the support force (kN). The reinforcement: boards by
+// HASKEL_SUPPORT_SetOutsideBracingValues(kind, lb, tb, ft0k), screws by
+// HASKEL_SetInsideBracingValues (a negative diameter: the screws come from below).
+// typN 0 the notch on the side of a positive support force, 1 of a negative one; c the distance
+// of the notch corner from the end, le the length of an inclined cut (0 square), he the height
+// left, aufT the support depth (cm).
+int HASKEL_SUPPORT_SetSupportValues(int session, int typN, double c, double le, double he, double aufT);
+int HASKEL_SUPPORT_SetOutsideBracingValues(int session, const char* kind, double lb, double tb, double ft0k);
+int HASKEL_SUPPORT_SetLoadcase(int session, double A, int loadClass);
+// Results after HASKEL_StartCalculation for load case 0 (the governing values) or 1 … n.
+// tau_d, k_v f_v,d, k_v, tau_d over it; sigma_c,90,d, its utilisation, A_ef (cm²), k_c,90, A (kN).
+int HASKEL_SUPPORT_GetResultsWithoutBracing(int session, int loadcase, double* Td, double* zTd, double* kv,
+                                            double* rTd, double* sc90d, double* rsc90d, double* Aeff, double* kc90,
+                                            double* Az, const char** message);
+// The inclined cut: M_d (kNm), its utilisation, f_m,d, f_v,d (N/mm²), k_m,alpha.
+int HASKEL_SUPPORT_GetResultsCuttedFibre(int session, int loadcase, double* Md, double* rel, double* fmd,
+                                         double* fvd, double* kmAlpha, const char** message);
+// Boards: F_t,90,d (kN), tau_ef,d, its utilisation, sigma_t,d, its utilisation (N/mm²).
+int HASKEL_SUPPORT_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d, double* tefd,
+                                                double* rtefd, double* st0d, double* rst0d, const char** message);
+// Screws: F_t,90,d, R_ax,d (kN), the utilisation.
+int HASKEL_SUPPORT_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Rad, double* rRad,
+                                               const char** message);
+
+// ---- tenon (kind 7) ----
+// Library members: 0 the main beam, 1 the secondary beam with the tenon. Loads by
+// HASKEL_TENON_SetLoadcase(N, Q, M, A, class): the main beam's forces at the mortise (kN, kNm)
+// and the support force A (kN). b, h, t the tenon's width, height and depth into the mortise, ao
+// the secondary beam's depth above the tenon, dh its top below the main beam's top (cm).
+// HASKEL_GetResultsMainBeamStresses and HASKEL_GetDecisiveLC (the cases of the largest rel_Loch,
+// rel_Zapfen, rel_Sigma, rel_Schub) answer for this kind as well.
+int HASKEL_TENON_SetTenonValues(int session, double b, double h, double t, double ao, double dh);
+int HASKEL_TENON_SetLoadcase(int session, double N, double Q, double M, double A, int loadClass);
+// k_v, ao/h, au/h, the tenon's k_c,90, its resistance (kN), the utilisation.
+int HASKEL_TENON_GetResultsTenon(int session, int loadcase, double* KZ, double* KA, double* KU, double* KV,
+                                 double* zulQ, double* rel, const char** message);
+// The main beam's tau at the mortise and k_v; the mortise's l_ef (cm), sigma_c,90,d, k_c,90,
+// f_c,90,d (N/mm²), resistance (kN), utilisation.
+int HASKEL_TENON_GetResultsMainBeamHole(int session, int loadcase, double* tau0, double* kTau, double* KL,
+                                        double* KZL, double* KR, double* KS, double* zulFL, double* rel,
+                                        const char** message);
+// The main beam's net A (cm²), I (cm⁴), W (cm³) and shear area (cm²).
+int HASKEL_TENON_GetResultsMainBeamArea(int session, int loadcase, double* A, double* I, double* W, double* shear,
+                                        const char** message);
 
 #pragma GCC visibility pop
 

@@ -257,6 +257,10 @@ Designer FindDesigner(int kind)
     return &DesignGluedRods;
   if (kind == 110)
     return &DesignMemberConnection;
+  if (kind == 12)
+    return &DesignEndSupport;
+  if (kind == 7)
+    return &DesignTenon;
   if (kind >= 81 && kind <= 84)
     return &DesignRoofDetail;
   return nullptr;

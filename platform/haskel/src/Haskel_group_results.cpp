@@ -108,7 +108,8 @@ template <class Set>
 int BracingSet(int session, Set set)
 {
   HASKEL_WITH(session);
-  if (!JointKind(s->kind))
+  // The end support (kind 12) takes the same reinforcement.
+  if (!JointKind(s->kind) && s->kind != 12)
     return 0;
   set(s->joint.bracing);
   return 1;

@@ -59,5 +59,12 @@ double NotchShearFactor(const Member& m, double hn, double x);
 // k_c,90 of a member bearing on a support, 6.1.5(4): 1.25 solid softwood, 1.5 glued laminated
 // softwood, 1.0 otherwise.
 double BearingKc90(const Member& m);
+// The reinforcement of a notched end against the tension perpendicular to the grain Ft90 (kN),
+// DIN EN 1995-1-1/NA, NCI to 6.5: boards glued on both sides over the notch depth hn (cm), or
+// screws of member m with the threaded penetration lef (mm) on the weaker side of the crack;
+// outside and inside in the order of the bracing getters. False with the reason when a size is
+// missing.
+bool NotchReinforcement(const Bracing& br, const Member& m, double hn, double lef, double Ft90, double kmod,
+                        double outside[5], double inside[3], std::string& message);
 
 }  // namespace haskel

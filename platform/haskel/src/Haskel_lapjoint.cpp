@@ -160,43 +160,11 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
   jc.other[2] = resistance;
   jc.other[3] = Ratio(V, resistance);
   const double hn = hFull - hef;   // the depth taken away at the notch
-  if (br.outside)
-  {
-    // Boards glued on both sides: the glue line over (h - h_ef) l_b and the boards in tension.
-    const double glue = 2.0 * hn * br.lb;
-    const double board = 2.0 * br.tb * br.lb;
-    if (!(glue > 0.0) || !(board > 0.0))
-    {
-      message = "Verstärkung: Maße der Verstärkungsplatten fehlen";
-      return false;
-    }
-    jc.outside[0] = Ft90;
-    jc.outside[1] = Ft90 / glue * 10.0;
-    jc.outside[2] = Ratio(jc.outside[1], f.kmod * kGlueLineShear / kGammaMFastener);
-    jc.outside[3] = Ft90 / board * 10.0;
-    jc.outside[4] = Ratio(jc.outside[3], f.kmod * br.ft0k / kGammaMFastener);
-  }
-  if (br.inside)
-  {
-    // Screws across the crack at the notch corner, anchored on its shorter side: withdrawal of
-    // 8.7.2 (8.38) with f_ax,k of (8.39), at 90° to the grain, n_ef = n^0.9 (8.41).
-    const double d = br.screwD;   // mm
-    const double reach = std::min(br.screwLength > 0.0 ? br.screwLength : hFull, hFull) * 10.0;
-    const double lef = std::min(hn * 10.0, reach - hn * 10.0);
-    const double rho = m.ssd[7];
-    if (!(d > 0.0) || br.screwCount <= 0 || !(lef > 0.0) || !(rho > 0.0))
-    {
-      message = "Verstärkung: Schrauben ohne Durchmesser, Anzahl oder Einschraublänge";
-      return false;
-    }
-    const double fax = 0.52 * std::pow(d, -0.5) * std::pow(lef, -0.1) * std::pow(rho, 0.8);
-    const double kd = std::min(d / 8.0, 1.0);
-    const double nef = std::pow(static_cast<double>(br.screwCount), 0.9);
-    const double Rk = nef * kd * fax * d * lef;   // N
-    jc.inside[0] = Ft90;
-    jc.inside[1] = f.kmod * Rk / kGammaMFastener / 1000.0;
-    jc.inside[2] = Ratio(Ft90, jc.inside[1]);
-  }
+  // Screws anchored on the shorter side of the crack at the notch corner.
+  const double reach = std::min(br.screwLength > 0.0 ? br.screwLength : hFull, hFull) * 10.0;
+  if (!NotchReinforcement(br, m, hn, std::min(hn * 10.0, reach - hn * 10.0), Ft90, f.kmod, jc.outside, jc.inside,
+                          message))
+    return false;
   if (LyingBlade(g))
   {
     // The lying blade's seat: bearing over the overlap (6.1.5), the notched seat in shear with
@@ -223,6 +191,47 @@ double Largest(const JointCase& jc, const SheetCase& c)
 }
 
 }  // namespace
+
+bool NotchReinforcement(const Bracing& br, const Member& m, double hn, double lef, double Ft90, double kmod,
+                        double outside[5], double inside[3], std::string& message)
+{
+  if (br.outside)
+  {
+    // Boards glued on both sides: the glue line over (h - h_ef) l_b and the boards in tension.
+    const double glue = 2.0 * hn * br.lb;
+    const double board = 2.0 * br.tb * br.lb;
+    if (!(glue > 0.0) || !(board > 0.0))
+    {
+      message = "Verstärkung: Maße der Verstärkungsplatten fehlen";
+      return false;
+    }
+    outside[0] = Ft90;
+    outside[1] = Ft90 / glue * 10.0;
+    outside[2] = Ratio(outside[1], kmod * kGlueLineShear / kGammaMFastener);
+    outside[3] = Ft90 / board * 10.0;
+    outside[4] = Ratio(outside[3], kmod * br.ft0k / kGammaMFastener);
+  }
+  if (br.inside)
+  {
+    // Screws across the crack: withdrawal of 8.7.2 (8.38) with f_ax,k of (8.39), at 90° to the
+    // grain, n_ef = n^0.9 (8.41).
+    const double d = std::fabs(br.screwD);   // mm
+    const double rho = m.ssd[7];
+    if (!(d > 0.0) || br.screwCount <= 0 || !(lef > 0.0) || !(rho > 0.0))
+    {
+      message = "Verstärkung: Schrauben ohne Durchmesser, Anzahl oder Einschraublänge";
+      return false;
+    }
+    const double fax = 0.52 * std::pow(d, -0.5) * std::pow(lef, -0.1) * std::pow(rho, 0.8);
+    const double kd = std::min(d / 8.0, 1.0);
+    const double nef = std::pow(static_cast<double>(br.screwCount), 0.9);
+    const double Rk = nef * kd * fax * d * lef;   // N
+    inside[0] = Ft90;
+    inside[1] = kmod * Rk / kGammaMFastener / 1000.0;
+    inside[2] = Ratio(Ft90, inside[1]);
+  }
+  return true;
+}
 
 bool DesignLapJoint(Session& s, std::string& message)
 {

@@ -126,6 +126,8 @@ bool DesignCase(const Session& s, const LoadCase& lc, int nCase, PressCase& c, s
 
 bool DesignPress(Session& s, std::string& message)
 {
+  if (IsBeamSupportCode(s.press.type))
+    return DesignBeamCrossPressure(s, message);
   PressDetail& p = s.press;
   p.calculated = false;
   p.cases.assign(s.loads.size() + 1, PressCase());

@@ -146,7 +146,7 @@ TEST_F(HaskelCrossPressure, RefusesWhatContactCannotDesign)
   };
   const Refusal kRefusals[] = {
       {"uplift", 3, 1, 2, 0.0, -5.0},
-      {"beam support code", 1, 1, 2, 0.0, 40.0},
+      {"beam support lifting off", 1, 1, 2, 0.0, -5.0},
       {"posts overlapping", 3, 0, 2, 10.0, 40.0},
       {"SIA 265", 3, 1, 3, 0.0, 40.0},
   };

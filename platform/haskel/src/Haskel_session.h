@@ -15,6 +15,7 @@
 #include "Haskel_stepjoint.h"
 #include "Haskel_glued.h"
 #include "Haskel_member.h"
+#include "Haskel_beamsupport.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +112,8 @@ struct Session : Group
   NotchDetail notch;       // kind 6
   GluedDetail glued;       // kind 10
   ConnectDetail connect;   // kind 110
+  SupportDetail support;   // kind 12
+  TenonDetail tenon;       // kind 7
 };
 
 extern std::mutex g_mutex;

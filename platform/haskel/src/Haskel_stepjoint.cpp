@@ -403,6 +403,11 @@ int HASKEL_GetResultsMainBeamStresses(int session, int loadcase, double* sigma, 
                                       double* bottomRight, const char** message)
 {
   Trace("HASKEL_GetResultsMainBeamStresses", session, loadcase);
+  if (haskel::IsTenonSession(session))
+  {
+    double* out[8] = {sigma, tau, relSigma, relTau, topLeft, topRight, bottomLeft, bottomRight};
+    return haskel::TenonMainBeamStresses(session, loadcase, out, message);
+  }
   return NotchGet(session, loadcase, message, {sigma, tau, relSigma, relTau, topLeft, topRight, bottomLeft, bottomRight},
                   [](const NotchCase& c) { return c.stresses; });
 }
@@ -449,6 +454,8 @@ int HASKEL_GetDecisiveLC(int session, int* sigma, int* tau, int* brace1, int* br
 {
   Trace("HASKEL_GetDecisiveLC", session);
   int* out[4] = {sigma, tau, brace1, brace2};
+  if (haskel::IsTenonSession(session))
+    return haskel::TenonDecisive(session, out, message);
   for (int* o : out)
     haskel::Put(o, 0);
   return haskel::KindCaseGet(session, 6, 0, message, Calculated, [&](Session& s) {

@@ -288,4 +288,29 @@ TEST(TirskCalc, MemberConnectionFixture)
   TRELM_CloseDoc(doc);
 }
 
+// The end support fixture (C24 12/24 notched to h_ef 18, c 15, support 10, A 8 kN class 3, then
+// 5 kN class 2): k_v = 5/(√240·(√(0.75·0.25) + 0.8·100/240·√(1/0.75 - 0.5625))) = 0.4448,
+// tau = 1.5·8/(0.5·12·18)·10 = 1.111 N/mm² against 0.4448·2.7692 = 1.2316, "rTd" 0.902; bearing
+// 8/156·10 = 0.5128 N/mm², "rsc90d" 0.1975. The second case (k_mod 0.8): tau 0.6944 against
+// 0.4448·4·0.8/1.3 = 1.0948, 0.634.
+TEST(TirskCalc, BeamSupportFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "h7_beam_support.vkx";
+  std::filesystem::copy_file(std::string(BEAMSUPPORT_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  EXPECT_EQ(TRELM_GetInt(TRELM_GetHandleByPath(doc, "result"), "maxLF"), 2);
+  const int lf1 = TRELM_GetHandleByPath(doc, "result\\LF_1");
+  const int lf2 = TRELM_GetHandleByPath(doc, "result\\LF_2");
+  ASSERT_NE(lf1, 0);
+  ASSERT_NE(lf2, 0);
+  EXPECT_NEAR(TRELM_GetDouble(lf1, "kv"), 0.4448, 1e-4);
+  EXPECT_NEAR(TRELM_GetDouble(lf1, "rTd"), 0.902, 1e-3);
+  EXPECT_NEAR(TRELM_GetDouble(lf1, "rsc90d"), 0.1975, 1e-4);
+  EXPECT_NEAR(TRELM_GetDouble(lf2, "rTd"), 0.634, 1e-3);
+  TRELM_CloseDoc(doc);
+}
+
 }  // namespace
