@@ -3,6 +3,7 @@
 
 #include "CDachData.h"
 #include "CDachEipuDlg2.h"
+#include "CDachEipuKBDlg.h"
 #include "CMateHandler.h"
 #include "CVerbind.h"
 
@@ -612,10 +613,12 @@ void CDachEipuGrid07::OpenConnectionDetail(int nRow)
 
   INT_PTR result = IDCANCEL;
   if (nRow >= 2 && nRow <= 5) {
-    // the collar-beam connections have a dialog of their own, not part of the library yet
-    return;
-  }
-  {
+    CDachEipuKBDlg dlg;
+    dlg.SetData(&d);
+    dlg.SetPoint(nRow);
+    d.PreparePoint(nRow);
+    result = dlg.DoModal();
+  } else {
     const int kinds[] = {0, 1, 0, 0, 0, 0, 4, 5, 2, 3};
     CDachEipuDlg2 dlg;
     dlg.SetData(&d);
