@@ -427,7 +427,7 @@ void CDachEipuKbLaGrid::CheckCell(int nRow, int nCol, int nType)
   for (auto& s : sides) {
     const int m = d.MaxFastenersPerRow(s.group, 1);
     if (m >= 0 && s.v->AnzS > m)
-      s.v->AnzS = std::max(m, 1);
+      s.v->AnzS = m;
     CentreAcross(*s.v, dlg.CollarDepth());
   }
   dlg.ExchangeAll(false);
@@ -638,8 +638,11 @@ BOOL CDachEipuKbEinGrid::ExchangeData(BOOL bSave)
 void CDachEipuKbEinGrid::OnComboSelected(int nRow, int nCol, int nIndex)
 {
   (void)nRow, (void)nCol, (void)nIndex;
-  if (m_pDlg && !m_bBusy)
-    m_pDlg->ExchangeAll(true);
+  if (!m_pDlg || m_bBusy)
+    return;
+  m_pDlg->ExchangeAll(true);
+  // the rows shown follow the new basis
+  m_pDlg->ExchangeAll(false);
 }
 
 // ---- Dialog

@@ -270,3 +270,58 @@ TEST_F(CollarBeamDialog, SinglePointsTabOpensItForTheCollarBeamRows)
   EXPECT_DOUBLE_EQ(d.m_Eipu.kehlbalken[0].la_r_b.GetValue(), before.kehlbalken[0].la_r_b.GetValue());
   EXPECT_EQ(d.m_Eipu.kehlbalken[0].edit_r, before.kehlbalken[0].edit_r);
 }
+
+TEST_F(CollarBeamDialog, ModeDecidesTheHintAndTheDesignBasis)
+{
+  CDachData& d = host.Data();
+  d.m_Eipu.Nachweis = 0;
+  d.m_Steu.grafik.berart = 0;
+  d.m_Steu.bemaufs10 = 1;
+  Run(2, [](CDachEipuKBDlg& dlg) {
+    EXPECT_TRUE(Visible(dlg, CDachEipuKBDlg::IDC_HINT));
+    EXPECT_TRUE(Visible(dlg, CDachEipuKBDlg::IDC_BASIS));
+    EXPECT_TRUE(dlg.RafterSpacings().AnyValueShown());
+    // "Abstände" at the rafter: the spacings there are designed, not entered
+    CDachEipuKbEinGrid& g = dlg.Basis();
+    EXPECT_TRUE(ChooseCellCombo(g, g.RowOfEntry(CDachEipuKbEinGrid::AT_RAFTER), 1, 0));
+    EXPECT_EQ(*dlg.RafterBasis(), 0);
+    EXPECT_FALSE(dlg.RafterSpacings().AnyValueShown());
+    EXPECT_EQ(dlg.RafterSpacings().m_strTitle, "Bemessung auf Abstände");
+  });
+  EXPECT_EQ(d.m_Steu.bemaufs10, 0);
+  d.m_Eipu.Nachweis = 1;
+  d.m_Steu.grafik.berart = 1;
+  Run(2, [](CDachEipuKBDlg& dlg) {
+    EXPECT_FALSE(Visible(dlg, CDachEipuKBDlg::IDC_HINT));
+    EXPECT_FALSE(Visible(dlg, CDachEipuKBDlg::IDC_BASIS));
+    // the check mode shows the entered spacings whatever the basis
+    EXPECT_TRUE(dlg.RafterSpacings().AnyValueShown());
+  });
+}
+
+TEST_F(CollarBeamDialog, OneFastenerAlongKeepsItsSpacingAndCentresOnTheRafter)
+{
+  CDachData& d = host.Data();
+  // the design system asks for the fit after every edit along the rafter
+  d.m_Steu.grafik.berart = 0;
+  Run(2, [&d](CDachEipuKBDlg& dlg) {
+    CVerbind& v = dlg.RafterGroup();
+    v.AnzF = 1;
+    dlg.ExchangeAll(false);
+    if (v.HasSelection())
+      v.UpdateMinimumDistances(0);
+    const double aup = v.min_aup.GetValue() + 2.0;
+    CDachEipuKbAbstSGrid& g = dlg.RafterSpacings();
+    MessageBoxRecorder boxes;
+    EditCell(g, g.RowOfEntry(CDachEipuKbAbstGrid::AUP), 1, std::to_string(aup).c_str());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Die gewählte Anzahl an Verbindungsmittel passt parallel zum Kehlbalken nicht in das "
+                                "Bauteil!\nDer Wert wird korrigiert.");
+    EXPECT_NEAR(v.aup.GetValue(), aup, 1e-6);
+    // one fastener sits in the middle of the rafter's cut length L = d / sin α: arp = L / 2
+    double aL = 0, aR = 0;
+    d.GetRafterPitches(aL, aR);
+    ASSERT_GT(std::sin(aL), 0.1);
+    EXPECT_NEAR(v.arp.GetValue(), d.m_Quer.ld.GetValue() / std::sin(aL) / 2.0, 1e-9);
+  });
+}
