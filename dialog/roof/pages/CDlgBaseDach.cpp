@@ -76,6 +76,12 @@ void CDlgBaseDach::AttachGrid(COstrelGridCtrlDach* pGrid, CDachData* pData)
   pGrid->ExchangeData(false);
 }
 
+void CDlgBaseDach::ShowGrid(CWnd& grid, bool bShow)
+{
+  if (grid.m_hWnd)
+    grid.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
 void CDlgBaseDach::OnOK() { CDlgBase::OnOK(); }
 
 void CDlgBaseDach::OnCancel() { CDlgBase::OnCancel(); }

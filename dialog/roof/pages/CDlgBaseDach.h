@@ -58,6 +58,8 @@ public:
 
   // Gives the grid its roof data, builds it and fills it from the data.
   static void AttachGrid(COstrelGridCtrlDach* pGrid, CDachData* pData);
+  // Shows or hides a grid of the page; nothing before its window exists.
+  static void ShowGrid(CWnd& grid, bool bShow);
 
 protected:
   void OnOK() override;
