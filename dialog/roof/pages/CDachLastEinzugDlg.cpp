@@ -199,11 +199,7 @@ CDachLastEinzugDlg::~CDachLastEinzugDlg() = default;
 
 void CDachLastEinzugDlg::OpenHelp()
 {
+  // a roof type outside the known ones gets the single rafter's help
   const int type = m_pData ? m_pData->m_Steu.dachtyp : 0;
-  const char* file = "help\\Velk-DOZA Belastung Einzelsparren.pdf";
-  if (type == 1 || type == 2)
-    file = "help\\Velk-DOZA Belastung Sparren- und Pfettendach.pdf";
-  else if (type == 3 || type == 4)
-    file = "help\\Velk-DOZA Belastung Kehlbalkendächer.pdf";
-  DachOpenHelp(kContext, file);
+  DachOpenHelp(kContext, DachLoadHelpFile(type, DachLoadHelpFile(0, nullptr)));
 }

@@ -281,10 +281,8 @@ BOOL CDachQuerZusDlg::OnInitDialog()
 void CDachQuerZusDlg::OpenHelp()
 {
   const int type = m_pData ? m_pData->m_Steu.dachtyp : 0;
-  const char* file = "help\\Velk-DOZA Querschnitte Einzelsparren.pdf";
-  if (type == 1 || type == 2)
-    file = "help\\Velk-DOZA Querschnitte Sparren- und Pfettendächer.pdf";
-  else if (type == 3 || type == 4)
-    file = "help\\Velk-DOZA Querschnitte Kehlbalkendächer.pdf";
-  DachOpenHelp(kContext, file);
+  const LPCTSTR single = "help\\Velk-DOZA Querschnitte Einzelsparren.pdf";
+  DachOpenHelp(kContext,
+               DachRoofTypeHelpFile(type, single, "help\\Velk-DOZA Querschnitte Sparren- und Pfettendächer.pdf",
+                                    "help\\Velk-DOZA Querschnitte Kehlbalkendächer.pdf", single));
 }

@@ -47,6 +47,25 @@ void DachFillMemberChoices(ChoiceList& list, int nRoofType, LPCTSTR pszContext)
 
 void DachOpenHelp(LPCTSTR pszContext, LPCTSTR pszFile) { OpenDataFile(DachPageText(pszContext, pszFile)); }
 
+LPCTSTR DachRoofTypeHelpFile(int nRoofType, LPCTSTR pszSingle, LPCTSTR pszRafterPurlin, LPCTSTR pszCollar,
+                             LPCTSTR pszOther)
+{
+  if (nRoofType == 1 || nRoofType == 2)
+    return pszRafterPurlin;
+  if (nRoofType == 3 || nRoofType == 4)
+    return pszCollar;
+  if (nRoofType == 0 || nRoofType == 5 || nRoofType == 6)
+    return pszSingle;
+  return pszOther;
+}
+
+LPCTSTR DachLoadHelpFile(int nRoofType, LPCTSTR pszOther)
+{
+  return DachRoofTypeHelpFile(nRoofType, "help\\Velk-DOZA Belastung Einzelsparren.pdf",
+                              "help\\Velk-DOZA Belastung Sparren- und Pfettendach.pdf",
+                              "help\\Velk-DOZA Belastung Kehlbalkendächer.pdf", pszOther);
+}
+
 DachWorkingCopy::DachWorkingCopy() : m_pData(std::make_unique<CDachData>()) {}
 DachWorkingCopy::~DachWorkingCopy() = default;
 
