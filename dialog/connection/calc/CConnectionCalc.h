@@ -236,6 +236,18 @@ protected:
   // could not design; the session is closed either way.
   BYTE DesignCrossPressure(TRELM_HANDLE hNode, int nType, BOOL bSingle, double dDistance, double dMortise,
                            const std::vector<SillLoad>& loads, int nCases, double* pGoverning);
+  // The governing values of a cross-pressure session, each 0 unless the library names one of the
+  // written cases as its decisive one.
+  struct CrossPressureGoverning
+  {
+    double dCross;   // v11
+    double dBeam;    // v12
+    double dSill;    // v09
+    double dSection; // v10
+  };
+  // The results of the cases 0 to nCases of a designed cross-pressure session under hNode
+  // ("LF_%ld"), the decisive cases and the governing values in "LF_0".
+  CrossPressureGoverning WriteCrossPressureResults(int nSession, TRELM_HANDLE hNode, int nCases);
   // One load case of a formed part (forces Az, Ax, Ay and two moments, kN and kNm, then 0), with
   // its modification factor, class and service class (tests stand in for the catalogue).
   virtual void DesignFormedPartCase(CFormedPart& part, const double pForces[6], double dKmod, int nClass,

@@ -112,46 +112,8 @@ BYTE CConnectionCalc::CalcBeamCrossPressure(TRELM_HANDLE hAnschluss)
   if (!RunSupportSession(nSession, hAnschluss, nCases))
     return FALSE;
 
-  int decisive[4] = {};
-  // The governing values stay 0 unless the library names one of the written cases.
-  double governing[4] = {};   // v12, v11, v09, v10
-  for (long lf = 0; lf <= nCases; ++lf)
-  {
-    const TRELM_HANDLE h = LoadCaseNode(lf);
-    if (lf == 0)
-    {
-      HASKEL_PRESS_GetDecisiveLC(nSession, &decisive[0], &decisive[1], &decisive[2], &decisive[3], &g_pszMessage);
-      int k = 0;
-      for (LPCTSTR key : {"v01", "v02", "v03", "v04"})
-        TRELM_SetInt(h, key, decisive[k++]);
-    }
-    double b[4] = {}, st[4] = {}, sec[4] = {}, cp[3] = {};
-    HASKEL_PRESS_GetResultsBeams(nSession, 0, lf, &b[0], &b[1], &b[2], &b[3], &g_pszMessage);
-    HASKEL_PRESS_GetResultsCillStresses(nSession, lf, &st[0], &st[1], &st[2], &st[3], &g_pszMessage);
-    HASKEL_PRESS_GetResultsCillSection(nSession, lf, &sec[0], &sec[1], &sec[2], &sec[3], &g_pszMessage);
-    HASKEL_PRESS_GetResultsCrossPressure(nSession, lf, &cp[0], &cp[1], &cp[2], &g_pszMessage);
-    const struct
-    {
-      LPCTSTR key;
-      double value;
-    } values[] = {{"v08", b[0]},  {"v12", b[1]},   {"v14", b[2]},   {"v19", b[3]},   {"v05", st[0]},
-                  {"v09", st[1]}, {"v06", st[2]},  {"v10", st[3]},  {"v15", sec[0]}, {"v16", sec[1]},
-                  {"v17", sec[2]}, {"v13", sec[3]}, {"v07", cp[0]},  {"v11", cp[1]},  {"v18", cp[2]}};
-    for (const auto& v : values)
-      TRELM_SetDouble(h, v.key, v.value);
-    if (lf == decisive[1])
-      governing[0] = b[1];
-    if (lf == decisive[0])
-      governing[1] = cp[1];
-    if (lf == decisive[2])
-      governing[2] = st[1];
-    if (lf == decisive[3])
-      governing[3] = st[3];
-  }
-  const TRELM_HANDLE hFirst = LoadCaseNode(0);
-  int k = 0;
-  for (LPCTSTR key : {"v12", "v11", "v09", "v10"})
-    TRELM_SetDouble(hFirst, key, governing[k++]);
+  const CrossPressureGoverning g = WriteCrossPressureResults(nSession, m_hResults, nCases);
+  const double governing[4] = {g.dBeam, g.dCross, g.dSill, g.dSection};
   if (!m_bOwnProgram)
     WriteSummary(*std::max_element(governing, governing + 4));
   return CloseSession(nSession);

@@ -47,6 +47,7 @@ public:
   // ---- Data exchange of the dialog and every page (1: controls into the model); the dialog's
   // own exchange result.
   BOOL UpdateAllTabs(BOOL bSaveAndValidate) override;
+  void ExchangeTabPage(int nPage, BOOL bSave) override { ExchangePage(nPage, bSave); }
 
   // ---- Page change, layout, help
   // What follows every tab selection: pages shown and exchanged, the calculation when the

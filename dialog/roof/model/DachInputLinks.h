@@ -37,6 +37,9 @@ public:
 
   // The data exchange of the dialog and every page (TRUE: the controls into the model).
   virtual BOOL UpdateAllTabs(BOOL bSave) { (void)bSave; return TRUE; }
+  // The data exchange of one tab page (numbered as SelectTabPage): a page that changed the model
+  // behind another page shows it there, so that page's next store keeps the new value.
+  virtual void ExchangeTabPage(int nPage, BOOL bSave) { (void)nPage, (void)bSave; }
   // The data exchange of the dialog's variable page, after values were taken over into the
   // position's variables (TRUE: the page into the position).
   virtual void ExchangeVariablePage(BOOL bSave) { (void)bSave; }

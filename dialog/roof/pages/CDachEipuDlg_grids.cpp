@@ -631,6 +631,10 @@ void CDachEipuGrid07::OpenConnectionDetail(int nRow)
     if (d.GetSymmetry() == 1 && (nRow == 2 || nRow == 4 || nRow == 6 || nRow == 8))
       d.SymmetrizeSinglePoints();
     d.m_Quer.t.SetValue(d.GetMaxNotchDepth());
+    // the cross-section tab shows the notch depth too; refresh it, or its next store puts back
+    // the depth it showed before
+    if (CDachInputDialog* input = d.GetInputDialog())
+      input->ExchangeTabPage(4, FALSE);
     RefreshPreview();
   } else {
     d.m_Eipu = eipu;

@@ -29,9 +29,6 @@ void RegisterTemplate()
   (void)registered;
 }
 
-// With a single member there is nothing to choose: it follows from the roof type.
-bool HasMemberChoice(int nType) { return nType >= 1 && nType <= 4; }
-
 }  // namespace
 
 bool CDachLastEinzugGrid01::s_bChecking = false;
@@ -65,21 +62,17 @@ void CDachLastEinzugGrid01::BuildGrid()
   m_bClipboardValid = false;
 }
 
-void CDachLastEinzugGrid01::ShowMemberColumn() { SetColumnVisible(colMember, HasMemberChoice(RoofType()), false); }
+void CDachLastEinzugGrid01::ShowMemberColumn()
+{
+  SetColumnVisible(colMember, DachHasMemberChoice(RoofType()), false);
+}
 
 void CDachLastEinzugGrid01::ShowRow(int nRow)
 {
   DefineCell(nRow, colNumber, typeInt, "");
   DefineCell(nRow, colMember, typeCombo, "");
   m_Members.FillGridCombo(this, nRow, colMember, -1);
-  for (int c : {colStart, colLength}) {
-    DefineCell(nRow, c, typeValue, "%.2lf m");
-    CDouble empty;
-    if (m_pData)
-      empty.m_pParser = &m_pData->m_Parser;
-    SetCellCDouble(nRow, c, empty);
-    SetCellText(nRow, c, "");
-  }
+  DachShowEmptyLengthCells(*this, nRow, {colStart, colLength}, m_pData ? &m_pData->m_Parser : nullptr);
   DefineCell(nRow, colWidth, typeCombo, "");
   m_Widths.FillGridCombo(this, nRow, colWidth, -1);
   SetComboText(nRow, colMember, "");
@@ -112,10 +105,8 @@ void CDachLastEinzugGrid01::ExchangeData(bool bSave)
         e.iBreite = list.empty() ? 0 : list.back().iBreite;
       StoreCellCDouble(r, colStart, &e.xa, true);
       StoreCellCDouble(r, colLength, &e.xl, true);
-      if (type == 0)
-        e.bauteil = 1;
-      else if (type == 5 || type == 6)
-        e.bauteil = type;
+      // with a single member there is nothing to choose: it follows from the roof type
+      e.bauteil = DachMemberOfRoofType(type, e.bauteil);
       e.xa.m_pParser = &d.m_Parser;
       e.xl.m_pParser = &d.m_Parser;
       list.push_back(e);
@@ -175,12 +166,7 @@ void CDachLastEinzugGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
     return;
   // The rows stand for the records only once the list is stored: records a single rafter does not
   // show go now, not with whatever record the row numbers would otherwise hit.
-  ExchangeData(true);
-  if (!DachApplyRowCommand(m_pData->m_Last.einzug, nRow - 1, nId, m_Clipboard, m_bClipboardValid))
-    return;
-  ExchangeData(false);
-  if (nId == rowDelete)
-    FocusCell(nRow, colStart);
+  DachListRowCommand(*this, m_pData->m_Last.einzug, nRow, nId, m_Clipboard, m_bClipboardValid, colStart);
 }
 
 // ---- Dialog
@@ -199,11 +185,7 @@ CDachLastEinzugDlg::~CDachLastEinzugDlg() = default;
 
 void CDachLastEinzugDlg::OpenHelp()
 {
+  // a roof type outside the known ones gets the single rafter's help
   const int type = m_pData ? m_pData->m_Steu.dachtyp : 0;
-  const char* file = "help\\Velk-DOZA Belastung Einzelsparren.pdf";
-  if (type == 1 || type == 2)
-    file = "help\\Velk-DOZA Belastung Sparren- und Pfettendach.pdf";
-  else if (type == 3 || type == 4)
-    file = "help\\Velk-DOZA Belastung Kehlbalkendächer.pdf";
-  DachOpenHelp(kContext, file);
+  DachOpenHelp(kContext, DachLoadHelpFile(type, DachLoadHelpFile(0, nullptr)));
 }

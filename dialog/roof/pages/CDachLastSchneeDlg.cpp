@@ -609,14 +609,6 @@ void CDachLastSchneeDlg::OnTerrainCategoriesButton()
 
 void CDachLastSchneeDlg::OpenHelp()
 {
-  const int type = WorkingCopy().m_Steu.dachtyp;
-  const char* file = nullptr;
-  if (type == 1 || type == 2)
-    file = "help\\Velk-DOZA Belastung Sparren- und Pfettendach.pdf";
-  else if (type == 3 || type == 4)
-    file = "help\\Velk-DOZA Belastung Kehlbalkendächer.pdf";
-  else if (type == 0 || type == 5 || type == 6)
-    file = "help\\Velk-DOZA Belastung Einzelsparren.pdf";
-  if (file)
+  if (LPCTSTR file = DachLoadHelpFile(WorkingCopy().m_Steu.dachtyp, nullptr))
     DachOpenHelp(kContext, file);
 }

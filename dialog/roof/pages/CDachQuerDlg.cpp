@@ -40,12 +40,6 @@ bool IsCheckMode(const CDachData* pData) { return pData && pData->m_Steu.grafik.
 // The single rafter, hip and valley rafter have one member: no right side, no collar beams.
 bool HasOneMember(int nType) { return nType == 0 || nType == 5 || nType == 6; }
 
-void ShowGrid(CWnd& grid, bool bShow)
-{
-  if (grid.m_hWnd)
-    grid.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
 // One value column of a grid: the cells of rows 1 to n bound to the given values.
 template <int N> struct ValueColumn
 {

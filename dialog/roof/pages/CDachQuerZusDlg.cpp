@@ -35,8 +35,6 @@ void RegisterTemplate()
   (void)registered;
 }
 
-bool HasMemberChoice(int nType) { return nType >= 1 && nType <= 4; }
-
 CString TwoDecimals(double d)
 {
   CString s;
@@ -81,7 +79,7 @@ void CDachQuerZusGrid01::BuildGrid()
   SetCenteredText(0, colStart, Tr("xa"));
   SetCenteredText(0, colLength, Tr("xl"));
   SetCenteredText(0, colKind, Tr("Art der Verstärkung"));
-  SetColumnVisible(colMember, HasMemberChoice(RoofType()), false);
+  SetColumnVisible(colMember, DachHasMemberChoice(RoofType()), false);
   RecalcLayout();
   m_bHasCopy = false;
 }
@@ -92,14 +90,7 @@ void CDachQuerZusGrid01::ShowRow(int nRow)
   DefineCell(nRow, colMember, typeCombo, "");
   m_Members.FillGridCombo(this, nRow, colMember, -1);
   SetComboText(nRow, colMember, "");
-  for (int c : {colStart, colLength}) {
-    DefineCell(nRow, c, typeValue, "%.2lf m");
-    CDouble empty;
-    if (m_pData)
-      empty.m_pParser = &m_pData->m_Parser;
-    SetCellCDouble(nRow, c, empty);
-    SetCellText(nRow, c, "");
-  }
+  DachShowEmptyLengthCells(*this, nRow, {colStart, colLength}, m_pData ? &m_pData->m_Parser : nullptr);
   DefineCell(nRow, colKind, typeCombo, "");
   m_Kinds.FillGridCombo(this, nRow, colKind, -1);
   SetComboText(nRow, colKind, "");
@@ -135,10 +126,7 @@ void CDachQuerZusGrid01::ExchangeData(bool bSave)
       m_Kinds.PickFromGridCell(this, r, colKind, z.art);
       StoreCellCDouble(r, colStart, &z.xa, true);
       StoreCellCDouble(r, colLength, &z.xl, true);
-      if (type == 0)
-        z.bauteil = 1;
-      else if (type == 5 || type == 6)
-        z.bauteil = type;
+      z.bauteil = DachMemberOfRoofType(type, z.bauteil);
       z.ForEachDouble([&](CDouble& v) { v.m_pParser = &d.m_Parser; });
       rebuilt.push_back(z);
     }
@@ -148,7 +136,7 @@ void CDachQuerZusGrid01::ExchangeData(bool bSave)
       m_arRowEntry[i] = static_cast<int>(i);
     d.PrepareReinforcements();
     UpdateDescriptions();
-    SetColumnVisible(colMember, HasMemberChoice(type), false);
+    SetColumnVisible(colMember, DachHasMemberChoice(type), false);
     m_bExchanging = false;
     return;
   }
@@ -174,7 +162,7 @@ void CDachQuerZusGrid01::ExchangeData(bool bSave)
     m_Kinds.ShowInGridCell(this, r, colKind, z.art, "");
   }
   UpdateDescriptions();
-  SetColumnVisible(colMember, HasMemberChoice(type), false);
+  SetColumnVisible(colMember, DachHasMemberChoice(type), false);
   RecalcLayout();
   Redraw();
   m_bExchanging = false;
@@ -246,13 +234,7 @@ void CDachQuerZusGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
   (void)nCol;
   if (!m_pData)
     return;
-  // stored first, so that the rows stand for the list's entries in order
-  ExchangeData(true);
-  if (!DachApplyRowCommand(m_pData->m_Quer.zusatz, nRow - 1, nId, m_Copied, m_bHasCopy))
-    return;
-  ExchangeData(false);
-  if (nId == rowDelete)
-    FocusCell(nRow, colStart);
+  DachListRowCommand(*this, m_pData->m_Quer.zusatz, nRow, nId, m_Copied, m_bHasCopy, colStart);
 }
 
 // ---- Dialog
@@ -281,10 +263,8 @@ BOOL CDachQuerZusDlg::OnInitDialog()
 void CDachQuerZusDlg::OpenHelp()
 {
   const int type = m_pData ? m_pData->m_Steu.dachtyp : 0;
-  const char* file = "help\\Velk-DOZA Querschnitte Einzelsparren.pdf";
-  if (type == 1 || type == 2)
-    file = "help\\Velk-DOZA Querschnitte Sparren- und Pfettendächer.pdf";
-  else if (type == 3 || type == 4)
-    file = "help\\Velk-DOZA Querschnitte Kehlbalkendächer.pdf";
-  DachOpenHelp(kContext, file);
+  const LPCTSTR single = "help\\Velk-DOZA Querschnitte Einzelsparren.pdf";
+  DachOpenHelp(kContext,
+               DachRoofTypeHelpFile(type, single, "help\\Velk-DOZA Querschnitte Sparren- und Pfettendächer.pdf",
+                                    "help\\Velk-DOZA Querschnitte Kehlbalkendächer.pdf", single));
 }

@@ -33,12 +33,6 @@ void RegisterTemplate()
   (void)registered;
 }
 
-void ShowGrid(CWnd& grid, bool bShow)
-{
-  if (grid.m_hWnd)
-    grid.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
 }  // namespace
 
 CString DachSystText(LPCTSTR pszText) { return DachPageText("DachSyst", pszText); }

@@ -47,6 +47,25 @@ void DachFillMemberChoices(ChoiceList& list, int nRoofType, LPCTSTR pszContext)
 
 void DachOpenHelp(LPCTSTR pszContext, LPCTSTR pszFile) { OpenDataFile(DachPageText(pszContext, pszFile)); }
 
+LPCTSTR DachRoofTypeHelpFile(int nRoofType, LPCTSTR pszSingle, LPCTSTR pszRafterPurlin, LPCTSTR pszCollar,
+                             LPCTSTR pszOther)
+{
+  if (nRoofType == 1 || nRoofType == 2)
+    return pszRafterPurlin;
+  if (nRoofType == 3 || nRoofType == 4)
+    return pszCollar;
+  if (nRoofType == 0 || nRoofType == 5 || nRoofType == 6)
+    return pszSingle;
+  return pszOther;
+}
+
+LPCTSTR DachLoadHelpFile(int nRoofType, LPCTSTR pszOther)
+{
+  return DachRoofTypeHelpFile(nRoofType, "help\\Velk-DOZA Belastung Einzelsparren.pdf",
+                              "help\\Velk-DOZA Belastung Sparren- und Pfettendach.pdf",
+                              "help\\Velk-DOZA Belastung Kehlbalkendächer.pdf", pszOther);
+}
+
 DachWorkingCopy::DachWorkingCopy() : m_pData(std::make_unique<CDachData>()) {}
 DachWorkingCopy::~DachWorkingCopy() = default;
 
@@ -74,6 +93,12 @@ void CDlgBaseDach::AttachGrid(COstrelGridCtrlDach* pGrid, CDachData* pData)
   pGrid->m_pData = pData;
   pGrid->BuildGrid();
   pGrid->ExchangeData(false);
+}
+
+void CDlgBaseDach::ShowGrid(CWnd& grid, bool bShow)
+{
+  if (grid.m_hWnd)
+    grid.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
 void CDlgBaseDach::OnOK() { CDlgBase::OnOK(); }

@@ -26,6 +26,14 @@ void DachFillMemberChoices(ChoiceList& list, int nRoofType, LPCTSTR pszContext);
 // The help of the control-value pop-ups: the translated PDF below the install root.
 void DachOpenHelp(LPCTSTR pszContext, LPCTSTR pszFile);
 
+// A page's help file by roof type: pszRafterPurlin for rafter and purlin roofs (1, 2), pszCollar
+// for collar-beam roofs (3, 4), pszSingle for a single rafter, hip or valley (0, 5, 6), pszOther
+// for any other type.
+LPCTSTR DachRoofTypeHelpFile(int nRoofType, LPCTSTR pszSingle, LPCTSTR pszRafterPurlin, LPCTSTR pszCollar,
+                             LPCTSTR pszOther);
+// The help file of the load pages by roof type, pszOther for any other type.
+LPCTSTR DachLoadHelpFile(int nRoofType, LPCTSTR pszOther);
+
 // The roof data a pop-up edits while it is open: taken from the caller's data when the dialog
 // opens, given back on OK, dropped with the dialog otherwise.
 class DachWorkingCopy
@@ -58,6 +66,8 @@ public:
 
   // Gives the grid its roof data, builds it and fills it from the data.
   static void AttachGrid(COstrelGridCtrlDach* pGrid, CDachData* pData);
+  // Shows or hides a grid of the page; nothing before its window exists.
+  static void ShowGrid(CWnd& grid, bool bShow);
 
 protected:
   void OnOK() override;

@@ -210,8 +210,7 @@ bool DesignBeamCrossPressure(Session& s, std::string& message)
     message = "Abmessungen der Balken oder die Auflagertiefe fehlen";
     return false;
   }
-  double best[4] = {-1.0, -1.0, -1.0, -1.0};
-  double worst = -1.0;
+  DecisiveCases<4> decisive(p.decisive);
   for (std::size_t n = 0; n < s.loads.size(); ++n)
   {
     const LoadCase& lc = s.loads[n];
@@ -292,18 +291,8 @@ bool DesignBeamCrossPressure(Session& s, std::string& message)
       c.stresses[3] = Ratio(c.stresses[2], f1.fv);
     }
     const double u[4] = {c.pressure[1], c.beams[1], c.stresses[1], c.stresses[3]};
-    for (int k = 0; k < 4; ++k)
-      if (u[k] > best[k])
-      {
-        best[k] = u[k];
-        p.decisive[k] = static_cast<int>(n) + 1;
-      }
-    const double mx = *std::max_element(u, u + 4);
-    if (mx > worst)
-    {
-      worst = mx;
+    if (decisive.Take(static_cast<int>(n) + 1, u))
       p.cases[0] = c;
-    }
   }
   p.calculated = true;
   return true;

@@ -101,8 +101,7 @@ bool DesignTenon(Session& s, std::string& message)
     message = "Maße von Zapfen, Haupt- oder Nebenträger fehlen oder passen nicht zueinander";
     return false;
   }
-  double best[4] = {-1.0, -1.0, -1.0, -1.0};
-  double worst = -1.0;
+  DecisiveCases<4> decisive(d.decisive);
   for (std::size_t i = 0; i < s.loads.size(); ++i)
   {
     TenonCase& c = d.cases[i + 1];
@@ -115,18 +114,8 @@ bool DesignTenon(Session& s, std::string& message)
     if (!TenonCaseOf(s, s.loads[i], c, message))
       return false;
     const double u[4] = {c.hole[7], c.tenon[5], c.stresses[2], c.stresses[3]};
-    for (int k = 0; k < 4; ++k)
-      if (u[k] > best[k])
-      {
-        best[k] = u[k];
-        d.decisive[k] = static_cast<int>(i) + 1;
-      }
-    const double m = *std::max_element(u, u + 4);
-    if (m > worst)
-    {
-      worst = m;
+    if (decisive.Take(static_cast<int>(i) + 1, u))
       d.cases[0] = c;
-    }
   }
   d.calculated = true;
   return true;

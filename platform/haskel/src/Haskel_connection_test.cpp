@@ -260,7 +260,7 @@ TEST_F(HaskelConnectionLayer, CalculationRefusesWhatIsNotDesigned)
     int kind, code;
     const char* message;
   };
-  const Case cases[] = {{8, 2, "Verbindungsart 8 wird nicht bemessen"},
+  const Case cases[] = {{0, 2, "Verbindungsart 0 wird nicht bemessen"},
                         {0, 1, "Verbindungsart 0 wird nicht bemessen"},
                         {2, 0, "Funktion für DIN 1052:1988 nicht zugelassen"},
                         {2, 3, "Funktion für SIA 265 nicht zugelassen"}};

@@ -463,6 +463,18 @@ double ShareStatic(const ConnectDetail& p, int ax, int sign)
 // The part joined by the first row of fasteners.
 int First(const ConnectDetail& p) { return p.reference == 0 ? 1 : 0; }
 
+// Two unit values of an outer part i's joint, then its centre and edge stresses per kNm of M_y,
+// then of M_z.
+std::vector<double> OuterUnitValues(const ConnectDetail& p, int i, double dFirst, double dSecond)
+{
+  return {dFirst,
+          dSecond,
+          UnitCentre(p, i, 0),
+          UnitCentre(p, i, 0) + UnitBend(p, i, 0),
+          UnitCentre(p, i, 1),
+          UnitCentre(p, i, 1) + UnitBend(p, i, 1)};
+}
+
 }  // namespace
 
 extern "C" {
@@ -572,10 +584,7 @@ int HASKEL_CONNECT_GetResults2ForSection1(int session, double* tz, double* tauz,
 {
   Trace("HASKEL_CONNECT_GetResults2ForSection1", session);
   return SectionGet(session, message, {tz, tauz, sSy, sRy, sSz, sRz}, [](const ConnectDetail& p) {
-    const int i = 0;
-    return std::vector<double>{UnitFastener(p, First(p), 0), UnitTau(p, 0),
-                               UnitCentre(p, i, 0),          UnitCentre(p, i, 0) + UnitBend(p, i, 0),
-                               UnitCentre(p, i, 1),          UnitCentre(p, i, 1) + UnitBend(p, i, 1)};
+    return OuterUnitValues(p, 0, UnitFastener(p, First(p), 0), UnitTau(p, 0));
   });
 }
 
@@ -657,10 +666,7 @@ int HASKEL_CONNECT_GetResults2ForSection3(int session, double* ty, double* tz, d
 {
   Trace("HASKEL_CONNECT_GetResults2ForSection3", session);
   return SectionGet(session, message, {ty, tz, sSy, sRy, sSz, sRz}, [](const ConnectDetail& p) {
-    const int i = 2;
-    return std::vector<double>{UnitFastener(p, i, 1), UnitFastener(p, i, 0),
-                               UnitCentre(p, i, 0),   UnitCentre(p, i, 0) + UnitBend(p, i, 0),
-                               UnitCentre(p, i, 1),   UnitCentre(p, i, 1) + UnitBend(p, i, 1)};
+    return OuterUnitValues(p, 2, UnitFastener(p, 2, 1), UnitFastener(p, 2, 0));
   });
 }
 

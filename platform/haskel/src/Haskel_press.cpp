@@ -137,27 +137,15 @@ bool DesignPress(Session& s, std::string& message)
     message = "Abmessungen von Stütze oder Schwelle fehlen";
     return false;
   }
-  double best[4] = {-1.0, -1.0, -1.0, -1.0};
-  double worst = -1.0;
+  DecisiveCases<4> decisive(p.decisive);
   for (std::size_t i = 0; i < s.loads.size(); ++i)
   {
     PressCase& c = p.cases[i + 1];
     if (!DesignCase(s, s.loads[i], static_cast<int>(i) + 1, c, message))
       return false;
     const double u[4] = {c.pressure[1], c.beams[1], c.stresses[1], c.stresses[3]};
-    // The first case of the largest value; the first case when all are 0.
-    for (int k = 0; k < 4; ++k)
-      if (u[k] > best[k])
-      {
-        best[k] = u[k];
-        p.decisive[k] = static_cast<int>(i) + 1;
-      }
-    const double m = *std::max_element(u, u + 4);
-    if (m > worst)
-    {
-      worst = m;
+    if (decisive.Take(static_cast<int>(i) + 1, u))
       p.cases[0] = c;
-    }
   }
   p.calculated = true;
   return true;

@@ -32,6 +32,35 @@ namespace haskel {
 constexpr int kMembers = 12;    // library member indices 0 to 11
 constexpr int kGroups = 3;      // fastener groups 0 to 2
 
+// The decisive cases of several utilisations, each the first case of its largest value (the first
+// case when all are 0), and the governing case: the first of the largest utilisation of all.
+template <int N>
+class DecisiveCases
+{
+public:
+  explicit DecisiveCases(int (&decisive)[N]) : m_decisive(decisive) { std::fill(m_best, m_best + N, -1.0); }
+  // Takes case nCase (from 1) with its utilisations; true when it governs so far.
+  bool Take(int nCase, const double (&u)[N])
+  {
+    for (int k = 0; k < N; ++k)
+      if (u[k] > m_best[k])
+      {
+        m_best[k] = u[k];
+        m_decisive[k] = nCase;
+      }
+    const double m = *std::max_element(u, u + N);
+    if (!(m > m_worst))
+      return false;
+    m_worst = m;
+    return true;
+  }
+
+private:
+  int (&m_decisive)[N];
+  double m_best[N];
+  double m_worst = -1.0;
+};
+
 struct Member
 {
   double t = 0.0;       // cm

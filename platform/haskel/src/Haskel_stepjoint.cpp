@@ -274,8 +274,7 @@ bool DesignStepJoint(Session& s, std::string& message)
     }
   }
   p.allowedDepth = AllowedDepth(s);
-  double best[4] = {-1.0, -1.0, -1.0, -1.0};
-  double worst = -1.0;
+  DecisiveCases<4> decisive(p.decisive);
   for (std::size_t i = 0; i < s.loads.size(); ++i)
   {
     const LoadCase& lc = s.loads[i];
@@ -298,18 +297,8 @@ bool DesignStepJoint(Session& s, std::string& message)
     }
     DesignBeam(s, f, lc, depth, c);
     const double u[4] = {c.stresses[2], c.stresses[3], c.brace[0].forces[0], c.brace[1].forces[0]};
-    for (int k = 0; k < 4; ++k)
-      if (u[k] > best[k])
-      {
-        best[k] = u[k];
-        p.decisive[k] = nCase;
-      }
-    const double m = *std::max_element(u, u + 4);
-    if (m > worst)
-    {
-      worst = m;
+    if (decisive.Take(nCase, u))
       p.cases[0] = c;
-    }
   }
   p.calculated = true;
   return true;
