@@ -1002,15 +1002,7 @@ BOOL CDachEipuDlg2::OnInitDialog()
 {
   CDialog::OnInitDialog();
   SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", kContext, m_hWnd);
-  // the drawing control takes the place the template keeps for it
-  m_pSketch = std::make_unique<CPlavox2D>();
-  if (CWnd* place = GetDlgItem(static_cast<int>(IDC_SKETCH))) {
-    CRect r;
-    place->GetWindowRect(&r);
-    ScreenToClient(&r);
-    place->ShowWindow(SW_HIDE);
-    m_pSketch->Create(r, this, IDC_SKETCH + 1000);
-  }
+  m_pSketch = CreateDetailSketch(*this, static_cast<int>(IDC_SKETCH));
   for (CDachEipuGridDetail* g : {static_cast<CDachEipuGridDetail*>(&m_Grid1), static_cast<CDachEipuGridDetail*>(&m_Grid2)}) {
     g->m_pDlg = this;
     g->m_pData = m_pData;

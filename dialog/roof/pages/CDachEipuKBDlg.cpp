@@ -723,15 +723,7 @@ BOOL CDachEipuKBDlg::OnInitDialog()
 {
   CDialog::OnInitDialog();
   SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", kContext, m_hWnd);
-  // the drawing control takes the place the template keeps for it
-  m_pSketch = std::make_unique<CPlavox2D>();
-  if (CWnd* place = GetDlgItem(static_cast<int>(IDC_SKETCH))) {
-    CRect r;
-    place->GetWindowRect(&r);
-    ScreenToClient(&r);
-    place->ShowWindow(SW_HIDE);
-    m_pSketch->Create(r, this, IDC_SKETCH + 1000);
-  }
+  m_pSketch = CreateDetailSketch(*this, static_cast<int>(IDC_SKETCH));
   if (!m_pData)
     return TRUE;
   SetData(m_pData);

@@ -75,3 +75,16 @@ bool DrawRoofDetailSketch(CDachData& roof, CPlavox2D* pControl, const std::funct
   roof.m_Eipu.ForEachVerankerung([eipu](CVerankerung& v) { v.AttachDocument(eipu, eipu, eipu, 0); });
   return hDetail != 0;
 }
+
+std::unique_ptr<CPlavox2D> CreateDetailSketch(CWnd& dialog, int nPlaceId)
+{
+  auto sketch = std::make_unique<CPlavox2D>();
+  if (CWnd* place = dialog.GetDlgItem(nPlaceId)) {
+    CRect r;
+    place->GetWindowRect(&r);
+    dialog.ScreenToClient(&r);
+    place->ShowWindow(SW_HIDE);
+    sketch->Create(r, &dialog, nPlaceId + 1000);
+  }
+  return sketch;
+}

@@ -5,9 +5,11 @@
 #include <afx.h>
 
 #include <functional>
+#include <memory>
 
 class CDachData;
 class CPlavox2D;
+class CWnd;
 
 // Draws one connection: the detail element as input and caller data, the result element, the
 // load case, three flags, the detail code (1 ridge, 2 collar beam, 4 foot purlin, 8 notch at a
@@ -28,3 +30,8 @@ void DrawDachDetail(CPlavox2D* pControl, int hInput, int hCallerData, int hResul
 // control is cleared then all the same).
 bool DrawRoofDetailSketch(CDachData& roof, CPlavox2D* pControl, const std::function<bool(int nIndex)>& matches,
                           int nDetailCode);
+
+// Creates a detail dialog's drawing control in the place its template keeps for it (control
+// nPlaceId, hidden then; the control gets nPlaceId + 1000). Without such a place the control exists
+// but has no window.
+std::unique_ptr<CPlavox2D> CreateDetailSketch(CWnd& dialog, int nPlaceId);
