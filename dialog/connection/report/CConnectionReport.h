@@ -131,6 +131,7 @@ private:
   // The load case of a check value: the pass's, in decisive-case mode the one of "mass<n>".
   TRELM_HANDLE HangerCase(int nMass) const;
   double HangerValue(LPCTSTR pszKey, int nMass) const;
+  double HangerSupportForce(int nMass) const;
   void HangerBlock(LPCTSTR pszHeading);
   void HangerRow(LPCTSTR pszGroup, LPCTSTR pszLabel, LPCTSTR pszValue);
   CString HangerForce(double dValue) const;

@@ -34,6 +34,17 @@ TRELM_HANDLE CConnectionReport::HangerCase(int nMass) const
   return TRELM_FindFirstChild(ResultNode(), Fmt("LF_%ld", static_cast<long>(TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass)))));
 }
 
+double CConnectionReport::HangerSupportForce(int nMass) const
+{
+  // The hung beam's support force is a load of the case; the result key "NH" holds the library's
+  // effective number of fasteners, not a force.
+  long k = m_nLoadCase;
+  if (m_bHangerDecisive)
+    k = TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass));
+  const TRELM_HANDLE hLoads = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", k - 1)) : 0;
+  return TRELM_GetDouble(hLoads, m_bOwnProgram ? "Ab" : "A");
+}
+
 double CConnectionReport::HangerValue(LPCTSTR pszKey, int nMass) const
 {
   const TRELM_HANDLE hCase = HangerCase(nMass);
@@ -430,7 +441,7 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
 
   // 3. the hung beam
   HangerBlock("Aufzuhängender Balken");
-  HangerRow("Querpressung unten", "Auflagerkraft", HangerForce(V("NH", 4)));
+  HangerRow("Querpressung unten", "Auflagerkraft", HangerForce(HangerSupportForce(4)));
   HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", V("Druckfl", 4)));
   HangerRow("", "Querdruck", HangerStress(V("SigmaQuer0", 4)));
   HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer0", 4));
@@ -466,7 +477,7 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   }
   Paragraph(0, "");
   BeginTable({5.0, 5.0, 5.0});
-  HangerRow("Systemwerte", "Auflagerkraft aus Balken", Fmt("\\ql A = %.2lf kN", V("NH", 8)));
+  HangerRow("Systemwerte", "Auflagerkraft aus Balken", Fmt("\\ql A = %.2lf kN", HangerSupportForce(8)));
   HangerRow("", "Spannweite", Fmt("\\ql l = %.2lf cm", V("l", 8)));
   if (nHole == 1)
   {

@@ -252,10 +252,13 @@ TEST_F(HangerReport, DecisiveCaseModeReadsEachBlocksLoadCase)
 {
   TRELM_SetInt(m_doc->hInput, "Ausgabe", 1 << 7);
   TRELM_SetInt(m_doc->hResult, "maxLF", 3);
-  for (int k = 0; k <= 3; ++k)
+  // the support forces of load cases 1 to 3: 10, 20, 30 kN ("NH", the effective fastener count,
+  // is no force and is not printed as one)
+  for (int k = 1; k <= 3; ++k)
   {
-    const TRELM_HANDLE h = ConnectionDocument::Child(m_doc->hResult, ("LF_" + std::to_string(k)).c_str());
-    TRELM_SetDouble(h, "NH", 10.0 * k);   // 0, 10, 20, 30 kN
+    const TRELM_HANDLE loads = ConnectionDocument::Child(m_doc->hData, ("lasten_" + std::to_string(k - 1)).c_str());
+    TRELM_SetDouble(loads, "Ab", 10.0 * k);
+    TRELM_SetDouble(ConnectionDocument::Child(m_doc->hResult, ("LF_" + std::to_string(k)).c_str()), "NH", 1.6);
   }
   TRELM_SetInt(m_doc->hResult, "mass4", 2);   // the hung beam's cross pressure: load case 2
   TRELM_SetInt(m_doc->hResult, "mass8", 3);   // the pressure plate: load case 3
