@@ -203,19 +203,9 @@ bool CConnectionReport::WriteReportStepJoint(BYTE bAppend, int)
   return WriteFrameOnly("Name=Velk-Tirsk/H6%cTitel=Versatz%cVersion=  %s%c%c", 5, bAppend);
 }
 
-bool CConnectionReport::WriteReportBeamSupport(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H7%cTitel=Balkenauflager%cVersion=  %s%c%c", 5, bAppend);
-}
-
 bool CConnectionReport::WriteReportRoofDetails(BYTE bAppend, int)
 {
   return WriteFrameOnly("Name=Velk-Tirsk/H8%cTitel=Dachdetails%cVersion=  %s%c%c", 8, bAppend);
-}
-
-bool CConnectionReport::WriteReportCrossPressure(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H9%cTitel=Querpressung%cVersion=  %s%c%c", 5, bAppend);
 }
 
 bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class CAnkerDaten;
 class CPlavox2D;
 struct SConnectionPicture;
 
@@ -97,6 +98,17 @@ public:
   // The legend of the load-case classes of DIN 1052:1988 (a table of its own).
   void WriteLoadClassLegend();
 
+  // The beam support's input section (short with report argument 0): kind, members, support
+  // data, materials and the load table.
+  void WriteBeamSupportInput(int nReport);
+  // The post on sill's input section (short with report argument 0).
+  void WriteCrossPressureInput(int nReport);
+  // The six-column table of a formed part's results by direction (rows above 0.001 kN, the
+  // interaction of the directions) and the duration legend; the largest utilisation written.
+  double WriteFormedPartTable(const CAnkerDaten& part);
+  // The name of a load-duration class 0 to 5, untranslated; empty for another class.
+  static CString DurationName(int nClass);
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
   // "\ql text:" and "\ql text", translated.
@@ -141,6 +153,29 @@ private:
   void HangerPicture(int nDetail, int nMass);
 
   int m_nHangerOutput = 0;        // output bits of the hanger report
+
+  // The beam support's parts: the formed part of kind 0 with its results, the check sections
+  // of the four kinds, the tenon checks of one pass and a load case of the result node.
+  void ReadBeamPart(CAnkerDaten& part) const;
+  void WriteBeamSupportLoads(int nKind, int nTypC, int nRows);
+  int BeamSupportRowCount(int nKind, int nTypC) const;
+  void WriteBeamSupportFormedPart();
+  void WriteBeamSupportCrossPressure(bool bDecisive, int nTypC);
+  void WriteBeamSupportNotch(bool bDecisive);
+  void WriteBeamSupportTenon(bool bDecisive);
+  void WriteTenonChecks(bool bDecisive, long& n, TRELM_HANDLE& hCase);
+  TRELM_HANDLE ResultCase(long n) const;
+  // The five cross-pressure rows of a check (area, factor, stress, strength, utilisation).
+  void WriteCrossPressureRows(TRELM_HANDLE hCase, const CString& area, LPCTSTR pszFactor, LPCTSTR pszStress,
+                              LPCTSTR pszUtil, LPCTSTR pszUtilFormat);
+  // The two check rows of a beam's stresses from N and M and of its shear stress, each on its
+  // own load case in decisive-case mode.
+  void WriteStressChecks(bool bDecisive, long nPass, LPCTSTR pszCaseN, LPCTSTR pszRelN, LPCTSTR pszCaseQ,
+                         LPCTSTR pszRelQ);
+  // The post on sill's check sections of one pass.
+  void WritePostBaseSection();
+  void WriteSillPressureSection(bool bDecisive, long n, int nReport);
+  int m_nBeamOutput = 0;          // output bits of the beam support and the post on sill
   bool m_bHangerDecisive = false;
   // A row without heading: label, symbol, "=", number cell, unit.
   void FastenerRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, LPCTSTR pszNumber, double dValue, LPCTSTR pszUnit);

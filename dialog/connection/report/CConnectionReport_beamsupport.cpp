@@ -1,0 +1,770 @@
+// CConnectionReport: the beam support's report (H7): a beam resting at its end on a formed steel
+// part, on a sill or a support over cross pressure, in a notch or on a tenon of a main beam. This
+// file holds the frame, the input section and the checks of the formed part and of cross pressure.
+#include "CConnectionReport.h"
+
+#include "CCrossTensionResult.h"
+#include "CVerankerung.h"
+#include "CVerbind.h"
+#include "CVerstaerkung.h"
+#include "ConnectionPicture.h"
+#include "connection_rtf.h"
+#include "toolbox_numeric.h"
+#include "toolbox_utilities.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Output bits of an own position ("Ausgabe").
+constexpr int kBitMaterials = 1 << 0;
+constexpr int kBitLoadPictures = 1 << 1;
+constexpr int kBitGeometry = 1 << 2;
+constexpr int kBitDecisive = 1 << 4;
+
+const char* const kKindTitles[] = {"mit Stahlformnteil", "über Querpressung", "mit Ausklinkung", "mit Zapfen"};
+const char* const kVariants[] = {"Randbalken Mittelauflager", "Randbalken Endauflager", "Mittelbalken Mittelauflager",
+                                 "Mittelbalken Endauflager", "Auflagerpressung"};
+
+// "%.2lf" of a quotient, "--" where it has no finite value (an unloaded case, a missing key).
+CString QuotientText(double dNumerator, double dDenominator)
+{
+  const double q = dDenominator != 0.0 ? dNumerator / dDenominator : 0.0;
+  if (dDenominator == 0.0 || !std::isfinite(q))
+    return "--";
+  CString s;
+  s.Format("%.2lf", q);
+  return s;
+}
+
+}  // namespace
+
+CString CConnectionReport::DurationName(int nClass)
+{
+  static const char* const kNames[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz (Wind)"};
+  return nClass >= 0 && nClass <= 5 ? CString(kNames[nClass]) : CString();
+}
+
+TRELM_HANDLE CConnectionReport::ResultCase(long n) const
+{
+  return TRELM_FindFirstChild(ResultNode(), Fmt("LF_%ld", n));
+}
+
+void CConnectionReport::ReadBeamPart(CAnkerDaten& part) const
+{
+  part.Reset();
+  part.ReadFromDocument(m_hInput, "Formteil");
+  part.ReadFastenerResult(ResultNode(), "Formteil");
+}
+
+// ---- The writer
+
+bool CConnectionReport::WriteReportBeamSupport(BYTE bAppend, int nReport)
+{
+  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
+  if (!hAnschluss)
+    return false;
+  const int nKind = TRELM_GetInt(hAnschluss, "Art");
+  OpenReport("Name=Velk-Tirsk/H7%cTitel=Balkenauflager%cVersion=  %s%c%c", bAppend);
+  // no report of its own and none to append to: nothing to write into
+  if (!bAppend && !m_bOpened)
+    return true;
+
+  bool bDecisive = true;
+  if (m_bOwnProgram)
+    bDecisive = (TRELM_GetInt(m_hInput, "Ausgabe") & kBitDecisive) != 0;
+  else
+  {
+    Paragraph(-2, RtfEscape(TRELM_GetString(m_hInput, "Name")));
+    if ((m_strModuleName == "H2" || m_strModuleName == "H3") && nKind != 0)
+      Paragraph(0, Tr("(Es wird ausschließlich die x-z-Ebene betrachtet.)"));
+    if (!ResultNode())
+    {
+      // nothing calculated: the report that was opened here is closed all the same
+      CloseReport(bAppend);
+      return false;
+    }
+  }
+
+  m_nVerfahren = m_bOwnProgram ? TRELM_GetInt(m_hInput, "Verfahren") : 1;
+  SetupMember(m_hInput, 0, "balken_0", 0);
+  if (!m_bOwnProgram)
+    m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
+  ReadAnnotations(5);
+  if (m_bOwnProgram)
+    WriteVariableBlock();
+
+  WriteBeamSupportInput(nReport);
+
+  switch (nKind)
+  {
+  case 0:
+    WriteBeamSupportFormedPart();
+    break;
+  case 1:
+    WriteBeamSupportCrossPressure(bDecisive, TRELM_GetInt(hAnschluss, "TypC"));
+    break;
+  case 2:
+    WriteBeamSupportNotch(bDecisive);
+    break;
+  case 3:
+    WriteBeamSupportTenon(bDecisive);
+    break;
+  default:
+    break;
+  }
+
+  // the connection as a whole
+  Paragraph(0, "");
+  const SConnectionPicture picture{m_hInput, m_hData, m_hResult, 0, 0, 0, 1, -1 - nKind, 0};
+  WritePicture(picture, "TirskGeomGraf.emf", 7.0, 0.0, false);
+  Paragraph(0, "");
+
+  if (m_bOwnProgram && nReport != 0 && !Annotation(4).IsEmpty())
+    Paragraph(0, Annotation(4));
+  CloseReport(bAppend);
+  return true;
+}
+
+// ---- The input section
+
+void CConnectionReport::WriteBeamSupportInput(int nReport)
+{
+  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
+  const bool bFull = nReport != 0;
+
+  // 1. the options and the class
+  ListMoistureClasses();
+  if (m_bOwnProgram)
+  {
+    m_nBeamOutput = TRELM_GetInt(m_hInput, "Ausgabe");
+    m_nFeuchte = std::max(0, FindStringNoCase(m_arrFeuchte, TRELM_GetString(hAnschluss, "Feuchte")));
+  }
+  else
+  {
+    m_nBeamOutput = TRELM_GetInt(m_hInput, "Grafik") != 0 ? kBitGeometry : 0;
+    m_nFeuchte = std::max(0, TRELM_GetInt(m_hInput, "nutzklasse"));
+  }
+  const CString className = m_nFeuchte < m_arrFeuchte.GetSize() ? Tr(m_arrFeuchte[m_nFeuchte]) : CString();
+
+  // 2. to 4. kind, variant, geometry picture and the supporting member
+  const int nKind = TRELM_GetInt(hAnschluss, "Art");
+  const int nTypC = TRELM_GetInt(hAnschluss, "TypC");
+  if (m_nBeamOutput & kBitGeometry)
+    WriteGeometryGraphic(nKind, 0, 0.0, 15.0);
+  SetupMember(m_hInput, 1, "balken_1", 0);
+
+  // 5. and 6. headings, the kind and the variant
+  if (bFull)
+  {
+    if (!Annotation(1).IsEmpty())
+      Paragraph(0, Annotation(1));
+    Paragraph(-2, Tr("Eingabedaten"));
+    Paragraph(-3, Tr("Geometrie und Art der Berechnung") + ":");
+  }
+  Paragraph(0, "");
+  BeginTable({4.75, 10.25});
+  RowStyle(0);
+  TextCell(Label("Balkenauflager"));
+  // an unknown kind or variant keeps its row whole with an empty cell
+  TextCell(nKind >= 0 && nKind <= 3 ? PlainLabel(kKindTitles[nKind]) : CString());
+  if (nKind == 1)
+  {
+    TextCell(Label("Art des Anschlusses"));
+    TextCell(nTypC >= 0 && nTypC <= 4 ? PlainLabel(kVariants[nTypC]) : CString());
+  }
+
+  // 7. the supported beam's size as the calling program has it
+  if (!m_bOwnProgram)
+  {
+    CBauteil& beam = m_Members[nKind == 2 ? 1 : 0];
+    beam.b.SetValue(TRELM_GetDouble(m_hData, "b"));
+    beam.h.SetValue(TRELM_GetDouble(m_hData, "h"));
+  }
+
+  // 8. kind of calculation
+  if (bFull)
+  {
+    TextCell(Label("Art der Berechnung"));
+    TextCell(PlainLabel("Nachweis"));
+    WriteDesignCodeLine(0);
+    WriteEmptyLines(2);
+    EndTable();
+    if (!Annotation(2).IsEmpty())
+      Paragraph(0, Annotation(2));
+  }
+  else
+    EndTable();
+  BeginTable({4.75, 10.25});
+  RowStyle(0);
+
+  // 9. and 10. the members
+  const char* const label1 = nKind == 1 ? "Schwelle" : nKind == 2 ? "Balken" : "Hauptträger";
+  const char* const label0 = nKind == 1 ? (nTypC == 4 ? "Stütze" : "Balken") : "Nebenträger";
+  if (bFull || nKind == 1)
+  {
+    BeginTable({4.75, 4.5, 5.75});
+    RowStyle(0);
+    m_Members[1].WriteRtfSection(Tr(label1) + ":", className, FALSE, FALSE, "");
+  }
+  if (nKind != 2)
+  {
+    if (bFull)
+    {
+      // a blank row between the members
+      WriteEmptyLines(3);
+      BeginTable({4.75, 4.5, 6.25});
+      RowStyle(0);
+      m_Members[0].WriteRtfSection(Tr(label0) + ":", className, FALSE, FALSE, "");
+      WriteEmptyLines(3);
+    }
+    else
+    {
+      BeginTable({4.75, 4.5, 6.25});
+      RowStyle(0);
+    }
+  }
+
+  // 11. the support data: a group label, a label and a value per row
+  if (nKind == 0)
+  {
+    CAnkerDaten part;
+    ReadBeamPart(part);
+    TextCell(Label("Stahlformteil"));
+    TextCell(Label("Hersteller"));
+    TextCell(Fmt("\\ql %s", RtfEscape(part.Herst).GetString()));
+    const struct
+    {
+      const char* label;
+      const CString& value;
+    } rows[] = {{"Art", part.Art}, {"Reihe", part.Reihe}, {"Typ", part.Typ}};
+    for (const auto& row : rows)
+    {
+      WriteEmptyLines(1);
+      TextCell(Label(row.label));
+      TextCell(Fmt("\\ql %s", RtfEscape(row.value).GetString()));
+    }
+    WriteEmptyLines(1);
+    TextCell(Label("Verbindungsmittel"));
+    TextCell(Fmt("\\ql %s %s", RtfEscape(part.Herst).GetString(), RtfEscape(part.VM1).GetString()));
+    if (!part.VM2.IsEmpty())
+    {
+      WriteEmptyLines(2);
+      TextCell(Fmt("\\ql %s %s", RtfEscape(part.Herst).GetString(), RtfEscape(part.VM2).GetString()));
+    }
+  }
+  else if (nKind == 1)
+  {
+    const auto row = [&](const char* label, LPCTSTR format, LPCTSTR key) {
+      WriteEmptyLines(1);
+      TextCell(Label(label));
+      TextCell(Fmt(format, TRELM_GetDouble(hAnschluss, key)));
+    };
+    if (nTypC == 4)
+    {
+      row("Auflager", "\\ql t = %.1lf cm", "AufT");
+      row("Abstand Stütze - Auflager", "\\ql l = %.1lf cm", "Abst");
+    }
+    else
+    {
+      if (TRELM_GetInt(hAnschluss, "Eine") == 0)
+        row("Balkenabstand", "\\ql l = %.1lf cm", "Abst");
+      row("Abst. Schw. - Last a. Balken", "\\ql l = %.1lf cm", "SAbst");
+    }
+  }
+  else if (nKind == 2)
+  {
+    CVerstaerkung notch;
+    notch.ReadFromDocument(m_hInput, TRELM_GetDouble(TRELM_GetRootElement(m_hInputDoc), "version"), "Ausklinkung",
+                           FALSE);
+    CVerbind& g = *notch.m_pGroup;
+    g.SetDesignCode(m_nNorm, m_nNAD);
+    g.SetConnectionSystem(10);
+    g.SetMemberMaterials(m_Members[1].Mat, m_Members[1].Mat);
+    if (!bFull)
+    {
+      BeginTable({4.75, 4.5, 5.75});
+      RowStyle(0);
+    }
+    // label and value in the first two columns
+    TextCell(Label("Auflager"));
+    TextCell(Fmt("\\ql t = %.1lf cm", TRELM_GetDouble(hAnschluss, "AufT")));
+    WriteEmptyLines(1);
+    TextCell(Label("Ausklinkung"));
+    TextCell(Fmt("\\ql c = %.1lf cm", notch.c.GetValue()));
+    WriteEmptyLines(2);
+    TextCell(Fmt("\\ql h{\\sub e} = %.1lf cm", notch.he.GetValue()));
+    WriteEmptyLines(2);
+    TextCell(Fmt("\\ql l{\\sub e} = %.1lf cm", notch.le.GetValue()));
+    WriteEmptyLines(1);
+    BeginTable({4.75, 10.25});
+    RowStyle(0);
+    TextCell(Label("Verstärkung"));
+    if (notch.brac == 0)
+      TextCell(PlainLabel("nicht vorhanden"));
+    else if (notch.out != 0)
+    {
+      CStringArray materials, boards;
+      ListMaterialsByNorm("Holz", "Natur- u. Brettschichtholz", materials, "H7", 1);
+      ListBoardMaterials(boards, 1);
+      materials.Append(boards);
+      const CString board = notch.Mat >= 0 && notch.Mat < materials.GetSize() ? materials[notch.Mat] : CString();
+      TextCell(Fmt("\\ql 2 x %s, b/t=%.1lf/%.1lfmm", RtfEscape(board).GetString(), notch.lb.GetValue(),
+                   notch.tb.GetValue()));
+    }
+    else
+    {
+      // the reinforcing fasteners: a rod type on a row of its own, screws with their direction
+      const bool bRods = g.IsGlued();
+      if (bRods)
+      {
+        TextCell(PlainLabel(g.Type()));
+        WriteEmptyLines(1);
+      }
+      static const char* const kBoltGrades[] = {"3.6", "4.6", "4.8", "5.6", "5.8", "8.8"};
+      static const char* const kRodGrades[] = {"BSt420", "BSt500"};
+      CString grade;
+      if (g.IsBolt() || g.IsThreadedRod())
+        grade = g.Fest >= 0 && g.Fest < 6 ? kBoltGrades[g.Fest] : "";
+      else if (bRods)
+        grade = g.Fest >= 0 && g.Fest < 2 ? kRodGrades[g.Fest] : "";
+      TextCell(Fmt("\\ql %i x %s %s  %s", g.CountActiveFasteners(), Tr(g.Kind()).GetString(),
+                   RtfEscape(g.SizeText(g.Durchm)).GetString(), grade.GetString()));
+      if (g.IsScrew())
+      {
+        WriteEmptyLines(1);
+        TextCell(PlainLabel(g.vonOben ? "von der Balkenoberseite her eingeschraubt"
+                                      : "von der Balkenunterseite her eingeschraubt"));
+      }
+    }
+  }
+  else if (nKind == 3)
+  {
+    const auto row = [&](const char* group, const char* label, LPCTSTR format, LPCTSTR key) {
+      if (group)
+        TextCell(Label(group));
+      else
+        WriteEmptyLines(1);
+      TextCell(Label(label));
+      TextCell(Fmt(format, TRELM_GetDouble(m_hInput, key)));
+    };
+    row("Zapfen", "Breite", "\\ql b = %.1lf cm", "Zapfen_h");
+    row(nullptr, "Länge", "\\ql l = %.1lf cm", "Zapfen_b");
+    row(nullptr, "Tiefe", "\\ql t = %.1lf cm", "Zapfen_t");
+    WriteEmptyLines(3);
+    row("Lage des Zapfens", "Abstand v. OK NT", "\\ql h{\\sub o} = %.1lf cm", "Zapfen_ao");
+    WriteEmptyLines(3);
+    row("Höhenversatz der Träger", "Oberkante", "\\ql d{\\sub h} = %.1lf cm", "Zapfen_dh");
+  }
+
+  // 12. and 13. the materials
+  EndTable();
+  Paragraph(0, "");
+  if (bFull && (m_nBeamOutput & kBitMaterials))
+  {
+    Paragraph(-3, "\\ql " + Tr("Materialien") + ":");
+    if (m_nFeuchte != 0 && m_nNorm == 0)
+    {
+      Paragraph(0, Tr("Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert."));
+      Paragraph(0, "");
+    }
+    const auto block = [&](const CString& material) {
+      BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+      RowStyle(0);
+      WriteMaterialBlock(material);
+      EndTable();
+      Paragraph(0, "");
+    };
+    const CString mat1 = m_Members[1].Mat, mat0 = m_Members[0].Mat;
+    block(mat1);
+    if (nKind != 2 && mat0 != mat1)
+      block(mat0);
+    Paragraph(0, "");
+  }
+
+  // 14. to 18. the internal forces
+  int nRows = 0;
+  if (bFull)
+  {
+    if (!Annotation(3).IsEmpty())
+      Paragraph(0, Annotation(3));
+    Paragraph(-3, "\\ql " + Tr("Schnittgrößen") + ":");
+    if (m_nNorm == 0)
+      WriteLoadClassLegend();
+    nRows = BeamSupportRowCount(nKind, nTypC);
+    WriteBeamSupportLoads(nKind, nTypC, nRows);
+    if (m_nBeamOutput & kBitLoadPictures)
+    {
+      const double dWidth = nKind == 1 ? (nTypC == 4 ? 10.0 : 5.0) : 15.0;
+      WriteLoadPictures(m_hInput, m_hData, m_hResult, nKind, nRows, 2, dWidth, 0.0);
+    }
+  }
+
+  // 19. the tenon hole under SIA 265
+  Paragraph(0, "");
+  if (nKind == 3 && m_nNorm == 3)
+  {
+    Paragraph(0, Tr("Hinweis:"));
+    Paragraph(0, Tr("Der Nachweis des Zapfenloches wird nicht geführt. Die SIA 265:2003 enthält keine Hinweise "
+                    "hierauf."));
+  }
+}
+
+int CConnectionReport::BeamSupportRowCount(int nKind, int nTypC) const
+{
+  const bool bInternal = nKind == 3 || (nKind == 1 && nTypC == 4);
+  const char* const kA = m_bOwnProgram ? "Az" : "A";
+  const char* const kN = m_bOwnProgram ? "Nb" : "N";
+  const char* const kQ = m_bOwnProgram ? "Qz" : "Q";
+  const char* const kM = m_bOwnProgram ? "My" : "M";
+  const int nCount = TRELM_GetInt(m_hData, "Anzahl");
+  int nRows = 0;
+  for (int i = 0; i < nCount; ++i)
+  {
+    const TRELM_HANDLE h = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", static_cast<long>(i))) : 0;
+    if (!h)
+      continue;
+    bool bCounts = TRELM_GetDouble(h, kA) != 0.0 || TRELM_GetDouble(h, "Ax") != 0.0 || TRELM_GetDouble(h, "Ay") != 0.0;
+    if (bInternal)
+      bCounts = bCounts || TRELM_GetDouble(h, kN) != 0.0 || TRELM_GetDouble(h, kQ) != 0.0 ||
+                TRELM_GetDouble(h, kM) != 0.0;
+    if (bCounts)
+      nRows = i + 1;
+  }
+  return nRows;
+}
+
+void CConnectionReport::WriteBeamSupportLoads(int nKind, int nTypC, int nRows)
+{
+  const char* const kA = m_bOwnProgram ? "Az" : "A";
+  const char* const kN = m_bOwnProgram ? "Nb" : "N";
+  const char* const kQ = m_bOwnProgram ? "Qz" : "Q";
+  const char* const kM = m_bOwnProgram ? "My" : "M";
+  const char* const kClass = m_bOwnProgram ? "HZ" : "kled";
+  const CString duration = "\\qc " + Tr(m_nNorm == 3 ? "Lastfallart" : "Einwirkungsdauer");
+  const CString lf = "\\qc " + Tr("LF");
+
+  // the columns: heading cell, key and whether it is a moment
+  struct Column
+  {
+    CString heading;
+    const char* key;
+    bool bMoment;
+  };
+  std::vector<Column> columns;
+  std::vector<double> widths = {1.0};
+  bool bOldNorm = false;
+  const bool bInternal = nKind == 3 || (nKind == 1 && nTypC == 4 && TRELM_GetDouble(TRELM_FindFirstChild(m_hInput, "anschluss"), "ZaB") != 0.0);
+  if (nKind == 0)
+  {
+    CAnkerDaten part;
+    ReadBeamPart(part);
+    columns.push_back({"\\qc A\\sub z,d", kA, false});
+    if (part.Rd[2] > 0.01 || part.Rd[8] > 0.01)
+      columns.push_back({"\\qc A\\sub x,d", "Ax", false});
+    if (part.Rd[1] > 0.01 || part.Rd[7] > 0.01)
+      columns.push_back({"\\qc A\\sub y,d", "Ay", false});
+  }
+  else if (bInternal)
+  {
+    bOldNorm = m_nNorm == 0;
+    columns.push_back({bOldNorm ? "\\qc N" : "\\qc N\\sub d", kN, false});
+    columns.push_back({bOldNorm ? "\\qc Q" : "\\qc V\\sub d", kQ, false});
+    columns.push_back({bOldNorm ? "\\qc M" : "\\qc M\\sub d", kM, true});
+    columns.push_back({bOldNorm ? "\\qc A" : "\\qc A\\sub d", kA, false});
+  }
+  else
+  {
+    bOldNorm = nKind == 1 && m_nNorm == 0;
+    columns.push_back({bOldNorm ? "\\qc A" : "\\qc A\\sub d", kA, false});
+  }
+  for (size_t i = 0; i < columns.size(); ++i)
+    widths.push_back(2.0);
+  widths.push_back(bOldNorm ? 1.0 : 4.0);
+
+  GetConnectionRtf().pBeginTable(static_cast<int>(widths.size()), widths.data());
+  RowStyle(1);
+  TextCell(lf);
+  for (const Column& c : columns)
+    TextCell(c.heading);
+  TextCell(bOldNorm ? CString("\\qc H/HZ") : duration);
+  RowStyle(0);
+  for (int i = 0; i < nRows; ++i)
+  {
+    const TRELM_HANDLE h = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", static_cast<long>(i))) : 0;
+    TextCell(Fmt("\\qc %i", i + 1));
+    for (const Column& c : columns)
+      TextCell(Fmt(c.bMoment ? "\\qc %.2lf kNm" : "\\qc %.2lf kN", TRELM_GetDouble(h, c.key)));
+    int nClass = TRELM_GetInt(h, kClass);
+    if (m_nNorm != 0 && nClass > 9)
+      nClass = 1;
+    WriteLoadClassLine(nClass);
+  }
+  EndTable();
+  Paragraph(0, "");
+}
+
+// ---- The formed part (kind 0)
+
+double CConnectionReport::WriteFormedPartTable(const CAnkerDaten& part)
+{
+  BeginTable({1.25, 3.06, 3.06, 3.06, 3.06, 1.26});
+  RowStyle(1);
+  for (const char* heading : {"\\qc Rtg.", "\\qc F\\sub d", "\\qc R\\sub k", "\\qc R\\sub d", "\\qc rel. R\\sub d",
+                              "\\qc KLED"})
+    TextCell(Tr(heading));
+  RowStyle(0);
+  double dMax = 0.0;
+  int nRows = 0;
+  for (int i = 0; i < CAnkerDaten::kDirections; ++i)
+  {
+    if (!(part.Fd[i] > 0.001))
+      continue;
+    // the direction's last letter as its subscript: Fz reads F with the subscript z
+    const CString name = RtfEscape(part.DirName[i]);
+    const int n = name.GetLength();
+    TextCell(n > 0 ? Fmt("\\qc %s{\\sub %s}", name.Left(n - 1).GetString(), name.Mid(n - 1).GetString())
+                   : CString("\\qc "));
+    TextCell(Fmt("\\qc %.2lf kN", part.Fd[i]));
+    TextCell(Fmt("\\qc %.2lf kN", part.Rk[i]));
+    TextCell(Fmt("\\qc %.2lf kN", part.Rd[i]));
+    TextCell(Fmt("\\qc %.3lf", part.rRd[i]));
+    TextCell(Fmt("\\qc %i", part.KLED[i]));
+    dMax = std::max(dMax, part.rRd[i]);
+    ++nRows;
+  }
+  // -1.0 marks a part without an interaction of its directions
+  if (nRows > 1 && !IsWithinRelTolerance(part.rRdv, -1.0, 0.0001))
+  {
+    TextCell("\\qc " + Tr("Überl."));
+    WriteEmptyLines(3);
+    TextCell(Fmt("\\qc %.3lf", part.rRdv));
+    TextCell(Fmt("\\qc %i", part.KLED_Rdv));
+    dMax = std::max(dMax, part.rRdv);
+  }
+  EndTable();
+  Paragraph(0, Tr("KLED: 0 = ständig, 1 = lang, 2 = mittel, 3 = kurz, 4 = sehr kurz, 5 = kurz / sehr kurz"));
+  Paragraph(0, "");
+  return dMax;
+}
+
+void CConnectionReport::WriteBeamSupportFormedPart()
+{
+  CAnkerDaten part;
+  ReadBeamPart(part);
+  WriteCheckHeader();
+  Paragraph(0, "");
+
+  CString need = Tr("Erforderliche Verbindungsmittel:");
+  if (part.WithPartial)
+    need += " " + Tr(part.Teil ? "Teilausnagelung gem. Zulassung" : "Vollausnagelung gem. Zulassung");
+  else
+  {
+    need += Fmt("%i %s ", part.Anz1, RtfEscape(part.VM1).GetString());
+    if (!part.VM2.IsEmpty())
+      need += Tr("und") + Fmt(" %i %s ", part.Anz2, RtfEscape(part.VM2).GetString());
+    need += Tr("gem. Zulassung");
+  }
+  Paragraph(0, need);
+
+  Paragraph(0, "");
+  BeginTable({14.75});
+  RowStyle(0);
+  TextCell(Label("Gemäß der Zulassung ergibt sich"));
+  const double dMax = WriteFormedPartTable(part);
+  if (dMax > 1.0)
+  {
+    Paragraph(0, Fmt(("\\b " + Tr("Das Auflager mit %s %s ist nicht möglich.")).GetString(),
+                     RtfEscape(part.Herst).GetString(), RtfEscape(part.Typ).GetString()));
+    Paragraph(0, "");
+    return;
+  }
+
+  // cross tension in the main and the secondary beam
+  const TRELM_HANDLE hDecisive = ResultCase(0);
+  CCrossTensionResult q;
+  q.ReadFromDocument(hDecisive, "Querzug");
+  if (q.kein_H == 0.0 || q.kein_N == 0.0)
+    Paragraph(0, Tr("Nachweis des Querzuges infolge der Verankerung:"));
+  const struct
+  {
+    const char* label;
+    double kein, Ft, R, rel;
+    const double* V;
+  } beams[] = {{"Hauptträger", q.kein_H, q.Ft90d_H, q.R90d_H, q.rel_R90d_H, q.Ft90d_H_V},
+               {"Nebenträger", q.kein_N, q.Ft90d_N, q.R90d_N, q.rel_R90d_N, q.Ft90d_N_V}};
+  for (const auto& b : beams)
+  {
+    if (b.kein != 0.0)
+    {
+      Paragraph(0, Tr(Fmt("Für den %s ist kein Querzugnachweis erforderlich.", b.label)));
+      continue;
+    }
+    BeginTable({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25});
+    RowStyle(0);
+    TextCell(Label(b.label));
+    TextCell("\\ql F{\\sub t,90d}");
+    TextCell("=");
+    NumberCell("@2", b.Ft);
+    TextCell("\\ql kN");
+    TextCell(b.rel > 1.0 ? "\\cf6 >" : "\\f2 £");
+    TextCell("\\ql R{\\sub t,90d}");
+    TextCell("=");
+    NumberCell("@2", b.R);
+    TextCell("\\ql kN");
+    EndTable();
+    if (b.rel > 1.0)
+    {
+      Paragraph(0, Tr(Fmt("Für den %s ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu bemessen "
+                          "ist:",
+                          b.label)));
+      for (int v = 0; v < 6; ++v)
+        if (b.V[v] > 0.001)
+          Paragraph(0, Fmt("F{\\sub t, d} = %.2lf kN, KLED = %s", b.V[v], DurationName(v).GetString()));
+      Paragraph(0, "");
+    }
+  }
+
+  // torsion of the main beam
+  bool bTorsion = false;
+  for (int i = 0; i < 6; ++i)
+    bTorsion = bTorsion || std::fabs(TRELM_GetDouble(hDecisive, Fmt("maxEMoment%i", i))) > 0.001 ||
+               std::fabs(TRELM_GetDouble(hDecisive, Fmt("minEMoment%i", i))) > 0.001;
+  if (bTorsion)
+  {
+    Paragraph(0, "");
+    Paragraph(0, Tr("Der Hauptträger ist für die Aufnahme der folgenden Torsionsmomente nachzuweisen:"));
+    for (int i = 0; i < 6; ++i)
+      for (const char* key : {"maxEMoment%i", "minEMoment%i"})
+      {
+        const double m = TRELM_GetDouble(hDecisive, Fmt(key, i));
+        if (std::fabs(m) > 0.001)
+          Paragraph(0, Fmt("M{\\sub t, d} = %.3lf kNm, KLED = %s", m, DurationName(i).GetString()));
+      }
+  }
+
+  Paragraph(0, "");
+  const int nNotes = TRELM_GetInt(m_hResult, "NumberOfNotes");
+  for (int i = 0; i < nNotes; ++i)
+    Paragraph(0, RtfEscape(TRELM_GetString(m_hResult, Fmt("Note%i", i))));
+}
+
+// ---- Cross pressure (kind 1)
+
+void CConnectionReport::WriteCrossPressureRows(TRELM_HANDLE hCase, const CString& area, LPCTSTR pszFactor,
+                                               LPCTSTR pszStress, LPCTSTR pszUtil, LPCTSTR pszUtilFormat)
+{
+  const double dStress = TRELM_GetDouble(hCase, pszStress);
+  const double dUtil = TRELM_GetDouble(hCase, pszUtil);
+  const double dFactor = TRELM_GetDouble(hCase, pszFactor);
+  BeginTable({0.5, 5.0, 4.0});
+  RowStyle(0);
+  WriteEmptyLines(1);
+  TextCell(Label("Wirksame Querdruckfläche"));
+  TextCell(area);
+  WriteEmptyLines(1);
+  TextCell(Label("Querdruckbeiwert"));
+  TextCell(Fmt("\\ql k{\\sub c,90} = %.2lf", dFactor));
+  WriteEmptyLines(1);
+  TextCell(Label("Vorh. Querdruckspannung"));
+  TextCell(Fmt("\\ql {\\f2 s}{\\sub c,90,d} = %.2lf N/mm²", dStress));
+  WriteEmptyLines(1);
+  TextCell(Label("Zul. Querdruckspannung"));
+  // the design strength behind the utilisation: stress / (utilisation · k_c,90)
+  TextCell("\\ql f{\\sub c,90,d} = " + QuotientText(dStress, dUtil * dFactor) + " N/mm²");
+  WriteEmptyLines(1);
+  TextCell(Label("Auslastung Querdruck"));
+  TextCell(Fmt(pszUtilFormat, dUtil));
+  EndTable();
+  Paragraph(0, "");
+}
+
+void CConnectionReport::WriteBeamSupportCrossPressure(bool bDecisive, int nTypC)
+{
+  const TRELM_HANDLE hNode = ResultNode();
+  const TRELM_HANDLE hDecisive = ResultCase(0);
+  const long nPasses = bDecisive ? 1 : TRELM_GetInt(hNode, "maxLF");
+  // In decisive-case mode each check takes its own load case from "LF_0".
+  const auto caseOf = [&](long nPass, const char* key, bool bParagraph) {
+    long n = nPass;
+    if (bDecisive)
+    {
+      n = TRELM_GetInt(hDecisive, key);
+      if (bParagraph)
+        Paragraph(0, Fmt("%s: %i", Tr("Maßgebender Lastfall").GetString(), static_cast<int>(n)));
+    }
+    return n;
+  };
+  for (long nPass = 1; nPass <= nPasses; ++nPass)
+  {
+    if (nPass == 1)
+      WriteCheckHeader();
+    if (!bDecisive)
+      Paragraph(-3, Fmt("%s %i", Tr("Lastfall").GetString(), static_cast<int>(nPass)));
+    Paragraph(0, "");
+
+    Paragraph(-4, Tr(nTypC == 4 ? "Nachweis der Querpressung des Balkens" : "Nachweis der Querpressung der Schwelle") +
+                      ":");
+    long n = caseOf(nPass, "v01", true);
+    TRELM_HANDLE hCase = ResultCase(n);
+    WriteCrossPressureRows(hCase, Fmt("\\ql %s = %.1lf cm²", "A{\\sub ef}", TRELM_GetDouble(hCase, "v13")), "v18",
+                           "v07", "v11", "\\ql rel{\\f2 s} {\\sub c,90,d} = %.3lf");
+    if (nTypC != 4)
+    {
+      Paragraph(-4, Tr("Nachweis der Querpressung des Balkens") + ":");
+      hCase = ResultCase(caseOf(nPass, "v02", true));
+      WriteCrossPressureRows(hCase, Fmt("\\ql %s = %.1lf cm²", "A{\\sub ef}", TRELM_GetDouble(hCase, "v14")),
+                             "v19", "v08", "v12", "\\ql rel{\\f2 s}{\\sub c,90,d} = %.3lf");
+      continue;
+    }
+
+    // the beam under the post: its net section and stresses
+    Paragraph(0, "");
+    Paragraph(0, "");
+    Paragraph(-4, Tr("Nachweis des Balkens") + ":");
+    BeginTable({5.0, 1.0, 0.5, 1.5, 1.25});
+    RowStyle(0);
+    const struct
+    {
+      const char* label;
+      const char* symbol;
+      const char* key;
+      const char* unit;
+    } net[] = {{"Nettoquerschnitt", "\\ql A\\sub n", "v15", "\\ql cm²"},
+               {"Nettoträgheitsmoment", "\\ql I\\sub n", "v16", "\\ql cm\\super 4"},
+               {"Nettowiderstandsmoment", "\\ql W\\sub n", "v17", "\\ql cm³"}};
+    for (const auto& row : net)
+    {
+      TextCell(Label(row.label));
+      TextCell(row.symbol);
+      TextCell("\\qc =");
+      NumberCell("@1", TRELM_GetDouble(hCase, row.key));
+      TextCell(row.unit);
+    }
+    EndTable();
+    Paragraph(0, "");
+    WriteStressChecks(bDecisive, nPass, "v03", "v09", "v04", "v10");
+  }
+}
+
+void CConnectionReport::WriteStressChecks(bool bDecisive, long nPass, LPCTSTR pszCaseN, LPCTSTR pszRelN,
+                                          LPCTSTR pszCaseQ, LPCTSTR pszRelQ)
+{
+  const TRELM_HANDLE hDecisive = ResultCase(0);
+  BeginTable({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
+  RowStyle(0);
+  const auto check = [&](const char* key, const char* text, const char* symbol, const char* limit, const char* rel) {
+    const long n = bDecisive ? TRELM_GetInt(hDecisive, key) : nPass;
+    FormatCheckCell(Tr(text), Tr(symbol), 3, TRELM_GetDouble(ResultCase(n), rel), Tr(limit), 1.0, "");
+    // the load case of the row in decisive-case mode; an empty cell keeps the row whole otherwise
+    if (bDecisive)
+      TextCell(Fmt("\\ql (%s %i)", Tr("LF").GetString(), static_cast<int>(n)));
+    else
+      WriteEmptyLines(1);
+  };
+  check(pszCaseN, "Spannung aus N und M:", "vorh rel{\\f2 s}", "zul rel{\\f2 s}", pszRelN);
+  check(pszCaseQ, "Schubspannung:", "vorh rel{\\f2 t}{\\sub Q}", "zul rel{\\f2 t}{\\sub Q}", pszRelQ);
+  EndTable();
+  Paragraph(0, "");
+}
