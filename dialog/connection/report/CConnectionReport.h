@@ -98,6 +98,7 @@ public:
   // The legend of the load-case classes of DIN 1052:1988 (a table of its own).
   void WriteLoadClassLegend();
 
+<<<<<<< HEAD
   // The beam support's input section (short with report argument 0): kind, members, support
   // data, materials and the load table.
   void WriteBeamSupportInput(int nReport);
@@ -108,6 +109,28 @@ public:
   double WriteFormedPartTable(const CAnkerDaten& part);
   // The name of a load-duration class 0 to 5, untranslated; empty for another class.
   static CString DurationName(int nClass);
+=======
+  // ---- Marks of the utilisations and the quotients the roof, beam-support and sill reports share
+  // The sign before "1.00" of a utilisation line: "{\f2 £}" below 1.0, "\cf6 >" from 1.0 on.
+  static CString UtilisationMark(double dValue);
+  // A utilisation line whose format ends in "%.3lf %s 1.00" (and takes only those two).
+  static CString UtilisationLine(LPCTSTR pszFormat, double dValue);
+  // The utilisation cell text "\qc %.3lf", coloured "\qc \cf6 %.3lf" above 1.0, and the cell.
+  static CString UtilisationCellText(double dValue);
+  static void UtilisationCell(double dValue);
+  // The text of a load-duration class 0 to 5, empty outside them.
+  static CString KledText(int nClass);
+  // "F{\sub t, d} = %.2lf kN, KLED = %s" for one class.
+  static CString CrossTensionLine(double dForce, int nClass);
+  // One paragraph of CrossTensionLine for each class 0 to 5 whose force (key format with %i)
+  // in the node is above 0.001.
+  static void WriteCrossTensionLines(TRELM_HANDLE hNode, LPCTSTR pszKeyFormat);
+  // A format with exactly one floating conversion, filled with the value; "--" in its place
+  // when the value is not finite or bValid is false.
+  static CString FiniteValue(LPCTSTR pszFormat, double dValue, bool bValid = true);
+  // The quotient of two stored results; "--" when the divisor is 0 or the quotient not finite.
+  static CString Quotient(LPCTSTR pszFormat, double dNumerator, double dDivisor);
+>>>>>>> wt-81
 
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);

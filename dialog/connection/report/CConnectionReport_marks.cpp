@@ -1,0 +1,94 @@
+// The marks of exceeded utilisations, the load-duration class texts, the cross-tension lines and
+// the quotients of stored results that several connection reports write.
+#include "CConnectionReport.h"
+
+#include <trelm.h>
+
+#include <cmath>
+#include <cstring>
+
+CString CConnectionReport::UtilisationMark(double dValue)
+{
+  // 1.0 itself is marked: the sign means "less than or equal" only below it
+  return dValue < 1.0 ? CString("{\\f2 £}") : CString("\\cf6 >");
+}
+
+CString CConnectionReport::UtilisationLine(LPCTSTR pszFormat, double dValue)
+{
+  return Fmt(pszFormat, dValue, UtilisationMark(dValue).GetString());
+}
+
+CString CConnectionReport::UtilisationCellText(double dValue)
+{
+  return Fmt(dValue > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dValue);
+}
+
+void CConnectionReport::UtilisationCell(double dValue)
+{
+  TextCell(UtilisationCellText(dValue));
+}
+
+CString CConnectionReport::KledText(int nClass)
+{
+  static const char* const kTexts[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz (Wind)"};
+  if (nClass < 0 || nClass > 5)
+    return CString();
+  return CString(kTexts[nClass]);
+}
+
+CString CConnectionReport::CrossTensionLine(double dForce, int nClass)
+{
+  return Fmt("F{\\sub t, d} = %.2lf kN, KLED = %s", dForce, KledText(nClass).GetString());
+}
+
+void CConnectionReport::WriteCrossTensionLines(TRELM_HANDLE hNode, LPCTSTR pszKeyFormat)
+{
+  for (int i = 0; i <= 5; ++i)
+  {
+    const double d = TRELM_GetDouble(hNode, Fmt(pszKeyFormat, i));
+    if (d > 0.001)
+      Paragraph(0, CrossTensionLine(d, i));
+  }
+}
+
+CString CConnectionReport::FiniteValue(LPCTSTR pszFormat, double dValue, bool bValid)
+{
+  if (bValid && std::isfinite(dValue))
+    return Fmt(pszFormat, dValue);
+  // the conversion goes, "--" stands in its place; "%%" stays a single percent sign
+  CString out;
+  bool bReplaced = false;
+  for (const char* p = pszFormat; *p; ++p)
+  {
+    if (*p != '%')
+    {
+      out += *p;
+      continue;
+    }
+    if (p[1] == '%')
+    {
+      out += '%';
+      ++p;
+      continue;
+    }
+    const char* q = p + 1;
+    while (*q && !std::strchr("fFeEgGaA", *q))
+      ++q;
+    if (!*q || bReplaced)
+    {
+      out += *p;
+      continue;
+    }
+    out += "--";
+    bReplaced = true;
+    p = q;
+  }
+  return out;
+}
+
+CString CConnectionReport::Quotient(LPCTSTR pszFormat, double dNumerator, double dDivisor)
+{
+  if (dDivisor == 0.0)
+    return FiniteValue(pszFormat, 0.0, false);
+  return FiniteValue(pszFormat, dNumerator / dDivisor);
+}

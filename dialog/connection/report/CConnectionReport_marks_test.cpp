@@ -1,0 +1,84 @@
+// The utilisation marks, the load-duration class texts, the cross-tension lines and the quotients
+// of stored results with their "--" for a divisor of 0.
+#include "CConnectionReport.h"
+
+#include "report_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+TEST(ReportMarks, UtilisationLineMarksOneAndAbove)
+{
+  const struct
+  {
+    double value;
+    const char* line;
+  } cases[] = {{0.8, "\\ql rel. A = 0.800 {\\f2 £} 1.00"},
+               {0.9999, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},  // below 1.0, rounded in print only
+               {1.0, "\\ql rel. A = 1.000 \\cf6 > 1.00"},
+               {1.25, "\\ql rel. A = 1.250 \\cf6 > 1.00"}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(S(CConnectionReport::UtilisationLine("\\ql rel. A = %.3lf %s 1.00", c.value)), c.line);
+  }
+}
+
+TEST(ReportMarks, UtilisationCellColouredOnlyAboveOne)
+{
+  EXPECT_EQ(S(CConnectionReport::UtilisationCellText(0.5)), "\\qc 0.500");
+  EXPECT_EQ(S(CConnectionReport::UtilisationCellText(1.0)), "\\qc 1.000");
+  EXPECT_EQ(S(CConnectionReport::UtilisationCellText(1.1)), "\\qc \\cf6 1.100");
+  RtfRecorder rec;
+  CConnectionReport::UtilisationCell(1.1);
+  EXPECT_TRUE(rec.Has("18|\\qc \\cf6 1.100"));
+}
+
+TEST(ReportMarks, KledTextsAndOutsideTheTable)
+{
+  const char* texts[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz (Wind)"};
+  for (int i = 0; i <= 5; ++i)
+    EXPECT_EQ(S(CConnectionReport::KledText(i)), texts[i]);
+  EXPECT_EQ(S(CConnectionReport::KledText(-1)), "");
+  EXPECT_EQ(S(CConnectionReport::KledText(6)), "");
+  EXPECT_EQ(S(CConnectionReport::CrossTensionLine(3.5, 3)), "F{\\sub t, d} = 3.50 kN, KLED = kurz");
+  EXPECT_EQ(S(CConnectionReport::CrossTensionLine(1.0, 9)), "F{\\sub t, d} = 1.00 kN, KLED = ");
+}
+
+TEST(ReportMarks, CrossTensionLinesOnlyAboveTheThreshold)
+{
+  TRELM_HANDLE hDoc = TRELM_CreateDoc("marks.vkx");
+  const TRELM_HANDLE h = TRELM_GetRootElement(hDoc);
+  TRELM_SetDouble(h, "Ft_V0", 0.001);  // not above 0.001: left out
+  TRELM_SetDouble(h, "Ft_V1", 2.0);
+  TRELM_SetDouble(h, "Ft_V5", 0.25);
+  RtfRecorder rec;
+  CConnectionReport::WriteCrossTensionLines(h, "Ft_V%i");
+  ASSERT_EQ(rec.Lines().size(), 2u);
+  EXPECT_EQ(rec.Lines()[0], "7|0|F{\\sub t, d} = 2.00 kN, KLED = lang");
+  EXPECT_EQ(rec.Lines()[1], "7|0|F{\\sub t, d} = 0.25 kN, KLED = kurz/sehr kurz (Wind)");
+  TRELM_CloseDoc(hDoc);
+}
+
+TEST(ReportMarks, QuotientWritesDashesForAZeroDivisor)
+{
+  // 22 / 0.55 = 40.00; 13 / 0.65 = 20.00
+  EXPECT_EQ(S(CConnectionReport::Quotient("\\ql R{\\sub d} = %.2lf kN", 22.0, 0.55)), "\\ql R{\\sub d} = 40.00 kN");
+  EXPECT_EQ(S(CConnectionReport::Quotient("\\ql R{\\sub ax,d} = %.2lf kN", 13.0, 0.65)),
+            "\\ql R{\\sub ax,d} = 20.00 kN");
+  EXPECT_EQ(S(CConnectionReport::Quotient("\\ql R{\\sub d} = %.2lf kN", 22.0, 0.0)), "\\ql R{\\sub d} = -- kN");
+  EXPECT_EQ(S(CConnectionReport::Quotient("\\ql f = %.3lf N/mm²", 0.0, 0.0)), "\\ql f = -- N/mm²");
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(S(CConnectionReport::Quotient("\\ql e = %.2lf cm", inf, 2.0)), "\\ql e = -- cm");
+  EXPECT_EQ(S(CConnectionReport::FiniteValue("%.1lf %%", std::nan(""))), "-- %");
+  EXPECT_EQ(S(CConnectionReport::FiniteValue("%.1lf %%", 12.25)), "12.2 %");
+}
+
+}  // namespace
