@@ -98,7 +98,6 @@ public:
   // The legend of the load-case classes of DIN 1052:1988 (a table of its own).
   void WriteLoadClassLegend();
 
-<<<<<<< HEAD
   // The beam support's input section (short with report argument 0): kind, members, support
   // data, materials and the load table.
   void WriteBeamSupportInput(int nReport);
@@ -107,9 +106,7 @@ public:
   // The six-column table of a formed part's results by direction (rows above 0.001 kN, the
   // interaction of the directions) and the duration legend; the largest utilisation written.
   double WriteFormedPartTable(const CAnkerDaten& part);
-  // The name of a load-duration class 0 to 5, untranslated; empty for another class.
-  static CString DurationName(int nClass);
-=======
+
   // ---- Marks of the utilisations and the quotients the roof, beam-support and sill reports share
   // The sign before "1.00" of a utilisation line: "{\f2 £}" below 1.0, "\cf6 >" from 1.0 on.
   static CString UtilisationMark(double dValue);
@@ -130,7 +127,6 @@ public:
   static CString FiniteValue(LPCTSTR pszFormat, double dValue, bool bValid = true);
   // The quotient of two stored results; "--" when the divisor is 0 or the quotient not finite.
   static CString Quotient(LPCTSTR pszFormat, double dNumerator, double dDivisor);
->>>>>>> wt-81
 
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);

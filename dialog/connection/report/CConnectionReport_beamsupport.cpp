@@ -27,24 +27,7 @@ const char* const kKindTitles[] = {"mit Stahlformnteil", "über Querpressung", "
 const char* const kVariants[] = {"Randbalken Mittelauflager", "Randbalken Endauflager", "Mittelbalken Mittelauflager",
                                  "Mittelbalken Endauflager", "Auflagerpressung"};
 
-// "%.2lf" of a quotient, "--" where it has no finite value (an unloaded case, a missing key).
-CString QuotientText(double dNumerator, double dDenominator)
-{
-  const double q = dDenominator != 0.0 ? dNumerator / dDenominator : 0.0;
-  if (dDenominator == 0.0 || !std::isfinite(q))
-    return "--";
-  CString s;
-  s.Format("%.2lf", q);
-  return s;
-}
-
 }  // namespace
-
-CString CConnectionReport::DurationName(int nClass)
-{
-  static const char* const kNames[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz (Wind)"};
-  return nClass >= 0 && nClass <= 5 ? CString(kNames[nClass]) : CString();
-}
 
 TRELM_HANDLE CConnectionReport::ResultCase(long n) const
 {
@@ -621,7 +604,7 @@ void CConnectionReport::WriteBeamSupportFormedPart()
                           b.label)));
       for (int v = 0; v < 6; ++v)
         if (b.V[v] > 0.001)
-          Paragraph(0, Fmt("F{\\sub t, d} = %.2lf kN, KLED = %s", b.V[v], DurationName(v).GetString()));
+          Paragraph(0, CrossTensionLine(b.V[v], v));
       Paragraph(0, "");
     }
   }
@@ -640,7 +623,7 @@ void CConnectionReport::WriteBeamSupportFormedPart()
       {
         const double m = TRELM_GetDouble(hDecisive, Fmt(key, i));
         if (std::fabs(m) > 0.001)
-          Paragraph(0, Fmt("M{\\sub t, d} = %.3lf kNm, KLED = %s", m, DurationName(i).GetString()));
+          Paragraph(0, Fmt("M{\\sub t, d} = %.3lf kNm, KLED = %s", m, KledText(i).GetString()));
       }
   }
 
@@ -672,7 +655,7 @@ void CConnectionReport::WriteCrossPressureRows(TRELM_HANDLE hCase, const CString
   WriteEmptyLines(1);
   TextCell(Label("Zul. Querdruckspannung"));
   // the design strength behind the utilisation: stress / (utilisation · k_c,90)
-  TextCell("\\ql f{\\sub c,90,d} = " + QuotientText(dStress, dUtil * dFactor) + " N/mm²");
+  TextCell(Quotient("\\ql f{\\sub c,90,d} = %.2lf N/mm²", dStress, dUtil * dFactor));
   WriteEmptyLines(1);
   TextCell(Label("Auslastung Querdruck"));
   TextCell(Fmt(pszUtilFormat, dUtil));
