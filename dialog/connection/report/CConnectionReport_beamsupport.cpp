@@ -679,10 +679,10 @@ void CConnectionReport::WriteBeamSupportCrossPressure(bool bDecisive, int nTypC)
     }
     return n;
   };
+  // the header also stands over a report without load cases
+  WriteCheckHeader();
   for (long nPass = 1; nPass <= nPasses; ++nPass)
   {
-    if (nPass == 1)
-      WriteCheckHeader();
     if (!bDecisive)
       Paragraph(-3, Fmt("%s %i", Tr("Lastfall").GetString(), static_cast<int>(nPass)));
     Paragraph(0, "");
