@@ -89,14 +89,6 @@ public:
   // The stress area (cm²) of a bolt by its exact name in the table; the first entry's otherwise.
   double BoltArea(const CString& strBolt) const;
 
-  // The direction flags F1, F2, H1, H2, M1, M2 of the post program's post base: module "H1" all
-  // but the moments of a hinged post ("gele" 1), module "H2" as its input gives them.
-  static void PostBaseDirections(TRELM_HANDLE hInput, bool flags[6]);
-  // The post program's post base by the indices "SFArt", "SFReihe", "SFTyp" in the catalogue's
-  // lists of kinds, series and types; empty texts outside the lists.
-  static void PostBaseChoice(CFormedPart& part, TRELM_HANDLE hInput, CString& strSort, CString& strSeries,
-                             CString& strType);
-
   CString m_strBoltNames[kBoltSizes];
   double m_dBoltAreas[kBoltSizes];   // tensile stress areas, cm²
 

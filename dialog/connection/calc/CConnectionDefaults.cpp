@@ -6,6 +6,7 @@
 #include "CProgDB.h"
 #include "CVerankerung.h"
 #include "CVerstaerkung.h"
+#include "post_base.h"
 #include "toolbox_folders.h"
 #include "connection_store.h"
 
@@ -462,13 +463,11 @@ BYTE CConnectionDefaults::DefaultsSill()
 
   // The post base as the post program chose it.
   bool flags[6];
-  CConnectionCalc::PostBaseDirections(m_hInput, flags);
+  PostBaseDirections(m_hInput, flags);
   CFormedPart catalogue;
-  catalogue.SetDesignCode(m_nNorm, m_nNAD);
-  catalogue.SetRequiredForces(flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], false);
-  catalogue.SetMember(true, post);
+  PreparePostBaseCatalogue(catalogue, m_nNorm, m_nNAD, flags, post);
   CAnkerDaten part;
-  CConnectionCalc::PostBaseChoice(catalogue, m_hInput, part.Art, part.Reihe, part.Typ);
+  PostBaseChoice(catalogue, m_hInput, part.Art, part.Reihe, part.Typ);
   int* const directions[6] = {&part.F1vorh, &part.F2vorh, &part.H1vorh, &part.H2vorh, &part.M1vorh, &part.M2vorh};
   for (int i = 0; i < 6; ++i)
     *directions[i] = flags[i] ? 1 : 0;
