@@ -192,7 +192,7 @@ private:
   void WriteStressChecks(bool bDecisive, long nPass, LPCTSTR pszCaseN, LPCTSTR pszRelN, LPCTSTR pszCaseQ,
                          LPCTSTR pszRelQ);
   // The post on sill's check sections of one pass.
-  void WritePostBaseSection();
+  void WritePostBaseSection(const CAnkerDaten& part);
   void WriteSillPressureSection(bool bDecisive, long n, int nReport);
   int m_nBeamOutput = 0;          // output bits of the beam support and the post on sill
   bool m_bHangerDecisive = false;
