@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -139,6 +140,75 @@ bool WriteHanger(const std::filesystem::path& folder)
   return bSaved;
 }
 
+// The beam support over cross pressure: a beam 12/24 resting at its end on a sill 14/14, single
+// beam, support length 12 cm, its load 6 cm from the sill's edge; two load cases, class 2 and 3.
+bool WriteBeamSupport(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h7_balkenauflager.vkx").string(), "H7", 0, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Art", 1);
+  TRELM_SetInt(a, "TypC", 1);
+  TRELM_SetInt(a, "Eine", 1);
+  TRELM_SetDouble(a, "AufT", 12.0);
+  TRELM_SetDouble(a, "SAbst", 6.0);
+  Member(in, "balken_0", 12, 24, "C24");
+  Member(in, "balken_1", 14, 14, "C24");
+  TRELM_SetInt(in, "Anzahl", 2);
+  const struct
+  {
+    double Az;
+    int HZ;
+  } cases[] = {{15.0, 2}, {22.0, 3}};
+  for (int i = 0; i < 2; ++i)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
+    TRELM_SetDouble(l, "Az", cases[i].Az);
+    TRELM_SetInt(l, "HZ", cases[i].HZ);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
+// The post on a sill: an edge post 14/14 pressing on a sill 16/16 without a tenon, a single post;
+// two load cases, class 2 and 3.
+bool WriteCrossPressure(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h9_querpressung.vkx").string(), "H9", 0, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Art", 1);
+  TRELM_SetInt(a, "Typ", 0);
+  TRELM_SetInt(a, "Eine", 1);
+  TRELM_SetDouble(a, "Zapfen", 0.0);
+  Member(in, "Stuetze1", 14, 14, "C24");
+  Member(in, "Schwelle", 16, 16, "C24");
+  TRELM_SetInt(in, "Anzahl", 2);
+  const struct
+  {
+    double Az;
+    int kled;
+  } cases[] = {{30.0, 2}, {45.0, 3}};
+  for (int i = 0; i < 2; ++i)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
+    TRELM_SetDouble(l, "Az", cases[i].Az);
+    TRELM_SetInt(l, "kled", cases[i].kled);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -159,5 +229,15 @@ int main(int argc, char** argv)
     return 2;
   }
   std::printf("tirsk_examples: %s\n", (folder / "h1_aufhaengung.vkx").c_str());
+  for (const auto& [write, name] : {std::pair{&WriteBeamSupport, "h7_balkenauflager.vkx"},
+                                    std::pair{&WriteCrossPressure, "h9_querpressung.vkx"}})
+  {
+    if (!write(folder))
+    {
+      std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / name).c_str());
+      return 2;
+    }
+    std::printf("tirsk_examples: %s\n", (folder / name).c_str());
+  }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -74,6 +75,46 @@ TEST(TirskExamples, HangerCalculatesWithItsReport)
   EXPECT_EQ(TRELM_GetInt(result, "maxLF"), 2);
   EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);   // no plausibility message
   TRELM_CloseDoc(doc);
+}
+
+// The beam support over cross pressure and the post on a sill calculate without a plausibility
+// message and get their reports. By hand, C24 with f_c,90,k = 2.5 N/mm², k_mod 0.8 (medium term,
+// service class 1), gamma_M 1.3: f_c,90,d = 2.5 * 0.8 / 1.3 = 1.54 N/mm².
+TEST(TirskExamples, BeamSupportAndPostOnSillCalculateWithTheirReports)
+{
+  const struct
+  {
+    const char* name;
+    const char* count;
+    std::vector<std::string> texts;
+  } examples[] = {
+      {"h7_balkenauflager", "maxLF",
+       {"Balkenauflager:", "\\'fcber Querpressung", "Randbalken Endauflager", "Querdruckbeiwert",
+        // load case 1: A_ef = 12 * (12 + 2 * 3) = 216 cm², sigma = 15 kN / 216 cm² = 0.69 N/mm²
+        "A{\\sub ef} = 216.0 cm", "= 0.69 N/mm", "f{\\sub c,90,d} = 1.54 N/mm"}},
+      {"h9_querpressung", "v32",
+       {"Art des Anschlusses", "Randst\\'fctze \\'fcber Querpressung", "Auflagerkr\\'e4fte", "Querdruckbeiwert",
+        // load case 1: an edge post spreads on one side, A_ef = 14 * (14 + 3) = 238 cm²,
+        // sigma = 30 / 238 = 1.26 N/mm², k_c,90 = 1.25
+        "A{\\sub ef} = 238.000 cm", "k{\\sub c,90} = 1.25", "= 1.26 N/mm", "f{\\sub c,90,d} = 1.54 N/mm"}}};
+  for (const auto& e : examples)
+  {
+    SCOPED_TRACE(e.name);
+    TempFolder folder;
+    const std::filesystem::path pos = folder / (std::string(e.name) + ".vkx");
+    std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / pos.filename(), pos);
+    std::string out;
+    ASSERT_EQ(RunCommand(kTools + "tirsk_calc --bericht " + pos.string(), &out), 0) << out;
+    const std::string report = Bytes(folder / (std::string(e.name) + ".rtf"));
+    EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+    for (const std::string& text : e.texts)
+      EXPECT_NE(report.find(text), std::string::npos) << text;
+    const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+    const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+    EXPECT_EQ(TRELM_GetInt(result, e.count), 2);
+    EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);
+    TRELM_CloseDoc(doc);
+  }
 }
 
 }  // namespace
