@@ -78,6 +78,7 @@ TEST_F(ConnectionReport, OwnPositionsOpenTheirTypesHeader)
     m_rec.Clear();
     ConnectionDocument d(m_dir / "pos1.vkx", "TIRSK", c.module);
     TRELM_SetInt(d.hInput, "nSeite1", 4);
+    ConnectionDocument::Child(d.hInput, "anschluss");
     EXPECT_TRUE(Write(d));
     const std::string rtf = (m_dir / "pos1.rtf").string();
     const std::vector<std::string> expected = {"41|quastel.dll \"" + rtf + "\"", "1|" + rtf + "|0|0|4", "2|0"};
@@ -85,7 +86,8 @@ TEST_F(ConnectionReport, OwnPositionsOpenTheirTypesHeader)
     ASSERT_GE(lines.size(), 3u);
     // the writers that have their sections write them between opening and closing
     EXPECT_EQ((std::vector<std::string>{lines[0], lines[1], lines.back()}), expected);
-    if (std::string(c.module) != "H1")
+    const std::string module = c.module;
+    if (module != "H1" && module != "H7" && module != "H9")
     {
       EXPECT_EQ(lines, expected);
     }
@@ -108,6 +110,9 @@ TEST_F(ConnectionReport, MemberProgramDispatchesByCalculationCode)
     ConnectionDocument d(m_dir / "pos1.vkx", "STAB", "H1");
     TRELM_SetInt(d.hInput, "calc", c.calc);
     TRELM_SetInt(d.hInput, "nSeite1", 4);  // not read for other callers
+    // a connection calculated for the member program
+    ConnectionDocument::Child(d.hInput, "anschluss");
+    ConnectionDocument::Child(d.hResult, "all");
     EXPECT_TRUE(Write(d));
     ASSERT_EQ(m_rec.Lines(1).size(), 1u);
     EXPECT_EQ(m_rec.Lines(1)[0], "1|" + (m_dir / "pos1.rtf").string() + "|0|0|1");
@@ -153,6 +158,8 @@ TEST_F(ConnectionReport, SillAndRoofCallersReachTheirWriters)
     SCOPED_TRACE(std::string(c.prog) + " " + c.module);
     m_rec.Clear();
     ConnectionDocument d(m_dir / "pos1.vkx", c.prog, c.module);
+    // the post program's results lie below "all"
+    ConnectionDocument::Child(d.hResult, "all");
     EXPECT_TRUE(Write(d));
     EXPECT_EQ(m_rec.Lines(1).size(), 1u);
     EXPECT_EQ(m_rec.HeaderBlock().substr(0, 18), std::string("Name=Velk-Tirsk/") + c.header);
