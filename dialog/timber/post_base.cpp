@@ -1,6 +1,7 @@
 #include "post_base.h"
 
 #include "CBauteil.h"
+#include "CConnectionContext.h"
 #include "CFormedPart.h"
 
 #include <afxcoll.h>
@@ -38,4 +39,15 @@ void PostBaseChoice(CFormedPart& part, TRELM_HANDLE hInput, CString& strSort, CS
   strSeries = pick(series, TRELM_GetInt(hInput, "SFReihe"));
   part.ListTypesMatching(strSort, strSeries, types, true);
   strType = pick(types, TRELM_GetInt(hInput, "SFTyp"));
+}
+
+void SetupPostProgramMember(CConnectionContext& context, TRELM_HANDLE hInput, int nMember)
+{
+  const bool bPost = nMember == 0;
+  CBauteil& m = context.m_Members[bPost ? 0 : 1];
+  m.b.SetValue(TRELM_GetDouble(hInput, bPost ? "bx_col" : "b_cill"));
+  m.h.SetValue(TRELM_GetDouble(hInput, bPost ? "by_col" : "h_cill"));
+  m.Mat = TRELM_GetString(hInput, bPost ? "Mat_col" : "Mat_cill");
+  m.Kat = m.UKat = 0;
+  context.SetupMemberMaterial(bPost ? 0 : 1, 0);
 }

@@ -7,6 +7,7 @@
 #include <trelm.h>
 
 class CBauteil;
+class CConnectionContext;
 class CFormedPart;
 
 // The direction flags F1, F2, H1, H2, M1, M2 of the post base: module "H1" all but the moments
@@ -17,3 +18,6 @@ void PreparePostBaseCatalogue(CFormedPart& part, int nNorm, int nNAD, const bool
 // The post base by the indices "SFArt", "SFReihe", "SFTyp" in the prepared catalogue's lists of
 // kinds, series and types; empty texts outside the lists.
 void PostBaseChoice(CFormedPart& part, TRELM_HANDLE hInput, CString& strSort, CString& strSeries, CString& strType);
+// The post program's post (member 0: "bx_col", "by_col", "Mat_col") or sill (member 1: "b_cill",
+// "h_cill", "Mat_cill") as a member of the context, with its material set up.
+void SetupPostProgramMember(CConnectionContext& context, TRELM_HANDLE hInput, int nMember);

@@ -300,23 +300,14 @@ BYTE CConnectionCalc::CalcPostOnSill()
   m_hResults = hAll;
 
   // The post: member 0.
-  CBauteil& post = m_Members[0];
-  post.b.SetValue(TRELM_GetDouble(m_hInput, "bx_col"));
-  post.h.SetValue(TRELM_GetDouble(m_hInput, "by_col"));
-  post.Mat = TRELM_GetString(m_hInput, "Mat_col");
-  post.Kat = post.UKat = 0;
-  SetupMemberMaterial(0, 0);
+  SetupPostProgramMember(*this, m_hInput, 0);
+  const CBauteil& post = m_Members[0];
 
   const int nCount = LoadCaseBound(m_hData);
   int K = 0;
   if (nArt == 1)
   {
-    CBauteil& sill = m_Members[1];
-    sill.b.SetValue(TRELM_GetDouble(m_hInput, "b_cill"));
-    sill.h.SetValue(TRELM_GetDouble(m_hInput, "h_cill"));
-    sill.Mat = TRELM_GetString(m_hInput, "Mat_cill");
-    sill.Kat = sill.UKat = 0;
-    SetupMemberMaterial(1, 0);
+    SetupPostProgramMember(*this, m_hInput, 1);
     const std::vector<SillLoad> loads = ReadSillLoads(m_hData, nCount, &K);
     m_dAnteilG = 0.0;
     double dGoverning = 0.0;

@@ -194,6 +194,9 @@ private:
   // The post on sill's check sections of one pass.
   void WritePostBaseSection(const CAnkerDaten& part);
   void WriteSillPressureSection(bool bDecisive, long n, int nReport);
+  // The output bits (own positions "Ausgabe", other callers the given bits) and the moisture or
+  // service class; the translated class name.
+  CString ReadReportClass(TRELM_HANDLE hAnschluss, int nOtherOutput);
   int m_nBeamOutput = 0;          // output bits of the beam support and the post on sill
   bool m_bHangerDecisive = false;
   // A row without heading: label, symbol, "=", number cell, unit.

@@ -112,12 +112,8 @@ bool CConnectionReport::WriteReportBeamSupport(BYTE bAppend, int nReport)
 
 // ---- The input section
 
-void CConnectionReport::WriteBeamSupportInput(int nReport)
+CString CConnectionReport::ReadReportClass(TRELM_HANDLE hAnschluss, int nOtherOutput)
 {
-  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
-  const bool bFull = nReport != 0;
-
-  // 1. the options and the class
   ListMoistureClasses();
   if (m_bOwnProgram)
   {
@@ -126,10 +122,20 @@ void CConnectionReport::WriteBeamSupportInput(int nReport)
   }
   else
   {
-    m_nBeamOutput = TRELM_GetInt(m_hInput, "Grafik") != 0 ? kBitGeometry : 0;
+    m_nBeamOutput = nOtherOutput;
     m_nFeuchte = std::max(0, TRELM_GetInt(m_hInput, "nutzklasse"));
   }
-  const CString className = m_nFeuchte < m_arrFeuchte.GetSize() ? Tr(m_arrFeuchte[m_nFeuchte]) : CString();
+  // a class index beyond the norm's list names no class
+  return m_nFeuchte < m_arrFeuchte.GetSize() ? Tr(m_arrFeuchte[m_nFeuchte]) : CString();
+}
+
+void CConnectionReport::WriteBeamSupportInput(int nReport)
+{
+  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
+  const bool bFull = nReport != 0;
+
+  // 1. the options and the class
+  const CString className = ReadReportClass(hAnschluss, TRELM_GetInt(m_hInput, "Grafik") != 0 ? kBitGeometry : 0);
 
   // 2. to 4. kind, variant, geometry picture and the supporting member
   const int nKind = TRELM_GetInt(hAnschluss, "Art");

@@ -44,12 +44,8 @@ bool CConnectionReport::WriteReportCrossPressure(BYTE bAppend, int nReport)
     if (!ResultNode())
       return false;
     nKind = TRELM_GetInt(m_hInput, "art");
-    CBauteil& post = m_Members[0];
-    post.b.SetValue(TRELM_GetDouble(m_hInput, "bx_col"));
-    post.h.SetValue(TRELM_GetDouble(m_hInput, "by_col"));
-    post.Mat = TRELM_GetString(m_hInput, "Mat_col");
-    post.Kat = post.UKat = 0;
-    SetupMemberMaterial(0, 0);
+    SetupPostProgramMember(*this, m_hInput, 0);
+    const CBauteil& post = m_Members[0];
     m_nVerfahren = 1;
     // the post base the calculation designed, by the stored indices
     bool flags[6];
@@ -183,18 +179,7 @@ void CConnectionReport::WriteCrossPressureInput(int nReport)
   const bool bFull = nReport != 0;
 
   // 1. to 3. the options, the class, the geometry picture and the kind
-  ListMoistureClasses();
-  if (m_bOwnProgram)
-  {
-    m_nBeamOutput = TRELM_GetInt(m_hInput, "Ausgabe");
-    m_nFeuchte = std::max(0, FindStringNoCase(m_arrFeuchte, TRELM_GetString(hAnschluss, "Feuchte")));
-  }
-  else
-  {
-    m_nBeamOutput = 0;
-    m_nFeuchte = std::max(0, TRELM_GetInt(m_hInput, "nutzklasse"));
-  }
-  const CString className = m_nFeuchte < m_arrFeuchte.GetSize() ? Tr(m_arrFeuchte[m_nFeuchte]) : CString();
+  const CString className = ReadReportClass(hAnschluss, 0);
   if ((m_nBeamOutput & kBitGeometry) && bFull)
     WriteGeometryGraphic(0, 0, 0.0, 15.0);
   const int nKind = m_bOwnProgram ? TRELM_GetInt(hAnschluss, "Art") : TRELM_GetInt(m_hInput, "art");
@@ -243,20 +228,8 @@ void CConnectionReport::WriteCrossPressureInput(int nReport)
   }
   else
   {
-    const struct
-    {
-      int n;
-      const char *b, *h, *mat;
-    } members[] = {{1, "b_cill", "h_cill", "Mat_cill"}, {0, "bx_col", "by_col", "Mat_col"}};
-    for (const auto& m : members)
-    {
-      CBauteil& member = m_Members[m.n];
-      member.b.SetValue(TRELM_GetDouble(m_hInput, m.b));
-      member.h.SetValue(TRELM_GetDouble(m_hInput, m.h));
-      member.Mat = TRELM_GetString(m_hInput, m.mat);
-      member.Kat = member.UKat = 0;
-      SetupMemberMaterial(m.n, 0);
-    }
+    SetupPostProgramMember(*this, m_hInput, 1);
+    SetupPostProgramMember(*this, m_hInput, 0);
   }
   BeginTable({4.75, 10.25});
   RowStyle(0);

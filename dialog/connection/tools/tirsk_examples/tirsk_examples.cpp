@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -140,39 +141,49 @@ bool WriteHanger(const std::filesystem::path& folder)
   return bSaved;
 }
 
+// The connection element of a support over cross pressure under EC 5 with the German annex.
+TRELM_HANDLE CrossPressureConnection(TRELM_HANDLE hInput)
+{
+  TRELM_SetInt(hInput, "Norm", 2);
+  TRELM_SetInt(hInput, "NAD", 1);
+  TRELM_SetInt(hInput, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(hInput, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Art", 1);
+  TRELM_SetInt(a, "Eine", 1);
+  return a;
+}
+
+// Load records of the support force Az (kN) with their class under the key, then saved.
+bool SaveWithSupportForces(TRELM_HANDLE doc, TRELM_HANDLE hInput, const char* classKey,
+                           std::initializer_list<std::pair<double, int>> cases)
+{
+  TRELM_SetInt(hInput, "Anzahl", static_cast<int>(cases.size()));
+  int i = 0;
+  for (const auto& [Az, nClass] : cases)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(hInput, ("lasten_" + std::to_string(i++)).c_str());
+    TRELM_SetDouble(l, "Az", Az);
+    TRELM_SetInt(l, classKey, nClass);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
 // The beam support over cross pressure: a beam 12/24 resting at its end on a sill 14/14, single
 // beam, support length 12 cm, its load 6 cm from the sill's edge; two load cases, class 2 and 3.
 bool WriteBeamSupport(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h7_balkenauflager.vkx").string(), "H7", 0, 0x07, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
-  TRELM_SetInt(a, "Art", 1);
+  const TRELM_HANDLE a = CrossPressureConnection(in);
   TRELM_SetInt(a, "TypC", 1);
-  TRELM_SetInt(a, "Eine", 1);
   TRELM_SetDouble(a, "AufT", 12.0);
   TRELM_SetDouble(a, "SAbst", 6.0);
   Member(in, "balken_0", 12, 24, "C24");
   Member(in, "balken_1", 14, 14, "C24");
-  TRELM_SetInt(in, "Anzahl", 2);
-  const struct
-  {
-    double Az;
-    int HZ;
-  } cases[] = {{15.0, 2}, {22.0, 3}};
-  for (int i = 0; i < 2; ++i)
-  {
-    const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
-    TRELM_SetDouble(l, "Az", cases[i].Az);
-    TRELM_SetInt(l, "HZ", cases[i].HZ);
-  }
-  const bool bSaved = TRELM_SaveDoc(doc) != 0;
-  TRELM_CloseDoc(doc);
-  return bSaved;
+  return SaveWithSupportForces(doc, in, "HZ", {{15.0, 2}, {22.0, 3}});
 }
 
 // The post on a sill: an edge post 14/14 pressing on a sill 16/16 without a tenon, a single post;
@@ -181,32 +192,12 @@ bool WriteCrossPressure(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h9_querpressung.vkx").string(), "H9", 0, 0x07, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
-  TRELM_SetInt(a, "Art", 1);
+  const TRELM_HANDLE a = CrossPressureConnection(in);
   TRELM_SetInt(a, "Typ", 0);
-  TRELM_SetInt(a, "Eine", 1);
   TRELM_SetDouble(a, "Zapfen", 0.0);
   Member(in, "Stuetze1", 14, 14, "C24");
   Member(in, "Schwelle", 16, 16, "C24");
-  TRELM_SetInt(in, "Anzahl", 2);
-  const struct
-  {
-    double Az;
-    int kled;
-  } cases[] = {{30.0, 2}, {45.0, 3}};
-  for (int i = 0; i < 2; ++i)
-  {
-    const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
-    TRELM_SetDouble(l, "Az", cases[i].Az);
-    TRELM_SetInt(l, "kled", cases[i].kled);
-  }
-  const bool bSaved = TRELM_SaveDoc(doc) != 0;
-  TRELM_CloseDoc(doc);
-  return bSaved;
+  return SaveWithSupportForces(doc, in, "kled", {{30.0, 2}, {45.0, 3}});
 }
 
 }  // namespace
