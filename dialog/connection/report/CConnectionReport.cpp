@@ -218,12 +218,6 @@ bool CConnectionReport::WriteReportCrossPressure(BYTE bAppend, int)
   return WriteFrameOnly("Name=Velk-Tirsk/H9%cTitel=Querpressung%cVersion=  %s%c%c", 5, bAppend);
 }
 
-bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H10%cTitel=Eingeklebte stiftförmige Verbindungsmittel%cVersion=  %s%c%c", 5,
-                        bAppend);
-}
-
 // ---- Frame
 
 void CConnectionReport::OpenReport(LPCTSTR pszHeader, BYTE bAppend)

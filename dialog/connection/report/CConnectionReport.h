@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CPlavox2D;
 struct SConnectionPicture;
@@ -96,6 +97,11 @@ public:
   void WriteHangerInput(int nReport);
   // The legend of the load-case classes of DIN 1052:1988 (a table of its own).
   void WriteLoadClassLegend();
+
+  // The glued-in rods' input section; the flag writes headings, member, annotations and loads.
+  void WriteGluedRodsInput(BYTE bInput);
+  // Their actions and loads of the combination data; the flag adds the stored combination rules.
+  void WriteGluedRodActions(const std::vector<TRELM_HANDLE>& loads, bool bRules);
 
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);

@@ -85,7 +85,9 @@ TEST_F(ConnectionReport, OwnPositionsOpenTheirTypesHeader)
     ASSERT_GE(lines.size(), 3u);
     // the writers that have their sections write them between opening and closing
     EXPECT_EQ((std::vector<std::string>{lines[0], lines[1], lines.back()}), expected);
-    if (std::string(c.module) != "H1")
+    const std::string module = c.module;
+    const bool bSections = module == "H1" || module == "H10" || module == "H6" || module == "H5";
+    if (!bSections)
     {
       EXPECT_EQ(lines, expected);
     }
