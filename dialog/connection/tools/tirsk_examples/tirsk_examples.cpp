@@ -3,6 +3,7 @@
 // are byte-stable, so that examples/tirsk holds exactly what this program writes.
 //
 //   tirsk_examples FOLDER      writes FOLDER/h1_aufhaengung.vkx
+//                              and FOLDER/h10_gewindestangen.vkx
 //
 // Exit status 0 written, 2 usage or a file not written.
 #include "CBauteil.h"
@@ -139,6 +140,70 @@ bool WriteHanger(const std::filesystem::path& folder)
   return bSaved;
 }
 
+
+// Glued-in rods: a beam 16/24 of glulam with 2 x 2 glued-in threaded rods M 16 along the grain,
+// glued length 25 cm, spacings 8 cm and edge distances 4 cm (y) and 8 cm (z), checked under two
+// load cases of design internal forces.
+bool WriteGluedRods(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h10_gewindestangen.vkx").string(), "H10", 100, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetInt(a, "Feuchte", 0);
+  TRELM_SetInt(a, "Nachweis", 1);
+  TRELM_SetInt(a, "Faser", 0);
+  TRELM_SetInt(a, "Design", 1);
+  Member(in, "balken", 16, 24, "GL24h");
+
+  CVerbind v;
+  v.SetDesignCode(2, 1);
+  v.SetConnectionSystem(31);
+  v.FillKindList(100);
+  v.Typ = IndexOf(v.m_arrKinds, "Eingeklebte Verbindungsmittel");
+  v.RefreshTypeList(false);
+  v.Art = IndexOf(v.m_arrTypes, "Gewindebolzen");
+  v.SetMemberSize(true, 16.0, 24.0);
+  v.SetMemberSize(false, 16.0, 24.0);
+  v.SetMemberMaterials("GL24h", "GL24h");
+  v.FillSizeList(true, false);
+  v.Durchm = IndexOf(v.m_arrSizes, "M 16");
+  v.Fest = 5;
+  v.AnzF = 2;
+  v.AnzS = 2;
+  v.aup.SetValue(8.0);
+  v.arp.SetValue(4.0);
+  v.aus.SetValue(8.0);
+  v.ars.SetValue(8.0);
+  v.lad.SetValue(25.0);
+  v.UpdateFastenerCount();
+  v.WriteToDocument(in, 100);
+
+  // two load cases of design internal forces (kN, kNm): medium term, short term
+  const TRELM_HANDLE loads = TRELM_AddChildElement(in, "Lasten");
+  const struct
+  {
+    double N, Qy, Qz;
+    int kled;
+  } cases[] = {{40.0, 0.0, 6.0, 2}, {60.0, 2.0, 8.0, 3}};
+  for (const auto& c : cases)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(loads, "last");
+    TRELM_SetDouble(l, "N", c.N);
+    TRELM_SetDouble(l, "Qy", c.Qy);
+    TRELM_SetDouble(l, "Qz", c.Qz);
+    TRELM_SetDouble(l, "Mx", 0.0);
+    TRELM_SetDouble(l, "My", 0.0);
+    TRELM_SetDouble(l, "Mz", 0.0);
+    TRELM_SetInt(l, "kled", c.kled);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -159,5 +224,11 @@ int main(int argc, char** argv)
     return 2;
   }
   std::printf("tirsk_examples: %s\n", (folder / "h1_aufhaengung.vkx").c_str());
+  if (!WriteGluedRods(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h10_gewindestangen.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h10_gewindestangen.vkx").c_str());
   return 0;
 }

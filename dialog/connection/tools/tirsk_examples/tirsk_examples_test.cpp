@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
@@ -74,6 +75,38 @@ TEST(TirskExamples, HangerCalculatesWithItsReport)
   EXPECT_EQ(TRELM_GetInt(result, "maxLF"), 2);
   EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);   // no plausibility message
   TRELM_CloseDoc(doc);
+}
+
+}  // namespace
+
+namespace {
+
+// A shipped example calculated on a copy with its report: no plausibility message, and the
+// report holds the given texts (as the generator escapes them).
+void CalculatesWithReport(const char* name, std::initializer_list<const char*> texts)
+{
+  TempFolder folder;
+  const std::filesystem::path pos = folder / name;
+  std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / name, pos);
+  std::string out;
+  ASSERT_EQ(RunCommand(kTools + "tirsk_calc --bericht " + pos.string(), &out), 0) << out;
+  std::filesystem::path rtf = pos;
+  rtf.replace_extension(".rtf");
+  const std::string report = Bytes(rtf);
+  EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+  for (const char* text : texts)
+    EXPECT_NE(report.find(text), std::string::npos) << text;
+  const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+  const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+  EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0) << TRELM_GetString(TRELM_FindFirstChild(result, "error"), "text");
+  TRELM_CloseDoc(doc);
+}
+
+TEST(TirskExamples, GluedRodsCalculateWithTheirReport)
+{
+  // the internal forces of both load cases and the utilisation tables in per cent
+  CalculatesWithReport("h10_gewindestangen.vkx",
+                       {"Herausziehen", "Abscheren", "60.00 kN", "Maximale Auslastungen des ma\\'dfgebenden Stabes"});
 }
 
 }  // namespace
