@@ -198,11 +198,6 @@ bool CConnectionReport::WriteReportSlottedPlate(BYTE bAppend, int)
   return WriteFrameOnly("Name=Velk-Tirsk/H5%cTitel=Schlitzblech%cVersion=  %s%c%c", 5, bAppend);
 }
 
-bool CConnectionReport::WriteReportStepJoint(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H6%cTitel=Versatz%cVersion=  %s%c%c", 5, bAppend);
-}
-
 bool CConnectionReport::WriteReportBeamSupport(BYTE bAppend, int)
 {
   return WriteFrameOnly("Name=Velk-Tirsk/H7%cTitel=Balkenauflager%cVersion=  %s%c%c", 5, bAppend);

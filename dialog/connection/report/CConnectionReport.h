@@ -103,6 +103,16 @@ public:
   // Their actions and loads of the combination data; the flag adds the stored combination rules.
   void WriteGluedRodActions(const std::vector<TRELM_HANDLE>& loads, bool bRules);
 
+  // The step joint's input section (the short form without the flag), and its check tables of
+  // one load case: a single step's strut, a double step's front or rear face.
+  void WriteStepJointInput(BYTE bFull);
+  void WriteSingleStepCheck(int nStrut, int nLoadCase, double dFaktorHZ, int nStressKind, double dAllowedDepth);
+  void WriteDoubleStepFaceCheck(BYTE bFront, int nStrut, double dCapacity, double dLength, double dDepth,
+                                double dForce, double dFaktorHZ, int nLoadCase, double dAllowedDepth);
+  // The step type's number by exact comparison of its stored name (0 when unknown), and its name.
+  static int StepJointType(LPCTSTR pszArt);
+  static LPCTSTR StepJointTypeName(int nType);
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
   // "\ql text:" and "\ql text", translated.
@@ -145,6 +155,23 @@ private:
   // "rel.<symbol> = 0.800 < 1.00", in colour with "> 1.00" when the ratio is above 1.0.
   static CString HangerUtilisation(LPCTSTR pszSymbol, double dValue, double dRatio);
   void HangerPicture(int nDetail, int nMass);
+
+  // The step joint's passes, one strut's block (true when it failed in design mode), the net
+  // section and the load table, and the pieces of its check tables.
+  void WriteStepJointPasses(double dAllowed);
+  bool WriteStepJointStrut(int nStrut, long nCase, double dAllowed);
+  void WriteStepJointNetSection(long nCase, bool bDecisive);
+  void WriteStepJointLoadTable();
+  static CString StepSymbol(LPCTSTR pszSymbol);
+  static void BeginStepTable();
+  void StepCheckRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, int nDecimals, double dValue, LPCTSTR pszLimitSymbol,
+                    double dLimit, LPCTSTR pszUnit);
+  void StepAngleRow(bool bHalf, double dAlpha);
+  void StepFaceStressRow(bool bHalf, double dStress, double dAllowed);
+  void StepShearRow(double dShear, double dFaktorHZ);
+  int m_nStepOutput = 0;          // output bits of the step-joint report
+  int m_nStepType = 0;
+  bool m_bStepTwoStruts = false;
 
   int m_nHangerOutput = 0;        // output bits of the hanger report
   bool m_bHangerDecisive = false;
