@@ -168,7 +168,7 @@ private:
                     double dLimit, LPCTSTR pszUnit);
   void StepAngleRow(bool bHalf, double dAlpha);
   void StepFaceStressRow(bool bHalf, double dStress, double dAllowed);
-  void StepShearRow(double dShear, double dFaktorHZ);
+  void StepShearRow(double dShear, double dFaktorHZ, int nLoadCase);
   int m_nStepOutput = 0;          // output bits of the step-joint report
   int m_nStepType = 0;
   bool m_bStepTwoStruts = false;

@@ -46,7 +46,7 @@ protected:
     TRELM_SetInt(m_doc->hResult, "maxLF", 1);
     m_case = Case(1);
     Set(m_case, {{"tv1v", 2.1}, {"lv1v", 12.4}, {"zulN1", 40.0}, {"Sigma1v", 5.5}, {"zSA1", 12.1}, {"Scher1v", 0.6},
-                 {"FaktorHZ", 0.5}});
+                 {"FaktorHZ", 1.0}});
   }
   ~StepJointReport() override
   {
@@ -154,7 +154,8 @@ TEST_F(StepJointReport, SingleStepCheckCallByCall)
   PictureRecorder pictures;
   Write();
   // α/2 = 45 / 2 = 22.5°; the strut's force −N1 = 30 kN; the fore-wood's allowed shear
-  // FaktorHZ · f_v,k = 0.5 · 4.0 = 2.00 N/mm² (C24); zul t_v = 240 / 4 mm = 6.0 cm
+  // f_v,d = FaktorHZ · k_mod · f_v,k / γ_M = 1.0 · 0.8 · 4.0 / 1.3 = 2.46 N/mm² (C24, medium term,
+  // service class 1, EN 1995-1-1 table 3.1 and the German annex's γ_M); zul t_v = 240 / 4 mm = 6.0 cm
   const Lines expected = Join(
       {{"7|-2|Nachweis:", "7|0|", "7|0|Hinweis zur Vorholzlänge:",
         "7|0|Die Vorholzlänge sollte wegen der Gefahr von Trockenrissen nicht kleiner als 20 cm sein. Die im "
@@ -168,7 +169,7 @@ TEST_F(StepJointReport, SingleStepCheckCallByCall)
        Within("Spannung Versatzfläche:", "{\\f2 s}\\sub c,{\\f2 a}/2,d", "@2", "5.50", "N/mm²", "f\\sub c,{\\f2 a}/2,d",
               "12.10"),
        Within("Vorholzlänge:", "erf l\\sub v", "@1", "12.40", "cm", "vorh l\\sub v", "20.00"),
-       Within("Spannung im Vorholz:", "{\\f2 t}\\sub d", "@2", "0.60", "N/mm²", "f\\sub v,d", "2.00"),
+       Within("Spannung im Vorholz:", "{\\f2 t}\\sub d", "@2", "0.60", "N/mm²", "f\\sub v,d", "2.46"),
        {"14", "7|0|", "7|0|", "9|TirskGeomGraf.emf|7.00|0.00|exists", "7|0|", "2|0"}});
   EXPECT_EQ(From("7|-2|Nachweis:", 1000), expected);
   ASSERT_EQ(pictures.Pictures().size(), 1u);

@@ -76,11 +76,21 @@ void CConnectionReport::StepFaceStressRow(bool bHalf, double dStress, double dAl
                  dStress, b1988 ? "zul{\\f2 s}\\sub D{\\f2 a}" : "f\\sub c,{\\f2 a},d", dAllowed, "N/mm²");
 }
 
-void CConnectionReport::StepShearRow(double dShear, double dFaktorHZ)
+void CConnectionReport::StepShearRow(double dShear, double dFaktorHZ, int nLoadCase)
 {
-  // the fore-wood's allowed shear: the load case's factor on the beam's shear value
-  const double dAllowed = dFaktorHZ * m_Members[0].ZulScher;
+  // the fore-wood's allowed shear: the load case's factor on the beam's shear value; that value is
+  // the allowable stress under DIN 1052:1988 and the characteristic f_v,k otherwise, which the
+  // design value takes with k_mod / gamma_M of the load case's class (EN 1995-1-1, 2.4.1)
   const bool b1988 = m_nNorm == 0;
+  double dAllowed = dFaktorHZ * m_Members[0].ZulScher;
+  if (!b1988)
+  {
+    const TRELM_HANDLE hLoads = TRELM_FindFirstChild(m_hInput, Fmt("lasten_%ld", static_cast<long>(nLoadCase - 1)));
+    int nClass = TRELM_GetInt(hLoads, "HZ");
+    if (nClass > 9)
+      nClass = 1;
+    dAllowed *= GetKmodOverGammaM(nClass, m_Members[0].Mat, FALSE);
+  }
   StepCheckRow("Spannung im Vorholz", b1988 ? "vorh{\\f2 t}\\sub a" : "{\\f2 t}\\sub d", 2, dShear,
                b1988 ? "zul{\\f2 t}\\sub a" : "f\\sub v,d", dAllowed, "N/mm²");
 }
@@ -119,7 +129,7 @@ void CConnectionReport::WriteSingleStepCheck(int nStrut, int nLoadCase, double d
     StepCheckRow("Vorholzlänge", "erf l\\sub v", 1, dLv, "vorh l\\sub v", TRELM_GetDouble(hBeam, "lv"), "cm");
   else
     StepCheckRow("Vorholzlänge", "erf l\\sub v", 1, dLv, "zul l\\sub v", 40.0, "cm");
-  StepShearRow(V("Scher1v", "Scher2v"), dFaktorHZ);
+  StepShearRow(V("Scher1v", "Scher2v"), dFaktorHZ, nLoadCase);
   EndTable();
   WriteEmptyParagraphs(1);
 }
@@ -172,7 +182,7 @@ void CConnectionReport::WriteDoubleStepFaceCheck(BYTE bFront, int nStrut, double
                     bFront ? V("zSA1", "zSA2") : V("zSA1h", "zSA2h"));
   StepCheckRow("Versatztiefe", m_bCheckMode ? "vorh t\\sub v" : "erf t\\sub v", 1, dDepth, "zul t\\sub v",
                dAllowedDepth, "cm");
-  StepShearRow(bFront ? V("Scher1v", "Scher2v") : V("Scher1h", "Scher2h"), dFaktorHZ);
+  StepShearRow(bFront ? V("Scher1v", "Scher2v") : V("Scher1h", "Scher2h"), dFaktorHZ, nLoadCase);
   if (!m_bCheckMode)
     StepCheckRow("Vorholzlänge", "erf l\\sub v", 1, dLength, "zul l\\sub v", 8.0 * dDepth, "cm");
   else if (bFront)

@@ -3,7 +3,7 @@
 // are byte-stable, so that examples/tirsk holds exactly what this program writes.
 //
 //   tirsk_examples FOLDER      writes FOLDER/h1_aufhaengung.vkx
-//                              and FOLDER/h10_gewindestangen.vkx
+//                              and FOLDER/h10_gewindestangen.vkx, FOLDER/h6_versatz.vkx
 //
 // Exit status 0 written, 2 usage or a file not written.
 #include "CBauteil.h"
@@ -204,6 +204,61 @@ bool WriteGluedRods(const std::filesystem::path& folder)
   return bSaved;
 }
 
+
+// The step joint: a front step of one strut 12/14 at 45° into a beam 12/24, step depth 3.0 cm
+// and fore-wood 20 cm, checked under two load cases (strut compression, beam axial force).
+bool WriteStepJoint(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h6_versatz.vkx").string(), "H6", 0, 0x13, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetString(a, "Art", "Stirnversatz");
+  TRELM_SetInt(a, "Einseitig", 1);
+  TRELM_SetInt(a, "Nachweis", 1);
+  Member(in, "balken", 12, 24, "C24");
+  TRELM_SetDouble(TRELM_FindFirstChild(in, "balken"), "lv", 20.0);
+  for (const char* name : {"strebe_0", "strebe_1"})
+  {
+    CBauteil m;
+    m.FillCategoryLists(0, 2, 1);
+    m.Kat = 0;
+    m.Exist = 1;
+    m.b.SetValue(12.0);
+    m.h.SetValue(14.0);
+    m.WinkG.SetValue(45.0);
+    m.Mat = "C24";
+    m.WriteToDocument(in, name);
+    TRELM_SetDouble(TRELM_FindFirstChild(in, name), "tvv", 3.0);
+    TRELM_SetDouble(TRELM_FindFirstChild(in, name), "tvh", 0.0);
+  }
+
+  // two load cases (kN, kNm): the strut's compression and the beam's tension from it, classes
+  // 2 (medium term) and 3 (short term)
+  TRELM_SetInt(in, "Anzahl", 2);
+  const struct
+  {
+    double Nb, Qz, My, N1;
+    int HZ;
+  } cases[] = {{14.0, 2.0, 0.0, -20.0, 2}, {17.5, 2.5, 0.0, -25.0, 3}};
+  for (int i = 0; i < 2; ++i)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
+    TRELM_SetDouble(l, "Nb", cases[i].Nb);
+    TRELM_SetDouble(l, "Qz", cases[i].Qz);
+    TRELM_SetDouble(l, "My", cases[i].My);
+    TRELM_SetDouble(l, "N1", cases[i].N1);
+    TRELM_SetDouble(l, "N2", 0.0);
+    TRELM_SetInt(l, "HZ", cases[i].HZ);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -230,5 +285,11 @@ int main(int argc, char** argv)
     return 2;
   }
   std::printf("tirsk_examples: %s\n", (folder / "h10_gewindestangen.vkx").c_str());
+  if (!WriteStepJoint(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h6_versatz.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h6_versatz.vkx").c_str());
   return 0;
 }

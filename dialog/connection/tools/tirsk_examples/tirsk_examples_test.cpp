@@ -110,3 +110,15 @@ TEST(TirskExamples, GluedRodsCalculateWithTheirReport)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TirskExamples, StepJointCalculatesWithItsReport)
+{
+  // zul t_v = 240 mm / 4 = 6.0 cm for the 24 cm beam at 45°; f_v,d = 0.8 · 4.0 / 1.3 = 2.46 N/mm²
+  // in the medium-term load case
+  CalculatesWithReport("h6_versatz.vkx", {"Art des Versatzes", "Versatztiefe", "Kraft - Faser - Winkel", "zul t", "6.0",
+                                          "2.46"});
+}
+
+}  // namespace
