@@ -193,11 +193,6 @@ bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int)
   return WriteFrameOnly("Name=Velk-Tirsk/H4%cTitel=Laschenstoß%cVersion=  %s%c%c", 5, bAppend);
 }
 
-bool CConnectionReport::WriteReportSlottedPlate(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H5%cTitel=Schlitzblech%cVersion=  %s%c%c", 5, bAppend);
-}
-
 bool CConnectionReport::WriteReportBeamSupport(BYTE bAppend, int)
 {
   return WriteFrameOnly("Name=Velk-Tirsk/H7%cTitel=Balkenauflager%cVersion=  %s%c%c", 5, bAppend);

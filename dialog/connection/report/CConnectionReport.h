@@ -113,6 +113,13 @@ public:
   static int StepJointType(LPCTSTR pszArt);
   static LPCTSTR StepJointTypeName(int nType);
 
+  // The slotted plate's input section (the short form without the flag); it centres the rows
+  // of both groups in the beam ("ars", in memory only).
+  void WriteSlottedPlateInput(BYTE bFull);
+  // The group eccentricity e of System 1 and the plate's eccentricity e_z over the beam height (cm).
+  double SlottedGroupEccentricity() const;
+  double SlottedPlateEccentricity() const;
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
   // "\ql text:" and "\ql text", translated.
@@ -172,6 +179,16 @@ private:
   int m_nStepOutput = 0;          // output bits of the step-joint report
   int m_nStepType = 0;
   bool m_bStepTwoStruts = false;
+
+  // The slotted plate's layout ("Anz_Bleche", "System", hinged), one load-case pass (the largest
+  // eccentricity moment so far carried along) and the end plate's weld block.
+  void ReadSlottedPlateLayout();
+  void WriteSlottedPlatePass(long n, bool bDecisive, double& dMaxEx);
+  void WriteSlottedEndPlate(TRELM_HANDLE hCase);
+  int m_nSlottedOutput = 0;       // output bits of the slotted-plate report
+  int m_nSlottedSystem = 0;
+  bool m_bTwoPlates = false;
+  bool m_bHinged = false;
 
   int m_nHangerOutput = 0;        // output bits of the hanger report
   bool m_bHangerDecisive = false;
