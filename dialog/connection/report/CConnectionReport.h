@@ -185,6 +185,8 @@ private:
   void ReadSlottedPlateLayout();
   void WriteSlottedPlatePass(long n, bool bDecisive, double& dMaxEx);
   void WriteSlottedEndPlate(TRELM_HANDLE hCase);
+  // The eccentricity moment between the groups of a load case's result node (kNm).
+  static double SlottedEccentricityMoment(TRELM_HANDLE hCase);
   int m_nSlottedOutput = 0;       // output bits of the slotted-plate report
   int m_nSlottedSystem = 0;
   bool m_bTwoPlates = false;

@@ -65,6 +65,12 @@ double CConnectionReport::SlottedPlateEccentricity() const
   return nMittig == 1 ? y / 2.0 : -y / 2.0;
 }
 
+double CConnectionReport::SlottedEccentricityMoment(TRELM_HANDLE hCase)
+{
+  // the calculation stores the moment between the groups in kNcm; the report shows kNm
+  return TRELM_GetDouble(TRELM_FindFirstChild(hCase, "Erg_1"), "exM") / 100.0;
+}
+
 bool CConnectionReport::WriteReportSlottedPlate(BYTE bAppend, int nReport)
 {
   OpenReport("Name=Velk-Tirsk/H5%cTitel=Schlitzblech%cVersion=  %s%c%c", bAppend);
@@ -167,7 +173,7 @@ void CConnectionReport::WriteSlottedPlatePass(long n, bool bDecisive, double& dM
     Paragraph(-2, Tr(m_bCheckMode ? "Nachweis" : DesignTaskText(m_nDesignTask1)) + ":");
   TRELM_HANDLE hLoads = TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", n - 1));
   TRELM_HANDLE hCase = TRELM_FindFirstChild(hRoot, Fmt("LF_%ld", n));
-  dMaxEx = std::max(dMaxEx, TRELM_GetDouble(TRELM_FindFirstChild(hCase, "Erg_1"), "exM"));
+  dMaxEx = std::max(dMaxEx, SlottedEccentricityMoment(hCase));
 
   const int nGroups = m_nSlottedSystem == 2 ? 2 : 1;
   for (int g = 0; g < nGroups; ++g)
@@ -316,7 +322,7 @@ void CConnectionReport::WriteSlottedPlatePass(long n, bool bDecisive, double& dM
 
   if (m_nSlottedSystem == 1)
     WriteSlottedEndPlate(hCase);
-  dMaxEx = std::max(dMaxEx, TRELM_GetDouble(TRELM_FindFirstChild(hCase, "Erg_1"), "exM"));
+  dMaxEx = std::max(dMaxEx, SlottedEccentricityMoment(hCase));
   Paragraph(0, "");
 }
 

@@ -268,8 +268,10 @@ TEST_F(SlottedPlateReport, SystemTwoPassesWithTheLargestEccentricityMoment)
   TRELM_SetInt(m_anschluss, "System", 2);
   TRELM_SetInt(m_doc->hResult, "maxLF", 2);
   plate_joint_test::Load(m_doc->hInput, 1, 8.0, 4.0, 0.0, true, 2);
-  TRELM_SetDouble(Group(1, 1), "exM", 3.0);
-  TRELM_SetDouble(Group(2, 1), "exM", 2.0);
+  // the calculation's moments in kNcm: 300 and 200, shown as 3.00 kNm and, still the largest,
+  // 3.00 kNm in the second pass
+  TRELM_SetDouble(Group(1, 1), "exM", 300.0);
+  TRELM_SetDouble(Group(2, 1), "exM", 200.0);
   Write();
   const Lines expectedOrder = {"7|0|- gelenkige Gruppe:", "7|-3|Lastfall 1", "7|0|- biegesteife Gruppe:",
                                "7|0|Exzentrizitätsmoment: M{\\sub d} = 3.00 kNm", "7|-3|Lastfall 1",
@@ -312,7 +314,8 @@ TEST_F(SlottedPlateReport, ClosingNotesByTheForcesPresent)
       "berücksichtigt:";
   const std::string kTorsion = "7|0|- die Torsion im Nettoquerschnitt infolge der Querkraft,";
   const std::string kMoment = "7|0|- das zwischen den Gruppen entstehende Exzentrizitätsmoment in Höhe von 1.25 kNm.";
-  TRELM_SetDouble(Group(1, 1), "exM", 1.25);
+  // 125 kNcm = 1.25 kNm
+  TRELM_SetDouble(Group(1, 1), "exM", 125.0);
   const struct
   {
     double N, Q;

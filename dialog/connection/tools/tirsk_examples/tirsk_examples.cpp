@@ -3,7 +3,8 @@
 // are byte-stable, so that examples/tirsk holds exactly what this program writes.
 //
 //   tirsk_examples FOLDER      writes FOLDER/h1_aufhaengung.vkx
-//                              and FOLDER/h10_gewindestangen.vkx, FOLDER/h6_versatz.vkx
+//                              and FOLDER/h10_gewindestangen.vkx, FOLDER/h6_versatz.vkx,
+//                              FOLDER/h5_schlitzblech.vkx
 //
 // Exit status 0 written, 2 usage or a file not written.
 #include "CBauteil.h"
@@ -259,6 +260,77 @@ bool WriteStepJoint(const std::filesystem::path& folder)
   return bSaved;
 }
 
+
+// The slotted plate: one plate S235 10 x 200 mm slotted into a beam 16/24, hinged, its group of
+// 2 x 2 dowels 12 mm (a1 8.4, a3 8.4, a2 4.8 cm), the end plate 10 mm off with welds a 4 mm,
+// checked under two load cases of axial and shear force.
+bool WriteSlottedPlate(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h5_schlitzblech.vkx").string(), "H5", 51, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Nachweis", 1);
+  TRELM_SetInt(a, "BemAuf", 0);
+  TRELM_SetInt(a, "System", 0);
+  TRELM_SetString(a, "Art", "Gelenkiger Anschluss");
+  TRELM_SetInt(a, "Anz_Bleche", 0);
+  TRELM_SetInt(a, "Mittig", 0);
+  TRELM_SetDouble(a, "Abstand", 40.0);
+  const TRELM_HANDLE p = TRELM_AddChildElement(in, "blech");
+  TRELM_SetString(p, "Mat", "S235");
+  TRELM_SetDouble(p, "b", 10.0);
+  TRELM_SetDouble(p, "h", 200.0);
+  TRELM_SetDouble(p, "a", 10.0);
+  TRELM_SetDouble(p, "aw", 4.0);
+  Member(in, "balken", 16, 24, "C24");
+  for (int nCode : {50, 51})
+  {
+    CVerbind v;
+    v.SetDesignCode(2, 1);
+    v.SetConnectionSystem(22);
+    v.FillKindList(50);
+    v.Typ = IndexOf(v.m_arrKinds, "Stabdübel");
+    v.RefreshTypeList(false);
+    v.Art = 0;
+    v.SetMemberSize(true, 1.0, 20.0);
+    v.SetMemberSize(false, 16.0, 24.0);
+    v.SetMemberMaterials("S235", "C24");
+    v.FillSizeList(true, false);
+    v.Durchm = IndexOf(v.m_arrSizes, "12 mm");
+    v.AnzF = 2;
+    v.AnzS = 2;
+    v.aup.SetValue(8.4);
+    v.arp.SetValue(8.4);
+    v.aus.SetValue(4.8);
+    v.ars.SetValue(4.8);
+    v.UpdateFastenerCount();
+    v.WriteToDocument(in, nCode);
+  }
+
+  // two load cases (kN): medium term and short term
+  TRELM_SetInt(in, "Anzahl", 2);
+  const struct
+  {
+    double Nb, Qz;
+    int HZ;
+  } cases[] = {{20.0, 6.0, 2}, {30.0, 8.0, 3}};
+  for (int i = 0; i < 2; ++i)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
+    TRELM_SetDouble(l, "Nb", cases[i].Nb);
+    TRELM_SetDouble(l, "Qz", cases[i].Qz);
+    TRELM_SetDouble(l, "My", 0.0);
+    TRELM_SetInt(l, "HZ", cases[i].HZ);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -291,5 +363,11 @@ int main(int argc, char** argv)
     return 2;
   }
   std::printf("tirsk_examples: %s\n", (folder / "h6_versatz.vkx").c_str());
+  if (!WriteSlottedPlate(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h5_schlitzblech.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h5_schlitzblech.vkx").c_str());
   return 0;
 }

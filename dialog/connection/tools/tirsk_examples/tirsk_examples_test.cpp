@@ -122,3 +122,13 @@ TEST(TirskExamples, StepJointCalculatesWithItsReport)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TirskExamples, SlottedPlateCalculatesWithItsReport)
+{
+  // the fastener table's size and the closing notes; the moment between the groups in kNm
+  CalculatesWithReport("h5_schlitzblech.vkx", {"Anzahl der Schlitzbleche", "12 mm", "Hinweis:", " kNm."});
+}
+
+}  // namespace
