@@ -98,6 +98,10 @@ public:
   // The legend of the load-case classes of DIN 1052:1988 (a table of its own).
   void WriteLoadClassLegend();
 
+  // Annotation 1 and the headings that open an input section; the translated name of the
+  // current service or moisture class (empty outside the list).
+  void WriteInputHeadings();
+  CString MoistureClassText() const;
   // The glued-in rods' input section; the flag writes headings, member, annotations and loads.
   void WriteGluedRodsInput(BYTE bInput);
   // Their actions and loads of the combination data; the flag adds the stored combination rules.

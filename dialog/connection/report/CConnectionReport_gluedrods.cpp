@@ -78,6 +78,20 @@ CString At(const CStringArray& list, int nIndex)
 
 }  // namespace
 
+void CConnectionReport::WriteInputHeadings()
+{
+  if (!Annotation(1).IsEmpty())
+    Paragraph(0, Annotation(1));
+  Paragraph(-2, Tr("Eingabedaten"));
+  Paragraph(-3, Tr("Geometrie und Art der Berechnung") + ":");
+  Paragraph(0, "");
+}
+
+CString CConnectionReport::MoistureClassText() const
+{
+  return Tr(At(m_arrFeuchte, m_nFeuchte));
+}
+
 bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int nReport)
 {
   OpenReport("Name=Velk-Tirsk/H10%cTitel=Eingeklebte stiftförmige Verbindungsmittel%cVersion=  %s%c%c", bAppend);
@@ -246,11 +260,7 @@ void CConnectionReport::WriteGluedRodsInput(BYTE bInput)
   {
     if (nOutput & kBitPicture)
       WriteGeometryGraphic(0, 0, 0.0, 15.0);
-    if (!Annotation(1).IsEmpty())
-      Paragraph(0, Annotation(1));
-    Paragraph(-2, Tr("Eingabedaten"));
-    Paragraph(-3, Tr("Geometrie und Art der Berechnung") + ":");
-    Paragraph(0, "");
+    WriteInputHeadings();
     BeginTable({4.75, 10.25});
     TextCell(Label("Art der Berechnung"));
     TextCell(PlainLabel(m_bCheckMode ? "Nachweis" : "Bemessung"));
@@ -260,7 +270,7 @@ void CConnectionReport::WriteGluedRodsInput(BYTE bInput)
     // the member's rows go into a table of three columns begun without ending this one
     BeginTable({4.75, 4.5, 5.75});
     RowStyle(0);
-    m_Members[0].WriteRtfSection(Tr("Vorh. Holz:"), Tr(At(m_arrFeuchte, m_nFeuchte)), FALSE, FALSE, "");
+    m_Members[0].WriteRtfSection(Tr("Vorh. Holz:"), MoistureClassText(), FALSE, FALSE, "");
     EndTable();
     Paragraph(0, "");
     if (!Annotation(2).IsEmpty())

@@ -370,7 +370,7 @@ void CConnectionReport::WriteSlottedPlateInput(BYTE bFull)
   else
     m_nFeuchte = std::max(0, TRELM_GetInt(m_hInput, "nutzklasse"));
   ReadSlottedPlateLayout();
-  const CString classText = Tr(m_nFeuchte < m_arrFeuchte.GetSize() ? m_arrFeuchte[m_nFeuchte] : "");
+  const CString classText = MoistureClassText();
   const double h = m_Members[0].h.GetValue();
   // the rows centred in the beam (in memory only)
   for (CVerbind& g : m_Groups)
@@ -392,11 +392,7 @@ void CConnectionReport::WriteSlottedPlateInput(BYTE bFull)
 
   if (bFull)
   {
-    if (!Annotation(1).IsEmpty())
-      Paragraph(0, Annotation(1));
-    Paragraph(-2, Tr("Eingabedaten"));
-    Paragraph(-3, Tr("Geometrie und Art der Berechnung") + ":");
-    Paragraph(0, "");
+    WriteInputHeadings();
   }
   BeginTable({4.75, 10.25});
   RowStyle(0);

@@ -261,18 +261,14 @@ void CConnectionReport::WriteStepJointNetSection(long nCase, bool bDecisive)
 void CConnectionReport::WriteStepJointInput(BYTE bFull)
 {
   const TRELM_HANDLE hBeam = TRELM_FindFirstChild(m_hInput, "balken");
-  const CString classText = Tr(m_nFeuchte >= 0 && m_nFeuchte < m_arrFeuchte.GetSize() ? m_arrFeuchte[m_nFeuchte] : "");
+  const CString classText = MoistureClassText();
   const bool bTwo = m_bStepTwoStruts;
 
   if (bFull)
   {
     if (m_nStepOutput & kBitGeometry)
       WriteGeometryGraphic(0, 0, 0.0, 10.0);
-    if (!Annotation(1).IsEmpty())
-      Paragraph(0, Annotation(1));
-    Paragraph(-2, Tr("Eingabedaten"));
-    Paragraph(-3, Tr("Geometrie und Art der Berechnung") + ":");
-    Paragraph(0, "");
+    WriteInputHeadings();
   }
   BeginTable({4.75, 10.25});
   RowStyle(0);
