@@ -193,25 +193,9 @@ bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int)
   return WriteFrameOnly("Name=Velk-Tirsk/H4%cTitel=Laschenstoß%cVersion=  %s%c%c", 5, bAppend);
 }
 
-bool CConnectionReport::WriteReportSlottedPlate(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H5%cTitel=Schlitzblech%cVersion=  %s%c%c", 5, bAppend);
-}
-
-bool CConnectionReport::WriteReportStepJoint(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H6%cTitel=Versatz%cVersion=  %s%c%c", 5, bAppend);
-}
-
 bool CConnectionReport::WriteReportRoofDetails(BYTE bAppend, int)
 {
   return WriteFrameOnly("Name=Velk-Tirsk/H8%cTitel=Dachdetails%cVersion=  %s%c%c", 8, bAppend);
-}
-
-bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H10%cTitel=Eingeklebte stiftförmige Verbindungsmittel%cVersion=  %s%c%c", 5,
-                        bAppend);
 }
 
 // ---- Frame

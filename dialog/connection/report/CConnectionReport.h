@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CAnkerDaten;
 class CPlavox2D;
@@ -128,6 +129,32 @@ public:
   // The quotient of two stored results; "--" when the divisor is 0 or the quotient not finite.
   static CString Quotient(LPCTSTR pszFormat, double dNumerator, double dDivisor);
 
+  // Annotation 1 and the headings that open an input section; the translated name of the
+  // current service or moisture class (empty outside the list).
+  void WriteInputHeadings();
+  CString MoistureClassText() const;
+  // The glued-in rods' input section; the flag writes headings, member, annotations and loads.
+  void WriteGluedRodsInput(BYTE bInput);
+  // Their actions and loads of the combination data; the flag adds the stored combination rules.
+  void WriteGluedRodActions(const std::vector<TRELM_HANDLE>& loads, bool bRules);
+
+  // The step joint's input section (the short form without the flag), and its check tables of
+  // one load case: a single step's strut, a double step's front or rear face.
+  void WriteStepJointInput(BYTE bFull);
+  void WriteSingleStepCheck(int nStrut, int nLoadCase, double dFaktorHZ, int nStressKind, double dAllowedDepth);
+  void WriteDoubleStepFaceCheck(BYTE bFront, int nStrut, double dCapacity, double dLength, double dDepth,
+                                double dForce, double dFaktorHZ, int nLoadCase, double dAllowedDepth);
+  // The step type's number by exact comparison of its stored name (0 when unknown), and its name.
+  static int StepJointType(LPCTSTR pszArt);
+  static LPCTSTR StepJointTypeName(int nType);
+
+  // The slotted plate's input section (the short form without the flag); it centres the rows
+  // of both groups in the beam ("ars", in memory only).
+  void WriteSlottedPlateInput(BYTE bFull);
+  // The group eccentricity e of System 1 and the plate's eccentricity e_z over the beam height (cm).
+  double SlottedGroupEccentricity() const;
+  double SlottedPlateEccentricity() const;
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
   // "\ql text:" and "\ql text", translated.
@@ -170,6 +197,35 @@ private:
   // "rel.<symbol> = 0.800 < 1.00", in colour with "> 1.00" when the ratio is above 1.0.
   static CString HangerUtilisation(LPCTSTR pszSymbol, double dValue, double dRatio);
   void HangerPicture(int nDetail, int nMass);
+
+  // The step joint's passes, one strut's block (true when it failed in design mode), the net
+  // section and the load table, and the pieces of its check tables.
+  void WriteStepJointPasses(double dAllowed);
+  bool WriteStepJointStrut(int nStrut, long nCase, double dAllowed);
+  void WriteStepJointNetSection(long nCase, bool bDecisive);
+  void WriteStepJointLoadTable();
+  static CString StepSymbol(LPCTSTR pszSymbol);
+  static void BeginStepTable();
+  void StepCheckRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, int nDecimals, double dValue, LPCTSTR pszLimitSymbol,
+                    double dLimit, LPCTSTR pszUnit);
+  void StepAngleRow(bool bHalf, double dAlpha);
+  void StepFaceStressRow(bool bHalf, double dStress, double dAllowed);
+  void StepShearRow(double dShear, double dFaktorHZ, int nLoadCase);
+  int m_nStepOutput = 0;          // output bits of the step-joint report
+  int m_nStepType = 0;
+  bool m_bStepTwoStruts = false;
+
+  // The slotted plate's layout ("Anz_Bleche", "System", hinged), one load-case pass (the largest
+  // eccentricity moment so far carried along) and the end plate's weld block.
+  void ReadSlottedPlateLayout();
+  void WriteSlottedPlatePass(long n, bool bDecisive, double& dMaxEx);
+  void WriteSlottedEndPlate(TRELM_HANDLE hCase);
+  // The eccentricity moment between the groups of a load case's result node (kNm).
+  static double SlottedEccentricityMoment(TRELM_HANDLE hCase);
+  int m_nSlottedOutput = 0;       // output bits of the slotted-plate report
+  int m_nSlottedSystem = 0;
+  bool m_bTwoPlates = false;
+  bool m_bHinged = false;
 
   int m_nHangerOutput = 0;        // output bits of the hanger report
 

@@ -3,6 +3,8 @@
 // are byte-stable, so that examples/tirsk holds exactly what this program writes.
 //
 //   tirsk_examples FOLDER      writes FOLDER/h1_aufhaengung.vkx
+//                              and FOLDER/h10_gewindestangen.vkx, FOLDER/h6_versatz.vkx,
+//                              FOLDER/h5_schlitzblech.vkx
 //
 // Exit status 0 written, 2 usage or a file not written.
 #include "CBauteil.h"
@@ -171,6 +173,69 @@ bool SaveWithSupportForces(TRELM_HANDLE doc, TRELM_HANDLE hInput, const char* cl
   return bSaved;
 }
 
+// Glued-in rods: a beam 16/24 of glulam with 2 x 2 glued-in threaded rods M 16 along the grain,
+// glued length 25 cm, spacings 8 cm and edge distances 4 cm (y) and 8 cm (z), checked under two
+// load cases of design internal forces.
+bool WriteGluedRods(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h10_gewindestangen.vkx").string(), "H10", 100, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetInt(a, "Feuchte", 0);
+  TRELM_SetInt(a, "Nachweis", 1);
+  TRELM_SetInt(a, "Faser", 0);
+  TRELM_SetInt(a, "Design", 1);
+  Member(in, "balken", 16, 24, "GL24h");
+
+  CVerbind v;
+  v.SetDesignCode(2, 1);
+  v.SetConnectionSystem(31);
+  v.FillKindList(100);
+  v.Typ = IndexOf(v.m_arrKinds, "Eingeklebte Verbindungsmittel");
+  v.RefreshTypeList(false);
+  v.Art = IndexOf(v.m_arrTypes, "Gewindebolzen");
+  v.SetMemberSize(true, 16.0, 24.0);
+  v.SetMemberSize(false, 16.0, 24.0);
+  v.SetMemberMaterials("GL24h", "GL24h");
+  v.FillSizeList(true, false);
+  v.Durchm = IndexOf(v.m_arrSizes, "M 16");
+  v.Fest = 5;
+  v.AnzF = 2;
+  v.AnzS = 2;
+  v.aup.SetValue(8.0);
+  v.arp.SetValue(4.0);
+  v.aus.SetValue(8.0);
+  v.ars.SetValue(8.0);
+  v.lad.SetValue(25.0);
+  v.UpdateFastenerCount();
+  v.WriteToDocument(in, 100);
+
+  // two load cases of design internal forces (kN, kNm): medium term, short term
+  const TRELM_HANDLE loads = TRELM_AddChildElement(in, "Lasten");
+  const struct
+  {
+    double N, Qy, Qz;
+    int kled;
+  } cases[] = {{40.0, 0.0, 6.0, 2}, {60.0, 2.0, 8.0, 3}};
+  for (const auto& c : cases)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(loads, "last");
+    TRELM_SetDouble(l, "N", c.N);
+    TRELM_SetDouble(l, "Qy", c.Qy);
+    TRELM_SetDouble(l, "Qz", c.Qz);
+    TRELM_SetDouble(l, "Mx", 0.0);
+    TRELM_SetDouble(l, "My", 0.0);
+    TRELM_SetDouble(l, "Mz", 0.0);
+    TRELM_SetInt(l, "kled", c.kled);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
 // The beam support over cross pressure: a beam 12/24 resting at its end on a sill 14/14, single
 // beam, support length 12 cm, its load 6 cm from the sill's edge; two load cases, class 2 and 3.
 bool WriteBeamSupport(const std::filesystem::path& folder)
@@ -198,6 +263,131 @@ bool WriteCrossPressure(const std::filesystem::path& folder)
   Member(in, "Stuetze1", 14, 14, "C24");
   Member(in, "Schwelle", 16, 16, "C24");
   return SaveWithSupportForces(doc, in, "kled", {{30.0, 2}, {45.0, 3}});
+}
+
+// The step joint: a front step of one strut 12/14 at 45° into a beam 12/24, step depth 3.0 cm
+// and fore-wood 20 cm, checked under two load cases (strut compression, beam axial force).
+bool WriteStepJoint(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h6_versatz.vkx").string(), "H6", 0, 0x13, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetString(a, "Art", "Stirnversatz");
+  TRELM_SetInt(a, "Einseitig", 1);
+  TRELM_SetInt(a, "Nachweis", 1);
+  Member(in, "balken", 12, 24, "C24");
+  TRELM_SetDouble(TRELM_FindFirstChild(in, "balken"), "lv", 20.0);
+  for (const char* name : {"strebe_0", "strebe_1"})
+  {
+    CBauteil m;
+    m.FillCategoryLists(0, 2, 1);
+    m.Kat = 0;
+    m.Exist = 1;
+    m.b.SetValue(12.0);
+    m.h.SetValue(14.0);
+    m.WinkG.SetValue(45.0);
+    m.Mat = "C24";
+    m.WriteToDocument(in, name);
+    TRELM_SetDouble(TRELM_FindFirstChild(in, name), "tvv", 3.0);
+    TRELM_SetDouble(TRELM_FindFirstChild(in, name), "tvh", 0.0);
+  }
+
+  // two load cases (kN, kNm): the strut's compression and the beam's tension from it, classes
+  // 2 (medium term) and 3 (short term)
+  TRELM_SetInt(in, "Anzahl", 2);
+  const struct
+  {
+    double Nb, Qz, My, N1;
+    int HZ;
+  } cases[] = {{14.0, 2.0, 0.0, -20.0, 2}, {17.5, 2.5, 0.0, -25.0, 3}};
+  for (int i = 0; i < 2; ++i)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
+    TRELM_SetDouble(l, "Nb", cases[i].Nb);
+    TRELM_SetDouble(l, "Qz", cases[i].Qz);
+    TRELM_SetDouble(l, "My", cases[i].My);
+    TRELM_SetDouble(l, "N1", cases[i].N1);
+    TRELM_SetDouble(l, "N2", 0.0);
+    TRELM_SetInt(l, "HZ", cases[i].HZ);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
+
+// The slotted plate: one plate S235 10 x 200 mm slotted into a beam 16/24, hinged, its group of
+// 2 x 2 dowels 12 mm (a1 8.4, a3 8.4, a2 4.8 cm), the end plate 10 mm off with welds a 4 mm,
+// checked under two load cases of axial and shear force.
+bool WriteSlottedPlate(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h5_schlitzblech.vkx").string(), "H5", 51, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Nachweis", 1);
+  TRELM_SetInt(a, "BemAuf", 0);
+  TRELM_SetInt(a, "System", 0);
+  TRELM_SetString(a, "Art", "Gelenkiger Anschluss");
+  TRELM_SetInt(a, "Anz_Bleche", 0);
+  TRELM_SetInt(a, "Mittig", 0);
+  TRELM_SetDouble(a, "Abstand", 40.0);
+  const TRELM_HANDLE p = TRELM_AddChildElement(in, "blech");
+  TRELM_SetString(p, "Mat", "S235");
+  TRELM_SetDouble(p, "b", 10.0);
+  TRELM_SetDouble(p, "h", 200.0);
+  TRELM_SetDouble(p, "a", 10.0);
+  TRELM_SetDouble(p, "aw", 4.0);
+  Member(in, "balken", 16, 24, "C24");
+  for (int nCode : {50, 51})
+  {
+    CVerbind v;
+    v.SetDesignCode(2, 1);
+    v.SetConnectionSystem(22);
+    v.FillKindList(50);
+    v.Typ = IndexOf(v.m_arrKinds, "Stabdübel");
+    v.RefreshTypeList(false);
+    v.Art = 0;
+    v.SetMemberSize(true, 1.0, 20.0);
+    v.SetMemberSize(false, 16.0, 24.0);
+    v.SetMemberMaterials("S235", "C24");
+    v.FillSizeList(true, false);
+    v.Durchm = IndexOf(v.m_arrSizes, "12 mm");
+    v.AnzF = 2;
+    v.AnzS = 2;
+    v.aup.SetValue(8.4);
+    v.arp.SetValue(8.4);
+    v.aus.SetValue(4.8);
+    v.ars.SetValue(4.8);
+    v.UpdateFastenerCount();
+    v.WriteToDocument(in, nCode);
+  }
+
+  // two load cases (kN): medium term and short term
+  TRELM_SetInt(in, "Anzahl", 2);
+  const struct
+  {
+    double Nb, Qz;
+    int HZ;
+  } cases[] = {{20.0, 6.0, 2}, {30.0, 8.0, 3}};
+  for (int i = 0; i < 2; ++i)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(in, ("lasten_" + std::to_string(i)).c_str());
+    TRELM_SetDouble(l, "Nb", cases[i].Nb);
+    TRELM_SetDouble(l, "Qz", cases[i].Qz);
+    TRELM_SetDouble(l, "My", 0.0);
+    TRELM_SetInt(l, "HZ", cases[i].HZ);
+  }
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
 }
 
 }  // namespace
@@ -230,5 +420,23 @@ int main(int argc, char** argv)
     }
     std::printf("tirsk_examples: %s\n", (folder / name).c_str());
   }
+  if (!WriteGluedRods(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h10_gewindestangen.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h10_gewindestangen.vkx").c_str());
+  if (!WriteStepJoint(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h6_versatz.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h6_versatz.vkx").c_str());
+  if (!WriteSlottedPlate(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h5_schlitzblech.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h5_schlitzblech.vkx").c_str());
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -115,6 +116,60 @@ TEST(TirskExamples, BeamSupportAndPostOnSillCalculateWithTheirReports)
     EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);
     TRELM_CloseDoc(doc);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A shipped example calculated on a copy with its report: no plausibility message, and the
+// report holds the given texts (as the generator escapes them).
+void CalculatesWithReport(const char* name, std::initializer_list<const char*> texts)
+{
+  TempFolder folder;
+  const std::filesystem::path pos = folder / name;
+  std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / name, pos);
+  std::string out;
+  ASSERT_EQ(RunCommand(kTools + "tirsk_calc --bericht " + pos.string(), &out), 0) << out;
+  std::filesystem::path rtf = pos;
+  rtf.replace_extension(".rtf");
+  const std::string report = Bytes(rtf);
+  EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+  for (const char* text : texts)
+    EXPECT_NE(report.find(text), std::string::npos) << text;
+  const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+  const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+  EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0) << TRELM_GetString(TRELM_FindFirstChild(result, "error"), "text");
+  TRELM_CloseDoc(doc);
+}
+
+TEST(TirskExamples, GluedRodsCalculateWithTheirReport)
+{
+  // the internal forces of both load cases and the utilisation tables in per cent
+  CalculatesWithReport("h10_gewindestangen.vkx",
+                       {"Herausziehen", "Abscheren", "60.00 kN", "Maximale Auslastungen des ma\\'dfgebenden Stabes"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TirskExamples, StepJointCalculatesWithItsReport)
+{
+  // zul t_v = 240 mm / 4 = 6.0 cm for the 24 cm beam at 45°; f_v,d = 0.8 · 4.0 / 1.3 = 2.46 N/mm²
+  // in the medium-term load case
+  CalculatesWithReport("h6_versatz.vkx", {"Art des Versatzes", "Versatztiefe", "Kraft - Faser - Winkel", "zul t", "6.0",
+                                          "2.46"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TirskExamples, SlottedPlateCalculatesWithItsReport)
+{
+  // the fastener table's size and the closing notes; the moment between the groups in kNm
+  CalculatesWithReport("h5_schlitzblech.vkx", {"Anzahl der Schlitzbleche", "12 mm", "Hinweis:", " kNm."});
 }
 
 }  // namespace
