@@ -208,11 +208,6 @@ bool CConnectionReport::WriteReportBeamSupport(BYTE bAppend, int)
   return WriteFrameOnly("Name=Velk-Tirsk/H7%cTitel=Balkenauflager%cVersion=  %s%c%c", 5, bAppend);
 }
 
-bool CConnectionReport::WriteReportRoofDetails(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H8%cTitel=Dachdetails%cVersion=  %s%c%c", 8, bAppend);
-}
-
 bool CConnectionReport::WriteReportCrossPressure(BYTE bAppend, int)
 {
   return WriteFrameOnly("Name=Velk-Tirsk/H9%cTitel=Querpressung%cVersion=  %s%c%c", 5, bAppend);

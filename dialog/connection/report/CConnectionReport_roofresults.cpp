@@ -1,0 +1,2 @@
+#include "CConnectionReport.h"
+void CConnectionReport::WriteRoofDetailsResults(int, int, long) {}
