@@ -168,7 +168,7 @@ private:
   void WriteRoofRidgeResults(int nReport, long nDetail);
   void WriteRoofCollarResults(int nReport);
   void WriteRoofFootResults(int nReport);
-  void WriteRoofDesignResults(TRELM_HANDLE hNode, int nTask, bool bCollar);
+  void WriteRoofDesignResults(TRELM_HANDLE hNode, int nTask, int nGroup);
   void WriteRoofFastenerTable(int nCode, TRELM_HANDLE hNode, int nFirst, double dResistance, int nSecond,
                               std::initializer_list<CString> secondCells);
   void WriteRoofPicture(int nDetail, double dWidth);
