@@ -429,10 +429,13 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
     WriteEmptyLines(5);
     if (nParts == 0)
     {
+      // the label has a row of its own, the fastener rows begin at the left
       TextCell(Fmt("\\ql        %s:", Tr("am Kehlbalken").GetString()));
+      WriteEmptyLines(5);
       WriteFastenerSection(1, -1.0, false, true, false);
     }
     TextCell(Fmt("\\ql        %s:", Tr("am Sparren").GetString()));
+    WriteEmptyLines(5);
     WriteFastenerSection(0, -1.0, false, false, false);
     EndTable();
     if (bFull)

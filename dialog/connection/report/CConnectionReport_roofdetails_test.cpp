@@ -1,0 +1,297 @@
+// The roof-details report over small documents: the frame with its detail loop and current
+// indices, the roof program's one detail, the notches left out without anchorage, the input
+// sections with their forces tables, and the result sections with hand-worked numbers.
+#include "CConnectionReport.h"
+
+#include "hanger_test_support.h"
+#include "report_test_support.h"
+#include "timber_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class RoofDetailsReport : public TimberMaterials
+{
+protected:
+  RoofDetailsReport()
+      : m_dir(std::filesystem::temp_directory_path() /
+              ("roof_report_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+  {
+    std::filesystem::create_directories(m_dir);
+  }
+  ~RoofDetailsReport() override
+  {
+    m_doc.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+  }
+  // An own position of roof details in check mode under EC 5 with the German annex.
+  void Own()
+  {
+    m_doc = std::make_unique<ConnectionDocument>(m_dir / "dach.vkx", "TIRSK", "H8");
+    m_bRoof = false;
+    TRELM_SetInt(In(), "Norm", 2);
+    TRELM_SetInt(In(), "NAD", 1);
+    m_anschluss = TRELM_AddChildElement(In(), "anschluss");
+    TRELM_SetString(m_anschluss, "Feuchte", "Nutzungsklasse 1");
+    TRELM_SetInt(m_anschluss, "Nachweis", 1);
+  }
+  // The roof program's detail of the kind ("calc").
+  void Roof(int nCalc, const char* name)
+  {
+    m_doc = std::make_unique<ConnectionDocument>(m_dir / "roof.vkx", "DOZA", "");
+    m_bRoof = true;
+    TRELM_SetInt(In(), "norm", 2);
+    TRELM_SetInt(In(), "NAD", 1);
+    TRELM_SetInt(In(), "calc", nCalc);
+    TRELM_SetInt(In(), "Nachweis", 1);
+    TRELM_SetString(In(), "extName", name);
+    TRELM_SetDouble(In(), "b_Sp", 10.0);
+    TRELM_SetString(In(), "Mat_Sp", "C24");
+    TRELM_SetDouble(In(), "Alpha_Sp", 35.0);
+    TRELM_SetDouble(m_doc->hData, "h_Sp", 20.0);
+    TRELM_AddChildElement(m_doc->hResult, "all");
+  }
+  TRELM_HANDLE In() const { return m_doc->hInput; }
+  // A detail child of the input with its name and result child (with "LF_0").
+  TRELM_HANDLE Detail(const char* pattern, int i, const char* name)
+  {
+    const CString child = CConnectionReport::Fmt(pattern, static_cast<long>(i));
+    const TRELM_HANDLE h = TRELM_AddChildElement(In(), child);
+    TRELM_SetString(h, "Name", name);
+    const TRELM_HANDLE r = TRELM_AddChildElement(m_doc->hResult, child);
+    TRELM_AddChildElement(r, "LF_0");
+    return h;
+  }
+  TRELM_HANDLE Result(const char* child) const { return TRELM_FindFirstChild(m_doc->hResult, child); }
+  TRELM_HANDLE Decisive(const char* child) const { return TRELM_FindFirstChild(Result(child), "LF_0"); }
+  // An own notch with rafter 10/20 and a timber middle purlin 12/16, with or without anchorage.
+  TRELM_HANDLE Notch(int i, const char* name, bool bAnchorage)
+  {
+    const TRELM_HANDLE h = Detail("Auskl_%ld", i, name);
+    hanger_test::Member(h, "Sparren_Auskl", 10, 20, 2, 35.0);
+    hanger_test::Member(h, "Mittelpfette", 12, 16);
+    if (bAnchorage)
+    {
+      TRELM_AddChildElement(h, "Verankerung");
+      TRELM_AddChildElement(Result(TRELM_GetElementName(h)), "Anker");
+    }
+    return h;
+  }
+  bool Write(int nReport = 1, BYTE bAppend = 0)
+  {
+    m_rec.Clear();
+    CConnectionReport report;
+    // the host hands an own position's input over as its data as well
+    const TRELM_HANDLE hData = m_bRoof ? m_doc->hData : m_doc->hInput;
+    const bool b = report.WriteReport(m_doc->hInput, hData, m_doc->hResult, bAppend, nReport);
+    EXPECT_FALSE(m_rec.BrokenRow()) << Dump();
+    return b;
+  }
+  std::string Dump() const
+  {
+    std::string s;
+    for (const std::string& l : m_rec.Lines())
+      s += l + "\n";
+    return s;
+  }
+  std::vector<std::string> Headings() const
+  {
+    std::vector<std::string> out;
+    for (const std::string& l : m_rec.Lines(7))
+      if (l.rfind("7|-2|", 0) == 0)
+        out.push_back(l.substr(5));
+    return out;
+  }
+
+  std::filesystem::path m_dir;
+  std::unique_ptr<ConnectionDocument> m_doc;
+  TRELM_HANDLE m_anschluss = 0;
+  bool m_bRoof = false;
+  RtfRecorder m_rec;
+  PictureRecorder m_pictures;
+};
+
+TEST_F(RoofDetailsReport, OwnRidgesInOrderWithTheirIndexRestored)
+{
+  Own();
+  TRELM_SetInt(In(), "AnzFirst", 2);
+  TRELM_SetInt(In(), "IFi", 7);
+  for (int i = 0; i < 8; ++i)
+    TRELM_SetString(In(), CConnectionReport::Fmt("annotation_%ld", static_cast<long>(i)),
+                    CConnectionReport::Fmt("Anm %d", i));
+  for (int i = 0; i < 2; ++i)
+  {
+    const TRELM_HANDLE h = Detail("First_%ld", i, i == 0 ? "First links" : "First rechts");
+    hanger_test::Member(h, "Sparren_links", 8, 20, 2, 35.0);
+    hanger_test::Member(h, "Sparren_rechts", 8, 20, 2, 35.0);
+    hanger_test::Member(h, "Firstlasche", 4, 16);
+  }
+  EXPECT_TRUE(Write());
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"First links", "Eingabedaten", "First rechts", "Eingabedaten"}));
+  EXPECT_EQ(TRELM_GetInt(In(), "IFi"), 7);
+  // annotations 1 and 7 once, 2 before each ridge's input section, 4 never, 0 not without the
+  // variable block
+  const int first = m_rec.Find("7|-2|First links"), second = m_rec.Find("7|-2|First rechts");
+  EXPECT_LT(m_rec.Find("7|0|Anm 1"), first);
+  EXPECT_EQ(m_rec.Find("7|0|Anm 2", first), first + 1);
+  EXPECT_EQ(m_rec.Find("7|0|Anm 2", second), second + 1);
+  EXPECT_GT(m_rec.Find("7|0|Anm 7"), second);
+  EXPECT_FALSE(m_rec.Has("7|0|Anm 4"));
+  EXPECT_FALSE(m_rec.Has("7|0|Anm 0"));
+  EXPECT_EQ(m_rec.Lines(1).size(), 1u);
+  EXPECT_EQ(m_rec.Lines(2).size(), 1u);
+}
+
+TEST_F(RoofDetailsReport, RoofNotchIsOneChapterWithItsSmallPicture)
+{
+  Roof(3, "Mittelpfette 1");
+  hanger_test::Member(In(), "Mittelpfette", 12, 16);
+  TRELM_AddChildElement(TRELM_FindFirstChild(m_doc->hResult, "all"), "LF_0");
+  EXPECT_TRUE(Write(0, 1));
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"Mittelpfette 1", "Eingabedaten"}));
+  for (int op : {1, 2, 35})
+    EXPECT_TRUE(m_rec.Lines(op).empty()) << op;
+  EXPECT_FALSE(m_rec.Has("7|-3|Material:"));
+  EXPECT_TRUE(m_rec.Has("7|-3|Geometrie:"));
+  // no geometry or load picture: only the notch picture of the results, 5 cm wide
+  ASSERT_EQ(m_pictures.Pictures().size(), 1u);
+  EXPECT_EQ(m_pictures.Pictures()[0].nDetail, 8);
+  EXPECT_EQ(m_pictures.Pictures()[0].nLoadCase, 0);
+  EXPECT_TRUE(m_rec.Has("9|TirskGeomGraf.emf|5.00|0.00|exists"));
+}
+
+TEST_F(RoofDetailsReport, NotchWithoutAnchorageIsLeftOutAndTheLoopGoesOn)
+{
+  Own();
+  TRELM_SetInt(In(), "AnzAuskl", 3);
+  TRELM_SetInt(In(), "AnzFuss", 1);
+  Notch(0, "Kerve 0", false);
+  Notch(1, "Kerve 1", true);
+  Notch(2, "Kerve 2", true);
+  // a result child without "Anker" counts as not calculated as well
+  TRELM_DeleteElement(TRELM_FindFirstChild(Result("Auskl_2"), "Anker"));
+  const TRELM_HANDLE foot = Detail("Fuss_%ld", 0, "Fuss");
+  hanger_test::Member(foot, "Sparren_Fuss", 10, 20, 2, 35.0);
+  hanger_test::Member(foot, "Fusspfette", 16, 16);
+  EXPECT_TRUE(Write());
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"Kerve 1", "Eingabedaten", "Fuss", "Eingabedaten"}));
+}
+
+TEST_F(RoofDetailsReport, CollarBeamMembersAndFastenerSectionsByItsParts)
+{
+  for (int nParts : {0, 1})
+  {
+    SCOPED_TRACE(nParts);
+    m_doc.reset();
+    Own();
+    TRELM_SetInt(In(), "AnzKehlb", 1);
+    const TRELM_HANDLE h = Detail("Kehlb_%ld", 0, "Kehlbalken");
+    TRELM_SetInt(h, "Teile", nParts);
+    hanger_test::Member(h, "Sparren_Kehl", 8, 20, 2, 35.0);
+    hanger_test::Member(h, "Kehlbalken", 8, 16);
+    hanger_test::Member(h, "Laschen", 4, 16);
+    EXPECT_TRUE(Write());
+    // each member row starts with its label cell
+    int nRows = 0;
+    for (const char* label : {"18|\\ql Sparren:", "18|\\ql Kehlbalken einteilig", "18|\\ql Kehlbalken zweiteilig",
+                              "18|\\ql Laschen:"})
+      nRows += m_rec.Has(label) ? 1 : 0;
+    EXPECT_EQ(nRows, nParts == 0 ? 3 : 2);
+    EXPECT_EQ(m_rec.Has("18|\\ql        am Kehlbalken:"), nParts == 0);
+    EXPECT_TRUE(m_rec.Has("18|\\ql        am Sparren:"));
+  }
+}
+
+TEST_F(RoofDetailsReport, ShortFormWritesNoHeadingsButTheNotchKeepsItsGeometry)
+{
+  Own();
+  TRELM_SetInt(In(), "AnzFirst", 1);
+  TRELM_SetInt(In(), "AnzKehlb", 1);
+  TRELM_SetInt(In(), "AnzAuskl", 1);
+  TRELM_SetInt(In(), "AnzFuss", 1);
+  const TRELM_HANDLE ridge = Detail("First_%ld", 0, "First");
+  hanger_test::Member(ridge, "Firstlasche", 4, 16);
+  TRELM_SetInt(ridge, "AnzahlFi", 1);
+  TRELM_SetDouble(TRELM_AddChildElement(ridge, "lasten_0"), "N_Fi", 5.0);
+  Detail("Kehlb_%ld", 0, "Kehl");
+  Notch(0, "Kerve", true);
+  Detail("Fuss_%ld", 0, "Fuss");
+  EXPECT_TRUE(Write(0));
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"First", "Kehl", "Kerve", "Eingabedaten", "Fuss"}));
+  EXPECT_TRUE(m_rec.Has("7|-3|Geometrie:"));
+  EXPECT_FALSE(m_rec.Has("7|-3|Schnittgrößen:"));
+}
+
+// ---- Forces tables
+
+TEST_F(RoofDetailsReport, PurlinRidgeForcesHeadAndSkipUnloadedRows)
+{
+  Own();
+  TRELM_SetInt(In(), "AnzFirst", 1);
+  const TRELM_HANDLE h = Detail("First_%ld", 0, "First");
+  TRELM_SetInt(h, "AnzahlFi", 2);
+  const TRELM_HANDLE l0 = TRELM_AddChildElement(h, "lasten_0");
+  TRELM_SetDouble(l0, "N_Fi", 0.0009);
+  TRELM_SetDouble(l0, "Q_Fi", -0.0009);
+  TRELM_SetDouble(l0, "Nr_Fi", 9.0);   // not tested: the row has no left load
+  const TRELM_HANDLE l1 = TRELM_AddChildElement(h, "lasten_1");
+  TRELM_SetDouble(l1, "N_Fi", -4.5);
+  TRELM_SetDouble(l1, "Avr_Fi", 2.25);
+  TRELM_SetInt(l1, "KLED_Fi", 3);
+  EXPECT_TRUE(Write());
+  const int top = m_rec.Find("11|6|1.00 2.00 2.00 2.00 2.00 4.00");
+  ASSERT_GE(top, 0);
+  const std::vector<std::string> expected = {
+      "12|1", "18|\\qc LF", "18|\\qc N\\sub li,d", "18|\\qc V\\sub li,d", "18|\\qc A\\sub v,li,d",
+      "18|\\qc A\\sub h,li,d", "18|", "18|", "18|\\qc N\\sub re,d", "18|\\qc V\\sub re,d", "18|\\qc A\\sub v,re,d",
+      "18|\\qc A\\sub h,re,d", "18|\\qc Einwirkungsdauer", "12|0", "18|\\qc 2", "18|\\qc -4.50 kN", "18|\\qc 0.00 kN",
+      "18|\\qc 0.00 kN", "18|\\qc 0.00 kN", "18|", "18|", "18|\\qc 0.00 kN", "18|\\qc 0.00 kN", "18|\\qc 2.25 kN",
+      "18|\\qc 0.00 kN"};
+  const std::vector<std::string>& lines = m_rec.Lines();
+  ASSERT_GE(lines.size(), top + 1 + expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(lines[top + 1 + i], expected[i]) << i;
+  EXPECT_FALSE(m_rec.Has("18|\\qc 1"));
+}
+
+TEST_F(RoofDetailsReport, NotchRowWrittenWhenAnyValueIsNotZero)
+{
+  Own();
+  TRELM_SetInt(In(), "AnzAuskl", 1);
+  const TRELM_HANDLE h = Notch(0, "Kerve", true);
+  TRELM_SetInt(h, "AnzahlAk", 2);
+  TRELM_SetDouble(TRELM_AddChildElement(h, "lasten_0"), "A_Ah", 0.0001);
+  TRELM_AddChildElement(h, "lasten_1");
+  EXPECT_TRUE(Write());
+  EXPECT_TRUE(m_rec.Has("18|\\qc 1"));
+  EXPECT_FALSE(m_rec.Has("18|\\qc 2"));
+}
+
+TEST_F(RoofDetailsReport, RoofForcesFromTheDataElement)
+{
+  Roof(4, "Fusspunkt");
+  hanger_test::Member(In(), "Fusspfette", 16, 16);
+  TRELM_SetInt(m_doc->hData, "Anzahl", 1);
+  const TRELM_HANDLE l = TRELM_AddChildElement(m_doc->hData, "lasten_0");
+  TRELM_SetDouble(l, "N", -22.0);
+  TRELM_SetDouble(l, "Q", 3.0);
+  TRELM_SetDouble(l, "M", 1.5);
+  TRELM_SetInt(l, "kled", 2);
+  EXPECT_TRUE(Write(1, 1));
+  const int row = m_rec.Find("18|\\qc 1");
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(m_rec.Lines()[row + 1], "18|\\qc -22.00 kN");
+  EXPECT_EQ(m_rec.Lines()[row + 2], "18|\\qc 3.00 kN");
+  EXPECT_EQ(m_rec.Lines()[row + 3], "18|\\qc 1.50 kNm");
+}
+
+}  // namespace
