@@ -294,4 +294,118 @@ TEST_F(RoofDetailsReport, RoofForcesFromTheDataElement)
   EXPECT_EQ(m_rec.Lines()[row + 3], "18|\\qc 1.50 kNm");
 }
 
+// ---- Foot point
+//
+// Rafter b = 10, h = 20 cm, foot purlin b_P = 16 cm, notch depth t_v = 3 cm, cleat a1 = 5,
+// a2 = 10 cm, "v48" = 4 cm; every decisive load case is case 1 with N = -22 kN.
+//   A = b t_v = 30 cm², sigma = 10 * 22 / 30 = 7.333 N/mm²;
+//   r = v52 / t_v = 2.4 / 3 = 0.8, f = 10 * 22 / (0.8 * 30) = 9.167 N/mm²;
+//   e_N = (16 - 3) / 2 = 6.5 cm, M_e = 6.5 * (-22) / 100 = -1.43 kNm;
+//   e_V = 5 + 10 - 4 = 11.0 cm, V = 22 * 6.5 / 11 = 13.00 kN; R_ax,d = 13 / 0.65 = 20.00 kN;
+//   washer sigma = 10 * 13 / 20 = 6.500 N/mm², f = 6.5 / 0.5 = 13.000 N/mm²;
+//   design mode: zul. t_v = 0.25 * 20 = 5.0 cm, rel. t_v = 4 * 3 / 20 = 0.600.
+class RoofFootReport : public RoofDetailsReport
+{
+protected:
+  void Foot(double tv, bool bCheck = true)
+  {
+    Own();
+    TRELM_SetInt(m_anschluss, "Nachweis", bCheck ? 1 : 0);
+    TRELM_SetInt(In(), "AnzFuss", 1);
+    m_foot = Detail("Fuss_%ld", 0, "Fuss");
+    hanger_test::Member(m_foot, "Sparren_Fuss", 10, 20, 2, 35.0);
+    hanger_test::Member(m_foot, "Fusspfette", 16, 16);
+    TRELM_SetDouble(m_foot, "tv", tv);
+    TRELM_SetDouble(m_foot, "a1", 5.0);
+    TRELM_SetDouble(m_foot, "a2", 10.0);
+    TRELM_SetDouble(m_foot, "l", 30.0);
+    TRELM_SetInt(m_foot, "AnzahlFu", 1);
+    TRELM_SetDouble(TRELM_AddChildElement(m_foot, "lasten_0"), "N_Fu", -22.0);
+    for (const char* key : {"LFKnA", "LFKnZ", "LFKnU", "LFKnS", "LFSpS", "LFSpT"})
+      TRELM_SetInt(Result("Fuss_0"), key, 1);
+    Set("v48", 4.0);
+    Set("v52", 2.4);
+    Set("v50", 0.65);
+    Set("v49", 20.0);
+    Set("v51", 0.5);
+  }
+  void Set(const char* key, double v) { TRELM_SetDouble(Decisive("Fuss_0"), key, v); }
+  TRELM_HANDLE m_foot = 0;
+};
+
+TEST_F(RoofFootReport, NotchedInCheckMode)
+{
+  Foot(3.0);
+  EXPECT_TRUE(Write());
+  for (const char* line :
+       {"18|\\ql A = 30.0 cm²", "18|\\ql {\\f2 s}{\\sub c,0,d} = 7.333 N/mm²", "18|\\ql f{\\sub c,0,d} = 9.167 N/mm²",
+        "18|\\ql rel. {\\f2 s}{\\sub c,0,d} = 0.800 {\\f2 £} 1.00", "18|\\ql e{\\sub N} = 6.5 cm",
+        "18|\\ql M{\\sub e} = -1.43 kNm", "18|\\ql e{\\sub V} = 11.0 cm", "18|\\ql V{\\sub d} = 13.00 kN",
+        "18|\\ql R{\\sub ax,d} = 20.00 kN", "18|\\ql {\\f2 s}{\\sub c,90,d} = 6.500 N/mm²",
+        "18|\\ql f{\\sub c,90,d} = 13.000 N/mm²", "18|\\ql Q{\\sub d} = 13.00 kN", "18|\\ql h{\\sub n} = 17.0 cm"})
+    EXPECT_TRUE(m_rec.Has(line)) << line;
+  EXPECT_TRUE(m_rec.Has("7|0|\\ul Nachweis im Nettoquerschnitt der Knagge:\\ul0"));
+  EXPECT_FALSE(m_rec.Has("7|0|Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));
+}
+
+TEST_F(RoofFootReport, BoltAtOneAndDivisorsOfZero)
+{
+  Foot(3.0);
+  Set("v50", 1.0);
+  Set("v51", 0.0);
+  TRELM_SetInt(Decisive("Fuss_0"), "v13", 1);
+  EXPECT_TRUE(Write());
+  // 13 / 1.0 = 13.00 kN, and 1.0 itself is marked as exceeded
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub ax,d} = 13.00 kN"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. R{\\sub ax,d} = 1.000 \\cf6 > 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql f{\\sub c,90,d} = -- N/mm²"));
+  EXPECT_TRUE(m_rec.Has("7|0|Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));
+}
+
+TEST_F(RoofFootReport, NotchedInDesignMode)
+{
+  Foot(3.0, false);
+  EXPECT_TRUE(Write());
+  EXPECT_TRUE(m_rec.Has("18|\\ql erf. t{\\sub v} = 2.4 cm"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql zul. t{\\sub v} = 5.0 cm"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. t{\\sub v} = 0.600 {\\f2 £} 1.00"));
+}
+
+TEST_F(RoofFootReport, NotNotchedShearOfTheFasteners)
+{
+  // R_d = 22 / 0.55 = 40.00 kN; a "v68" of 0 has no resistance to print
+  Foot(0.0);
+  Set("v68", 0.55);
+  EXPECT_TRUE(Write());
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub d} = 40.00 kN"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. R{\\sub d} = 0.550 {\\f2 £} 1.00"));
+  Set("v68", 0.0);
+  EXPECT_TRUE(Write());
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub d} = -- kN"));
+}
+
+TEST_F(RoofFootReport, RoofFootPointReadsThePlainLoadKeys)
+{
+  Roof(4, "Fusspunkt");
+  hanger_test::Member(In(), "Fusspfette", 16, 16);
+  TRELM_SetInt(In(), "ver", 1);
+  TRELM_SetDouble(In(), "tv", 3.0);
+  TRELM_SetDouble(In(), "a1", 5.0);
+  TRELM_SetDouble(In(), "a2", 10.0);
+  const TRELM_HANDLE all = TRELM_FindFirstChild(m_doc->hResult, "all");
+  const TRELM_HANDLE lf0 = TRELM_AddChildElement(all, "LF_0");
+  for (const char* key : {"LFKnA", "LFKnZ", "LFKnU", "LFKnS", "LFSpS", "LFSpT"})
+    TRELM_SetInt(all, key, 1);
+  TRELM_SetDouble(lf0, "v48", 4.0);
+  const TRELM_HANDLE l = TRELM_AddChildElement(m_doc->hData, "lasten_0");
+  TRELM_SetDouble(l, "N", -22.0);
+  TRELM_SetDouble(l, "M", 2.5);
+  TRELM_SetDouble(l, "Q", 4.0);
+  EXPECT_TRUE(Write(0, 1));
+  EXPECT_TRUE(m_rec.Has("18|\\ql {\\f2 s}{\\sub c,0,d} = 7.333 N/mm²"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql V{\\sub d} = 13.00 kN"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql M{\\sub d} = 2.50 kNm"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Q{\\sub d} = 4.00 kN"));
+}
+
 }  // namespace
