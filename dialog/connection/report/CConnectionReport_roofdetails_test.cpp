@@ -408,4 +408,226 @@ TEST_F(RoofFootReport, RoofFootPointReadsThePlainLoadKeys)
   EXPECT_TRUE(m_rec.Has("18|\\ql Q{\\sub d} = 4.00 kN"));
 }
 
+// ---- Notch and anchorage of one rafter
+
+class RoofNotchChecks : public RoofDetailsReport
+{
+protected:
+  RoofNotchChecks()
+  {
+    Own();
+    TRELM_SetInt(In(), "AnzAuskl", 1);
+    m_notch = Notch(0, "Kerve", true);
+    m_selection = TRELM_FindFirstChild(m_notch, "Verankerung");
+    m_anchor = TRELM_FindFirstChild(Result("Auskl_0"), "Anker");
+    m_node = Decisive("Auskl_0");
+  }
+  // The checks of one side, called as the result sections call them.
+  bool Check(int nSide, bool bCheckMode = true, int nDetail = 0)
+  {
+    m_rec.Clear();
+    m_report = std::make_unique<CConnectionReport>();
+    m_report->m_hInput = In();
+    m_report->m_hData = In();
+    m_report->m_hResult = m_doc->hResult;
+    m_report->m_bOwnProgram = true;
+    m_report->m_bCheckMode = bCheckMode;
+    const bool b = m_report->WriteNotchAndAnchorageChecks(nDetail, 0, nSide);
+    EXPECT_FALSE(m_rec.BrokenRow()) << Dump();
+    return b;
+  }
+  void Verified(const char* art)
+  {
+    TRELM_SetInt(m_selection, "nach", 1);
+    TRELM_SetString(m_selection, "Art", art);
+  }
+  void Direction(int i, const char* name, double fd, double rd, double r)
+  {
+    TRELM_SetString(m_anchor, CConnectionReport::Fmt("DirName%i", i), name);
+    TRELM_SetDouble(m_anchor, CConnectionReport::Fmt("Fd%i", i), fd);
+    TRELM_SetDouble(m_anchor, CConnectionReport::Fmt("Rd%i", i), rd);
+    TRELM_SetDouble(m_anchor, CConnectionReport::Fmt("rRd%i", i), r);
+  }
+  TRELM_HANDLE m_notch = 0, m_selection = 0, m_anchor = 0, m_node = 0;
+  std::unique_ptr<CConnectionReport> m_report;
+};
+
+TEST_F(RoofNotchChecks, PressureOfTheRafterInTheNotch)
+{
+  // F_v,d = f * rel * A_ef / 10 = 12 * 0.5 * 40 / 10 = 24.00 kN; sigma = 12 * 0.5 = 6.000 N/mm²
+  TRELM_SetDouble(m_node, "v31", 12.0);
+  TRELM_SetDouble(m_node, "v30", 0.5);
+  TRELM_SetDouble(m_node, "AefRv", 40.0);
+  EXPECT_FALSE(Check(0));
+  for (const char* line : {"18|\\ql F{\\sub v,d} = 24.00 kN", "18|\\ql A{\\sub ef} = 40.00 cm²",
+                           "18|\\ql {\\f2 s}{\\sub c,{\\f2 a},v,d} = 6.000 N/mm²",
+                           "18|\\ql f{\\sub c,{\\f2 a},v,d} = 12.000 N/mm²",
+                           "18|\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},v,d} = 0.500 {\\f2 £} 1.00", "7|-3|Nachweis:"})
+    EXPECT_TRUE(m_rec.Has(line)) << line;
+  EXPECT_TRUE(m_rec.Has("18|\\ql Pressung Pfette:"));
+}
+
+TEST_F(RoofNotchChecks, SteelPurlinFlangeLeverArm)
+{
+  CBauteil steel;
+  steel.FillCategoryLists(1, 2, 1);
+  steel.Kat = hanger_test::IndexOf(steel.Categories, "Stahl");
+  steel.Exist = 1;
+  steel.Mat = "S235";
+  TRELM_DeleteElement(TRELM_FindFirstChild(m_notch, "Mittelpfette"));
+  steel.WriteToDocument(m_notch, "Mittelpfette");
+  CConnectionReport setup;
+  setup.SetupMember(m_notch, 1, "Mittelpfette", 1);
+  ASSERT_TRUE(setup.IsSteel(1));
+  // e = M / F_v = 45 / 9 = 5.00 cm; no vertical force leaves it undefined
+  TRELM_SetDouble(m_node, "flM", 45.0);
+  TRELM_SetDouble(m_node, "flV", 9.0);
+  const auto check = [&] {
+    m_rec.Clear();
+    setup.m_hInput = In();
+    setup.m_hData = In();
+    setup.m_hResult = m_doc->hResult;
+    setup.m_bOwnProgram = true;
+    setup.m_bCheckMode = true;
+    setup.WriteNotchAndAnchorageChecks(0, 0, 0);
+  };
+  check();
+  EXPECT_TRUE(m_rec.Has("18|\\ql e = 5.00 cm"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql Pressung Pfette:"));
+  TRELM_SetDouble(m_node, "flV", 0.0);
+  check();
+  EXPECT_TRUE(m_rec.Has("18|\\ql e = -- cm"));
+}
+
+TEST_F(RoofNotchChecks, ScrewsAxialOnlyAndTheirLimits)
+{
+  Verified("Schrauben");
+  TRELM_SetDouble(m_anchor, "Fd0", 3.0);
+  TRELM_SetDouble(m_anchor, "Rd0", 4.0);
+  TRELM_SetDouble(m_anchor, "rRd0", 0.75);
+  TRELM_SetDouble(m_anchor, "rRdv", -1.0);
+  TRELM_SetString(m_anchor, "Anz1", "4");
+  TRELM_SetInt(m_selection, "max", 4);
+  EXPECT_FALSE(Check(0));
+  EXPECT_TRUE(m_rec.Has("18|\\ql F{\\sub ax,d} = 3.00 kN"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql Überlagerung:"));
+  EXPECT_FALSE(m_rec.Has("7|0|(Die durch den Anwender vorgegebene Höchstzahl wurde erreicht.)"));
+  // at the user's highest number and above 1.0 combined
+  TRELM_SetDouble(m_anchor, "rRdv", 1.1);
+  TRELM_SetDouble(m_anchor, "rRd1", 1.05);
+  Check(0);
+  EXPECT_TRUE(m_rec.Has("7|0|(Die durch den Anwender vorgegebene Höchstzahl wurde erreicht.)"));
+  EXPECT_TRUE(m_rec.Has("7|0|\\b Die Verankerung mit Schrauben ist nicht möglich."));
+  EXPECT_FALSE(m_rec.Has("7|0|\\ul Nachweis des Querzuges infolge der Verankerung:\\ul0"));
+}
+
+TEST_F(RoofNotchChecks, CombinedScrewLineByItsRelativeTolerance)
+{
+  Verified("Schrauben");
+  TRELM_SetDouble(m_anchor, "Fd0", 3.0);
+  TRELM_SetDouble(m_anchor, "Fd1", 1.0);
+  // -1.0005 lies outside -1.0 within 0.0001 relative: a combined value
+  TRELM_SetDouble(m_anchor, "rRdv", -1.0005);
+  Check(0);
+  EXPECT_TRUE(m_rec.Has("18|\\ql Überlagerung:"));
+  TRELM_SetDouble(m_anchor, "rRdv", -1.00005);
+  Check(0);
+  EXPECT_FALSE(m_rec.Has("18|\\ql Überlagerung:"));
+}
+
+TEST_F(RoofNotchChecks, FormedPartWithoutResistanceInADirection)
+{
+  Verified("Sparrenpfettenanker");
+  Direction(0, "Fx", 2.0, 4.0, 0.5);
+  Direction(2, "Fz", 1.5, 0.0, 0.0);
+  TRELM_SetDouble(m_anchor, "rRdv", -1.0005);   // within 0.001 of -1.0: no combined row
+  EXPECT_FALSE(Check(0));
+  EXPECT_TRUE(m_rec.Has("18|\\qc F{\\sub z,d}"));
+  const int row = m_rec.Find("18|\\qc F{\\sub z,d}");
+  EXPECT_EQ(m_rec.Lines()[row + 4], "18|\\qc --");
+  EXPECT_EQ(m_rec.Lines()[row + 5], "18|\\qc --");
+  EXPECT_TRUE(m_rec.Has("7|0|\\b Die Verankerung mit Sparrenpfettenankern ist nicht möglich, da die vorhandenen "
+                        "Kraftrichtungen nicht aufgenommen werden können."));
+  EXPECT_FALSE(m_rec.Has("7|0|\\ul Nachweis des Querzuges infolge der Verankerung:\\ul0"));
+  EXPECT_FALSE(m_rec.Has("18|\\qc Überl.:"));
+  TRELM_SetDouble(m_anchor, "rRdv", -0.99);
+  Check(0);
+  EXPECT_TRUE(m_rec.Has("18|\\qc Überl.:"));
+}
+
+TEST_F(RoofNotchChecks, CrossTensionOfThePurlinBySide)
+{
+  // ridge purlin with the right rafter's anchorage, and the notch itself
+  TRELM_SetInt(In(), "AnzFirst", 1);
+  const TRELM_HANDLE ridge = Detail("First_%ld", 0, "First");
+  TRELM_SetInt(TRELM_AddChildElement(ridge, "Verankerung_links"), "nach", 1);
+  TRELM_SetString(TRELM_FindFirstChild(ridge, "Verankerung_links"), "Art", "Sparrenpfettenanker");
+  TRELM_AddChildElement(Result("First_0"), "Anker_links");
+  const TRELM_HANDLE left = TRELM_AddChildElement(Decisive("First_0"), "links");
+  for (const TRELM_HANDLE node : {left, m_node})
+  {
+    const TRELM_HANDLE qz = TRELM_AddChildElement(node, "QZ");
+    TRELM_SetDouble(qz, "rel_R90d_H", 1.2);
+    TRELM_SetDouble(qz, "Ft90d_H_V3", 2.0);
+    TRELM_SetDouble(qz, "Ft90d_H_V5", 0.0005);
+    TRELM_SetInt(qz, "kein_N", 1);
+  }
+  Verified("Sparrenpfettenanker");
+  EXPECT_TRUE(Check(1));
+  EXPECT_FALSE(m_rec.Has("7|0|F{\\sub t, d} = 2.00 kN, KLED = kurz"));
+  EXPECT_TRUE(m_rec.Has("18|\\cf6 >"));
+  EXPECT_TRUE(m_rec.Has("7|0|Für den linken Sparren ist kein Querzugnachweis erforderlich."));
+  EXPECT_TRUE(Check(0));
+  EXPECT_TRUE(m_rec.Has("7|0|Für die Pfette ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu "
+                        "bemessen ist:"));
+  EXPECT_TRUE(m_rec.Has("7|0|F{\\sub t, d} = 2.00 kN, KLED = kurz"));
+  EXPECT_EQ(m_rec.Find("7|0|F{\\sub t, d} = 0.00 kN, KLED = kurz/sehr kurz (Wind)"), -1);
+}
+
+TEST_F(RoofNotchChecks, ConstructiveRightRafterAndTheRidgeHeadings)
+{
+  TRELM_SetInt(In(), "AnzFirst", 1);
+  const TRELM_HANDLE ridge = Detail("First_%ld", 0, "First");
+  const TRELM_HANDLE sel = TRELM_AddChildElement(ridge, "Verankerung_rechts");
+  TRELM_SetInt(sel, "nach", 1);
+  TRELM_SetInt(TRELM_AddChildElement(Result("First_0"), "Anker_rechts"), "konst", 1);
+  TRELM_SetDouble(TRELM_AddChildElement(Decisive("First_0"), "rechts"), "v38", 2.5);
+  EXPECT_FALSE(Check(2));
+  const int net = m_rec.Find("7|0|\\ul Nachweis des eingeschnittenen Sparrens rechts:\\ul0");
+  ASSERT_GE(net, 0);
+  const std::vector<std::string>& lines = m_rec.Lines();
+  EXPECT_EQ(lines.back(), "7|0|Die rechten Sparren sind konstruktiv gegen Abheben zu sichern.");
+  EXPECT_EQ(lines[lines.size() - 2], "7|0|");
+  EXPECT_EQ(lines[lines.size() - 3], "14");
+  EXPECT_FALSE(m_rec.Has("7|-3|Nachweis:"));
+  // design mode: the required depth without a heading
+  Check(2, false);
+  EXPECT_FALSE(m_rec.Has("7|-3|Bemessung:"));
+  EXPECT_TRUE(m_rec.Has("7|0|Erforderliche Ausklinkungstiefe: erf. t{\\sub v} = 2.5 cm"));
+}
+
+TEST_F(RoofNotchChecks, TorsionOfTheMiddlePurlin)
+{
+  TRELM_SetDouble(Result("Auskl_0"), "MT3_0", -0.75);
+  TRELM_SetDouble(Result("Auskl_0"), "MT4_1", 0.0009);
+  Check(0);
+  EXPECT_TRUE(m_rec.Has("7|0|Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je Sparren) "
+                        "nachzuweisen:"));
+  EXPECT_TRUE(m_rec.Has("7|0|M{\\sub t, d} = -0.750 kNm, KLED = kurz"));
+  EXPECT_EQ(m_rec.Lines(7).back(), "7|0|M{\\sub t, d} = -0.750 kNm, KLED = kurz");
+  TRELM_SetDouble(Result("Auskl_0"), "MT3_0", 0.001);
+  Check(0);
+  EXPECT_FALSE(m_rec.Has("7|0|Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je Sparren) "
+                         "nachzuweisen:"));
+}
+
+TEST_F(RoofNotchChecks, OwnNotchWithoutAnchorResultWritesNothing)
+{
+  TRELM_DeleteElement(m_anchor);
+  EXPECT_FALSE(Check(0));
+  EXPECT_TRUE(m_rec.Lines().empty());
+  EXPECT_FALSE(Check(3));
+  EXPECT_TRUE(m_rec.Lines().empty());
+}
+
 }  // namespace
