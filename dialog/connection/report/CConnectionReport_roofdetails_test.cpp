@@ -630,4 +630,230 @@ TEST_F(RoofNotchChecks, OwnNotchWithoutAnchorResultWritesNothing)
   EXPECT_TRUE(m_rec.Lines().empty());
 }
 
+// ---- Ridge, purlin ridge and collar beam results
+
+// A member of the given timber grade.
+void Timber(TRELM_HANDLE h, const char* name, double b, double hgt, const char* mat, double dAngle = 0.0)
+{
+  CBauteil m;
+  m.FillCategoryLists(0, 2, 1);
+  m.Kat = 0;
+  m.Exist = 1;
+  m.b.SetValue(b);
+  m.h.SetValue(hgt);
+  m.WinkG.SetValue(dAngle);
+  m.Mat = mat;
+  m.WriteToDocument(h, name);
+}
+
+// A fastener group of a kind with its first size, stored under the group code.
+void StoreGroup(TRELM_HANDLE h, int nBaseCode, int nCode, const char* kind)
+{
+  CVerbind v;
+  v.SetDesignCode(2, 1);
+  v.SetConnectionSystem(20);
+  v.FillKindList(nBaseCode);
+  v.Typ = hanger_test::IndexOf(v.m_arrKinds, kind);
+  v.RefreshTypeList(false);
+  v.Art = 0;
+  v.SetMemberSize(true, 4.0, 16.0);
+  v.SetMemberSize(false, 8.0, 20.0);
+  v.SetMemberMaterials("C24", "C24");
+  v.FillSizeList(true, false);
+  v.Durchm = 0;
+  v.AnzF = v.AnzS = 2;
+  v.WriteToDocument(h, nCode);
+}
+
+class RoofRidgeReport : public RoofDetailsReport
+{
+protected:
+  void Ridge(const char* plate, const char* left, const char* right)
+  {
+    m_doc.reset();
+    Own();
+    TRELM_SetInt(In(), "AnzFirst", 1);
+    m_ridge = Detail("First_%ld", 0, "Firstpunkt");
+    Timber(m_ridge, "Sparren_links", 8, 20, left, 35.0);
+    Timber(m_ridge, "Sparren_rechts", 8, 20, right, 35.0);
+    Timber(m_ridge, "Firstlasche", 4, 16, plate);
+    StoreGroup(m_ridge, 81, 81, "Nägel");
+    m_node = Decisive("First_0");
+    TRELM_SetDouble(m_node, "vw1", kPi / 6.0);
+    TRELM_SetInt(m_node, "v16", 1);
+    TRELM_SetDouble(TRELM_AddChildElement(m_node, "VG_0"), "relF", 1.0);
+  }
+  TRELM_HANDLE m_ridge = 0, m_node = 0;
+};
+
+TEST_F(RoofRidgeReport, PlatesAngleInDegreesAndUtilisationOfOne)
+{
+  Ridge("C24", "C24", "C24");
+  EXPECT_TRUE(Write());
+  // pi / 6 rad = 30 degrees
+  EXPECT_TRUE(m_rec.Has("17|@2|30.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\qc 1.000"));
+  EXPECT_FALSE(m_rec.Has("18|\\qc \\cf6 1.000"));
+  EXPECT_TRUE(m_rec.Has("7|-3|Nachweis:"));
+}
+
+TEST_F(RoofRidgeReport, PreDrillingNotesByDensity)
+{
+  const std::string plates = "7|0|Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel wie gewählt ohne "
+                             "Vorbohren zu verwenden. Die Nägel sind vorzubohren.";
+  const std::string left = "7|0|Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel am linken Sparren "
+                           "wie gewählt ohne Vorbohren zu verwenden. Die Nägel sind vorzubohren.";
+  const std::string right = "7|0|Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel am rechten Sparren "
+                            "wie gewählt ohne Vorbohren zu verwenden. Die Nägel sind vorzubohren.";
+  // D30 has a characteristic density of 530 kg/m³, C24 of 350
+  const struct
+  {
+    const char *plate, *left, *right;
+    bool bPlates, bLeft, bRight;
+  } cases[] = {{"D30", "C24", "C24", true, false, false},
+               {"C24", "D30", "C24", false, true, false},
+               {"C24", "D30", "D30", false, true, true},
+               {"D30", "D30", "D30", true, false, true},
+               {"C24", "C24", "C24", false, false, false}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.plate) + c.left + c.right);
+    Ridge(c.plate, c.left, c.right);
+    EXPECT_TRUE(Write());
+    EXPECT_EQ(m_rec.Has(plates), c.bPlates);
+    EXPECT_EQ(m_rec.Has(left), c.bLeft);
+    EXPECT_EQ(m_rec.Has(right), c.bRight);
+  }
+}
+
+TEST_F(RoofRidgeReport, FastenerTypeNotPossibleEndsTheDetail)
+{
+  Ridge("D30", "C24", "C24");
+  TRELM_SetInt(m_node, "v16", 0);
+  EXPECT_TRUE(Write());
+  const std::string line = "7|0|Die Ausführung des Firstanschlusses mit diesem Verbindungsmitteltyp ist nicht möglich.";
+  EXPECT_TRUE(m_rec.Has(line));
+  EXPECT_EQ(m_rec.Find("7|0|Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel wie gewählt ohne "
+                       "Vorbohren zu verwenden. Die Nägel sind vorzubohren."),
+            -1);
+}
+
+TEST_F(RoofRidgeReport, PurlinRidgeCrossTensionOfBothRaftersAndTorsion)
+{
+  Own();
+  TRELM_SetInt(In(), "AnzFirst", 1);
+  m_ridge = Detail("First_%ld", 0, "Firstpunkt");
+  Timber(m_ridge, "Sparren_links", 8, 20, "C24", 35.0);
+  Timber(m_ridge, "Sparren_rechts", 8, 20, "C24", 35.0);
+  Timber(m_ridge, "Firstpfette", 12, 20, "C24");
+  for (const char* side : {"Verankerung_links", "Verankerung_rechts"})
+  {
+    const TRELM_HANDLE sel = TRELM_AddChildElement(m_ridge, side);
+    TRELM_SetInt(sel, "nach", 1);
+    TRELM_SetString(sel, "Art", "Sparrenpfettenanker");
+  }
+  TRELM_AddChildElement(Result("First_0"), "Anker_links");
+  TRELM_AddChildElement(Result("First_0"), "Anker_rechts");
+  // 2.0 + 1.5 = 3.50 kN in class 3
+  const struct
+  {
+    const char* side;
+    double force, rel;
+  } qz[] = {{"links", 2.0, 1.2}, {"rechts", 1.5, 0.5}};
+  for (const auto& q : qz)
+  {
+    const TRELM_HANDLE h = TRELM_AddChildElement(TRELM_AddChildElement(Decisive("First_0"), q.side), "QZ");
+    TRELM_SetDouble(h, "Ft90d_H_V3", q.force);
+    TRELM_SetDouble(h, "rel_R90d_H", q.rel);
+    TRELM_SetInt(h, "kein_N", 1);
+  }
+  TRELM_SetDouble(Result("First_0"), "MT3_0", -0.75);
+  EXPECT_TRUE(Write());
+  int n = 0;
+  for (const std::string& l : m_rec.Lines())
+    n += l.rfind("7|0|F{\\sub t, d} = ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(n, 1);
+  EXPECT_TRUE(m_rec.Has("7|0|F{\\sub t, d} = 3.50 kN, KLED = kurz"));
+  EXPECT_TRUE(m_rec.Has("7|0|Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je Sparrenpaar) "
+                        "nachzuweisen:"));
+  EXPECT_TRUE(m_rec.Has("7|0|M{\\sub t, d} = -0.750 kNm, KLED = kurz"));
+  // within 0.001: no torsion paragraph
+  TRELM_SetDouble(Result("First_0"), "MT3_0", -0.001);
+  EXPECT_TRUE(Write());
+  EXPECT_EQ(m_rec.Find("7|0|Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je Sparrenpaar) "
+                       "nachzuweisen:"),
+            -1);
+}
+
+class RoofCollarReport : public RoofDetailsReport
+{
+protected:
+  void Collar(int nParts, const char* kind, bool bCheck)
+  {
+    m_doc.reset();
+    Own();
+    TRELM_SetInt(m_anschluss, "Nachweis", bCheck ? 1 : 0);
+    TRELM_SetInt(In(), "AnzKehlb", 1);
+    m_collar = Detail("Kehlb_%ld", 0, "Kehlbalken");
+    TRELM_SetInt(m_collar, "Teile", nParts);
+    TRELM_SetInt(m_collar, "BemAufS", 1);
+    TRELM_SetInt(m_collar, "BemAufK", 1);
+    Timber(m_collar, "Sparren_Kehl", 8, 20, "C24", 35.0);
+    Timber(m_collar, "Kehlbalken", 8, 16, "C24");
+    Timber(m_collar, "Laschen", 4, 16, "C24");
+    StoreGroup(m_collar, 82, 82, kind);
+    StoreGroup(m_collar, 82, 83, kind);
+    m_node = Decisive("Kehlb_0");
+  }
+  TRELM_HANDLE Group(const char* name)
+  {
+    const TRELM_HANDLE h = TRELM_FindFirstChild(m_node, name);
+    return h ? h : TRELM_AddChildElement(m_node, name);
+  }
+  TRELM_HANDLE m_collar = 0, m_node = 0;
+};
+
+TEST_F(RoofCollarReport, DesignedNumbersCutTowardZero)
+{
+  Collar(0, "Nägel", false);
+  TRELM_SetDouble(Group("VG_3"), "AnzF", 3.7);
+  TRELM_SetDouble(Group("VG_3"), "AnzS", 2.2);
+  TRELM_SetDouble(Group("VG_3"), "relF", 1.1);
+  TRELM_SetInt(In(), "Ausgabe", 8);   // the result pictures on
+  EXPECT_TRUE(Write());
+  EXPECT_TRUE(m_rec.Has("7|0|Max. mögliche Anzahl je Seite horizontal: n{\\sub h} = 3"));
+  EXPECT_TRUE(m_rec.Has("7|0|Max. mögliche Anzahl je Seite vertikal: n{\\sub v} = 2"));
+  // connection 2 is written before connection 1
+  EXPECT_LT(m_rec.Find("7|-3|Anschluss Kehlbalken - Laschen:"), m_rec.Find("7|-3|Anschluss Sparren - Lasche:"));
+  // the picture caption counts the designed group: 3 * 2
+  bool bCaption = false;
+  for (const std::string& l : m_rec.Lines(7))
+    bCaption = bCaption || l.rfind("7|0|Anordnung der Verbindungsmittel Sparren-Lasche (6 * ", 0) == 0;
+  EXPECT_TRUE(bCaption);
+  ASSERT_EQ(m_pictures.Pictures().size(), 2u);
+  EXPECT_EQ(m_pictures.Pictures()[0].nDetail, 32);
+  EXPECT_EQ(m_pictures.Pictures()[1].nDetail, 64);
+}
+
+TEST_F(RoofCollarReport, BoltsAreNotCountedPerSide)
+{
+  Collar(1, "Bolzen", false);
+  TRELM_SetDouble(Group("VG_3"), "AnzF", 2.0);
+  TRELM_SetDouble(Group("VG_3"), "relF", 0.9);
+  EXPECT_TRUE(Write());
+  EXPECT_TRUE(m_rec.Has("7|0|Erforderliche Anzahl horizontal: n{\\sub h} = 2"));
+  EXPECT_TRUE(m_rec.Has("7|-3|Anschluss Sparren - Kehlbalken:"));
+  EXPECT_FALSE(m_rec.Has("7|-3|Anschluss Kehlbalken - Laschen:"));
+}
+
+TEST_F(RoofCollarReport, MorePartsWriteOnlyThePictures)
+{
+  Collar(2, "Bolzen", true);
+  EXPECT_TRUE(Write(0));
+  for (const std::string& l : m_rec.Lines(7))
+    EXPECT_EQ(l.find("Anschluss"), std::string::npos) << l;
+  ASSERT_EQ(m_pictures.Pictures().size(), 1u);
+  EXPECT_EQ(m_pictures.Pictures()[0].nDetail, -2);
+}
+
 }  // namespace
