@@ -320,6 +320,9 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
         }
         if (!IsWithinRelTolerance(A("rRdv"), -1.0, 0.001))
         {
+          // the combined utilisation is checked as well: an anchor whose combination fails (or
+          // that found no part at all) is not sufficient
+          dMax = std::max(dMax, A("rRdv"));
           TextCell(Fmt("\\qc %s:", Tr("Überl.").GetString()));
           WriteEmptyLines(3);
           TextCell(Fmt("\\qc %.3lf", A("rRdv")));

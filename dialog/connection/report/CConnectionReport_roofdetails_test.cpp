@@ -555,6 +555,22 @@ TEST_F(RoofNotchChecks, FormedPartWithoutResistanceInADirection)
   EXPECT_TRUE(m_rec.Has("18|\\qc Überl.:"));
 }
 
+TEST_F(RoofNotchChecks, FormedPartWhoseCombinationFailsIsNotSufficient)
+{
+  // every direction within its resistance, the combination 1.2: no cross-tension part follows
+  Verified("Sparrenpfettenanker");
+  Direction(0, "Fx", 2.0, 4.0, 0.5);
+  TRELM_SetDouble(m_anchor, "rRdv", 1.2);
+  TRELM_SetDouble(TRELM_AddChildElement(m_node, "QZ"), "rel_R90d_H", 1.5);
+  EXPECT_FALSE(Check(0));
+  // a timber purlin, the anchors placed vertically
+  EXPECT_TRUE(m_rec.Has("7|0|\\b Die Verankerung mit vertikalen Sparrenpfettenankern ist nicht möglich."));
+  EXPECT_FALSE(m_rec.Has("7|0|\\ul Nachweis des Querzuges infolge der Verankerung:\\ul0"));
+  TRELM_SetDouble(m_anchor, "rRdv", 0.8);
+  EXPECT_TRUE(Check(0));
+  EXPECT_TRUE(m_rec.Has("7|0|\\ul Nachweis des Querzuges infolge der Verankerung:\\ul0"));
+}
+
 TEST_F(RoofNotchChecks, CrossTensionOfThePurlinBySide)
 {
   // ridge purlin with the right rafter's anchorage, and the notch itself
