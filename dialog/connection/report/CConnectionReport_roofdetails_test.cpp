@@ -3,6 +3,7 @@
 // sections with their forces tables, and the result sections with hand-worked numbers.
 #include "CConnectionReport.h"
 
+#include "ConnectionExports.h"
 #include "hanger_test_support.h"
 #include "report_test_support.h"
 #include "timber_test_support.h"
@@ -870,6 +871,32 @@ TEST_F(RoofCollarReport, MorePartsWriteOnlyThePictures)
     EXPECT_EQ(l.find("Anschluss"), std::string::npos) << l;
   ASSERT_EQ(m_pictures.Pictures().size(), 1u);
   EXPECT_EQ(m_pictures.Pictures()[0].nDetail, -2);
+}
+
+// ---- The shipped example, calculated and reported
+
+TEST_F(RoofDetailsReport, ExampleReportHasItsFourChaptersAndWholeRows)
+{
+  const std::filesystem::path pos = m_dir / "h8_dachdetails.vkx";
+  std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / "h8_dachdetails.vkx", pos,
+                             std::filesystem::copy_options::overwrite_existing);
+  const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+  const TRELM_HANDLE root = TRELM_GetRootElement(doc);
+  const TRELM_HANDLE in = TRELM_FindFirstChild(root, "input");
+  const TRELM_HANDLE result = TRELM_AddChildElement(root, "result");
+  ASSERT_EQ(CalculatePosition1(in, in, result), TRUE);
+  m_rec.Clear();
+  CConnectionReport report;
+  EXPECT_TRUE(report.WriteReport(in, in, result, 0, 1));
+  EXPECT_FALSE(m_rec.BrokenRow()) << Dump();
+  std::vector<std::string> chapters;
+  for (const std::string& h : Headings())
+    if (h != "Eingabedaten")
+      chapters.push_back(h);
+  EXPECT_EQ(chapters, (std::vector<std::string>{"Firstpunkt", "Kehlbalken", "Mittelpfette", "Fusspunkt"}));
+  // the foot point's hand-checkable lever arms: e_N = (16 - 3) / 2, e_V = 5 + 10 - v48
+  EXPECT_TRUE(m_rec.Has("18|\\ql e{\\sub N} = 6.5 cm"));
+  TRELM_CloseDoc(doc);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// tirsk_examples writes exactly what examples/tirsk ships, and its hanger calculates and gets its
-// report through tirsk_calc --bericht.
+// tirsk_examples writes exactly what examples/tirsk ships, and its hanger and roof details calculate
+// and get their reports through tirsk_calc --bericht.
 #include "ostrel_test_support.h"
 
 #include <trelm.h>
@@ -73,6 +73,36 @@ TEST(TirskExamples, HangerCalculatesWithItsReport)
   const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
   EXPECT_EQ(TRELM_GetInt(result, "maxLF"), 2);
   EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);   // no plausibility message
+  TRELM_CloseDoc(doc);
+}
+
+TEST(TirskExamples, RoofDetailsCalculateWithTheirReport)
+{
+  TempFolder folder;
+  const std::filesystem::path pos = folder / "h8_dachdetails.vkx";
+  std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / "h8_dachdetails.vkx", pos);
+  std::string out;
+  ASSERT_EQ(RunCommand(kTools + "tirsk_calc --bericht " + pos.string(), &out), 0) << out;
+  const std::string report = Bytes(folder / "h8_dachdetails.rtf");
+  EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+  // the four chapters in the order of the kinds, each with its input section
+  size_t at = 0;
+  for (const char* chapter : {"Firstpunkt", "Kehlbalken", "Mittelpfette", "Fusspunkt"})
+  {
+    const size_t found = report.find(chapter, at);
+    ASSERT_NE(found, std::string::npos) << chapter;
+    at = found;
+  }
+  for (const char* text : {"Nachweis der Ausklinkung", "Nachweis im Nettoquerschnitt der Knagge",
+                           "Bolzen auf Zug", "Anschluss Kehlbalken - Laschen"})
+    EXPECT_NE(report.find(text), std::string::npos) << text;
+  // the foot point's bolt: e_N = (16 - 3) / 2 = 6.5 cm, e_V = a1 + a2 - v48 with a1 5, a2 10
+  EXPECT_NE(report.find("= 6.5 cm"), std::string::npos);
+  const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+  const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+  EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);   // no plausibility message
+  for (const char* detail : {"First_0", "Kehlb_0", "Auskl_0", "Fuss_0"})
+    EXPECT_NE(TRELM_FindFirstChild(TRELM_FindFirstChild(result, detail), "LF_0"), 0) << detail;
   TRELM_CloseDoc(doc);
 }
 
