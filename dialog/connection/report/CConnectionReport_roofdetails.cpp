@@ -47,6 +47,9 @@ bool CConnectionReport::WriteReportRoofDetails(BYTE bAppend, int nReport)
   OpenReport("Name=Velk-Tirsk/H8%cTitel=Dachdetails%cVersion=  %s%c%c", bAppend);
   if (!bAppend && !m_bOpened)
     return true;
+  // The roof hands its details over under a module name of its own; the shared sections write
+  // them as roof details.
+  m_strModuleName = "H8";
   ReadAnnotations(8);
   long counts[4] = {};
   if (m_bOwnProgram)
@@ -165,7 +168,13 @@ void CConnectionReport::SetupRoofDetail(int nKind)
       SetGroupMembers(0, 2, 0);
       SetupJointPart(0, 81, false, false, bOwn ? hDetail : 0, "");
       if (bEipu)
+      {
+        // the single point's one fastener, as the calculation passed it
         SelectRoofFastener(g, "VMTyp", "VMArt", "VMDurchm");
+        g.Anz = g.AnzF = g.AnzS = 1;
+        g.Fest = 0;
+        g.bohr = 0;
+      }
       else if (!bOwn)
         g.ReadFromDocument(m_hInput, 81, m_bCheckMode, true);
       g.UpdateMinimumDistances(8);
@@ -223,7 +232,10 @@ void CConnectionReport::SetupRoofDetail(int nKind)
     {
       m_Groups[n].UpdateMinimumDistances(8);
       if (bEipu)
+      {
         m_Groups[n].ApplyMinimumSpacingsAtAngle();
+        m_Groups[n].AnzF = m_Groups[n].AnzS = 1;
+      }
     }
   }
   else if (nKind == 4)

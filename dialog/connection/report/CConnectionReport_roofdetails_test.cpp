@@ -873,6 +873,21 @@ TEST_F(RoofCollarReport, MorePartsWriteOnlyThePictures)
   EXPECT_EQ(m_pictures.Pictures()[0].nDetail, -2);
 }
 
+TEST_F(RoofDetailsReport, RoofRidgeFastenersAreNotADowelCircle)
+{
+  // the roof names its details' module "H3"; their fasteners are laid out in rows all the same
+  Roof(1, "Firstpunkt");
+  TRELM_SetString(In(), "modulename", "H3");
+  TRELM_SetString(In(), "Mat_SpR", "C24");
+  TRELM_SetDouble(m_doc->hData, "h_SpR", 20.0);
+  hanger_test::Member(In(), "Firstlasche", 4, 16);
+  TRELM_SetInt(In(), "eipu", 1);
+  TRELM_AddChildElement(TRELM_FindFirstChild(m_doc->hResult, "all"), "LF_0");
+  EXPECT_TRUE(Write(0, 1));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Verbindungsmittel:"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql Radius des Dübelkreises:"));
+}
+
 // ---- The shipped example, calculated and reported
 
 TEST_F(RoofDetailsReport, ExampleReportHasItsFourChaptersAndWholeRows)
