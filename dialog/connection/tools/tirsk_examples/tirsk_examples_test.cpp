@@ -106,4 +106,29 @@ TEST(TirskExamples, RoofDetailsCalculateWithTheirReport)
   TRELM_CloseDoc(doc);
 }
 
+TEST(TirskExamples, RoofProgramAppendsItsRidgeDetail)
+{
+  // the shipped rafter roof checks its ridge ("first_chk") as a single point ("eipu")
+  TempFolder folder;
+  const std::string path = folder / "sparrendach.vkx";
+  std::filesystem::copy_file(std::filesystem::path(OSTREL_BUILD_ROOT) / "examples" / "sparrendach.vkx", path);
+  const TRELM_HANDLE doc = TRELM_OpenDoc(path.c_str());
+  ASSERT_NE(TRELM_GetHandleByPath(doc, "input\\eipu"), 0);
+  TRELM_SetIntByPath(doc, "input\\eipu", "first_chk", 1);
+  const TRELM_HANDLE steu = TRELM_GetHandleByPath(doc, "input\\steu");
+  ASSERT_NE(steu, 0);
+  TRELM_SetInt(steu, "eipu", 1);
+  TRELM_SaveDoc(doc);
+  TRELM_CloseDoc(doc);
+  ASSERT_EQ(RunCommand("cd '" + folder.Path() + "' && OSTREL_REGISTRY='" + (folder / ".registry.xml") + "' '" +
+                       OSTREL_BUILD_ROOT + "/bin/brevanix' silentcalc sparrendach.vkx"),
+            0);
+  const std::string report = Bytes(folder / "sparrendach.rtf");
+  // the ridge's chapter with its value table, not a summary line
+  const size_t chapter = report.find("Firstpunkt");
+  ASSERT_NE(chapter, std::string::npos);
+  EXPECT_NE(report.find("Resultierende Kraft", chapter), std::string::npos);
+  EXPECT_EQ(report.find("Max. Ausnutzung"), std::string::npos);
+}
+
 }  // namespace
