@@ -173,6 +173,13 @@ private:
                               std::initializer_list<CString> secondCells);
   void WriteRoofPicture(int nDetail, double dWidth);
   void WriteRoofValueRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, double dValue, LPCTSTR pszUnit);
+  // A line of the four-column check tables: label (none: an empty cell), value, empty, value.
+  void WriteRoofCheckLine(LPCTSTR pszLabel, const CString& left, const CString& right);
+  // The note that the shear checks leave out k_cr.
+  static CString NoKcrNote();
+  // The purlin's torsional moments "MT%i_0", "MT%i_1" of the node, with the heading text, when
+  // one exceeds 0.001 in magnitude.
+  void WriteRoofTorsion(TRELM_HANDLE hNode, LPCTSTR pszHeading);
   // The loads of the detail's load case n (from 1): its "lasten_%ld" with n - 1.
   TRELM_HANDLE RoofLoadCase(long n) const;
   // A force key of the detail: with the kind's suffix for own positions.

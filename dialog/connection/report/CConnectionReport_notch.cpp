@@ -54,7 +54,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   const CBauteil& purlin = m_Members[side.nPurlin];
   const bool bSteel = IsSteel(side.nPurlin);
 
-  // 1. and 2. the heading, the required depth in design mode and the crack-factor note
+  // the heading, the required depth in design mode and the crack-factor note
   if (nSide != 2)
     Paragraph(-3, Tr(m_bCheckMode ? "Nachweis" : "Bemessung") + ":");
   if (!m_bCheckMode)
@@ -65,21 +65,17 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   }
   if (nNoKcr == 1)
   {
-    Paragraph(0, Tr("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                    "berücksichtigt."));
+    Paragraph(0, NoKcrNote());
     Paragraph(0, "");
   }
 
-  // 3. to 5. pressure in the notch on rafter and purlin
+  // pressure in the notch on rafter and purlin
   static LPCTSTR const kNotchHeadings[] = {"Nachweis der Ausklinkung", "Nachweis der Ausklinkung am linken Sparren",
                                            "Nachweis der Ausklinkung am rechten Sparren"};
   Paragraph(0, Fmt("\\ul %s:\\ul0", Tr(kNotchHeadings[nSide]).GetString()));
   BeginTable({4.75, 4.75, 1.75, 4.75});
   const auto line = [&](LPCTSTR pszLabel, const CString& left, const CString& right) {
-    TextCell(pszLabel ? Label(pszLabel) : CString());
-    TextCell(left);
-    TextCell("");
-    TextCell(right);
+    WriteRoofCheckLine(pszLabel, left, right);
   };
   const auto util = [&](LPCTSTR pszFormat, LPCTSTR key) { return UtilisationLine(pszFormat, V(key)); };
   line(nullptr, PlainLabel("vertikal"), PlainLabel("horizontal"));
@@ -128,7 +124,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   EndTable();
   Paragraph(0, "");
 
-  // 6. the notched rafter's net section with the loads of its decisive cases
+  // the notched rafter's net section with the loads of its decisive cases
   const TRELM_HANDLE hS =
       hLoads ? TRELM_FindFirstChild(hLoads, Fmt("lasten_%ld", static_cast<long>(TRELM_GetInt(hRes, side.lfs)) - 1)) : 0;
   const TRELM_HANDLE hT =
@@ -168,7 +164,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   bool bCrossTension = false;
   if (!bVerify)
   {
-    // 7. the anchoring the rafter needs
+    // the anchoring the rafter needs
     Paragraph(0, "");
     const bool v11 = TRELM_GetInt(hNode, "v11") != 0, v12 = TRELM_GetInt(hNode, "v12") != 0;
     if (v11 && v12)
@@ -181,7 +177,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   }
   else
   {
-    // 8. a constructive anchorage only
+    // a constructive anchorage only
     Paragraph(0, "");
     if (TRELM_GetInt(hAnchor, "konst") != 0)
     {
@@ -202,7 +198,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
       const bool bAtMaximum = nCount == selection.max && A("rRdv") > 1.0;
       if (art == "Schrauben")
       {
-        // 9. screws: the axial and lateral checks of the approvals
+        // screws: the axial and lateral checks of the approvals
         Paragraph(0, Fmt("%s %s:", Tr(kAnchorHeadings[nSide]).GetString(), Tr("Schrauben").GetString()));
         Paragraph(0, Fmt("\\ql %s %s %s %s je Auflager", AS("Anz1").GetString(), Tr("Stk.").GetString(),
                          RtfEscape(AS("Herst")).GetString(), RtfEscape(AS("Typ")).GetString()));
@@ -243,7 +239,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
       }
       else
       {
-        // 10. nails and formed parts: the directions of the approval
+        // nails and formed parts: the directions of the approval
         const bool bNails = art == "Nägel";
         Paragraph(0, Fmt("\\ul %s %s:\\ul0", Tr(kAnchorHeadings[nSide]).GetString(),
                          Tr(bNails ? "Nägeln" : "Stahlformteilen").GetString()));
@@ -356,7 +352,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
     }
   }
 
-  // 11. a sufficient anchorage: its placing and the cross tension it causes
+  // a sufficient anchorage: its placing and the cross tension it causes
   if (bCrossTension)
   {
     if (art == "Sparrenpfettenanker")
@@ -431,26 +427,9 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
       Paragraph(0, Tr(Fmt("Für %s ist kein Querzugnachweis erforderlich.", kRafter[nSide])));
   }
 
-  // 12. the middle purlin's torsion
+  // the middle purlin's torsion
   if (nSide == 0)
-  {
-    bool bTorsion = false;
-    for (int i = 0; i <= 5; ++i)
-      for (int k = 0; k < 2; ++k)
-        bTorsion = bTorsion || std::fabs(TRELM_GetDouble(hRes, Fmt("MT%i_%i", i, k))) > 0.001;
-    if (bTorsion)
-    {
-      Paragraph(0, "");
-      Paragraph(0, Tr("Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je Sparren) "
-                      "nachzuweisen:"));
-      for (int i = 0; i <= 5; ++i)
-        for (int k = 0; k < 2; ++k)
-        {
-          const double mt = TRELM_GetDouble(hRes, Fmt("MT%i_%i", i, k));
-          if (std::fabs(mt) > 0.001)
-            Paragraph(0, Fmt("M{\\sub t, d} = %.3lf kNm, KLED = %s", mt, KledText(i).GetString()));
-        }
-    }
-  }
+    WriteRoofTorsion(hRes, "Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je Sparren) "
+                           "nachzuweisen:");
   return bResult;
 }

@@ -32,6 +32,38 @@ void CConnectionReport::WriteRoofValueRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, d
   TextCell(pszUnit);
 }
 
+void CConnectionReport::WriteRoofCheckLine(LPCTSTR pszLabel, const CString& left, const CString& right)
+{
+  TextCell(pszLabel ? Label(pszLabel) : CString());
+  TextCell(left);
+  TextCell("");
+  TextCell(right);
+}
+
+CString CConnectionReport::NoKcrNote()
+{
+  return Tr("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht berücksichtigt.");
+}
+
+void CConnectionReport::WriteRoofTorsion(TRELM_HANDLE hNode, LPCTSTR pszHeading)
+{
+  bool bTorsion = false;
+  for (int i = 0; i <= 5; ++i)
+    for (int k = 0; k < 2; ++k)
+      bTorsion = bTorsion || std::fabs(TRELM_GetDouble(hNode, Fmt("MT%i_%i", i, k))) > 0.001;
+  if (!bTorsion)
+    return;
+  Paragraph(0, "");
+  Paragraph(0, Tr(pszHeading));
+  for (int i = 0; i <= 5; ++i)
+    for (int k = 0; k < 2; ++k)
+    {
+      const double mt = TRELM_GetDouble(hNode, Fmt("MT%i_%i", i, k));
+      if (std::fabs(mt) > 0.001)
+        Paragraph(0, Fmt("M{\\sub t, d} = %.3lf kNm, KLED = %s", mt, KledText(i).GetString()));
+    }
+}
+
 void CConnectionReport::WriteRoofDesignResults(TRELM_HANDLE hNode, int nTask, int nGroup)
 {
   const bool bExceeded = TRELM_GetDouble(hNode, "relF") > 1.0;
@@ -129,8 +161,6 @@ void CConnectionReport::WriteRoofRidgeResults(int nReport, long nDetail)
 {
   const TRELM_HANDLE hNode = m_hRoofDecisive;
   const auto V = [&](LPCTSTR key) { return TRELM_GetDouble(hNode, key); };
-  const CString kcr = Tr("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                         "berücksichtigt.");
   if (m_Members[2].Exist == 0)
   {
     // the purlin ridge: both rafters notched onto the purlin
@@ -158,23 +188,8 @@ void CConnectionReport::WriteRoofRidgeResults(int nReport, long nDetail)
       WriteRoofPicture(1, 10.0);
       Paragraph(0, "");
     }
-    bool bTorsion = false;
-    for (int i = 0; i <= 5; ++i)
-      for (int k = 0; k < 2; ++k)
-        bTorsion = bTorsion || std::fabs(TRELM_GetDouble(m_hRoofResult, Fmt("MT%i_%i", i, k))) > 0.001;
-    if (bTorsion)
-    {
-      Paragraph(0, "");
-      Paragraph(0, Tr("Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je Sparrenpaar) "
-                      "nachzuweisen:"));
-      for (int i = 0; i <= 5; ++i)
-        for (int k = 0; k < 2; ++k)
-        {
-          const double mt = TRELM_GetDouble(m_hRoofResult, Fmt("MT%i_%i", i, k));
-          if (std::fabs(mt) > 0.001)
-            Paragraph(0, Fmt("M{\\sub t, d} = %.3lf kNm, KLED = %s", mt, KledText(i).GetString()));
-        }
-    }
+    WriteRoofTorsion(m_hRoofResult, "Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je "
+                                     "Sparrenpaar) nachzuweisen:");
     return;
   }
 
@@ -186,7 +201,7 @@ void CConnectionReport::WriteRoofRidgeResults(int nReport, long nDetail)
     Paragraph(-3, Tr(m_nDesignTask1 == 1 ? "Bemessung der erforderlichen Anzahl"
                                          : "Bemessung des erforderlichen Durchmessers"));
   if (m_nKeinKCR == 1)
-    Paragraph(0, kcr);
+    Paragraph(0, NoKcrNote());
   BeginTable({5.0, 1.5, 0.5, 1.5, 1.25});
   RowStyle(0);
   WriteRoofValueRow(Label("Horizontalkraft"), "\\ql H", V("v23"), "\\ql kN");
@@ -276,8 +291,7 @@ void CConnectionReport::WriteRoofCollarResults(int nReport)
                                    : "Bemessung des erforderlichen Durchmessers";
     Paragraph(0, Fmt("(%s)", Tr(pszMode).GetString()));
     if (m_nKeinKCR == 1)
-      Paragraph(0, Tr("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                      "berücksichtigt."));
+      Paragraph(0, NoKcrNote());
     Paragraph(0, "");
     BeginTable({5.0, 1.5, 0.5, 1.5, 1.25});
     RowStyle(0);
@@ -381,13 +395,9 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
 
   Paragraph(-3, Tr(m_bCheckMode ? "Nachweis" : "Bemessung") + ":");
   if (m_nKeinKCR == 1)
-    Paragraph(0, Tr("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                    "berücksichtigt."));
+    Paragraph(0, NoKcrNote());
   const auto line = [&](LPCTSTR pszLabel, const CString& left, const CString& right) {
-    TextCell(pszLabel ? Label(pszLabel) : CString());
-    TextCell(left);
-    TextCell("");
-    TextCell(right);
+    WriteRoofCheckLine(pszLabel, left, right);
   };
   BeginTable({4.75, 4.75, 1.75, 4.75});
   if (!m_bCheckMode)
