@@ -743,7 +743,8 @@ TEST(Brevanix, TheShippedRoofsDesignTheirConnectionDetails)
       EXPECT_LE(details[i].values[0], 1.0);
       EXPECT_TRUE(Contains(report, inReport(c.details[i])));
     }
-    EXPECT_EQ(Contains(report, "Max. Ausnutzung: "), !details.empty());
+    // each detail writes its chapter of the roof-details report, no summary line
+    EXPECT_FALSE(Contains(report, "Max. Ausnutzung: "));
     EXPECT_EQ(DetailsText(one / c.file), DetailsText(two / c.file));
     EXPECT_EQ(report, ReadFile(two / (stem + ".rtf")));
   }

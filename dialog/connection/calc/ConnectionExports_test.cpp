@@ -352,38 +352,13 @@ TEST_F(ConnectionEntry, SuccessfulRoofDetailResetsItsIndices)
   EXPECT_EQ(TRELM_GetInt(member.input, "IFi"), 1);
 }
 
-TEST_F(ConnectionEntry, CalculatedRoofDetailWritesItsInterimReport)
+TEST_F(ConnectionEntry, CalculatedDetailsGoToTheInstalledReportWriter)
 {
-  // The roof program's detail with the append byte: its name as a chapter heading, then one line per
-  // summary result, the value to two places.
+  // The roof program's detail and the module's own position both go to the installed connection
+  // report writer with their append byte and report argument; nothing else is written.
   Input("DOZA", "H3", 1);
   TRELM_SetString(d.input, "extName", "Firstpunkt");
-  TRELM_SetString(d.input, "Name", "Detail 1");
-  const struct
-  {
-    const char* longName;
-    double value;
-  } summary[] = {{"Max. Ausnutzung", 0.3567}, {"Verankerung", 1.0}};
-  for (const auto& s : summary)
-  {
-    const TRELM_HANDLE h = TRELM_AddChildElement(d.result, "result");
-    TRELM_SetString(h, "Long", s.longName);
-    TRELM_SetDouble(h, "Value", s.value);
-  }
-  {
-    ReportSink sink;
-    EXPECT_EQ(Run2(1), TRUE);
-    const std::vector<ReportCall> expected = {
-        {7, "Firstpunkt", -2}, {7, "Max. Ausnutzung: 0.36", 0}, {7, "Verankerung: 1.00", 0}};
-    EXPECT_EQ(sink.calls, expected);
-  }
-  // Without the append byte nothing is written; the module's own positions go to the installed
-  // connection report writer, not to the interim report.
-  {
-    ReportSink sink;
-    EXPECT_EQ(Run2(0), TRUE);
-    EXPECT_TRUE(sink.calls.empty());
-  }
+  TRELM_AddChildElement(d.result, "result");
   CallDocument own;
   TRELM_SetString(own.input, "progname", "TIRSK");
   TRELM_SetString(own.input, "modulename", "H1");
@@ -398,10 +373,11 @@ TEST_F(ConnectionEntry, CalculatedRoofDetailWritesItsInterimReport)
     return TRUE;
   });
   ReportSink sink;
+  EXPECT_EQ(Run2(1), TRUE);
   EXPECT_EQ(RunCalculatePosition2(calc, own.input, own.data, own.result, 1, 0), TRUE);
   SetConnectionReportWriter(installed);
   EXPECT_TRUE(sink.calls.empty());
-  EXPECT_EQ(s_written, std::vector<std::string>{"TIRSK|1|0"});
+  EXPECT_EQ(s_written, (std::vector<std::string>{"DOZA|1|0", "TIRSK|1|0"}));
 }
 
 TEST_F(ConnectionEntry, UnknownProgramIsLeftAlone)

@@ -5,10 +5,8 @@
 #include <trelm.h>
 #include <windows.h>
 
-// Its result does not change the calculation's. For the roof program's details, with bAppend set,
-// it writes an interim report: the detail's name ("extName") as a chapter heading and one line
-// per summary "result" ("Max. Ausnutzung: 0.36"). The other callers' reports go to the installed
-// report writer; without one nothing is written.
+// Its result does not change the calculation's. Every caller's report goes to the installed report
+// writer (the roof program's details into the report it holds open); without one nothing is written.
 BOOL WriteConnectionReport(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, BYTE bAppend, int nReport);
 
 // The connection report writer lives above the calculation (it reads the calculation's and the

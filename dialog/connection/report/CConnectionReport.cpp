@@ -193,11 +193,6 @@ bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int)
   return WriteFrameOnly("Name=Velk-Tirsk/H4%cTitel=Laschenstoß%cVersion=  %s%c%c", 5, bAppend);
 }
 
-bool CConnectionReport::WriteReportRoofDetails(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H8%cTitel=Dachdetails%cVersion=  %s%c%c", 8, bAppend);
-}
-
 // ---- Frame
 
 void CConnectionReport::OpenReport(LPCTSTR pszHeader, BYTE bAppend)

@@ -155,6 +155,20 @@ public:
   double SlottedGroupEccentricity() const;
   double SlottedPlateEccentricity() const;
 
+  // ---- The roof details: the input section of the current detail (kind 1 ridge, 2 or 3 collar
+  // beam, 4 notch, 5 foot point), the notch and anchorage checks of one rafter (side 0 the notch,
+  // 1 and 2 the left and right rafter of a purlin ridge; true when the purlin's cross tension is
+  // exceeded) and the results of the current detail.
+  void WriteRoofDetailsInput(int nReport, int nKind);
+  bool WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, int nSide);
+  void WriteRoofDetailsResults(int nReport, int nKind, long nDetail);
+  TRELM_HANDLE m_hRoofDetail = 0;     // the detail's input: its child of the input, or the input
+  TRELM_HANDLE m_hRoofLoads = 0;      // whose "lasten_%ld" the detail's forces are
+  TRELM_HANDLE m_hRoofResult = 0;     // the detail's result node: its child of the result, or "all"
+  TRELM_HANDLE m_hRoofDecisive = 0;   // "LF_0" of the result node
+  int m_nRoofOutput = 0;              // output bits of an own position
+  bool m_bRoofResultPictures = false;
+
   // ---- Texts and the generator's operations
   static CString Tr(LPCTSTR pszText);
   // "\ql text:" and "\ql text", translated.
@@ -183,6 +197,30 @@ public:
   ConnectionReportFiles m_files;
 
 private:
+  // The roof details' parts: the members and groups of the current detail, the forces table of
+  // an input section, the result sections of each kind and their picture.
+  void SetupRoofDetail(int nKind);
+  long WriteRoofForcesTable(int nKind);
+  void WriteRoofMaterials(std::initializer_list<int> members);
+  void WriteRoofRidgeResults(int nReport, long nDetail);
+  void WriteRoofCollarResults(int nReport);
+  void WriteRoofFootResults(int nReport);
+  void WriteRoofDesignResults(TRELM_HANDLE hNode, int nTask, int nGroup);
+  void WriteRoofFastenerTable(int nCode, TRELM_HANDLE hNode, int nFirst, double dResistance, int nSecond,
+                              std::initializer_list<CString> secondCells);
+  void WriteRoofPicture(int nDetail, double dWidth);
+  void WriteRoofValueRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, double dValue, LPCTSTR pszUnit);
+  // A line of the four-column check tables: label (none: an empty cell), value, empty, value.
+  void WriteRoofCheckLine(LPCTSTR pszLabel, const CString& left, const CString& right);
+  // The note that the shear checks leave out k_cr.
+  static CString NoKcrNote();
+  // The purlin's torsional moments "MT%i_0", "MT%i_1" of the node, with the heading text, when
+  // one exceeds 0.001 in magnitude.
+  void WriteRoofTorsion(TRELM_HANDLE hNode, LPCTSTR pszHeading);
+  // The loads of the detail's load case n (from 1): its "lasten_%ld" with n - 1.
+  TRELM_HANDLE RoofLoadCase(long n) const;
+  // A force key of the detail: with the kind's suffix for own positions.
+  CString RoofKey(LPCTSTR pszKey, LPCTSTR pszSuffix) const;
   // The hanger's parts: the load table, the check blocks of one pass, their rows and pictures.
   void WriteHangerLoadTable(bool bCross);
   void WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE hPlate);

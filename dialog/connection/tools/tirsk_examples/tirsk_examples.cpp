@@ -4,7 +4,7 @@
 //
 //   tirsk_examples FOLDER      writes FOLDER/h1_aufhaengung.vkx
 //                              and FOLDER/h10_gewindestangen.vkx, FOLDER/h6_versatz.vkx,
-//                              FOLDER/h5_schlitzblech.vkx
+//                              FOLDER/h5_schlitzblech.vkx, FOLDER/h8_dachdetails.vkx
 //
 // Exit status 0 written, 2 usage or a file not written.
 #include "CBauteil.h"
@@ -390,6 +390,137 @@ bool WriteSlottedPlate(const std::filesystem::path& folder)
   return bSaved;
 }
 
+// A timber member of a roof detail at the roof's angle (degrees).
+void Inclined(TRELM_HANDLE hDetail, const char* name, double b, double h, double dAngle)
+{
+  CBauteil m;
+  m.FillCategoryLists(1, 2, 1);
+  m.Kat = 0;
+  m.Exist = 1;
+  m.b.SetValue(b);
+  m.h.SetValue(h);
+  m.Mat = "C24";
+  m.WinkG.SetValue(dAngle);
+  m.WriteToDocument(hDetail, name);
+}
+
+// A fastener group of a roof detail under its group code: kind and size by name, the counts and
+// spacings (cm).
+void RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, const char* size, double t1, double h1,
+               double t2, double h2, int nF, int nS, double a1, double a2, double a1t, double a2t)
+{
+  CVerbind v;
+  v.SetDesignCode(2, 1);
+  v.SetConnectionSystem(nBase == 83 ? 10 : 20);
+  v.FillKindList(nBase);
+  v.Typ = IndexOf(v.m_arrKinds, kind);
+  v.RefreshTypeList(false);
+  v.Art = 0;
+  v.SetMemberSize(true, t1, h1);
+  v.SetMemberSize(false, t2, h2);
+  v.SetMemberMaterials("C24", "C24");
+  v.FillSizeList(true, false);
+  for (INT_PTR i = 0; i < v.m_arrSizes.GetSize(); ++i)
+    if (v.m_arrSizes[i].CompareNoCase(size) == 0)
+      v.Durchm = static_cast<int>(i);
+  v.Fest = 1;
+  v.Anz = nF * nS;
+  v.AnzF = nF;
+  v.AnzS = nS;
+  v.aup.SetValue(a1);
+  v.aus.SetValue(a2);
+  v.arp.SetValue(a1t);
+  v.ars.SetValue(a2t);
+  v.UpdateFastenerCount();
+  v.WriteToDocument(hDetail, nCode);
+}
+
+// Two load cases of a detail: its forces with the kind's suffix, the count under its key.
+void RoofLoads(TRELM_HANDLE hDetail, const char* count, const char* suffix,
+               std::initializer_list<std::initializer_list<std::pair<const char*, double>>> cases, int nClass)
+{
+  int i = 0;
+  for (const auto& forces : cases)
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(hDetail, ("lasten_" + std::to_string(i)).c_str());
+    for (const auto& [key, value] : forces)
+      TRELM_SetDouble(l, (std::string(key) + suffix).c_str(), value);
+    TRELM_SetInt(l, (std::string("KLED") + suffix).c_str(), i == 0 ? 0 : nClass);
+    ++i;
+  }
+  TRELM_SetInt(hDetail, count, i);
+}
+
+TRELM_HANDLE RoofDetailChild(TRELM_HANDLE hInput, const char* child, const char* name)
+{
+  const TRELM_HANDLE h = TRELM_AddChildElement(hInput, child);
+  TRELM_SetString(h, "Name", name);
+  return h;
+}
+
+// The roof details, one of each kind, designed: the ridge on plates 2 x 4/16 with nails (the
+// number designed), the collar beam 8/16 on plates with bolts, the rafter notched 3 cm onto a
+// middle purlin 12/16 with rafter-to-purlin anchors, and the notched foot point with its cleat
+// and bolt M 12; rafters 8/20 (the foot 10/20) at 35°, two load cases each.
+bool WriteRoofDetails(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h8_dachdetails.vkx").string(), "H8", 0, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Nachweis", 0);
+  for (const char* key : {"AnzFirst", "AnzKehlb", "AnzAuskl", "AnzFuss"})
+    TRELM_SetInt(in, key, 1);
+
+  const TRELM_HANDLE ridge = RoofDetailChild(in, "First_0", "Firstpunkt");
+  Inclined(ridge, "Sparren_links", 8, 20, 35.0);
+  Inclined(ridge, "Sparren_rechts", 8, 20, 35.0);
+  Inclined(ridge, "Firstlasche", 4, 16, 0.0);
+  TRELM_SetInt(ridge, "BemAuf", 1);
+  RoofGroup(ridge, 81, 81, "Nägel", "3.8x100", 4.0, 16.0, 8.0, 20.0, 4, 3, 5.0, 2.5, 8.0, 3.0);
+  RoofLoads(ridge, "AnzahlFi", "_Fi", {{{"N", -2.5}, {"Q", -1.5}}, {{"N", -4.0}, {"Q", -2.0}}}, 3);
+
+  const TRELM_HANDLE collar = RoofDetailChild(in, "Kehlb_0", "Kehlbalken");
+  Inclined(collar, "Sparren_Kehl", 8, 20, 35.0);
+  Inclined(collar, "Kehlbalken", 8, 16, 0.0);
+  Inclined(collar, "Laschen", 4, 16, 0.0);
+  TRELM_SetInt(collar, "Teile", 0);
+  TRELM_SetInt(collar, "BemAufS", 1);
+  TRELM_SetInt(collar, "BemAufK", 1);
+  RoofGroup(collar, 82, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 20.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
+  RoofGroup(collar, 83, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 16.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
+  RoofLoads(collar, "Anzahl", "_Kb", {{{"N", 6.0}, {"Q", 0.5}}, {{"N", 9.0}, {"Q", 1.0}}}, 3);
+
+  const TRELM_HANDLE notch = RoofDetailChild(in, "Auskl_0", "Mittelpfette");
+  Inclined(notch, "Sparren_Auskl", 8, 20, 35.0);
+  Inclined(notch, "Mittelpfette", 12, 16, 0.0);
+  TRELM_SetDouble(notch, "Ausklink", 3.0);
+  const TRELM_HANDLE anchor = TRELM_AddChildElement(notch, "Verankerung");
+  TRELM_SetString(anchor, "Art", "Sparrenpfettenanker");
+  TRELM_SetString(anchor, "Reihe", "SPA Standard");
+  TRELM_SetInt(anchor, "nach", 1);
+  RoofLoads(notch, "AnzahlAk", "_A", {{{"N", -8.0}, {"Q", 1.0}, {"A", 6.0}}, {{"N", -10.0}, {"Q", 1.5}, {"A", -1.5}}},
+            4);
+
+  const TRELM_HANDLE foot = RoofDetailChild(in, "Fuss_0", "Fusspunkt");
+  Inclined(foot, "Sparren_Fuss", 10, 20, 35.0);
+  Inclined(foot, "Fusspfette", 16, 16, 0.0);
+  TRELM_SetDouble(foot, "tv", 3.0);
+  TRELM_SetDouble(foot, "ho", 4.0);
+  TRELM_SetDouble(foot, "a1", 5.0);
+  TRELM_SetDouble(foot, "a2", 10.0);
+  TRELM_SetDouble(foot, "l", 30.0);
+  RoofGroup(foot, 86, 83, "Bolzen", "M 12", 10.0, 20.0, 4.0, 12.0, 2, 1, 10.0, 0.0, 5.0, 0.0);
+  RoofLoads(foot, "AnzahlFu", "_Fu", {{{"N", -15.0}, {"Q", 2.0}}, {{"N", -22.0}, {"Q", 3.0}}}, 3);
+
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -438,5 +569,11 @@ int main(int argc, char** argv)
     return 2;
   }
   std::printf("tirsk_examples: %s\n", (folder / "h5_schlitzblech.vkx").c_str());
+  if (!WriteRoofDetails(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h8_dachdetails.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h8_dachdetails.vkx").c_str());
   return 0;
 }

@@ -1,5 +1,5 @@
-// tirsk_examples writes exactly what examples/tirsk ships, and its hanger calculates and gets its
-// report through tirsk_calc --bericht.
+// tirsk_examples writes exactly what examples/tirsk ships, and its hanger and roof details calculate
+// and get their reports through tirsk_calc --bericht.
 #include "ostrel_test_support.h"
 
 #include <trelm.h>
@@ -170,6 +170,59 @@ TEST(TirskExamples, SlottedPlateCalculatesWithItsReport)
 {
   // the fastener table's size and the closing notes; the moment between the groups in kNm
   CalculatesWithReport("h5_schlitzblech.vkx", {"Anzahl der Schlitzbleche", "12 mm", "Hinweis:", " kNm."});
+TEST(TirskExamples, RoofDetailsCalculateWithTheirReport)
+{
+  TempFolder folder;
+  const std::filesystem::path pos = folder / "h8_dachdetails.vkx";
+  std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / "h8_dachdetails.vkx", pos);
+  std::string out;
+  ASSERT_EQ(RunCommand(kTools + "tirsk_calc --bericht " + pos.string(), &out), 0) << out;
+  const std::string report = Bytes(folder / "h8_dachdetails.rtf");
+  EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+  // the four chapters in the order of the kinds, each with its input section
+  size_t at = 0;
+  for (const char* chapter : {"Firstpunkt", "Kehlbalken", "Mittelpfette", "Fusspunkt"})
+  {
+    const size_t found = report.find(chapter, at);
+    ASSERT_NE(found, std::string::npos) << chapter;
+    at = found;
+  }
+  for (const char* text : {"Nachweis der Ausklinkung", "Nachweis im Nettoquerschnitt der Knagge",
+                           "Bolzen auf Zug", "Anschluss Kehlbalken - Laschen"})
+    EXPECT_NE(report.find(text), std::string::npos) << text;
+  // the foot point's bolt: e_N = (16 - 3) / 2 = 6.5 cm, e_V = a1 + a2 - v48 with a1 5, a2 10
+  EXPECT_NE(report.find("= 6.5 cm"), std::string::npos);
+  const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+  const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+  EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);   // no plausibility message
+  for (const char* detail : {"First_0", "Kehlb_0", "Auskl_0", "Fuss_0"})
+    EXPECT_NE(TRELM_FindFirstChild(TRELM_FindFirstChild(result, detail), "LF_0"), 0) << detail;
+  TRELM_CloseDoc(doc);
+}
+
+TEST(TirskExamples, RoofProgramAppendsItsRidgeDetail)
+{
+  // the shipped rafter roof checks its ridge ("first_chk") as a single point ("eipu")
+  TempFolder folder;
+  const std::string path = folder / "sparrendach.vkx";
+  std::filesystem::copy_file(std::filesystem::path(OSTREL_BUILD_ROOT) / "examples" / "sparrendach.vkx", path);
+  const TRELM_HANDLE doc = TRELM_OpenDoc(path.c_str());
+  ASSERT_NE(TRELM_GetHandleByPath(doc, "input\\eipu"), 0);
+  TRELM_SetIntByPath(doc, "input\\eipu", "first_chk", 1);
+  const TRELM_HANDLE steu = TRELM_GetHandleByPath(doc, "input\\steu");
+  ASSERT_NE(steu, 0);
+  TRELM_SetInt(steu, "eipu", 1);
+  TRELM_SaveDoc(doc);
+  TRELM_CloseDoc(doc);
+  ASSERT_EQ(RunCommand("cd '" + folder.Path() + "' && OSTREL_REGISTRY='" + (folder / ".registry.xml") + "' '" +
+                       OSTREL_BUILD_ROOT + "/bin/brevanix' silentcalc sparrendach.vkx"),
+            0);
+  const std::string report = Bytes(folder / "sparrendach.rtf");
+  // the ridge's chapter with its value table, not a summary line
+  const size_t chapter = report.find("Firstpunkt");
+  ASSERT_NE(chapter, std::string::npos);
+  EXPECT_NE(report.find("Resultierende Kraft", chapter), std::string::npos);
+  EXPECT_EQ(report.find("Max. Ausnutzung"), std::string::npos);
 }
 
 }  // namespace
