@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,11 @@ enum PlavoxDispatch3D : long
 
 // ---- Common part of both controls -------------------------------------------------------------
 
+// The label of a dimension of a measured length: a text that is exactly one number conversion
+// "%[.digits][l]f" with plain text around it ("%%" a percent sign) is that format applied to the
+// length; an empty text is the length with "%.2f"; every other text is shown as it stands.
+std::string PlavoxDimensionLabel(const std::string& text, double length);
+
 struct PlavoxMenuItem
 {
   std::string text;
@@ -160,6 +166,11 @@ public:
   const std::vector<std::string>& Trace() const { return m_trace; }
   void ClearTrace() { m_trace.clear(); }
 
+  // A receiver of every call with its full arguments, handed the call after its trace line and
+  // before the control acts on it; an empty function removes it (none by default).
+  using CallSink = std::function<void(long dispid, const PlavoxArgs& args)>;
+  void SetCallSink(CallSink sink) { m_sink = std::move(sink); }
+
   // The context-menu entries; Clear of the 2D control empties them with the drawing.
   const std::vector<PlavoxMenuItem>& MenuItems() const { return m_menu; }
   void ClearMenu() { m_menu.clear(); }
@@ -179,6 +190,7 @@ protected:
 
 private:
   std::vector<std::string> m_trace;
+  CallSink m_sink;
   SIZE m_client{640, 480};
 };
 
@@ -331,6 +343,8 @@ private:
                 const std::string& text);
   void AddSweep(long source, const PlavoxPoint3& start, const PlavoxPoint3& end, long profileA, long profileB,
                 double angle);
+  // A dimension from the call's points p1, p2, line point and direction (local coordinates).
+  void AddDimension(long source, const PlavoxArgs& args);
 
   std::vector<PlavoxItem3D> m_items;
   std::vector<std::vector<PlavoxPoint>> m_profiles; // id = index + 1

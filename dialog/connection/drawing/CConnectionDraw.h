@@ -1,0 +1,150 @@
+// CConnectionDraw: the drawing context of one timber-connection picture: a connection context
+// with the two graphics controls, the global 3D system local drawings return to, a drawing
+// scale, and the sketch operation of each connection type with their common frame.
+#pragma once
+
+#include "CConnectionContext.h"
+
+#include <trelm.h>
+
+#include <memory>
+
+class CVerankerung;
+
+// The sketch operations; rows of the frame table.
+enum class ConnectionSketch
+{
+  kHanger,
+  kLapJoint,
+  kDowelCircle,
+  kSplicePlates,
+  kSlottedPlate,
+  kStepJoint,
+  kBeamSupport,
+  kGluedRods,
+};
+
+// What the dispatcher chose for a position: the routine and the load-case index and detail code
+// to hand it.
+struct ConnectionRoute
+{
+  enum Routine
+  {
+    kNone,
+    kHanger,
+    kLapJoint,
+    kDowelCircle,
+    kSplicePlates,
+    kSlottedPlate,
+    kStepJoint,
+    kBeamSupport,
+    kGluedRods,
+    kRoofDetails,
+    kSill,
+  };
+  Routine routine = kNone;
+  long index = 0;
+  long detail = 0;
+};
+
+// Where a rafter anchor sits by the side code of the roof details: the anchorage position (0
+// single, 1 left, 2 right), the rafter and second member, whether it is a left side, the side code
+// with the single ones turned positive, and the signs of the 3D placement.
+struct AnchorageSide
+{
+  long code = 0;   // as the caller gave it
+  long side = 0;
+  int position = 2;
+  int rafter = 1;
+  int second = 4;
+  bool bLeft = false;
+  double sX = 1.0, sY = 1.0, sZ = 1.0;
+};
+AnchorageSide ClassifyAnchorageSide(long nSide, bool b3D);
+// The anchor's result block under the detail result: "Anker" when there is one, else by side.
+LPCTSTR AnchorageResultBlock(TRELM_HANDLE hDetailResult, long nSide, bool b3D);
+
+class CConnectionDraw : public CConnectionContext
+{
+public:
+  // Builds the context and refreshes the shared sketch colour table from the colour settings.
+  CConnectionDraw();
+  ~CConnectionDraw();
+  CConnectionDraw(const CConnectionDraw&) = delete;
+  CConnectionDraw& operator=(const CConnectionDraw&) = delete;
+
+  // ---- Dispatch
+  // Stores the presence flags and the elements, reads the names, the own-program flag and the
+  // norm, and answers the routine to call with its index and detail code.
+  ConnectionRoute PrepareConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, long nIndex,
+                                    long nDetail);
+  // The one entry of every connection picture: prepares and calls the routine of the type.
+  void DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, long nIndex, BYTE f1, BYTE f2,
+                      BYTE f3, long nDetail, long nExtra);
+
+  // ---- Sketch operations: load case, dimensions, loads, results flags, detail code
+  void DrawHanger(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail, long nExtra);
+  void DrawLapJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
+  void DrawSplicePlates(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawStepJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawBeamSupport(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawGluedRods(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
+  // The roof's details and the sill; they draw nothing yet.
+  void DrawRoofDetails(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
+
+  // ---- The common frame of every sketch operation
+  // 3D opening (when the 3D control is present) with the detail code the beam support's view
+  // flags depend on; 2D opening (when the 2D control is present); closing of both.
+  void Open3D(ConnectionSketch sketch, long nDetail = 0);
+  void Open2D(ConnectionSketch sketch);
+  void Close(ConnectionSketch sketch);
+
+  // ---- Helpers of the sketches
+  // A force value formatted "%.1lf" into the text buffer (a copy returned); exactly 0: the
+  // translated symbol.
+  CString ForceLabel(double dValue, LPCTSTR pszSymbol);
+  // Back to the context's global 3D system after a body in local axes (when 3D is present).
+  BOOL Restore3D();
+  // A group of primitives: the 2D group (when 2D is present) and, with the flag, the same number
+  // in 3D; Group3D the 3D group alone (when 3D is present).
+  void Group2D(long n, long nKind = 2, BOOL bAlso3D = FALSE);
+  void Group3D(long n);
+
+  // ---- Charts and lines on the 2D control (callers call them only when it is present)
+  // A bar per check, its height the utilisation: the line for 1 at y, the zero line one chart
+  // height below, the value above the line for 1, a label under each bar, the title under the
+  // chart; texts of the given height (Ex) or of sizes from the chart height.
+  void DrawUtilisationChartEx(double x, double y, double dHeight, double dBarWidth, int nCount, const double* pValues,
+                              CString strTitle, const CString* pLabels, double dGap, double dTextHeight);
+  void DrawUtilisationChart(double x, double y, double dHeight, double dBarWidth, int nCount, const double* pValues,
+                            CString strTitle, const CString* pLabels, double dGap);
+  // Parts 0, 2, 4, ... of the line divided into nSegments equal parts.
+  void DrawDashedLine(double x1, double y1, double x2, double y2, int nSegments, long nColour);
+
+  // ---- Readers
+  // Depth of the rafter's notch over the purlin at an anchor position (1, 4, 5, 8 left; 2 right;
+  // -1, -5 the notch at the middle purlin): own positions 3 when not given.
+  double GetNotchDepth(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult, long nPosition, BYTE bResults);
+
+  // ---- Rafter anchorage of the roof details: the anchor at a support point by side code
+  void DrawAnchorage2D(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult, double x, double y, long nSide,
+                       BYTE bResults);
+  void DrawAnchorage3D(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult, double x, double y, double z,
+                       long nSide, BYTE bResults);
+
+private:
+  std::unique_ptr<CVerankerung> PrepareAnchorage(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult,
+                                                 const AnchorageSide& side, bool b3D, double dNotch, BYTE bResults);
+
+public:
+  BYTE m_bShowAxes;         // CVerbind::Draw3D also draws the group's local axes
+  float m_fOrigin[3];       // the global 3D system
+  float m_fAxisX[3];
+  float m_fAxisY[3];
+  float m_fAxisZ[3];
+  double m_dDrawScale;      // factor on drawn lengths where a sketch applies it
+  CString m_strPartFolder;  // formed-part folder; empty: the installation's
+};
