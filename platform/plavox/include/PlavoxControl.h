@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,11 @@ public:
   const std::vector<std::string>& Trace() const { return m_trace; }
   void ClearTrace() { m_trace.clear(); }
 
+  // A receiver of every call with its full arguments, handed the call after its trace line and
+  // before the control acts on it; an empty function removes it (none by default).
+  using CallSink = std::function<void(long dispid, const PlavoxArgs& args)>;
+  void SetCallSink(CallSink sink) { m_sink = std::move(sink); }
+
   // The context-menu entries; Clear of the 2D control empties them with the drawing.
   const std::vector<PlavoxMenuItem>& MenuItems() const { return m_menu; }
   void ClearMenu() { m_menu.clear(); }
@@ -179,6 +185,7 @@ protected:
 
 private:
   std::vector<std::string> m_trace;
+  CallSink m_sink;
   SIZE m_client{640, 480};
 };
 

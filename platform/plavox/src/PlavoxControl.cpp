@@ -144,6 +144,8 @@ double CPlavoxModel::Invoke(long dispid, const PlavoxArgs& args)
   if (m_trace.size() >= kTraceLimit)
     m_trace.erase(m_trace.begin(), m_trace.begin() + kTraceLimit / 2);
   m_trace.push_back(std::move(line));
+  if (m_sink)
+    m_sink(dispid, args);
   return Dispatch(dispid, args);
 }
 

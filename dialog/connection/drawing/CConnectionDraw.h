@@ -1,0 +1,91 @@
+// CConnectionDraw: the drawing context of one timber-connection picture: a connection context
+// with the two graphics controls, the global 3D system local drawings return to, a drawing
+// scale, and the sketch operation of each connection type with their common frame.
+#pragma once
+
+#include "CConnectionContext.h"
+
+#include <trelm.h>
+
+// The sketch operations; rows of the frame table.
+enum class ConnectionSketch
+{
+  kHanger,
+  kLapJoint,
+  kDowelCircle,
+  kSplicePlates,
+  kSlottedPlate,
+  kStepJoint,
+  kBeamSupport,
+  kGluedRods,
+};
+
+// What the dispatcher chose for a position: the routine and the load-case index and detail code
+// to hand it.
+struct ConnectionRoute
+{
+  enum Routine
+  {
+    kNone,
+    kHanger,
+    kLapJoint,
+    kDowelCircle,
+    kSplicePlates,
+    kSlottedPlate,
+    kStepJoint,
+    kBeamSupport,
+    kGluedRods,
+    kRoofDetails,
+    kSill,
+  };
+  Routine routine = kNone;
+  long index = 0;
+  long detail = 0;
+};
+
+class CConnectionDraw : public CConnectionContext
+{
+public:
+  // Builds the context and refreshes the shared sketch colour table from the colour settings.
+  CConnectionDraw();
+  ~CConnectionDraw();
+  CConnectionDraw(const CConnectionDraw&) = delete;
+  CConnectionDraw& operator=(const CConnectionDraw&) = delete;
+
+  // ---- Dispatch
+  // Stores the presence flags and the elements, reads the names, the own-program flag and the
+  // norm, and answers the routine to call with its index and detail code.
+  ConnectionRoute PrepareConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, long nIndex,
+                                    long nDetail);
+  // The one entry of every connection picture: prepares and calls the routine of the type.
+  void DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, long nIndex, BYTE f1, BYTE f2,
+                      BYTE f3, long nDetail, long nExtra);
+
+  // ---- Sketch operations: load case, dimensions, loads, results flags, detail code
+  void DrawHanger(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail, long nExtra);
+  void DrawLapJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
+  void DrawSplicePlates(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawStepJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawBeamSupport(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawGluedRods(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
+  // The roof's details and the sill; they draw nothing yet.
+  void DrawRoofDetails(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
+
+  // ---- The common frame of every sketch operation
+  // 3D opening (when the 3D control is present) with the detail code the beam support's view
+  // flags depend on; 2D opening (when the 2D control is present); closing of both.
+  void Open3D(ConnectionSketch sketch, long nDetail = 0);
+  void Open2D(ConnectionSketch sketch);
+  void Close(ConnectionSketch sketch);
+
+  BYTE m_bShowAxes;         // CVerbind::Draw3D also draws the group's local axes
+  float m_fOrigin[3];       // the global 3D system
+  float m_fAxisX[3];
+  float m_fAxisY[3];
+  float m_fAxisZ[3];
+  double m_dDrawScale;      // factor on drawn lengths where a sketch applies it
+  CString m_strPartFolder;  // formed-part folder; empty: the installation's
+};
