@@ -3,11 +3,12 @@
 // dimension chains and loads; the charts and the bearing-plate diagram are in the charts file.
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_hanger.h"
-#include "ConnectionDrawingTexts.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
-#include "ConnectionColours.h"
+#include "ColourScheme.h"
+
+#include <sarnik.h>
 
 #include <cctype>
 #include <cmath>
@@ -19,6 +20,21 @@ namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr long kRed = 0x4040C0, kBlue = 0xC04040, kWhite = 0xFFFFFF, kBlack = 0;
+
+CString Tr(LPCTSTR text) { return SARNIK_Translate("Ostrel Ausgabe", "statik_o_tirsk", "Schwelle", text); }
+
+// A dimension label: the number format for a stored size, the translated symbol for 0.
+CString SizeLabel(double stored, LPCTSTR symbol, LPCTSTR format) { return stored != 0.0 ? CString(format) : Tr(symbol); }
+
+// A load label: the value with one decimal, the translated symbol for exactly 0.
+CString ForceLabel(double value, LPCTSTR symbol)
+{
+  if (value == 0.0)
+    return Tr(symbol);
+  CString s;
+  s.Format("%.1lf", value);
+  return s;
+}
 
 CString Fmt(LPCTSTR format, double value)
 {
@@ -109,19 +125,19 @@ void PrepareHangerValues(CConnectionDraw& c, long nLoadCase, bool bCallerSection
   const CBauteil* m = c.m_Members;
 
   // Dimension labels from the stored values.
-  v.Lb0 = c.SizeLabel(m[0].b.GetValue(), "b", "%.0f");
-  v.Lh0 = c.SizeLabel(m[0].h.GetValue(), "h", "%.0f");
-  v.Lb1 = c.SizeLabel(m[1].b.GetValue(), "b", "%.0f");
-  v.Lh1 = c.SizeLabel(m[1].h.GetValue(), "d", "%.0f");
-  v.Lb2 = c.SizeLabel(m[2].b.GetValue(), "b", "%.0f");
-  v.Lh2 = c.SizeLabel(m[2].h.GetValue(), "h", "%.0f");
-  v.LB1 = c.SizeLabel(v.rawB1, "b", "%.1f");
-  v.LT1 = c.SizeLabel(v.rawT1, "t", "%.1f");
-  v.LL1 = c.SizeLabel(v.rawL1, "l", "%.1f");
-  v.LB0 = c.SizeLabel(v.rawB0, "b", "%.1f");
-  v.LT0 = c.SizeLabel(v.rawT0, "t", "%.1f");
-  v.LL0 = c.SizeLabel(v.rawL0, "l", "%.1f");
-  v.LW = c.SizeLabel(v.rawW, "l", "%.1f");
+  v.Lb0 = SizeLabel(m[0].b.GetValue(), "b", "%.0f");
+  v.Lh0 = SizeLabel(m[0].h.GetValue(), "h", "%.0f");
+  v.Lb1 = SizeLabel(m[1].b.GetValue(), "b", "%.0f");
+  v.Lh1 = SizeLabel(m[1].h.GetValue(), "d", "%.0f");
+  v.Lb2 = SizeLabel(m[2].b.GetValue(), "b", "%.0f");
+  v.Lh2 = SizeLabel(m[2].h.GetValue(), "h", "%.0f");
+  v.LB1 = SizeLabel(v.rawB1, "b", "%.1f");
+  v.LT1 = SizeLabel(v.rawT1, "t", "%.1f");
+  v.LL1 = SizeLabel(v.rawL1, "l", "%.1f");
+  v.LB0 = SizeLabel(v.rawB0, "b", "%.1f");
+  v.LT0 = SizeLabel(v.rawT0, "t", "%.1f");
+  v.LL0 = SizeLabel(v.rawL0, "l", "%.1f");
+  v.LW = SizeLabel(v.rawW, "l", "%.1f");
 
   // Loads: the connection module stores the beam's and the cross timber's forces apart.
   if (c.m_bOwnProgram)
@@ -142,17 +158,17 @@ void PrepareHangerValues(CConnectionDraw& c, long nLoadCase, bool bCallerSection
     v.M = TRELM_GetDouble(v.hLoads, "M");
     v.A = TRELM_GetDouble(v.hLoads, "A");
   }
-  v.NqL = c.ForceLabel(v.Nq, "N");
-  v.MqL = c.ForceLabel(v.Mq, "M");
-  v.QqL = c.ForceLabel(v.Qq, "V");
-  v.QqAL = c.ForceLabel(v.Aq + v.Qq, "V+A");
-  v.NL = c.ForceLabel(v.N, "N");
-  v.ML = c.ForceLabel(v.M, "M");
-  v.QL = c.ForceLabel(v.Q, "V");
-  v.QAL = c.ForceLabel(v.A + v.Q, "V+A");
-  v.NhL = c.ForceLabel(v.A + v.Aq, "N");
-  v.AL = c.ForceLabel(v.A, "A");
-  v.AqL = c.ForceLabel(v.Aq, "A");
+  v.NqL = ForceLabel(v.Nq, "N");
+  v.MqL = ForceLabel(v.Mq, "M");
+  v.QqL = ForceLabel(v.Qq, "V");
+  v.QqAL = ForceLabel(v.Aq + v.Qq, "V+A");
+  v.NL = ForceLabel(v.N, "N");
+  v.ML = ForceLabel(v.M, "M");
+  v.QL = ForceLabel(v.Q, "V");
+  v.QAL = ForceLabel(v.A + v.Q, "V+A");
+  v.NhL = ForceLabel(v.A + v.Aq, "N");
+  v.AL = ForceLabel(v.A, "A");
+  v.AqL = ForceLabel(v.Aq, "A");
 
   // Geometry with the defaults.
   v.B0 = v.rawB0 != 0 ? v.rawB0 : 150;
@@ -608,11 +624,11 @@ void Sketch::Dimensions()
     }
   }
   const double x = bore ? -v.h1 / 2 : v.XC - v.b1 / 2;
-  auto distance = [&](long k, double from, double length, short near) {
+  auto distance = [&](long k, double from, double length, short nearSign) {
     p2->Graph2DDispatch21(k, 0);
     p2->SetStyle(0, 0, 0, FALSE);
     p2->DrawDimension(x, from, x, from + length, -15, 0, 9.0, 4.0, Fmt("%.0lf", length * 10), 0, FALSE,
-                      length > 14 ? short(0) : near);
+                      length > 14 ? short(0) : nearSign);
   };
   if (first)
     distance(15, v.YW, a, 1);
@@ -791,9 +807,9 @@ void CConnectionDraw::DrawHanger(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long
   CPlavox2D* p2 = m_bDraw2D ? m_pPlavox2D : nullptr;
   CPlavox3D* p3 = m_bDraw3D ? m_pPlavox3D : nullptr;
   if (p3)
-    Open3D(kHangerFrame);
+    Open3D(ConnectionSketch::kHanger);
   if (p2)
-    Open2D(kHangerFrame);
+    Open2D(ConnectionSketch::kHanger);
 
   CVerbind& g = m_Groups[0];
   g.SetMemberSize(true, v.rawT0 / 10, v.rawB0 / 10);
@@ -822,7 +838,7 @@ void CConnectionDraw::DrawHanger(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long
     const float at[3] = {0.0f, 0.0f, float(-v.YE - 50)};
     p3->DrawText(at, "Aufhängung");
   }
-  Close();
+  Close(ConnectionSketch::kHanger);
   if (picture == HangerPicture::SketchAndChart)
     DrawHangerChart(*this, v, nLoadCase, nDetail, BYTE(nExtra) != 0);
 }

@@ -2,10 +2,11 @@
 // the two rods under the timber's pressure) and the utilisation charts of its checks.
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_hanger.h"
-#include "ConnectionDrawingTexts.h"
 
 #include "CPlavox2D.h"
-#include "ConnectionColours.h"
+#include "ColourScheme.h"
+
+#include <sarnik.h>
 
 #include <cmath>
 #include <vector>
@@ -67,6 +68,8 @@ const std::vector<ChartRow>& ChartRows()
 const char* const kExtremeChecks[] = {"relSigma0",     "relSchub0",     "relSigma2",     "relSchub2", "relSigma3",
                                       "relSchub3",     "relSigma4",     "relSigmaQuer0", "relSigmaQuer1",
                                       "relSigmaQuer2", "relSigma5",     "relSigma1",     "relN_Verb", "rel_N_Blz"};
+
+CString Tr(LPCTSTR text) { return SARNIK_Translate("Ostrel Ausgabe", "statik_o_tirsk", "Schwelle", text); }
 
 TRELM_HANDLE LoadCaseElement(TRELM_HANDLE hResults, long nLoadCase)
 {
@@ -206,8 +209,10 @@ void DrawHangerChart(CConnectionDraw& c, const HangerValues& v, long nLoadCase, 
         values.push_back(1.0);
       labels.push_back(Tr(bar.label));
     }
+#ifdef TEMP_CHARTS
     c.DrawUtilisationChart(x, 0.0, 10.0, 3.0, long(values.size()), values.data(), Tr(row->title), labels.data(),
                            10.0);
+#endif
   }
   else if (nDetail == 12)
   {
@@ -224,10 +229,12 @@ void DrawHangerChart(CConnectionDraw& c, const HangerValues& v, long nLoadCase, 
         maximum = value;
     }
     const CString labels[1] = {Tr("Extremal")};
+#ifdef TEMP_CHARTS
     if (c.m_bOwnProgram)
       c.DrawUtilisationChart(x, 0.0, 10.0, 3.0, 1, &maximum, Tr("Auslastung"), labels, 10.0);
     else
       c.DrawUtilisationChartEx(x, 0.0, 90.0, 20.0, 1, &maximum, Tr("Auslastung"), labels, 30.0, 15.0);
+#endif
   }
   p->Graph2DDispatch15();
   p->Graph2DDispatch34(0.0, 0.0, 0.0, 0.0);
