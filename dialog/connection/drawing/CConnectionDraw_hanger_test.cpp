@@ -349,3 +349,46 @@ TEST_F(HangerSketch, MemberProgramPlacesTheFasteners)
 }
 
 }  // namespace
+namespace {
+
+// The fastener distances of the fixture's fitted bolts (bore holes, cross timber: h0 24, h2 16,
+// YW = 24 + 16 + 10 + 60/10 = 56, at x = -h1/2 = -6), with the minima of EC 5 Table 8.4 for
+// alpha 0: end distance a3,t = max(7 d, 80 mm), spacing a1 = (3 + 2) d.
+TEST_F(HangerSketch, FastenerDistanceDimensions)
+{
+  const struct
+  {
+    int size;        // index in the fitted bolts' list
+    int along;       // AnzF
+    double a, s;     // cm
+    const char *arpText, *aupText;
+    double arpLast;
+  } cases[] = {
+      {2, 2, 8.4, 6.0, "84", "60", 1},      // 12 mm: 84 mm, 60 mm
+      {4, 2, 14.0, 10.0, "140", "100", 1},  // 20 mm: 140 mm is not above 14 cm
+      {5, 1, 16.8, 0, "168", nullptr, 0},   // 24 mm: 168 mm; one fastener along: no spacing
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.arpText);
+    SketchDocument doc(SketchTestdata("skizze_h1.vkx"));
+    doc.Int("input/Gruppe", "Durchm", c.size).Int("input/Gruppe", "AnzF", c.along);
+    SketchControls controls;
+    CConnectionDraw draw;
+    Draw(draw, controls, doc, 1, 0, 0, -2);
+    const RecordedCalls g15 = InGroup2D(controls.Calls2D(), 15), g16 = InGroup2D(controls.Calls2D(), 16);
+    EXPECT_TRUE(ExpectCall(Nth(g15, kP2DrawDimension, 0), kP2DrawDimension,
+                           {-6, 56, -6, 56 + c.a, -15, 0, 9, 4, 0, 0, c.arpLast}, {c.arpText}));
+    if (c.aupText)
+    {
+      EXPECT_TRUE(ExpectCall(Nth(g16, kP2DrawDimension, 0), kP2DrawDimension,
+                             {-6, 56 + c.a, -6, 56 + c.a + c.s, -15, 0, 9, 4, 0, 0, -1}, {c.aupText}));
+    }
+    else
+    {
+      EXPECT_TRUE(g16.empty());
+    }
+  }
+}
+
+}  // namespace
