@@ -36,6 +36,8 @@ public:
   TRELM_HANDLE m_hInput, m_hData, m_hResult;
   int m_nDesignTask1, m_nDesignTask2;
   CString m_strProgName, m_strModuleName;
+  // Text buffer of the drawings: labels and load values are formatted into it (any length).
+  CString m_szText;
   CBauteil m_Members[5];
   CVerbind m_Groups[5];
   int m_nFirstMember[2];

@@ -81,6 +81,17 @@ public:
   void Open2D(ConnectionSketch sketch);
   void Close(ConnectionSketch sketch);
 
+  // ---- Helpers of the sketches
+  // A force value formatted "%.1lf" into the text buffer (a copy returned); exactly 0: the
+  // translated symbol.
+  CString ForceLabel(double dValue, LPCTSTR pszSymbol);
+  // Back to the context's global 3D system after a body in local axes (when 3D is present).
+  BOOL Restore3D();
+  // A group of primitives: the 2D group (when 2D is present) and, with the flag, the same number
+  // in 3D; Group3D the 3D group alone (when 3D is present).
+  void Group2D(long n, long nKind = 2, BOOL bAlso3D = FALSE);
+  void Group3D(long n);
+
   BYTE m_bShowAxes;         // CVerbind::Draw3D also draws the group's local axes
   float m_fOrigin[3];       // the global 3D system
   float m_fAxisX[3];

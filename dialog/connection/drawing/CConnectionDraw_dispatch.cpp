@@ -33,7 +33,6 @@ ConnectionRoute::Routine OwnRoutine(const CString& strModule)
 ConnectionRoute MemberRoute(int nCalc, long nIndex, long nDetail)
 {
   ConnectionRoute route;
-  route.index = nIndex;
   const bool bStored = nDetail == 99;
   if (nCalc == 21 || nCalc == 22)
     route = {ConnectionRoute::kLapJoint, nIndex, bStored ? 0 : nDetail};
