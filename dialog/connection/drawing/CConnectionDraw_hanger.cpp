@@ -3,12 +3,11 @@
 // dimension chains and loads; the charts and the bearing-plate diagram are in the charts file.
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_hanger.h"
+#include "ConnectionDrawingTexts.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "ColourScheme.h"
-
-#include <sarnik.h>
 
 #include <cctype>
 #include <cmath>
@@ -20,21 +19,6 @@ namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr long kRed = 0x4040C0, kBlue = 0xC04040, kWhite = 0xFFFFFF, kBlack = 0;
-
-CString Tr(LPCTSTR text) { return SARNIK_Translate("Ostrel Ausgabe", "statik_o_tirsk", "Schwelle", text); }
-
-// A dimension label: the number format for a stored size, the translated symbol for 0.
-CString SizeLabel(double stored, LPCTSTR symbol, LPCTSTR format) { return stored != 0.0 ? CString(format) : Tr(symbol); }
-
-// A load label: the value with one decimal, the translated symbol for exactly 0.
-CString ForceLabel(double value, LPCTSTR symbol)
-{
-  if (value == 0.0)
-    return Tr(symbol);
-  CString s;
-  s.Format("%.1lf", value);
-  return s;
-}
 
 CString Fmt(LPCTSTR format, double value)
 {
@@ -158,17 +142,17 @@ void PrepareHangerValues(CConnectionDraw& c, long nLoadCase, bool bCallerSection
     v.M = TRELM_GetDouble(v.hLoads, "M");
     v.A = TRELM_GetDouble(v.hLoads, "A");
   }
-  v.NqL = ForceLabel(v.Nq, "N");
-  v.MqL = ForceLabel(v.Mq, "M");
-  v.QqL = ForceLabel(v.Qq, "V");
-  v.QqAL = ForceLabel(v.Aq + v.Qq, "V+A");
-  v.NL = ForceLabel(v.N, "N");
-  v.ML = ForceLabel(v.M, "M");
-  v.QL = ForceLabel(v.Q, "V");
-  v.QAL = ForceLabel(v.A + v.Q, "V+A");
-  v.NhL = ForceLabel(v.A + v.Aq, "N");
-  v.AL = ForceLabel(v.A, "A");
-  v.AqL = ForceLabel(v.Aq, "A");
+  v.NqL = c.ForceLabel(v.Nq, "N");
+  v.MqL = c.ForceLabel(v.Mq, "M");
+  v.QqL = c.ForceLabel(v.Qq, "V");
+  v.QqAL = c.ForceLabel(v.Aq + v.Qq, "V+A");
+  v.NL = c.ForceLabel(v.N, "N");
+  v.ML = c.ForceLabel(v.M, "M");
+  v.QL = c.ForceLabel(v.Q, "V");
+  v.QAL = c.ForceLabel(v.A + v.Q, "V+A");
+  v.NhL = c.ForceLabel(v.A + v.Aq, "N");
+  v.AL = c.ForceLabel(v.A, "A");
+  v.AqL = c.ForceLabel(v.Aq, "A");
 
   // Geometry with the defaults.
   v.B0 = v.rawB0 != 0 ? v.rawB0 : 150;
@@ -602,8 +586,8 @@ void Sketch::Dimensions()
     if (!wanted(row.k, row.crossOnly))
       continue;
     CString label = v.*row.label;
-    if (row.kind == LabelKind::Member && label == "%.0f")
-      label.Empty();
+    if (row.kind == LabelKind::Member)
+      label = Label2D(label, "%.0f");
     else if (row.kind == LabelKind::Plate && label == "%.1f")
       label = Fmt("%.0lf", v.*row.raw);
     open(row.k);

@@ -2,11 +2,10 @@
 // the two rods under the timber's pressure) and the utilisation charts of its checks.
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_hanger.h"
+#include "ConnectionDrawingTexts.h"
 
 #include "CPlavox2D.h"
 #include "ColourScheme.h"
-
-#include <sarnik.h>
 
 #include <cmath>
 #include <vector>
@@ -68,8 +67,6 @@ const std::vector<ChartRow>& ChartRows()
 const char* const kExtremeChecks[] = {"relSigma0",     "relSchub0",     "relSigma2",     "relSchub2", "relSigma3",
                                       "relSchub3",     "relSigma4",     "relSigmaQuer0", "relSigmaQuer1",
                                       "relSigmaQuer2", "relSigma5",     "relSigma1",     "relN_Verb", "rel_N_Blz"};
-
-CString Tr(LPCTSTR text) { return SARNIK_Translate("Ostrel Ausgabe", "statik_o_tirsk", "Schwelle", text); }
 
 TRELM_HANDLE LoadCaseElement(TRELM_HANDLE hResults, long nLoadCase)
 {
