@@ -92,6 +92,17 @@ public:
   void Group2D(long n, long nKind = 2, BOOL bAlso3D = FALSE);
   void Group3D(long n);
 
+  // ---- Charts and lines on the 2D control (callers call them only when it is present)
+  // A bar per check, its height the utilisation: the line for 1 at y, the zero line one chart
+  // height below, the value above the line for 1, a label under each bar, the title under the
+  // chart; texts of the given height (Ex) or of sizes from the chart height.
+  void DrawUtilisationChartEx(double x, double y, double dHeight, double dBarWidth, int nCount, const double* pValues,
+                              CString strTitle, const CString* pLabels, double dGap, double dTextHeight);
+  void DrawUtilisationChart(double x, double y, double dHeight, double dBarWidth, int nCount, const double* pValues,
+                            CString strTitle, const CString* pLabels, double dGap);
+  // Parts 0, 2, 4, ... of the line divided into nSegments equal parts.
+  void DrawDashedLine(double x1, double y1, double x2, double y2, int nSegments, long nColour);
+
   BYTE m_bShowAxes;         // CVerbind::Draw3D also draws the group's local axes
   float m_fOrigin[3];       // the global 3D system
   float m_fAxisX[3];

@@ -1,0 +1,169 @@
+// The utilisation bar charts and the dashed line, checked against hand-placed values. The
+// sketches draw with y up: the zero line lies one chart height below the line for 1.
+#include "connection_drawing_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using UtilisationChart = SketchTest;
+
+// Texts the chart drew, in order.
+RecordedCalls Texts(const RecordedCalls& calls)
+{
+  RecordedCalls out;
+  for (const RecordedCall& c : calls)
+    if (c.id == kP2DrawText)
+      out.push_back(c);
+  return out;
+}
+
+// The style colour in force for each rectangle.
+std::vector<double> BarColours(const RecordedCalls& calls)
+{
+  std::vector<double> out;
+  double colour = -1;
+  for (const RecordedCall& c : calls)
+  {
+    if (c.id == kP2SetStyle)
+      colour = c.numbers[0];
+    if (c.id == kP2DrawRectangle)
+      out.push_back(colour);
+  }
+  return out;
+}
+
+struct Chart
+{
+  SketchControls controls;
+  CConnectionDraw draw;
+  Chart()
+  {
+    controls.Attach(draw, true, false);
+    draw.m_bDraw2D = TRUE;
+  }
+};
+
+TEST_F(UtilisationChart, BarsByValue)
+{
+  // One bar of width 10 at x = 0, line for 1 at y = 100, chart height 15: zero line at 85, bar
+  // from x 5 to 15. Its top is 85 + 15 v, at most 100 + 7.5 (v = 1.5).
+  struct Case
+  {
+    double value;
+    double top;
+    double colour;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.0, 100.0, 0x40C040, "1.000"},    // exactly 1: green, reaching the line for 1
+      {1.0001, 100.0015, 0x4040C0, "1.000"},  // past 1: red
+      {3.0, 107.5, 0x4040C0, "3.000"},    // capped at y + H/2, the real value printed
+      {-0.5, 77.5, 0x40C040, "-0.500"},   // below zero without limit: 85 - 7.5 = y - 1.5 H
+  };
+  for (const Case& c : cases)
+  {
+    Chart chart;
+    const CString label = "Zug";
+    chart.draw.DrawUtilisationChartEx(0, 100, 15, 10, 1, &c.value, "Titel", &label, 15, 6);
+    const RecordedCalls& calls = chart.controls.Calls2D();
+    EXPECT_TRUE(ExpectCall(Nth(calls, kP2DrawRectangle, 0), kP2DrawRectangle, {5, 85, 15, c.top})) << c.value;
+    ASSERT_EQ(BarColours(calls).size(), 1u);
+    EXPECT_EQ(BarColours(calls)[0], c.colour) << c.value;
+    // the green style always comes first
+    EXPECT_TRUE(ExpectCall(Nth(calls, kP2SetStyle, 1), kP2SetStyle, {0x40C040, 0, 0, FALSE}));
+    EXPECT_EQ(Texts(calls)[2].texts[0], c.text);
+  }
+}
+
+TEST_F(UtilisationChart, ThreeBarsWithTheirTexts)
+{
+  // Width W = 4 * 10 + 2 * 15 = 70; bars at x 5, 30, 55 (centres 10, 35, 60). With T = 6 and
+  // H = 15 from y = 100: "1" at 100 + 15/20 + 6/3 = 102.75, "0" at 100 - (14.25 - 2) = 87.75,
+  // values at 100 + 6 + 3 = 109, labels at 100 - 15.75 = 84.25, the title (height 7.5) at
+  // 100 - 20.25 = 79.75, centred on 35.
+  Chart chart;
+  const double values[] = {0.5, 1.0, 1.2};
+  const CString labels[] = {"Zug", "Druck", "Schub"};
+  chart.draw.DrawUtilisationChartEx(0, 100, 15, 10, 3, values, "Ausnutzung", labels, 15, 6);
+  const RecordedCalls& calls = chart.controls.Calls2D();
+  EXPECT_TRUE(ExpectCall(calls[0], kP2SetStyle, {0, 0, 0, FALSE}));
+  EXPECT_TRUE(ExpectCall(calls[1], kP2DrawLine, {0, 100, 70, 100}));
+  EXPECT_TRUE(ExpectCall(calls[2], kP2DrawLine, {0, 85, 70, 85}));
+  EXPECT_TRUE(ExpectCall(Nth(calls, kP2DrawRectangle, 1), kP2DrawRectangle, {30, 85, 40, 100}));
+  EXPECT_TRUE(ExpectCall(Nth(calls, kP2DrawRectangle, 2), kP2DrawRectangle, {55, 85, 65, 103}));
+  const std::vector<double> colours = BarColours(calls);
+  EXPECT_EQ(colours, (std::vector<double>{0x40C040, 0x40C040, 0x4040C0}));
+
+  const RecordedCalls texts = Texts(calls);
+  ASSERT_EQ(texts.size(), 9u);
+  EXPECT_TRUE(ExpectCall(texts[0], kP2DrawText, {71, 102.75, 0, 6}, {"1"}));
+  EXPECT_TRUE(ExpectCall(texts[1], kP2DrawText, {71, 87.75, 0, 6}, {"0"}));
+  const double w = CPlavoxModel2D::TextWidth(6, "1.200");
+  EXPECT_TRUE(ExpectCall(texts[6], kP2DrawText, {60 - w / 2, 109, 0, 6}, {"1.200"}));
+  const double wl = CPlavoxModel2D::TextWidth(6, "Schub");
+  EXPECT_TRUE(ExpectCall(texts[7], kP2DrawText, {60 - wl / 2, 84.25, 0, 6}, {"Schub"}));
+  const double wt = CPlavoxModel2D::TextWidth(7.5, "Ausnutzung");
+  EXPECT_TRUE(ExpectCall(texts[8], kP2DrawText, {35 - wt / 2, 79.75, 0, 7.5}, {"Ausnutzung"}));
+  // The picture reads upright: title below the zero line, every bar's top above it, each value
+  // above its bar's top.
+  for (int i = 0; i < 3; ++i)
+  {
+    const RecordedCall bar = Nth(calls, kP2DrawRectangle, i);
+    EXPECT_GT(bar.numbers[3], 85.0);
+    EXPECT_GT(texts[2 + 2 * i].numbers[1], bar.numbers[3]);
+  }
+  EXPECT_LT(texts[8].numbers[1], 85.0);
+  EXPECT_EQ(Count(calls, kP2UpdateExtents), 1);
+  EXPECT_EQ(calls.back().id, kP2Refresh);
+}
+
+TEST_F(UtilisationChart, PlainChartSizesFromTheChartHeight)
+{
+  // H = 20 from y = 0: "1" height 2 at 20/20 = 1, "0" height 2 at -19, value height 2 at 3,
+  // label height 2 at -21, title height 20/6 at -27.
+  Chart chart;
+  const double value = 0.25;
+  const CString label = "A";
+  chart.draw.DrawUtilisationChart(0, 0, 20, 10, 1, &value, "T", &label, 5);
+  const RecordedCalls texts = Texts(chart.controls.Calls2D());
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_TRUE(ExpectCall(texts[0], kP2DrawText, {21, 1, 0, 2}, {"1"}));
+  EXPECT_TRUE(ExpectCall(texts[1], kP2DrawText, {21, -19, 0, 2}, {"0"}));
+  EXPECT_EQ(texts[2].numbers[1], 3.0);
+  EXPECT_EQ(texts[2].numbers[3], 2.0);
+  EXPECT_EQ(texts[3].numbers[1], -21.0);
+  EXPECT_NEAR(texts[4].numbers[1], -27.0, 1e-12);
+  EXPECT_NEAR(texts[4].numbers[3], 20.0 / 6, 1e-12);
+}
+
+TEST_F(UtilisationChart, DashedLineDrawsTheEvenParts)
+{
+  // From (0, 0) to (10, 5): parts of (2, 1) for 5 segments, (2.5, 1.25) for 4.
+  struct Case
+  {
+    int segments;
+    std::vector<std::vector<double>> lines;
+  };
+  const Case cases[] = {
+      {5, {{0, 0, 2, 1}, {4, 2, 6, 3}, {8, 4, 10, 5}}},
+      {4, {{0, 0, 2.5, 1.25}, {5, 2.5, 7.5, 3.75}}},
+      {0, {}},
+      {-3, {}},
+  };
+  for (const Case& c : cases)
+  {
+    Chart chart;
+    chart.draw.DrawDashedLine(0, 0, 10, 5, c.segments, 0x808080);
+    const RecordedCalls& calls = chart.controls.Calls2D();
+    ASSERT_EQ(calls.size(), c.lines.size() + 1) << c.segments;
+    EXPECT_TRUE(ExpectCall(calls[0], kP2SetStyle, {0x808080, 0, 0, FALSE}));
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+    {
+      const std::vector<double>& l = c.lines[i];
+      EXPECT_TRUE(ExpectCall(calls[i + 1], kP2DrawLine, {l[0], l[1], l[2], l[3]})) << c.segments;
+    }
+  }
+}
+
+}  // namespace
