@@ -206,10 +206,8 @@ void DrawHangerChart(CConnectionDraw& c, const HangerValues& v, long nLoadCase, 
         values.push_back(1.0);
       labels.push_back(Tr(bar.label));
     }
-#ifdef TEMP_CHARTS
-    c.DrawUtilisationChart(x, 0.0, 10.0, 3.0, long(values.size()), values.data(), Tr(row->title), labels.data(),
+    c.DrawUtilisationChart(x, 0.0, 10.0, 3.0, int(values.size()), values.data(), Tr(row->title), labels.data(),
                            10.0);
-#endif
   }
   else if (nDetail == 12)
   {
@@ -226,12 +224,10 @@ void DrawHangerChart(CConnectionDraw& c, const HangerValues& v, long nLoadCase, 
         maximum = value;
     }
     const CString labels[1] = {Tr("Extremal")};
-#ifdef TEMP_CHARTS
     if (c.m_bOwnProgram)
       c.DrawUtilisationChart(x, 0.0, 10.0, 3.0, 1, &maximum, Tr("Auslastung"), labels, 10.0);
     else
       c.DrawUtilisationChartEx(x, 0.0, 90.0, 20.0, 1, &maximum, Tr("Auslastung"), labels, 30.0, 15.0);
-#endif
   }
   p->Graph2DDispatch15();
   p->Graph2DDispatch34(0.0, 0.0, 0.0, 0.0);

@@ -127,3 +127,147 @@ TEST_F(HangerCharts, PlateDiagramWithoutLoadsOrResults)
 }
 
 }  // namespace
+
+namespace {
+
+// An own hanger with every size and plate given, members 12 x 24; cross timber by flag.
+void ChartPosition(const SketchDocument& doc, int cross)
+{
+  doc.Int("input/anschluss", "Bohrung", 1).Int("input/anschluss", "Querholz", cross);
+  for (const char* m : {"input/balken_0", "input/balken_1", "input/balken_2"})
+    doc.Double(m, "b", 12).Double(m, "h", 24);
+  doc.Double("input/blech_0", "b", 60).Double("input/blech_0", "h", 8);
+  doc.Double("input/blech_1", "b", 120).Double("input/blech_1", "h", 15);
+}
+
+// The texts of the chart in drawing order: axis texts, value and label of each bar, title.
+std::vector<std::string> ChartTexts(const RecordedCalls& calls)
+{
+  std::vector<std::string> texts;
+  bool inChart = false;
+  for (const RecordedCall& c : calls)
+  {
+    if (c.id == kP2DrawText && c.texts.at(0) == "1")
+      inChart = true;
+    if (inChart && c.id == kP2DrawText)
+      texts.push_back(c.texts.at(0));
+  }
+  return texts;
+}
+
+RecordedCalls DrawChart(const SketchDocument& doc, long lc, long detail, long extra)
+{
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, true);
+  draw.DrawConnection(doc.Input(), doc.Input(), doc.Result(), lc, 0, 0, 0, detail, extra);
+  return controls.Calls2D();
+}
+
+// Bars from their governing load cases: with extra the numbers stored under "mass6" and "mass7".
+// The plain chart at x 0 of two bars 3 wide, 10 apart: 3 * 3 + 10 = 19 wide, the line for 1 at
+// y 0, the zero line 10 below.
+TEST_F(HangerCharts, BarsFromTheGoverningLoadCases)
+{
+  SketchDocument doc("TIRSK", "H1");
+  ChartPosition(doc, 0);
+  doc.Int("result", "mass6", 2).Int("result", "mass7", 5);
+  doc.Double("result/LF_2", "relSigma0", 0.25).Double("result/LF_5", "relSchub0", 0.75);
+  doc.Double("result/LF_1", "relSigma0", 0.9).Double("result/LF_1", "relSchub0", 0.9);
+  const RecordedCalls c2 = DrawChart(doc, 1, 0, 1);
+  EXPECT_EQ(ChartTexts(c2), (std::vector<std::string>{"1", "0", "0.250", "Biegung", "0.750", "Schub", "Auslastung"}));
+  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawLine, 0), kP2DrawLine, {0, 0, 19, 0}));
+  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawLine, 1), kP2DrawLine, {0, -10, 19, -10}));
+  // the own picture's opening before the chart
+  const std::vector<long> ids = Ids(c2);
+  EXPECT_EQ(std::vector<long>(ids.begin(), ids.begin() + 6),
+            (std::vector<long>{kP2Clear, kP2SetViewOption, kP2SetObjectId, kP2SetStyle, kP2SetOption28,
+                               kP2ShowInfoText}));
+  EXPECT_TRUE(ExpectCall(c2[3], kP2SetStyle, {0, 0, 3, 0}));
+  EXPECT_EQ(std::vector<long>(ids.end() - 2, ids.end()), (std::vector<long>{kP2Refresh, kP2SetViewWindow}));
+
+  // Without extra every bar reads the load case, a negative one negated.
+  doc.Double("result/LF_3", "relSigma2", 0.1).Double("result/LF_3", "relSchub2", 0.2);
+  EXPECT_EQ(ChartTexts(DrawChart(doc, -3, 1, 0)),
+            (std::vector<std::string>{"1", "0", "0.100", "Biegung", "0.200", "Schub", "Auslastung"}));
+}
+
+TEST_F(HangerCharts, BarsByDetailCode)
+{
+  const struct
+  {
+    int cross;
+    long detail;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {0, 4, {"1", "0", "0.300", "unten", "Auslastung Querpressung"}},
+      {1, 4, {"1", "0", "0.300", "unten", "0.400", "oben", "Auslastung Querpressung"}},
+      {0, 9, {"1", "0", "0.200", "Zug", "1.000", "Querpr.", "Auslastungen"}},
+      {0, 11, {"1", "0", "0.700", "Zug", "Auslastung"}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.detail);
+    SketchDocument doc("TIRSK", "H1");
+    ChartPosition(doc, c.cross);
+    doc.Double("result/LF_1", "relSigmaQuer0", 0.3).Double("result/LF_1", "relSigmaQuer1", 0.4);
+    doc.Double("result/LF_1", "relSigma1", 0.2).Double("result/LF_1", "rel_N_Blz", 0.7);
+    EXPECT_EQ(ChartTexts(DrawChart(doc, 1, c.detail, 0)), c.texts);
+  }
+}
+
+// The extreme value over all checks starts at 0; a missing governing load case stops the chart
+// after the own picture's opening, without closing.
+TEST_F(HangerCharts, ExtremeValue)
+{
+  const char* keys[] = {"relSigma0",     "relSchub0",     "relSigma2", "relSchub2", "relSigma3",
+                        "relSchub3",     "relSigma4",     "relSigmaQuer0", "relSigmaQuer1",
+                        "relSigmaQuer2", "relSigma5",     "relSigma1", "relN_Verb", "rel_N_Blz"};
+  SketchDocument doc("TIRSK", "H1");
+  ChartPosition(doc, 0);
+  for (const char* k : keys)
+    doc.Double("result/LF_1", k, -0.5);
+  EXPECT_EQ(ChartTexts(DrawChart(doc, 1, 12, 0)), (std::vector<std::string>{"1", "0", "0.000", "Extremal", "Auslastung"}));
+  doc.Double("result/LF_1", "relSigma5", 0.85).Double("result/LF_1", "relSchub3", 0.6);
+  EXPECT_EQ(ChartTexts(DrawChart(doc, 1, 12, 0)), (std::vector<std::string>{"1", "0", "0.850", "Extremal", "Auslastung"}));
+
+  doc.Int("result", "mass11", 4);   // "relSigma5" governed by a load case without results
+  EXPECT_EQ(Ids(DrawChart(doc, 1, 12, 1)), (std::vector<long>{kP2Clear, kP2SetViewOption, kP2SetObjectId, kP2SetStyle,
+                                                             kP2SetOption28, kP2ShowInfoText}));
+}
+
+// A plate or member size of 0 leaves the control untouched.
+TEST_F(HangerCharts, UnsizedPositionDrawsNothing)
+{
+  SketchDocument doc("TIRSK", "H1");
+  ChartPosition(doc, 0);
+  doc.Double("result/LF_1", "relSigma0", 0.5);
+  doc.Double("input/blech_1", "h", 0);
+  EXPECT_TRUE(DrawChart(doc, 1, 0, 0).empty());
+  SketchDocument cross("TIRSK", "H1");
+  ChartPosition(cross, 1);
+  cross.Double("input/balken_2", "h", 0);
+  EXPECT_TRUE(DrawChart(cross, 1, 0, 0).empty());
+}
+
+// Beside another program's sketch: x = (h2 + h0) * 8 + h1 / 2 with the cross timber's depth
+// defaulted, (20 + 30) * 8 + 25 / 2 = 412.5; the wide chart of one bar 20 wide: 2 * 20 = 40.
+TEST_F(HangerCharts, ChartBesideAnotherProgramsSketch)
+{
+  SketchDocument doc("STAB", "H1");
+  doc.Int("input", "calc", 10);
+  ChartPosition(doc, 0);
+  doc.Double("input/balken_0", "h", 30).Double("input/balken_1", "h", 25).Double("input/balken_2", "h", 0);
+  doc.Double("result/all/LF_1", "relSigma0", 0.4);
+  for (const char* k : {"relSchub0", "relSigma2", "relSchub2", "relSigma3", "relSchub3", "relSigma4", "relSigmaQuer0",
+                        "relSigmaQuer2", "relSigma5", "relSigma1", "relN_Verb", "rel_N_Blz"})
+    doc.Double("result/all/LF_1", k, 0.1);
+  const RecordedCalls c2 = DrawChart(doc, 1, 99, 0);   // the dispatcher's 99 is detail 12 here
+  EXPECT_EQ(ChartTexts(c2), (std::vector<std::string>{"1", "0", "0.400", "Extremal", "Auslastung"}));
+  bool line = false;
+  for (const RecordedCall& c : c2)
+    line = line || ExpectCall(c, kP2DrawLine, {412.5, 0, 452.5, 0});
+  EXPECT_TRUE(line);
+}
+
+}  // namespace

@@ -149,7 +149,7 @@ TEST_F(HangerSketch, RodsWashersAndNutsBySize)
 }
 
 // A hanger with every size and plate given and one load case with results.
-void SizedHanger(const SketchDocument& doc, const char* program = "TIRSK")
+void SizedHanger(const SketchDocument& doc)
 {
   EmptyHanger(doc, 1, 0);
   for (const char* m : {"input/balken_0", "input/balken_1", "input/balken_2"})
@@ -158,7 +158,6 @@ void SizedHanger(const SketchDocument& doc, const char* program = "TIRSK")
   doc.Double("input/blech_1", "b", 120).Double("input/blech_1", "h", 15).Double("input/blech_1", "l", 220);
   doc.Double("input/lasten_0", "Ab", 10);
   doc.Double("input/lasten_0", "A", 10);
-  (void)program;
   const char* keys[] = {"relSigma0", "relSchub0", "relSigma2", "relSchub2", "relSigma3", "relSchub3", "relSigma4",
                         "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2", "relSigma5", "relSigma1", "relN_Verb",
                         "rel_N_Blz"};
@@ -177,17 +176,18 @@ TEST_F(HangerSketch, DetailCodeChoosesThePicture)
     bool own;
     long detail;
     bool sketch;    // 3D bodies drawn
-    bool diagram;   // the bearing plate's rectangle
+    bool diagram;   // the bearing plate on its supports
+    double chart;   // title height of the chart, 0 for none
     std::vector<long> ids2D;   // exact 2D calls when not empty
   } cases[] = {
-      {"own -3", true, -3, false, false, {}},
-      {"own -1", true, -1, false, true, {}},
-      {"own 0", true, 0, false, false, {}},
-      {"own 13", true, 13, false, false,
+      {"own -3", true, -3, false, false, 0, {}},
+      {"own -1", true, -1, false, true, 0, {}},
+      {"own 0", true, 0, false, false, 10.0 / 6, {}},   // plain chart: title H/6
+      {"own 13", true, 13, false, false, 0,
        {kP2Clear, kP2SetViewOption, kP2SetObjectId, kP2SetStyle, kP2SetOption28, kP2ShowInfoText, kP2Refresh,
         kP2SetViewWindow}},
-      {"other 13", false, 13, true, false, {}},
-      {"other 12", false, 12, true, false, {}},
+      {"other 13", false, 13, true, false, 0, {}},
+      {"other 12", false, 12, true, false, 1.25 * 15, {}},   // the wide chart: title 1.25 T
   };
   for (const auto& c : cases)
   {
@@ -206,7 +206,12 @@ TEST_F(HangerSketch, DetailCodeChoosesThePicture)
       continue;
     }
     EXPECT_EQ(Count(c3, kP3DrawBox) > 0, c.sketch);
-    EXPECT_EQ(Count(c2, kP2DrawRectangle) == 1, c.diagram);
+    EXPECT_EQ(Count(c2, kP2DrawSupportSymbol) == 2, c.diagram);
+    double title = 0;
+    for (const RecordedCall& call : c2)
+      if (call.id == kP2DrawText && call.texts.at(0) == "Auslastung")
+        title = call.numbers.at(3);
+    EXPECT_NEAR(title, c.chart, 1e-9);
     if (!c.sketch)
     {
       EXPECT_TRUE(c3.empty()) << Dump(c3);
