@@ -7,6 +7,10 @@
 
 #include <trelm.h>
 
+#include <memory>
+
+class CVerankerung;
+
 // The sketch operations; rows of the frame table.
 enum class ConnectionSketch
 {
@@ -42,6 +46,23 @@ struct ConnectionRoute
   long index = 0;
   long detail = 0;
 };
+
+// Where a rafter anchor sits by the side code of the roof details: the anchorage position (0
+// single, 1 left, 2 right), the rafter and second member, whether it is a left side, the side code
+// with the single ones turned positive, and the signs of the 3D placement.
+struct AnchorageSide
+{
+  long code = 0;   // as the caller gave it
+  long side = 0;
+  int position = 2;
+  int rafter = 1;
+  int second = 4;
+  bool bLeft = false;
+  double sX = 1.0, sY = 1.0, sZ = 1.0;
+};
+AnchorageSide ClassifyAnchorageSide(long nSide, bool b3D);
+// The anchor's result block under the detail result: "Anker" when there is one, else by side.
+LPCTSTR AnchorageResultBlock(TRELM_HANDLE hDetailResult, long nSide, bool b3D);
 
 class CConnectionDraw : public CConnectionContext
 {
@@ -103,6 +124,22 @@ public:
   // Parts 0, 2, 4, ... of the line divided into nSegments equal parts.
   void DrawDashedLine(double x1, double y1, double x2, double y2, int nSegments, long nColour);
 
+  // ---- Readers
+  // Depth of the rafter's notch over the purlin at an anchor position (1, 4, 5, 8 left; 2 right;
+  // -1, -5 the notch at the middle purlin): own positions 3 when not given.
+  double GetNotchDepth(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult, long nPosition, BYTE bResults);
+
+  // ---- Rafter anchorage of the roof details: the anchor at a support point by side code
+  void DrawAnchorage2D(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult, double x, double y, long nSide,
+                       BYTE bResults);
+  void DrawAnchorage3D(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult, double x, double y, double z,
+                       long nSide, BYTE bResults);
+
+private:
+  std::unique_ptr<CVerankerung> PrepareAnchorage(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult,
+                                                 const AnchorageSide& side, bool b3D, double dNotch, BYTE bResults);
+
+public:
   BYTE m_bShowAxes;         // CVerbind::Draw3D also draws the group's local axes
   float m_fOrigin[3];       // the global 3D system
   float m_fAxisX[3];

@@ -126,6 +126,11 @@ enum PlavoxDispatch3D : long
 
 // ---- Common part of both controls -------------------------------------------------------------
 
+// The label of a dimension of a measured length: a text that is exactly one number conversion
+// "%[.digits][l]f" with plain text around it ("%%" a percent sign) is that format applied to the
+// length; an empty text is the length with "%.2f"; every other text is shown as it stands.
+std::string PlavoxDimensionLabel(const std::string& text, double length);
+
 struct PlavoxMenuItem
 {
   std::string text;
@@ -338,6 +343,8 @@ private:
                 const std::string& text);
   void AddSweep(long source, const PlavoxPoint3& start, const PlavoxPoint3& end, long profileA, long profileB,
                 double angle);
+  // A dimension from the call's points p1, p2, line point and direction (local coordinates).
+  void AddDimension(long source, const PlavoxArgs& args);
 
   std::vector<PlavoxItem3D> m_items;
   std::vector<std::vector<PlavoxPoint>> m_profiles; // id = index + 1

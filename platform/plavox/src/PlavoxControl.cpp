@@ -3,6 +3,8 @@
 
 #include "winapi_layer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -166,4 +168,50 @@ bool CPlavoxModel::AllFinite(const char* source, long dispid, const std::vector<
       return false;
     }
   return true;
+}
+
+std::string PlavoxDimensionLabel(const std::string& text, double length)
+{
+  auto number = [length](int precision) {
+    // Precision is capped so that a damaged label cannot ask for an endless number.
+    precision = std::min(precision, 12);
+    const int n = std::snprintf(nullptr, 0, "%.*f", precision, length);
+    std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+    if (n > 0)
+      std::snprintf(out.data(), out.size() + 1, "%.*f", precision, length);
+    return out;
+  };
+  if (text.empty())
+    return number(2);
+  std::string out;
+  int conversions = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+  {
+    if (text[i] != '%')
+    {
+      out += text[i];
+      continue;
+    }
+    if (i + 1 < text.size() && text[i + 1] == '%')
+    {
+      out += '%';
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    int precision = 6;
+    if (j < text.size() && text[j] == '.')
+    {
+      precision = 0;
+      for (++j; j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])); ++j)
+        precision = std::min(precision * 10 + (text[j] - '0'), 1000);
+    }
+    if (j < text.size() && text[j] == 'l')
+      ++j;
+    if (j >= text.size() || text[j] != 'f' || ++conversions > 1)
+      return text;
+    out += number(precision);
+    i = j;
+  }
+  return conversions == 1 ? out : text;
 }

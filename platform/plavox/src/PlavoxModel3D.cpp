@@ -50,38 +50,6 @@ const std::vector<PlavoxPoint>* ProfileOf(const std::vector<std::vector<PlavoxPo
   return k >= 1 && k <= static_cast<long>(profiles.size()) ? &profiles[static_cast<std::size_t>(k - 1)] : nullptr;
 }
 
-// A text with exactly one conversion, and that of a floating-point number ("%.2f m", "%g"):
-// only such a text is used as a format. "%%" counts as text.
-bool IsOneNumberFormat(const std::string& text)
-{
-  int conversions = 0;
-  bool number = false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-  {
-    if (text[i] != '%')
-      continue;
-    if (i + 1 < text.size() && text[i + 1] == '%')
-    {
-      ++i;
-      continue;
-    }
-    std::size_t j = i + 1;
-    while (j < text.size() && std::strchr("-+ #0", text[j]))
-      ++j;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
-      ++j;
-    if (j < text.size() && text[j] == '.')
-      for (++j; j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]));)
-        ++j;
-    if (j < text.size() && text[j] == 'l')
-      ++j;
-    number = j < text.size() && std::strchr("fFeEgG", text[j]);
-    ++conversions;
-    i = j;
-  }
-  return conversions == 1 && number;
-}
-
 P3 Newell(const std::vector<P3>& pts)
 {
   P3 n;
@@ -476,26 +444,10 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
     AddText(dispid, ToGlobal(PointAt(a.GetValues(0))), a.GetText(1));
     return 0;
   case kP3DrawAlignedText:
-  {
     if (!gather({0, 1, 2, 3}, {}))
       return 0;
-    // Laid from the first point towards the second; a number format is filled with the length
-    // measured along the direction, as the dimensions pass it.
-    const P3 p1 = PointAt(a.GetValues(0)), p2 = PointAt(a.GetValues(1)), d = PointAt(a.GetValues(3));
-    std::string text = a.GetText(4);
-    if (IsOneNumberFormat(text))
-    {
-      const double length = Len(d) > 0 ? std::fabs(Dot(p2 - p1, Unit(d, d))) : Len(p2 - p1);
-      char buf[128];
-      std::snprintf(buf, sizeof buf, text.c_str(), length);
-      text = buf;
-    }
-    const std::size_t before = m_items.size();
-    AddText(dispid, ToGlobal(p1), text);
-    if (m_items.size() > before && Len(p2 - p1) > 0)
-      m_items.back().points.push_back(ToGlobal(p2));
+    AddDimension(dispid, a);
     return 0;
-  }
   case kP3SetLineStyle: return 0;
   case kP3BeginScene:
     // A sketch adds its menu and its profiles on every draw.
@@ -590,4 +542,42 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
   case kP3SetOption45: return 0;
   default: return 0;
   }
+}
+
+void CPlavoxModel3D::AddDimension(long source, const PlavoxArgs& args)
+{
+  // The measured length is the distance of the two points along the direction (of any length).
+  const P3 p1 = PointAt(args.GetValues(0)), p2 = PointAt(args.GetValues(1)), on = PointAt(args.GetValues(2));
+  const P3 d = PointAt(args.GetValues(3));
+  const bool bDirection = Len(d) > 0;
+  const P3 u = Unit(d, Unit(p2 - p1, {1, 0, 0}));
+  const double length = bDirection ? std::fabs(Dot(p2 - p1, u)) : Len(p2 - p1);
+  const std::string text = PlavoxDimensionLabel(args.GetText(4), length);
+  const P3 off = (on - p1) - u * Dot(on - p1, u);
+  if (!bDirection || Len(off) <= 0.01)
+  {
+    // No dimension line asked for: the text laid from the first point towards the second.
+    const std::size_t before = m_items.size();
+    AddText(source, ToGlobal(p1), text);
+    if (m_items.size() > before && Len(p2 - p1) > 0)
+      m_items.back().points.push_back(ToGlobal(p2));
+    return;
+  }
+  // The feet of both points on the line through the line point along the direction.
+  const P3 f1 = on + u * Dot(p1 - on, u), f2 = on + u * Dot(p2 - on, u);
+  const P3 n = Unit(off, {0, 0, 1});
+  const double span = Len(f2 - f1);
+  const double h = m_textHeight > 0 ? m_textHeight : std::max(span * 0.05, 1e-6);
+  AddLine(source, {ToGlobal(p1), ToGlobal(f1 + n * (0.3 * h))});
+  AddLine(source, {ToGlobal(p2), ToGlobal(f2 + n * (0.3 * h))});
+  AddLine(source, {ToGlobal(f1), ToGlobal(f2)});
+  const P3 tick = (u + n) * (0.35 * h);
+  AddLine(source, {ToGlobal(f1 - tick), ToGlobal(f1 + tick)});
+  AddLine(source, {ToGlobal(f2 - tick), ToGlobal(f2 + tick)});
+  // The label at the middle of the dimension line, beyond it, laid along the direction.
+  const P3 at = (f1 + f2) * 0.5 + n * (0.25 * h);
+  const std::size_t before = m_items.size();
+  AddText(source, ToGlobal(at), text);
+  if (m_items.size() > before)
+    m_items.back().points.push_back(ToGlobal(at + u * std::max(span, 1e-6)));
 }

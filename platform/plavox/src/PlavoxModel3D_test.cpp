@@ -221,8 +221,9 @@ TEST(PlavoxModel3D, AlignedTextsFillOnlyASingleNumberFormat)
     const char* text;
     const char* shown;
   };
-  // From (0, 0, 0) to (3, 4, 0) along (3, 4, 0): length 5.
-  const Case cases[] = {{"%.2f m", "5.00 m"}, {"l = %g", "l = 5"}, {"%s", "%s"},          {"50 %", "50 %"},
+  // From (0, 0, 0) to (3, 4, 0) along (3, 4, 0): length 5. Only "%[.digits][l]f" is a number
+  // format of a dimension.
+  const Case cases[] = {{"%.2f m", "5.00 m"}, {"l = %g", "l = %g"}, {"%s", "%s"},          {"50 %", "50 %"},
                         {"%d", "%d"},         {"%.1f %.1f", "%.1f %.1f"}, {"100 %% %.0f", "100 % 5"}};
   for (const Case& c : cases)
   {

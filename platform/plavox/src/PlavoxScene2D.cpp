@@ -170,13 +170,7 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     const V tick = (u + n) * (0.35 * h);
     out.push_back(Line(pen, {P(a - tick), P(a + tick)}));
     out.push_back(Line(pen, {P(b - tick), P(b + tick)}));
-    std::string text = it.text;
-    if (text.empty())
-    {
-      char buf[40];
-      std::snprintf(buf, sizeof buf, "%.2f", length);
-      text = buf;
-    }
+    const std::string text = PlavoxDimensionLabel(it.text, length);
     double angle = std::atan2(u.y, u.x) * 180.0 / kPi;
     V along = u;
     if (angle > 90.0 || angle <= -90.0)
