@@ -272,4 +272,48 @@ TEST_F(LapJointSketch, MemberProgramPlacement)
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawText, 0), kP3DrawText, {78, 0, -70}, {"Stehendes Blatt"}));
 }
 
+// Inner glued rods (a kind other than the group's first) as cylinders through the full depth, 3 d
+// outside each shoulder: M 6, d = 0.6, pitch 4 d = 2.4, the two rods of a row centred across
+// the width: y0 = (20 - 2.4)/2 = 8.8; x = 96 + 3 d = 97.8 and 60 - 1.8 = 58.2; from z = -0.1
+// along hw + 0.2 = 20.2 with radius d/2.
+// Outer plates: lb 10 and tb 2 for zeros, on both faces at both shoulders.
+TEST_F(LapJointSketch, Reinforcement)
+{
+  {
+    SCOPED_TRACE("inner glued rods");
+    SketchDocument doc("TIRSK", "H2");
+    LapPosition(doc, Lap());
+    doc.Int("input/Verstaerkung", "brac", 1).Int("input/Verstaerkung", "out", 0).Int("input/Verstaerkung", "version", 1);
+    doc.Int("input/Verstaerkung/Gruppe", "Version", 1).Int("input/Verstaerkung/Gruppe", "Typ", 2);
+    doc.Int("input/Verstaerkung/Gruppe", "Art", 0).Int("input/Verstaerkung/Gruppe", "AnzF", 2);
+    doc.Int("input/Verstaerkung/Gruppe", "Durchm", 0);
+    SketchControls controls;
+    CConnectionDraw draw;
+    const RecordedCalls c3 = Draw3D(doc, controls, 0, 0, 0, 0, draw);
+    ASSERT_EQ(Count(c3, kP3DrawCylinder), 4) << Dump(c3);
+    EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 0), kP3DrawCylinder, {97.8, 8.8, -0.1, 0, 0, 20.2, 0.3, 0.3}));
+    EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 1), kP3DrawCylinder, {58.2, 8.8, -0.1, 0, 0, 20.2, 0.3, 0.3}));
+    EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 2), kP3DrawCylinder, {97.8, 11.2, -0.1, 0, 0, 20.2, 0.3, 0.3}));
+  }
+  {
+    SCOPED_TRACE("outer plates");
+    SketchDocument doc("TIRSK", "H2");
+    LapPosition(doc, Lap());
+    doc.Int("input/Verstaerkung", "brac", 1).Int("input/Verstaerkung", "out", 1);
+    SketchControls controls;
+    CConnectionDraw draw;
+    const RecordedCalls c3 = Draw3D(doc, controls, 0, 0, 0, 0, draw);
+    // xR 96, xL 60
+    bool right = false, left = false;
+    for (const RecordedCall& c : c3)
+    {
+      right = right || ExpectCall(c, kP3DrawBox, {96, 0, 0, 106, -2, 20, 1, 1});
+      left = left || ExpectCall(c, kP3DrawBox, {60, 20, 0, 50, 22, 20, 1, 1});
+    }
+    EXPECT_TRUE(right);
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(ExpectCall(Nth(controls.Calls2D(), kP2DrawRectangle, 0), kP2DrawRectangle, {96, 0, 106, 20}));
+  }
+}
+
 }  // namespace
