@@ -1,7 +1,7 @@
 // The lap joint sketch on recorded calls: drawing sizes and positions by lap code, the joint lines,
 // the views by flags and detail code, the placeholder of an open count, the member program's
 // placement and the reinforcement.
-#include "connection_drawing_test_support.h"
+#include "lapjoint_test_support.h"
 
 #include "ColourScheme.h"
 
@@ -10,30 +10,6 @@
 namespace {
 
 using LapJointSketch = SketchTest;
-
-struct Lap
-{
-  int S = 10;
-  double B = 20, H = 20;
-  int nF = 3;
-  int G = 0;
-  double A = 0;
-  int check = 1;
-  int task = 0;
-  double arp = 10, aup = 8, aus = 4;
-  int kind = 0, size = 0;
-};
-
-void LapPosition(const SketchDocument& doc, const Lap& l)
-{
-  doc.Int("input/anschluss", "Schnitt", l.S).Int("input/anschluss", "Nachweis", l.check);
-  doc.Int("input/anschluss", "BemAuf", l.task).Int("input/anschluss", "Gruppen", l.G);
-  doc.Double("input/anschluss", "Abstand", l.A);
-  doc.Double("input/balken", "b", l.B).Double("input/balken", "h", l.H);
-  doc.Int("input/Gruppe", "Version", 1).Int("input/Gruppe", "AnzF", l.nF).Int("input/Gruppe", "AnzS", 1);
-  doc.Double("input/Gruppe", "arp", l.arp).Double("input/Gruppe", "aup", l.aup).Double("input/Gruppe", "aus", l.aus);
-  doc.Int("input/Gruppe", "Typ", l.kind).Int("input/Gruppe", "Durchm", l.size);
-}
 
 RecordedCalls Draw3D(const SketchDocument& doc, SketchControls& controls, BYTE f1, BYTE f2, BYTE f3, long detail,
                      CConnectionDraw& draw)
