@@ -10,6 +10,7 @@
 #include "ColourScheme.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "CPlavox2D.h"
 #include "ColourScheme.h"
 
-#include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
