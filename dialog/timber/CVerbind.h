@@ -133,6 +133,9 @@ public:
   void SetColour3D(int nColour) { m_nColour3D = nColour; }
   void GetBoltDrawSizes(CString& strWasher, CString& strSecond, float& wt, float& hh, float& af, float& ac,
                         float& extra);
+  // The same sizes for a kind, type and size given as texts (the group's lists are not used).
+  void GetBoltDrawSizes(LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize, CString& strWasher, CString& strSecond,
+                        float& wt, float& hh, float& af, float& ac, float& extra);
   void DrawSection(CPlavox2D* pControl, float x0, float y0, double dAngle, bool bAlong, bool bMirror);
   void DrawPlan(CPlavox2D* pControl, COLORREF colour);
   void Draw3D(CPlavox3D* pControl, double phi, double psi, double dShift, bool bAxes);

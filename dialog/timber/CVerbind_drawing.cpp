@@ -92,7 +92,17 @@ void CVerbind::GetBoltDrawSizes(CString& strWasher, CString& strSecond, float& w
   if (!HasSelection() || Durchm < 0 || Durchm >= m_arrSizes.GetSize())
     return;
   const CString k = Kind(), t = Type(), size = SizeText();
-  if (IsProductScrew())
+  GetBoltDrawSizes(k, t, size, strWasher, strSecond, wt, hh, af, ac, extra);
+}
+
+void CVerbind::GetBoltDrawSizes(LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize, CString& strWasher,
+                                CString& strSecond, float& wt, float& hh, float& af, float& ac, float& extra)
+{
+  strWasher.Empty();
+  strSecond.Empty();
+  wt = hh = af = ac = extra = 0.0f;
+  const CString k = pszKind ? pszKind : "", t = pszType ? pszType : "", size = pszSize ? pszSize : "";
+  if (k == "Schrauben" && t != "Allgemeine Schrauben")
   {
     const CMateObj m = GetMateHandler().GetMaterial("Verbindungsmittel", "Schrauben", t, size);
     strWasher = strSecond = "0";

@@ -59,6 +59,23 @@ TEST_F(FastenerDrawings, BoltSizes)
   EXPECT_EQ(hh, 0.0f);
 }
 
+// The sizes by texts need no selection in the group's lists: screw bolts from their own table.
+TEST_F(FastenerDrawings, BoltSizesByTexts)
+{
+  CVerbind g;   // reset: empty lists
+  CString washer, second;
+  float wt, hh, af, ac, extra;
+  g.GetBoltDrawSizes("S-Bolzen", "S-Bolzen", "M 24", washer, second, wt, hh, af, ac, extra);
+  EXPECT_EQ(washer, "44");
+  EXPECT_FLOAT_EQ(wt, 0.4f);
+  EXPECT_FLOAT_EQ(hh, 1.9f);
+  EXPECT_FLOAT_EQ(af, 4.1f);
+  EXPECT_FLOAT_EQ(ac, 4.52f);
+  g.GetBoltDrawSizes("S-Bolzen", "S-Bolzen", "M 8", washer, second, wt, hh, af, ac, extra);
+  EXPECT_EQ(washer, "");
+  EXPECT_EQ(ac, 0.0f);
+}
+
 TEST_F(FastenerDrawings, SectionAlongTheRow)
 {
   CVerbind g;
