@@ -170,6 +170,8 @@ TEST(TirskExamples, SlottedPlateCalculatesWithItsReport)
 {
   // the fastener table's size and the closing notes; the moment between the groups in kNm
   CalculatesWithReport("h5_schlitzblech.vkx", {"Anzahl der Schlitzbleche", "12 mm", "Hinweis:", " kNm."});
+}
+
 TEST(TirskExamples, RoofDetailsCalculateWithTheirReport)
 {
   TempFolder folder;
