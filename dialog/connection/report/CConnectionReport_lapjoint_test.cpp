@@ -514,4 +514,26 @@ TEST_F(LapJointReport, DecisiveCaseNoCasesAndOtherCallers)
   }
 }
 
+TEST(LapJointExample, CalculatesAndWritesWholeRows)
+{
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lapjoint_example_test";
+  {
+    CalculatedExample ex(std::filesystem::path(TIRSK_EXAMPLES) / "h2_blattverbindung.vkx", dir);
+    ASSERT_TRUE(ex.bCalculated);
+    EXPECT_EQ(TRELM_FindFirstChild(ex.hResult, "error"), 0);
+    EXPECT_EQ(TRELM_GetInt(ex.hResult, "maxLF"), 2);
+    RtfRecorder rec;
+    CConnectionReport report;
+    report.WriteReport(ex.hInput, ex.hInput, ex.hResult, 0, 1);
+    EXPECT_FALSE(rec.BrokenRow());
+    EXPECT_TRUE(rec.Has("18|\\ql Art des Blattes:"));
+    EXPECT_TRUE(rec.Has("18|\\ql Gerades stehendes Blatt"));
+    EXPECT_TRUE(rec.Has("7|-3|Lastfall 2"));
+    // the net width of the beam 12/24: 12 / 2 = 6.00 cm
+    EXPECT_TRUE(rec.Has("17|@2|6.00"));
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace

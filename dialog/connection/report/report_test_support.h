@@ -8,6 +8,8 @@
 
 #include <trelm.h>
 
+#include "ConnectionExports.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,4 +82,33 @@ public:
 
 private:
   TRELM_HANDLE m_hDoc = 0, m_hRoot = 0;
+};
+
+// A copy of a shipped example position in a folder, calculated through the export as a host calls
+// it: input and data element "input", the result element "result" made afresh.
+class CalculatedExample
+{
+public:
+  CalculatedExample(const std::filesystem::path& example, const std::filesystem::path& folder)
+  {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path copy = folder / example.filename();
+    std::filesystem::copy_file(example, copy, std::filesystem::copy_options::overwrite_existing);
+    m_hDoc = TRELM_OpenDoc(copy.string().c_str());
+    const TRELM_HANDLE root = TRELM_GetRootElement(m_hDoc);
+    hInput = TRELM_FindFirstChild(root, "input");
+    if (const TRELM_HANDLE old = TRELM_FindFirstChild(root, "result"))
+      TRELM_DeleteElement(old);
+    hResult = TRELM_AddChildElement(root, "result");
+    bCalculated = CalculatePosition1(hInput, hInput, hResult) != 0;
+  }
+  ~CalculatedExample() { TRELM_CloseDoc(m_hDoc); }
+  CalculatedExample(const CalculatedExample&) = delete;
+  CalculatedExample& operator=(const CalculatedExample&) = delete;
+
+  TRELM_HANDLE hInput = 0, hResult = 0;
+  bool bCalculated = false;
+
+private:
+  TRELM_HANDLE m_hDoc = 0;
 };

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -74,6 +75,36 @@ TEST(TirskExamples, HangerCalculatesWithItsReport)
   EXPECT_EQ(TRELM_GetInt(result, "maxLF"), 2);
   EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);   // no plausibility message
   TRELM_CloseDoc(doc);
+}
+
+// The connection reports of the other examples: each calculates without a message, and its report
+// opens as RTF with the texts that mark its sections (non-ASCII as the RTF writer escapes it).
+TEST(TirskExamples, ConnectionExamplesCalculateWithTheirReports)
+{
+  const struct
+  {
+    const char* name;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"h2_blattverbindung", {"Art des Blattes", "Nettobreite des Balkens", "Lastfall 2"}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::filesystem::path pos = folder / (std::string(c.name) + ".vkx");
+    std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / pos.filename(), pos);
+    std::string out;
+    ASSERT_EQ(RunCommand(kTools + "tirsk_calc --bericht " + pos.string(), &out), 0) << out;
+    const std::string report = Bytes(folder / (std::string(c.name) + ".rtf"));
+    EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+    for (const std::string& t : c.texts)
+      EXPECT_NE(report.find(t), std::string::npos) << t;
+    const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+    const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+    EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);
+    TRELM_CloseDoc(doc);
+  }
 }
 
 }  // namespace
