@@ -10,20 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> ReadLog(const std::string& name)
-{
-  std::ifstream f(std::string(REPORT_TESTDATA) + "/" + name);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(f, l);)
-    lines.push_back(l);
-  return lines;
-}
 
 class LapJointReport : public TimberMaterials
 {
@@ -130,19 +120,6 @@ protected:
     const auto& l = m_rec.Lines();
     return std::vector<std::string>(l.begin() + i, l.begin() + std::min<size_t>(l.size(), i + n));
   }
-  // The log with the position's folder as "$DIR".
-  std::vector<std::string> Logged() const
-  {
-    std::vector<std::string> out;
-    const std::string dir = m_dir.string();
-    for (std::string l : m_rec.Lines())
-    {
-      for (size_t i = l.find(dir); i != std::string::npos; i = l.find(dir))
-        l.replace(i, dir.size(), "$DIR");
-      out.push_back(l);
-    }
-    return out;
-  }
   int Count(const std::string& line) const
   {
     int n = 0;
@@ -180,7 +157,7 @@ TEST_F(LapJointReport, WholeReportOfAStandingLap)
   // the "Nachweis" chapter, force and fastener tables, the torsion note and the closing picture.
   PictureRecorder pictures;
   Write();
-  EXPECT_EQ(Logged(), ReadLog("lapjoint_standing.log"));
+  EXPECT_EQ(LogInFolder(m_rec, m_dir), ReadLogFile(std::filesystem::path(REPORT_TESTDATA) / "lapjoint_standing.log"));
   ASSERT_EQ(pictures.Pictures().size(), 1u);
   const SConnectionPicture& p = pictures.Pictures()[0];
   EXPECT_EQ(p.nLoadCase, 0);

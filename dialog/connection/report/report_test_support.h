@@ -11,6 +11,7 @@
 #include "ConnectionExports.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,3 +113,28 @@ public:
 private:
   TRELM_HANDLE m_hDoc = 0;
 };
+
+// The recorded lines with the folder written as "$DIR", so that a log does not depend on where
+// the test runs.
+inline std::vector<std::string> LogInFolder(const RtfRecorder& rec, const std::filesystem::path& folder)
+{
+  std::vector<std::string> out;
+  const std::string dir = folder.string();
+  for (std::string l : rec.Lines())
+  {
+    for (size_t i = l.find(dir); i != std::string::npos; i = l.find(dir))
+      l.replace(i, dir.size(), "$DIR");
+    out.push_back(l);
+  }
+  return out;
+}
+
+// The lines of a report log in a folder of fixtures.
+inline std::vector<std::string> ReadLogFile(const std::filesystem::path& path)
+{
+  std::ifstream f(path);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(f, l);)
+    lines.push_back(l);
+  return lines;
+}
