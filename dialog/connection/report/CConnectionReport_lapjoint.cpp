@@ -356,7 +356,8 @@ void CConnectionReport::WriteLapBending(TRELM_HANDLE hGroupRecord)
   };
   row("Exzentrizität Querkraft", "\\ql e\\sub Q", "\\qc =", std::fabs(TRELM_GetDouble(hGroupRecord, "exQ")), "\\ql cm");
   row("Exzentrizität Normalkraft", "\\ql e\\sub N", "\\qc ", h / 4.0, "\\ql cm");
-  row("Exzentrizitätsmoment", "\\ql M", "\\qc =", std::fabs(TRELM_GetDouble(hGroupRecord, "exM")), "\\ql kNm");
+  // "exM" is the shear force times its eccentricity in kNcm
+  row("Exzentrizitätsmoment", "\\ql M", "\\qc =", std::fabs(TRELM_GetDouble(hGroupRecord, "exM")) / 100.0, "\\ql kNm");
   row("Querschnittsfläche", "\\ql A", "\\qc =", SectionArea(b, h / 2.0), "\\ql cm²");
   row("Widerstandsmoment", "\\ql W", "\\qc =", SectionModulus(b, h / 2.0), "\\ql cm³");
   const double rel = TRELM_GetDouble(hGroupRecord, "rel_Sigma1");

@@ -349,11 +349,12 @@ TEST_F(LapJointReport, CheckCellsAtTheLimit)
 
 TEST_F(LapJointReport, BendingTableAndNetWidth)
 {
-  // Beam 12/24, exQ -2.5 cm, exM -0.8 kNm: e_Q = 2.50 cm, e_N = 24 / 4 = 6.00 cm, M = 0.80 kNm,
+  // Beam 12/24, exQ -2.5 cm, exM -80 kNcm (the results' unit): e_Q = 2.50 cm, e_N = 24 / 4 =
+  // 6.00 cm, M = 80 / 100 = 0.80 kNm,
   // A = 12 * (24 / 2) = 144.00 cm², W = 12 * 12² / 6 = 288.00 cm³.
   Make(20, "TIRSK");
   TRELM_SetDouble(Group(1), "exQ", -2.5);
-  TRELM_SetDouble(Group(1), "exM", -0.8);
+  TRELM_SetDouble(Group(1), "exM", -80.0);
   TRELM_SetDouble(Group(1), "rel_Sigma1", 0.42);
   Write();
   EXPECT_EQ(From("7|0|Aufgrund der Länge des Blattes erfolgt die Abtragung der Querkraft über Biegung:", 39),

@@ -126,7 +126,8 @@ bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int nReport)
     if (m_nKeinKCR == 1)
       Paragraph(0, Tr("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
                       "berücksichtigt."));
-    M = std::max(M, TRELM_GetDouble(hGroups[1], "exM"));
+    // "exM" is the transverse force times the group's eccentricity in kNcm
+    M = std::max(M, TRELM_GetDouble(hGroups[1], "exM") / 100.0);
 
     for (int g = 0; g < kind.nGroups; ++g)
     {

@@ -97,7 +97,7 @@ protected:
         TRELM_SetDouble(r, "W_Mitte", 1132.8);
         TRELM_SetDouble(r, "rel_Sigma0", 0.22);
         TRELM_SetDouble(r, "rel_Schub0", 1.05);
-        TRELM_SetDouble(r, "exM", 0.5);
+        TRELM_SetDouble(r, "exM", 50.0);   // kNcm: 0.50 kNm
       }
   }
   TRELM_HANDLE Group(int k, int g)
@@ -140,7 +140,8 @@ protected:
 
 TEST_F(SplicePlatesReport, WholeReportOfAJointWithOneGroup)
 {
-  // Kind 0 ("Art" 10) in check mode, one load case with a transverse force and exM 0.5 kNm.
+  // Kind 0 ("Art" 10) in check mode, one load case with a transverse force and exM 50 kNcm, the
+  // note's 0.50 kNm.
   PictureRecorder pictures;
   Write();
   EXPECT_EQ(LogInFolder(m_rec, m_dir), ReadLogFile(std::filesystem::path(REPORT_TESTDATA) / "spliceplates_joint.log"));
@@ -162,13 +163,13 @@ TEST_F(SplicePlatesReport, PlateAndBeamRows)
 
 TEST_F(SplicePlatesReport, HingedAndRigidGroupsWithTheRunningMoment)
 {
-  // kind 4 over two load cases, exM of "Erg_1" 1.2 then 0.8: the rigid group shows the largest
-  // so far, 1.20 kNm, both times
+  // kind 4 over two load cases, exM of "Erg_1" 120 then 80 kNcm: the rigid group shows the
+  // largest so far, 120 / 100 = 1.20 kNm, both times
   Make(14);
   Loads({2.0, 0.0});
   Cases(2);
-  TRELM_SetDouble(Group(1, 1), "exM", 1.2);
-  TRELM_SetDouble(Group(2, 1), "exM", 0.8);
+  TRELM_SetDouble(Group(1, 1), "exM", 120.0);
+  TRELM_SetDouble(Group(2, 1), "exM", 80.0);
   Write();
   EXPECT_EQ(Count("7|0|- gelenkige Gruppe:"), 2);
   EXPECT_EQ(Count("7|0|- biegesteife Gruppe:"), 2);
@@ -243,6 +244,28 @@ TEST_F(SplicePlatesReport, ClosingNoteOnTheTransverseForce)
     EXPECT_EQ(m_rec.Has("7|0|- das zwischen den Gruppen entstehende Exzentrizitätsmoment in Höhe von 0.50 kNm"),
               c.bMoment);
   }
+}
+
+TEST(SplicePlatesExample, CalculatesAndWritesWholeRows)
+{
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "spliceplates_example_test";
+  {
+    CalculatedExample ex(std::filesystem::path(TIRSK_EXAMPLES) / "h4_laschenstoss.vkx", dir);
+    ASSERT_TRUE(ex.bCalculated);
+    EXPECT_EQ(TRELM_FindFirstChild(ex.hResult, "error"), 0);
+    RtfRecorder rec;
+    CConnectionReport report;
+    report.WriteReport(ex.hInput, ex.hInput, ex.hResult, 0, 1);
+    EXPECT_FALSE(rec.BrokenRow());
+    EXPECT_TRUE(rec.Has("7|0|Aufteilung der Einwirkungen über das polare Trägheitsmoment:"));
+    EXPECT_TRUE(rec.Has("18|\\qc 4.0/24.0"));
+    EXPECT_TRUE(rec.Has("18|\\qc 14.0/24.0"));
+    // the first load case's transverse force 2 kN at e = a3 + (n1 - 1) a1 / 2 = 8.4 + 2 * 6.0 / 2 =
+    // 14.4 cm from the joint: 2 * 14.4 = 28.8 kNcm = 0.29 kNm
+    EXPECT_TRUE(rec.Has("7|0|- das zwischen den Gruppen entstehende Exzentrizitätsmoment in Höhe von 0.29 kNm"));
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

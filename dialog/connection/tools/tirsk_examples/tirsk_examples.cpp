@@ -218,6 +218,29 @@ bool WriteLapJointExample(const std::filesystem::path& folder)
   return Save(doc);
 }
 
+// The splice plates: a joint (kind 0) of a beam 14/24 with two-sided plates 4/24, all C24, one
+// group of 3 × 2 dowels 12 mm at a1 6.0, a3 8.4, a2 7.2, a4 8.4 cm (EC 5 needs 5d = 6.0, 7d = 8.4,
+// 3d = 3.6 and 3d = 3.6 cm at d = 12 mm), checked for two load cases, the first with a transverse
+// force.
+bool WriteSplicePlatesExample(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h4_laschenstoss.vkx").string(), "H4", 40, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Nachweis", 0);
+  TRELM_SetInt(a, "Art", 0);
+  TRELM_SetInt(a, "Anzahl", 1);
+  Member(in, "balken", 14, 24, "C24");
+  Member(in, "lasche", 4, 24, "C24");
+  Fasteners(in, 40, 10, "Stabdübel", "12 mm", 4.0, 24.0, 14.0, 24.0, 3, 2, 6.0, 8.4, 7.2, 8.4);
+  Loads(in, {{24.0, 2.0, 0.0, 2}, {30.0, 0.0, 0.0, 3}});
+  return Save(doc);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -244,5 +267,11 @@ int main(int argc, char** argv)
     return 2;
   }
   std::printf("tirsk_examples: %s\n", (folder / "h2_blattverbindung.vkx").c_str());
+  if (!WriteSplicePlatesExample(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h4_laschenstoss.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h4_laschenstoss.vkx").c_str());
   return 0;
 }

@@ -87,6 +87,9 @@ TEST(TirskExamples, ConnectionExamplesCalculateWithTheirReports)
     std::vector<std::string> texts;
   } cases[] = {
       {"h2_blattverbindung", {"Art des Blattes", "Nettobreite des Balkens", "Lastfall 2"}},
+      {"h4_laschenstoss",
+       {"Art der Laschenverbindung", "Aufteilung der Einwirkungen \\'fcber das polare Tr\\'e4gheitsmoment",
+        "4.0/24.0", "14.0/24.0"}},
   };
   for (const auto& c : cases)
   {
