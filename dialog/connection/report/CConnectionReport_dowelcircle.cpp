@@ -177,6 +177,12 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
     for (int i = 0; i < nDowels; ++i)
     {
       const TRELM_HANDLE hDowel = TRELM_FindFirstChild(hCase, Fmt("Erg_%ld", static_cast<long>(i)));
+      // a dowel without its record is not one without force: it gets no row
+      if (!hDowel)
+      {
+        OutputDebugStringA(Fmt("Verbindungsbericht: keine Ergebnisse des Dübels %d", i + 1));
+        continue;
+      }
       TextCell(Fmt("\\qc %i", i + 1));
       TextCell(Fmt("\\qc %.2lf kN", dFactor * TRELM_GetDouble(hDowel, "resP")));
       TextCell(Fmt("\\qc %.2lf°", TRELM_GetDouble(hDowel, "WinkelR")));

@@ -212,6 +212,12 @@ TEST_F(DowelCircleReport, DowelRows)
   EXPECT_EQ(From("18|\\qc 2", 6), (std::vector<std::string>{"18|\\qc 2", "18|\\qc 1.25 kN", "18|\\qc 15.00°",
                                                             "18|\\qc 60.00°", "18|\\qc 4.50 kN",
                                                             "18|\\qc \\cf6 1.050"}));
+  // a dowel whose record is missing gets no row of zeros
+  TRELM_DeleteElement(Dowel(1, 3));
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\qc 3"));
+  EXPECT_FALSE(m_rec.Has("18|\\qc 4"));
+
   // special dowels: the resultant is twice "resP", 2 * 2.5 = 5.00 kN
   Make(8.0, 2, "Dübel bes. Bauart", nullptr);
   TRELM_SetDouble(Dowel(1, 0), "resP", 2.5);
@@ -237,6 +243,25 @@ TEST_F(DowelCircleReport, OldDinTexts)
   Write();
   EXPECT_TRUE(m_rec.Has("7|0|H = Horizontalkraft"));
   EXPECT_TRUE(m_rec.Has("18|\\qc DM"));
+}
+
+TEST(DowelCircleExample, CalculatesAndWritesWholeRows)
+{
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dowelcircle_example_test";
+  {
+    CalculatedExample ex(std::filesystem::path(TIRSK_EXAMPLES) / "h3_duebelkreis.vkx", dir);
+    ASSERT_TRUE(ex.bCalculated);
+    EXPECT_EQ(TRELM_FindFirstChild(ex.hResult, "error"), 0);
+    RtfRecorder rec;
+    CConnectionReport report;
+    report.WriteReport(ex.hInput, ex.hInput, ex.hResult, 0, 1);
+    EXPECT_FALSE(rec.BrokenRow());
+    EXPECT_TRUE(rec.Has("7|0|KFW = Kraft-Faser-Winkel"));
+    EXPECT_TRUE(rec.Has("7|0|Schubnachweis der Stütze:"));
+    EXPECT_TRUE(rec.Has("18|\\ql b/h = 2 * 8.0/24.0 cm"));
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -241,6 +241,41 @@ bool WriteSplicePlatesExample(const std::filesystem::path& folder)
   return Save(doc);
 }
 
+// The dowel circle: a two-part post 2 × 8/24 and a rail 12/20 of C24 at a frame corner, six
+// dowels 12 mm on a circle of radius 8 cm, checked for two load cases.
+bool WriteDowelCircleExample(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h3_duebelkreis.vkx").string(), "H3", 30, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Nachweis", 1);
+  Member(in, "Stuetze", 8, 24, "C24");
+  Member(in, "Riegel", 12, 20, "C24");
+  CVerbind v;
+  v.SetDesignCode(2, 1);
+  v.SetConnectionSystem(20);
+  v.FillKindList(30);
+  v.Typ = IndexOf(v.m_arrKinds, "Stabdübel");
+  v.RefreshTypeList(false);
+  v.Art = 0;
+  v.SetMemberSize(true, 8.0, 24.0);
+  v.SetMemberSize(false, 12.0, 20.0);
+  v.SetMemberMaterials("C24", "C24");
+  v.FillSizeList(true, false);
+  v.Durchm = IndexOf(v.m_arrSizes, "12 mm");
+  v.AnzF = 6;
+  v.AnzS = 1;
+  v.Radius.SetValue(8.0);
+  v.UpdateFastenerCount();
+  v.WriteToDocument(in, 30);
+  Loads(in, {{2.0, 3.0, 1.5, 2}, {3.0, 4.0, 2.0, 3}});
+  return Save(doc);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -273,5 +308,11 @@ int main(int argc, char** argv)
     return 2;
   }
   std::printf("tirsk_examples: %s\n", (folder / "h4_laschenstoss.vkx").c_str());
+  if (!WriteDowelCircleExample(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h3_duebelkreis.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h3_duebelkreis.vkx").c_str());
   return 0;
 }

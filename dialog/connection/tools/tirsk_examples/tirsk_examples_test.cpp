@@ -90,6 +90,8 @@ TEST(TirskExamples, ConnectionExamplesCalculateWithTheirReports)
       {"h4_laschenstoss",
        {"Art der Laschenverbindung", "Aufteilung der Einwirkungen \\'fcber das polare Tr\\'e4gheitsmoment",
         "4.0/24.0", "14.0/24.0"}},
+      {"h3_duebelkreis", {"Horizontalkraft", "KFW = Kraft-Faser-Winkel", "Schubnachweis der St\\'fctze",
+                          "Schubnachweis des Riegels"}},
   };
   for (const auto& c : cases)
   {
