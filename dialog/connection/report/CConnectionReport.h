@@ -161,6 +161,14 @@ private:
   // The design text of "BemAuf" ("Nachweis" in check mode), untranslated.
   const char* JointTaskText() const;
   int m_nJointOutput = 0;         // output bits of the lap-joint, splice-plate and dowel-circle reports
+  // their bits: material block, load pictures, pictures, decisive load case only
+  static constexpr int kJointMaterials = 1, kJointLoadTable = 2, kJointPictures = 4, kJointDecisive = 16;
+  // The start the lap joint and the splice plates share: the report opened, the annotations, the
+  // output bits or the caller's heading and picture flag, the method and member 0 from "balken"
+  // with the caller's width and height. False when there is no report to write into.
+  bool OpenJointReport(LPCTSTR pszHeader, BYTE bAppend, bool& bPictureFlag);
+  // Annotation i, when not empty, and an empty paragraph after it.
+  void WriteAnnotationBlock(int i);
   bool m_bHangerDecisive = false;
   // A row without heading: label, symbol, "=", number cell, unit.
   void FastenerRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, LPCTSTR pszNumber, double dValue, LPCTSTR pszUnit);

@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr int kBitMaterials = 1;
-constexpr int kBitLoadTable = 2;
-constexpr int kBitPictures = 4;
-constexpr int kBitDecisive = 16;
-
 // The five forces of a load case: key, label, value formats (design values, DIN 1052:1988) and
 // the decisive-case legend.
 struct CircleForce
@@ -57,7 +52,7 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
   m_nDesignTask1 = TRELM_GetInt(hAnschluss, "BemAuf");
   m_nKeinKCR = TRELM_GetInt(hAnschluss, "keinKCR");
   m_nJointOutput = TRELM_GetInt(m_hInput, "Ausgabe");
-  const bool bDecisive = (m_nJointOutput & kBitDecisive) != 0;
+  const bool bDecisive = (m_nJointOutput & kJointDecisive) != 0;
   m_nVerfahren = TRELM_GetInt(m_hInput, "Verfahren");
   SetupMember(m_hInput, 0, "Stuetze", 0);
   SetupMember(m_hInput, 1, "Riegel", 0);
@@ -250,9 +245,9 @@ void CConnectionReport::WriteDowelCircleInput(BYTE bInput)
   // the class as its index; a position that keeps the class's text is read by the text
   const int nByText = FindStringNoCase(m_arrFeuchte, TRELM_GetString(hAnschluss, "Feuchte"));
   m_nFeuchte = nByText >= 0 ? nByText : std::max(0, static_cast<int>(TRELM_GetInt(hAnschluss, "Feuchte")));
-  const bool bMaterials = (nOutput & kBitMaterials) && bInput;
+  const bool bMaterials = (nOutput & kJointMaterials) && bInput;
 
-  if ((nOutput & kBitPictures) && bInput)
+  if ((nOutput & kJointPictures) && bInput)
     WriteGeometryGraphic(0, 0, 10.0, 15.0);
   const auto category = [](const CBauteil& m) {
     return m.Kat >= 0 && m.Kat < m.Categories.GetSize() ? Tr(m.Categories[m.Kat]) : CString();
@@ -280,11 +275,7 @@ void CConnectionReport::WriteDowelCircleInput(BYTE bInput)
                                  Tr("Winkel zur Horizontalen:"));
     EndTable();
     Paragraph(0, "");
-    if (!Annotation(2).IsEmpty())
-    {
-      Paragraph(0, Annotation(2));
-      Paragraph(0, "");
-    }
+    WriteAnnotationBlock(2);
   }
 
   if (bMaterials)
@@ -321,7 +312,7 @@ void CConnectionReport::WriteDowelCircleInput(BYTE bInput)
   if (bInput)
   {
     WriteLoadClassSection(false, Tr("Schnittgrößen im Riegel:"));
-    if (nOutput & kBitLoadTable)
+    if (nOutput & kJointLoadTable)
       WriteLoadPictures(m_hInput, m_hInput, m_hResult, 0, TRELM_GetInt(m_hResult, "maxLF"), 0, 15.0, 5.0);
     Paragraph(0, "");
   }

@@ -15,7 +15,7 @@
 
 namespace {
 
-class DowelCircleReport : public TimberMaterials
+class DowelCircleReport : public TimberMaterials, public RecordedLines
 {
 protected:
   DowelCircleReport() : m_dir(std::filesystem::temp_directory_path() / "dowelcircle_report_test") { Make(); }
@@ -104,18 +104,6 @@ protected:
     report.WriteReport(m_doc->hInput, m_doc->hInput, m_doc->hResult, 0, nReport);
     EXPECT_FALSE(m_rec.BrokenRow());
   }
-  std::vector<std::string> From(const std::string& line, int n) const
-  {
-    const int i = m_rec.Find(line);
-    if (i < 0)
-      return {"(no line " + line + ")"};
-    const auto& l = m_rec.Lines();
-    return std::vector<std::string>(l.begin() + i, l.begin() + std::min<size_t>(l.size(), i + n));
-  }
-  int Count(const std::string& line) const
-  {
-    return static_cast<int>(std::count(m_rec.Lines().begin(), m_rec.Lines().end(), line));
-  }
   int CountPrefix(const std::string& prefix) const
   {
     return static_cast<int>(std::count_if(m_rec.Lines().begin(), m_rec.Lines().end(),
@@ -125,7 +113,6 @@ protected:
   std::filesystem::path m_dir;
   std::unique_ptr<ConnectionDocument> m_doc;
   TRELM_HANDLE m_in = 0, m_anschluss = 0;
-  RtfRecorder m_rec;
 };
 
 const char* const kPostOverhang = "7|0|Die Stütze muss mindestens 3.0 cm über den Riegel überstehen.";

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kBitMaterials = 1;
-constexpr int kBitLoadTable = 2;
-constexpr int kBitPictures = 4;
-constexpr int kBitDecisive = 16;
-
 const char* const kBoltGrades[] = {"3.6", "4.6", "4.8", "5.6", "5.8", "8.8"};
 const char* const kRebarGrades[] = {"BSt420", "BSt500"};
 
@@ -65,6 +60,41 @@ CString BracingBoard(CConnectionReport& r, int nIndex)
 }  // namespace
 
 // ---- Parts shared with the splice plates
+
+bool CConnectionReport::OpenJointReport(LPCTSTR pszHeader, BYTE bAppend, bool& bPictureFlag)
+{
+  OpenReport(pszHeader, bAppend);
+  if (!bAppend && !m_bOpened)
+    return false;
+  ReadAnnotations(5);
+  bPictureFlag = false;
+  if (m_bOwnProgram)
+    m_nJointOutput = TRELM_GetInt(m_hInput, "Ausgabe");
+  else
+  {
+    Paragraph(-2, RtfEscape(TRELM_GetString(m_hInput, "Name")));
+    if (m_strModuleName == "H2" || m_strModuleName == "H3")
+      Paragraph(0, Tr("(Es wird ausschließlich die x-z-Ebene betrachtet.)"));
+    bPictureFlag = TRELM_GetInt(m_hInput, "Grafik") != 0;
+    m_nJointOutput = kJointDecisive;
+  }
+  m_nVerfahren = m_bOwnProgram ? TRELM_GetInt(m_hInput, "Verfahren") : 1;
+  SetupMember(m_hInput, 0, "balken", 0);
+  if (!m_bOwnProgram)
+  {
+    m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
+    m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
+  }
+  return true;
+}
+
+void CConnectionReport::WriteAnnotationBlock(int i)
+{
+  if (Annotation(i).IsEmpty())
+    return;
+  Paragraph(0, Annotation(i));
+  Paragraph(0, "");
+}
 
 const char* CConnectionReport::JointTaskText() const
 {
@@ -186,96 +216,70 @@ void CConnectionReport::WriteLyingLapTables(TRELM_HANDLE hCase, TRELM_HANDLE hGr
   const bool b1988 = m_nNorm == 0;
   const TRELM_HANDLE R = hGroupRecord;
   const CString rel = Tr("rel.");
+  // the six cells of a row: label, symbol, "=", value, unit or the empty cells, or the check cells
+  const auto row = [&](LPCTSTR pszLabel, const CString& symbol, const CString& value, LPCTSTR pszUnit, int nEmpty) {
+    TextCell(Label(pszLabel));
+    TextCell(symbol);
+    TextCell("\\qc =");
+    TextCell(value);
+    if (pszUnit)
+      TextCell(pszUnit);
+    WriteEmptyLines(nEmpty);
+  };
+  const auto checkRow = [&](LPCTSTR pszLabel, const CString& symbol, double v) {
+    TextCell(Label(pszLabel));
+    TextCell(symbol);
+    TextCell("\\qc =");
+    CheckCells(v);
+  };
+  const auto table = [&](LPCTSTR pszHeading) {
+    Paragraph(0, Tr(pszHeading));
+    BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
+  };
+  const auto endTable = [&] {
+    EndTable();
+    Paragraph(0, "");
+  };
   const auto value = [](LPCTSTR pszFormat, double v) { return Fmt(pszFormat, v); };
 
-  Paragraph(0, Tr("Nachweis der Verbindungsmittel auf Abscheren:"));
-  BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
-  TextCell(Label("max. Scherkraft i. d. Verb.-m."));
-  TextCell(b1988 ? PlainLabel("vorh. F") : CString("\\ql F{\\sub d}"));
-  TextCell("\\qc =");
-  TextCell(value("\\qc %.2lf", TRELM_GetDouble(hCase, "vorhF")));
-  TextCell("\\qc kN");
-  WriteEmptyLines(1);
-  TextCell(Label("Durchmesser"));
-  TextCell("\\ql d");
-  TextCell("\\qc =");
-  TextCell("\\qc " + JointDiameterText(0));
-  WriteEmptyLines(2);
+  table("Nachweis der Verbindungsmittel auf Abscheren:");
+  row("max. Scherkraft i. d. Verb.-m.", b1988 ? PlainLabel("vorh. F") : CString("\\ql F{\\sub d}"),
+      value("\\qc %.2lf", TRELM_GetDouble(hCase, "vorhF")), "\\qc kN", 1);
+  row("Durchmesser", "\\ql d", "\\qc " + JointDiameterText(0), nullptr, 2);
+  // this label carries its colon in the text
   TextCell(PlainLabel("effektive Anzahl:"));
   TextCell("\\ql n{\\sub eff}");
   TextCell("\\qc =");
   TextCell(value("\\qc %.2lf", TRELM_GetDouble(R, "AnzEffF") * TRELM_GetDouble(R, "AnzEffS")));
   WriteEmptyLines(2);
-  TextCell(Label("aufnehmbare Scherkraft"));
-  TextCell("\\ql R{\\sub d}");
-  TextCell("\\qc =");
-  TextCell(value("\\qc %.2lf", TRELM_GetDouble(R, "Rd")));
-  TextCell("\\qc kN");
-  WriteEmptyLines(1);
-  TextCell(Label("Auslastung"));
-  TextCell(Fmt("\\ql %s R{\\sub d}", rel.GetString()));
-  TextCell("\\qc =");
-  CheckCells(TRELM_GetDouble(R, "relF"));
-  EndTable();
-  Paragraph(0, "");
+  row("aufnehmbare Scherkraft", "\\ql R{\\sub d}", value("\\qc %.2lf", TRELM_GetDouble(R, "Rd")), "\\qc kN", 1);
+  checkRow("Auslastung", Fmt("\\ql %s R{\\sub d}", rel.GetString()), TRELM_GetDouble(R, "relF"));
+  endTable();
 
-  Paragraph(0, Tr("Nachweis der Spannung im Nettoquerschnitt:"));
-  BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
-  TextCell(Label("Nettoquerschnitt"));
-  TextCell("\\ql A{\\sub n}");
-  TextCell("\\qc =");
-  TextCell(value("\\qc %.1lf", TRELM_GetDouble(R, "A_Seite")));
-  TextCell("\\qc cm²");
-  WriteEmptyLines(1);
-  TextCell(Label("Normalspannung"));
-  TextCell("\\ql {\\f2 s}{\\sub 0,d}");
-  TextCell("\\qc =");
-  TextCell(value("\\qc %.3lf", TRELM_GetDouble(R, "Sigma0")));
-  TextCell("\\qc N/mm²");
-  WriteEmptyLines(1);
-  TextCell(Label("Auslastung inf. Normalkraft"));
-  TextCell(Fmt("\\ql %s {\\f2 s}{\\sub 0,d}", rel.GetString()));
-  TextCell("\\qc =");
-  CheckCells(TRELM_GetDouble(R, "rel_Sigma0"));
-  EndTable();
-  Paragraph(0, "");
+  table("Nachweis der Spannung im Nettoquerschnitt:");
+  row("Nettoquerschnitt", "\\ql A{\\sub n}", value("\\qc %.1lf", TRELM_GetDouble(R, "A_Seite")), "\\qc cm²", 1);
+  row("Normalspannung", "\\ql {\\f2 s}{\\sub 0,d}", value("\\qc %.3lf", TRELM_GetDouble(R, "Sigma0")), "\\qc N/mm²", 1);
+  checkRow("Auslastung inf. Normalkraft", Fmt("\\ql %s {\\f2 s}{\\sub 0,d}", rel.GetString()),
+           TRELM_GetDouble(R, "rel_Sigma0"));
+  endTable();
 
-  Paragraph(0, Tr("Nachweis des Blattes unter Querdruck:"));
-  BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
+  table("Nachweis des Blattes unter Querdruck:");
   const double relPressure = TRELM_GetDouble(R, "relPressung");
-  TextCell(Label("Maßgebende Querkraft"));
-  TextCell(b1988 ? PlainLabel("vorh. Q") : CString("\\ql V{\\sub d}"));
-  TextCell("\\qc =");
-  TextCell(relPressure < 0.0001 ? CString("\\qc 0.00") : value("\\qc %.2lf", TRELM_GetDouble(R, "Qz")));
-  TextCell("\\qc kN");
-  WriteEmptyLines(1);
-  TextCell(Label("Querpressung Holz"));
-  TextCell(Fmt("\\ql %s %s", rel.GetString(), b1988 ? "{\\f2 s}{\\sub s}" : "{\\f2 s}{\\sub c,90,d}"));
-  TextCell("\\qc =");
-  CheckCells(relPressure);
+  row("Maßgebende Querkraft", b1988 ? PlainLabel("vorh. Q") : CString("\\ql V{\\sub d}"),
+      relPressure < 0.0001 ? CString("\\qc 0.00") : value("\\qc %.2lf", TRELM_GetDouble(R, "Qz")), "\\qc kN", 1);
+  checkRow("Querpressung Holz",
+           Fmt("\\ql %s %s", rel.GetString(), b1988 ? "{\\f2 s}{\\sub s}" : "{\\f2 s}{\\sub c,90,d}"), relPressure);
   const double relNotch = TRELM_GetDouble(R, "relQ_A");
   if (relNotch != -1.0)
-  {
-    TextCell(Label("Schub in der Ausklinkung"));
-    TextCell(Fmt("\\ql %s %s", rel.GetString(), b1988 ? "Q" : "{\\f2 t}{\\sub d}"));
-    TextCell("\\qc =");
-    CheckCells(relNotch);
-  }
+    checkRow("Schub in der Ausklinkung", Fmt("\\ql %s %s", rel.GetString(), b1988 ? "Q" : "{\\f2 t}{\\sub d}"),
+             relNotch);
   const CVerbind& g = m_Groups[0];
-  TextCell(Label(g.IsScrew() ? "Herausziehen d. Schrauben" : "Zug Verbindungsmittel"));
-  TextCell(Fmt("\\ql %s %s", rel.GetString(), b1988 ? "N" : "N{\\sub ax,d}"));
-  TextCell("\\qc =");
-  CheckCells(TRELM_GetDouble(R, "relZug"));
+  checkRow(g.IsScrew() ? "Herausziehen d. Schrauben" : "Zug Verbindungsmittel",
+           Fmt("\\ql %s %s", rel.GetString(), b1988 ? "N" : "N{\\sub ax,d}"), TRELM_GetDouble(R, "relZug"));
   const double relCombined = TRELM_GetDouble(R, "relKomb");
   if ((g.IsScrew() || g.IsGlued()) && relCombined != 0.0)
-  {
-    TextCell(Label("Kombinierte Beanspruchung"));
-    TextCell(Fmt("\\ql %s{\\f2 s}{\\sub k}", rel.GetString()));
-    TextCell("\\qc =");
-    CheckCells(relCombined);
-  }
-  EndTable();
-  Paragraph(0, "");
+    checkRow("Kombinierte Beanspruchung", Fmt("\\ql %s{\\f2 s}{\\sub k}", rel.GetString()), relCombined);
+  endTable();
 }
 
 void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
@@ -375,31 +379,11 @@ void CConnectionReport::WriteLapBending(TRELM_HANDLE hGroupRecord)
 
 bool CConnectionReport::WriteReportLapJoint(BYTE bAppend, int nReport)
 {
-  OpenReport("Name=Velk-Tirsk/H2%cTitel=Blattverbindung%cVersion=  %s%c%c", bAppend);
-  if (!bAppend && !m_bOpened)
-    return true;
-  ReadAnnotations(5);
   bool bPictureFlag = false;
-  if (m_bOwnProgram)
-    m_nJointOutput = TRELM_GetInt(m_hInput, "Ausgabe");
-  else
-  {
-    Paragraph(-2, RtfEscape(TRELM_GetString(m_hInput, "Name")));
-    if (m_strModuleName == "H2" || m_strModuleName == "H3")
-      Paragraph(0, Tr("(Es wird ausschließlich die x-z-Ebene betrachtet.)"));
-    bPictureFlag = TRELM_GetInt(m_hInput, "Grafik") != 0;
-    m_nJointOutput = kBitDecisive;
-  }
-  const bool bDecisive = (m_nJointOutput & kBitDecisive) != 0;
+  if (!OpenJointReport("Name=Velk-Tirsk/H2%cTitel=Blattverbindung%cVersion=  %s%c%c", bAppend, bPictureFlag))
+    return true;
+  const bool bDecisive = (m_nJointOutput & kJointDecisive) != 0;
   const TRELM_HANDLE hRoot = ResultNode();
-
-  m_nVerfahren = m_bOwnProgram ? TRELM_GetInt(m_hInput, "Verfahren") : 1;
-  SetupMember(m_hInput, 0, "balken", 0);
-  if (!m_bOwnProgram)
-  {
-    m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
-    m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
-  }
   if (m_bOwnProgram)
     WriteVariableBlock();
 
@@ -516,9 +500,9 @@ void CConnectionReport::WriteLapJointInput(BYTE bInput)
   }
   else
     m_nFeuchte = std::max(0, static_cast<int>(TRELM_GetInt(m_hInput, "nutzklasse")));
-  const bool bMaterials = (nOutput & kBitMaterials) && bInput;
+  const bool bMaterials = (nOutput & kJointMaterials) && bInput;
 
-  if ((nOutput & kBitPictures) && bInput)
+  if ((nOutput & kJointPictures) && bInput)
   {
     // the designed diameter is not known before the calculation: the picture shows the first
     const bool bDesignDiameter = !m_bCheckMode && m_nDesignTask1 == 2;
@@ -558,11 +542,7 @@ void CConnectionReport::WriteLapJointInput(BYTE bInput)
     m.WriteRtfSection(Tr("Nachzuweisendes Bauteil:"), Tr(category), FALSE, FALSE, "");
     EndTable();
     Paragraph(0, "");
-    if (!Annotation(2).IsEmpty())
-    {
-      Paragraph(0, Annotation(2));
-      Paragraph(0, "");
-    }
+    WriteAnnotationBlock(2);
   }
 
   if (bMaterials)
@@ -668,7 +648,7 @@ void CConnectionReport::WriteLapJointInput(BYTE bInput)
   if (bInput)
   {
     WriteLoadClassSection(false, Tr("Schnittgrößen:"));
-    if (nOutput & kBitLoadTable)
+    if (nOutput & kJointLoadTable)
       WriteLoadPictures(m_hInput, m_hData, m_hResult, 0, TRELM_GetInt(ResultNode(), "maxLF"), 0, 15.0, 0.0);
     Paragraph(0, "");
   }

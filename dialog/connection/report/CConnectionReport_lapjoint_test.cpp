@@ -15,7 +15,7 @@
 
 namespace {
 
-class LapJointReport : public TimberMaterials
+class LapJointReport : public TimberMaterials, public RecordedLines
 {
 protected:
   LapJointReport() : m_dir(std::filesystem::temp_directory_path() / "lapjoint_report_test") { Make(10, "TIRSK"); }
@@ -112,28 +112,6 @@ protected:
     report.WriteReport(m_doc->hInput, m_doc->hData, m_doc->hResult, 0, nReport);
     EXPECT_FALSE(m_rec.BrokenRow());
   }
-  std::vector<std::string> From(const std::string& line, int n) const
-  {
-    const int i = m_rec.Find(line);
-    if (i < 0)
-      return {"(no line " + line + ")"};
-    const auto& l = m_rec.Lines();
-    return std::vector<std::string>(l.begin() + i, l.begin() + std::min<size_t>(l.size(), i + n));
-  }
-  int Count(const std::string& line) const
-  {
-    int n = 0;
-    for (const std::string& l : m_rec.Lines())
-      n += l == line ? 1 : 0;
-    return n;
-  }
-  bool HasText(const std::string& part) const
-  {
-    for (const std::string& l : m_rec.Lines())
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
   void Bracing(int brac, int out, int mat)
   {
     CVerstaerkung v;
@@ -148,7 +126,6 @@ protected:
   std::filesystem::path m_dir;
   std::unique_ptr<ConnectionDocument> m_doc;
   TRELM_HANDLE m_in = 0, m_anschluss = 0, m_root = 0;
-  RtfRecorder m_rec;
 };
 
 TEST_F(LapJointReport, WholeReportOfAStandingLap)

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr int kBitMaterials = 1;
-constexpr int kBitLoadTable = 2;
-constexpr int kBitPictures = 4;
-constexpr int kBitDecisive = 16;
-
 // One splice kind ("Art" less 10 from 10 on): its texts, the groups the report shows and the group
 // that gets the distance between the groups (-1 none).
 struct SpliceKind
@@ -51,32 +46,12 @@ int SpliceKindCode(TRELM_HANDLE hAnschluss)
 
 bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int nReport)
 {
-  OpenReport("Name=Velk-Tirsk/H4%cTitel=Laschenstoß%cVersion=  %s%c%c", bAppend);
-  if (!bAppend && !m_bOpened)
-    return true;
-  ReadAnnotations(5);
   bool bPictureFlag = false;
-  if (m_bOwnProgram)
-    m_nJointOutput = TRELM_GetInt(m_hInput, "Ausgabe");
-  else
-  {
-    Paragraph(-2, RtfEscape(TRELM_GetString(m_hInput, "Name")));
-    if (m_strModuleName == "H2" || m_strModuleName == "H3")
-      Paragraph(0, Tr("(Es wird ausschließlich die x-z-Ebene betrachtet.)"));
-    bPictureFlag = TRELM_GetInt(m_hInput, "Grafik") != 0;
-    m_nJointOutput = kBitDecisive;
-  }
-  const bool bDecisive = (m_nJointOutput & kBitDecisive) != 0;
+  if (!OpenJointReport("Name=Velk-Tirsk/H4%cTitel=Laschenstoß%cVersion=  %s%c%c", bAppend, bPictureFlag))
+    return true;
+  const bool bDecisive = (m_nJointOutput & kJointDecisive) != 0;
   const TRELM_HANDLE hRoot = ResultNode();
-
-  m_nVerfahren = m_bOwnProgram ? TRELM_GetInt(m_hInput, "Verfahren") : 1;
-  SetupMember(m_hInput, 0, "balken", 0);
   SetupMember(m_hInput, 1, "lasche", 1);
-  if (!m_bOwnProgram)
-  {
-    m_Members[0].b.SetValue(TRELM_GetDouble(m_hData, "b"));
-    m_Members[0].h.SetValue(TRELM_GetDouble(m_hData, "h"));
-  }
   const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
   // the splice plates verify a given layout with "Nachweis" 0
   m_bCheckMode = TRELM_GetInt(hAnschluss, "Nachweis") == 0;
@@ -219,7 +194,7 @@ void CConnectionReport::WriteSplicePlatesInput(BYTE bInput)
   }
   else
     m_nFeuchte = std::max(0, static_cast<int>(TRELM_GetInt(m_hInput, "nutzklasse")));
-  const bool bMaterials = (nOutput & kBitMaterials) && bInput;
+  const bool bMaterials = (nOutput & kJointMaterials) && bInput;
 
   // the designed diameters are not known before the calculation: the pictures show the first
   const bool bDesignDiameter = !m_bCheckMode && m_nDesignTask1 == 2;
@@ -230,7 +205,7 @@ void CConnectionReport::WriteSplicePlatesInput(BYTE bInput)
     for (int g = 0; g < 2; ++g)
       m_Groups[g].Durchm = bFirst ? 0 : nDiameters[g];
   };
-  if ((nOutput & kBitPictures) && bInput)
+  if ((nOutput & kJointPictures) && bInput)
   {
     firstDiameters(true);
     WriteGeometryGraphic(0, 0, 0.0, 15.0);
@@ -274,11 +249,8 @@ void CConnectionReport::WriteSplicePlatesInput(BYTE bInput)
   EndTable();
   Paragraph(0, "");
 
-  if (bInput && !Annotation(2).IsEmpty())
-  {
-    Paragraph(0, Annotation(2));
-    Paragraph(0, "");
-  }
+  if (bInput)
+    WriteAnnotationBlock(2);
   if (bMaterials)
   {
     Paragraph(-3, Tr("Materialien") + ":");
@@ -345,7 +317,7 @@ void CConnectionReport::WriteSplicePlatesInput(BYTE bInput)
   if (bInput)
   {
     WriteLoadClassSection(false, Tr("Schnittgrößen:"));
-    if (nOutput & kBitLoadTable)
+    if (nOutput & kJointLoadTable)
     {
       firstDiameters(true);
       WriteLoadPictures(m_hInput, m_hData, m_hResult, 0, TRELM_GetInt(ResultNode(), "maxLF"), 0, 15.0, 0.0);

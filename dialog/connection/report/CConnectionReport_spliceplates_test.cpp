@@ -15,7 +15,7 @@
 
 namespace {
 
-class SplicePlatesReport : public TimberMaterials
+class SplicePlatesReport : public TimberMaterials, public RecordedLines
 {
 protected:
   SplicePlatesReport() : m_dir(std::filesystem::temp_directory_path() / "spliceplates_report_test") { Make(10); }
@@ -112,30 +112,10 @@ protected:
     report.WriteReport(m_doc->hInput, m_doc->hData, m_doc->hResult, 0, nReport);
     EXPECT_FALSE(m_rec.BrokenRow());
   }
-  std::vector<std::string> From(const std::string& line, int n) const
-  {
-    const int i = m_rec.Find(line);
-    if (i < 0)
-      return {"(no line " + line + ")"};
-    const auto& l = m_rec.Lines();
-    return std::vector<std::string>(l.begin() + i, l.begin() + std::min<size_t>(l.size(), i + n));
-  }
-  int Count(const std::string& line) const
-  {
-    return static_cast<int>(std::count(m_rec.Lines().begin(), m_rec.Lines().end(), line));
-  }
-  bool HasText(const std::string& part) const
-  {
-    for (const std::string& l : m_rec.Lines())
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
 
   std::filesystem::path m_dir;
   std::unique_ptr<ConnectionDocument> m_doc;
   TRELM_HANDLE m_in = 0, m_anschluss = 0;
-  RtfRecorder m_rec;
 };
 
 TEST_F(SplicePlatesReport, WholeReportOfAJointWithOneGroup)

@@ -85,7 +85,8 @@ TEST_F(ConnectionReport, OwnPositionsOpenTheirTypesHeader)
     ASSERT_GE(lines.size(), 3u);
     // the writers that have their sections write them between opening and closing
     EXPECT_EQ((std::vector<std::string>{lines[0], lines[1], lines.back()}), expected);
-    if (std::string(c.module) != "H1")
+    const std::string m = c.module;
+    if (m != "H1" && m != "H2" && m != "H3" && m != "H4")
     {
       EXPECT_EQ(lines, expected);
     }

@@ -10,6 +10,7 @@
 
 #include "ConnectionExports.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -138,3 +139,35 @@ inline std::vector<std::string> ReadLogFile(const std::filesystem::path& path)
     lines.push_back(l);
   return lines;
 }
+
+// Queries of a recorded report for the writers' tests: the lines from one on, counts and parts.
+class RecordedLines
+{
+public:
+  // The n lines from the first one equal to the text.
+  std::vector<std::string> From(const std::string& line, int n) const
+  {
+    const int i = m_rec.Find(line);
+    if (i < 0)
+      return {"(no line " + line + ")"};
+    const auto& l = m_rec.Lines();
+    return std::vector<std::string>(l.begin() + i, l.begin() + std::min<size_t>(l.size(), i + n));
+  }
+  int Count(const std::string& line) const
+  {
+    int n = 0;
+    for (const std::string& l : m_rec.Lines())
+      n += l == line ? 1 : 0;
+    return n;
+  }
+  bool HasText(const std::string& part) const
+  {
+    for (const std::string& l : m_rec.Lines())
+      if (l.find(part) != std::string::npos)
+        return true;
+    return false;
+  }
+
+protected:
+  RtfRecorder m_rec;
+};

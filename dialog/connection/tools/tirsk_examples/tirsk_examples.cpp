@@ -142,9 +142,10 @@ bool WriteHanger(const std::filesystem::path& folder)
 
 
 // A fastener group of a kind and size (code nCode, connection system nSystem) between members of
-// the given thickness and height (cm), n1 along and n2 across the grain at a1, a3, a2 and a4 (cm).
+// the given thickness and height (cm), n1 along and n2 across the grain at a1, a3, a2 and a4 (cm),
+// or on a circle of the radius (cm).
 void Fasteners(TRELM_HANDLE hInput, int nCode, int nSystem, const char* kind, const char* size, double t1, double h1,
-               double t2, double h2, int n1, int n2, double a1, double a3, double a2, double a4)
+               double t2, double h2, int n1, int n2, double a1, double a3, double a2, double a4, double radius = 0.0)
 {
   CVerbind v;
   v.SetDesignCode(2, 1);
@@ -165,6 +166,7 @@ void Fasteners(TRELM_HANDLE hInput, int nCode, int nSystem, const char* kind, co
   v.arp.SetValue(a3);
   v.aus.SetValue(a2);
   v.ars.SetValue(a4);
+  v.Radius.SetValue(radius);
   v.UpdateFastenerCount();
   v.WriteToDocument(hInput, nCode);
 }
@@ -255,23 +257,7 @@ bool WriteDowelCircleExample(const std::filesystem::path& folder)
   TRELM_SetInt(a, "Nachweis", 1);
   Member(in, "Stuetze", 8, 24, "C24");
   Member(in, "Riegel", 12, 20, "C24");
-  CVerbind v;
-  v.SetDesignCode(2, 1);
-  v.SetConnectionSystem(20);
-  v.FillKindList(30);
-  v.Typ = IndexOf(v.m_arrKinds, "Stabdübel");
-  v.RefreshTypeList(false);
-  v.Art = 0;
-  v.SetMemberSize(true, 8.0, 24.0);
-  v.SetMemberSize(false, 12.0, 20.0);
-  v.SetMemberMaterials("C24", "C24");
-  v.FillSizeList(true, false);
-  v.Durchm = IndexOf(v.m_arrSizes, "12 mm");
-  v.AnzF = 6;
-  v.AnzS = 1;
-  v.Radius.SetValue(8.0);
-  v.UpdateFastenerCount();
-  v.WriteToDocument(in, 30);
+  Fasteners(in, 30, 20, "Stabdübel", "12 mm", 8.0, 24.0, 12.0, 20.0, 6, 1, 0.0, 0.0, 0.0, 0.0, 8.0);
   Loads(in, {{2.0, 3.0, 1.5, 2}, {3.0, 4.0, 2.0, 3}});
   return Save(doc);
 }
