@@ -56,6 +56,8 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
   m_nVerfahren = TRELM_GetInt(m_hInput, "Verfahren");
   SetupMember(m_hInput, 0, "Stuetze", 0);
   SetupMember(m_hInput, 1, "Riegel", 0);
+  // the circle's system, for which the group's kinds and types are listed
+  m_Groups[0].SetConnectionSystem(20);
   SetGroupMembers(0, 0, 1);
   SetupJointPart(0, 30, false, false, 0, "");
   WriteVariableBlock();

@@ -232,6 +232,23 @@ TEST_F(DowelCircleReport, OldDinTexts)
   EXPECT_TRUE(m_rec.Has("18|\\qc DM"));
 }
 
+TEST_F(DowelCircleReport, DesignOfTheDiameter)
+{
+  for (const double relF : {0.5, 1.2})
+  {
+    SCOPED_TRACE(relF);
+    Make(8.0);
+    TRELM_SetInt(m_anschluss, "Nachweis", 0);
+    TRELM_SetInt(m_anschluss, "BemAuf", 2);
+    TRELM_SetDouble(Dowel(1, 0), "relF", relF);
+    TRELM_SetInt(Dowel(1, 0), "Durchm", 3);   // 16 mm of 8, 10, 12, 16 … mm
+    Write();
+    EXPECT_TRUE(m_rec.Has("7|-2|Bemessung des erforderlichen Durchmessers:"));
+    EXPECT_TRUE(m_rec.Has(relF > 1.0 ? "7|0|Max. möglicher Durchmesser: d = 16 mm"
+                                     : "7|0|Erforderlicher Durchmesser: d = 16 mm"));
+  }
+}
+
 TEST(DowelCircleExample, CalculatesAndWritesWholeRows)
 {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dowelcircle_example_test";

@@ -393,6 +393,8 @@ bool CConnectionReport::WriteReportLapJoint(BYTE bAppend, int nReport)
   const int nCut = TRELM_GetInt(hAnschluss, "Schnitt");
   const bool bLying = nCut > 19;
   m_nKeinKCR = TRELM_GetInt(hAnschluss, "keinKCR");
+  // the lap's halves joined in single shear: the system the group's kinds and types are listed for
+  m_Groups[0].SetConnectionSystem(10);
   SetGroupMembers(0, 0, 0);
   SetupJointPart(0, 20, bLying, bLying, 0, "");
 

@@ -171,17 +171,50 @@ TEST_F(LapJointReport, StandingAgainstLyingOverTwoLoadCases)
   }
 }
 
-TEST_F(LapJointReport, CrossTensionSection)
+// The board list of the reinforcement under EC 5 with the German annex: the norm's timber, then
+// its boards.
+void BoardList(CConnectionContext& ctx, CStringArray& list)
 {
-  // The board list of the reinforcement: the norm's timber, then its boards; one entry of the
-  // kind "FSH" and one of another kind pick the grain-direction label.
-  CConnectionContext ctx;
   ctx.SetNorm(2, 1);
-  CStringArray timber, boards, list;
+  CStringArray timber, boards;
   ctx.ListMaterialsByNorm("Holz", "Natur- u. Brettschichtholz", timber, "H7", TRUE);
   ctx.ListBoardMaterials(boards, TRUE);
+  list.RemoveAll();
   list.Append(timber);
   list.Append(boards);
+}
+
+CString BoardAt(int nIndex)
+{
+  CConnectionContext ctx;
+  CStringArray list;
+  BoardList(ctx, list);
+  return nIndex >= 0 && nIndex < list.GetSize() ? list[nIndex] : CString();
+}
+
+TEST_F(LapJointReport, ReinforcementInTheInputSection)
+{
+  // glued-on boards outside, t 2.0 cm, b 10.0 cm, of the first material of the list
+  Make(20, "TIRSK");
+  Bracing(1, 1, 0);
+  Write();
+  std::vector<std::string> expected = {"18|\\ql Querzugverstärkung:", "18|\\ql außen liegend"};
+  expected.insert(expected.end(), 5, "18|");
+  expected.push_back("18|\\ql " + std::string(BoardAt(0)));
+  expected.insert(expected.end(), 5, "18|");
+  for (const char* cell : {"18|\\ql Dicke", "18|\\ql t", "18|=", "18|2.0", "18|\\ql cm", "18|", "18|\\ql Breite",
+                           "18|\\ql b", "18|=", "18|10.0", "18|\\ql cm", "14"})
+    expected.push_back(cell);
+  EXPECT_EQ(From("18|\\ql Querzugverstärkung:", static_cast<int>(expected.size())), expected);
+}
+
+TEST_F(LapJointReport, CrossTensionSection)
+{
+  // one entry of the board list of the kind "FSH" and one of another kind pick the
+  // grain-direction label
+  CConnectionContext ctx;
+  CStringArray list;
+  BoardList(ctx, list);
   int nSolid = -1, nOther = -1;
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
   {

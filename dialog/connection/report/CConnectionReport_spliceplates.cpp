@@ -57,8 +57,11 @@ bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int nReport)
   m_bCheckMode = TRELM_GetInt(hAnschluss, "Nachweis") == 0;
   m_nDesignTask1 = m_nDesignTask2 = TRELM_GetInt(hAnschluss, "BemAuf");
   m_nKeinKCR = TRELM_GetInt(hAnschluss, "keinKCR");
+  // the system the groups' kinds and types are listed for: two-sided or one-sided plates
+  const int nSystem = TRELM_GetInt(hAnschluss, "Anzahl") != 0 ? 20 : 10;
   for (int g = 0; g < 2; ++g)
   {
+    m_Groups[g].SetConnectionSystem(nSystem);
     SetGroupMembers(g, 1, 0);
     SetupJointPart(g, 40, false, false, 0, "");
   }

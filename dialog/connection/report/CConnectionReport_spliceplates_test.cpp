@@ -185,6 +185,16 @@ TEST_F(SplicePlatesReport, KindThreeShowsTheEffectiveForceOfOneGroup)
   EXPECT_TRUE(HasText("|12.50"));
 }
 
+TEST_F(SplicePlatesReport, KindOutsideTheListWritesOneGroupWithoutTexts)
+{
+  Make(17);   // kind 7
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql  mit zweiseitiger Lasche und "));
+  EXPECT_EQ(Count("18|\\ql Max. Kraft im Verbindungsmittel:"), 1);
+  EXPECT_FALSE(HasText("Gruppe:"));
+  EXPECT_FALSE(HasText("|12.50"));   // no group gets the distance
+}
+
 TEST_F(SplicePlatesReport, CheckAndDesign)
 {
   Write();
