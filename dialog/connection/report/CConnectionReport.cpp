@@ -178,21 +178,6 @@ bool CConnectionReport::WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE
   return true;
 }
 
-bool CConnectionReport::WriteReportLapJoint(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H2%cTitel=Blattverbindung%cVersion=  %s%c%c", 5, bAppend);
-}
-
-bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H3%cTitel=Dübelkreis%cVersion=  %s%c%c", 5, bAppend);
-}
-
-bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int)
-{
-  return WriteFrameOnly("Name=Velk-Tirsk/H4%cTitel=Laschenstoß%cVersion=  %s%c%c", 5, bAppend);
-}
-
 // ---- Frame
 
 void CConnectionReport::OpenReport(LPCTSTR pszHeader, BYTE bAppend)

@@ -98,6 +98,11 @@ public:
   void WriteHangerInput(int nReport);
   // The legend of the load-case classes of DIN 1052:1988 (a table of its own).
   void WriteLoadClassLegend();
+  // The input sections of the lap joint, the splice plates and the dowel circle (headings,
+  // annotations and the load table only with the input flag).
+  void WriteLapJointInput(BYTE bInput);
+  void WriteSplicePlatesInput(BYTE bInput);
+  void WriteDowelCircleInput(BYTE bInput);
 
   // The beam support's input section (short with report argument 0): kind, members, support
   // data, materials and the load table.
@@ -292,6 +297,30 @@ private:
   // service class; the translated class name.
   CString ReadReportClass(TRELM_HANDLE hAnschluss, int nOtherOutput);
   int m_nBeamOutput = 0;          // output bits of the beam support and the post on sill
+
+  // The lap joint's and the splice plates' shared parts: the force rows of a record (the
+  // effective transverse force and the force-grain angle first with bEffective), the design
+  // summary of a group record with its utilisation, and the closing picture.
+  void WriteJointForceRows(TRELM_HANDLE hRecord, bool bEffective, LPCTSTR pszForceLabel);
+  void WriteJointDesignSummary(TRELM_HANDLE hGroupRecord, int nGroup, double dUtilisation, bool bLapJoint);
+  void WriteJointClosingPicture(bool bPictureFlag, double dWidth);
+  // The lap joint's check tables of a lying lap and the three cells of a checked value.
+  void WriteLyingLapTables(TRELM_HANDLE hCase, TRELM_HANDLE hGroupRecord);
+  void WriteLapCrossTension(TRELM_HANDLE hCase);
+  void WriteLapBending(TRELM_HANDLE hGroupRecord);
+  void CheckCells(double dValue);
+  CString JointDiameterText(int nGroup) const;
+  // The design text of "BemAuf" ("Nachweis" in check mode), untranslated.
+  const char* JointTaskText() const;
+  int m_nJointOutput = 0;         // output bits of the lap-joint, splice-plate and dowel-circle reports
+  // their bits: material block, load pictures, pictures, decisive load case only
+  static constexpr int kJointMaterials = 1, kJointLoadTable = 2, kJointPictures = 4, kJointDecisive = 16;
+  // The start the lap joint and the splice plates share: the report opened, the annotations, the
+  // output bits or the caller's heading and picture flag, the method and member 0 from "balken"
+  // with the caller's width and height. False when there is no report to write into.
+  bool OpenJointReport(LPCTSTR pszHeader, BYTE bAppend, bool& bPictureFlag);
+  // Annotation i, when not empty, and an empty paragraph after it.
+  void WriteAnnotationBlock(int i);
   bool m_bHangerDecisive = false;
   // A row without heading: label, symbol, "=", number cell, unit.
   void FastenerRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, LPCTSTR pszNumber, double dValue, LPCTSTR pszUnit);

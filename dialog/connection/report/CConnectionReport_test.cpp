@@ -87,8 +87,8 @@ TEST_F(ConnectionReport, OwnPositionsOpenTheirTypesHeader)
     // the writers that have their sections write them between opening and closing
     EXPECT_EQ((std::vector<std::string>{lines[0], lines[1], lines.back()}), expected);
     const std::string module = c.module;
-    const bool bSections = module == "H1" || module == "H7" || module == "H9" || module == "H10" || module == "H6" ||
-                           module == "H5";
+    const bool bSections = module == "H1" || module == "H2" || module == "H3" || module == "H4" || module == "H7" ||
+                           module == "H9" || module == "H10" || module == "H6" || module == "H5";
     if (!bSections)
     {
       EXPECT_EQ(lines, expected);

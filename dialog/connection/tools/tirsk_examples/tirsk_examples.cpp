@@ -4,7 +4,9 @@
 //
 //   tirsk_examples FOLDER      writes FOLDER/h1_aufhaengung.vkx
 //                              and FOLDER/h10_gewindestangen.vkx, FOLDER/h6_versatz.vkx,
-//                              FOLDER/h5_schlitzblech.vkx, FOLDER/h8_dachdetails.vkx
+//                              FOLDER/h5_schlitzblech.vkx, FOLDER/h8_dachdetails.vkx,
+//                              FOLDER/h2_blattverbindung.vkx, FOLDER/h4_laschenstoss.vkx,
+//                              FOLDER/h3_duebelkreis.vkx
 //
 // Exit status 0 written, 2 usage or a file not written.
 #include "CBauteil.h"
@@ -521,6 +523,128 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   return bSaved;
 }
 
+// A fastener group of a kind and size (code nCode, connection system nSystem) between members of
+// the given thickness and height (cm), n1 along and n2 across the grain at a1, a3, a2 and a4 (cm),
+// or on a circle of the radius (cm).
+void Fasteners(TRELM_HANDLE hInput, int nCode, int nSystem, const char* kind, const char* size, double t1, double h1,
+               double t2, double h2, int n1, int n2, double a1, double a3, double a2, double a4, double radius = 0.0)
+{
+  CVerbind v;
+  v.SetDesignCode(2, 1);
+  v.SetConnectionSystem(nSystem);
+  v.FillKindList(nCode);
+  v.Typ = IndexOf(v.m_arrKinds, kind);
+  v.RefreshTypeList(false);
+  v.Art = 0;
+  v.SetMemberSize(true, t1, h1);
+  v.SetMemberSize(false, t2, h2);
+  v.SetMemberMaterials("C24", "C24");
+  v.FillSizeList(true, false);
+  v.Durchm = IndexOf(v.m_arrSizes, size);
+  v.Fest = 1;
+  v.AnzF = n1;
+  v.AnzS = n2;
+  v.aup.SetValue(a1);
+  v.arp.SetValue(a3);
+  v.aus.SetValue(a2);
+  v.ars.SetValue(a4);
+  v.Radius.SetValue(radius);
+  v.UpdateFastenerCount();
+  v.WriteToDocument(hInput, nCode);
+}
+
+// Own-position load cases: normal force, transverse force and moment (kN, kNm) with the class.
+struct ExampleLoad
+{
+  double Nb, Qz, My;
+  int HZ;
+};
+void Loads(TRELM_HANDLE hInput, std::initializer_list<ExampleLoad> loads)
+{
+  TRELM_SetInt(hInput, "Anzahl", static_cast<int>(loads.size()));
+  int i = 0;
+  for (const ExampleLoad& l : loads)
+  {
+    const TRELM_HANDLE h = TRELM_AddChildElement(hInput, ("lasten_" + std::to_string(i++)).c_str());
+    TRELM_SetDouble(h, "Nb", l.Nb);
+    TRELM_SetDouble(h, "Qz", l.Qz);
+    TRELM_SetDouble(h, "My", l.My);
+    TRELM_SetInt(h, "HZ", l.HZ);
+  }
+}
+
+bool Save(TRELM_HANDLE doc)
+{
+  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  TRELM_CloseDoc(doc);
+  return bSaved;
+}
+
+// The lap joint: a standing straight lap in a beam 12/24 of C24, its halves 6 cm thick joined by
+// 2 × 2 fitted bolts 12 mm at a1 6.0, a3 8.4, a2 4.8, a4 9.6 cm (EC 5 needs 5d = 6.0, 7d = 8.4,
+// 3d = 3.6 and 3d = 3.6 cm at d = 12 mm), checked for two load cases. (Plain bolts in an own
+// position always bring the note on their admissibility.)
+bool WriteLapJointExample(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h2_blattverbindung.vkx").string(), "H2", 20, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Nachweis", 1);
+  TRELM_SetInt(a, "Schnitt", 10);
+  TRELM_SetInt(a, "Gruppen", 0);
+  Member(in, "balken", 12, 24, "C24");
+  Fasteners(in, 20, 10, "Passbolzen", "12 mm", 6.0, 24.0, 6.0, 24.0, 2, 2, 6.0, 8.4, 4.8, 9.6);
+  Loads(in, {{8.0, 1.5, 0.0, 2}, {12.0, 2.0, 0.0, 3}});
+  return Save(doc);
+}
+
+// The splice plates: a joint (kind 0) of a beam 14/24 with two-sided plates 4/24, all C24, one
+// group of 3 × 2 dowels 12 mm at a1 6.0, a3 8.4, a2 7.2, a4 8.4 cm (EC 5 needs 5d = 6.0, 7d = 8.4,
+// 3d = 3.6 and 3d = 3.6 cm at d = 12 mm), checked for two load cases, the first with a transverse
+// force.
+bool WriteSplicePlatesExample(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h4_laschenstoss.vkx").string(), "H4", 40, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Nachweis", 0);
+  TRELM_SetInt(a, "Art", 0);
+  TRELM_SetInt(a, "Anzahl", 1);
+  Member(in, "balken", 14, 24, "C24");
+  Member(in, "lasche", 4, 24, "C24");
+  Fasteners(in, 40, 10, "Stabdübel", "12 mm", 4.0, 24.0, 14.0, 24.0, 3, 2, 6.0, 8.4, 7.2, 8.4);
+  Loads(in, {{24.0, 2.0, 0.0, 2}, {30.0, 0.0, 0.0, 3}});
+  return Save(doc);
+}
+
+// The dowel circle: a two-part post 2 × 8/24 and a rail 12/20 of C24 at a frame corner, six
+// dowels 12 mm on a circle of radius 8 cm, checked for two load cases.
+bool WriteDowelCircleExample(const std::filesystem::path& folder)
+{
+  TRELM_HANDLE in = 0;
+  const TRELM_HANDLE doc = NewPosition((folder / "h3_duebelkreis.vkx").string(), "H3", 30, 0x07, in);
+  TRELM_SetInt(in, "Norm", 2);
+  TRELM_SetInt(in, "NAD", 1);
+  TRELM_SetInt(in, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  TRELM_SetInt(a, "Nachweis", 1);
+  Member(in, "Stuetze", 8, 24, "C24");
+  Member(in, "Riegel", 12, 20, "C24");
+  Fasteners(in, 30, 20, "Stabdübel", "12 mm", 8.0, 24.0, 12.0, 20.0, 6, 1, 0.0, 0.0, 0.0, 0.0, 8.0);
+  Loads(in, {{2.0, 3.0, 1.5, 2}, {3.0, 4.0, 2.0, 3}});
+  return Save(doc);
+}
+
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -575,5 +699,23 @@ int main(int argc, char** argv)
     return 2;
   }
   std::printf("tirsk_examples: %s\n", (folder / "h8_dachdetails.vkx").c_str());
+  if (!WriteLapJointExample(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h2_blattverbindung.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h2_blattverbindung.vkx").c_str());
+  if (!WriteSplicePlatesExample(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h4_laschenstoss.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h4_laschenstoss.vkx").c_str());
+  if (!WriteDowelCircleExample(folder))
+  {
+    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h3_duebelkreis.vkx").c_str());
+    return 2;
+  }
+  std::printf("tirsk_examples: %s\n", (folder / "h3_duebelkreis.vkx").c_str());
   return 0;
 }

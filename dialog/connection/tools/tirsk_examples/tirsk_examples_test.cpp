@@ -78,6 +78,41 @@ TEST(TirskExamples, HangerCalculatesWithItsReport)
   TRELM_CloseDoc(doc);
 }
 
+// The connection reports of the other examples: each calculates without a message, and its report
+// opens as RTF with the texts that mark its sections (non-ASCII as the RTF writer escapes it).
+TEST(TirskExamples, ConnectionExamplesCalculateWithTheirReports)
+{
+  const struct
+  {
+    const char* name;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"h2_blattverbindung", {"Art des Blattes", "Nettobreite des Balkens", "Lastfall 2"}},
+      {"h4_laschenstoss",
+       {"Art der Laschenverbindung", "Aufteilung der Einwirkungen \\'fcber das polare Tr\\'e4gheitsmoment",
+        "4.0/24.0", "14.0/24.0"}},
+      {"h3_duebelkreis", {"Horizontalkraft", "KFW = Kraft-Faser-Winkel", "Schubnachweis der St\\'fctze",
+                          "Schubnachweis des Riegels"}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::filesystem::path pos = folder / (std::string(c.name) + ".vkx");
+    std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / pos.filename(), pos);
+    std::string out;
+    ASSERT_EQ(RunCommand(kTools + "tirsk_calc --bericht " + pos.string(), &out), 0) << out;
+    const std::string report = Bytes(folder / (std::string(c.name) + ".rtf"));
+    EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u);
+    for (const std::string& t : c.texts)
+      EXPECT_NE(report.find(t), std::string::npos) << t;
+    const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+    const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+    EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);
+    TRELM_CloseDoc(doc);
+  }
+}
+
 // The beam support over cross pressure and the post on a sill calculate without a plausibility
 // message and get their reports. By hand, C24 with f_c,90,k = 2.5 N/mm², k_mod 0.8 (medium term,
 // service class 1), gamma_M 1.3: f_c,90,d = 2.5 * 0.8 / 1.3 = 1.54 N/mm².
