@@ -276,6 +276,15 @@ bool RoofDialogHost::Open()
   return SendCall("SetData", {{"CWnd*", AddressOf(m_pDlg)}, {"int", m_hDoc}}) == 1;
 }
 
+CDachPreviewDlg* RoofDialogHost::OpenPreview()
+{
+  if (!m_pDlg)
+    return nullptr;
+  const long long preview =
+      SendCall("CreatePreviewDlg", {{"CWnd*", AddressOf(&m_host)}, {"CWnd*", AddressOf(m_pDlg)}, {"BOOL", 0}});
+  return reinterpret_cast<CDachPreviewDlg*>(static_cast<std::intptr_t>(preview));
+}
+
 void RoofDialogHost::PrepareConnectionDetailMode()
 {
   CDachData& d = Data();

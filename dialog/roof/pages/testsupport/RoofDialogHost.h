@@ -14,6 +14,7 @@
 #include <vector>
 
 class COstrelGridCtrl;
+class CDachPreviewDlg;
 class CPlavox2D;
 
 namespace roofdlg {
@@ -63,6 +64,9 @@ public:
 
   // Opens the host window and the dialog, and gives it the document; false when one step failed.
   bool Open();
+
+  // The preview through "CreatePreviewDlg" beside the dialog; null when the host entry refused it.
+  CDachPreviewDlg* OpenPreview();
 
   CDachDlg& Dialog() { return *m_pDlg; }
   CDachData& Data() { return m_pDlg->m_Data; }
