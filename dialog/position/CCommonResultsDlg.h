@@ -96,6 +96,7 @@ public:
   void SetData(CBaseData* pData) override { m_pData = pData; }
   void SetResultTables(ResultTableList* pList) { m_pResultTables = pList; }
   void SetResultControl(CWnd* pControl) { m_pResultControl = pControl; }
+  CWnd* GetResultControl() const { return m_pResultControl; }
 
   // ---- Contents
   void FillTree(int bExpand);

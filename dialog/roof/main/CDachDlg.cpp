@@ -63,6 +63,13 @@ CDachDlg::CDachDlg(CWnd* pParent) : CMainDlgBase(IDD, pParent)
 
 CDachDlg::~CDachDlg()
 {
+  // a preview the host keeps open draws nothing of this data any more
+  if (CDachPreviewDialog* preview = m_Data.GetPreviewDialog())
+    preview->ForgetData();
+  m_Data.SetPreviewDialog(nullptr);
+  m_Data.m_p2DControl = m_Data.m_pResultControl = nullptr;
+  m_Data.m_p3DControl = nullptr;
+  m_ResultsDlg.SetResultControl(nullptr);
   m_Data.SetInputDialog(nullptr);
   if (m_hWnd)
     DestroyWindow();
@@ -155,6 +162,8 @@ BOOL CDachDlg::UpdateAllTabs(BOOL bSaveAndValidate)
     ExchangePage(page, bSaveAndValidate);
   if (HasWindow(&m_ResultsDlg))
     m_ResultsDlg.UpdateData(bSaveAndValidate);
+  if (CDachPreviewDialog* preview = m_Data.GetPreviewDialog())
+    preview->ExchangePreview(bSaveAndValidate);
   return result;
 }
 
@@ -381,6 +390,8 @@ void CDachDlg::ExchangeVariablePage(BOOL bSave)
 
 int CDachDlg::OpenAdditionalLoadsDialog(int nGrid, int nRow, int nColumn)
 {
-  (void)nGrid, (void)nRow, (void)nColumn;
-  return 0;
+  (void)nGrid;
+  SelectTabPage(PAGE_LAST);
+  m_LastDlg.OpenAdditionalLoadsDialog(1, nRow, nColumn);
+  return 1;
 }

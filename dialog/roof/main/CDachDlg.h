@@ -72,6 +72,11 @@ public:
   COstrelTabCtrl* GetTabControl() override { return &m_TabCtrl; }
   COstrelGridCtrl* GetGridControl(int nControlId) override;
   CWnd* GetButtonControl(int nControlId) override;
+  void ForgetResultControl(CWnd* pControl) override
+  {
+    if (m_ResultsDlg.GetResultControl() == pControl)
+      m_ResultsDlg.SetResultControl(nullptr);
+  }
 
   // ---- Members, in construction order
   COstrelTabCtrl m_TabCtrl;

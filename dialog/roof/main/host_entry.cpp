@@ -4,6 +4,7 @@
 #include "host_entry.h"
 
 #include "CDachDlg.h"
+#include "CDachPreviewDlg.h"
 #include "CMorvaneApp.h"
 #include "host_tip.h"
 
@@ -205,9 +206,37 @@ CDachDlg* CreateInputDialog(CWnd* pHost)
 
 CWnd* CreatePreviewDialog(CWnd* pHost, CWnd* pInputDlg, BOOL bFlag)
 {
-  (void)pHost, (void)pInputDlg, (void)bFlag;
-  WriteMessageLog("interfaceFunc", "CreatePreviewDlg: Vorschau nicht verfügbar");
-  return nullptr;
+  (void)bFlag;
+  // the address comes from the host: only a main roof dialog is used as one
+  CDachDlg* dlg = AsDachDlg(pInputDlg);
+  if (!dlg) {
+    WriteMessageLog("interfaceFunc", "CreatePreviewDlg: kein Eingabedialog");
+    return nullptr;
+  }
+  auto* preview = new CDachPreviewDlg(nullptr);
+  CDachData& data = dlg->m_Data;
+  preview->SetData(&data);
+  if (!preview->Create(CDachPreviewDlg::IDD, nullptr)) {
+    delete preview;
+    return nullptr;
+  }
+  // the host destroys the window, and the preview goes with it
+  preview->SetAutoDelete(true);
+  if (pHost)
+    preview->SetParent(pHost);
+  // an earlier preview of the dialog lets go of the data it no longer shows
+  if (CDachPreviewDialog* old = data.GetPreviewDialog())
+    old->ForgetData();
+  data.SetInputDialog(dlg);
+  data.SetPreviewDialog(preview);
+  data.m_p3DControl = &preview->m_Page3D.m_Control;
+  data.m_p2DControl = &preview->m_Page2D.m_Control;
+  data.m_pResultControl = &preview->m_PageResu.m_Control;
+  dlg->m_ResultsDlg.SetResultTables(&dlg->m_ResultTables);
+  dlg->m_ResultsDlg.SetResultControl(&preview->m_PageResu.m_Control);
+  preview->ShowWindow(SW_SHOWNORMAL);
+  data.RefreshPreview(nullptr);
+  return preview;
 }
 
 int SetDialogData(CWnd* pWnd, int hDoc)

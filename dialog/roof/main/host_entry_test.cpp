@@ -1,6 +1,7 @@
 #include "host_entry.h"
 
 #include "CDachDlg.h"
+#include "CDachPreviewDlg.h"
 #include "CMorvaneApp.h"
 #include "CProgDB.h"
 #include "dialog_test_support.h"
@@ -466,18 +467,80 @@ TEST_F(HostEntry, AWindowThatIsNoRoofDialogIsLeftAlone)
   EXPECT_EQ(Send("CreateEmptyDoc", {{"CWnd*", 0}}), 0);
 }
 
-TEST_F(HostEntry, ThePreviewIsNotAvailableYet)
+TEST_F(HostEntry, APreviewForAWindowThatIsNoRoofDialogIsRefused)
 {
   ASSERT_NE(Create(), nullptr);
   ClearMessageLog();
-  for (int flag : {0, 1, 7})
-    EXPECT_EQ(Send("CreatePreviewDlg", {{"CWnd*", Addr(&host)}, {"CWnd*", Addr(dlg)}, {"BOOL", flag}}), 0);
+  const int windows = CountWindows();
+  EXPECT_EQ(Send("CreatePreviewDlg", {{"CWnd*", Addr(&host)}, {"CWnd*", Addr(&host)}, {"BOOL", 0}}), 0);
+  EXPECT_EQ(CountWindows(), windows);
   const auto lines = GetMessageLogLines();
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NE(lines[0].find("CreatePreviewDlg: Vorschau nicht verfügbar"), std::string::npos);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("CreatePreviewDlg: kein Eingabedialog"), std::string::npos);
   MessageBoxRecorder boxes;
   EXPECT_EQ(Send("CreatePreviewDlg", {{"CWnd*", Addr(&host)}, {"CWnd*", Addr(dlg)}}), 0);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Wrong number of parameters!"});
+}
+
+TEST_F(HostEntry, ThePreviewIsLinkedToTheMainDialogsData)
+{
+  ASSERT_NE(Create(), nullptr);
+  for (int flag : {0, 1, 7}) {
+    CWnd* w = reinterpret_cast<CWnd*>(static_cast<std::intptr_t>(
+        Send("CreatePreviewDlg", {{"CWnd*", Addr(&host)}, {"CWnd*", Addr(dlg)}, {"BOOL", flag}})));
+    ASSERT_NE(w, nullptr) << flag;
+    EXPECT_STREQ(w->GetRuntimeClass()->m_lpszClassName, "CDachPreviewDlg");
+    EXPECT_TRUE(w->IsWindowVisible());
+    EXPECT_EQ(w->GetParent(), &host);
+    auto* preview = static_cast<CDachPreviewDlg*>(w);
+    CDachData& d = dlg->m_Data;
+    EXPECT_EQ(d.GetPreviewDialog(), static_cast<CDachPreviewDialog*>(preview));
+    EXPECT_EQ(d.m_p3DControl, &preview->m_Page3D.m_Control);
+    EXPECT_EQ(d.m_p2DControl, &preview->m_Page2D.m_Control);
+    EXPECT_EQ(d.m_pResultControl, &preview->m_PageResu.m_Control);
+    EXPECT_EQ(dlg->m_ResultsDlg.GetResultControl(), &preview->m_PageResu.m_Control);
+    w->DestroyWindow();
+  }
+}
+
+TEST_F(HostEntry, APreviewDestroyedFirstLeavesTheDataWithoutLinks)
+{
+  ASSERT_NE(Create(), nullptr);
+  const int doc = Position();
+  ASSERT_EQ(Send("SetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
+  CWnd* w = reinterpret_cast<CWnd*>(static_cast<std::intptr_t>(
+      Send("CreatePreviewDlg", {{"CWnd*", Addr(&host)}, {"CWnd*", Addr(dlg)}, {"BOOL", 0}})));
+  ASSERT_NE(w, nullptr);
+  // the rafter count of the preview goes with the data exchange of the main dialog
+  w->SetDlgItemText(CDachPreviewDlg::IDC_RAFTERS, "7");
+  ASSERT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
+  EXPECT_EQ(TRELM_GetInt(TRELM_GetHandleByPath(doc, "input\\steu"), "anzsparren3d"), 7);
+  w->DestroyWindow();
+  CDachData& d = dlg->m_Data;
+  EXPECT_EQ(d.GetPreviewDialog(), nullptr);
+  EXPECT_EQ(d.m_p2DControl, nullptr);
+  EXPECT_EQ(d.m_p3DControl, nullptr);
+  EXPECT_EQ(d.m_pResultControl, nullptr);
+  EXPECT_EQ(dlg->m_ResultsDlg.GetResultControl(), nullptr);
+  d.RefreshPreview(nullptr);
+  EXPECT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
+}
+
+TEST_F(HostEntry, APreviewOutlivingItsMainDialogDrawsNothing)
+{
+  ASSERT_NE(Create(), nullptr);
+  auto* preview = reinterpret_cast<CDachPreviewDlg*>(static_cast<std::intptr_t>(
+      Send("CreatePreviewDlg", {{"CWnd*", Addr(&host)}, {"CWnd*", Addr(dlg)}, {"BOOL", 0}})));
+  ASSERT_NE(preview, nullptr);
+  delete dlg;
+  dlg = nullptr;
+  EXPECT_EQ(preview->GetData(), nullptr);
+  CRect rc;
+  preview->m_TabCtrl.GetItemRect(0, &rc);
+  EXPECT_TRUE(AfxSimulateClick(&preview->m_TabCtrl, rc.CenterPoint()));
+  EXPECT_EQ(preview->GetCurrentPage(), 0);
+  preview->UpdateData(TRUE);
+  preview->DestroyWindow();
 }
 
 TEST_F(HostEntry, PreTranslateMessageReachesTheApplicationObject)

@@ -50,6 +50,8 @@ public:
   virtual COstrelTabCtrl* GetTabControl() { return nullptr; }
   virtual COstrelGridCtrl* GetGridControl(int nControlId) { (void)nControlId; return nullptr; }
   virtual CWnd* GetButtonControl(int nControlId) { (void)nControlId; return nullptr; }
+  // A results control that goes: the dialog's results page lets go of it where it holds it.
+  virtual void ForgetResultControl(CWnd* pControl) { (void)pControl; }
 
 protected:
   ~CDachInputDialog() = default;
@@ -69,6 +71,10 @@ public:
   virtual int GetCurrentPage() = 0;
   // Takes the 3D view stored in the roof's sketch options after a document was read.
   virtual void Restore3DPerspective() {}
+  // The data exchange of the preview's own controls, with every exchange of the input tabs.
+  virtual void ExchangePreview(BOOL bSave) { (void)bSave; }
+  // The roof data goes before the preview: from now on the preview draws and exchanges nothing.
+  virtual void ForgetData() {}
 
 protected:
   ~CDachPreviewDialog() = default;

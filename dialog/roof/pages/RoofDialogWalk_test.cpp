@@ -2,6 +2,9 @@
 #include "CDachAusgDlg.h"
 #include "CDachLastSchneeDlg.h"
 #include "CDachEipuDlg2.h"
+#include "CDachLastDlg.h"
+#include "CDachLastZusatzDlg.h"
+#include "CDachPreviewDlg.h"
 #include "CDachNormDlg.h"
 #include "CDachQuerDlg.h"
 #include "CDachQuerZusDlg.h"
@@ -9,16 +12,28 @@
 #include "RoofDialogHost.h"
 
 #include <trelm.h>
+#include <winuser_layer.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "PlavoxControl.h"
 
 using namespace roofdlg;
 
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool HasObject(CPlavox2D& control, long nId)
+{
+  for (const PlavoxItem2D& it : control.Model().Items())
+    if (it.objectId == nId)
+      return true;
+  return false;
+}
 
 // A value of the member "art" of the document's system section; -1 without that member.
 double SystemValue(int hDoc, int nMember, const char* pszKey)
@@ -309,4 +324,96 @@ TEST(RoofDialogWalk, FootPointDetailReachesTheReport)
        at = report.find("b/d=10/22,  Aufklauung= 3.0 | 190 | 601 | 5715", at + 1))
     ++n;
   EXPECT_EQ(n, 2u) << report;
+}
+
+// The shipped rafter roof (l = 5 m, h = 2.88675 m, α = 30°, e = 0.80 m, g = 0.75 kN/m² of roof
+// surface) with its preview beside it: a point load P = 2.0 kN on the left rafter at x = 2.5 m,
+// entered in the additional-loads dialog on the member itself, permanent.
+//
+// By hand, three-hinged frame of span 2 × 5 m and rise 2.88675 m, the point load alone:
+//   vertical reactions: left 2.0·7.5/10 = 1.5 kN, right 2.0·2.5/10 = 0.5 kN
+//   thrust from the right half about the ridge: H = 0.5·5 / 2.88675 = 0.86603 kN
+//   per metre of roof (÷ e = 0.8): 1.875, 0.625 and 1.08253 kN/m
+// the dead load alone: Av = (0.75 / cos 30°)·5 = 4.33013 kN/m, H = 0.86603·5² / (2·2.88675) = 3.75 kN/m
+// together: left Av = 4.33013 + 1.875 = 6.20513 ("6.21"), right 4.33013 + 0.625 = 4.95513 ("4.96"),
+// H = 3.75 + 1.08253 = 4.83253 kN/m ("-4.83" pointing inwards) at both feet.
+TEST(RoofDialogWalk, PreviewAndAdditionalLoadReachTheReport)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  // the report page calculates in the current folder: this walk's own
+  struct Cwd
+  {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~Cwd() { std::filesystem::current_path(previous); }
+  } cwd;
+  std::filesystem::current_path(host.Folder().Path());
+  ASSERT_TRUE(host.Open());
+  CDachPreviewDlg* preview = host.OpenPreview();
+  ASSERT_NE(preview, nullptr);
+  CPlavox2D& sketch = preview->m_Page2D.m_Control;
+  ASSERT_EQ(preview->GetCurrentPage(), CDachPreviewDlg::PAGE_2D);
+  ASSERT_TRUE(HasObject(sketch, 0x1000));
+
+  // the dead load in the preview leads to its cell on the loads tab
+  ASSERT_TRUE(ClickSketchObject(sketch, 0x1000));
+  COstrelTabCtrl& tabs = host.Dialog().m_TabCtrl;
+  EXPECT_EQ(tabs.FindPageByTabIndex(tabs.GetCurSel()), CDachDlg::PAGE_LAST);
+  CDachLastGrid01& roofLoads = host.Dialog().m_LastDlg.m_Grid01;
+  EXPECT_EQ(roofLoads.GetFocusRow(), 1);
+  EXPECT_EQ(roofLoads.GetFocusColumn(), 3);
+
+  {
+    auto scope = host.Answer([](CDialog& d) -> INT_PTR {
+      auto& dlg = dynamic_cast<CDachLastZusatzDlg&>(d);
+      using G = CDachLastZusatzGrid01;
+      G& grid = dlg.Grid();
+      const int row = grid.GetRowCount() - 1;
+      EXPECT_TRUE(ChooseCellCombo(grid, row, G::colMember, 0));  // "Sparren links"
+      EXPECT_TRUE(ChooseCellCombo(grid, row, G::colKind, 2));    // "Einzellast"
+      EXPECT_TRUE(ChooseCellCombo(grid, row, G::colDirection, 0));  // "vertikal"
+      EXPECT_TRUE(ChooseCellCombo(grid, row, G::colReference, 1));  // "bezug auf Bauteil"
+      EXPECT_TRUE(ChooseCellCombo(grid, row, G::colAction, 0));     // "ständige Last"
+      EditCell(grid, row, G::colXa, "2.5");
+      EditCell(grid, row, G::colQa, "2");
+      EXPECT_EQ(grid.GetComboText(row, G::colKind), "Einzellast");
+      EXPECT_TRUE(ClickControl(d, IDOK));
+      return IDABORT;
+    });
+    ASSERT_TRUE(ClickControl(host.Dialog().m_LastDlg, CDachLastDlg::IDC_ADDITIONAL));
+  }
+  ASSERT_EQ(host.Data().m_Last.zusatz.size(), 1u);
+  EXPECT_TRUE(HasObject(sketch, 0x2001));
+
+  // the report page shows the calculated report
+  CRect rc;
+  preview->m_TabCtrl.GetItemRect(CDachPreviewDlg::PAGE_REPORT, &rc);
+  ASSERT_TRUE(AfxSimulateClick(&preview->m_TabCtrl, rc.CenterPoint()));
+  EXPECT_EQ(preview->GetCurrentPage(), CDachPreviewDlg::PAGE_REPORT);
+  const std::string shown = PlainRtf(GetRichEditRtf(preview->m_PageRTF.m_Control.m_hWnd));
+  EXPECT_TRUE(Contains(shown, "6.21")) << shown.substr(0, 2000);
+
+  // Calculated; with the point load on its own the left rafter no longer keeps its deflection
+  // limit, so brevanix says so with status 3 (calculated, a check not met).
+  const int status = host.SaveAndCalculate();
+  const std::string report = host.ReportText();
+  EXPECT_EQ(status, 3) << host.CalculationErrors();
+  EXPECT_TRUE(Contains(report, "nicht erfüllt: Ausnutzung > 1"));
+  EXPECT_TRUE(Contains(report, "System"));
+  EXPECT_TRUE(Contains(report, "ständige Lasten | -4.83 | -4.83 | 6.21 | 6.21"));
+  EXPECT_TRUE(Contains(report, "ständige Lasten | -4.83 | -4.83 | 4.96 | 4.96"));
+  const int last = TRELM_GetHandleByPath(host.SavedDocument(), "input\\last");
+  int count = 0;
+  for (int h = last ? TRELM_FindFirstChild(last, "zusatzLast") : 0; h; h = TRELM_FindNextChild(h, "zusatzLast")) {
+    ++count;
+    EXPECT_EQ(TRELM_GetInt(h, "art"), 2);
+    EXPECT_EQ(TRELM_GetInt(h, "richtg"), 0);
+    EXPECT_EQ(TRELM_GetInt(h, "lastbreite"), 1);
+    EXPECT_EQ(TRELM_GetInt(h, "einwArt"), 0);
+    CDouble xa, qa;
+    xa.ReadFromStore(h, "xa");
+    qa.ReadFromStore(h, "qa");
+    EXPECT_DOUBLE_EQ(xa.GetValue(), 2.5);
+    EXPECT_DOUBLE_EQ(qa.GetValue(), 2.0);
+  }
+  EXPECT_EQ(count, 1);
 }
