@@ -2,6 +2,8 @@
 // the current (project) folder.
 #pragma once
 
+#include "CDlgImportValBase.h"
+#include "TreePaths.h"
 #include "takeover_test_support.h"
 
 #include <trelm.h>
@@ -46,4 +48,54 @@ inline void WriteDecke(double q = 12.5)
   WriteSourcePosition("12 Decke", [q](int exports) {
     AddExportValue(AddExportFolder(exports, "Auflager A"), "max Az", "q", q, "kN");
   });
+}
+
+// "pos1" (Auflager\Ax 3.5 kN, Auflager\Az 7.25 kN, Länge 4.0 m), "Decke" without exports and
+// "fremd" of a program the module register does not know.
+inline void WriteProject()
+{
+  WriteSourcePosition("pos1", [](int exports) {
+    AddExportValue(exports, "Länge", "l", 4.0, "m");
+    const int support = AddExportFolder(exports, "Auflager");
+    AddExportValue(support, "Ax", "Ax", 3.5, "kN");
+    AddExportValue(support, "Az", "Az", 7.25, "kN");
+  });
+  WriteSourcePosition("Decke", [](int) {}, false);
+  WriteSourcePosition("fremd", [](int exports) { AddExportValue(exports, "x", "x", 1.0, "m"); }, true, "XXXX", "Q9");
+}
+
+// The user's work on the dialogs, through the controls' messages.
+inline void ClickButton(CDialog& d, int nId)
+{
+  CWnd* button = d.GetDlgItem(nId);
+  d.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), static_cast<LPARAM>(button ? button->m_hWnd : 0));
+}
+
+inline bool ChoosePosition(CDlgImportValBase& d, const char* name)
+{
+  for (int i = 0; i < d.m_List.GetItemCount(); ++i)
+    if (d.m_List.GetItemText(i, 0) == name) {
+      d.m_List.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+      d.m_List.SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      return true;
+    }
+  return false;
+}
+
+inline bool ChooseTreeItem(CDlgImportValBase& d, const char* path)
+{
+  HTREEITEM h = nullptr;
+  if (!FindTreeItemByPath(h, TVI_ROOT, path, &d.m_Tree, false))
+    return false;
+  return d.m_Tree.SelectItem(h) != FALSE;
+}
+
+inline void DoubleClickTree(CDlgImportValBase& d) { d.m_Tree.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5)); }
+
+inline std::vector<std::string> ListTexts(CDlgImportValBase& d)
+{
+  std::vector<std::string> out;
+  for (int i = 0; i < d.m_List.GetItemCount(); ++i)
+    out.push_back(std::string(d.m_List.GetItemText(i, 0)) + "|" + std::string(d.m_List.GetItemText(i, 1)));
+  return out;
 }
