@@ -2,6 +2,7 @@
 #include "CPlavox2D.h"
 
 #include "PlavoxControl.h"
+#include "PlavoxEvents.h"
 #include "PlavoxRender.h"
 
 namespace
@@ -187,4 +188,57 @@ BOOL CPlavox2D::SaveSvg(LPCTSTR path)
 {
   SyncClientSize();
   return path && PlavoxWriteSvg(PlavoxBuildScene2D(*m_model), path) ? TRUE : FALSE;
+}
+
+// ---- Events and placement
+
+void CPlavox2D::FireEvent(long nEvent, const PlavoxArgs& args)
+{
+  // a copy: the sink may replace itself while it runs
+  if (EventSink sink = m_sink)
+    sink(nEvent, args);
+}
+
+void CPlavox2D::SetEventHandlers(ObjectClickHandler onClick, MenuCommandHandler onMenu)
+{
+  if (!onClick && !onMenu)
+  {
+    m_sink = nullptr;
+    return;
+  }
+  m_sink = [onClick = std::move(onClick), onMenu = std::move(onMenu)](long nEvent, const PlavoxArgs& a) {
+    if (nEvent == kP2EventObjectClicked && onClick)
+      onClick(a.GetLong(0), a.GetDouble(1), a.GetDouble(2), a.GetLong(3) ? TRUE : FALSE, a.GetLong(4) ? TRUE : FALSE);
+    else if (nEvent == kP2EventMenuCommand && onMenu)
+      onMenu(a.GetLong(0));
+  };
+}
+
+void CPlavox2D::MoveControl(long left, long top, long width, long height)
+{
+  if (m_hWnd)
+    ::MoveWindow(m_hWnd, static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+                 static_cast<int>(height), TRUE);
+  Call(kP2Move, PlavoxArgs().Long(left).Long(top).Long(width).Long(height));
+}
+
+LRESULT CPlavox2D::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+  if (message == WM_LBUTTONDOWN && m_sink)
+  {
+    SyncClientSize();
+    const PlavoxPoint pixel{static_cast<double>(GET_X_LPARAM(lParam)), static_cast<double>(GET_Y_LPARAM(lParam))};
+    const long code = PlavoxHitTest2D(*m_model, pixel);
+    const PlavoxPoint at = PlavoxViewOf2D(*m_model).ToDrawing(pixel);
+    FireEvent(kP2EventObjectClicked, PlavoxArgs().Long(code).Double(at.x).Double(at.y).Long(FALSE).Long(FALSE));
+    return 0;
+  }
+  if (message == WM_RBUTTONUP && m_sink)
+  {
+    const long command = PlavoxTrackContextMenu(*m_model, m_hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    if (command)
+      FireEvent(kP2EventMenuCommand, PlavoxArgs().Long(command));
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -4,9 +4,11 @@
 
 #include <afxwin.h>
 
+#include <functional>
 #include <memory>
 
 class CPlavoxModel2D;
+class PlavoxArgs;
 
 class CPlavox2D : public CWnd
 {
@@ -87,9 +89,27 @@ public:
   BOOL SavePng(LPCTSTR path);
   BOOL SaveSvg(LPCTSTR path);
 
+  // ---- Events and placement. The hosting dialog installs its sink when it initialises and
+  // clears it before its controls go; without a sink clicks and menus do nothing.
+  using EventSink = std::function<void(long nEvent, const PlavoxArgs& args)>;
+  void SetEventSink(EventSink sink) { m_sink = std::move(sink); }
+  bool HasEventSink() const { return static_cast<bool>(m_sink); }
+  // Hands an event to the sink (for callers without a window); nothing without a sink.
+  void FireEvent(long nEvent, const PlavoxArgs& args);
+  // The sink for the usual two handlers: event 3 to the object-click handler, event 7 to the
+  // menu-command handler (either may be empty).
+  using ObjectClickHandler = std::function<void(long nCode, double x, double y, BOOL b1, BOOL b2)>;
+  using MenuCommandHandler = std::function<void(long nCommand)>;
+  void SetEventHandlers(ObjectClickHandler onClick, MenuCommandHandler onMenu);
+  // Moves the window (when there is one) and gives the control that client size.       // 16
+  void MoveControl(long left, long top, long width, long height);
+
 private:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   double Call(long dispid, const class PlavoxArgs& args);
   void SyncClientSize() const;
+
+  EventSink m_sink;
 
   std::unique_ptr<CPlavoxModel2D> m_owned;  // empty when the model is shared
   CPlavoxModel2D* m_model;

@@ -2,6 +2,7 @@
 #include "CPlavox3D.h"
 
 #include "PlavoxControl.h"
+#include "PlavoxEvents.h"
 #include "PlavoxRender.h"
 
 namespace
@@ -226,4 +227,46 @@ BOOL CPlavox3D::SavePng(LPCTSTR path)
 {
   SyncClientSize();
   return path && PlavoxWritePng(PlavoxBuildScene3D(*m_model), path) ? TRUE : FALSE;
+}
+
+// ---- Events and placement
+
+void CPlavox3D::FireEvent(long nEvent, const PlavoxArgs& args)
+{
+  // a copy: the sink may replace itself while it runs
+  if (EventSink sink = m_sink)
+    sink(nEvent, args);
+}
+
+void CPlavox3D::SetMenuHandler(MenuCommandHandler onMenu)
+{
+  if (!onMenu)
+  {
+    m_sink = nullptr;
+    return;
+  }
+  m_sink = [onMenu = std::move(onMenu)](long nEvent, const PlavoxArgs& a) {
+    if (nEvent == kP3EventMenuCommand)
+      onMenu(a.GetLong(0));
+  };
+}
+
+void CPlavox3D::MoveControl(long left, long top, long width, long height)
+{
+  if (m_hWnd)
+    ::MoveWindow(m_hWnd, static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+                 static_cast<int>(height), TRUE);
+  Call(kP3Move, PlavoxArgs().Long(left).Long(top).Long(width).Long(height));
+}
+
+LRESULT CPlavox3D::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+  if (message == WM_RBUTTONUP && m_sink)
+  {
+    const long command = PlavoxTrackContextMenu(*m_model, m_hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    if (command)
+      FireEvent(kP3EventMenuCommand, PlavoxArgs().Long(command));
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
 }

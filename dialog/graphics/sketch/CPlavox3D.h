@@ -4,9 +4,11 @@
 
 #include <afxwin.h>
 
+#include <functional>
 #include <memory>
 
 class CPlavoxModel3D;
+class PlavoxArgs;
 
 class CPlavox3D : public CWnd
 {
@@ -78,9 +80,25 @@ public:
   // ---- A PNG of the view at the client size.
   BOOL SavePng(LPCTSTR path);
 
+  // ---- Events and placement. The hosting dialog installs its sink when it initialises and
+  // clears it before its controls go; without a sink clicks and menus do nothing.
+  using EventSink = std::function<void(long nEvent, const PlavoxArgs& args)>;
+  void SetEventSink(EventSink sink) { m_sink = std::move(sink); }
+  bool HasEventSink() const { return static_cast<bool>(m_sink); }
+  // Hands an event to the sink (for callers without a window); nothing without a sink.
+  void FireEvent(long nEvent, const PlavoxArgs& args);
+  // The sink for the menu-command handler of event 1 (empty: no sink).
+  using MenuCommandHandler = std::function<void(long nCommand)>;
+  void SetMenuHandler(MenuCommandHandler onMenu);
+  // Moves the window (when there is one) and gives the control that client size.       // 7
+  void MoveControl(long left, long top, long width, long height);
+
 private:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   double Call(long dispid, const class PlavoxArgs& args);
   void SyncClientSize() const;
+
+  EventSink m_sink;
 
   std::unique_ptr<CPlavoxModel3D> m_model;
 };

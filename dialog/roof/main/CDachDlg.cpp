@@ -381,6 +381,8 @@ void CDachDlg::ExchangeVariablePage(BOOL bSave)
 
 int CDachDlg::OpenAdditionalLoadsDialog(int nGrid, int nRow, int nColumn)
 {
-  (void)nGrid, (void)nRow, (void)nColumn;
-  return 0;
+  (void)nGrid;
+  SelectTabPage(PAGE_LAST);
+  m_LastDlg.OpenAdditionalLoadsDialog(1, nRow, nColumn);
+  return 1;
 }

@@ -989,7 +989,12 @@ END_MESSAGE_MAP()
 
 CDachEipuDlg2::CDachEipuDlg2(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
 
-CDachEipuDlg2::~CDachEipuDlg2() = default;
+CDachEipuDlg2::~CDachEipuDlg2()
+{
+  // the sketch's sink calls into this dialog
+  if (m_pSketch)
+    m_pSketch->SetEventSink({});
+}
 
 void CDachEipuDlg2::DoDataExchange(CDataExchange* pDX)
 {
@@ -1002,7 +1007,9 @@ BOOL CDachEipuDlg2::OnInitDialog()
 {
   CDialog::OnInitDialog();
   SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", kContext, m_hWnd);
-  m_pSketch = CreateDetailSketch(*this, static_cast<int>(IDC_SKETCH));
+  m_pSketch = CreateDetailSketch(*this, static_cast<int>(IDC_SKETCH), [this](long nCode, double x, double y, BOOL b1, BOOL b2) {
+    OnSketchObjectClicked(static_cast<int>(nCode), x, y, b1, b2);
+  });
   for (CDachEipuGridDetail* g : {static_cast<CDachEipuGridDetail*>(&m_Grid1), static_cast<CDachEipuGridDetail*>(&m_Grid2)}) {
     g->m_pDlg = this;
     g->m_pData = m_pData;

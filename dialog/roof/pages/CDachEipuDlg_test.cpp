@@ -1,6 +1,8 @@
 // The single-points tab: what it shows by design code, roof type and mode, its checks, and the
 // opening of the connection detail dialog with its Cancel and OK.
 #include "CDachEipuDlg.h"
+#include "CPlavox2D.h"
+#include "PlavoxControl.h"
 
 #include "CDachEipuDlg2.h"
 #include "RoofDialogHost.h"
@@ -354,7 +356,9 @@ TEST_F(DetailMode, ClickedDrawingObjectsFocusTheirRows)
   RunDetail(host, 6, 4, [](CDachEipuDlg2& dlg) {
     CDachEipuGrid1& members = dlg.MemberGrid();
     CDachEipuGrid2& fasteners = dlg.FastenerGrid();
-    dlg.OnSketchObjectClicked(74, 0, 0, FALSE, FALSE);
+    // a click in the sketch reaches the dialog through the control's sink
+    ASSERT_TRUE(dlg.Sketch()->HasEventSink());
+    dlg.Sketch()->FireEvent(3, PlavoxArgs().Long(74).Double(0).Double(0).Long(FALSE).Long(FALSE));
     EXPECT_EQ(members.GetFocusRow(), members.RowOf(4));
     dlg.OnSketchObjectClicked(57, 0, 0, FALSE, FALSE);
     EXPECT_EQ(fasteners.GetFocusRow(), fasteners.RowOf(13));

@@ -654,7 +654,12 @@ END_MESSAGE_MAP()
 
 CDachEipuKBDlg::CDachEipuKBDlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
 
-CDachEipuKBDlg::~CDachEipuKBDlg() = default;
+CDachEipuKBDlg::~CDachEipuKBDlg()
+{
+  // the sketch's sink calls into this dialog
+  if (m_pSketch)
+    m_pSketch->SetEventSink({});
+}
 
 void CDachEipuKBDlg::SetData(CDachData* pData)
 {
@@ -723,7 +728,9 @@ BOOL CDachEipuKBDlg::OnInitDialog()
 {
   CDialog::OnInitDialog();
   SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_dach", kContext, m_hWnd);
-  m_pSketch = CreateDetailSketch(*this, static_cast<int>(IDC_SKETCH));
+  m_pSketch = CreateDetailSketch(*this, static_cast<int>(IDC_SKETCH), [this](long nCode, double x, double y, BOOL b1, BOOL b2) {
+    OnSketchObjectClicked(static_cast<int>(nCode), x, y, b1, b2);
+  });
   if (!m_pData)
     return TRUE;
   SetData(m_pData);

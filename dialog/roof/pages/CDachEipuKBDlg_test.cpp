@@ -2,6 +2,8 @@
 // the limits it keeps counts and spacings in, the depths it asks of the members, its drawing and
 // its opening from the single-points tab.
 #include "CDachEipuKBDlg.h"
+#include "CPlavox2D.h"
+#include "PlavoxControl.h"
 
 #include "CDachEipuDlg.h"
 #include "DachDetailSketch.h"
@@ -234,7 +236,8 @@ TEST_F(CollarBeamDialog, DrawsTheCollarBeamDetailAndFocusesClickedRows)
     EXPECT_GE(g_calls, 1);
     EXPECT_EQ(g_code, 2);
     EXPECT_EQ(g_index, 4);
-    dlg.OnSketchObjectClicked(34, 0, 0, FALSE, FALSE);
+    ASSERT_TRUE(dlg.Sketch()->HasEventSink());
+    dlg.Sketch()->FireEvent(3, PlavoxArgs().Long(34).Double(0).Double(0).Long(FALSE).Long(FALSE));
     EXPECT_EQ(dlg.Plates().GetFocusRow(), dlg.Plates().RowOfEntry(CDachEipuKbLaGrid::HEIGHT));
     dlg.OnSketchObjectClicked(95, 0, 0, FALSE, FALSE);
     EXPECT_EQ(dlg.BeamSpacings().GetFocusRow(), dlg.BeamSpacings().RowOfEntry(CDachEipuKbAbstGrid::ARP));

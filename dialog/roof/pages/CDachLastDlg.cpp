@@ -2,6 +2,7 @@
 
 #include "CDachData.h"
 #include "CDachLastEinzugDlg.h"
+#include "CDachLastZusatzDlg.h"
 #include "CDachLastSchneeDlg.h"
 #include "FontCache.h"
 
@@ -367,6 +368,7 @@ IMPLEMENT_DYNAMIC(CDachLastDlg, CDlgBaseDach)
 BEGIN_MESSAGE_MAP(CDachLastDlg, CDlgBaseDach)
   ON_BN_CLICKED(CDachLastDlg::IDC_SNOWWIND, OnSnowWindButton)
   ON_BN_CLICKED(CDachLastDlg::IDC_WIDTHS, OnLoadWidthsButton)
+  ON_BN_CLICKED(CDachLastDlg::IDC_ADDITIONAL, OnAdditionalLoadsButton)
   ON_BN_CLICKED(CDachLastDlg::IDC_INFO, OnImposedLoadsInfoButton)
 END_MESSAGE_MAP()
 
@@ -393,8 +395,8 @@ BOOL CDachLastDlg::OnInitDialog()
   AttachGrid(&m_Grid01, m_pData);
   AttachGrid(&m_Grid02, m_pData);
   LinkGrids(2, &m_Grid01, &m_Grid02);
-  // The additional loads and the take-over of values from other positions are not offered yet.
-  for (UINT id : {static_cast<UINT>(IDC_ADDITIONAL), static_cast<UINT>(IDC_TAKEOVER)})
+  // The take-over of values from other positions is not offered yet.
+  for (UINT id : {static_cast<UINT>(IDC_TAKEOVER)})
     if (CWnd* button = GetDlgItem(static_cast<int>(id)))
       button->EnableWindow(FALSE);
   return FALSE;
@@ -443,6 +445,21 @@ void CDachLastDlg::OnLoadWidthsButton()
   dlg.DoModal();
   RefreshPreview(m_pData);
 }
+
+void CDachLastDlg::OpenAdditionalLoadsDialog(int nFocus, int nRow, int nCol)
+{
+  if (!m_pData)
+    return;
+  CDachData::SortLoads(m_pData->m_Last.zusatz);
+  CDachLastZusatzDlg dlg;
+  dlg.SetData(m_pData);
+  if (nFocus == 1)
+    dlg.SetFocusRequest(nRow, nCol);
+  dlg.DoModal();
+  RefreshPreview(m_pData);
+}
+
+void CDachLastDlg::OnAdditionalLoadsButton() { OpenAdditionalLoadsDialog(-1, -1, -1); }
 
 void CDachLastDlg::OnImposedLoadsInfoButton()
 {

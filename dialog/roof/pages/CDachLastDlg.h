@@ -84,6 +84,9 @@ public:
   // The snow and wind dialog, modal on the page's roof data; with nFocus 1 it focuses the cell
   // (nRow, nCol) of its grid. The preview is redrawn afterwards, whatever the dialog's result.
   void OpenSnowWindDialog(int nFocus, int nRow, int nCol);
+  // The additional-loads dialog on the page's roof data, its loads sorted by member and position
+  // first; with nFocus 1 it focuses the cell (nRow, nCol). The preview is redrawn afterwards.
+  void OpenAdditionalLoadsDialog(int nFocus, int nRow, int nCol);
 
   CDachLastGrid01 m_Grid01;
   CDachLastGrid02 m_Grid02;
@@ -96,6 +99,7 @@ protected:
   void ShowControlsByRoofType();
   afx_msg void OnSnowWindButton();
   afx_msg void OnLoadWidthsButton();
+  afx_msg void OnAdditionalLoadsButton();
   afx_msg void OnImposedLoadsInfoButton();
   DECLARE_MESSAGE_MAP()
 };

@@ -76,9 +76,12 @@ bool DrawRoofDetailSketch(CDachData& roof, CPlavox2D* pControl, const std::funct
   return hDetail != 0;
 }
 
-std::unique_ptr<CPlavox2D> CreateDetailSketch(CWnd& dialog, int nPlaceId)
+std::unique_ptr<CPlavox2D> CreateDetailSketch(CWnd& dialog, int nPlaceId,
+                                              std::function<void(long nCode, double x, double y, BOOL b1, BOOL b2)> onClick)
 {
   auto sketch = std::make_unique<CPlavox2D>();
+  if (onClick)
+    sketch->SetEventHandlers(std::move(onClick), {});
   if (CWnd* place = dialog.GetDlgItem(nPlaceId)) {
     CRect r;
     place->GetWindowRect(&r);

@@ -33,5 +33,7 @@ bool DrawRoofDetailSketch(CDachData& roof, CPlavox2D* pControl, const std::funct
 
 // Creates a detail dialog's drawing control in the place its template keeps for it (control
 // nPlaceId, hidden then; the control gets nPlaceId + 1000). Without such a place the control exists
-// but has no window.
-std::unique_ptr<CPlavox2D> CreateDetailSketch(CWnd& dialog, int nPlaceId);
+// but has no window. Its clicks on drawn objects go to the handler (none when it is empty); the
+// dialog clears the control's sink before it goes.
+std::unique_ptr<CPlavox2D> CreateDetailSketch(CWnd& dialog, int nPlaceId,
+                                              std::function<void(long nCode, double x, double y, BOOL b1, BOOL b2)> onClick = {});

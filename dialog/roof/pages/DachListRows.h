@@ -83,7 +83,7 @@ inline void DachStoreListEdit(COstrelGridCtrlDach& grid, int nRow, int nCol, int
 
 // A row command of a list grid on list: the grid stored first, so that its rows stand for the
 // list's entries in order, loaded again when the list changed, and after a delete the cell
-// (nRow, nFocusCol) focused.
+// (nRow, nFocusCol) focused (a negative nFocusCol leaves the focus).
 template <class T>
 void DachListRowCommand(COstrelGridCtrlDach& grid, std::vector<T>& list, int nRow, UINT nId, T& copied,
                         bool& bHasCopy, int nFocusCol)
@@ -92,6 +92,6 @@ void DachListRowCommand(COstrelGridCtrlDach& grid, std::vector<T>& list, int nRo
   if (!DachApplyRowCommand(list, nRow - 1, nId, copied, bHasCopy))
     return;
   grid.ExchangeData(false);
-  if (nId == rowDelete)
+  if (nId == rowDelete && nFocusCol >= 0)
     grid.FocusCell(nRow, nFocusCol);
 }

@@ -59,6 +59,22 @@ struct PlavoxShape2D
 // The shapes one item of the 2D display list is drawn as (info texts give none).
 std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& item);
 
+// How a 2D scene maps the drawing to its pixels: the drawing (its view window, else everything
+// drawn) scaled into the picture with a margin of 3 %, y turned downwards.
+struct PlavoxView2D
+{
+  int width = 1;
+  int height = 1;
+  double k = 1.0;   // pixels per drawing unit
+  double ox = 0.0;  // pixel of the drawing's left edge
+  double oy = 0.0;  // pixel of the drawing's top edge
+  double x1 = 0.0;  // the drawing's left edge
+  double top = 0.0; // the drawing's top edge (largest y)
+  PlavoxPoint ToDevice(const PlavoxPoint& drawing) const;
+  PlavoxPoint ToDrawing(const PlavoxPoint& device) const;
+};
+PlavoxView2D PlavoxViewOf2D(const CPlavoxModel2D& model, int width = 0, int height = 0);
+
 // The scenes of the two controls at a size in pixels (0: the control's client size).
 PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width = 0, int height = 0);
 PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width = 0, int height = 0);

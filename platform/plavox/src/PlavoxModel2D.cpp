@@ -22,6 +22,7 @@ const char* CPlavoxModel2D::DispatchName(long dispid) const
   case kP2DrawLeaderText: return "DrawLeaderText";
   case kP2DrawDimension: return "DrawDimension";
   case kP2Refresh: return "Refresh";
+  case kP2Move: return "Move";
   case kP2SetObjectId: return "SetObjectId";
   case kP2DrawArrow: return "DrawArrow";
   case kP2DrawLineLoad: return "DrawLineLoad";
@@ -216,6 +217,8 @@ double CPlavoxModel2D::Dispatch(long dispid, const PlavoxArgs& a)
     return 0;
   }
   case kP2Refresh: return 0;
+  // The placement of the window (left, top, width, height): the pictures follow its size.
+  case kP2Move: SetClientSize(static_cast<int>(a.GetLong(2)), static_cast<int>(a.GetLong(3))); return 0;
   case kP2SetObjectId:
     m_objectId = a.GetLong(0);
     m_objectKind = a.GetLong(1);

@@ -122,6 +122,7 @@ const char* CPlavoxModel3D::DispatchName(long dispid) const
   case kP3DrawBox: return "DrawBox";
   case kP3DefineProfile: return "DefineProfile";
   case kP3DrawBar: return "DrawBar";
+  case kP3Move: return "Move";
   case kP3SetCoordinateSystem: return "SetCoordinateSystem";
   case kP3SetBackColour: return "SetBackColour";
   case kP3DrawArrow: return "DrawArrow";
@@ -329,6 +330,8 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
   switch (dispid)
   {
   case kP3Refresh: return 0;
+  // The placement of the window (left, top, width, height): the pictures follow its size.
+  case kP3Move: SetClientSize(static_cast<int>(a.GetLong(2)), static_cast<int>(a.GetLong(3))); return 0;
   case kP3DrawPolyline:
   {
     if (!gather({1}, {}))

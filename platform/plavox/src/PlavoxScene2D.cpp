@@ -327,11 +327,11 @@ void AddDashed(std::vector<PlavoxSceneItem>& out, const PlavoxSceneItem& line)
 }
 } // namespace
 
-PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int height)
+PlavoxView2D PlavoxViewOf2D(const CPlavoxModel2D& model, int width, int height)
 {
-  PlavoxScene scene;
-  scene.width = width > 0 ? width : std::max<int>(1, model.ClientSize().cx);
-  scene.height = height > 0 ? height : std::max<int>(1, model.ClientSize().cy);
+  PlavoxView2D v;
+  v.width = width > 0 ? width : std::max<int>(1, model.ClientSize().cx);
+  v.height = height > 0 ? height : std::max<int>(1, model.ClientSize().cy);
   double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
   const double* vw = model.ViewWindow();
   if (vw[0] != vw[2] && vw[1] != vw[3])
@@ -354,9 +354,26 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
   else if (h <= 0)
     h = w * 1e-3;
   const double margin = 0.03;
-  const double k = std::min(scene.width * (1 - 2 * margin) / w, scene.height * (1 - 2 * margin) / h);
-  const double ox = (scene.width - w * k) / 2, oy = (scene.height - h * k) / 2;
-  auto map = [&](const PlavoxPoint& p) { return PlavoxPoint{ox + (p.x - x1) * k, oy + (y1 + h - p.y) * k}; };
+  v.k = std::min(v.width * (1 - 2 * margin) / w, v.height * (1 - 2 * margin) / h);
+  v.ox = (v.width - w * v.k) / 2;
+  v.oy = (v.height - h * v.k) / 2;
+  v.x1 = x1;
+  v.top = y1 + h;
+  return v;
+}
+
+PlavoxPoint PlavoxView2D::ToDevice(const PlavoxPoint& p) const { return {ox + (p.x - x1) * k, oy + (top - p.y) * k}; }
+
+PlavoxPoint PlavoxView2D::ToDrawing(const PlavoxPoint& p) const { return {x1 + (p.x - ox) / k, top - (p.y - oy) / k}; }
+
+PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int height)
+{
+  PlavoxScene scene;
+  const PlavoxView2D view = PlavoxViewOf2D(model, width, height);
+  scene.width = view.width;
+  scene.height = view.height;
+  const double k = view.k;
+  auto map = [&view](const PlavoxPoint& p) { return view.ToDevice(p); };
 
   for (const PlavoxItem2D& it : model.Items())
   {

@@ -1,6 +1,8 @@
 #include "RoofDialogHost.h"
 
 #include "COstrelGridCtrl.h"
+#include "CPlavox2D.h"
+#include "PlavoxEvents.h"
 #include "grid_test_support.h"
 #include "host_entry.h"
 
@@ -95,6 +97,33 @@ bool ChooseMenu(COstrelGridCtrl& grid, int nRow, int nCol, const char* pszPath)
   gridtest::MenuChoice choice(pszPath);
   ClickCell(grid, nRow, nCol, true);
   return choice.shown;
+}
+
+bool ClickSketchObject(CPlavox2D& control, long nCode)
+{
+  if (!control.m_hWnd)
+    return false;
+  CRect rc;
+  control.GetClientRect(&rc);
+  PlavoxPoint p;
+  if (!PlavoxObjectPixel2D(control.Model(), nCode, p, rc.Width(), rc.Height()))
+    return false;
+  return AfxSimulateClick(&control, CPoint(static_cast<int>(p.x + 0.5), static_cast<int>(p.y + 0.5))) != FALSE;
+}
+
+bool ChooseSketchMenu(CWnd& control, const char* pszPath)
+{
+  bool shown = false;
+  const std::string path = pszPath ? pszPath : "";
+  PopupMenuChooser old = SetPopupMenuChooser([&shown, path](HMENU menu, HWND) {
+    shown = true;
+    return FindMenuCommand(menu, path.c_str());
+  });
+  CRect rc;
+  control.GetClientRect(&rc);
+  AfxSimulateClick(&control, rc.CenterPoint(), TRUE);
+  SetPopupMenuChooser(old);
+  return shown;
 }
 
 // ---- Report text

@@ -14,6 +14,7 @@
 #include <vector>
 
 class COstrelGridCtrl;
+class CPlavox2D;
 
 namespace roofdlg {
 
@@ -40,6 +41,13 @@ bool ChooseCombo(CWnd& page, UINT nId, int nIndex);
 bool ChooseCellCombo(COstrelGridCtrl& grid, int nRow, int nCol, int nIndex);
 // Opens the cell's context menu and chooses the entry of that path; whether a menu was shown.
 bool ChooseMenu(COstrelGridCtrl& grid, int nRow, int nCol, const char* pszPath);
+
+// A left click at the middle of the object's first shape as the control shows it at its client
+// size; false when the control shows no such object or has no window.
+bool ClickSketchObject(CPlavox2D& control, long nCode);
+// A right click in the middle of a graphics control with the pop-up menu's entry of that path
+// chosen; whether a menu was shown.
+bool ChooseSketchMenu(CWnd& control, const char* pszPath);
 
 // An RTF text with its escapes decoded, control words and pictures dropped, cells joined by
 // " | " and rows ended by a new line.
