@@ -12,44 +12,6 @@ namespace {
 const char* const kAx = "Auflager\\Ax [kN] =   3.50";
 const char* const kAz = "Auflager\\Az [kN] =   7.25";
 
-void AddVariable(CVarDef& defs, const char* name)
-{
-  auto v = std::make_unique<CVarDef::CVarDefVariable>();
-  v->varName = name;
-  v->val.SetText("1");
-  defs.SetEntry(defs.GetEntryCount(), std::move(v));
-}
-
-void AddHeading(CVarDef& defs, const char* title)
-{
-  auto h = std::make_unique<CVarDef::CVarDefHeader>();
-  h->title = title;
-  defs.SetEntry(defs.GetEntryCount(), std::move(h));
-}
-
-void AddImported(CVarDef& defs, const char* varPath, const char* varName)
-{
-  auto e = std::make_unique<CVarDef::CVarDefImpVal>();
-  e->impVal.varPath = varPath;
-  e->impVal.varName = varName;
-  defs.SetEntry(defs.GetEntryCount(), std::move(e));
-}
-
-std::vector<std::string> Listing(const CVarDef& defs)
-{
-  std::vector<std::string> out;
-  for (int i = 0; i < defs.GetEntryCount(); ++i) {
-    const CVarDef::CVarDefEntry* e = defs.GetEntry(i);
-    if (e->type == CVarDef::TypeVariable)
-      out.push_back("V:" + std::string(static_cast<const CVarDef::CVarDefVariable*>(e)->varName));
-    else if (e->type == CVarDef::TypeHeader)
-      out.push_back("H:" + std::string(static_cast<const CVarDef::CVarDefHeader*>(e)->title));
-    else if (e->type == CVarDef::TypeImpVal)
-      out.push_back("I:" + std::string(static_cast<const CVarDef::CVarDefImpVal*>(e)->impVal.varName));
-  }
-  return out;
-}
-
 bool IsBold(CDlgImportVal& d, const char* path)
 {
   HTREEITEM h = nullptr;
@@ -131,7 +93,7 @@ TEST_F(ImportValTest, ADoubleClickOnAChosenValueFormsItsNameAgain)
 
 TEST_F(ImportValTest, AFolderChoosesEveryValueBelowItAndAnEditedNameReachesTheEntryOnOk)
 {
-  AddVariable(pos.m_VarDef, "b");
+  AddTestVariable(pos.m_VarDef, "b");
   ASSERT_EQ(Run([&](CDlgImportVal& d) {
               ChoosePosition(d, "pos1");
               ChooseTreeItem(d, "Auflager");
@@ -141,7 +103,7 @@ TEST_F(ImportValTest, AFolderChoosesEveryValueBelowItAndAnEditedNameReachesTheEn
             }),
             IDOK);
   // a list starting with a variable gets the heading before the first new value
-  EXPECT_EQ(Listing(pos.m_VarDef), (std::vector<std::string>{"V:b", "H:Lastübernahmen", "I:pos1_Ax", "I:Az_mein"}));
+  EXPECT_EQ(DefinitionListing(pos.m_VarDef), (std::vector<std::string>{"V:b", "H:Lastübernahmen", "I:pos1_Ax", "I:Az_mein"}));
   const auto* az = static_cast<const CVarDef::CVarDefImpVal*>(pos.m_VarDef.GetEntry(3));
   EXPECT_EQ(az->impVal.varPath, "pos1\\Auflager\\Az");
   EXPECT_DOUBLE_EQ(az->impVal.value, 7.25);
@@ -168,11 +130,11 @@ TEST_F(ImportValTest, DeletingAGridRowDropsItsValueAndBoldMarkAndKeepsTheRest)
 
 TEST_F(ImportValTest, RemovingEveryValueRemovesEveryImportedEntryAndKeepsTheOthers)
 {
-  AddVariable(pos.m_VarDef, "b");
-  AddHeading(pos.m_VarDef, "Lastübernahmen");
-  AddImported(pos.m_VarDef, "pos1\\Auflager\\Ax", "pos1_Ax");
-  AddVariable(pos.m_VarDef, "c");
-  AddImported(pos.m_VarDef, "pos1\\Länge", "pos1_l");
+  AddTestVariable(pos.m_VarDef, "b");
+  AddTestHeading(pos.m_VarDef, "Lastübernahmen");
+  AddTestImported(pos.m_VarDef, "pos1\\Auflager\\Ax", "pos1_Ax");
+  AddTestVariable(pos.m_VarDef, "c");
+  AddTestImported(pos.m_VarDef, "pos1\\Länge", "pos1_l");
   std::vector<std::string> before;
   ASSERT_EQ(Run([&](CDlgImportVal& d) {
               before = GridNames(d);
@@ -181,20 +143,20 @@ TEST_F(ImportValTest, RemovingEveryValueRemovesEveryImportedEntryAndKeepsTheOthe
             }),
             IDOK);
   EXPECT_EQ(before, (std::vector<std::string>{"pos1_Ax", "pos1_l"}));  // the entries are shown at the start
-  EXPECT_EQ(Listing(pos.m_VarDef), (std::vector<std::string>{"V:b", "H:Lastübernahmen", "V:c"}));
+  EXPECT_EQ(DefinitionListing(pos.m_VarDef), (std::vector<std::string>{"V:b", "H:Lastübernahmen", "V:c"}));
 }
 
 TEST_F(ImportValTest, NewValuesFollowTheLastKeptImportedEntryWhoseAddressMatchesWithoutCase)
 {
-  AddImported(pos.m_VarDef, "POS1\\Länge", "lang");  // matches "pos1\Länge" without regard to case
-  AddVariable(pos.m_VarDef, "c");
+  AddTestImported(pos.m_VarDef, "POS1\\Länge", "lang");  // matches "pos1\Länge" without regard to case
+  AddTestVariable(pos.m_VarDef, "c");
   ASSERT_EQ(Run([&](CDlgImportVal& d) {
               ChooseBoth(d);
               ClickButton(d, IDOK);
             }),
             IDOK);
   // a list that holds an imported entry gets no heading
-  EXPECT_EQ(Listing(pos.m_VarDef), (std::vector<std::string>{"I:lang", "I:pos1_Ax", "I:pos1_Az", "V:c"}));
+  EXPECT_EQ(DefinitionListing(pos.m_VarDef), (std::vector<std::string>{"I:lang", "I:pos1_Ax", "I:pos1_Az", "V:c"}));
 }
 
 TEST_F(ImportValTest, NoHeadingForAnEmptyListOrOneStartingWithAHeading)
@@ -204,10 +166,10 @@ TEST_F(ImportValTest, NoHeadingForAnEmptyListOrOneStartingWithAHeading)
               ClickButton(d, IDOK);
             }),
             IDOK);
-  EXPECT_EQ(Listing(pos.m_VarDef), (std::vector<std::string>{"I:pos1_Ax", "I:pos1_Az"}));
+  EXPECT_EQ(DefinitionListing(pos.m_VarDef), (std::vector<std::string>{"I:pos1_Ax", "I:pos1_Az"}));
   TakeOverPos headed;
-  AddHeading(headed.m_VarDef, "Werte");
-  AddVariable(headed.m_VarDef, "b");
+  AddTestHeading(headed.m_VarDef, "Werte");
+  AddTestVariable(headed.m_VarDef, "b");
   DialogAnswererScope scope([&](CDialog& d) -> INT_PTR {
     ChooseBoth(static_cast<CDlgImportVal&>(d));
     ClickButton(d, IDOK);
@@ -216,12 +178,12 @@ TEST_F(ImportValTest, NoHeadingForAnEmptyListOrOneStartingWithAHeading)
   CDlgImportVal dlg;
   dlg.m_pPosition = &headed;
   ASSERT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_EQ(Listing(headed.m_VarDef), (std::vector<std::string>{"H:Werte", "V:b", "I:pos1_Ax", "I:pos1_Az"}));
+  EXPECT_EQ(DefinitionListing(headed.m_VarDef), (std::vector<std::string>{"H:Werte", "V:b", "I:pos1_Ax", "I:pos1_Az"}));
 }
 
 TEST_F(ImportValTest, TheChosenValuesPositionIsShownAtTheStartWithItsValuesBold)
 {
-  AddImported(pos.m_VarDef, "pos1\\Auflager\\Az", "pos1_Az");
+  AddTestImported(pos.m_VarDef, "pos1\\Auflager\\Az", "pos1_Az");
   CString shown;
   bool azBold = false, axBold = true;
   CString selected;

@@ -16,41 +16,6 @@ ImpVal Value(const char* varPath, const char* varName, double value)
   return v;
 }
 
-void AddVariable(CVarDef& defs, const char* name, const char* value)
-{
-  auto v = std::make_unique<CVarDef::CVarDefVariable>();
-  v->varName = name;
-  v->val.SetText(value);
-  defs.SetEntry(defs.GetEntryCount(), std::move(v));
-}
-
-void AddHeading(CVarDef& defs, const char* title)
-{
-  auto h = std::make_unique<CVarDef::CVarDefHeader>();
-  h->title = title;
-  defs.SetEntry(defs.GetEntryCount(), std::move(h));
-}
-
-// "V:name", "H:title" or "I:varPath=varName" for every entry.
-std::vector<std::string> Listing(const CVarDef& defs)
-{
-  std::vector<std::string> out;
-  for (int i = 0; i < defs.GetEntryCount(); ++i) {
-    const CVarDef::CVarDefEntry* e = defs.GetEntry(i);
-    if (!e)
-      out.push_back("-");
-    else if (e->type == CVarDef::TypeVariable)
-      out.push_back("V:" + std::string(static_cast<const CVarDef::CVarDefVariable*>(e)->varName));
-    else if (e->type == CVarDef::TypeHeader)
-      out.push_back("H:" + std::string(static_cast<const CVarDef::CVarDefHeader*>(e)->title));
-    else if (e->type == CVarDef::TypeImpVal) {
-      const ImpVal& v = static_cast<const CVarDef::CVarDefImpVal*>(e)->impVal;
-      out.push_back("I:" + std::string(v.varPath) + "=" + std::string(v.varName));
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 TEST(CollectExportValues, AnElementsOwnValuesComeBeforeThoseOfItsFolders)
@@ -100,20 +65,20 @@ TEST(AddImportedValueToVarDef, AHeadingOnlyBeforeTheFirstTakeOverOfAListStarting
   {
     TakeOverPos empty;
     AddImportedValueToVarDef(&empty, Value("a\\x", "a_x", 1.0));
-    EXPECT_EQ(Listing(empty.m_VarDef), (std::vector<std::string>{"I:a\\x=a_x"}));
+    EXPECT_EQ(DefinitionListing(empty.m_VarDef, true), (std::vector<std::string>{"I:a\\x=a_x"}));
   }
   {
     TakeOverPos headed;
-    AddHeading(headed.m_VarDef, "Werte");
+    AddTestHeading(headed.m_VarDef, "Werte");
     AddImportedValueToVarDef(&headed, Value("a\\x", "a_x", 1.0));
-    EXPECT_EQ(Listing(headed.m_VarDef), (std::vector<std::string>{"H:Werte", "I:a\\x=a_x"}));
+    EXPECT_EQ(DefinitionListing(headed.m_VarDef, true), (std::vector<std::string>{"H:Werte", "I:a\\x=a_x"}));
   }
   TakeOverPos pos;
-  AddVariable(pos.m_VarDef, "b", "2");
+  AddTestVariable(pos.m_VarDef, "b", "2");
   AddImportedValueToVarDef(&pos, Value("a\\x", "a_x", 1.0));
   AddImportedValueToVarDef(&pos, Value("a\\y", "a_y", 2.0));
-  EXPECT_EQ(Listing(pos.m_VarDef), (std::vector<std::string>{"V:b", "H:Lastübernahmen", "I:a\\x=a_x", "I:a\\y=a_y"}));
+  EXPECT_EQ(DefinitionListing(pos.m_VarDef, true), (std::vector<std::string>{"V:b", "H:Lastübernahmen", "I:a\\x=a_x", "I:a\\y=a_y"}));
   // the same address in other case: the entry takes the record, nothing is added
   AddImportedValueToVarDef(&pos, Value("A\\X", "neu", 7.0));
-  EXPECT_EQ(Listing(pos.m_VarDef), (std::vector<std::string>{"V:b", "H:Lastübernahmen", "I:A\\X=neu", "I:a\\y=a_y"}));
+  EXPECT_EQ(DefinitionListing(pos.m_VarDef, true), (std::vector<std::string>{"V:b", "H:Lastübernahmen", "I:A\\X=neu", "I:a\\y=a_y"}));
 }

@@ -99,3 +99,47 @@ inline std::vector<std::string> ListTexts(CDlgImportValBase& d)
     out.push_back(std::string(d.m_List.GetItemText(i, 0)) + "|" + std::string(d.m_List.GetItemText(i, 1)));
   return out;
 }
+
+// ---- Variable definitions of the tests' own
+inline void AddTestVariable(CVarDef& defs, const char* name, const char* value = "1")
+{
+  auto v = std::make_unique<CVarDef::CVarDefVariable>();
+  v->varName = name;
+  v->val.SetText(value);
+  defs.SetEntry(defs.GetEntryCount(), std::move(v));
+}
+
+inline void AddTestHeading(CVarDef& defs, const char* title)
+{
+  auto h = std::make_unique<CVarDef::CVarDefHeader>();
+  h->title = title;
+  defs.SetEntry(defs.GetEntryCount(), std::move(h));
+}
+
+inline void AddTestImported(CVarDef& defs, const char* varPath, const char* varName)
+{
+  auto e = std::make_unique<CVarDef::CVarDefImpVal>();
+  e->impVal.varPath = varPath;
+  e->impVal.varName = varName;
+  defs.SetEntry(defs.GetEntryCount(), std::move(e));
+}
+
+// "V:name", "H:title" or "I:varName" ("I:varPath=varName" with the path) for every entry.
+inline std::vector<std::string> DefinitionListing(const CVarDef& defs, bool bWithPath = false)
+{
+  std::vector<std::string> out;
+  for (int i = 0; i < defs.GetEntryCount(); ++i) {
+    const CVarDef::CVarDefEntry* e = defs.GetEntry(i);
+    if (!e)
+      out.push_back("-");
+    else if (e->type == CVarDef::TypeVariable)
+      out.push_back("V:" + std::string(static_cast<const CVarDef::CVarDefVariable*>(e)->varName));
+    else if (e->type == CVarDef::TypeHeader)
+      out.push_back("H:" + std::string(static_cast<const CVarDef::CVarDefHeader*>(e)->title));
+    else if (e->type == CVarDef::TypeImpVal) {
+      const ImpVal& v = static_cast<const CVarDef::CVarDefImpVal*>(e)->impVal;
+      out.push_back("I:" + (bWithPath ? std::string(v.varPath) + "=" : std::string()) + std::string(v.varName));
+    }
+  }
+  return out;
+}

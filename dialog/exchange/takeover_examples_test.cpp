@@ -26,14 +26,6 @@ double ValueWith(int hFolder, const char* text)
   return NAN;
 }
 
-int ChildWithDesc(int hParent, const char* desc)
-{
-  for (int f = TRELM_FindFirstChild(hParent, "folder"); f; f = TRELM_FindNextChild(f, "folder"))
-    if (CString(TRELM_GetString(f, "desc")) == desc)
-      return f;
-  return 0;
-}
-
 struct Snapshot
 {
   std::vector<std::vector<double>> loads;  // lc, ltype, direction, val2
@@ -66,16 +58,7 @@ TEST(TakeOverExamples, MiddlePurlinOfThePurlinRoofOnTheRafterRoof)
   fs::copy_file(examples / "sparrendach.vkx", dir / "sparrendach.vkx");
 
   // supports of distinct names, so that each exports its own folder
-  {
-    const int doc = TRELM_OpenDoc((dir / "pfettendach.vkx").c_str());
-    const int syst = TRELM_GetHandleByPath(doc, "input\\syst");
-    char name = 'A';
-    for (int b = TRELM_FindFirstChild(syst, "bauteil"); b; b = TRELM_FindNextChild(b, "bauteil"))
-      for (int l = TRELM_FindFirstChild(b, "lager"); l; l = TRELM_FindNextChild(l, "lager"))
-        TRELM_SetString(l, "desc", std::string(1, name++).c_str());
-    ASSERT_EQ(TRELM_SaveDoc(doc), 1);
-    TRELM_CloseDoc(doc);
-  }
+  ASSERT_TRUE(NameSupportsDistinctly(dir / "pfettendach.vkx"));
   ASSERT_EQ(SilentCalc(dir.Path(), "pfettendach.vkx", false), 0);
 
   // the support whose permanent reaction in z is largest: a middle purlin

@@ -154,6 +154,30 @@ public:
   int m_hDoc, m_hRoot, m_hInput, m_hActions, m_hExports;
 };
 
+// The child "folder" of that description, 0 for none.
+inline int ChildWithDesc(int hParent, const char* desc)
+{
+  for (int f = TRELM_FindFirstChild(hParent, "folder"); f; f = TRELM_FindNextChild(f, "folder"))
+    if (CString(TRELM_GetString(f, "desc")) == desc)
+      return f;
+  return 0;
+}
+
+// Names the supports of a position file A, B, C … so that each exports its own folder; whether
+// the file was saved.
+inline bool NameSupportsDistinctly(const std::string& path)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int syst = TRELM_GetHandleByPath(doc, "input\\syst");
+  char name = 'A';
+  for (int b = TRELM_FindFirstChild(syst, "bauteil"); b; b = TRELM_FindNextChild(b, "bauteil"))
+    for (int l = TRELM_FindFirstChild(b, "lager"); l; l = TRELM_FindNextChild(l, "lager"))
+      TRELM_SetString(l, "desc", std::string(1, name++).c_str());
+  const bool saved = TRELM_SaveDoc(doc) == 1;
+  TRELM_CloseDoc(doc);
+  return saved;
+}
+
 #ifdef OSTREL_BUILD_ROOT
 // Runs "brevanix silentcalc FILE" in the folder; the exit status and the message log.
 inline int SilentCalc(const std::string& folder, const std::string& file, bool bDeveloper, std::string* pErr = nullptr)

@@ -19,14 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int ChildWithDesc(int hParent, const char* desc)
-{
-  for (int f = TRELM_FindFirstChild(hParent, "folder"); f; f = TRELM_FindNextChild(f, "folder"))
-    if (CString(TRELM_GetString(f, "desc")) == desc)
-      return f;
-  return 0;
-}
-
 int ValueElement(int hFolder, const CString& desc)
 {
   for (int v = TRELM_FindFirstChild(hFolder, "value"); v; v = TRELM_FindNextChild(v, "value"))
@@ -42,6 +34,7 @@ struct Chosen
   CString varPath;  // "pfettendach\Auflager B\z-z\Extremal\max Bz"
   CString varName;  // of the source
   double value = NAN;
+  double g = NAN;   // its permanent part, kN/m
 };
 
 Chosen LargestPermanentSupport(const std::string& path)
@@ -58,6 +51,7 @@ Chosen LargestPermanentSupport(const std::string& path)
     const int mv = ValueElement(ext, "max " + s + "z");
     if (gv && mv && TRELM_GetDouble(gv, "val") > g) {
       g = TRELM_GetDouble(gv, "val");
+      c.g = g;
       c.support = s;
       c.varPath = "pfettendach\\" + folder + "\\z-z\\Extremal\\max " + s + "z";
       c.varName = TRELM_GetString(mv, "varName");
@@ -142,20 +136,16 @@ TEST(ValueTakeOverExamples, ASupportValueOfThePurlinRoofIsTheSingleRaftersPointL
   fs::copy_file(examples / "einzelsparren.vkx", dir / "einzelsparren.vkx");
   fs::copy_file(examples / "einzelsparren.vkx", dir / "getippt.vkx");
   // supports of distinct names, so that each exports its own folder
-  {
-    const int doc = TRELM_OpenDoc((dir / "pfettendach.vkx").c_str());
-    const int syst = TRELM_GetHandleByPath(doc, "input\\syst");
-    char name = 'A';
-    for (int b = TRELM_FindFirstChild(syst, "bauteil"); b; b = TRELM_FindNextChild(b, "bauteil"))
-      for (int l = TRELM_FindFirstChild(b, "lager"); l; l = TRELM_FindNextChild(l, "lager"))
-        TRELM_SetString(l, "desc", std::string(1, name++).c_str());
-    ASSERT_EQ(TRELM_SaveDoc(doc), 1);
-    TRELM_CloseDoc(doc);
-  }
+  ASSERT_TRUE(NameSupportsDistinctly(dir / "pfettendach.vkx"));
   ASSERT_EQ(SilentCalc(dir.Path(), "pfettendach.vkx", false), 0);
   const Chosen chosen = LargestPermanentSupport(dir / "pfettendach.vkx");
   ASSERT_FALSE(chosen.support.IsEmpty());
   ASSERT_GT(chosen.value, 0.0);
+  // The middle purlin: horizontal spans 2 × 2.5 m, overhang 0.5 m, g = 0.75 kN/m² of roof surface,
+  // q = 0.75 / cos 30° = 0.866025 kN/m per metre of roof; three-moment equation
+  // M_A = -q·0.5²/2 = -0.108253, M_B = (-q·2.5²/2 - M_A)/4 = -0.649519 kNm/m,
+  // R_B = 1.299038 + 1.342340 = 2.641377 kN/m.
+  EXPECT_NEAR(chosen.g, 2.641377, 2.641377 * 0.001);
 
   // the user chooses that value below its support folder
   CDlgSimpleImportVal::LastPosition().Empty();
@@ -208,6 +198,8 @@ TEST(ValueTakeOverExamples, ASupportValueOfThePurlinRoofIsTheSingleRaftersPointL
   const Chosen heavier = LargestPermanentSupport(dir / "pfettendach.vkx");
   ASSERT_EQ(heavier.varPath, chosen.varPath);
   ASSERT_GT(heavier.value, chosen.value);
+  // twice the dead load, twice the permanent reaction: 2 × 2.641377 = 5.282754 kN/m
+  EXPECT_NEAR(heavier.g, 5.282754, 5.282754 * 0.001);
   const int heavierStatus = SilentCalc(dir.Path(), "einzelsparren.vkx", false);
   ASSERT_TRUE(heavierStatus == 0 || heavierStatus == 3) << heavierStatus;
   CString shownHeavier;
