@@ -1,27 +1,35 @@
 #include "CDlgImpValWarning.h"
 
-#include <afxwin_controls.h>
-#include <sarnik.h>
+#include "CMenuCreator.h"
+#include "TreePaths.h"
 
-#include <vector>
+#include <afxwin_controls.h>
 
 namespace {
 
 void RegisterTemplate()
 {
   static const bool registered = [] {
+    using D = CDlgImpValWarning;
     DialogTemplate t;
-    t.id = CDlgImpValWarning::IDD;
+    t.id = D::IDD;
     t.caption = "Wertübernahme";
-    t.cx = 300;
-    t.cy = 160;
+    t.cx = 320;
+    t.cy = 220;
     t.items = {
-        {"STATIC", "Folgende Werte konnten nicht aktualisiert werden:", 0xFFFF, 0, 7, 7, 286, 10},
-        {"LISTBOX", "", CDlgImpValWarning::IDC_LIST, WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_EXTENDEDSEL, 7, 20, 286, 110},
-        {"BUTTON", "Übernahme entfernen", CDlgImpValWarning::IDC_REMOVE, WS_TABSTOP, 7, 138, 80, 14},
-        {"BUTTON", "Alle entfernen", CDlgImpValWarning::IDC_REMOVE_ALL, WS_TABSTOP, 92, 138, 70, 14},
-        {"BUTTON", "OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 190, 138, 50, 14},
-        {"BUTTON", "Abbrechen", IDCANCEL, WS_TABSTOP, 243, 138, 50, 14},
+        {"STATIC",
+         "Die folgenden übernommenen Werte sind nicht mehr verfügbar. Durch die Auswahl 'Alle entfernen' oder "
+         "'Rechte Maustaste->Entfernen' können Sie diese Verweise aufheben.",
+         0xFFFF, 0, 7, 7, 246, 26},
+        {WC_TREEVIEWA, "", D::IDC_TREE,
+         WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 7, 38, 246, 140},
+        {"STATIC",
+         "HINWEIS: Falls Sie diese Verweise entfernen, erhalten die Variablen den Wert 0. Andernfalls wird mit den "
+         "zuletzt gültigen Werten gerechnet.",
+         0xFFFF, 0, 7, 184, 246, 26},
+        {"BUTTON", "OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 263, 7, 50, 14},
+        {"BUTTON", "Abbrechen", IDCANCEL, WS_TABSTOP, 263, 25, 50, 14},
+        {"BUTTON", "Alle entfernen", D::IDC_REMOVE_ALL, WS_TABSTOP, 263, 50, 50, 14},
     };
     RegisterDialogTemplate(t);
     return true;
@@ -32,45 +40,65 @@ void RegisterTemplate()
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgImpValWarning, CDialog)
-  ON_BN_CLICKED(IDC_REMOVE, OnRemove)
+  ON_WM_CONTEXTMENU()
   ON_BN_CLICKED(IDC_REMOVE_ALL, OnRemoveAll)
+  ON_NOTIFY(NM_RCLICK, IDC_TREE, OnTreeRClick)
 END_MESSAGE_MAP()
 
 CDlgImpValWarning::CDlgImpValWarning() : CDialog(IDD, nullptr) { RegisterTemplate(); }
 
+void CDlgImpValWarning::DoDataExchange(CDataExchange* pDX)
+{
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_TREE, m_Tree);
+}
+
+// The dialog and its menu are shown as stored, without translation.
 BOOL CDlgImpValWarning::OnInitDialog()
 {
   CDialog::OnInitDialog();
-  SARNIK_HWNDTranslate("Ostrel Eingabe", "zaduro_v_ovovuv", "ImpValWarning", m_hWnd);
-  FillList();
+  FillTree();
   return TRUE;
 }
 
-void CDlgImpValWarning::FillList()
+void CDlgImpValWarning::FillTree()
 {
-  // The list is reached by its messages: the window GetDlgItem hands out is no list box object.
-  CWnd* list = GetDlgItem(IDC_LIST);
-  if (!list)
-    return;
-  list->SendMessage(LB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < m_arrTexts.GetSize(); ++i)
-    list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(m_arrTexts[i])));
+  for (int i = 0; i < m_arrTexts.GetSize(); ++i) {
+    if (m_arrTexts[i].IsEmpty())
+      continue;
+    HTREEITEM h = nullptr;
+    if (InsertTreeItemByPath(h, m_arrTexts[i], &m_Tree, TVI_LAST, true))
+      m_Tree.SetItemData(h, static_cast<DWORD_PTR>(i + 1));
+  }
+  CArray<HTREEITEM, HTREEITEM> items;
+  CollectTreeItems(TVI_ROOT, &m_Tree, items, true);
+  if (items.GetSize() > 1) {
+    for (int i = 1; i < items.GetSize(); ++i)
+      m_Tree.Expand(items[i], TVE_EXPAND);
+    m_Tree.SelectItem(items[1]);
+  }
+  RedrawTree(&m_Tree);
 }
 
-void CDlgImpValWarning::OnRemove()
+void CDlgImpValWarning::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-  CWnd* list = GetDlgItem(IDC_LIST);
-  if (!list)
+  (void)pWnd;
+  HTREEITEM selected = m_Tree.GetSelectedItem();
+  if (!selected)
     return;
-  const int n = static_cast<int>(list->SendMessage(LB_GETSELCOUNT, 0, 0));
-  if (n <= 0)
+  CMenuCreator menu;
+  menu.AddEntry("Übernahme entfernen", 1, false, false);
+  if (menu.TrackMenu(point.x, point.y, this) != 1)
     return;
-  std::vector<int> sel(n);
-  list->SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(sel.data()));
-  for (int i : sel)
-    if (i >= 0 && i < m_arrTexts.GetSize())
-      m_arrTexts[i].Empty();
-  FillList();
+  CArray<HTREEITEM, HTREEITEM> items;
+  CollectTreeItems(selected, &m_Tree, items, true);
+  for (int i = 0; i < items.GetSize(); ++i) {
+    const DWORD_PTR d = m_Tree.GetItemData(items[i]);
+    if (d >= 1 && d <= static_cast<DWORD_PTR>(m_arrTexts.GetSize()))
+      m_arrTexts[static_cast<int>(d - 1)].Empty();
+  }
+  m_Tree.DeleteAllItems();
+  FillTree();
 }
 
 void CDlgImpValWarning::OnRemoveAll()
@@ -78,4 +106,11 @@ void CDlgImpValWarning::OnRemoveAll()
   for (int i = 0; i < m_arrTexts.GetSize(); ++i)
     m_arrTexts[i].Empty();
   EndDialog(IDOK);
+}
+
+void CDlgImpValWarning::OnTreeRClick(NMHDR* pHdr, LRESULT* pResult)
+{
+  // the menu comes with the dialog's context-menu message
+  (void)pHdr;
+  *pResult = 1;
 }

@@ -45,33 +45,68 @@ void ImpVal::Write(int hElement) const
 
 int ImpVal::Refresh()
 {
+  message.Empty();
+  if (varPath.IsEmpty())
+    return 0;
   CStringArray parts;
   CString rest = varPath;
   for (int at; (at = rest.Find('\\')) >= 0; rest = rest.Mid(at + 1))
     parts.Add(rest.Left(at));
-  parts.Add(rest);
-  CString file = parts[0] + ".vkx";
+  if (!rest.IsEmpty())
+    parts.Add(rest);
+  const CString file = parts[0] + ".vkx";
   // a source outside the project folder is not opened
-  int doc = IsPlainPositionName(parts[0]) ? TRELM_OpenDoc(file) : 0;
+  const int doc = IsPlainPositionName(parts[0]) ? TRELM_OpenDoc(file) : 0;
   if (!doc) {
     message.Format(Tr("Datei '%s' nicht gefunden (alter Wert %s=%.2lf %s)."), (LPCTSTR)file, (LPCTSTR)varName, value,
                    (LPCTSTR)unit);
     return 1;
   }
-  int element = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "exports");
-  int i = 1;
-  for (; element && i < parts.GetSize(); ++i)
+  const int root = TRELM_GetRootElement(doc);
+  int element = root ? TRELM_FindFirstChild(root, "exports") : 0;
+  for (int i = 1; element && i < parts.GetSize(); ++i)
     element = TRELM_FindFirstChildWithAttr(element, "desc", parts[i]);
   int result = 0;
-  if (!element || parts.GetSize() < 2) {
+  if (!element) {
+    // without a description step the variable's own name stands for the missing value
+    const CString missing = parts.GetSize() > 1 ? parts[parts.GetSize() - 1] : varName;
     message.Format(Tr("Datei '%s': Variable '%s' nicht gefunden (alter Wert:%.2lf %s)."), (LPCTSTR)file,
-                   (LPCTSTR)parts[parts.GetSize() - 1], value, (LPCTSTR)unit);
+                   (LPCTSTR)missing, value, (LPCTSTR)unit);
     result = 2;
   } else {
     value = TRELM_GetDouble(element, "val");
     unit = TRELM_GetString(element, "unit");
-    message.Empty();
   }
   TRELM_CloseDoc(doc);
   return result;
+}
+
+void CImportData::Read(int hElement)
+{
+  if (!hElement)
+    return;
+  // a damaged count must not make the list without bound
+  constexpr int kMaxValues = 65536;
+  int n = TRELM_GetInt(hElement, "numOfValues");
+  n = n < 0 ? 0 : (n > kMaxValues ? kMaxValues : n);
+  m_arrValues.RemoveAll();
+  m_arrValues.SetSize(n);
+  for (int child = TRELM_FindFirstChild(hElement, "value"); child; child = TRELM_FindNextChild(child, "value")) {
+    const int idx = TRELM_GetInt(child, "idx");
+    if (idx >= 0 && idx < n)
+      m_arrValues[idx].Read(child);
+  }
+}
+
+void CImportData::Write(int hElement) const
+{
+  if (!hElement)
+    return;
+  TRELM_DeleteAllElements(hElement, "value");
+  TRELM_SetInt(hElement, "numOfValues", static_cast<int>(m_arrValues.GetSize()));
+  for (int i = 0; i < m_arrValues.GetSize(); ++i) {
+    const int child = TRELM_AddChildElement(hElement, "value");
+    TRELM_SetInt(child, "idx", i);
+    m_arrValues[i].Write(child);
+  }
 }

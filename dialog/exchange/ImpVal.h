@@ -3,6 +3,7 @@
 #pragma once
 
 #include <afx.h>
+#include <afxtempl.h>
 
 class ImpVal
 {
@@ -13,8 +14,10 @@ public:
 
   void Read(int hElement);
   void Write(int hElement) const;
-  // Re-reads the value from its source: 0 found, 1 source not opened, 2 a part missing; on
-  // failure the old value stays and the message says why.
+  // Re-reads the value from its source: 0 found (or an empty path), 1 source not opened, 2 the
+  // exports or a step of the path missing; on failure the old value stays and the message says
+  // why. The source is "<first part>.vkx" in the current folder; a first part that would reach
+  // another folder counts as a source that cannot be opened.
   int Refresh();
 
   CString varPath;  // source position, export groups, description, separated by backslashes
@@ -23,4 +26,15 @@ public:
   double value = 0.0;
   CString unit;
   CString message;  // of the last refresh, not stored
+};
+
+// CImportData: a list of taken-over values in its own document form ("numOfValues" and one
+// "value" child per record, numbered by "idx").
+class CImportData
+{
+public:
+  void Read(int hElement);
+  void Write(int hElement) const;
+
+  CArray<ImpVal, const ImpVal&> m_arrValues;
 };

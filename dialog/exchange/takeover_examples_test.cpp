@@ -13,44 +13,10 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs "brevanix silentcalc FILE" in the folder; the exit status and the message log.
-int SilentCalc(const std::string& folder, const std::string& file, bool bDeveloper, std::string* pErr = nullptr)
-{
-  const std::string program = std::string(OSTREL_BUILD_ROOT) + "/bin/brevanix";
-  const std::string err = folder + "/.stderr";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(folder.c_str()) != 0)
-      ::_exit(127);
-    const int out = ::open("/dev/null", O_WRONLY);
-    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(out, 1);
-    ::dup2(e, 2);
-    ::setenv("OSTREL_REGISTRY", (folder + "/.registry.xml").c_str(), 1);
-    if (bDeveloper)
-      ::setenv("OSTRELUSER", "developer", 1);
-    else
-      ::unsetenv("OSTRELUSER");
-    ::execl(program.c_str(), program.c_str(), "silentcalc", file.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (pErr) {
-    std::ifstream in(err);
-    *pErr = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  fs::remove(err);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 double ValueWith(int hFolder, const char* text)
 {
@@ -58,14 +24,6 @@ double ValueWith(int hFolder, const char* text)
     if (CString(TRELM_GetString(v, "desc")).Find(text) >= 0)
       return TRELM_GetDouble(v, "val");
   return NAN;
-}
-
-int ChildWithDesc(int hParent, const char* desc)
-{
-  for (int f = TRELM_FindFirstChild(hParent, "folder"); f; f = TRELM_FindNextChild(f, "folder"))
-    if (CString(TRELM_GetString(f, "desc")) == desc)
-      return f;
-  return 0;
 }
 
 struct Snapshot
@@ -100,16 +58,7 @@ TEST(TakeOverExamples, MiddlePurlinOfThePurlinRoofOnTheRafterRoof)
   fs::copy_file(examples / "sparrendach.vkx", dir / "sparrendach.vkx");
 
   // supports of distinct names, so that each exports its own folder
-  {
-    const int doc = TRELM_OpenDoc((dir / "pfettendach.vkx").c_str());
-    const int syst = TRELM_GetHandleByPath(doc, "input\\syst");
-    char name = 'A';
-    for (int b = TRELM_FindFirstChild(syst, "bauteil"); b; b = TRELM_FindNextChild(b, "bauteil"))
-      for (int l = TRELM_FindFirstChild(b, "lager"); l; l = TRELM_FindNextChild(l, "lager"))
-        TRELM_SetString(l, "desc", std::string(1, name++).c_str());
-    ASSERT_EQ(TRELM_SaveDoc(doc), 1);
-    TRELM_CloseDoc(doc);
-  }
+  ASSERT_TRUE(NameSupportsDistinctly(dir / "pfettendach.vkx"));
   ASSERT_EQ(SilentCalc(dir.Path(), "pfettendach.vkx", false), 0);
 
   // the support whose permanent reaction in z is largest: a middle purlin

@@ -8,8 +8,14 @@
 #include <trelm.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The entries of a framework array, for comparing with a list of expected values.
 template <class T, class A>
@@ -147,3 +153,60 @@ public:
 
   int m_hDoc, m_hRoot, m_hInput, m_hActions, m_hExports;
 };
+
+// The child "folder" of that description, 0 for none.
+inline int ChildWithDesc(int hParent, const char* desc)
+{
+  for (int f = TRELM_FindFirstChild(hParent, "folder"); f; f = TRELM_FindNextChild(f, "folder"))
+    if (CString(TRELM_GetString(f, "desc")) == desc)
+      return f;
+  return 0;
+}
+
+// Names the supports of a position file A, B, C … so that each exports its own folder; whether
+// the file was saved.
+inline bool NameSupportsDistinctly(const std::string& path)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int syst = TRELM_GetHandleByPath(doc, "input\\syst");
+  char name = 'A';
+  for (int b = TRELM_FindFirstChild(syst, "bauteil"); b; b = TRELM_FindNextChild(b, "bauteil"))
+    for (int l = TRELM_FindFirstChild(b, "lager"); l; l = TRELM_FindNextChild(l, "lager"))
+      TRELM_SetString(l, "desc", std::string(1, name++).c_str());
+  const bool saved = TRELM_SaveDoc(doc) == 1;
+  TRELM_CloseDoc(doc);
+  return saved;
+}
+
+#ifdef OSTREL_BUILD_ROOT
+// Runs "brevanix silentcalc FILE" in the folder; the exit status and the message log.
+inline int SilentCalc(const std::string& folder, const std::string& file, bool bDeveloper, std::string* pErr = nullptr)
+{
+  const std::string program = std::string(OSTREL_BUILD_ROOT) + "/bin/brevanix";
+  const std::string err = folder + "/.stderr";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0)
+      ::_exit(127);
+    const int out = ::open("/dev/null", O_WRONLY);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(out, 1);
+    ::dup2(e, 2);
+    ::setenv("OSTREL_REGISTRY", (folder + "/.registry.xml").c_str(), 1);
+    if (bDeveloper)
+      ::setenv("OSTRELUSER", "developer", 1);
+    else
+      ::unsetenv("OSTRELUSER");
+    ::execl(program.c_str(), program.c_str(), "silentcalc", file.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (pErr) {
+    std::ifstream in(err);
+    *pErr = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove(err);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+#endif

@@ -4,6 +4,9 @@
 #include "CDachLastEinzugDlg.h"
 #include "CDachLastZusatzDlg.h"
 #include "CDachLastSchneeDlg.h"
+#include "CDlgImportVal.h"
+#include "DachInputLinks.h"
+#include "DachValueTakeOver.h"
 #include "FontCache.h"
 
 #include <sarnik.h>
@@ -215,6 +218,7 @@ void CDachLastGrid01::ShowRow(int nRow)
   for (int c = 0; c <= 2; ++c)
     SetColumnDisabled(c, true);
   SetCellDisabled(3, colRight, true);
+  AddMenuItem(1, colLeft, 10, colRight, Tr("Lastübernahme"), kDachTakeOverCommand, 0);
   // Enter moves down the column, the way loads are typed one below the other.
   SetEnterKeyAction(VK_DOWN);
 }
@@ -253,6 +257,12 @@ void CDachLastGrid01::OnButtonClicked(int nRow, int nCol)
     if (r != 3)
       ShowCellCDouble(r, to, GetCellCDouble(r, from), false);
   ExchangeData(true);
+}
+
+void CDachLastGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
+{
+  if (nId == kDachTakeOverCommand)
+    DachTakeOverValue(*this, nRow, nCol, nullptr);
 }
 
 void CDachLastGrid01::OnCellClicked(int nRow, int nCol)
@@ -309,6 +319,7 @@ void CDachLastGrid02::ShowRow(int nRow)
       DefineCell(r, c, typeValue, kLoadFormat);
   SetColumnDisabled(0, true);
   SetColumnDisabled(1, true);
+  AddMenuItem(1, 2, 2, 3, Tr("Lastübernahme"), kDachTakeOverCommand, 0);
 }
 
 void CDachLastGrid02::ExchangeData(bool bSave)
@@ -336,6 +347,12 @@ void CDachLastGrid02::CheckCell(int nRow, int nCol, int nType)
 {
   (void)nRow, (void)nCol, (void)nType;
   ExchangeData(true);
+}
+
+void CDachLastGrid02::OnRowCommand(int nRow, int nCol, UINT nId)
+{
+  if (nId == kDachTakeOverCommand)
+    DachTakeOverValue(*this, nRow, nCol, nullptr);
 }
 
 void CDachLastGrid02::OnCellClicked(int nRow, int nCol)
@@ -370,6 +387,7 @@ BEGIN_MESSAGE_MAP(CDachLastDlg, CDlgBaseDach)
   ON_BN_CLICKED(CDachLastDlg::IDC_WIDTHS, OnLoadWidthsButton)
   ON_BN_CLICKED(CDachLastDlg::IDC_ADDITIONAL, OnAdditionalLoadsButton)
   ON_BN_CLICKED(CDachLastDlg::IDC_INFO, OnImposedLoadsInfoButton)
+  ON_BN_CLICKED(CDachLastDlg::IDC_TAKEOVER, OnLoadTakeOverButton)
 END_MESSAGE_MAP()
 
 CDachLastDlg::CDachLastDlg(CWnd* pParent) : CDlgBaseDach(IDD, pParent)
@@ -395,10 +413,6 @@ BOOL CDachLastDlg::OnInitDialog()
   AttachGrid(&m_Grid01, m_pData);
   AttachGrid(&m_Grid02, m_pData);
   LinkGrids(2, &m_Grid01, &m_Grid02);
-  // The take-over of values from other positions is not offered yet.
-  for (UINT id : {static_cast<UINT>(IDC_TAKEOVER)})
-    if (CWnd* button = GetDlgItem(static_cast<int>(id)))
-      button->EnableWindow(FALSE);
   return FALSE;
 }
 
@@ -460,6 +474,23 @@ void CDachLastDlg::OpenAdditionalLoadsDialog(int nFocus, int nRow, int nCol)
 }
 
 void CDachLastDlg::OnAdditionalLoadsButton() { OpenAdditionalLoadsDialog(-1, -1, -1); }
+
+void CDachLastDlg::OnLoadTakeOverButton()
+{
+  if (!m_pData)
+    return;
+  UpdateData(TRUE);
+  CDlgImportVal dlg(this);
+  dlg.m_pPosition = m_pData;
+  if (dlg.DoModal() != IDOK)
+    return;
+  if (CDachInputDialog* input = m_pData->GetInputDialog()) {
+    input->ExchangeVariablePage(FALSE);
+    input->ExchangeVariablePage(TRUE);
+    input->UpdateAllTabs(FALSE);
+  }
+  m_pData->RefreshPreview(nullptr);
+}
 
 void CDachLastDlg::OnImposedLoadsInfoButton()
 {

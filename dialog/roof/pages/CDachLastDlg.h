@@ -20,6 +20,8 @@ public:
   void CheckCell(int nRow, int nCol, int nType) override;
   void OnButtonClicked(int nRow, int nCol) override;
   void OnCellClicked(int nRow, int nCol) override;
+  // Command 6 of a value cell's context menu: a value of another position taken over.
+  void OnRowCommand(int nRow, int nCol, UINT nId) override;
 
   // The load field of a value cell, null for any other cell.
   CDouble* Field(int nRow, int nCol) const;
@@ -36,6 +38,7 @@ public:
   void ExchangeData(bool bSave) override;
   void CheckCell(int nRow, int nCol, int nType) override;
   void OnCellClicked(int nRow, int nCol) override;
+  void OnRowCommand(int nRow, int nCol, UINT nId) override;
 
   CDouble* Field(int nRow, int nCol) const;
   static unsigned SketchObject(int nRow, int nCol);
@@ -101,6 +104,8 @@ protected:
   afx_msg void OnLoadWidthsButton();
   afx_msg void OnAdditionalLoadsButton();
   afx_msg void OnImposedLoadsInfoButton();
+  // Values of other positions taken over into the position's variable definitions.
+  afx_msg void OnLoadTakeOverButton();
   DECLARE_MESSAGE_MAP()
 };
 

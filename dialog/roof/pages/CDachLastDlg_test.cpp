@@ -114,9 +114,8 @@ TEST_F(LoadsPage, RafterRoofsShowBothSidesAndTitleTheSecondGridByRoofType)
   }
   EXPECT_EQ(Roof().GetHeaderStrip().GetItemText(0, 0), "Ständige Lasten");
   EXPECT_EQ(Collar().GetRichText(2, 1), "q \\sub k");
-  // the take-over comes later: there, but not to be pressed
   EXPECT_TRUE(Enabled(Page(), CDachLastDlg::IDC_ADDITIONAL));
-  EXPECT_FALSE(Enabled(Page(), CDachLastDlg::IDC_TAKEOVER));
+  EXPECT_TRUE(Enabled(Page(), CDachLastDlg::IDC_TAKEOVER));
   EXPECT_TRUE(Enabled(Page(), CDachLastDlg::IDC_SNOWWIND));
 }
 

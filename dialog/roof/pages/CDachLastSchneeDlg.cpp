@@ -4,6 +4,7 @@
 #include "CDachData.h"
 #include "CDachLastSchneeECPopupDlg.h"
 #include "CDachLastSchnee_WINDKAT.h"
+#include "DachValueTakeOver.h"
 #include "toolbox_folders.h"
 
 #include <sarnik.h>
@@ -256,8 +257,11 @@ void CDachLastSchneeGrid01::DefineCells()
 
 void CDachLastSchneeGrid01::ShowRow(int nRow)
 {
-  if (nRow == 1)
-    DefineCells();
+  if (nRow != 1)
+    return;
+  DefineCells();
+  for (int r : {3, 14})
+    AddMenuItem(r, kValueColumn, r, kValueColumn, Tr("Lastübernahme"), kDachTakeOverCommand, 0);
 }
 
 void CDachLastSchneeGrid01::ShowRowsByRoofType()
@@ -405,8 +409,9 @@ void CDachLastSchneeGrid01::OnComboSelected(int nRow, int nCol, int nIndex)
 
 void CDachLastSchneeGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
 {
-  // The value take-over of command 6 comes with the take-over dialogs.
-  (void)nRow, (void)nCol, (void)nId;
+  // the grid edits a working copy: the value goes into the main dialog's roof data as well
+  if (nId == kDachTakeOverCommand && m_pDlg)
+    DachTakeOverValue(*this, nRow, nCol, m_pDlg->GetData());
 }
 
 // ---- Dialog

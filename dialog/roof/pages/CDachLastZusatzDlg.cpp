@@ -2,6 +2,7 @@
 
 #include "CDachData.h"
 #include "DachListRows.h"
+#include "DachValueTakeOver.h"
 #include "sketch_menu.h"
 
 #include <sarnik.h>
@@ -114,8 +115,12 @@ void CDachLastZusatzGrid01::ShowRow(int nRow)
     SetComboText(nRow, c, "");
   }
   DachShowEmptyLengthCells(*this, nRow, {colXa, colXl, colQa, colQe}, m_pData ? &m_pData->m_Parser : nullptr);
-  if (nRow == 1)
+  if (nRow == 1) {
     AddRowMenuWithBlankRow();
+    // the value cells of every row take over values of other positions
+    AddMenuItem(1, colXa, kAllCells, colQe, "Separator", static_cast<UINT>(-1), 0);
+    AddMenuItem(1, colXa, kAllCells, colQe, Tr("Lastübernahme"), kDachTakeOverCommand, 0);
+  }
   SetColumnVisible(colMember, DachHasMemberChoice(RoofType()), false);
   RecalcLayout();
 }
@@ -289,6 +294,13 @@ void CDachLastZusatzGrid01::OnRowCommand(int nRow, int nCol, UINT nId)
   (void)nCol;
   if (!m_pData)
     return;
+  if (nId == kDachTakeOverCommand) {
+    // the grid edits a working copy: the value goes into the main dialog's roof data as well
+    if (nCol >= colXa && nCol <= colQe)
+      DachTakeOverValue(*this, nRow, nCol, m_pDlg ? m_pDlg->GetData() : nullptr);
+    RedrawSketch();
+    return;
+  }
   // a delete leaves the focus where it is
   DachListRowCommand(*this, m_pData->m_Last.zusatz, nRow, nId, m_Clipboard, m_bClipboardValid, -1);
   RedrawSketch();

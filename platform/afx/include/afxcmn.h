@@ -133,3 +133,4 @@ class CRichEditCtrl : public CWnd {
 };
 
 #include "afxcmn_ctrls.h"
+#include "afxcmn_tree.h"
