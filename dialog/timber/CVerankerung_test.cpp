@@ -303,10 +303,10 @@ protected:
     m_parts.Write("schraeg.sfp", kInclinedAnchor);
   }
   // An anchorage at position 0 under EC5 without annex, service class 1, with the given anchor
-  // selection; rafter C24 8/20 at the angle, purlin C24 12/16.
+  // selection; rafter C24 8/20 at the angle, purlin C24 12/16, both of the density given.
   const char* Parts() const { return m_parts.Path().c_str(); }
   void Prepare(CVerankerung& a, const char* series, const char* type, int nCases, double alpha, int nCode = 2,
-               bool bCheck = true)
+               bool bCheck = true, double rho = 0.0)
   {
     TRELM_HANDLE sel = TRELM_AddChildElement(m_input, "Verankerung");
     TRELM_SetString(sel, "Art", "Sparrenpfettenanker");
@@ -324,6 +324,7 @@ protected:
     purlin.b.SetValue(12.0);
     purlin.h.SetValue(16.0);
     purlin.Mat = "C24";
+    rafter.rho = purlin.rho = rho;
     a.SetGeometry(rafter, purlin);
     a.ReadFromDocument(2020.0);
   }
@@ -501,7 +502,7 @@ TEST_F(AnchorageDesign, ShippedAnchorTakesTheUplift)
     m_results = TRELM_AddChildElement(m_root, "result");
     Load(0, -5.0, 0.0, 3);
     CVerankerung a;
-    Prepare(a, "SPA Standard", "SPA 170", 1, 0.0);
+    Prepare(a, "SPA Standard", "SPA 170", 1, 0.0, 2, true, 350.0);
     TRELM_SetInt(TRELM_FindFirstChild(m_input, "Verankerung"), "hor", m.hor);
     const double r = a.Calculate();
     const std::string k = std::to_string(m.dir);
