@@ -218,10 +218,11 @@ TEST_F(FormedParts, NoFiles)
 
 TEST_F(FormedParts, AnchorDesignedForALoadCase)
 {
-  // SPA 170 in C24 (rho_k 350), kmod 0.9, gamma_M 1.3, lifting 5 kN and shear 2 kN. Per nail
-  // 2.3 sqrt(6616 * 18.935 * 4) = 1.6281 kN, design 1.6281 * 0.9 / 1.3 = 1.12716 kN; the part
-  // counts min(nF1, nF2) nails. Superposition: u(lift) + u(shear) <= 1.
-  // 6 nails: 5 / 6.763 + 2 / 6.763 = 1.035 fails; 7 nails: 0.6337 + 0.2535 = 0.8872 passes.
+  // SPA 170 in C24 (rho_k 350), kmod 0.9, gamma_M 1.3, uplift 5 kN (F1 = -5, direction 6) and pull
+  // 2 kN (H1 = -2, direction 7). Per nail 2.3 sqrt(6616 * 18.935 * 4) = 1.6281 kN, design
+  // 1.6281 * 0.9 / 1.3 = 1.12716 kN; the part counts min(nF1, nF2) nails. Superposition:
+  // u(lift) + u(shear) <= 1. 6 nails: 5 / 6.763 + 2 / 6.763 = 1.035 fails; 7 nails: 0.6337 + 0.2535 =
+  // 0.8872 passes.
   CFormedPart p;
   CBauteil m;
   m.rho = 350;
@@ -230,23 +231,29 @@ TEST_F(FormedParts, AnchorDesignedForALoadCase)
   p.SetMember(false, m);
   ASSERT_TRUE(p.SelectPartType("Sparrenpfettenanker", "SPA Standard", "SPA 170", false, true));
   p.ClearResults();
-  p.DesignLoadCase(5.0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
+  p.DesignLoadCase(-5.0, -2.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
   EXPECT_EQ(p.GetSelection().nF1, 7);
   EXPECT_EQ(p.GetSelection().nF2, 7);
-  EXPECT_NEAR(p.m_Current.fd[0], 7.8901, 0.0005);
-  EXPECT_NEAR(p.m_Current.fc[0], 7 * 1.62812, 0.0005);
-  EXPECT_NEAR(p.m_Current.rel[0], 0.63370, 0.0001);
-  EXPECT_NEAR(p.m_Current.rel[1], 0.25348, 0.0001);
+  EXPECT_NEAR(p.m_Current.fd[6], 7.8901, 0.0005);
+  EXPECT_NEAR(p.m_Current.fc[6], 7 * 1.62812, 0.0005);
+  EXPECT_NEAR(p.m_Current.rel[6], 0.63370, 0.0001);
+  EXPECT_NEAR(p.m_Current.rel[7], 0.25348, 0.0001);
   EXPECT_NEAR(p.m_Current.relTotal, 0.88718, 0.0001);
-  EXPECT_EQ(p.m_Decisive.names[0], "Abheben");
+  EXPECT_EQ(p.m_Decisive.names[6], "Abheben");
   EXPECT_EQ(p.m_Decisive.strType1, "Ankernagel 4,0x40");
   EXPECT_EQ(p.m_Decisive.strProducer, "Ostrel Beispielteile");
   // Load-duration class 5 is offered to the formulas as 3 and recorded as 5.
-  p.DesignLoadCase(6.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 5, 0.0);
+  p.DesignLoadCase(-6.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 5, 0.0);
   EXPECT_EQ(p.m_nKled, 3);
-  EXPECT_NEAR(p.m_Decisive.rel[0], 6.0 / 7.8901, 0.0001);
-  EXPECT_EQ(p.m_Decisive.kled[0], 5);
-  EXPECT_NEAR(p.m_Decisive.rel[1], 0.25348, 0.0001);   // kept from the first load case
+  EXPECT_NEAR(p.m_Decisive.rel[6], 6.0 / 7.8901, 0.0001);
+  EXPECT_EQ(p.m_Decisive.kled[6], 5);
+  EXPECT_NEAR(p.m_Decisive.rel[7], 0.25348, 0.0001);   // kept from the first load case
+
+  // Pressure of the rafter on the purlin (F1 > 0) is no load of the anchor: it has no resistance for
+  // it, so the part cannot take it.
+  p.ClearResults();
+  p.DesignLoadCase(5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
+  EXPECT_LT(p.m_Current.fc[0], -0.01);
 }
 
 TEST_F(FormedParts, ZeroResistanceUnderAForceFails)

@@ -303,10 +303,10 @@ protected:
     m_parts.Write("schraeg.sfp", kInclinedAnchor);
   }
   // An anchorage at position 0 under EC5 without annex, service class 1, with the given anchor
-  // selection; rafter C24 8/20 at the angle, purlin C24 12/16.
+  // selection; rafter C24 8/20 at the angle, purlin C24 12/16, both of the density given.
   const char* Parts() const { return m_parts.Path().c_str(); }
   void Prepare(CVerankerung& a, const char* series, const char* type, int nCases, double alpha, int nCode = 2,
-               bool bCheck = true)
+               bool bCheck = true, double rho = 0.0)
   {
     TRELM_HANDLE sel = TRELM_AddChildElement(m_input, "Verankerung");
     TRELM_SetString(sel, "Art", "Sparrenpfettenanker");
@@ -324,6 +324,7 @@ protected:
     purlin.b.SetValue(12.0);
     purlin.h.SetValue(16.0);
     purlin.Mat = "C24";
+    rafter.rho = purlin.rho = rho;
     a.SetGeometry(rafter, purlin);
     a.ReadFromDocument(2020.0);
   }
@@ -475,6 +476,48 @@ TEST_F(AnchorageDesign, InclinedPartAndTheWeakenedRafter)
   qz.ReadFromDocument(Case(0), "QZ");
   EXPECT_EQ(qz.kein_H, 1.0);
   EXPECT_EQ(qz.kein_N, 1.0);
+}
+
+// The shipped rafter-purlin anchor "SPA 170" (cf/sfp) takes an uplift V < 0 as its "Abheben"
+// resistance, both mounted upright and horizontally. Rafter and purlin C24 (rho_k 350), class
+// "kurz" in service class 1: kmod = 0.9, gamma_M = 1.3. Per nail 2.3 sqrt(My fh d) with
+// My = 6616 Nmm, fh = 0.082 * 350 * 4^-0.3 = 18.935 N/mm², d = 4: 2.3 sqrt(6616 * 18.935 * 4) =
+// 1628.12 N; design 1.62812 * 0.9 / 1.3 = 1.127163 kN per nail. Uplift 5 kN: 4 nails carry
+// 4.50865 kN (1.109, fails), 5 nails 5.635815 kN: utilisation 5 / 5.635815 = 0.887183.
+// Rk = 5 * 1.62812 = 8.14062 kN.
+TEST_F(AnchorageDesign, ShippedAnchorTakesTheUplift)
+{
+  struct Mounting
+  {
+    int hor;
+    int dir;          // direction that carries the uplift
+    const char* name;
+  };
+  for (const Mounting& m : {Mounting{0, 6, "upright"}, Mounting{1, 7, "horizontal"}})
+  {
+    SCOPED_TRACE(m.name);
+    // a fresh position for each mounting
+    m_input = TRELM_AddChildElement(m_root, "input");
+    m_loads = TRELM_AddChildElement(m_root, "lasten");
+    m_results = TRELM_AddChildElement(m_root, "result");
+    Load(0, -5.0, 0.0, 3);
+    CVerankerung a;
+    Prepare(a, "SPA Standard", "SPA 170", 1, 0.0, 2, true, 350.0);
+    TRELM_SetInt(TRELM_FindFirstChild(m_input, "Verankerung"), "hor", m.hor);
+    const double r = a.Calculate();
+    const std::string k = std::to_string(m.dir);
+    EXPECT_EQ(Anker("Anz1"), 5);
+    EXPECT_EQ(Anker("Anz2"), 5);
+    EXPECT_NEAR(Anker(("Fd" + k).c_str()), 5.0, 1e-9);
+    EXPECT_NEAR(Anker(("Rk" + k).c_str()), 8.14062, 1e-4);
+    EXPECT_NEAR(Anker(("Rd" + k).c_str()), 5.635815, 1e-5);
+    EXPECT_NEAR(Anker(("rRd" + k).c_str()), 0.887183, 1e-5);
+    EXPECT_NEAR(Anker("rRdv"), 0.887183, 1e-5);
+    EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(m_results, "Anker"), "konst"), 0);
+    EXPECT_EQ(TRELM_GetInt(Case(0), "v11"), 1);
+    EXPECT_GE(r, 0.887183 - 1e-5);
+    EXPECT_LT(r, 1.0);
+  }
 }
 
 TEST_F(AnchorageDesign, WeakeningWiderThanTheRafterIsAnError)
