@@ -306,10 +306,11 @@ TEST_F(BeamSupportCalculation, CrossPressureTypes)
 }
 
 // "TypC" 0 for another program: the beam 12/24 (from the data) on a beam 14/28 spanning 200 cm,
-// A 20 kN: the supporting beam's cross pressure 20/(12·18)·10 = 0.9259 N/mm², 0.5350; the beam's
-// shear 1.5·20/(0.5·12·24)·10 = 2.0833, 0.7523; bending 1000/1829.33·10 = 5.4665, 0.3290; shear
-// 0.7653, 0.2764. The governing values on "LF_0", the summary their largest, 0.7523. A trailing
-// case without forces is not passed.
+// A 20 kN short term (f_c,90,d = 2.5·0.9/1.3 = 1.7308 N/mm²): the supporting beam's cross
+// pressure 20/(14·(12 + 6))·10 = 0.7937 N/mm², 0.7937/1.7308 = 0.4586; the beam's, continuing
+// over the support, 20/(12·(14 + 6))·10 = 0.8333, 0.8333/(1.5·1.7308) = 0.3210; bending
+// 1000/1829.33·10 = 5.4665, 0.3290; shear 0.7653, 0.2764. The governing values on "LF_0", the
+// summary their largest, 0.4586. A trailing case without forces is not passed.
 TEST_F(BeamSupportCalculation, CrossPressureGoverningValues)
 {
   New(1, false);
@@ -326,13 +327,16 @@ TEST_F(BeamSupportCalculation, CrossPressureGoverningValues)
   ASSERT_TRUE(Run());
   EXPECT_EQ(trace.Calls("HASKEL_SetLoadcase").size(), 2u);
   EXPECT_EQ(TRELM_GetInt(LF(0), "v02"), 2);
-  EXPECT_NEAR(Get(0, "v11"), 0.5350, 1e-4);
-  EXPECT_NEAR(Get(0, "v12"), 0.7523, 1e-4);
+  EXPECT_NEAR(Get(0, "v11"), 0.4586, 1e-4);
+  EXPECT_NEAR(Get(0, "v12"), 0.3210, 1e-4);
   EXPECT_NEAR(Get(0, "v09"), 0.3290, 1e-4);
   EXPECT_NEAR(Get(0, "v10"), 0.2764, 1e-4);
-  EXPECT_NEAR(Get(1, "v11"), 0.5350 / 2.0, 1e-4);
-  EXPECT_NEAR(Get(2, "v07"), 0.9259, 1e-4);
-  EXPECT_NEAR(Summary(), 0.7523, 1e-4);
+  EXPECT_NEAR(Get(1, "v11"), 0.4586 / 2.0, 1e-4);
+  EXPECT_NEAR(Get(2, "v07"), 0.7937, 1e-4);
+  EXPECT_NEAR(Get(2, "v08"), 0.8333, 1e-4);
+  EXPECT_NEAR(Get(2, "v14"), 240.0, 1e-9);
+  EXPECT_NEAR(Get(2, "v19"), 1.5, 1e-12);
+  EXPECT_NEAR(Summary(), 0.4586, 1e-4);
 }
 
 // The tenon 8 × 6 × 4 (ao 10, 2 below the main beam's top) of a secondary beam 10/20 (from the

@@ -225,8 +225,9 @@ bool DesignBeamCrossPressure(Session& s, std::string& message)
     Strengths f1;
     if (!StrengthsOf(s, 1, lc.loadClass, f1, message))
       return false;
-    // Cross pressure 6.1.5 (6.3) at the contact: the beam's width by the supporting member's width
-    // (on a sill: by the support depth).
+    // Cross pressure 6.1.5 (6.3) at the contact, sigma_c,90,d = A / A_ef <= k_c,90 f_c,90,d: the
+    // supporting member's check in the case's pressure values and, off a sill, the beam's own in
+    // its beam values.
     double sigma = 0.0, rel = 0.0, kc90 = 0.0, Aef = 0.0;
     const bool bClose = !p.single && p.distance - (bSill ? p.aufT : beam.t) < 2.0 * support.h;
     if (bSill)
@@ -244,32 +245,26 @@ bool DesignBeamCrossPressure(Session& s, std::string& message)
       if (!StrengthsOf(s, 0, lc.loadClass, f0, message))
         return false;
       // The beam on a discrete support: spread on both sides where it continues past the
-      // contact (codes 1, 4), on the inner side where it ends there (2, 5).
-      const int sides = (p.type == 1 || p.type == 4) ? 2 : 1;
-      const double l0 = support.t;
+      // contact (codes 1, 4), on the inner side only where it ends there (2, 5). A continuing
+      // beam bears over the supporting member's whole width; an ending one over the support
+      // depth, when one is given that is shorter than that width.
+      const bool bContinues = p.type == 1 || p.type == 4;
+      const int sides = bContinues ? 2 : 1;
+      const double l0 = !bContinues && p.aufT > 0.0 ? std::min(p.aufT, support.t) : support.t;
       const double Aef0 = beam.t * (l0 + sides * std::min(kSpread, l0));
       const double k0 = DiscreteKc90(beam, l0);
-      const double s0 = A / Aef0 * 10.0;
-      const double r0 = Ratio(s0, k0 * f0.fc90);
-      // The supporting beam loaded across its grain over the beam's width, spread on both sides;
-      // loaded, not supported there: k_c,90 = 1 (6.1.5(1)).
+      c.beams[0] = A / Aef0 * 10.0;
+      c.beams[1] = Ratio(c.beams[0], k0 * f0.fc90);
+      c.beams[2] = Aef0;
+      c.beams[3] = k0;
+      // The supporting member loaded across its grain over the beam's width, spread on both
+      // sides, and over the depth the beam bears on it; loaded, not supported there:
+      // k_c,90 = 1 (6.1.5(1)).
       const double l1 = beam.t;
-      const double Aef1 = std::min(beam.t, support.t) * (l1 + 2.0 * std::min(kSpread, l1));
-      const double s1 = A / Aef1 * 10.0;
-      const double r1 = Ratio(s1, f1.fc90);
-      const bool bBeam = r0 >= r1;
-      sigma = bBeam ? s0 : s1;
-      rel = bBeam ? r0 : r1;
-      kc90 = bBeam ? k0 : 1.0;
-      Aef = bBeam ? Aef0 : Aef1;
-      // The beam's shear at its support, 6.1.7: tau = 1.5 A / (k_cr b h).
-      if (beam.h > 0.0)
-      {
-        c.beams[0] = 1.5 * A / (f0.kcr * beam.t * beam.h) * 10.0;
-        c.beams[1] = Ratio(c.beams[0], f0.fv);
-        c.beams[2] = beam.t * beam.h;
-        c.beams[3] = f0.kcr;
-      }
+      Aef = l0 * (l1 + 2.0 * std::min(kSpread, l1));
+      kc90 = 1.0;
+      sigma = A / Aef * 10.0;
+      rel = Ratio(sigma, f1.fc90);
     }
     c.pressure[0] = sigma;
     c.pressure[1] = rel;

@@ -191,33 +191,98 @@ TEST_F(HaskelJointsII, EndSupportRefusesWhatItCannotDesign)
   }
 }
 
-// Code 1, an edge beam on a middle support, A 20 kN. The beam: l = 14, l_ef = 14 + 2·3 = 20,
-// A_ef 240 cm², 0.8333 N/mm² against 1.5·1.7308: 0.3210. The supporting beam under the beam's
-// width: l_ef = 12 + 6 = 18, A_ef = 12·18 = 216 cm², 0.9259 N/mm² against 1.0·1.7308: 0.5350,
-// which governs. The beam's shear 1.5·20/(0.5·12·24)·10 = 2.0833 N/mm², 0.7523. The span 200 cm:
-// M = 20·200/4 = 1000 kNcm, W = 14·28²/6 = 1829.33 cm³, 5.4665 N/mm², 0.3290; tau =
-// 1.5·10/(0.5·14·28)·10 = 0.7653, 0.2764. Code 5 (a middle beam at its end) carries 2 A: 10.933.
-TEST_F(HaskelJointsII, BeamOnBeamCrossPressure)
+// The beam 12/24 C24 on a supporting beam 14/28 C24, A 20 kN short term in service class 1:
+// f_c,90,d = 2.5·0.9/1.3 = 1.7308 N/mm², 6.1.5 with A_ef = b·(l + spread), 30 mm a side.
+// Code 1, the beam continuing past the support (its support depth 10 left aside): the beam over
+// the support's width, l = 14, l_ef = 14 + 2·3 = 20, A_ef = 12·20 = 240 cm², 20/240·10 = 0.8333
+// N/mm², k_c,90 1.5 (discrete support, l <= 40 cm), 0.8333/(1.5·1.7308) = 0.3210. The supporting
+// beam over the beam's width, 14 deep: A_ef = 14·(12 + 6) = 252 cm², 0.7937 N/mm², k_c,90 1.0,
+// 0.7937/1.7308 = 0.4586.
+// Code 2, the beam ending on the support 10 deep: l_ef = 10 + 3 (no spread past the end), A_ef
+// = 12·13 = 156 cm², 1.2821 N/mm², 1.2821/(1.5·1.7308) = 0.4938; the supporting beam A_ef =
+// 10·18 = 180 cm², 1.1111 N/mm², 0.6420.
+TEST_F(HaskelJointsII, BeamOnBeamCrossPressureOfBothMembers)
+{
+  const struct
+  {
+    int type;
+    double beamAef, beamSigma, beamRel, aef, sigma, rel;
+  } cases[] = {{1, 240.0, 0.8333, 0.3210, 252.0, 0.7937, 0.4586}, {2, 156.0, 1.2821, 0.4938, 180.0, 1.1111, 0.6420}};
+  for (const auto& k : cases)
+  {
+    OpenPress(k.type, 0.0);
+    HASKEL_SetLoadcase(m_s, 0.0, 0.0, 0.0, 10.0, 0.0, 3);
+    HASKEL_SetLoadcase(m_s, 0.0, 0.0, 0.0, 20.0, 0.0, 3);
+    ASSERT_TRUE(Run()) << k.type;
+    double cp[3], sec[4], bm[4];
+    HASKEL_PRESS_GetResultsCrossPressure(m_s, 2, &cp[0], &cp[1], &cp[2], nullptr);
+    HASKEL_PRESS_GetResultsCillSection(m_s, 2, &sec[0], &sec[1], &sec[2], &sec[3], nullptr);
+    HASKEL_PRESS_GetResultsBeams(m_s, 0, 2, &bm[0], &bm[1], &bm[2], &bm[3], nullptr);
+    EXPECT_NEAR(bm[0], k.beamSigma, 1e-4) << k.type;
+    EXPECT_NEAR(bm[1], k.beamRel, 1e-4) << k.type;
+    EXPECT_NEAR(bm[2], k.beamAef, 1e-9) << k.type;
+    EXPECT_NEAR(bm[3], 1.5, 1e-12) << k.type;
+    EXPECT_NEAR(cp[0], k.sigma, 1e-4) << k.type;
+    EXPECT_NEAR(cp[1], k.rel, 1e-4) << k.type;
+    EXPECT_NEAR(cp[2], 1.0, 1e-12) << k.type;
+    EXPECT_NEAR(sec[3], k.aef, 1e-9) << k.type;
+    // The larger force governs both checks; the utilisation and k_c,90 give back f_c,90,d.
+    int lc[4] = {};
+    HASKEL_PRESS_GetDecisiveLC(m_s, &lc[0], &lc[1], &lc[2], &lc[3], nullptr);
+    EXPECT_EQ(lc[0], 2);
+    EXPECT_EQ(lc[1], 2);
+    EXPECT_NEAR(bm[0] / (bm[1] * bm[3]), 1.7308, 1e-4);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// The beam 12/24 C24 ending 12 deep on a sill 14/14 C24, A 15 kN medium term in service class 1:
+// f_c,90,d = 2.5·0.8/1.3 = 1.5385 N/mm². The beam: l_ef = 12 + 3 = 15, A_ef = 12·15 = 180 cm²,
+// sigma = 15/180·10 = 0.8333 N/mm², k_c,90 1.5, 0.8333/(1.5·1.5385) = 0.3611. The sill: A_ef =
+// 12·(12 + 6) = 216 cm², 0.6944 N/mm², 0.6944/1.5385 = 0.4514. The beam's shear 1.5·15/(0.5·12·24)·10
+// = 1.56 N/mm² is no part of either check.
+TEST_F(HaskelJointsII, BeamEndingOnASill)
+{
+  m_s = HASKEL_StartSession(9);
+  HASKEL_SetCode(m_s, 2, 1);
+  HASKEL_SetKCR(m_s, 0);
+  HASKEL_SetDampness(m_s, 0);
+  Timber(0, 12, 24);
+  Timber(1, 14, 14);
+  HASKEL_PRESS_SetValues(m_s, 2, 1, 0.0, 0.0, 0.0, 12.0, 0);
+  HASKEL_SetLoadcase(m_s, 0.0, 0.0, 0.0, 15.0, 0.0, 2);
+  ASSERT_TRUE(Run());
+  double cp[3], sec[4], bm[4];
+  HASKEL_PRESS_GetResultsBeams(m_s, 0, 1, &bm[0], &bm[1], &bm[2], &bm[3], nullptr);
+  HASKEL_PRESS_GetResultsCrossPressure(m_s, 1, &cp[0], &cp[1], &cp[2], nullptr);
+  HASKEL_PRESS_GetResultsCillSection(m_s, 1, &sec[0], &sec[1], &sec[2], &sec[3], nullptr);
+  EXPECT_NEAR(bm[2], 180.0, 1e-9);
+  EXPECT_NEAR(bm[0], 0.8333, 1e-4);
+  EXPECT_NEAR(bm[3], 1.5, 1e-12);
+  EXPECT_NEAR(bm[1], 0.3611, 1e-4);
+  EXPECT_NEAR(bm[0] / (bm[1] * bm[3]), 1.5385, 1e-4);
+  EXPECT_NEAR(sec[3], 216.0, 1e-9);
+  EXPECT_NEAR(cp[0], 0.6944, 1e-4);
+  EXPECT_NEAR(cp[1], 0.4514, 1e-4);
+}
+
+// Code 1 on a supporting beam spanning 200 cm, A 20 kN: M = 20·200/4 = 1000 kNcm, W =
+// 14·28²/6 = 1829.33 cm³, 5.4665 N/mm², 5.4665/16.615 = 0.3290; tau = 1.5·10/(0.5·14·28)·10 =
+// 0.7653, 0.7653/2.7692 = 0.2764. Code 5 (a middle beam at its end) carries 2 A: 10.933.
+TEST_F(HaskelJointsII, SupportingBeamInBending)
 {
   OpenPress(1, 200.0);
   HASKEL_SetLoadcase(m_s, 0.0, 0.0, 0.0, 20.0, 0.0, 3);
   ASSERT_TRUE(Run());
-  double cp[3], st[4], sec[4], bm[4];
-  HASKEL_PRESS_GetResultsCrossPressure(m_s, 1, &cp[0], &cp[1], &cp[2], nullptr);
+  double st[4], sec[4];
   HASKEL_PRESS_GetResultsCillStresses(m_s, 1, &st[0], &st[1], &st[2], &st[3], nullptr);
   HASKEL_PRESS_GetResultsCillSection(m_s, 1, &sec[0], &sec[1], &sec[2], &sec[3], nullptr);
-  HASKEL_PRESS_GetResultsBeams(m_s, 0, 1, &bm[0], &bm[1], &bm[2], &bm[3], nullptr);
-  EXPECT_NEAR(cp[0], 0.9259, 1e-4);
-  EXPECT_NEAR(cp[1], 0.5350, 1e-4);
-  EXPECT_NEAR(cp[2], 1.0, 1e-12);
-  EXPECT_NEAR(sec[3], 216.0, 1e-9);
   EXPECT_NEAR(sec[2], 1829.33, 1e-2);
   EXPECT_NEAR(st[0], 5.4665, 1e-4);
   EXPECT_NEAR(st[1], 0.3290, 1e-4);
   EXPECT_NEAR(st[2], 0.7653, 1e-4);
   EXPECT_NEAR(st[3], 0.2764, 1e-4);
-  EXPECT_NEAR(bm[0], 2.0833, 1e-4);
-  EXPECT_NEAR(bm[1], 0.7523, 1e-4);
   HASKEL_CloseSession(m_s);
 
   OpenPress(5, 200.0);

@@ -10,7 +10,8 @@ namespace haskel {
 // One load case of the cross pressure.
 struct PressCase
 {
-  double beams[4] = {};      // post end: sigma_c,0 (N/mm²), its utilisation, A (cm²), k_c
+  double beams[4] = {};      // post end: sigma_c,0 (N/mm²), its utilisation, A (cm²), k_c; a beam on
+                             // a supporting member: its sigma_c,90,d, utilisation, A_ef (cm²), k_c,90
   double stresses[4] = {};   // sill: sigma_m, its utilisation, tau, its utilisation (N/mm²)
   double section[4] = {};    // sill: A (cm²), I (cm⁴), W (cm³) and the effective contact area A_ef (cm²)
   double pressure[3] = {};   // sigma_c,90 (N/mm²), its utilisation, k_c,90
