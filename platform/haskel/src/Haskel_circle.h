@@ -10,14 +10,14 @@ namespace haskel {
 struct CircleCase
 {
   int circles = 0;          // dowel circles (0 without dowels)
-  double forces[7] = {};    // H, V, H/n, V/n, the moment's share per dowel (kN), Qv, Qh (kN)
+  double forces[7] = {};    // H, V, H/n, V/n, the moment's share per dowel (kN), Qv (beam), Qh (post) (kN)
   double radius = 0.0;      // cm
   double d = 0.0;           // mm
   double erfn = 0.0;
   int count = 0;            // dowels on the circle
-  double dowel[5] = {};     // R_d, utilisation, the force, its utilisation, its angle (rad)
-  int direction = 0;        // quadrant 1 … 4 of the governing dowel's force
-  double stresses[4] = {};  // tau of post and beam, their utilisations
+  double dowel[5] = {};     // R_d, utilisation, the force, its utilisation, its angle to the beam's grain (°)
+  double direction = 0.0;   // the force's angle to the horizontal, 0 … 90°
+  double stresses[4] = {};  // tau of beam and post, their utilisations
 };
 
 struct CircleDetail
