@@ -38,7 +38,8 @@ BYTE CConnectionCalc::CalcDowelCircle()
     return FALSE;
 
   WriteCaseCount(nCases);
-  // Every load case carries the largest dowel utilisation of the governing case's circles.
+  // One record for each dowel on the circle; every load case carries the largest dowel
+  // utilisation of the governing case.
   double dGoverning = 0.0;
   for (int lf = 0; lf <= nCases; ++lf)
   {

@@ -51,7 +51,9 @@ protected:
 // M 10 kNm, 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN, 6.25 / 9.1604 = 0.68228; Qh (post)
 // = Qv (beam) = 2 · 1000 / (pi · 20) = 31.831 kN; post 14/40: tau = 1.5 · 31.831 / (0.5 · 560) =
 // 1.7053 N/mm², 1.7053 / 2.7692 = 0.61580 ("0"); beam 16/40: 1.5 · 31.831 / (0.5 · 640) = 1.4921,
-// 0.53882 ("1").
+// 0.53882 ("1"). One record for each dowel: dowel i at 45° i counterclockwise from the right of the
+// centre takes its 6.25 kN tangentially, at 90° + 45° i: dowel 1 at 90° to the horizontal beam's
+// grain and to the horizontal, dowel 2 at 135° (its line 45°), dowel 3 at 180° (0°).
 TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
 {
   New(true, 40, 8);
@@ -63,7 +65,17 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
   EXPECT_EQ(TRELM_GetInt(doc.result, "maxLF"), 1);
   for (int lf : {0, 1})
   {
-    EXPECT_EQ(TRELM_GetInt(LF(lf), "Anzahl"), 1);
+    EXPECT_EQ(TRELM_GetInt(LF(lf), "Anzahl"), 8);
+    const double line[3] = {90.0, 45.0, 0.0};
+    for (int i = 0; i < 3; ++i)
+    {
+      const TRELM_HANDLE hDowel = TRELM_FindFirstChild(LF(lf), ("Erg_" + std::to_string(i)).c_str());
+      EXPECT_NEAR(TRELM_GetDouble(hDowel, "resP"), 6.25, 1e-9) << i;
+      EXPECT_NEAR(TRELM_GetDouble(hDowel, "WinkelR"), line[i], 1e-6) << i;
+      EXPECT_NEAR(TRELM_GetDouble(hDowel, "Richtung"), line[i], 1e-6) << i;
+    }
+    EXPECT_NE(TRELM_FindFirstChild(LF(lf), "Erg_7"), 0);
+    EXPECT_EQ(TRELM_FindFirstChild(LF(lf), "Erg_8"), 0);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "DM"), 6.25, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qv"), 31.831, 0.001);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qh"), 31.831, 0.001);

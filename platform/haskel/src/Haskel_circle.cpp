@@ -67,7 +67,6 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   c.radius = r;
   c.d = t.d;
   c.count = n;
-  c.circles = n > 0 ? 1 : 0;
 
   double kmod = 0.0, fvPost = 0.0, fvBeam = 0.0, kcrPost = 1.0, kcrBeam = 1.0;
   if (!JointKmod(s, 0, 1, lc.loadClass, kmod, message) || !DesignStrength(s, 0, 5, lc.loadClass, fvPost, message) ||
@@ -88,7 +87,7 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   c.forces[2] = H / n;
   c.forces[3] = V / n;
   c.forces[4] = M / (n * r);
-  double worst = -1.0;
+  c.dowels.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
   {
     const double phi = 2.0 * kPi * i / n;
@@ -103,24 +102,19 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
       message = "Verbindungsmittelgruppe 0: keine Tragfähigkeit des Verbindungsmittels";
       return false;
     }
-    const double Rd = 2.0 * kmod * rk / kGammaMFastener / 1000.0;   // two shear planes, kN
-    const double rel = F / Rd;
-    if (rel > worst)
-    {
-      worst = rel;
-      c.dowel[0] = Rd;
-      c.dowel[1] = rel;
-      c.dowel[2] = F;
-      c.dowel[3] = rel;
-      c.dowel[4] = LineAngleDegrees(theta, w);
-      c.direction = LineAngleDegrees(theta, 0.0);
-    }
+    CircleDowel& dowel = c.dowels[static_cast<std::size_t>(i)];
+    dowel.Rd = 2.0 * kmod * rk / kGammaMFastener / 1000.0;   // two shear planes, kN
+    dowel.force = F;
+    dowel.rel = F / dowel.Rd;
+    dowel.toBeam = LineAngleDegrees(theta, w);
+    dowel.toHorizontal = LineAngleDegrees(theta, 0.0);
+    c.governing = std::max(c.governing, dowel.rel);
   }
-  c.erfn = n * worst;
+  c.erfn = n * c.governing;
   return true;
 }
 
-double Largest(const CircleCase& c) { return std::max({c.dowel[3], c.stresses[2], c.stresses[3]}); }
+double Largest(const CircleCase& c) { return std::max({c.governing, c.stresses[2], c.stresses[3]}); }
 
 // Every case with n dowels; the largest dowel utilisation in worst.
 bool DesignAll(const Session& s, const Session& t, int n, std::vector<CircleCase>& cases, double& worst,
@@ -131,7 +125,7 @@ bool DesignAll(const Session& s, const Session& t, int n, std::vector<CircleCase
   {
     if (!DesignCase(s, t, n, s.loads[i], cases[i + 1], message))
       return false;
-    worst = std::max(worst, cases[i + 1].dowel[3]);
+    worst = std::max(worst, cases[i + 1].governing);
   }
   return true;
 }
@@ -227,7 +221,8 @@ namespace {
 using haskel::Put;
 using haskel::ZeroOut;
 
-// A getter of circle `circle` (-1: none) of load case 0 … n: fill(session, case) or 0 with the reason.
+// A getter of dowel `circle` of the circle (-1: none) of load case 0 … n: fill(session, case) or 0
+// with the reason.
 template <class Fill>
 int CircleGet(int session, int loadcase, int circle, const char** message, Fill fill)
 {
@@ -239,7 +234,7 @@ int CircleGet(int session, int loadcase, int circle, const char** message, Fill 
       },
       [&](Session& s) {
         const CircleCase& c = s.circle.cases[static_cast<std::size_t>(loadcase)];
-        if (circle >= c.circles)
+        if (circle >= static_cast<int>(c.dowels.size()))
           s.message = "Dübelkreis ist nicht vorhanden";
         else
           fill(s, c);
@@ -261,7 +256,7 @@ int HASKEL_CIRCLE_SetCheck(int session, int check, int task)
   return 1;
 }
 
-// The number of circles, H and V at the centre, per dowel H/n, V/n and M / (n r) (kN), and the
+// The number of dowel records (one for each dowel on the circle, none without dowels), H and V at the centre, per dowel H/n, V/n and M / (n r) (kN), and the
 // shear force each member takes over the joint: 2 M / (pi r) plus half its own shear force (Qv
 // the beam, Qh the post).
 int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
@@ -271,7 +266,7 @@ int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, doub
   Put(circles, 0);
   ZeroOut({H, V, DH, DV, DM, Qv, Qh});
   return CircleGet(session, loadcase, -1, message, [&](const Session&, const CircleCase& c) {
-    Put(circles, c.circles);
+    Put(circles, static_cast<int>(c.dowels.size()));
     double* out[7] = {H, V, DH, DV, DM, Qv, Qh};
     for (int k = 0; k < 7; ++k)
       Put(out[k], c.forces[k]);
@@ -298,8 +293,9 @@ int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle
   });
 }
 
-// The governing dowel: R_d of its two shear planes at its force-to-grain angles in both members
-// (EN 1995-1-1 8.2.2 (8.7), 8.6), its utilisation, its force, the force over R_d, the angle of
+// Dowel `circle`: R_d of its two shear planes at its force-to-grain angles in both members
+// (EN 1995-1-1 8.2.2 (8.7), 8.6), the largest utilisation of the circle, its force, the force
+// over R_d, the angle of
 // the force to the beam's grain and to the horizontal (degrees, 0 … 90; the post's force-to-grain
 // angle is 90 less the latter). The count passed is not used: the session holds it.
 int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle, double* Rd, double* relF,
@@ -309,10 +305,13 @@ int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle
   Trace("HASKEL_CIRCLE_GetResultsDiameterForces", session, loadcase, circle, count);
   ZeroOut({Rd, relF, resP, relVE, angle, direction});
   return CircleGet(session, loadcase, circle, message, [&](const Session&, const CircleCase& c) {
-    double* out[5] = {Rd, relF, resP, relVE, angle};
-    for (int k = 0; k < 5; ++k)
-      Put(out[k], c.dowel[k]);
-    Put(direction, c.direction);
+    const haskel::CircleDowel& dowel = c.dowels[static_cast<std::size_t>(circle)];
+    Put(Rd, dowel.Rd);
+    Put(relF, c.governing);
+    Put(resP, dowel.force);
+    Put(relVE, dowel.rel);
+    Put(angle, dowel.toBeam);
+    Put(direction, dowel.toHorizontal);
   });
 }
 
