@@ -38,7 +38,8 @@ BYTE CConnectionCalc::CalcDowelCircle()
     return FALSE;
 
   WriteCaseCount(nCases);
-  // Every load case carries the largest dowel utilisation of the governing case's circles.
+  // One record for each dowel on the circle; every load case carries the largest dowel
+  // utilisation of the governing case.
   double dGoverning = 0.0;
   for (int lf = 0; lf <= nCases; ++lf)
   {
@@ -67,14 +68,12 @@ BYTE CConnectionCalc::CalcDowelCircle()
       TRELM_SetDouble(hCircle, "erfn", erfn);
       TRELM_SetInt(hCircle, "gewn", nCount);
 
-      double v[5] = {};
-      int nDirection = 0;
-      HASKEL_CIRCLE_GetResultsDiameterForces(nSession, lf, i, &v[0], &v[1], &v[2], &v[3], &v[4], &nDirection, nCount,
+      double v[6] = {};
+      HASKEL_CIRCLE_GetResultsDiameterForces(nSession, lf, i, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], nCount,
                                              &pszMessage);
-      static const LPCTSTR kDowel[5] = {"Rd", "relF", "resP", "relVE", "WinkelR"};
-      for (int k = 0; k < 5; ++k)
+      static const LPCTSTR kDowel[6] = {"Rd", "relF", "resP", "relVE", "WinkelR", "Richtung"};
+      for (int k = 0; k < 6; ++k)
         TRELM_SetDouble(hCircle, kDowel[k], v[k]);
-      TRELM_SetInt(hCircle, "Richtung", nDirection);
       if (lf == 0)
         dGoverning = std::max(dGoverning, v[3]);
 

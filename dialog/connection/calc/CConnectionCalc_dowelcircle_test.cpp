@@ -48,9 +48,12 @@ protected:
   bool m_bOwn = true;
 };
 
-// M 10 kNm, 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN, 6.25 / 9.1604 = 0.68228; Qv =
-// 2 · 1000 / (pi · 20) = 31.831 kN; post 14/40: tau = 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm²,
-// 1.7053 / 2.7692 = 0.61580.
+// M 10 kNm, 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN, 6.25 / 9.1604 = 0.68228; Qh (post)
+// = Qv (beam) = 2 · 1000 / (pi · 20) = 31.831 kN; post 14/40: tau = 1.5 · 31.831 / (0.5 · 560) =
+// 1.7053 N/mm², 1.7053 / 2.7692 = 0.61580 ("0"); beam 16/40: 1.5 · 31.831 / (0.5 · 640) = 1.4921,
+// 0.53882 ("1"). One record for each dowel: dowel i at 45° i counterclockwise from the right of the
+// centre takes its 6.25 kN tangentially, at 90° + 45° i: dowel 1 at 90° to the horizontal beam's
+// grain and to the horizontal, dowel 2 at 135° (its line 45°), dowel 3 at 180° (0°).
 TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
 {
   New(true, 40, 8);
@@ -62,11 +65,24 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
   EXPECT_EQ(TRELM_GetInt(doc.result, "maxLF"), 1);
   for (int lf : {0, 1})
   {
-    EXPECT_EQ(TRELM_GetInt(LF(lf), "Anzahl"), 1);
+    EXPECT_EQ(TRELM_GetInt(LF(lf), "Anzahl"), 8);
+    const double line[3] = {90.0, 45.0, 0.0};
+    for (int i = 0; i < 3; ++i)
+    {
+      const TRELM_HANDLE hDowel = TRELM_FindFirstChild(LF(lf), ("Erg_" + std::to_string(i)).c_str());
+      EXPECT_NEAR(TRELM_GetDouble(hDowel, "resP"), 6.25, 1e-9) << i;
+      EXPECT_NEAR(TRELM_GetDouble(hDowel, "WinkelR"), line[i], 1e-6) << i;
+      EXPECT_NEAR(TRELM_GetDouble(hDowel, "Richtung"), line[i], 1e-6) << i;
+    }
+    EXPECT_NE(TRELM_FindFirstChild(LF(lf), "Erg_7"), 0);
+    EXPECT_EQ(TRELM_FindFirstChild(LF(lf), "Erg_8"), 0);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "DM"), 6.25, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qv"), 31.831, 0.001);
-    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub1"), 1.7053, 0.0001);
-    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub1"), 0.61580, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qh"), 31.831, 0.001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub0"), 1.7053, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub0"), 0.61580, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub1"), 1.4921, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub1"), 0.53882, 0.0001);
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Rd"), 9.1604, 0.001);
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "relVE"), 0.68228, 0.0002);
     EXPECT_EQ(TRELM_GetInt(Erg(lf), "gewn"), 8);
@@ -76,9 +92,11 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
   EXPECT_EQ(TRELM_FindFirstChild(doc.result, "result"), 0);
 }
 
-// Post 14/20. Case 1 N 40 kN: Qv = 40 / 2 = 20 kN, tau = 1.5 · 20 / (0.5 · 280) = 2.1429, 0.77381 (it
-// governs); dowels 40 / 8 = 5 kN, 0.54583. Case 2 Q 50 kN: dowels 6.25 kN, 0.68228, larger; the
-// beam's 0.42322 and the post's 0 smaller. "mrF" stays case 0's 0.54583.
+// Post 14/20. Case 1 N 40 kN: the post's Qh = 40 / 2 = 20 kN, tau = 1.5 · 20 / (0.5 · 280) = 2.1429,
+// 0.77381 (it governs); the beam's Qv 0; dowels 40 / 8 = 5 kN along the horizontal beam: 0° to its
+// grain and to the horizontal, 0.54583. Case 2 Q 50 kN: dowels 6.25 kN straight up, 90° to the beam's
+// grain and to the horizontal, 0.68228, larger; the beam's Qv = 25 kN, 1.5 · 25 / (0.5 · 640) =
+// 1.1719, 0.42322, and the post's 0 smaller. "mrF" stays case 0's 0.54583.
 TEST_F(DowelCircleCalculation, TheGoverningCaseGivesTheLargestDowelUtilisationOfEveryCase)
 {
   New(true, 20, 8);
@@ -86,7 +104,20 @@ TEST_F(DowelCircleCalculation, TheGoverningCaseGivesTheLargestDowelUtilisationOf
   Load(1, 0, 50, 0);
   ASSERT_EQ(Run(), TRUE);
   EXPECT_NEAR(TRELM_GetDouble(Erg(2), "relVE"), 0.68228, 0.0002);
-  EXPECT_NEAR(TRELM_GetDouble(Erg(0), "rel_Schub1"), 0.77381, 0.0001);
+  EXPECT_NEAR(TRELM_GetDouble(Erg(0), "rel_Schub0"), 0.77381, 0.0001);
+  EXPECT_NEAR(TRELM_GetDouble(Erg(0), "rel_Schub1"), 0.0, 1e-12);
+  EXPECT_NEAR(TRELM_GetDouble(LF(2), "Qv"), 25.0, 1e-9);
+  EXPECT_NEAR(TRELM_GetDouble(Erg(2), "rel_Schub1"), 0.42322, 0.0001);
+  struct Angles
+  {
+    int lf;
+    double toBeam, toHorizontal;
+  };
+  for (const Angles& a : {Angles{1, 0.0, 0.0}, Angles{2, 90.0, 90.0}})
+  {
+    EXPECT_NEAR(TRELM_GetDouble(Erg(a.lf), "WinkelR"), a.toBeam, 1e-9) << a.lf;
+    EXPECT_NEAR(TRELM_GetDouble(Erg(a.lf), "Richtung"), a.toHorizontal, 1e-9) << a.lf;
+  }
   for (int lf : {0, 1, 2})
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "mrF"), 0.54583, 0.0002) << lf;
 }

@@ -307,21 +307,22 @@ int HASKEL_GetResultsDiameterStressesWithIndex(int session, int loadcase, int gr
 // 20), the post at the sides. Loads: HASKEL_SetLoadcase2 with the beam's N, Q and M at the
 // corner. The check flag and task: 1 as passed; 0 designed, task 1 the count, 2 the size.
 int HASKEL_CIRCLE_SetCheck(int session, int check, int task);
-// Results for load case 0 (the governing case) or 1 … n and circle 0 … circles - 1: the number
-// of circles, H, V, per dowel H/n, V/n, M/(n r) (kN), the shear forces Qv (post) and Qh (beam).
+// Results for load case 0 (the governing case) or 1 … n and dowel 0 … circles - 1 of the circle
+// (counterclockwise from the one level with the centre, on its right): the number of dowel
+// records (the dowels on the circle), H, V, per dowel H/n, V/n, M/(n r) (kN), the shear forces Qv (beam) and Qh (post).
 int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
                                    double* DV, double* DM, double* Qv, double* Qh, const char** message);
 // Radius (cm), d (mm), the designed size text, the number required, the number on the circle.
 int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle, double* radius, double* d,
                                            const char** size, double* erfn, int* count, const char** message);
-// The governing dowel: R_d (kN), utilisation, force (kN), force over R_d, its angle (rad) and
-// quadrant 1 … 4; the count passed is not used.
+// A dowel: R_d (kN), the circle's largest utilisation, its force (kN), force over R_d, the force's
+// angle to the beam's grain and to the horizontal (degrees, 0 … 90); the count passed is not used.
 int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle, double* Rd, double* relF,
-                                           double* resP, double* relVE, double* angle, int* direction, int count,
+                                           double* resP, double* relVE, double* angle, double* direction, int count,
                                            const char** message);
-// tau of the post and of the beam (N/mm²) and their utilisations.
-int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauPost, double* tauBeam,
-                                             double* relPost, double* relBeam, const char** message);
+// tau of the beam and of the post (N/mm²) and their utilisations.
+int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauBeam, double* tauPost,
+                                             double* relBeam, double* relPost, const char** message);
 // ---- cross pressure (kind 9) ----
 // Library members: 0 the supported member (the post), 1 the supporting member (the sill). Loads by
 // HASKEL_SetLoadcase(N, Q, M, A, unused, class) with the support force A (kN, positive presses).

@@ -21,6 +21,15 @@ constexpr double kPi = 3.14159265358979323846;
 
 double Ratio(double value, double limit) { return limit > 0.0 ? value / limit : 0.0; }
 
+// The angle between the line of a force at theta and a grain at grain (rad), 0 … 90°.
+double LineAngleDegrees(double theta, double grain)
+{
+  double a = std::fmod(std::fabs(theta - grain), kPi);
+  if (a > kPi / 2.0)
+    a = kPi - a;
+  return a * 180.0 / kPi;
+}
+
 // The fastener session of the dowels: the post at the sides (member 1 of the rules), the beam in
 // the middle (member 0), each at its grain angle in the corner's frame.
 Session DowelSession(const Session& s)
@@ -51,14 +60,13 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   c.forces[0] = H;
   c.forces[1] = V;
   // Each member takes over the joint the dowel forces of one half circle across it, 2 M / (pi r),
-  // and half its own shear force (the post's is H, the beam's V).
+  // and half its own shear force: Qv the beam's, from V; Qh the post's, from H.
   const double couple = 2.0 * std::fabs(M) / (kPi * r);
-  c.forces[5] = couple + std::fabs(H) / 2.0;
-  c.forces[6] = couple + std::fabs(V) / 2.0;
+  c.forces[5] = couple + std::fabs(V) / 2.0;
+  c.forces[6] = couple + std::fabs(H) / 2.0;
   c.radius = r;
   c.d = t.d;
   c.count = n;
-  c.circles = n > 0 ? 1 : 0;
 
   double kmod = 0.0, fvPost = 0.0, fvBeam = 0.0, kcrPost = 1.0, kcrBeam = 1.0;
   if (!JointKmod(s, 0, 1, lc.loadClass, kmod, message) || !DesignStrength(s, 0, 5, lc.loadClass, fvPost, message) ||
@@ -69,17 +77,17 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   const Member& post = s.m[0];
   const Member& beam = s.m[1];
   const double Ap = post.t * post.h, Ab = beam.t * beam.h;
-  c.stresses[0] = Ap > 0.0 ? 1.5 * c.forces[5] / (kcrPost * Ap) * 10.0 : 0.0;
-  c.stresses[1] = Ab > 0.0 ? 1.5 * c.forces[6] / (kcrBeam * Ab) * 10.0 : 0.0;
-  c.stresses[2] = Ratio(c.stresses[0], fvPost);
-  c.stresses[3] = Ratio(c.stresses[1], fvBeam);
+  c.stresses[0] = Ab > 0.0 ? 1.5 * c.forces[5] / (kcrBeam * Ab) * 10.0 : 0.0;
+  c.stresses[1] = Ap > 0.0 ? 1.5 * c.forces[6] / (kcrPost * Ap) * 10.0 : 0.0;
+  c.stresses[2] = Ratio(c.stresses[0], fvBeam);
+  c.stresses[3] = Ratio(c.stresses[1], fvPost);
   if (n <= 0)
     return true;
 
   c.forces[2] = H / n;
   c.forces[3] = V / n;
   c.forces[4] = M / (n * r);
-  double worst = -1.0;
+  c.dowels.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
   {
     const double phi = 2.0 * kPi * i / n;
@@ -94,24 +102,19 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
       message = "Verbindungsmittelgruppe 0: keine Tragfähigkeit des Verbindungsmittels";
       return false;
     }
-    const double Rd = 2.0 * kmod * rk / kGammaMFastener / 1000.0;   // two shear planes, kN
-    const double rel = F / Rd;
-    if (rel > worst)
-    {
-      worst = rel;
-      c.dowel[0] = Rd;
-      c.dowel[1] = rel;
-      c.dowel[2] = F;
-      c.dowel[3] = rel;
-      c.dowel[4] = theta;
-      c.direction = fx >= 0.0 ? (fy >= 0.0 ? 1 : 4) : (fy >= 0.0 ? 2 : 3);
-    }
+    CircleDowel& dowel = c.dowels[static_cast<std::size_t>(i)];
+    dowel.Rd = 2.0 * kmod * rk / kGammaMFastener / 1000.0;   // two shear planes, kN
+    dowel.force = F;
+    dowel.rel = F / dowel.Rd;
+    dowel.toBeam = LineAngleDegrees(theta, w);
+    dowel.toHorizontal = LineAngleDegrees(theta, 0.0);
+    c.governing = std::max(c.governing, dowel.rel);
   }
-  c.erfn = n * worst;
+  c.erfn = n * c.governing;
   return true;
 }
 
-double Largest(const CircleCase& c) { return std::max({c.dowel[3], c.stresses[2], c.stresses[3]}); }
+double Largest(const CircleCase& c) { return std::max({c.governing, c.stresses[2], c.stresses[3]}); }
 
 // Every case with n dowels; the largest dowel utilisation in worst.
 bool DesignAll(const Session& s, const Session& t, int n, std::vector<CircleCase>& cases, double& worst,
@@ -122,7 +125,7 @@ bool DesignAll(const Session& s, const Session& t, int n, std::vector<CircleCase
   {
     if (!DesignCase(s, t, n, s.loads[i], cases[i + 1], message))
       return false;
-    worst = std::max(worst, cases[i + 1].dowel[3]);
+    worst = std::max(worst, cases[i + 1].governing);
   }
   return true;
 }
@@ -218,7 +221,8 @@ namespace {
 using haskel::Put;
 using haskel::ZeroOut;
 
-// A getter of circle `circle` (-1: none) of load case 0 … n: fill(session, case) or 0 with the reason.
+// A getter of dowel `circle` of the circle (-1: none) of load case 0 … n: fill(session, case) or 0
+// with the reason.
 template <class Fill>
 int CircleGet(int session, int loadcase, int circle, const char** message, Fill fill)
 {
@@ -230,7 +234,7 @@ int CircleGet(int session, int loadcase, int circle, const char** message, Fill 
       },
       [&](Session& s) {
         const CircleCase& c = s.circle.cases[static_cast<std::size_t>(loadcase)];
-        if (circle >= c.circles)
+        if (circle >= static_cast<int>(c.dowels.size()))
           s.message = "Dübelkreis ist nicht vorhanden";
         else
           fill(s, c);
@@ -252,9 +256,9 @@ int HASKEL_CIRCLE_SetCheck(int session, int check, int task)
   return 1;
 }
 
-// The number of circles, H and V at the centre, per dowel H/n, V/n and M / (n r) (kN), and the
+// The number of dowel records (one for each dowel on the circle, none without dowels), H and V at the centre, per dowel H/n, V/n and M / (n r) (kN), and the
 // shear force each member takes over the joint: 2 M / (pi r) plus half its own shear force (Qv
-// the post, Qh the beam).
+// the beam, Qh the post).
 int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
                                    double* DV, double* DM, double* Qv, double* Qh, const char** message)
 {
@@ -262,7 +266,7 @@ int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, doub
   Put(circles, 0);
   ZeroOut({H, V, DH, DV, DM, Qv, Qh});
   return CircleGet(session, loadcase, -1, message, [&](const Session&, const CircleCase& c) {
-    Put(circles, c.circles);
+    Put(circles, static_cast<int>(c.dowels.size()));
     double* out[7] = {H, V, DH, DV, DM, Qv, Qh};
     for (int k = 0; k < 7; ++k)
       Put(out[k], c.forces[k]);
@@ -289,33 +293,37 @@ int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle
   });
 }
 
-// The governing dowel: R_d of its two shear planes at its force-to-grain angles in both members
-// (EN 1995-1-1 8.2.2 (8.7), 8.6), its utilisation, its force, the force over R_d, the force's
-// angle (rad) and quadrant 1 … 4. The count passed is not used: the session holds it.
+// Dowel `circle`: R_d of its two shear planes at its force-to-grain angles in both members
+// (EN 1995-1-1 8.2.2 (8.7), 8.6), the largest utilisation of the circle, its force, the force
+// over R_d, the angle of
+// the force to the beam's grain and to the horizontal (degrees, 0 … 90; the post's force-to-grain
+// angle is 90 less the latter). The count passed is not used: the session holds it.
 int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle, double* Rd, double* relF,
-                                           double* resP, double* relVE, double* angle, int* direction, int count,
+                                           double* resP, double* relVE, double* angle, double* direction, int count,
                                            const char** message)
 {
   Trace("HASKEL_CIRCLE_GetResultsDiameterForces", session, loadcase, circle, count);
-  ZeroOut({Rd, relF, resP, relVE, angle});
-  Put(direction, 0);
+  ZeroOut({Rd, relF, resP, relVE, angle, direction});
   return CircleGet(session, loadcase, circle, message, [&](const Session&, const CircleCase& c) {
-    double* out[5] = {Rd, relF, resP, relVE, angle};
-    for (int k = 0; k < 5; ++k)
-      Put(out[k], c.dowel[k]);
-    Put(direction, c.direction);
+    const haskel::CircleDowel& dowel = c.dowels[static_cast<std::size_t>(circle)];
+    Put(Rd, dowel.Rd);
+    Put(relF, c.governing);
+    Put(resP, dowel.force);
+    Put(relVE, dowel.rel);
+    Put(angle, dowel.toBeam);
+    Put(direction, dowel.toHorizontal);
   });
 }
 
-// tau = 1.5 Qv / (k_cr A) of the post and 1.5 Qh / (k_cr A) of the beam (6.1.7), their
+// tau = 1.5 Qv / (k_cr A) of the beam and 1.5 Qh / (k_cr A) of the post (6.1.7), their
 // utilisations against f_v,d (N/mm²).
-int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauPost, double* tauBeam,
-                                             double* relPost, double* relBeam, const char** message)
+int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauBeam, double* tauPost,
+                                             double* relBeam, double* relPost, const char** message)
 {
   Trace("HASKEL_CIRCLE_GetResultsDiameterStresses", session, loadcase, circle);
-  ZeroOut({tauPost, tauBeam, relPost, relBeam});
+  ZeroOut({tauBeam, tauPost, relBeam, relPost});
   return CircleGet(session, loadcase, circle, message, [&](const Session&, const CircleCase& c) {
-    double* out[4] = {tauPost, tauBeam, relPost, relBeam};
+    double* out[4] = {tauBeam, tauPost, relBeam, relPost};
     for (int k = 0; k < 4; ++k)
       Put(out[k], c.stresses[k]);
   });

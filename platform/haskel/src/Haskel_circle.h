@@ -7,17 +7,23 @@
 
 namespace haskel {
 
+// One dowel on the circle: R_d, its force (kN), their ratio, the force's angle to the beam's grain
+// and to the horizontal (0 … 90°).
+struct CircleDowel
+{
+  double Rd = 0.0, force = 0.0, rel = 0.0, toBeam = 0.0, toHorizontal = 0.0;
+};
+
 struct CircleCase
 {
-  int circles = 0;          // dowel circles (0 without dowels)
-  double forces[7] = {};    // H, V, H/n, V/n, the moment's share per dowel (kN), Qv, Qh (kN)
+  double forces[7] = {};    // H, V, H/n, V/n, the moment's share per dowel (kN), Qv (beam), Qh (post) (kN)
   double radius = 0.0;      // cm
   double d = 0.0;           // mm
   double erfn = 0.0;
   int count = 0;            // dowels on the circle
-  double dowel[5] = {};     // R_d, utilisation, the force, its utilisation, its angle (rad)
-  int direction = 0;        // quadrant 1 … 4 of the governing dowel's force
-  double stresses[4] = {};  // tau of post and beam, their utilisations
+  std::vector<CircleDowel> dowels;   // counterclockwise from the one level with the centre, on its right
+  double governing = 0.0;   // the largest utilisation of a dowel
+  double stresses[4] = {};  // tau of beam and post, their utilisations
 };
 
 struct CircleDetail

@@ -55,8 +55,10 @@ protected:
 // M 10 kNm on 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN per dowel, 6.25 / 9.1604 = 0.68228;
 // Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN; post tau = 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm²,
 // 0.61580; beam 1.5 · 31.831 / (0.5 · 640) = 1.4921, 0.53882.
-// With Q 8 kN besides: V/n = 1, the dowel at the top takes 1 + 6.25 = 7.25 kN upwards (quadrant 1,
-// 90°), 0.79145; Qh = 31.831 + 8 / 2 = 35.831 kN.
+// With Q 8 kN besides: V/n = 1, the first dowel (level with the centre, on its right) takes 1 + 6.25
+// = 7.25 kN straight up (90° to
+// the horizontal beam's grain, 90° to the horizontal), 0.79145; the beam's Qv = 31.831 + 8 / 2 =
+// 35.831 kN, the post's Qh stays 31.831 kN.
 TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
 {
   Open(8, 20.0);
@@ -67,18 +69,18 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
   int n = 0;
   double H = 0, V = 0, DH = 0, DV = 0, DM = 0, Qv = 0, Qh = 0;
   ASSERT_EQ(HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, &H, &V, &DH, &DV, &DM, &Qv, &Qh, nullptr), 1);
-  EXPECT_EQ(n, 1);
+  EXPECT_EQ(n, 8);
   EXPECT_NEAR(DM, 6.25, 1e-12);
   EXPECT_NEAR(Qv, 31.831, 0.001);
   EXPECT_NEAR(Qh, 31.831, 0.001);
   double Rd = 0, relF = 0, resP = 0, relVE = 0, angle = 0;
-  int dir = 0;
+  double dir = 0;
   HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, &Rd, &relF, &resP, &relVE, &angle, &dir, 8, nullptr);
   EXPECT_NEAR(Rd, 9.1604, 0.001);
   EXPECT_NEAR(resP, 6.25, 1e-9);
   EXPECT_NEAR(relVE, 0.68228, 0.0002);
   double tp = 0, tb = 0, rp = 0, rb = 0;
-  HASKEL_CIRCLE_GetResultsDiameterStresses(m_s, 1, 0, &tp, &tb, &rp, &rb, nullptr);
+  HASKEL_CIRCLE_GetResultsDiameterStresses(m_s, 1, 0, &tb, &tp, &rb, &rp, nullptr);
   EXPECT_NEAR(tp, 1.7053, 0.0001);
   EXPECT_NEAR(rp, 0.61580, 0.0001);
   EXPECT_NEAR(tb, 1.4921, 0.0001);
@@ -92,15 +94,78 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
 
   HASKEL_CIRCLE_GetResultsForces(m_s, 2, &n, &H, &V, &DH, &DV, &DM, &Qv, &Qh, nullptr);
   EXPECT_NEAR(DV, 1.0, 1e-12);
-  EXPECT_NEAR(Qh, 35.831, 0.001);
+  EXPECT_NEAR(Qv, 35.831, 0.001);
+  EXPECT_NEAR(Qh, 31.831, 0.001);
   HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 2, 0, &Rd, &relF, &resP, &relVE, &angle, &dir, 8, nullptr);
   EXPECT_NEAR(resP, 7.25, 1e-9);
   EXPECT_NEAR(relVE, 0.79145, 0.0002);
-  EXPECT_NEAR(angle, kPi / 2.0, 1e-9);
-  EXPECT_EQ(dir, 1);
+  EXPECT_NEAR(angle, 90.0, 1e-9);
+  EXPECT_NEAR(dir, 90.0, 1e-9);
   // Load case 0 is case 2, the larger utilisation.
   HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 0, 0, nullptr, nullptr, nullptr, &relVE, nullptr, nullptr, 8, nullptr);
   EXPECT_NEAR(relVE, 0.79145, 0.0002);
+}
+
+// Every dowel's force and angles from its place on the circle: 4 dowels at r 20 cm, N 30 kN, Q 10 kN,
+// M 6 kNm on a horizontal beam: H/n = 7.5, V/n = 2.5, M/(n r) = 600 / 80 = 7.5 kN tangential
+// (counterclockwise). Dowel 1 right of the centre: (7.5, 2.5 + 7.5) = (7.5, 10), 12.5 kN at
+// atan(10 / 7.5) = 53.130°; dowel 2 above: (7.5 - 7.5, 2.5) = (0, 2.5), 2.5 kN at 90°; dowel 3 left:
+// (7.5, 2.5 - 7.5) = (7.5, -5), 9.0139 kN, its line at atan(5 / 7.5) = 33.690°; dowel 4 below:
+// (15, 2.5), 15.207 kN at atan(2.5 / 15) = 9.4623° (80.538° to the post's grain), the largest:
+// 15.207 / 9.1604 = 1.6601 on every record. With the beam horizontal the angle to its grain is the
+// angle to the horizontal. The post's Qh = 2 · 600 / (pi · 20) + 30 / 2 = 19.099 + 15 = 34.099 kN,
+// the beam's Qv = 19.099 + 5 = 24.099 kN.
+TEST_F(HaskelDowelCircle, EveryDowelsForceAndAnglesFollowFromItsPlaceOnTheCircle)
+{
+  Open(4, 20.0);
+  HASKEL_SetLoadcase2(m_s, 30.0, 10.0, 6.0, 3);
+  ASSERT_EQ(Calculate(), 1) << m_message;
+  int n = 0;
+  double Qv = 0, Qh = 0;
+  HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, nullptr, nullptr, nullptr, nullptr, nullptr, &Qv, &Qh, nullptr);
+  EXPECT_EQ(n, 4);
+  EXPECT_NEAR(Qh, 34.099, 0.001);
+  EXPECT_NEAR(Qv, 24.099, 0.001);
+  const double force[4] = {12.5, 2.5, 9.0139, 15.207}, line[4] = {53.130, 90.0, 33.690, 9.4623};
+  for (int i = 0; i < 4; ++i)
+  {
+    double Rd = 0, relF = 0, resP = 0, relVE = 0, angle = 0, dir = 0;
+    HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, i, &Rd, &relF, &resP, &relVE, &angle, &dir, 4, nullptr);
+    EXPECT_NEAR(resP, force[i], 0.001) << i;
+    EXPECT_NEAR(relVE, force[i] / 9.1604, 0.0002) << i;
+    EXPECT_NEAR(relF, 1.6601, 0.0002) << i;
+    EXPECT_NEAR(dir, line[i], 0.001) << i;
+    EXPECT_NEAR(angle, line[i], 0.001) << i;
+  }
+  double relVE = 0;
+  EXPECT_EQ(HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 4, nullptr, nullptr, nullptr, &relVE, nullptr, nullptr, 4,
+                                                   nullptr),
+            0);
+}
+
+// One dowel, the beam inclined 30°: the force of N alone runs along the beam (0° to its grain, 30°
+// to the horizontal); Q alone across it, at 120°: 90° to the beam's grain, its line 180 - 120 = 60°
+// to the horizontal; N = Q: H = 10 cos 30 - 10 sin 30 = 3.660, V = 10 sin 30 + 10 cos 30 = 13.660,
+// atan(13.660 / 3.660) = 75°: 45° to the beam's grain, 75° to the horizontal (15° to the post's).
+TEST_F(HaskelDowelCircle, AnglesToTheGrainOfAnInclinedBeam)
+{
+  struct Case
+  {
+    double N, Q, toBeam, toHorizontal;
+  };
+  for (const Case& k : {Case{10, 0, 0, 30}, Case{0, 10, 90, 60}, Case{10, 10, 45, 75}})
+  {
+    Open(1, 20.0);
+    HASKEL_SetBeam(m_s, 1, 16.0, 40.0, "NH", kPi / 6.0);
+    HASKEL_SetLoadcase2(m_s, k.N, k.Q, 0.0, 3);
+    ASSERT_EQ(Calculate(), 1) << m_message;
+    double angle = -1, dir = -1;
+    HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, nullptr, nullptr, nullptr, nullptr, &angle, &dir, 1, nullptr);
+    EXPECT_NEAR(angle, k.toBeam, 1e-9) << k.N << " " << k.Q;
+    EXPECT_NEAR(dir, k.toHorizontal, 1e-9) << k.N << " " << k.Q;
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
 }
 
 // Designing the count: M 10 kNm at r 20 cm needs 1000 / (n · 20) <= 9.1604, n = 6 (8.333 kN); the

@@ -198,8 +198,8 @@ TEST(TirskCalc, LapJointFixture)
 }
 
 // The dowel circle fixture (M 10 kNm on 8 dowels 12 mm at r 20 cm, post 14/40, beam 16/40): DM =
-// 1000 / (8 · 20) = 6.25 kN per dowel, Qv = 2 · 1000 / (pi · 20) = 31.831 kN, the post's tau =
-// 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm².
+// 1000 / (8 · 20) = 6.25 kN per dowel, Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN, the post's tau
+// ("Schub0") = 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm².
 TEST(TirskCalc, DowelCircleFixture)
 {
   TempFolder folder;
@@ -214,7 +214,7 @@ TEST(TirskCalc, DowelCircleFixture)
   EXPECT_NEAR(TRELM_GetDouble(lf, "Qv"), 31.831, 0.001);
   const int erg = TRELM_GetHandleByPath(doc, "result\\LF_1\\Erg_0");
   ASSERT_NE(erg, 0);
-  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub1"), 1.7053, 0.0001);
+  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub0"), 1.7053, 0.0001);
   TRELM_CloseDoc(doc);
 }
 
