@@ -163,21 +163,6 @@ bool CConnectionReport::WriteReportByCode(BYTE bAppend, int nReport)
   }
 }
 
-// ---- The writers whose type sections come later: the frame alone.
-
-bool CConnectionReport::WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE bAppend)
-{
-  OpenReport(pszHeader, bAppend);
-  if (!bAppend && !m_bOpened)
-    return true;
-  ReadAnnotations(nAnnotations);
-  if (m_bOwnProgram)
-    WriteVariableBlock();
-  WriteClosingAnnotation();
-  CloseReport(bAppend);
-  return true;
-}
-
 // ---- Frame
 
 void CConnectionReport::OpenReport(LPCTSTR pszHeader, BYTE bAppend)

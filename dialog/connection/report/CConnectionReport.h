@@ -324,7 +324,6 @@ private:
   bool m_bHangerDecisive = false;
   // A row without heading: label, symbol, "=", number cell, unit.
   void FastenerRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, LPCTSTR pszNumber, double dValue, LPCTSTR pszUnit);
-  bool WriteFrameOnly(LPCTSTR pszHeader, int nAnnotations, BYTE bAppend);
   void PointAtLoadCase(long nIndex);
 
   std::unique_ptr<CPlavox2D> m_graph;   // wraps Wimbra's graph while WriteReport runs
