@@ -499,7 +499,8 @@ TEST_F(HostEntry, ThePreviewIsLinkedToTheMainDialogsData)
     EXPECT_EQ(d.m_p2DControl, &preview->m_Page2D.m_Control);
     EXPECT_EQ(d.m_pResultControl, &preview->m_PageResu.m_Control);
     EXPECT_EQ(dlg->m_ResultsDlg.GetResultControl(), &preview->m_PageResu.m_Control);
-    w->DestroyWindow();
+    // as the host does: by the handle (the preview deletes itself with its window)
+    ::DestroyWindow(w->GetSafeHwnd());
   }
 }
 
@@ -515,7 +516,8 @@ TEST_F(HostEntry, APreviewDestroyedFirstLeavesTheDataWithoutLinks)
   w->SetDlgItemText(CDachPreviewDlg::IDC_RAFTERS, "7");
   ASSERT_EQ(Send("GetData", {{"CWnd*", Addr(dlg)}, {"int", doc}}), 1);
   EXPECT_EQ(TRELM_GetInt(TRELM_GetHandleByPath(doc, "input\\steu"), "anzsparren3d"), 7);
-  w->DestroyWindow();
+  // as the host does: by the handle (the preview deletes itself with its window)
+  ::DestroyWindow(w->GetSafeHwnd());
   CDachData& d = dlg->m_Data;
   EXPECT_EQ(d.GetPreviewDialog(), nullptr);
   EXPECT_EQ(d.m_p2DControl, nullptr);
@@ -540,7 +542,8 @@ TEST_F(HostEntry, APreviewOutlivingItsMainDialogDrawsNothing)
   EXPECT_TRUE(AfxSimulateClick(&preview->m_TabCtrl, rc.CenterPoint()));
   EXPECT_EQ(preview->GetCurrentPage(), 0);
   preview->UpdateData(TRUE);
-  preview->DestroyWindow();
+  // as the host does: by the handle (the preview deletes itself with its window)
+  ::DestroyWindow(preview->GetSafeHwnd());
 }
 
 TEST_F(HostEntry, PreTranslateMessageReachesTheApplicationObject)

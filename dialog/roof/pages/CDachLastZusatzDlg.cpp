@@ -339,7 +339,8 @@ BOOL CDachLastZusatzDlg::OnInitDialog()
   if (CWnd* p = GetDlgItem(static_cast<int>(IDC_SKETCH))) {
     p->GetWindowRect(&place);
     ScreenToClient(&place);
-    p->DestroyWindow();
+    // through the handle: the temporary object GetDlgItem gave goes with its window
+    ::DestroyWindow(p->GetSafeHwnd());
   }
   m_Sketch.Create(place, this, IDC_SKETCH);
   m_Sketch.SetEventHandlers(

@@ -312,10 +312,11 @@ BOOL CDachPreviewDlg::OnInitDialog()
     AddToolTip(tipIds[i], m_strTips[i]);
   }
   ToolTipsOn();
-  if (CComboBox* supports = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_SUPPORTS)))) {
-    supports->ResetContent();
-    supports->AddString(Tr("Symbol"));
-    supports->AddString(Tr("Pfette"));
+  // the list is reached by its messages: GetDlgItem gives a plain window object, not a combo box
+  if (CWnd* supports = GetDlgItem(static_cast<int>(IDC_SUPPORTS))) {
+    supports->SendMessage(CB_RESETCONTENT, 0, 0);
+    supports->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(Tr("Symbol"))));
+    supports->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(Tr("Pfette"))));
   }
   UpdateData(FALSE);
   return TRUE;
@@ -326,7 +327,7 @@ BOOL CDachPreviewDlg::UpdateData(BOOL bSave)
   if (!m_pData || !m_hWnd)
     return TRUE;
   DACH_SteuType& steu = m_pData->m_Steu;
-  CComboBox* supports = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_SUPPORTS)));
+  CWnd* supports = GetDlgItem(static_cast<int>(IDC_SUPPORTS));
   if (bSave) {
     CString text;
     GetDlgItemText(static_cast<int>(IDC_RAFTERS), text);
@@ -336,15 +337,16 @@ BOOL CDachPreviewDlg::UpdateData(BOOL bSave)
     if (digits)
       steu.anzsparren3d = text.GetLength() > 6 ? 20 : std::atoi(text);
     steu.anzsparren3d = std::min(20, std::max(1, steu.anzsparren3d));
-    if (supports && supports->GetCurSel() >= 0)
-      steu.previewauflager = supports->GetCurSel();
+    const int nSel = supports ? static_cast<int>(supports->SendMessage(CB_GETCURSEL, 0, 0)) : -1;
+    if (nSel >= 0)
+      steu.previewauflager = nSel;
   } else {
     m_bLoading = true;
     CString text;
     text.Format("%d", steu.anzsparren3d);
     SetDlgItemText(static_cast<int>(IDC_RAFTERS), text);
     if (supports)
-      supports->SetCurSel(steu.previewauflager);
+      supports->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(steu.previewauflager), 0);
     m_bLoading = false;
   }
   return CDlgBaseDach::UpdateData(bSave);
