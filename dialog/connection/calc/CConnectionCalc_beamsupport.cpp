@@ -16,7 +16,9 @@ namespace {
 using connection_store::Indexed;
 
 // The getters' message pointer: their texts are not read.
-thread_local const char* g_pszMessage = nullptr;
+// Initial-exec: the library is loaded at run time, and the leak checker cannot walk a TLS
+// block allocated on first use.
+__attribute__((tls_model("initial-exec"))) thread_local const char* g_pszMessage = nullptr;
 
 }  // namespace
 

@@ -139,7 +139,9 @@ double Largest(TRELM_HANDLE h, const char* const (&keys)[N], double dStart)
 }
 
 // The getters' message pointer: the keys are written as the library returns them.
-thread_local const char* g_pszMessage = nullptr;
+// Initial-exec: the library is loaded at run time, and the leak checker cannot walk a TLS
+// block allocated on first use.
+__attribute__((tls_model("initial-exec"))) thread_local const char* g_pszMessage = nullptr;
 
 // ---- the getters, each filling the outputs in its order
 Outputs FastenerForces(int s, int i, int g)
