@@ -77,6 +77,17 @@ int IndexOf(const CStringArray& list, const char* text)
   return 0;
 }
 
+// The connection element of an example under EC 5 with the German annex, service class 1.
+TRELM_HANDLE Eurocode5Connection(TRELM_HANDLE hInput)
+{
+  TRELM_SetInt(hInput, "Norm", 2);
+  TRELM_SetInt(hInput, "NAD", 1);
+  TRELM_SetInt(hInput, "Verfahren", 1);
+  const TRELM_HANDLE a = TRELM_AddChildElement(hInput, "anschluss");
+  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  return a;
+}
+
 // The hanger: a beam 12/24 hung below a post 12/12 over a cross timber 10/16, the bolt through
 // the hung beam, pressure plate 120/220/15 mm (the post, both straps and the bolt's washer need
 // 12 + 2 * 0.8 + 3.4 * 2.0 = 20.4 cm), straps 60 x 8 x 200 mm with welds a 4 mm, l 60 mm, two
@@ -85,11 +96,7 @@ bool WriteHanger(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h1_aufhaengung.vkx").string(), "H1", 10, 0x07, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  const TRELM_HANDLE a = Eurocode5Connection(in);
   TRELM_SetInt(a, "Querholz", 1);
   TRELM_SetInt(a, "Bohrung", 1);
   TRELM_SetString(a, "Bolzen", "M 20");
@@ -148,11 +155,7 @@ bool WriteHanger(const std::filesystem::path& folder)
 // The connection element of a support over cross pressure under EC 5 with the German annex.
 TRELM_HANDLE CrossPressureConnection(TRELM_HANDLE hInput)
 {
-  TRELM_SetInt(hInput, "Norm", 2);
-  TRELM_SetInt(hInput, "NAD", 1);
-  TRELM_SetInt(hInput, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(hInput, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  const TRELM_HANDLE a = Eurocode5Connection(hInput);
   TRELM_SetInt(a, "Art", 1);
   TRELM_SetInt(a, "Eine", 1);
   return a;
@@ -273,11 +276,7 @@ bool WriteStepJoint(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h6_versatz.vkx").string(), "H6", 0, 0x13, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  const TRELM_HANDLE a = Eurocode5Connection(in);
   TRELM_SetString(a, "Art", "Stirnversatz");
   TRELM_SetInt(a, "Einseitig", 1);
   TRELM_SetInt(a, "Nachweis", 1);
@@ -329,11 +328,7 @@ bool WriteSlottedPlate(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h5_schlitzblech.vkx").string(), "H5", 51, 0x07, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  const TRELM_HANDLE a = Eurocode5Connection(in);
   TRELM_SetInt(a, "Nachweis", 1);
   TRELM_SetInt(a, "BemAuf", 0);
   TRELM_SetInt(a, "System", 0);
@@ -468,11 +463,7 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h8_dachdetails.vkx").string(), "H8", 0, 0x07, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  const TRELM_HANDLE a = Eurocode5Connection(in);
   TRELM_SetInt(a, "Nachweis", 0);
   for (const char* key : {"AnzFirst", "AnzKehlb", "AnzAuskl", "AnzFuss"})
     TRELM_SetInt(in, key, 1);
@@ -588,11 +579,7 @@ bool WriteLapJointExample(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h2_blattverbindung.vkx").string(), "H2", 20, 0x07, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  const TRELM_HANDLE a = Eurocode5Connection(in);
   TRELM_SetInt(a, "Nachweis", 1);
   TRELM_SetInt(a, "Schnitt", 10);
   TRELM_SetInt(a, "Gruppen", 0);
@@ -610,11 +597,7 @@ bool WriteSplicePlatesExample(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h4_laschenstoss.vkx").string(), "H4", 40, 0x07, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  const TRELM_HANDLE a = Eurocode5Connection(in);
   TRELM_SetInt(a, "Nachweis", 0);
   TRELM_SetInt(a, "Art", 0);
   TRELM_SetInt(a, "Anzahl", 1);
@@ -631,11 +614,7 @@ bool WriteDowelCircleExample(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
   const TRELM_HANDLE doc = NewPosition((folder / "h3_duebelkreis.vkx").string(), "H3", 30, 0x07, in);
-  TRELM_SetInt(in, "Norm", 2);
-  TRELM_SetInt(in, "NAD", 1);
-  TRELM_SetInt(in, "Verfahren", 1);
-  const TRELM_HANDLE a = TRELM_AddChildElement(in, "anschluss");
-  TRELM_SetString(a, "Feuchte", "Nutzungsklasse 1");
+  const TRELM_HANDLE a = Eurocode5Connection(in);
   TRELM_SetInt(a, "Nachweis", 1);
   Member(in, "Stuetze", 8, 24, "C24");
   Member(in, "Riegel", 12, 20, "C24");
@@ -659,14 +638,20 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "tirsk_examples: %s ist kein Ordner\n", argv[1]);
     return 2;
   }
-  if (!WriteHanger(folder))
-  {
-    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h1_aufhaengung.vkx").c_str());
-    return 2;
-  }
-  std::printf("tirsk_examples: %s\n", (folder / "h1_aufhaengung.vkx").c_str());
-  for (const auto& [write, name] : {std::pair{&WriteBeamSupport, "h7_balkenauflager.vkx"},
-                                    std::pair{&WriteCrossPressure, "h9_querpressung.vkx"}})
+  using Writer = bool (*)(const std::filesystem::path&);
+  const std::pair<Writer, const char*> examples[] = {
+      {&WriteHanger, "h1_aufhaengung.vkx"},
+      {&WriteBeamSupport, "h7_balkenauflager.vkx"},
+      {&WriteCrossPressure, "h9_querpressung.vkx"},
+      {&WriteGluedRods, "h10_gewindestangen.vkx"},
+      {&WriteStepJoint, "h6_versatz.vkx"},
+      {&WriteSlottedPlate, "h5_schlitzblech.vkx"},
+      {&WriteRoofDetails, "h8_dachdetails.vkx"},
+      {&WriteLapJointExample, "h2_blattverbindung.vkx"},
+      {&WriteSplicePlatesExample, "h4_laschenstoss.vkx"},
+      {&WriteDowelCircleExample, "h3_duebelkreis.vkx"},
+  };
+  for (const auto& [write, name] : examples)
   {
     if (!write(folder))
     {
@@ -675,47 +660,5 @@ int main(int argc, char** argv)
     }
     std::printf("tirsk_examples: %s\n", (folder / name).c_str());
   }
-  if (!WriteGluedRods(folder))
-  {
-    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h10_gewindestangen.vkx").c_str());
-    return 2;
-  }
-  std::printf("tirsk_examples: %s\n", (folder / "h10_gewindestangen.vkx").c_str());
-  if (!WriteStepJoint(folder))
-  {
-    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h6_versatz.vkx").c_str());
-    return 2;
-  }
-  std::printf("tirsk_examples: %s\n", (folder / "h6_versatz.vkx").c_str());
-  if (!WriteSlottedPlate(folder))
-  {
-    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h5_schlitzblech.vkx").c_str());
-    return 2;
-  }
-  std::printf("tirsk_examples: %s\n", (folder / "h5_schlitzblech.vkx").c_str());
-  if (!WriteRoofDetails(folder))
-  {
-    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h8_dachdetails.vkx").c_str());
-    return 2;
-  }
-  std::printf("tirsk_examples: %s\n", (folder / "h8_dachdetails.vkx").c_str());
-  if (!WriteLapJointExample(folder))
-  {
-    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h2_blattverbindung.vkx").c_str());
-    return 2;
-  }
-  std::printf("tirsk_examples: %s\n", (folder / "h2_blattverbindung.vkx").c_str());
-  if (!WriteSplicePlatesExample(folder))
-  {
-    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h4_laschenstoss.vkx").c_str());
-    return 2;
-  }
-  std::printf("tirsk_examples: %s\n", (folder / "h4_laschenstoss.vkx").c_str());
-  if (!WriteDowelCircleExample(folder))
-  {
-    std::fprintf(stderr, "tirsk_examples: %s nicht geschrieben\n", (folder / "h3_duebelkreis.vkx").c_str());
-    return 2;
-  }
-  std::printf("tirsk_examples: %s\n", (folder / "h3_duebelkreis.vkx").c_str());
   return 0;
 }
