@@ -206,7 +206,7 @@ private:
   // an input section, the result sections of each kind and their picture.
   void SetupRoofDetail(int nKind);
   long WriteRoofForcesTable(int nKind);
-  void WriteRoofMaterials(std::initializer_list<int> members);
+  void WriteMemberMaterials(std::initializer_list<int> members);
   void WriteRoofRidgeResults(int nReport, long nDetail);
   void WriteRoofCollarResults(int nReport);
   void WriteRoofFootResults(int nReport);

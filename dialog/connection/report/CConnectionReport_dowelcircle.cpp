@@ -290,17 +290,9 @@ void CConnectionReport::WriteDowelCircleInput(BYTE bInput)
     }
   }
   BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
-  const CBauteil &post = m_Members[0], &rail = m_Members[1];
   if (bMaterials)
-  {
-    WriteMaterialBlock(post.Mat);
-    WriteEmptyLines(6);
-    if (rail.Mat != post.Mat)
-    {
-      WriteMaterialBlock(rail.Mat);
-      WriteEmptyLines(6);
-    }
-  }
+    WriteMemberMaterials({0, 1});
+  const CBauteil &post = m_Members[0], &rail = m_Members[1];
   WriteFastenerSection(0, -1.0, true, true, false);
   if (m_nNorm == 0 && m_Groups[0].IsDowel())
   {

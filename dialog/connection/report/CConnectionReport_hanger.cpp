@@ -270,19 +270,10 @@ void CConnectionReport::WriteHangerInput(int nReport)
       Paragraph(0, "");
     }
     BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
-    const CString beam = m_Members[0].Mat, post = m_Members[1].Mat, cross = m_Members[2].Mat;
-    WriteMaterialBlock(beam);
-    WriteEmptyLines(6);
-    if (post != beam)
-    {
-      WriteMaterialBlock(post);
-      WriteEmptyLines(6);
-    }
-    if (bCross && cross != beam && cross != post)
-    {
-      WriteMaterialBlock(cross);
-      WriteEmptyLines(6);
-    }
+    if (bCross)
+      WriteMemberMaterials({0, 1, 2});
+    else
+      WriteMemberMaterials({0, 1});
     const CString strapGrade = TRELM_GetString(hStrap, "Mat"), plateGrade = TRELM_GetString(hPlate, "Mat");
     WriteSteelChecks(strapGrade, plateGrade);
   }

@@ -282,7 +282,8 @@ void CConnectionReport::SetupRoofDetail(int nKind)
 
 // ---- Input sections
 
-void CConnectionReport::WriteRoofMaterials(std::initializer_list<int> members)
+// The members' material blocks, each grade once.
+void CConnectionReport::WriteMemberMaterials(std::initializer_list<int> members)
 {
   std::vector<CString> written;
   for (const int n : members)
@@ -394,7 +395,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
         Paragraph(-3, Tr("Material") + ":");
         reductionNote("Firstlaschen");
         BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
-        WriteRoofMaterials({0, 1, bPlates ? 2 : 3});
+        WriteMemberMaterials({0, 1, bPlates ? 2 : 3});
       }
       else
         BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
@@ -430,9 +431,9 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
         reductionNote(nParts == 0 ? "Laschen" : "Kehlbalken");
         BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
         if (nParts == 0)
-          WriteRoofMaterials({0, 1, 2});
+          WriteMemberMaterials({0, 1, 2});
         else
-          WriteRoofMaterials({0, 1});
+          WriteMemberMaterials({0, 1});
         EndTable();
       }
     }
@@ -476,7 +477,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
     {
       Paragraph(-3, Tr("Material") + ":");
       BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
-      WriteRoofMaterials({0, 1});
+      WriteMemberMaterials({0, 1});
       EndTable();
     }
     if (bFull)
@@ -502,7 +503,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
     {
       Paragraph(-3, Tr("Material") + ":");
       BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
-      WriteRoofMaterials({0, 1});
+      WriteMemberMaterials({0, 1});
     }
     else
       BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});

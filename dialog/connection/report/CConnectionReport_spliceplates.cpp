@@ -277,17 +277,9 @@ void CConnectionReport::WriteSplicePlatesInput(BYTE bInput)
     }
   }
   BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
-  const CBauteil &beam = m_Members[0], &plate = m_Members[1];
   if (bMaterials)
-  {
-    WriteMaterialBlock(beam.Mat);
-    WriteEmptyLines(6);
-    if (plate.Mat != beam.Mat)
-    {
-      WriteMaterialBlock(plate.Mat);
-      WriteEmptyLines(6);
-    }
-  }
+    WriteMemberMaterials({0, 1});
+  const CBauteil &beam = m_Members[0], &plate = m_Members[1];
 
   // One group under the heading in its first row; two groups each under its own label row. The
   // section's first cell is its label's place, so every label stands on a row of its own.
