@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CConnectionContext.h"
+#include "RoofDetailElements.h"
 
 #include <trelm.h>
 
@@ -22,6 +23,7 @@ enum class ConnectionSketch
   kStepJoint,
   kBeamSupport,
   kGluedRods,
+  kRoofDetails,
 };
 
 // What the dispatcher chose for a position: the routine and the load-case index and detail code
@@ -91,8 +93,21 @@ public:
   void DrawStepJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   void DrawBeamSupport(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   void DrawGluedRods(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
-  // The roof's details and the sill; they draw nothing yet.
+  // The roof's details (own H8 positions and the roof's connection points): the frame prepares
+  // both controls, finds the elements once and hands them to the branch of the detail code.
   void DrawRoofDetails(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  // The elements of the roof details for a load case and detail code, with the code resolved.
+  RoofDetailElements FindRoofDetailElements(long nLoadCase, long nDetail);
+  // The branches of the roof details: overview chart, ridge, collar beam, foot purlin and the
+  // rafter's notch at the middle purlin.
+  void DrawRoofOverview(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawRidgeDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawCollarBeamDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawFootPurlinDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawNotchDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  // The index of the four detail kinds, each highlighted when the position holds one.
+  void DrawRoofPictogram();
+  // The sill of own H9 positions and of the post program.
   void DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
 
   // ---- The common frame of every sketch operation
@@ -124,6 +139,20 @@ public:
   // Parts 0, 2, 4, ... of the line divided into nSegments equal parts.
   void DrawDashedLine(double x1, double y1, double x2, double y2, int nSegments, long nColour);
 
+  // ---- Small routines of the context the sketches may use
+  // A nail of the context's nail standard by its size text ("3.1x80") in 3D: head, shank and
+  // point from the start along the direction (a unit vector); an unknown size has no extent.
+  void DrawNail3D(LPCTSTR pszSize, float x, float y, float z, float dx, float dy, float dz);
+  // Stores the global 3D system and sets it on the 3D control.
+  void SetCoordinateSystem3D(const float* pOrigin, const float* pAxisX, const float* pAxisY, const float* pAxisZ,
+                             BOOL bFlag);
+  void SetDrawScale(double dScale);
+  // 15 |a| / (b c d), a shear stress of a rectangular section from a force and three sizes.
+  double GetShearStress(double a, double b, double c, double d) const;
+  // A stress from an axial part 1000 |a| / (b g) and a bending part 10 c / (d e) (c >= 0) or
+  // 10 |c| / (d f) (c < 0); the latter squared under the newer norms when a is not 0.
+  double GetCombinedStress(double a, double b, double c, double d, double e, double f, double g) const;
+
   // ---- Readers
   // Depth of the rafter's notch over the purlin at an anchor position (1, 4, 5, 8 left; 2 right;
   // -1, -5 the notch at the middle purlin): own positions 3 when not given.
@@ -145,6 +174,7 @@ public:
   float m_fAxisX[3];
   float m_fAxisY[3];
   float m_fAxisZ[3];
+  BOOL m_bSystemFlag;       // the flag passed with the global 3D system
   double m_dDrawScale;      // factor on drawn lengths where a sketch applies it
   CString m_strPartFolder;  // formed-part folder; empty: the installation's
 };

@@ -119,8 +119,3 @@ void CConnectionDraw::DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TR
   case ConnectionRoute::kSill: DrawSill(i, f1, f2, f3); break;
   }
 }
-
-// The roof's details and the sill are drawn by routines of their own; until they are built the
-// positions get no picture.
-void CConnectionDraw::DrawRoofDetails(long, BYTE, BYTE, BYTE, long) {}
-void CConnectionDraw::DrawSill(long, BYTE, BYTE, BYTE) {}
