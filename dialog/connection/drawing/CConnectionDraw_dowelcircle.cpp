@@ -233,6 +233,9 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
   {
     group.SetColour2D(SketchColourTable[1]);
     group.SetColour3D(SketchColourTable[1]);
+    // The dowels of this connection lie on the circle whatever layout the document stored (the
+    // calculation takes them so); a grid of spacings 0 would put them all at the centre.
+    group.Layout = 1;
     group.SetOffset(0);
     group.SetOrigin(0, 0, 0, true, true);
     group.SetMemberSize(true, bS, hS);

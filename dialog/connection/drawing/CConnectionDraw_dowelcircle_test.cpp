@@ -205,6 +205,22 @@ TEST_F(DowelCircleSketch, EighteenFacesThenTheAxis)
   EXPECT_TRUE(ExpectCall(d.c3[i + 2], kP3DrawPolyline, {2, 0, -50, 0, 0, 50, 0}));
 }
 
+// A document that stored the dowels as a grid (spacings 0) still gets them on the circle: the
+// 2D dowels are circles about points at the distance r = 30 from the centre.
+TEST_F(DowelCircleSketch, DowelsOnTheCircleWhateverTheStoredLayout)
+{
+  SketchDocument doc("TIRSK", "H3");
+  Circle c;
+  c.n = 6;
+  CirclePosition(doc, c);
+  doc.Int("input/Gruppe", "Layout", 0);
+  const Drawn d = Draw(doc, 0, 0, 0);
+  const RecordedCalls arcs = Only(d.c2, kP2DrawArc);
+  ASSERT_EQ(arcs.size(), 6u);
+  for (const RecordedCall& a : arcs)
+    EXPECT_NEAR(std::hypot(a.numbers[0], a.numbers[1]), 30, 1e-6) << Dump(a);
+}
+
 // The leader points at a dowel of the circle as drawn: dowel i at (-r cos 2πi/n, -r sin 2πi/n);
 // for an odd n the one at φ = (n + 1)π/n: n 5, r 30: φ 216°, (-30 cos 216°, -30 sin 216°) =
 // (24.2705, 17.6336). The text at (hS/2 + 35, -20) = (55, -20).
