@@ -90,7 +90,9 @@ void CConnectionDraw::DrawSplicePlates(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
 
   // Members and joint parts.
   SetupMember(m_hInput, 0, "balken", 0);
-  SetupMember(m_hInput, 1, "lasche", 0);
+  // The plates may be of steel: their materials from timber and steel, as the check and the
+  // calculation take them.
+  SetupMember(m_hInput, 1, "lasche", 1);
   CBauteil &beam = m_Members[0], &plate = m_Members[1];
   if (!m_bOwnProgram && f3)
   {
@@ -461,7 +463,9 @@ void CConnectionDraw::DrawSplicePlates(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
     if (p3)
     {
       p3->DrawSupport(P3(xL, -t / 2, dz), P3(0, 0, -1), P3(0, 0, 0), -30.0f, FALSE);
-      if (s.np && plate.Mat.Find("Stahl") < 0)
+      // Steel plates carry the member end on the front support alone; the steel names of the
+      // current norms ("S235") do not name the category, so it is asked as well.
+      if (s.np && !IsSteel(1) && plate.Mat.Find("Stahl") < 0)
         p3->DrawSupport(P3(xL, b + t / 2, dz), P3(0, 0, -1), P3(0, 0, 0), -30.0f, FALSE);
     }
     if (p2)
