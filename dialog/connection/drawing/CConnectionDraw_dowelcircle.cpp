@@ -3,6 +3,7 @@
 // point; front view, plan of the column, beam section and 3D, with dimensions, the internal
 // forces of one load case and the utilisation chart.
 #include "CConnectionDraw.h"
+#include "CConnectionDraw_spliceplates.h"
 #include "ConnectionDrawingTexts.h"
 
 #include "CPlavox2D.h"
@@ -66,17 +67,6 @@ void Quad(CPlavox3D* p, const P3& a, const P3& b, const P3& c, const P3& d)
   for (int i = 0; i < 4; ++i)
     std::copy(all[i]->v, all[i]->v + 3, pts + 3 * i);
   p->DrawPolygonPtr(4, pts, TRUE);
-}
-
-void Polygon2D(CPlavox2D* p, std::initializer_list<std::pair<double, double>> points)
-{
-  std::vector<double> xs, ys;
-  for (const auto& q : points)
-  {
-    xs.push_back(q.first);
-    ys.push_back(q.second);
-  }
-  p->DrawPolygon(long(xs.size()), xs.data(), ys.data());
 }
 
 // The two column timbers (far one first in every pair of faces) and the beam as 18 faces.
@@ -193,17 +183,17 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
   // Front view, plan of the column and section of the beam.
   if (p2)
   {
-    Polygon2D(p2, {{-hS / 2, e - T + 10}, {hS / 2, e + T + 10}, {hS / 2, zb}, {-hS / 2, zb}});
+    DrawPolygon2D(p2, {{-hS / 2, e - T + 10}, {hS / 2, e + T + 10}, {hS / 2, zb}, {-hS / 2, zb}});
     if (geometryOnly)
     {
-      Polygon2D(p2, {{-hS / 2, Y0}, {hS / 2, Y0}, {hS / 2, Y0 - bS}, {-hS / 2, Y0 - bS}});
-      Polygon2D(p2, {{-hS / 2, Y0 - bS - bR}, {hS / 2, Y0 - bS - bR}, {hS / 2, Y0 - 2 * bS - bR},
+      DrawPolygon2D(p2, {{-hS / 2, Y0}, {hS / 2, Y0}, {hS / 2, Y0 - bS}, {-hS / 2, Y0 - bS}});
+      DrawPolygon2D(p2, {{-hS / 2, Y0 - bS - bR}, {hS / 2, Y0 - bS - bR}, {hS / 2, Y0 - 2 * bS - bR},
                      {-hS / 2, Y0 - 2 * bS - bR}});
     }
     const double xa = -hS / 2 - 10, xb = hS / 2 + 30;
-    Polygon2D(p2, {{xa, g.Top(xa)}, {xb, Ytop}, {xb, g.Bottom(xb)}, {xa, g.Bottom(xa)}});
+    DrawPolygon2D(p2, {{xa, g.Top(xa)}, {xb, Ytop}, {xb, g.Bottom(xb)}, {xa, g.Bottom(xa)}});
     if (geometryOnly)
-      Polygon2D(p2, {{X0 - bR / 2, Ytop}, {X0 + bR / 2, Ytop}, {X0 + bR / 2, Ytop - hR}, {X0 - bR / 2, Ytop - hR}});
+      DrawPolygon2D(p2, {{X0 - bR / 2, Ytop}, {X0 + bR / 2, Ytop}, {X0 + bR / 2, Ytop - hR}, {X0 - bR / 2, Ytop - hR}});
     p2->SetStyle(0, 0, 3, FALSE);
     const int dashes = static_cast<int>(hS / 10 + 2);
     DrawDashedLine(-hS / 2, e - T, hS / 2, e + T, dashes, 0);

@@ -1,8 +1,7 @@
 // The dowel circle sketch on recorded calls: the frame corner's geometry by beam angle, the 3D
 // faces, the dowel label and where it points, the least overhang, the views by flags and the
 // internal forces.
-#include "connection_drawing_test_support.h"
-#include "hanger_test_support.h"
+#include "spliceplates_test_support.h"
 
 #include "ColourScheme.h"
 
@@ -51,23 +50,6 @@ Drawn Draw(const SketchDocument& doc, BYTE f1, BYTE f2, BYTE f3, long index = 1)
   controls.Attach(draw, true, true);
   draw.DrawConnection(doc.Input(), doc.Input(), doc.Result(), index, f1, f2, f3, 0, 0);
   return {controls.Calls2D(), controls.Calls3D()};
-}
-
-RecordedCalls Only(const RecordedCalls& calls, long id)
-{
-  RecordedCalls out;
-  for (const RecordedCall& c : calls)
-    if (c.id == id)
-      out.push_back(c);
-  return out;
-}
-
-std::vector<std::string> Texts(const RecordedCalls& calls, long id)
-{
-  std::vector<std::string> out;
-  for (const RecordedCall& c : Only(calls, id))
-    out.insert(out.end(), c.texts.begin(), c.texts.end());
-  return out;
 }
 
 bool Has(const std::vector<std::string>& texts, const std::string& text)
@@ -156,7 +138,7 @@ TEST_F(DowelCircleSketch, FrameCornerGeometryByBeamAngle)
     EXPECT_NEAR(dash.numbers[2], c.dashEnd, 1e-6);
     EXPECT_NEAR(dash.numbers[3], c.dashY, 1e-6);
 
-    const RecordedCalls depth = Only(InGroup2D(d.c2, 5), kP2DrawDimension);
+    const RecordedCalls depth = OnlyCalls(InGroup2D(d.c2, 5), kP2DrawDimension);
     ASSERT_EQ(depth.size(), 2u);
     EXPECT_TRUE(ExpectCall(depth[1], kP2DrawDimension,
                            {c.trueDepth[0], c.trueDepth[1], c.trueDepth[2], c.trueDepth[3], c.trueDepth[4],
@@ -169,7 +151,7 @@ TEST_F(DowelCircleSketch, FrameCornerGeometryByBeamAngle)
     EXPECT_EQ(hR3.texts, std::vector<std::string>{"%.0f"});
 
     const Drawn r = Draw(doc, 0, 0, 1);
-    const RecordedCalls lines = Only(r.c2, kP2DrawLine);
+    const RecordedCalls lines = OnlyCalls(r.c2, kP2DrawLine);
     // the chart's line for 1 and its zero line are the last black lines before the bars
     bool found = false;
     for (std::size_t k = 0; k + 1 < lines.size(); ++k)
@@ -215,7 +197,7 @@ TEST_F(DowelCircleSketch, DowelsOnTheCircleWhateverTheStoredLayout)
   CirclePosition(doc, c);
   doc.Int("input/Gruppe", "Layout", 0);
   const Drawn d = Draw(doc, 0, 0, 0);
-  const RecordedCalls arcs = Only(d.c2, kP2DrawArc);
+  const RecordedCalls arcs = OnlyCalls(d.c2, kP2DrawArc);
   ASSERT_EQ(arcs.size(), 6u);
   for (const RecordedCall& a : arcs)
     EXPECT_NEAR(std::hypot(a.numbers[0], a.numbers[1]), 30, 1e-6) << Dump(a);
@@ -289,7 +271,7 @@ TEST_F(DowelCircleSketch, LeastOverhangMarks)
     c.r = radius;
     CirclePosition(doc, c);
     const Drawn d = Draw(doc, 1, 0, 0);
-    const RecordedCalls marks = Only(InGroup2D(d.c2, 7), kP2DrawDimension);
+    const RecordedCalls marks = OnlyCalls(InGroup2D(d.c2, 7), kP2DrawDimension);
     if (radius == 7.0)
     {
       EXPECT_TRUE(marks.empty());
@@ -333,7 +315,7 @@ TEST_F(DowelCircleSketch, ViewsByFlags)
     EXPECT_EQ(Count(d.c2, kP2DrawPolygon), c.polygons);
     EXPECT_EQ(Count(d.c2, kP2DrawArrow), c.arrows - (c.arrows ? 1 : 0));   // My is a scaled arrow
     EXPECT_EQ(Count(d.c2, kP2DrawScaledArrow), c.arrows ? 1 : 0);
-    const std::vector<std::string> texts = Texts(d.c2, kP2DrawText);
+    const std::vector<std::string> texts = TextsOf(d.c2, kP2DrawText);
     for (const std::string& t : c.texts)
       EXPECT_TRUE(Has(texts, t)) << t;
     for (const std::string& t : c.absent)

@@ -23,20 +23,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void Polygon2D(CPlavox2D* p, std::initializer_list<std::pair<double, double>> points)
-{
-  std::vector<double> xs, ys;
-  for (const auto& q : points)
-  {
-    xs.push_back(q.first);
-    ys.push_back(q.second);
-  }
-  p->DrawPolygon(long(xs.size()), xs.data(), ys.data());
-}
-
 void Rect2D(CPlavox2D* p, double x1, double y1, double x2, double y2)
 {
-  Polygon2D(p, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+  DrawPolygon2D(p, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
 }
 
 void Box3D(CPlavox3D* p, double x1, double y1, double z1, double x2, double y2, double z2)
@@ -66,6 +55,17 @@ void CentreRows(CVerbind& group, double d)
 }
 
 }  // namespace
+
+void DrawPolygon2D(CPlavox2D* p, std::initializer_list<std::pair<double, double>> points)
+{
+  std::vector<double> xs, ys;
+  for (const auto& q : points)
+  {
+    xs.push_back(q.first);
+    ys.push_back(q.second);
+  }
+  p->DrawPolygon(long(xs.size()), xs.data(), ys.data());
+}
 
 void CConnectionDraw::DrawSplicePlates(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail)
 {

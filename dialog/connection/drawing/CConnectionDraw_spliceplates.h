@@ -5,7 +5,15 @@
 #include <afx.h>
 #include <trelm.h>
 
+#include <initializer_list>
+#include <utility>
+
 class CConnectionDraw;
+class CPlavox2D;
+
+// A closed polygon through the points on the 2D control, in its current style (the splice plates'
+// and the dowel circle's members and plates).
+void DrawPolygon2D(CPlavox2D* p, std::initializer_list<std::pair<double, double>> points);
 
 struct SpliceGeometry
 {

@@ -1,5 +1,6 @@
 // Test support of the splice plates' drawings: a splice plate position with its arrangement,
-// beam and plate sections, the two fastener groups and the design task set in a document.
+// beam and plate sections, the two fastener groups and the design task set in a document; and the
+// call queries the splice plates' and the dowel circle's tests share.
 #pragma once
 
 #include "connection_drawing_test_support.h"
