@@ -1,0 +1,415 @@
+// The dowel circle sketch on recorded calls: the frame corner's geometry by beam angle, the 3D
+// faces, the dowel label and where it points, the least overhang, the views by flags and the
+// internal forces.
+#include "spliceplates_test_support.h"
+
+#include "ColourScheme.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using DowelCircleSketch = SketchTest;
+
+struct Circle
+{
+  double w = 30, bS = 10, hS = 40, bR = 20, hR = 40, r = 30;
+  int n = 8;
+  int check = 1, task = 0;
+  const char* size = "12 mm";
+};
+
+// An own dowel circle position: column "Stuetze" and beam "Riegel" of C24, the dowels on a circle.
+void CirclePosition(const SketchDocument& doc, const Circle& c)
+{
+  doc.Int("input/anschluss", "Nachweis", c.check).Int("input/anschluss", "BemAuf", c.task);
+  hanger_test::Member(doc.Input(), "Stuetze", c.bS, c.hS);
+  hanger_test::Member(doc.Input(), "Riegel", c.bR, c.hR, 2, c.w);
+  CVerbind v;
+  hanger_test::SelectFastener(v, 2, 20, 30, "Stabdübel", c.size, c.bS, c.hS, "C24", c.bR, c.hR, "C24");
+  v.AnzF = c.n;
+  v.AnzS = 1;
+  v.Layout = 1;
+  v.Radius.SetValue(c.r);
+  v.UpdateFastenerCount();
+  v.WriteToDocument(doc.Input(), 30);
+}
+
+struct Drawn
+{
+  RecordedCalls c2, c3;
+};
+
+Drawn Draw(const SketchDocument& doc, BYTE f1, BYTE f2, BYTE f3, long index = 1)
+{
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, true);
+  draw.DrawConnection(doc.Input(), doc.Input(), doc.Result(), index, f1, f2, f3, 0, 0);
+  return {controls.Calls2D(), controls.Calls3D()};
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text)
+{
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Worked by hand from c = cos w, t = tan w, e = hR / (2c), T = hS t / 2, zb = -e - T - 30,
+// Ytop = e + t (hS/2 + 30):
+//  w 30°, hS 40, hR 40: c 0.8660254, s 0.5, t 0.5773503, e 23.0940108, T 11.5470054,
+//   zb -64.6410162, Ytop = 23.0940 + 28.8675 = 51.9615242.
+//   column (-20, e - T + 10 = 21.5470), (20, e + T + 10 = 44.6410), (20, zb), (-20, zb);
+//   beam from x -30 to 50: tops 23.0940 - 17.3205 = 5.7735 and Ytop, bottoms 28.8675 - 23.0940 =
+//   5.7735 and -23.0940 - 17.3205 = -40.4145;
+//   dashes int(40/10 + 2) = 6: the first segment of the hidden top edge from (-20, e - T) to
+//   (20, e + T) ends at (-20 + 40/6, 11.5470 + 2T/6 = 15.3960);
+//   true depth at x 50: from (50 - 0.5·40, 5.7735 + 0.8660·40) = (30, 40.4145) to (50, 5.7735),
+//   offset (75c, 75s) = (64.9519, 37.5);
+//   3D hR line through (hS/2 + 60, bR/2, t (20 - 60) + e) = (80, 10, -0.0000);
+//   chart at (hS + 110, -Ytop) = (150, -51.9615), height hR/2 + Ytop = 71.9615, so the zero line at
+//   -123.9230, 3 bars of 20 with gaps of 20: 4·20 + 2·20 = 120 wide.
+//  w 0, hS 30, hR 40: e 20, T 0, zb -50, Ytop 20; the beam from -25 to 45 at ±20; 5 dashes (first
+//   ends at -15 + 30/5 = -9); 3D hR line through x hS/2 + 40 = 55, z e = 20; chart at (140, -20),
+//   height 40, bars of 15: 4·15 + 2·15 = 90 wide.
+TEST_F(DowelCircleSketch, FrameCornerGeometryByBeamAngle)
+{
+  struct Case
+  {
+    const char* name;
+    double w, hS;
+    std::vector<double> column, beam;
+    double dashEnd, dashY;
+    std::vector<double> trueDepth;
+    std::vector<double> hR3D;
+    double chartX, chartY, chartZero, chartWidth;
+  } cases[] = {
+      {"30 degrees",
+       30,
+       40,
+       {-20, 20, 20, -20, 21.5470054, 44.6410162, -64.6410162, -64.6410162},
+       {-30, 50, 50, -30, 5.7735027, 51.9615242, 5.7735027, -40.4145188},
+       -20 + 40.0 / 6,
+       11.5470054 + 23.0940108 / 6,
+       {30, 40.4145188, 50, 5.7735027, 64.9519053, 37.5, 15, 8},
+       {80, 10, 0},
+       150,
+       -51.9615242,
+       -123.9230485,
+       120},
+      {"horizontal",
+       0,
+       30,
+       {-15, 15, 15, -15, 30, 30, -50, -50},
+       {-25, 45, 45, -25, 20, 20, -20, -20},
+       -9,
+       20,
+       {45, 20, 45, -20, 75, 0, 15, 8},
+       {55, 10, 20},
+       140,
+       -20,
+       -60,
+       90},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    SketchDocument doc("TIRSK", "H3");
+    Circle circle;
+    circle.w = c.w;
+    circle.hS = c.hS;
+    CirclePosition(doc, circle);
+    const Drawn d = Draw(doc, 1, 0, 0);
+    EXPECT_TRUE(ExpectCall(Nth(d.c2, kP2DrawPolygon, 0), kP2DrawPolygon, {4, c.column[0], c.column[1], c.column[2],
+                                                                          c.column[3], c.column[4], c.column[5],
+                                                                          c.column[6], c.column[7]}));
+    // column, two plan rectangles, then the beam
+    EXPECT_TRUE(ExpectCall(Nth(d.c2, kP2DrawPolygon, 3), kP2DrawPolygon,
+                           {4, c.beam[0], c.beam[1], c.beam[2], c.beam[3], c.beam[4], c.beam[5], c.beam[6], c.beam[7]}));
+    // the first dash of the hidden top edge follows the wide style
+    std::size_t i = 0;
+    while (i < d.c2.size() && !(d.c2[i].id == kP2SetStyle && d.c2[i].numbers == std::vector<double>{0, 0, 3, 0}))
+      ++i;
+    ASSERT_LT(i + 2, d.c2.size());
+    const RecordedCall dash = d.c2[i + 2];
+    ASSERT_EQ(dash.id, kP2DrawLine);
+    EXPECT_NEAR(dash.numbers[2], c.dashEnd, 1e-6);
+    EXPECT_NEAR(dash.numbers[3], c.dashY, 1e-6);
+
+    const RecordedCalls depth = OnlyCalls(InGroup2D(d.c2, 5), kP2DrawDimension);
+    ASSERT_EQ(depth.size(), 2u);
+    EXPECT_TRUE(ExpectCall(depth[1], kP2DrawDimension,
+                           {c.trueDepth[0], c.trueDepth[1], c.trueDepth[2], c.trueDepth[3], c.trueDepth[4],
+                            c.trueDepth[5], 15, 8, 1, 0, 0},
+                           {""}));
+    const RecordedCall hR3 = Nth(InGroup3D(d.c3, 5), kP3DrawAlignedText, 0);
+    ASSERT_EQ(hR3.numbers.size(), 12u);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(hR3.numbers[6 + k], c.hR3D[k], 1e-4) << k;
+    EXPECT_EQ(hR3.texts, std::vector<std::string>{"%.0f"});
+
+    const Drawn r = Draw(doc, 0, 0, 1);
+    const RecordedCalls lines = OnlyCalls(r.c2, kP2DrawLine);
+    // the chart's line for 1 and its zero line are the last black lines before the bars
+    bool found = false;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+      if (std::fabs(lines[k].numbers[0] - c.chartX) < 1e-6 && std::fabs(lines[k].numbers[1] - c.chartY) < 1e-5)
+      {
+        found = true;
+        EXPECT_TRUE(ExpectCall(lines[k], kP2DrawLine, {c.chartX, c.chartY, c.chartX + c.chartWidth, c.chartY}));
+        EXPECT_TRUE(ExpectCall(lines[k + 1], kP2DrawLine, {c.chartX, c.chartZero, c.chartX + c.chartWidth, c.chartZero}));
+      }
+    EXPECT_TRUE(found);
+  }
+}
+
+// Far timber outer face at y = bR/2 + bS = 20 first; the beam's end at x = hS/2 + 30 = 50 last.
+TEST_F(DowelCircleSketch, EighteenFacesThenTheAxis)
+{
+  SketchDocument doc("TIRSK", "H3");
+  CirclePosition(doc, Circle());
+  const Drawn d = Draw(doc, 0, 0, 0);
+  ASSERT_EQ(Count(d.c3, kP3DrawPolygon), 18);
+  const RecordedCall first = Nth(d.c3, kP3DrawPolygon, 0), last = Nth(d.c3, kP3DrawPolygon, 17);
+  ASSERT_EQ(first.numbers.size(), 14u);
+  for (int k = 0; k < 4; ++k)
+  {
+    EXPECT_NEAR(first.numbers[1 + 3 * k + 1], 20, 1e-6) << k;
+    EXPECT_NEAR(last.numbers[1 + 3 * k], 50, 1e-6) << k;
+  }
+  std::size_t i = 0;
+  while (d.c3[i].id != kP3DrawPolygon || Nth(d.c3, kP3DrawPolygon, 17).numbers != d.c3[i].numbers)
+    ++i;
+  ASSERT_LT(i + 2, d.c3.size());
+  EXPECT_TRUE(ExpectCall(d.c3[i + 1], kP3SetFont, {0, 0, 14, 5}, {"Arial"}));
+  EXPECT_TRUE(ExpectCall(d.c3[i + 2], kP3DrawPolyline, {2, 0, -50, 0, 0, 50, 0}));
+}
+
+// A document that stored the dowels as a grid (spacings 0) still gets them on the circle: the
+// 2D dowels are circles about points at the distance r = 30 from the centre.
+TEST_F(DowelCircleSketch, DowelsOnTheCircleWhateverTheStoredLayout)
+{
+  SketchDocument doc("TIRSK", "H3");
+  Circle c;
+  c.n = 6;
+  CirclePosition(doc, c);
+  doc.Int("input/Gruppe", "Layout", 0);
+  const Drawn d = Draw(doc, 0, 0, 0);
+  const RecordedCalls arcs = OnlyCalls(d.c2, kP2DrawArc);
+  ASSERT_EQ(arcs.size(), 6u);
+  for (const RecordedCall& a : arcs)
+    EXPECT_NEAR(std::hypot(a.numbers[0], a.numbers[1]), 30, 1e-6) << Dump(a);
+}
+
+// The leader points at a dowel of the circle as drawn: dowel i at (-r cos 2πi/n, -r sin 2πi/n);
+// for an odd n the one at φ = (n + 1)π/n: n 5, r 30: φ 216°, (-30 cos 216°, -30 sin 216°) =
+// (24.2705, 17.6336). The text at (hS/2 + 35, -20) = (55, -20).
+TEST_F(DowelCircleSketch, DowelLabelAndWhereItPoints)
+{
+  struct Case
+  {
+    const char* name;
+    Circle circle;
+    BYTE f3;
+    double erfn;
+    double px, py;
+    std::string label;
+    int radiusDimensions;
+  };
+  auto circle = [](auto change) {
+    Circle c;
+    change(c);
+    return c;
+  };
+  const Case cases[] = {
+      {"odd count", circle([](Circle& c) { c.n = 5; }), 0, 0, 24.2705098, 17.6335576, "Ø12 mm", 2},
+      {"even count", circle([](Circle& c) { c.n = 4; }), 0, 0, 30, 0, "Ø12 mm", 2},
+      {"no radius", circle([](Circle& c) { c.n = 5, c.r = 0; }), 0, 0, 0, 0, "Ø12 mm", 0},
+      // the designed count 5 is drawn; the input count 0 would give no direction at all
+      {"designed count", circle([](Circle& c) { c.n = 0, c.check = 0, c.task = 1; }), 1, 5.7, 24.2705098,
+       17.6335576, "Ø12 mm", 2},
+      {"count to design", circle([](Circle& c) { c.check = 0, c.task = 1; }), 0, 0, 30, 0, "n * Ø12 mm", 2},
+      {"diameter to design", circle([](Circle& c) { c.check = 0, c.task = 2; }), 0, 0, 30, 0, "Ø?", 2},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    SketchDocument doc("TIRSK", "H3");
+    CirclePosition(doc, c.circle);
+    doc.Double("result/LF_1/Erg_0", "erfn", c.erfn);
+    const Drawn d = Draw(doc, 1, 0, c.f3);
+    EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 7), kP2DrawLeaderText, 0), kP2DrawLeaderText,
+                           {c.px, c.py, 55, -20, 0, 15}, {c.label}));
+    // the 3D leader from (-px, yF - 0.1, py), yF = -20
+    EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 7), kP3DrawPolyline, 0), kP3DrawPolyline,
+                           {2, -c.px, -20.1, c.py, 10 - c.px, -35.1, c.py + 20}));
+    EXPECT_EQ(Count(InGroup2D(d.c2, 6), kP2DrawDimension), c.radiusDimensions);
+    const bool open = c.circle.check == 0 && c.circle.task == 1 && c.f3 == 0;
+    if (open)
+    {
+      // the plain circle in place of the dowels
+      EXPECT_EQ(Count(d.c2, kP2DrawArc), 1);
+      EXPECT_TRUE(ExpectCall(Nth(d.c2, kP2DrawArc, 0), kP2DrawArc, {0, 0, 30, 0, 30, 0}));
+      // through both column timbers and the beam: 2·10 + 20 + 0.2 from yF - 0.1
+      EXPECT_TRUE(ExpectCall(Nth(d.c3, kP3DrawCylinder, 0), kP3DrawCylinder, {0, -20.1, 0, 0, 40.2, 0, 30, 30}));
+    }
+  }
+}
+
+// Dowels 12 mm: the least overhang min(hR, hS)/2 - 6 d = 15 - 7.2 = 7.8; a radius of 10 exceeds it
+// by 2.2, a radius of 7 does not.
+TEST_F(DowelCircleSketch, LeastOverhangMarks)
+{
+  for (double radius : {10.0, 7.0})
+  {
+    SCOPED_TRACE(radius);
+    SketchDocument doc("TIRSK", "H3");
+    Circle c;
+    c.hS = 30;
+    c.r = radius;
+    CirclePosition(doc, c);
+    const Drawn d = Draw(doc, 1, 0, 0);
+    const RecordedCalls marks = OnlyCalls(InGroup2D(d.c2, 7), kP2DrawDimension);
+    if (radius == 7.0)
+    {
+      EXPECT_TRUE(marks.empty());
+      continue;
+    }
+    // e 20, T 0 (w 30 has T = 30·0.57735/2 = 8.6603, e 23.0940, zb = -61.7543)
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_TRUE(ExpectCall(marks[0], kP2DrawDimension, {-15, -61.7543, -25, -61.7543, 0, -17, 15, 8, 1, 0, -1},
+                           {">= 2.2"}));
+    EXPECT_TRUE(ExpectCall(marks[1], kP2DrawDimension,
+                           {-15, 23.0940108 - 8.6602540 + 10, -15, 23.0940108 - 8.6602540, -30, 0, 15, 8, 1, 0, 1},
+                           {">= 2.2"}));
+  }
+}
+
+TEST_F(DowelCircleSketch, ViewsByFlags)
+{
+  SketchDocument doc("TIRSK", "H3");
+  CirclePosition(doc, Circle());
+  doc.Double("input/lasten_0", "Nb", 12).Double("input/lasten_0", "Qz", 3).Double("input/lasten_0", "My", 1.5);
+  doc.Double("result/LF_1/Erg_0", "relF", 0.41).Double("result/LF_1/Erg_0", "rel_Schub0", 0.52);
+  doc.Double("result/LF_1/Erg_0", "rel_Schub1", 0.63).Double("result/LF_0", "mrF", 0.73);
+  const struct
+  {
+    const char* name;
+    BYTE f1, f2, f3;
+    long index;
+    int polygons, arrows;
+    std::vector<std::string> texts;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {"geometry", 1, 0, 0, 1, 5, 0, {"Ansicht", "Stützenquerschnitt", "Riegelquerschnitt"}, {"Auslastungen"}},
+      {"loads", 1, 1, 0, 1, 2, 3, {}, {"Ansicht", "Auslastungen"}},
+      {"loads and results", 0, 1, 1, 1, 2, 3, {"Auslastungen", "0.410", "0.520", "0.630"}, {"Ansicht"}},
+      {"results of index 0", 0, 0, 1, 0, 2, 0, {"Auslastungen", "0.730"}, {"Ansicht", "0.410"}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const Drawn d = Draw(doc, c.f1, c.f2, c.f3, c.index);
+    EXPECT_EQ(Count(d.c2, kP2DrawPolygon), c.polygons);
+    EXPECT_EQ(Count(d.c2, kP2DrawArrow), c.arrows - (c.arrows ? 1 : 0));   // My is a scaled arrow
+    EXPECT_EQ(Count(d.c2, kP2DrawScaledArrow), c.arrows ? 1 : 0);
+    const std::vector<std::string> texts = TextsOf(d.c2, kP2DrawText);
+    for (const std::string& t : c.texts)
+      EXPECT_TRUE(Has(texts, t)) << t;
+    for (const std::string& t : c.absent)
+      EXPECT_FALSE(Has(texts, t)) << t;
+  }
+}
+
+// w 30°, hS 40: k = 40/18 = 2.2222, t = 0.57735, arrow size 40/2.75 = 14.5455.
+//  Nb ≥ 0: L 80: 3D at (100, 0, 57.7350) along (1, 0, t), length -30; 2D at x 110 + 20 = 130,
+//   y 130 t = 75.0555, along (k, k t) = (2.2222, 1.2830); red.
+//  Nb < 0: L 50: 3D at (70, 0, 40.4145) along (-1, 0, -t), length 30; 2D at 85, 49.0748; blue.
+//  My ≥ 0: sM -1, blue: 3D at (60, -12, 34.6410) along (0, -1, 0), length 30; 2D scaled arrow at
+//   (110, 63.5085), length -50.
+//  Qz ≥ 0: xq 10: 3D at xa = 10 + 65 = 75, (75, 0, 43.3013 - 15) along (t, 0, -1), length 30.
+//  A missing load element: labels "N", "V", "M" and the directions of non-negative forces.
+TEST_F(DowelCircleSketch, InternalForces)
+{
+  const double t = 0.5773503, k = 40.0 / 18, size = 40 / 2.75;
+  struct Case
+  {
+    const char* name;
+    bool loads;
+    double N, Q, M;
+    std::vector<double> n3, n2, m3, m2, q3;
+    long nColour, mColour;
+    std::string LN, LV, LM;
+  } cases[] = {
+      {"positive",
+       true,
+       12,
+       3,
+       1.5,
+       {100, 0, 57.7350269, 1, 0, t, 3, -30},
+       {130, 75.0555350, k, k * t, size},
+       {60, -12, 34.6410162, 0, -1, 0, 3, 30},
+       {110, 63.5085296, -5, 0, -50},
+       {75, 0, 28.3012702, t, 0, -1, 3, 30},
+       0x4040C0,
+       0xC04040,
+       "12.0",
+       "3.0",
+       "1.5"},
+      {"negative",
+       true,
+       -12,
+       3,
+       -1.5,
+       {70, 0, 40.4145188, -1, 0, -t, 3, 30},
+       {85, 49.0747728, -k, -k * t, size},
+       {60, 12, 34.6410162, 0, 1, 0, 3, -30},
+       {110, 63.5085296, -5, 0, 50},
+       {75, 0, 28.3012702, t, 0, -1, 3, 30},
+       0xC04040,
+       0x4040C0,
+       "-12.0",
+       "3.0",
+       "-1.5"},
+      {"no load element",
+       false,
+       0,
+       0,
+       0,
+       {100, 0, 57.7350269, 1, 0, t, 3, -30},
+       {130, 75.0555350, k, k * t, size},
+       {60, -12, 34.6410162, 0, -1, 0, 3, 30},
+       {110, 63.5085296, -5, 0, -50},
+       {75, 0, 28.3012702, t, 0, -1, 3, 30},
+       0x4040C0,
+       0xC04040,
+       "N",
+       "V",
+       "M"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    SketchDocument doc("TIRSK", "H3");
+    CirclePosition(doc, Circle());
+    if (c.loads)
+      doc.Double("input/lasten_0", "Nb", c.N).Double("input/lasten_0", "Qz", c.Q).Double("input/lasten_0", "My", c.M);
+    const Drawn d = Draw(doc, 0, 1, 0);
+    EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 8), kP3DrawArrow, 0), kP3DrawArrow,
+                           {c.n3[0], c.n3[1], c.n3[2], c.n3[3], c.n3[4], c.n3[5], c.n3[6], c.n3[7]}, {c.LN}));
+    EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 8), kP2DrawArrow, 0), kP2DrawArrow,
+                           {c.n2[0], c.n2[1], c.n2[2], c.n2[3], c.n2[4]}, {c.LN}));
+    EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 8), kP2SetStyle, 0), kP2SetStyle, {double(c.nColour), 0, 0, 0}));
+    EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 10), kP3DrawArrow, 0), kP3DrawArrow,
+                           {c.m3[0], c.m3[1], c.m3[2], c.m3[3], c.m3[4], c.m3[5], c.m3[6], c.m3[7]}, {c.LM}));
+    EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawScaledArrow, 0), kP2DrawScaledArrow,
+                           {c.m2[0], c.m2[1], c.m2[2], c.m2[3], c.m2[4]}, {c.LM}));
+    EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2SetStyle, 0), kP2SetStyle, {double(c.mColour), 0, 0, 0}));
+    EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 9), kP3DrawArrow, 0), kP3DrawArrow,
+                           {c.q3[0], c.q3[1], c.q3[2], c.q3[3], c.q3[4], c.q3[5], c.q3[6], c.q3[7]}, {c.LV}));
+  }
+}
+
+}  // namespace
