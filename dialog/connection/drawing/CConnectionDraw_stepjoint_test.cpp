@@ -9,29 +9,16 @@ namespace {
 
 using StepJointSketch = SketchTest;
 
-std::vector<double> Dims3DGroups(const RecordedCalls& c3)
+// The groups of the dimensions in call order: the group selected last before each dimension call.
+std::vector<double> DimensionGroups(const RecordedCalls& calls, long groupId, long dimensionId)
 {
   std::vector<double> groups;
   double group = 0;
-  for (const RecordedCall& c : c3)
+  for (const RecordedCall& c : calls)
   {
-    if (c.id == kP3SetGroup)
+    if (c.id == groupId)
       group = c.numbers.at(0);
-    if (c.id == kP3DrawAlignedText)
-      groups.push_back(group);
-  }
-  return groups;
-}
-
-std::vector<double> Dims2DGroups(const RecordedCalls& c2)
-{
-  std::vector<double> groups;
-  double group = 0;
-  for (const RecordedCall& c : c2)
-  {
-    if (c.id == kP2SetObjectId)
-      group = c.numbers.at(0);
-    if (c.id == kP2DrawDimension)
+    if (c.id == dimensionId)
       groups.push_back(group);
   }
   return groups;
@@ -237,8 +224,8 @@ TEST_F(StepJointSketch, DimensionOrder)
   SketchDocument doc("TIRSK", "H6");
   StepPosition(doc, Step());
   const StepDrawn d = DrawStep(doc, 1, 0, 0);
-  EXPECT_EQ(Dims3DGroups(d.c3), (std::vector<double>{2, 3, 4, 7, 8, 6}));
-  EXPECT_EQ(Dims2DGroups(d.c2), (std::vector<double>{2, 3, 7, 8, 4, 6}));
+  EXPECT_EQ(DimensionGroups(d.c3, kP3SetGroup, kP3DrawAlignedText), (std::vector<double>{2, 3, 4, 7, 8, 6}));
+  EXPECT_EQ(DimensionGroups(d.c2, kP2SetObjectId, kP2DrawDimension), (std::vector<double>{2, 3, 7, 8, 4, 6}));
   EXPECT_TRUE(ExpectCall(Nth(d.c3, kP3SetLineStyle, 0), kP3SetLineStyle, {0, 0, 1, 1}));
   // l from the notch tip back to the beam end, 10 below; t at the beam end, a notch depth
   EXPECT_TRUE(ExpectCall(Dim2D(d.c2, 6), kP2DrawDimension, {20, 0, 0, 0, 0, -10, 10, 5, 0, 0, 0}, {""}));
