@@ -526,10 +526,11 @@ void CConnectionDraw::DrawStepJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, l
       dim3(6, P3(0, 0, H), P3(l, 0, H), P3(0, -B - 10, H), P3(1, 0, 0), Ll);
       dim2(6, l, 0, 0, 0, 0, -10, Label2D(Ll, "%.0f"), 0);
     }
+    // black again after the dimension stage, whether or not it drew anything
+    if (p3)
+      p3->SetStyle(0, FALSE, "Arial", 14, 5.0f);
     g.drawn = true;
   }
-  if (p3)
-    p3->SetStyle(0, FALSE, "Arial", 14, 5.0f);
   if (f2 && g.drawn)
     DrawStepJointLoads(*this, g, nLoadCase);
   if (f3 || nDetail != 0)
