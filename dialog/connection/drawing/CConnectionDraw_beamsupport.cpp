@@ -13,16 +13,12 @@
 #include "ColourScheme.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
 
 constexpr long kLoadColour = 0xC04040;
-
-double Given(const CDouble& value, double dDefault)
-{
-  return value.GetValue() != 0.0 ? value.GetValue() : dDefault;
-}
 
 // The bars of the formed part: "Anschl." (load case 0 only) and the cross-tension checks that
 // apply to the load case.
@@ -141,10 +137,84 @@ void DrawSupportChart(CConnectionDraw& c, const SupportChart& chart, double x, d
                            9);
 }
 
-void SupportDimension2D(CConnectionDraw& c, double x1, double y1, double x2, double y2, double dx, double dy,
-                        const CString& text, short k)
+void DrawSupportDimensions2D(CConnectionDraw& c, const SupportDim2D* rows, std::size_t n)
 {
-  c.m_pPlavox2D->DrawDimension(x1, y1, x2, y2, dx, dy, 9, 4, text, k, FALSE, 0);
+  if (!c.m_bDraw2D || !c.m_pPlavox2D)
+    return;
+  CPlavox2D& g = *c.m_pPlavox2D;
+  long open = 0;
+  for (std::size_t i = 0; i < n; ++i)
+  {
+    const SupportDim2D& r = rows[i];
+    if (!r.show)
+      continue;
+    if (r.id != open)
+    {
+      g.Graph2DDispatch21(r.id, 2);
+      g.SetStyle(0, 0, 0, TRUE);
+      open = r.id;
+    }
+    g.DrawDimension(r.x1, r.y1, r.x2, r.y2, r.dx, r.dy, 9, 4, *r.text, r.k1, FALSE, r.k3);
+  }
+}
+
+void DrawSupportDimensions3D(CConnectionDraw& c, const SupportDim3D* rows, std::size_t n, bool bFontPerRow,
+                             bool bLineStyleFirst)
+{
+  if (!c.m_bDraw3D || !c.m_pPlavox3D)
+    return;
+  CPlavox3D& g = *c.m_pPlavox3D;
+  auto font = [&] { g.SetStyle(0, FALSE, "Arial", 14, 5.0f); };
+  if (!bFontPerRow)
+    font();
+  if (bLineStyleFirst)
+    g.SetLineStyle(0, FALSE, 1, 1.0f);
+  bool first = true;
+  for (std::size_t i = 0; i < n; ++i)
+  {
+    const SupportDim3D& r = rows[i];
+    if (!r.show)
+      continue;
+    g.SetGroup(r.id, 0);
+    if (bFontPerRow)
+      font();
+    if (first && !bLineStyleFirst)
+      g.SetLineStyle(0, FALSE, 1, 1.0f);
+    first = false;
+    g.DrawDimension(r.from, r.to, r.through, r.dir, *r.text);
+  }
+}
+
+void DrawSupportTitle(CConnectionDraw& c, double z, LPCTSTR pszTitle)
+{
+  if (!c.m_bDraw3D || !c.m_pPlavox3D || c.m_bOwnProgram)
+    return;
+  c.m_pPlavox3D->SetStyle(0x808080, FALSE, "Arial", 14, float(TRELM_GetDouble(c.m_hInput, "TL") / 50));
+  c.m_pPlavox3D->DrawText(P3(0, 0, z), pszTitle);
+}
+
+double GivenSize(const CDouble& value, double dDefault)
+{
+  return value.GetValue() != 0.0 ? value.GetValue() : dDefault;
+}
+
+void SupportStyle2D(CConnectionDraw& c, long nColour)
+{
+  c.m_pPlavox2D->SetStyle(nColour, 0, 0, FALSE);
+  c.m_pPlavox2D->Graph2DDispatch28(0);
+}
+
+void SupportRect2D(CConnectionDraw& c, double x1, double x2, double y1, double y2)
+{
+  const double xs[4] = {x1, x2, x2, x1};
+  const double ys[4] = {y1, y1, y2, y2};
+  c.m_pPlavox2D->DrawPolygon(4, xs, ys);
+}
+
+void SupportBox3D(CConnectionDraw& c, double x1, double y1, double z1, double x2, double y2, double z2)
+{
+  const float b[6] = {float(x1), float(y1), float(z1), float(x2), float(y2), float(z2)};
+  c.m_pPlavox3D->DrawBox(b, TRUE, TRUE);
 }
 
 namespace {
@@ -159,76 +229,32 @@ struct FormedPartSupport
   bool bAx = false, bAy = false;     // the part takes a force along the beam / a lateral force
 };
 
-struct SupportDim2D
-{
-  long id;
-  double x1, y1, x2, y2, dx, dy;
-  const CString* text;
-  bool show;
-};
-
-struct SupportDim3D
-{
-  long id;
-  P3 from, to, through, dir;
-  const CString* text;
-  bool show;
-};
-
 void DrawFormedPartDimensions(CConnectionDraw& c, const FormedPartSupport& v)
 {
   const double b0 = v.b0, b1 = v.b1, h1 = v.h1, L = v.L, xe = v.xe, xB = v.xB, yt = v.yt, yb = v.yb;
   const bool up = v.dh < 0, notch = v.dh != 0;
-  if (c.m_bDraw2D && c.m_pPlavox2D)
-  {
-    const SupportDim2D rows[] = {
-        {401, 0, 0, b1, 0, 0, -15, &v.Lb1, true},
-        {402, 0, 0, 0, h1, -15, 0, &v.Lh1, true},
-        {402, xB, 0, xB, h1, up ? -45.0 : -30.0, 0, &v.Lh1, true},
-        {403, xB + (L - b0) / 2, 0, xB + (L + b0) / 2, 0, 0, -15, &v.Lb0, true},
-        {404, xB, yb, xB, yt, up ? -30.0 : -15.0, 0, &v.Lh0, true},
-        {404, xe, yb, xe, yt, up ? 30.0 : 15.0, 0, &v.Lh0, true},
-        {405, xB, yt, xB, h1, -15, 0, &v.Ldh, notch},
-        {405, xe, yt, xe, h1, 15, 0, &v.Ldh, notch},
-    };
-    long open = 0;
-    for (const SupportDim2D& r : rows)
-    {
-      if (!r.show)
-        continue;
-      if (r.id != open)
-      {
-        c.m_pPlavox2D->Graph2DDispatch21(r.id, 2);
-        c.m_pPlavox2D->SetStyle(0, 0, 0, TRUE);
-        open = r.id;
-      }
-      SupportDimension2D(c, r.x1, r.y1, r.x2, r.y2, r.dx, r.dy, *r.text);
-    }
-  }
-  if (c.m_bDraw3D && c.m_pPlavox3D && c.m_bOwnProgram)
-  {
-    const double y1 = (L - b0) / 2, y2 = (L + b0) / 2;
-    const SupportDim3D rows[] = {
-        {401, {0, 0, 0}, {b1, 0, 0}, {0, -15, 0}, {1, 0, 0}, &v.Lb1, true},
-        {402, {0, 0, 0}, {0, 0, h1}, {0, -15, 0}, {0, 0, 1}, &v.Lh1, true},
-        {403, {xe, y1, yb}, {xe, y2, yb}, {xe + 15, y2, yb}, {0, 1, 0}, &v.Lb0, true},
-        {404, {xe, y2, yb}, {xe, y2, yt}, {xe + 15, y2, yb}, {0, 0, 1}, &v.Lh0, true},
-        {405, {xe, y1, yt}, {xe, y1, h1}, {xe + 15, y1, yb}, {0, 0, 1}, &v.Ldh, notch},
-    };
-    CPlavox3D& g = *c.m_pPlavox3D;
-    bool first = true;
-    for (const SupportDim3D& r : rows)
-    {
-      if (!r.show)
-        continue;
-      g.SetGroup(r.id, 0);
-      g.SetStyle(0, FALSE, "Arial", 14, 5.0f);
-      if (first)
-        g.SetLineStyle(0, FALSE, 1, 1.0f);
-      first = false;
-      g.DrawDimension(r.from, r.to, r.through, r.dir, *r.text);
-    }
-  }
+  const SupportDim2D rows2D[] = {
+      {401, 0, 0, b1, 0, 0, -15, &v.Lb1},
+      {402, 0, 0, 0, h1, -15, 0, &v.Lh1},
+      {402, xB, 0, xB, h1, up ? -45.0 : -30.0, 0, &v.Lh1},
+      {403, xB + (L - b0) / 2, 0, xB + (L + b0) / 2, 0, 0, -15, &v.Lb0},
+      {404, xB, yb, xB, yt, up ? -30.0 : -15.0, 0, &v.Lh0},
+      {404, xe, yb, xe, yt, up ? 30.0 : 15.0, 0, &v.Lh0},
+      {405, xB, yt, xB, h1, -15, 0, &v.Ldh, notch},
+      {405, xe, yt, xe, h1, 15, 0, &v.Ldh, notch},
+  };
+  DrawSupportDimensions2D(c, rows2D, std::size(rows2D));
+  if (!c.m_bOwnProgram)
+    return;
+  const double y1 = (L - b0) / 2, y2 = (L + b0) / 2;
+  const SupportDim3D rows3D[] = {
+      {401, {0, 0, 0}, {b1, 0, 0}, {0, -15, 0}, {1, 0, 0}, &v.Lb1},
+      {402, {0, 0, 0}, {0, 0, h1}, {0, -15, 0}, {0, 0, 1}, &v.Lh1},
+      {403, {xe, y1, yb}, {xe, y2, yb}, {xe + 15, y2, yb}, {0, 1, 0}, &v.Lb0},
+      {404, {xe, y2, yb}, {xe, y2, yt}, {xe + 15, y2, yb}, {0, 0, 1}, &v.Lh0},
+      {405, {xe, y1, yt}, {xe, y1, h1}, {xe + 15, y1, yb}, {0, 0, 1}, &v.Ldh, notch},
+  };
+  DrawSupportDimensions3D(c, rows3D, std::size(rows3D), true, false);
 }
 
 void DrawFormedPartLoads(CConnectionDraw& c, const FormedPartSupport& v)
@@ -269,10 +295,10 @@ void DrawFormedPartSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f
   const CBauteil* m = c.m_Members;
 
   FormedPartSupport v;
-  v.b0 = Given(m[0].b, 16);
-  v.h0 = Given(m[0].h, 20);
-  v.b1 = Given(m[1].b, 20);
-  v.h1 = Given(m[1].h, 30);
+  v.b0 = GivenSize(m[0].b, 16);
+  v.h0 = GivenSize(m[0].h, 20);
+  v.b1 = GivenSize(m[1].b, 20);
+  v.h1 = GivenSize(m[1].h, 30);
   v.h1Stored = m[1].h.GetValue();
   v.dh = TRELM_GetDouble(c.m_hInput, "Zapfen_dh");
   v.L = 5 * v.b0;
@@ -390,11 +416,7 @@ void DrawFormedPartSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f
     DrawSupportChart(c, chart, (xB + L) / 2 - 20 * chart.n, std::min(-3 * v.h1Stored, -20.0), v.h1Stored);
   }
 
-  if (g3 && !c.m_bOwnProgram)
-  {
-    g3->SetStyle(0x808080, FALSE, "Arial", 14, float(TRELM_GetDouble(c.m_hInput, "TL") / 50));
-    g3->DrawText(P3(0, 0, v.h1 + 50), "Endauflager mit Stahlformteil");
-  }
+  DrawSupportTitle(c, v.h1 + 50, "Endauflager mit Stahlformteil");
 }
 
 }  // namespace
