@@ -193,6 +193,15 @@ void DrawSupportTitle(CConnectionDraw& c, double z, LPCTSTR pszTitle)
   c.m_pPlavox3D->DrawText(P3(0, 0, z), pszTitle);
 }
 
+void TurnSupport3D(CConnectionDraw& c)
+{
+  if (!c.m_bDraw3D || !c.m_pPlavox3D)
+    return;
+  const float y[3] = {-c.m_fAxisY[0], -c.m_fAxisY[1], -c.m_fAxisY[2]};
+  const float z[3] = {-c.m_fAxisZ[0], -c.m_fAxisZ[1], -c.m_fAxisZ[2]};
+  c.m_pPlavox3D->SetCoordinateSystem(c.m_fOrigin, c.m_fAxisX, y, z, FALSE);
+}
+
 double GivenSize(const CDouble& value, double dDefault)
 {
   return value.GetValue() != 0.0 ? value.GetValue() : dDefault;

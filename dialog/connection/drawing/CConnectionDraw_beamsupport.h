@@ -76,6 +76,12 @@ void DrawSupportDimensions3D(CConnectionDraw& c, const SupportDim3D* rows, std::
 // other programs only).
 void DrawSupportTitle(CConnectionDraw& c, double z, LPCTSTR pszTitle);
 
+// The sill and tenon supports place their 3D parts with z pointing down (the supported members at
+// negative z over the sill, the main beam from 0 up to -h1): their drawing runs in the context's
+// system turned half round its x axis, so that the picture stands upright (3D present);
+// Restore3D returns to the context's system.
+void TurnSupport3D(CConnectionDraw& c);
+
 // The member's stored size, or the default when it is not given (0).
 double GivenSize(const CDouble& value, double dDefault);
 // The styles of the sketches: filled (entry 8), black and grey (entry 5), each with option 28 off.

@@ -299,6 +299,7 @@ void DrawSillSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f1, BYT
   v.AL = c.ForceLabel(f.loads.A, "A");
 
   const bool b2D = c.m_bDraw2D && c.m_pPlavox2D, b3D = c.m_bDraw3D && c.m_pPlavox3D;
+  TurnSupport3D(c);
   if (b2D)
   {
     ViewA(c, v);
@@ -314,4 +315,5 @@ void DrawSillSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f1, BYT
   if (f3 && b2D)
     DrawSupportChart(c, SupportChartBars(c, f, -2), 1.5 * v.u, 0, v.TypC == 4 ? v.Abst + v.h1 : v.h0 + v.h1);
   DrawSupportTitle(c, -v.h0 - 50, "Auflager auf Schwelle");
+  c.Restore3D();
 }

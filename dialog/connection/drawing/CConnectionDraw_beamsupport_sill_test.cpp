@@ -35,8 +35,12 @@ TEST_F(SillSupportSketch, DefaultsTwoBeamsAcross)
                          {220, 0, 244, 0, 0, -20, 9, 4, 0, 0, 0}, {"b"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(c2, 208), kP2DrawDimension, 0), kP2DrawDimension,
                          {16, 70, 56, 70, 0, -20, 9, 4, 1, 0, 0}, {"l"}));
-  // 3D: the sill, then the two beams under it
+  // 3D: the sill, then the two beams under it, in the system turned half round x so that the
+  // beams at negative z stand on the sill
   const RecordedCalls& c3 = m_controls.Calls3D();
+  EXPECT_TRUE(ExpectCall(Nth(c3, kP3SetCoordinateSystem, 0), kP3SetCoordinateSystem,
+                         {0, 0, 0, 1, 0, 0, 0, -1, 0, 0, 0, -1, 0}));
+  EXPECT_EQ(Nth(c3, kP3SetCoordinateSystem, 1).numbers.back(), 1);
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 0), kP3DrawBox, {0, 0, 0, 110, 24, 20, 1, 1}));
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 1), kP3DrawBox, {0, -48, 0, 16, 72, -20, 1, 1}));
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 2), kP3DrawBox, {56, -48, 0, 72, 72, -20, 1, 1}));

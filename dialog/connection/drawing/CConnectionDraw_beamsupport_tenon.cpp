@@ -344,6 +344,7 @@ void DrawTenonSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f1, BY
   v.AL = c.ForceLabel(l.A, "A");
 
   const bool b2D = c.m_bDraw2D && c.m_pPlavox2D, b3D = c.m_bDraw3D && c.m_pPlavox3D;
+  TurnSupport3D(c);
   if (b2D)
   {
     ViewA(c, v);
@@ -359,4 +360,5 @@ void DrawTenonSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f1, BY
   if (f3 && b2D)
     DrawSupportChart(c, SupportChartBars(c, f, -4), v.b0, std::min(-3 * v.h1Stored, -20.0), v.h1Stored);
   DrawSupportTitle(c, -v.h1 - 50, "Endauflager mit Zapfen");
+  c.Restore3D();
 }
