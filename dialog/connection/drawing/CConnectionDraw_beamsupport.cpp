@@ -63,6 +63,13 @@ void AddBars(const BeamSupportFrame& f, std::initializer_list<Bar> bars, Support
 
 }  // namespace
 
+void ReadSupportNotch(CConnectionDraw& c, CVerstaerkung& notch)
+{
+  const TRELM_HANDLE hDoc = c.m_hInput ? TRELM_GetDocument(c.m_hInput) : 0;
+  const double version = hDoc ? TRELM_GetDouble(TRELM_GetRootElement(hDoc), "version") : 0.0;
+  notch.ReadFromDocument(c.m_hInput, version, "Ausklinkung", FALSE);
+}
+
 SupportChart SupportChartBars(CConnectionDraw& c, const BeamSupportFrame& f, long nCode)
 {
   SupportChart chart;
@@ -94,9 +101,7 @@ SupportChart SupportChartBars(CConnectionDraw& c, const BeamSupportFrame& f, lon
   {
     CVerstaerkung notch;
     notch.m_pGroup->SetDesignCode(c.GetNorm(), c.GetNAD());
-    const TRELM_HANDLE hDoc = c.m_hInput ? TRELM_GetDocument(c.m_hInput) : 0;
-    const double version = hDoc ? TRELM_GetDouble(TRELM_GetRootElement(hDoc), "version") : 0.0;
-    notch.ReadFromDocument(c.m_hInput, version, "Ausklinkung", FALSE);
+    ReadSupportNotch(c, notch);
     if (notch.brac != 0 && notch.out != 0)
       AddBars(f, {{"Fuge", "rtefd"}, {"Verst.", "rst0d"}, {"Querpr.", "rsc90d"}, {"Faser", "rel_RmAlphad"}}, chart);
     else if (notch.brac != 0)

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 class CConnectionDraw;
+class CVerstaerkung;
 
 // The loads of one load case: own positions "Nb", "My", "Qz", "Az", other programs "N", "M", "Q",
 // "A"; "Ax" and "Ay" for both (kN, kNm).
@@ -43,6 +44,9 @@ struct SupportChart
 // The bar set of a chart code: -1 the formed part (anchor read from "Formteil", its result block
 // always), -2 the sill, -3 the notch, -4 the tenon; other codes give no bars.
 SupportChart SupportChartBars(CConnectionDraw& c, const BeamSupportFrame& f, long nCode);
+// Reads the notch record "Ausklinkung" of the input element (with the input document's version,
+// formulas off) into a record whose group is set up.
+void ReadSupportNotch(CConnectionDraw& c, CVerstaerkung& notch);
 // Draws the chart (2D present, at least one bar) with text height 9.
 void DrawSupportChart(CConnectionDraw& c, const SupportChart& chart, double x, double y, double dHeight);
 

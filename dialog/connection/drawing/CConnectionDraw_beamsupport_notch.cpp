@@ -274,9 +274,7 @@ void DrawNotchedSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f1, 
   group.SetConnectionSystem(10);
   group.SetMemberMaterials(beam.Mat, beam.Mat);
   group.FillKindList(70);
-  const TRELM_HANDLE hDoc = c.m_hInput ? TRELM_GetDocument(c.m_hInput) : 0;
-  const double version = hDoc ? TRELM_GetDouble(TRELM_GetRootElement(hDoc), "version") : 0.0;
-  notch.ReadFromDocument(c.m_hInput, version, "Ausklinkung", FALSE);
+  ReadSupportNotch(c, notch);
 
   const bool b2D = c.m_bDraw2D && c.m_pPlavox2D, b3D = c.m_bDraw3D && c.m_pPlavox3D;
   NotchValues v;
