@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -378,6 +380,31 @@ void Loads(CConnectionDraw& c, const GluedRodGeometry& v, TRELM_HANDLE hLoads, l
 
 // ---- Chart -----------------------------------------------------------------------------------
 
+// Calls f for the elements prefix + k (k from first to last, the first element of each name)
+// among the parent's children, in document order: the stored counts bound the numbers, the
+// children there are bound the work, whatever a damaged count says.
+template <class F>
+void ForNumbered(TRELM_HANDLE parent, const char* prefix, long first, long last, F f)
+{
+  if (!parent || last < first)
+    return;
+  const std::size_t n = std::strlen(prefix);
+  for (TRELM_HANDLE e = TRELM_GetFirstChild(parent); e; e = TRELM_GetNextChild(e))
+  {
+    const char* name = TRELM_GetElementName(e);
+    if (!name || std::strncmp(name, prefix, n) != 0)
+      continue;
+    char* end = nullptr;
+    const long k = std::strtol(name + n, &end, 10);
+    CString canonical;
+    canonical.Format("%s%ld", prefix, k);
+    if (end == name + n || *end != '\0' || canonical != name || k < first || k > last ||
+        TRELM_FindFirstChild(parent, name) != e)
+      continue;
+    f(e);
+  }
+}
+
 void Chart(CConnectionDraw& c, const GluedRodGeometry& v, TRELM_HANDLE hResults, long index)
 {
   CPlavox2D* g2 = c.m_bDraw2D ? c.m_pPlavox2D : nullptr;
@@ -386,26 +413,17 @@ void Chart(CConnectionDraw& c, const GluedRodGeometry& v, TRELM_HANDLE hResults,
   double values[4] = {0, 0, 0, -1};
   const long count = TRELM_GetInt(hResults, "Anzahl");
   const long first = index == -1 ? 0 : index, last = index == -1 ? count - 1 : index;
-  for (long k = first; k <= last; ++k)
-  {
-    CString name;
-    name.Format("LK_%ld", k);
-    const TRELM_HANDLE hCase = hResults ? TRELM_FindFirstChild(hResults, name) : 0;
-    const long rods = TRELM_GetInt(hCase, "AnzSt");
-    for (long i = 0; i < rods; ++i)
-    {
-      CString rod;
-      rod.Format("St_%ld", i);
-      const TRELM_HANDLE hRod = hCase ? TRELM_FindFirstChild(hCase, rod) : 0;
+  ForNumbered(hResults, "LK_", first, last, [&](TRELM_HANDLE hCase) {
+    ForNumbered(hCase, "St_", 0, TRELM_GetInt(hCase, "AnzSt") - 1, [&](TRELM_HANDLE hRod) {
       values[0] = std::max(values[0], TRELM_GetDouble(hRod, "RelRax"));
       values[1] = std::max(values[1], TRELM_GetDouble(hRod, "RelRla"));
       values[2] = std::max(values[2], TRELM_GetDouble(hRod, "RelKomb"));
       if (v.faser == 0)
         values[3] = std::max(values[3], TRELM_GetDouble(hRod, "RelSigmaZ"));
-    }
+    });
     if (v.faser != 0)
       values[3] = std::max(values[3], TRELM_GetDouble(hCase, "RelR90d"));
-  }
+  });
   const CString labels[4] = {Tr("axial"), Tr("Scheren"), Tr("Komb."), Tr(v.faser == 0 ? "Zug par." : "Querz.")};
   const int n = values[3] == -1 ? 3 : 4;
   const double H = v.faser == 2 ? std::max(70.0, v.b + 70) : 70;

@@ -243,4 +243,18 @@ TEST_F(GluedRodSketch, ChartOverTheLoadCombinations)
   }
 }
 
+TEST_F(GluedRodSketch, DamagedCountsOfCombinationsAndRods)
+{
+  // Counts far beyond the elements there are: the maxima over the elements present, at once.
+  SketchDocument doc("TIRSK", "H10");
+  Rods(doc, 0);
+  doc.Int("result", "Anzahl", 2147483647);
+  doc.Int("result/LK_3", "AnzSt", 2147483647);
+  doc.Double("result/LK_3/St_7", "RelRax", 0.7).Double("result/LK_3/St_7", "RelSigmaZ", 0.25);
+  // a name that only looks like a number is no combination
+  doc.Double("result/LK_03/St_0", "RelRax", 0.9);
+  Draw(doc, 0, 0, 1, 0, -1);
+  EXPECT_EQ(Values(FindChart(m_controls.Calls2D())), (std::vector<std::string>{"0.700", "0.000", "0.000", "0.250"}));
+}
+
 }  // namespace
