@@ -26,6 +26,7 @@ struct RidgeGeometry
   int designTask = 1;               // 1 the counts, 2 the size are still to be designed
   int nF = 0, nS = 0;               // fastener counts of the plate group
   double tvL = 2.0, tvR = 2.0;      // notch depths, across the rafter
+  bool bSizeOutsideList = false;    // the designed fastener size is in no entry of the size list
 
   // elevation (cm)
   double L = 0.0;                   // each rafter's length along its top edge
