@@ -1,0 +1,263 @@
+// The ridge detail's annotations: 3D and 2D dimensions with the size labels, fastener labels,
+// pitch marks, force arrows and the utilisation charts of the plate and purlin joints.
+#include "ridge_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using RidgeAnnotations = SketchTest;
+constexpr double kBlue = 0xC04040;
+constexpr double kRed = 0x4040C0;
+
+// The branch's 2D calls after its views (from the refresh that closes them).
+RecordedCalls Annotations2D(const RecordedCalls& calls)
+{
+  return From(From(calls, kP2SetObjectId, {21, 0}), kP2Refresh, {});
+}
+
+// The 2D dimensions with their texts.
+RecordedCalls Dimensions(const RecordedCalls& calls) { return OfKind(calls, kP2DrawDimension); }
+
+// The utilisation charts drawn: position, bar count, value and bar texts and title.
+struct Chart
+{
+  double x = 0, y = 0;
+  int bars = 0;
+  std::vector<std::string> values, labels;
+  std::string title;
+};
+std::vector<Chart> Charts(const RecordedCalls& calls)
+{
+  std::vector<Chart> out;
+  bool open = false;
+  std::vector<std::string> small;
+  for (std::size_t i = 0; i < calls.size(); ++i)
+  {
+    const RecordedCall& c = calls[i];
+    if (c.id == kP2DrawLine && i + 1 < calls.size() && calls[i + 1].id == kP2DrawLine && c.numbers[1] == c.numbers[3] &&
+        calls[i + 1].numbers[0] == c.numbers[0] && std::fabs(calls[i + 1].numbers[1] - (c.numbers[1] - 15)) < 1e-9)
+    {
+      out.push_back(Chart{c.numbers[0], c.numbers[1], 0, {}, {}, ""});
+      open = true;
+      small.clear();
+      ++i;
+      continue;
+    }
+    if (!open)
+      continue;
+    if (c.id == kP2DrawRectangle)
+      ++out.back().bars;
+    if (c.id == kP2DrawText && c.numbers[3] == 6)
+      small.push_back(c.texts[0]);
+    if (c.id == kP2DrawText && c.numbers[3] == 7.5)
+    {
+      // Texts of height 6: "1" and "0" of the scale, then value and label of each bar.
+      for (std::size_t k = 2; k + 1 < small.size(); k += 2)
+      {
+        out.back().values.push_back(small[k]);
+        out.back().labels.push_back(small[k + 1]);
+      }
+      out.back().title = c.texts[0];
+      open = false;
+    }
+  }
+  return out;
+}
+
+TEST_F(RidgeAnnotations, SizeLabelsIn3DAndTheir2DForm)
+{
+  // Left depth given (20): 3D gets the format, 2D an empty text; the missing right depth is
+  // "h" in both. 45°: the left depth from P0 to P3 = (14.142, -14.142), offset -10·(c, s).
+  OwnRidge r;
+  r.doc.Double(OwnRidge::Path("Sparren_links"), "h", 20.0);
+  r.Draw(1, 0, 0);
+  const RecordedCalls& c3 = r.controls.Calls3D();
+  const RecordedCalls dims = From(c3, kP3SetLineStyle, {0, 0, 1, 1});
+  std::vector<double> tags;
+  for (const RecordedCall& c : dims)
+    if (c.id == kP3SetGroup && c.numbers[0] != 1)
+      tags.push_back(c.numbers[0]);
+  EXPECT_EQ(tags, (std::vector<double>{22, 25, 23, 25, 26, 24, 26, 24})) << Dump(dims);
+  const RecordedCalls texts3D = OfKind(dims, kP3DrawAlignedText);
+  ASSERT_GE(texts3D.size(), 3u);
+  EXPECT_EQ(texts3D[0].texts[0], "%.0f");
+  EXPECT_EQ(texts3D[2].texts[0], "h");
+  const RecordedCalls d2 = Dimensions(Annotations2D(r.controls.Calls2D()));
+  ASSERT_GE(d2.size(), 2u);
+  EXPECT_TRUE(ExpectCall(d2[0], kP2DrawDimension, {0, 0, 14.142136, -14.142136, -7.071068, -7.071068, 5, 5, 0, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(d2[1], kP2DrawDimension, {85.857864, -14.142136, 100, 0, 7.071068, -7.071068, 5, 5, 0, 0, 0}, {"h"}));
+}
+
+TEST_F(RidgeAnnotations, AGivenSizeStaysEmptyForEvery2DUse)
+{
+  // The roof's board takes the right rafter's depth label: given (20), both 2D uses are empty
+  // after the 3D dimensions had the format.
+  SketchDocument roof("DOZA", "");
+  roof.Int("input", "calc", 1).Int("input", "norm", 2).Int("input/Firstlasche", "Exist", 1);
+  roof.Double("input", "h_SpR", 20.0);
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, true);
+  draw.DrawConnection(roof.Input(), roof.Input(), roof.Result(), 0, 1, 0, 0, 99, 0);
+  const RecordedCalls d3 = OfKind(controls.Calls3D(), kP3DrawAlignedText);
+  ASSERT_GE(d3.size(), 3u);
+  EXPECT_EQ(d3[2].texts[0], "%.0f");   // right depth
+  const RecordedCalls d2 = Dimensions(Annotations2D(controls.Calls2D()));
+  // Right depth, then after the section and plate: the board's height from (50, 50) to
+  // (50, 19.216), offset -(50 + 10).
+  ASSERT_GE(d2.size(), 2u);
+  EXPECT_EQ(d2[1].texts[0], "");
+  bool board = false;
+  for (const RecordedCall& d : d2)
+    if (ExpectCall(d, kP2DrawDimension, {50, 50, 50, 19.215729, -60, 0, 5, 5, 1, 0, 0}, {""}))
+      board = true;
+  EXPECT_TRUE(board) << Dump(d2);
+}
+
+TEST_F(RidgeAnnotations, FastenerLabelsByDesignState)
+{
+  struct Case
+  {
+    const char* name;
+    bool check;
+    BYTE f3;
+    int task;
+    int kind;                // the group's "Typ": 7 is in no list, so the size list stays empty
+    int designedSize;        // "Durchm" of the calculation
+    const char* prefix;      // nullptr: no text
+    bool size;               // the size text follows
+  };
+  const Case cases[] = {
+      {"open size", false, FALSE, 2, 0, 0, "?", false},
+      {"open count", false, FALSE, 1, 0, 0, "?*", true},
+      {"checked", true, FALSE, 1, 0, 0, "", true},
+      {"no size list", true, FALSE, 1, 7, 0, nullptr, false},
+      {"designed size in no entry", false, TRUE, 2, 0, -1, nullptr, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OwnRidge r;
+    r.Check(c.check);
+    r.doc.Int(OwnRidge::kIn, "BemAuf", c.task);
+    r.doc.Double(OwnRidge::Path("Sparren_links"), "b", 10.0).Double(OwnRidge::Path("Firstlasche"), "b", 10.0);
+    r.Group("AnzF", 2);
+    r.Group("AnzS", 2);
+    r.Group("Typ", c.kind);
+    r.doc.Int(std::string(OwnRidge::kCase) + "/VG_0", "Durchm", c.designedSize);
+    CConnectionDraw reader;
+    r.Read(reader, c.f3);
+    const std::string first = c.size ? std::string(reader.m_Groups[0].SizeText(0)) : std::string();
+    r.Draw(1, 0, c.f3);
+    const RecordedCalls leaders = OfKind(Annotations2D(r.controls.Calls2D()), kP2DrawLeaderText);
+    const RecordedCalls& c3 = r.controls.Calls3D();
+    // The leader lines stay in 3D whether there is a text or not.
+    EXPECT_EQ(Count(c3, kP3DrawPolyline), 2);
+    if (!c.prefix)
+    {
+      EXPECT_TRUE(leaders.empty());
+      EXPECT_EQ(Count(c3, kP3DrawText), 0);
+      continue;
+    }
+    const std::string text = c.prefix + first;
+    if (c.size)
+      EXPECT_FALSE(first.empty());
+    // 2D leaders from the middle of each rafter's part of the plate: ((6.716 + 21.716)/2 +
+    // 14.142, 14.216) = (28.358, 14.216) to 10 left and up to yTop + 10 = 31.716; mirrored.
+    ASSERT_EQ(leaders.size(), 2u);
+    EXPECT_TRUE(ExpectCall(leaders[0], kP2DrawLeaderText, {28.357864, 14.215729, 18.357864, 31.715729, 0, 5}, {text}));
+    EXPECT_TRUE(ExpectCall(leaders[1], kP2DrawLeaderText, {71.642136, 14.215729, 81.642136, 31.715729, 0, 5}, {text}));
+    ASSERT_EQ(Count(c3, kP3DrawText), 2);
+    EXPECT_EQ(Nth(c3, kP3DrawText, 0).texts[0], text);
+  }
+}
+
+TEST_F(RidgeAnnotations, PitchMarksAtTheEndCuts)
+{
+  // P3 = (14.142, -14.142): a 20 long base line and the arc to P3 + 20·(c, s) = (28.284, 0);
+  // Q3 = (85.858, -14.142): the arc from Q3 + 20·(-c, s) = (71.716, 0) to (65.858, -14.142).
+  OwnRidge r;
+  r.Draw(1, 0, 0);
+  const RecordedCalls marks = From(Annotations2D(r.controls.Calls2D()), kP2SetObjectId, {27, 2});
+  ASSERT_GE(marks.size(), 7u);
+  EXPECT_TRUE(ExpectCall(marks[1], kP2DrawLine, {14.142136, -14.142136, 34.142136, -14.142136}));
+  EXPECT_TRUE(ExpectCall(marks[2], kP2SetStyle, {0, 0, 3, 1}));
+  EXPECT_TRUE(ExpectCall(marks[3], kP2DrawArc, {14.142136, -14.142136, 34.142136, -14.142136, 28.284271, 0}));
+  EXPECT_TRUE(ExpectCall(marks[4], kP2SetObjectId, {30, 2}));
+  EXPECT_TRUE(ExpectCall(marks[5], kP2DrawLine, {85.857864, -14.142136, 65.857864, -14.142136}));
+  EXPECT_TRUE(ExpectCall(marks[6], kP2DrawArc, {85.857864, -14.142136, 71.715729, 0, 65.857864, -14.142136}));
+}
+
+TEST_F(RidgeAnnotations, PurlinDimensionsAndNotchTexts)
+{
+  // Width at yA = 50 with the chain below the purlin: -(50 + 9.456 + 10) = -69.456; depth at
+  // xA = 50 from 14.544 down to -9.456, offset xA + 20 = 70. Notch depth 2: from (40, 14.544)
+  // to (40 + 1.414, 14.544 - 1.414).
+  struct Case
+  {
+    bool check;
+    BYTE f3;
+    const char* notch;
+  };
+  for (const Case c : {Case{false, FALSE, "?"}, Case{true, FALSE, "tv"}, Case{false, TRUE, "tv"}})
+  {
+    SCOPED_TRACE(c.notch);
+    OwnRidge r;
+    r.Purlin();
+    r.Check(c.check);
+    r.Draw(1, 0, c.f3);
+    const RecordedCalls a = Annotations2D(r.controls.Calls2D());
+    const RecordedCalls width = From(a, kP2SetObjectId, {103, 2});
+    ASSERT_GE(width.size(), 2u);
+    EXPECT_TRUE(ExpectCall(width[1], kP2DrawDimension, {40, 50, 60, 50, 0, -69.455844, 5, 5, 0, 0, 0}, {"b"}));
+    const RecordedCalls depth = From(a, kP2SetObjectId, {102, 2});
+    EXPECT_TRUE(ExpectCall(depth[1], kP2DrawDimension, {50, 14.544156, 50, -9.455844, 70, 0, 5, 5, 1, 0, 0}, {"h"}));
+    const RecordedCalls left = From(a, kP2SetObjectId, {104, 2});
+    EXPECT_TRUE(ExpectCall(left[1], kP2DrawDimension,
+                           {40, 14.544156, 41.414214, 13.129942, -7.071068, -7.071068, 5, 5, 1, 0, 0}, {c.notch}));
+    const RecordedCalls right = From(a, kP2SetObjectId, {105, 2});
+    EXPECT_TRUE(ExpectCall(right[1], kP2DrawDimension,
+                           {60, 14.544156, 58.585786, 13.129942, 7.071068, -7.071068, 5, 5, 1, 0, 0}, {c.notch}));
+    // 3D: the same texts at tags 104.
+    const RecordedCalls n3 = From(r.controls.Calls3D(), kP3SetGroup, {104, 0});
+    ASSERT_GE(n3.size(), 2u);
+    EXPECT_EQ(n3[1].texts[0], c.notch);
+  }
+}
+
+TEST_F(RidgeAnnotations, LeftSideViewDrawsOnlyTheSpacingChain)
+{
+  // Code 16 with every flag: four dimensions of sizes 3 and 5 with empty texts; the chain along
+  // the plate's bottom edge (6.716, 6.716) starts at the first fastener column.
+  OwnRidge r;
+  r.Group("AnzF", 2);
+  r.Group("AnzS", 2);
+  const std::string vg = std::string(OwnRidge::kCase) + "/VG_0";
+  r.doc.Int(vg, "AnzF", 2).Int(vg, "AnzS", 2);
+  r.doc.Double(std::string(OwnRidge::kIn) + "/lasten_0", "N_Fi", 5.0);
+  r.Draw(1, 1, 1, 16);
+  const RecordedCalls& c2 = r.controls.Calls2D();
+  const RecordedCalls dims = Dimensions(c2);
+  ASSERT_EQ(dims.size(), 4u) << Dump(dims);
+  for (const RecordedCall& d : dims)
+  {
+    EXPECT_EQ(d.numbers[6], 3);
+    EXPECT_EQ(d.numbers[7], 5);
+    EXPECT_EQ(d.texts[0], "");
+  }
+  EXPECT_NEAR(dims[0].numbers[0], 6.715729, 1e-5);
+  EXPECT_NEAR(dims[0].numbers[1], 6.715729, 1e-5);
+  EXPECT_EQ(dims[1].numbers[10], -1);   // the second row's end mark of a pair
+  // The fasteners' centres of the left field: the chain's x0 is the smallest.
+  double xMin = 1e9;
+  for (const RecordedCall& a : OfKind(From(c2, kP2SetObjectId, {21, 0}), kP2DrawArc))
+    xMin = std::min(xMin, a.numbers[0]);
+  EXPECT_NEAR(dims[2].numbers[2], xMin, 1e-6);
+  EXPECT_NEAR(dims[3].numbers[0], xMin, 1e-6);
+  EXPECT_EQ(Count(c2, kP2DrawArrow), 0);
+  EXPECT_TRUE(Charts(c2).empty());
+  EXPECT_EQ(Count(r.controls.Calls3D(), kP3DrawAlignedText), 0);
+  EXPECT_EQ(Count(r.controls.Calls3D(), kP3DrawArrow), 0);
+}
+} // namespace
