@@ -260,4 +260,208 @@ TEST_F(RidgeAnnotations, LeftSideViewDrawsOnlyTheSpacingChain)
   EXPECT_EQ(Count(r.controls.Calls3D(), kP3DrawAlignedText), 0);
   EXPECT_EQ(Count(r.controls.Calls3D(), kP3DrawArrow), 0);
 }
+
+TEST_F(RidgeAnnotations, ForceArrowsBySign)
+{
+  // 45°, defaults: P0 = (0, 0), P3 = (14.142, -14.142), M = (7.071, -7.071); c = s = 0.70711.
+  struct Case
+  {
+    const char* key;
+    double v;
+    bool purlin;
+    double tag, colour, x, y, dx, dy;
+    const char* label;
+    double length3D;   // 15·s, s = 1 for v < 0 else -1
+  };
+  const Case cases[] = {
+      // N -5.26: 25 below, M - 25·(c, s) = (-10.607, -24.749), towards the rafter 2·(c, s).
+      {"N_Fi", -5.26, false, 28, kBlue, -10.606602, -24.748737, 1.414214, 1.414214, "-5.3", 15},
+      // N 3: 45 below, M - 45·(c, s) = (-24.749, -38.891), away from the rafter.
+      {"N_Fi", 3.0, false, 28, kRed, -24.748737, -38.890873, -1.414214, -1.414214, "3.0", -15},
+      {"N_Fi", 0.0, false, 28, kRed, -24.748737, -38.890873, -1.414214, -1.414214, "N", -15},
+      // Q 2: beside P0, P0 - 20·(c, s) = (-14.142, -14.142), across -2·(s, -c).
+      {"Q_Fi", 2.0, false, 29, kBlue, -14.142136, -14.142136, -1.414214, 1.414214, "2.0", -15},
+      // Purlin: right rafter, M = (92.929, -7.071): Nr -2 at M + 25·(c, -s) = (110.607, -24.749).
+      {"Nr_Fi", -2.0, true, 102, kBlue, 110.606602, -24.748737, -1.414214, 1.414214, "-2.0", 15},
+      // Qr 1 beside Q0 = (100, 0): Q0 + 20·(c, -s) = (114.142, -14.142), -2s·(s, c) = (1.414, 1.414).
+      {"Qr_Fi", 1.0, true, 101, kBlue, 114.142136, -14.142136, 1.414214, 1.414214, "1.0", -15},
+      // Avl -3 under the left seat: (40 + 0.5·2.828, -9.456 - 40) = (41.414, -49.456), down.
+      {"Avl_Fi", -3.0, true, 97, kRed, 41.414214, -49.455844, 0, -2, "-3.0", 15},
+      // Ahl 2 beside the left notch: (40 - 28.284 - 5, 14.544 - 0.5·2.828) = (6.716, 13.130).
+      {"Ahl_Fi", 2.0, true, 99, kBlue, 6.715729, 13.129942, 2, 0, "2.0", -15},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.key << " " << c.v);
+    OwnRidge r;
+    if (c.purlin)
+      r.Purlin();
+    r.doc.Double(std::string(OwnRidge::kIn) + "/lasten_0", c.key, c.v);
+    r.Draw(0, 1, 0, 1, 1);
+    const RecordedCalls arrow = From(Annotations2D(r.controls.Calls2D()), kP2SetObjectId, {c.tag, 2});
+    ASSERT_GE(arrow.size(), 3u) << Dump(r.controls.Calls2D());
+    EXPECT_TRUE(ExpectCall(arrow[1], kP2SetStyle, {c.colour, 0, 0, 1}));
+    EXPECT_TRUE(ExpectCall(arrow[2], kP2DrawArrow, {c.x, c.y, c.dx, c.dy, 15}, {c.label}));
+    const RecordedCalls a3 = From(r.controls.Calls3D(), kP3SetGroup, {c.tag, 0});
+    ASSERT_GE(a3.size(), 2u);
+    EXPECT_TRUE(ExpectCall(a3[1], kP3DrawArrow, {c.x, 5, c.y, c.dx, 0, c.dy, 3, c.length3D}, {c.label}));
+  }
+}
+
+TEST_F(RidgeAnnotations, PlatesDrawTheLeftRafterForcesOnly)
+{
+  OwnRidge r;
+  r.Draw(0, 1, 0, 1, 1);
+  std::vector<double> tags;
+  for (const RecordedCall& c : OfKind(Annotations2D(r.controls.Calls2D()), kP2SetObjectId))
+    if (c.numbers[1] == 2)
+      tags.push_back(c.numbers[0]);
+  EXPECT_EQ(tags, (std::vector<double>{28, 29}));
+  OwnRidge p;
+  p.Purlin();
+  p.Draw(0, 1, 0, 1, 1);
+  tags.clear();
+  for (const RecordedCall& c : OfKind(Annotations2D(p.controls.Calls2D()), kP2SetObjectId))
+    if (c.numbers[1] == 2)
+      tags.push_back(c.numbers[0]);
+  EXPECT_EQ(tags, (std::vector<double>{28, 29, 102, 101, 97, 98, 99, 100}));
+}
+
+TEST_F(RidgeAnnotations, RoofForcesFromTheCallerData)
+{
+  // The roof keeps the detail's load cases in its caller data: load case 1 reads "lasten_0".
+  SketchDocument roof("DOZA", "");
+  roof.Int("input", "calc", 1).Int("input/Firstlasche", "Exist", 1);
+  roof.Double("data/lasten_0", "N", -4.0).Double("input/lasten_0", "N", 9.0);
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, false);
+  draw.DrawConnection(roof.Input(), roof.Element("data"), roof.Result(), 1, 0, 1, 0, 99, 0);
+  const RecordedCalls arrows = OfKind(Annotations2D(controls.Calls2D()), kP2DrawArrow);
+  ASSERT_EQ(arrows.size(), 2u);
+  EXPECT_EQ(arrows[0].texts[0], "-4.0");
+}
+
+TEST_F(RidgeAnnotations, PlateJointCharts)
+{
+  // No "links": fasteners, rafter and plates on the row yc = P3.y - 55 = -69.142; the first
+  // chart titled with the fastener kind of the group ("Nägel" at "Typ" 0 of the ridge's kinds).
+  OwnRidge r;
+  r.Group("AnzF", 2);
+  r.doc.Double(std::string(OwnRidge::kCase) + "/VG_0", "relF", 0.25).Double(std::string(OwnRidge::kCase) + "/VG_0", "rel_Schub0", 1.5);
+  r.doc.Int("input", "AnzFirst", 0);   // the results do not depend on it
+  r.Draw(0, 0, 1);
+  const std::vector<Chart> charts = Charts(r.controls.Calls2D());
+  ASSERT_EQ(charts.size(), 3u);
+  const double xs[3] = {0, 50, 125};
+  const char* titles[3] = {"Nägel", "Sparren", "Laschen"};
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_NEAR(charts[i].x, xs[i], 1e-9);
+    EXPECT_NEAR(charts[i].y, -69.142136, 1e-5);
+    EXPECT_EQ(charts[i].title, titles[i]);
+  }
+  EXPECT_EQ(charts[0].labels, (std::vector<std::string>{"rel.F"}));
+  EXPECT_EQ(charts[0].values, (std::vector<std::string>{"0.250"}));
+  EXPECT_EQ(charts[2].labels, (std::vector<std::string>{"Sigma", "Tau"}));
+  EXPECT_EQ(charts[2].values, (std::vector<std::string>{"0.000", "1.500"}));
+}
+
+TEST_F(RidgeAnnotations, PurlinJointChartsWithTheCheck)
+{
+  // span 100, xc = 50, check: d = 187.5: -137.5, -67.5, 2.5 (timber purlin, four bars), 122.5,
+  // 192.5; the anchor chart would stand at 262.5, but 50 + 187.5 = 237.5 > 100: at (150, 0).
+  OwnRidge r;
+  r.Purlin();
+  r.Check(true);
+  r.doc.Int(std::string(OwnRidge::kCase) + "/links", "x", 0).Int(std::string(OwnRidge::kCase) + "/rechts", "x", 0);
+  r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_links", "nach", 1);
+  r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_rechts", "nach", 1);
+  r.Draw(0, 0, 1);
+  const std::vector<Chart> charts = Charts(r.controls.Calls2D());
+  ASSERT_EQ(charts.size(), 6u);
+  const double xs[6] = {-137.5, -67.5, 2.5, 122.5, 192.5, 150};
+  const char* titles[6] = {"li. Sparren", "Pressg. li. Sp.", "Pressungen Pfette", "Pressg. re. Sp.", "re. Sparren",
+                           "Verank."};
+  for (int i = 0; i < 6; ++i)
+  {
+    EXPECT_NEAR(charts[i].x, xs[i], 1e-9) << i;
+    EXPECT_NEAR(charts[i].y, i < 5 ? -69.142136 : 0.0, 1e-5) << i;
+    EXPECT_EQ(charts[i].title, titles[i]);
+  }
+  EXPECT_EQ(charts[2].labels, (std::vector<std::string>{"li.v.", "li.h.", "re.v.", "re.h."}));
+  EXPECT_EQ(charts[5].labels, (std::vector<std::string>{"li.", "re."}));
+}
+
+TEST_F(RidgeAnnotations, RoofSteelPurlinWithTheLeftAnchorOnly)
+{
+  // No check, steel: d = 57.5 + 110 = 167.5: -117.5, the flanges at -57.5, 62.5, the one-bar
+  // anchor chart at 50 + 82.5 = 132.5; the white line 20 below the row: y = -89.142.
+  SketchDocument roof("DOZA", "");
+  roof.Int("input", "calc", 1).Int("input", "eipu", 1).Int("input", "rechneAnker_li", 1);
+  roof.Int("input/Firstpfette", "Exist", 1).Int("input/Firstpfette", "Kat", 1);
+  roof.Text("input/Firstpfette", "Mat", "S235").Text("input/Firstpfette", "Pfami", "IPE").Text("input/Firstpfette", "PName", "ipe 200");
+  roof.Int("result/all/LF_0/links", "x", 0).Int("result/all/LF_0/rechts", "x", 0);
+  roof.Double("result/all/Anker_links", "rRdv", 0.4);
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, false);
+  draw.DrawConnection(roof.Input(), roof.Input(), roof.Result(), 0, 0, 0, 1, 99, 0);
+  const std::vector<Chart> charts = Charts(controls.Calls2D());
+  ASSERT_EQ(charts.size(), 4u) << Dump(controls.Calls2D());
+  const double xs[4] = {-117.5, -57.5, 62.5, 132.5};
+  const char* titles[4] = {"li. Sparren", "Flansche Pfette", "re. Sparren", "Verank."};
+  for (int i = 0; i < 4; ++i)
+  {
+    EXPECT_NEAR(charts[i].x, xs[i], 1e-9) << i;
+    EXPECT_EQ(charts[i].title, titles[i]);
+  }
+  EXPECT_EQ(charts[3].labels, (std::vector<std::string>{"li."}));
+  EXPECT_EQ(charts[3].values, (std::vector<std::string>{"0.400"}));
+  const RecordedCalls& c = controls.Calls2D();
+  ASSERT_GE(c.size(), 4u);
+  EXPECT_TRUE(ExpectCall(c[c.size() - 5], kP2SetObjectId, {0, 0}));
+  EXPECT_TRUE(ExpectCall(c[c.size() - 4], kP2SetStyle, {0xFFFFFF, 0, 0, 0}));
+  EXPECT_TRUE(ExpectCall(c[c.size() - 3], kP2DrawLine, {0, -89.142136, 10, -89.142136}));
+}
+
+TEST_F(RidgeAnnotations, AnchorUtilisationAndItsCrossTension)
+{
+  struct Case
+  {
+    const char* name;
+    double rRdv, rRd5, rRd2, qzH;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"largest result", 0.3, 0.8, 0.0, 0.0, "0.800"},
+      {"cross tension above it", 0.3, 0.8, 0.0, 0.9, "0.900"},
+      {"anchor beyond 1 ignores the cross tension", 0.3, 0.8, 1.2, 1.5, "1.200"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OwnRidge r;
+    r.Purlin();
+    const std::string lf = OwnRidge::kCase;
+    r.doc.Int(lf + "/rechts", "x", 0).Double(lf + "/links/QZ", "rel_R90d_H", c.qzH);
+    r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_links", "nach", 1);
+    const std::string anchor = "result/First_0/Anker_links";
+    r.doc.Double(anchor, "rRdv", c.rRdv).Double(anchor, "rRd5", c.rRd5).Double(anchor, "rRd2", c.rRd2);
+    r.Draw(0, 0, 1);
+    const std::vector<Chart> charts = Charts(r.controls.Calls2D());
+    ASSERT_FALSE(charts.empty());
+    EXPECT_EQ(charts.back().title, "Verank.");
+    EXPECT_EQ(charts.back().values, (std::vector<std::string>{c.value}));
+  }
+  // Another load case than the first has no anchor chart.
+  OwnRidge r;
+  r.Purlin();
+  r.doc.Int("result/First_0/LF_1/links", "x", 0);
+  r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_links", "nach", 1);
+  r.Draw(0, 0, 1, 1, 1);
+  const std::vector<Chart> charts = Charts(r.controls.Calls2D());
+  ASSERT_EQ(charts.size(), 2u);
+  EXPECT_EQ(charts.back().title, "re. Sparren");
+}
 } // namespace
