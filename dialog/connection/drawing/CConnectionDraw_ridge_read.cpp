@@ -16,6 +16,24 @@ namespace
 // A size as the drawing uses it: the default in place of exactly 0.
 double OrDefault(double dStored, double dDefault) { return dStored == 0.0 ? dDefault : dStored; }
 
+// A member as the context's set-up reads it. The member's reading refuses the negative category
+// index of a damaged document when it looks for a steel section, after every size has been
+// read; such a member is taken as timber (the first category) and drawn all the same.
+void SetupRidgeMember(CConnectionDraw& draw, TRELM_HANDLE hElement, int nMember, LPCTSTR pszKey, int nFamily)
+{
+  CBauteil& m = draw.m_Members[nMember];
+  try
+  {
+    m.ReadFromDocument(hElement, pszKey, FALSE);
+  }
+  catch (CInvalidArgException* e)
+  {
+    e->Delete();
+    m.Kat = 0;
+  }
+  draw.SetupMemberMaterial(nMember, nFamily);
+}
+
 TRELM_HANDLE CaseResult(TRELM_HANDLE hParent, long nLoadCase)
 {
   CString name;
@@ -44,7 +62,7 @@ RidgeGeometry CConnectionDraw::ReadRidgeDetail(const RoofDetailElements& e, long
   {
     static const char* const kKeys[5] = {"Sparren_links", "Sparren_rechts", "Firstlasche", "Richtbohle", "Firstpfette"};
     for (int i = 0; i < 5; ++i)
-      SetupMember(hIn, i, kKeys[i], i == 4 ? 1 : 0);
+      SetupRidgeMember(*this, hIn, i, kKeys[i], i == 4 ? 1 : 0);
     SetupJointPart(0, 81, false, false, hIn, "");
     if (!f3 || e.bCheck)
     {
@@ -59,8 +77,8 @@ RidgeGeometry CConnectionDraw::ReadRidgeDetail(const RoofDetailElements& e, long
     SetupRoofRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
     SetupRoofRafter(1, "h_SpR", "Mat_SpR", "Alpha_SpR");
     m_Members[1].b.Assign(m_Members[0].b);
-    SetupMember(m_hInput, 2, "Firstlasche", 0);
-    SetupMember(m_hInput, 4, "Firstpfette", 1);
+    SetupRidgeMember(*this, m_hInput, 2, "Firstlasche", 0);
+    SetupRidgeMember(*this, m_hInput, 4, "Firstpfette", 1);
     if (m_Members[2].Exist == 1)
     {
       // A roof's ridge plates always have the 5 x 25 board between the rafter heads.

@@ -271,4 +271,32 @@ TEST_F(RidgeViews, FastenersOnBothPlatesOrTheLeftOne)
     EXPECT_EQ(right, c.right);
   }
 }
+TEST_F(RidgeViews, DamagedDocumentsDrawWithoutFailing)
+{
+  // Negative category indices (the material look-ups refuse them), a plumb rafter, a negative
+  // depth and fastener fields beyond every list: the picture is drawn, whatever it shows.
+  {
+    OwnRidge r;
+    r.Purlin();
+    r.doc.Int(OwnRidge::Path("Firstpfette"), "Kat", -1).Int(OwnRidge::Path("Sparren_links"), "Kat", -5);
+    EXPECT_NO_THROW(r.Draw(1, 1, 1));
+    EXPECT_FALSE(r.controls.Calls2D().empty());
+  }
+  {
+    OwnRidge r;
+    r.doc.Double(OwnRidge::Path("Sparren_links"), "WinkG", 90.0).Double(OwnRidge::Path("Sparren_rechts"), "h", -20.0);
+    r.Group("AnzF", 100000);
+    r.Group("AnzS", -4);
+    r.Group("Typ", -3);
+    r.Group("Durchm", 99);
+    r.Check(true);
+    EXPECT_NO_THROW(r.Draw(1, 1, 1));
+  }
+  SketchDocument roof("DOZA", "");
+  roof.Int("input", "calc", 1).Int("input/Firstpfette", "Exist", 1).Int("input/Firstpfette", "Kat", -2);
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, true);
+  EXPECT_NO_THROW(draw.DrawConnection(roof.Input(), roof.Input(), roof.Result(), 0, 1, 1, 1, 99, 0));
+}
 } // namespace
