@@ -9,6 +9,7 @@
 #include "RoofDetailElements.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace
@@ -47,24 +48,8 @@ public:
     Face(v);
   }
   // The face swept by the edge A-B from w1 to w2 ("band": A, A', B', B; "strip": A, B, B', A').
-  void Band(RidgePoint a, RidgePoint b, double w1, double w2)
-  {
-    std::vector<float> v;
-    Push(v, a, w1);
-    Push(v, a, w2);
-    Push(v, b, w2);
-    Push(v, b, w1);
-    Face(v);
-  }
-  void Strip(RidgePoint a, RidgePoint b, double w1, double w2)
-  {
-    std::vector<float> v;
-    Push(v, a, w1);
-    Push(v, b, w1);
-    Push(v, b, w2);
-    Push(v, a, w2);
-    Face(v);
-  }
+  void Band(RidgePoint a, RidgePoint b, double w1, double w2) { Quad({{a, w1}, {a, w2}, {b, w2}, {b, w1}}); }
+  void Strip(RidgePoint a, RidgePoint b, double w1, double w2) { Quad({{a, w1}, {b, w1}, {b, w2}, {a, w2}}); }
 
 private:
   static void Push(std::vector<float>& v, RidgePoint p, double w)
@@ -72,6 +57,13 @@ private:
     v.push_back(static_cast<float>(p.x));
     v.push_back(static_cast<float>(w));
     v.push_back(static_cast<float>(p.y));
+  }
+  void Quad(std::initializer_list<std::pair<RidgePoint, double>> corners)
+  {
+    std::vector<float> v;
+    for (const auto& [p, w] : corners)
+      Push(v, p, w);
+    Face(v);
   }
   void Face(const std::vector<float>& v) { m_c.DrawPolygonPtr(static_cast<short>(v.size() / 3), v.data(), TRUE); }
   CPlavox3D& m_c;
