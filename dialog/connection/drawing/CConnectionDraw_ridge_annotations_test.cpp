@@ -162,7 +162,9 @@ TEST_F(RidgeAnnotations, FastenerLabelsByDesignState)
     }
     const std::string text = c.prefix + first;
     if (c.size)
+    {
       EXPECT_FALSE(first.empty());
+    }
     // 2D leaders from the middle of each rafter's part of the plate: ((6.716 + 21.716)/2 +
     // 14.142, 14.216) = (28.358, 14.216) to 10 left and up to yTop + 10 = 31.716; mirrored.
     ASSERT_EQ(leaders.size(), 2u);
