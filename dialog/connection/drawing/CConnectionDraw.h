@@ -110,6 +110,17 @@ public:
   // The sill of own H9 positions and of the post program.
   void DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
 
+  // ---- The ridge detail in its three stretches: the members, plate group and working values
+  // read into the context, the views (elevation, section, 3D, fastener fields), then the
+  // dimensions, forces and charts
+  struct RidgeGeometry ReadRidgeDetail(const RoofDetailElements& e, long nLoadCase, BYTE f3);
+  void DrawRidgeViews(const RoofDetailElements& e, const struct RidgeGeometry& g, BYTE f3, long nDetail);
+  void DrawRidgeAnnotations(const RoofDetailElements& e, struct RidgeGeometry& g, long nLoadCase, BYTE f1, BYTE f2,
+                            BYTE f3, long nDetail);
+  void DrawRidgeCharts(const RoofDetailElements& e, const struct RidgeGeometry& g, long nLoadCase);
+  // The plate fasteners' label ("?", "?*" with the size, the size); false when there is none.
+  bool RidgeFastenerLabel(const RoofDetailElements& e, const struct RidgeGeometry& g, BYTE f3, CString& strLabel) const;
+
   // ---- The common frame of every sketch operation
   // 3D opening (when the 3D control is present) with the detail code the beam support's view
   // flags depend on; 2D opening (when the 2D control is present); closing of both.
