@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CConnectionContext.h"
+#include "RoofDetailElements.h"
 
 #include <trelm.h>
 
@@ -22,6 +23,7 @@ enum class ConnectionSketch
   kStepJoint,
   kBeamSupport,
   kGluedRods,
+  kRoofDetails,
 };
 
 // What the dispatcher chose for a position: the routine and the load-case index and detail code
@@ -91,8 +93,21 @@ public:
   void DrawStepJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   void DrawBeamSupport(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   void DrawGluedRods(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
-  // The roof's details and the sill; they draw nothing yet.
+  // The roof's details (own H8 positions and the roof's connection points): the frame prepares
+  // both controls, finds the elements once and hands them to the branch of the detail code.
   void DrawRoofDetails(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  // The elements of the roof details for a load case and detail code, with the code resolved.
+  RoofDetailElements FindRoofDetailElements(long nLoadCase, long nDetail);
+  // The branches of the roof details: overview chart, ridge, collar beam, foot purlin and the
+  // rafter's notch at the middle purlin.
+  void DrawRoofOverview(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawRidgeDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawCollarBeamDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawFootPurlinDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  void DrawNotchDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  // The index of the four detail kinds, each highlighted when the position holds one.
+  void DrawRoofPictogram();
+  // The sill of own H9 positions and of the post program.
   void DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);
 
   // ---- The common frame of every sketch operation

@@ -120,7 +120,5 @@ void CConnectionDraw::DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TR
   }
 }
 
-// The roof's details and the sill are drawn by routines of their own; until they are built the
-// positions get no picture.
-void CConnectionDraw::DrawRoofDetails(long, BYTE, BYTE, BYTE, long) {}
+// The sill is drawn by a routine of its own; until it is built the positions get no picture.
 void CConnectionDraw::DrawSill(long, BYTE, BYTE, BYTE) {}

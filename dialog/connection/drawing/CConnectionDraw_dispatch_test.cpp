@@ -34,6 +34,9 @@ TEST_F(ConnectionDrawDispatch, RoutineByProgramModuleAndCode)
       {"STAB", "H1", 30, 1, 99, R::kNone, 0, 0, false},
       {"PEMLOR", "H3", 0, 1, 0, R::kNone, 0, 0, false},
       {"PEMLOR", "H2", 0, 1, 3, R::kSill, 1, 0, false},
+      {"PEMLOR", "H1", 0, 2, 0, R::kSill, 2, 0, false},
+      {"DOZA", "H3", 0, 1, 4, R::kRoofDetails, 1, 4, false},
+      {"TIRSK", "H9", 0, 1, 0, R::kSill, 1, 0, true},
       {"DOZA", "", 0, 0, 99, R::kRoofDetails, 0, 99, false},
       {"TIRSK", "H6", 0, 1, 1, R::kStepJoint, 1, 1, true},
       {"TIRSK", "H10", 0, 0, 0, R::kGluedRods, 0, 0, true},
@@ -147,13 +150,15 @@ TEST_F(ConnectionDrawDispatch, DrawConnectionCallsTheRoutine)
   EXPECT_EQ(controls.Calls3D().front().id, kP3SetFont);
   EXPECT_EQ(Count(controls.Calls3D(), kP3BeginScene), 0);
 
-  // The roof's details draw nothing yet.
+  // A roof point reaches the roof details' frame: the 2D opening begins with the clear.
   SketchDocument roof("DOZA", "H8");
   controls.Clear();
   CConnectionDraw second;
   controls.Attach(second, true, false);
   second.DrawConnection(roof.Input(), roof.Input(), roof.Result(), 0, 1, 0, 1, 99, 0);
-  EXPECT_TRUE(controls.Calls2D().empty());
+  ASSERT_FALSE(controls.Calls2D().empty());
+  EXPECT_EQ(controls.Calls2D().front().id, kP2Clear);
+  EXPECT_EQ(controls.Calls2D().back().id, kP2SetViewWindow);
 }
 
 }  // namespace

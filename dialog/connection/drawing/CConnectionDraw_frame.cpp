@@ -21,27 +21,30 @@ struct FrameRow
   bool bInfoText;        // an empty info text after the 2D opening
   bool bTranslateMenu;   // the menu texts pass through the label translation once more
   bool bViewWindowTwice; // the view window reset once more before the closing
+  bool b3DAfter2D;       // the 3D refresh between the 2D refresh and the view window
 };
 
 const FrameRow& Row(ConnectionSketch sketch)
 {
   static const FrameRow rows[] = {
       // hanger
-      {false, {FALSE, TRUE, FALSE}, 5.0f, false, true, TRUE, true, false, false},
+      {false, {FALSE, TRUE, FALSE}, 5.0f, false, true, TRUE, true, false, false, false},
       // lap joint
-      {false, {FALSE, TRUE, FALSE}, 5.0f, false, false, TRUE, false, false, false},
+      {false, {FALSE, TRUE, FALSE}, 5.0f, false, false, TRUE, false, false, false, false},
       // dowel circle
-      {true, {FALSE, TRUE, TRUE}, 5.0f, true, false, TRUE, false, false, false},
+      {true, {FALSE, TRUE, TRUE}, 5.0f, true, false, TRUE, false, false, false, false},
       // splice plates
-      {false, {FALSE, TRUE, TRUE}, 0.0f, false, false, TRUE, false, false, false},
+      {false, {FALSE, TRUE, TRUE}, 0.0f, false, false, TRUE, false, false, false, false},
       // slotted-in plate
-      {false, {FALSE, TRUE, TRUE}, 5.0f, false, false, TRUE, false, false, false},
+      {false, {FALSE, TRUE, TRUE}, 5.0f, false, false, TRUE, false, false, false, false},
       // step joint
-      {true, {FALSE, TRUE, FALSE}, 0.0f, true, false, FALSE, false, false, true},
+      {true, {FALSE, TRUE, FALSE}, 0.0f, true, false, FALSE, false, false, true, false},
       // beam support (view flags by detail, see Open3D)
-      {false, {FALSE, TRUE, FALSE}, 0.0f, false, false, FALSE, false, true, false},
+      {false, {FALSE, TRUE, FALSE}, 0.0f, false, false, FALSE, false, true, false, false},
       // glued-in rods
-      {false, {FALSE, TRUE, TRUE}, 0.0f, false, false, TRUE, false, false, false},
+      {false, {FALSE, TRUE, TRUE}, 0.0f, false, false, TRUE, false, false, false, false},
+      // roof details
+      {true, {FALSE, TRUE, TRUE}, 0.0f, true, false, TRUE, false, false, false, true},
   };
   return rows[static_cast<int>(sketch)];
 }
@@ -110,11 +113,13 @@ void CConnectionDraw::Close(ConnectionSketch sketch)
   const bool b2D = m_bDraw2D && m_pPlavox2D;
   if (row.bViewWindowTwice && b2D)
     m_pPlavox2D->Graph2DDispatch34(0.0, 0.0, 0.0, 0.0);
-  if (m_bDraw3D && m_pPlavox3D)
+  const bool b3D = m_bDraw3D && m_pPlavox3D;
+  if (b3D && !row.b3DAfter2D)
     m_pPlavox3D->Refresh();
   if (b2D)
-  {
     m_pPlavox2D->Graph2DDispatch15();
+  if (b3D && row.b3DAfter2D)
+    m_pPlavox3D->Refresh();
+  if (b2D)
     m_pPlavox2D->Graph2DDispatch34(0.0, 0.0, 0.0, 0.0);
-  }
 }
