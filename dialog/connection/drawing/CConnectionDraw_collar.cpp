@@ -58,8 +58,13 @@ void TakeDesign(CVerbind& group, TRELM_HANDLE hResult, int nTask, int& nF, int& 
     group.aus.SetValue(TRELM_GetDouble(hResult, "aus"));
     break;
   case 1:
-    group.AnzF = nF = TRELM_GetInt(hResult, "AnzF");
-    group.AnzS = nS = TRELM_GetInt(hResult, "AnzS");
+    // Within the layout's limits, as counts read from the document are: a damaged result must
+    // not lay out (and draw) billions of fasteners.
+    group.AnzF = TRELM_GetInt(hResult, "AnzF");
+    group.AnzS = TRELM_GetInt(hResult, "AnzS");
+    group.LimitCounts();
+    nF = group.AnzF;
+    nS = group.AnzS;
     group.Anz = group.AnzF * group.AnzS;
     break;
   case 2: group.Durchm = TRELM_GetInt(hResult, "Durchm"); break;
@@ -73,6 +78,8 @@ void CConnectionDraw::DrawCollarBeamDetail(const RoofDetailElements& e, long nLo
                                            BYTE bForces, BYTE bResults, long nCode)
 {
   (void)nLoadCase;
+  if (!m_pPlavox2D)
+    return;
   nCode = std::labs(nCode);
   CollarGeometry g;
   ReadCollarBeamDetail(e, bResults, g);

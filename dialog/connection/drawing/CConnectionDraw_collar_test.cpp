@@ -26,6 +26,14 @@ RecordedCalls Branch2D(const RecordedCalls& calls)
   return RecordedCalls(calls.begin() + 5, calls.end() - 2);
 }
 
+int CountTag(const RecordedCalls& calls, long id, long tag)
+{
+  int n = 0;
+  for (const RecordedCall& c : calls)
+    n += c.id == id && !c.numbers.empty() && c.numbers[0] == tag ? 1 : 0;
+  return n;
+}
+
 // The 3D faces drawn by the branch.
 RecordedCalls Faces(const RecordedCalls& calls) { return Of(calls, kP3DrawPolygon); }
 
@@ -370,6 +378,45 @@ TEST_F(CollarBeamReading, OwnTwoPartBeamJoinsBothGroupsToItsHalves)
   // The group's first member is the beam half, 8 thick, not the plate.
   EXPECT_DOUBLE_EQ(draw.m_Groups[0].Breite1, 8.0);
   EXPECT_DOUBLE_EQ(g.bKb, 8.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CollarBeamReading, DamagedDesignedCountsStayWithinTheLayoutsLimits)
+{
+  // A result with counts near 2³¹: 100 in a row, and rows so that at most 1000 fasteners remain.
+  m_doc.Int("input", "Teile", 0).Int("input", "BemAufK", 1).Int("input", "BemAufS", 1);
+  m_doc.Int("result/all/LF_0/VG_1", "AnzF", 2147483647).Int("result/all/LF_0/VG_1", "AnzS", 2147483647);
+  m_doc.Int("result/all/LF_0/VG_3", "AnzF", -5).Int("result/all/LF_0/VG_3", "AnzS", 3);
+  CConnectionDraw draw;
+  const CollarGeometry g = ReadDetail(draw, m_doc, 1);
+  EXPECT_EQ(draw.m_Groups[1].AnzF, 100);
+  EXPECT_EQ(draw.m_Groups[1].AnzS, 10);
+  EXPECT_EQ(draw.m_Groups[1].Anz, 1000);
+  EXPECT_EQ(g.nF1, 100);
+  EXPECT_EQ(g.nS1, 10);
+  // A negative count draws no fastener and no spacing.
+  EXPECT_EQ(g.nF0, -5);
+  Draw(2, 1, 1, 1);
+  EXPECT_EQ(CountTag(Calls2D(), kP2SetObjectId, 92), 0);
+}
+
+TEST_F(CollarBeamViews, OddSizesAndPitchesDrawWithoutFailing)
+{
+  // Pitches the roof would refuse and negative sizes: the picture is drawn to its end.
+  for (double pitch : {90.0, 180.0, -45.0, 1e-9})
+  {
+    SCOPED_TRACE(pitch);
+    m_doc.Double("input", "Alpha_Sp", pitch).Double("input", "b_Sp", -4).Double("input", "h_Kb", -18);
+    for (long code : {2L, 32L, 64L})
+    {
+      Draw(code, 1, 1, 1);
+      ASSERT_GE(Calls2D().size(), 2u);
+      EXPECT_EQ(Calls2D().back().id, kP2SetViewWindow);
+    }
+  }
 }
 
 }  // namespace
