@@ -84,6 +84,14 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
     {
       CPlavox3D& q = *m_pPlavox3D;
       const Dim3 dim{*this};
+      // A group's end distance and row spacing across the beam on the outside at depth −w.
+      const auto rows3D = [&](long nTag, double w, double z, double aus, int nS, double dx, const CString& text) {
+        const P3 side(g.xPlate - dx, -w, 0), up(0, 0, 1);
+        if (nS > 0)
+          dim(1, {g.xPlate, -w, hKb}, {g.xPlate, -w, z}, side, up, text);
+        if (nS > 1)
+          dim(nTag, {g.xPlate, -w, z}, {g.xPlate, -w, z + aus}, side, up, text);
+      };
       q.SetFont(0, FALSE, "Arial", 14, 5.0f);
       q.Graph3DDispatch19(0, FALSE, 1, 1.0f);
       dim(32, {S[1].x, bSp, S[1].y}, {S[2].x, bSp, S[2].y}, {S[1].x + 10 * c, bSp, S[1].y + 10 * s}, {s, 0, -c},
@@ -110,17 +118,14 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
         {
           const CString text = g.SpacingText(1, true);
           const double z1 = hKb + ars1, xLast = g.xCol1 + (nF1 - 1) * aup1;
-          const P3 line(0, -20, z1), along(1, 0, 0), up(0, 0, 1), side(g.xPlate - 10, -bLa, 0);
+          const P3 line(0, -20, z1), along(1, 0, 0);
           if (nF1 > 1)
             dim(94, {g.xCol1, 0, z1}, {g.xCol1 + aup1, 0, z1}, line, along, text);
           if (nF1 > 2)
             dim(94, {g.xCol1 + (nF1 - 2) * aup1, 0, z1}, {xLast, 0, z1}, line, along, text);
           if (nF1 > 0)
             dim(95, {xLast, 0, z1}, {g.xPlateEnd, 0, z1}, line, along, text);
-          if (nS1 > 0)
-            dim(1, {g.xPlate, -bLa, hKb}, {g.xPlate, -bLa, z1}, side, up, text);
-          if (nS1 > 1)
-            dim(96, {g.xPlate, -bLa, z1}, {g.xPlate, -bLa, z1 + aus1}, side, up, text);
+          rows3D(96, bLa, z1, aus1, nS1, 10, text);
         }
         if (nS1 != 0 && nF1 != 0)
         {
@@ -148,21 +153,40 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
       {
         const CString text = g.SpacingText(0, true);
         const double z0 = hKb + ars0, w = g.nTeile != 0 ? bKb : bLa;
-        const P3 line(0, -20, z0), along(1, 0, 0), up(0, 0, 1), side(g.xPlate - 20, -w, 0);
+        const P3 line(0, -20, z0), along(1, 0, 0);
         if (nF0 > 1)
           dim(91, {g.xCol0, 0, z0}, {g.xCol0 + aup0, 0, z0}, line, along, text);
         if (nF0 > 2)
           dim(91, {g.xCol0 + (nF0 - 2) * aup0, 0, z0}, {g.xCol0 + (nF0 - 1) * aup0, 0, z0}, line, along, text);
         if (nF0 > 0)
           dim(92, {g.xPlate, 0, z0}, {g.xCol0, 0, z0}, line, along, text);
-        if (nS0 > 0)
-          dim(1, {g.xPlate, -w, hKb}, {g.xPlate, -w, z0}, side, up, text);
-        if (nS0 > 1)
-          dim(93, {g.xPlate, -w, z0}, {g.xPlate, -w, z0 + aus0}, side, up, text);
+        rows3D(93, w, z0, aus0, nS0, 20, text);
       }
     }
 
     const Dim2 dim{*this};
+    // A group's end distance and row spacing at the plates' lower corner on the outer face.
+    const auto rows2D = [&](long nTag, double ars, double aus, int nS, double ox, const CString& text) {
+      if (nS > 0)
+        dim(1, g.xPlate, hKb, g.xPlate, hKb + ars, ox, 0, 5, text, 1);
+      if (nS > 1)
+        dim(nTag, g.xPlate, hKb + ars, g.xPlate, hKb + ars + aus, ox, 0, 5, text, 1);
+    };
+    // The chains of the fastener pictures: across the rows at x and along them from x0.
+    const auto chainAcross = [&](double x, int nS, double ars, double aus) {
+      if (nS > 0)
+        dim(-1, x, hKb, x, hKb + ars, -10, 0, 3, "", 1);
+      if (nS > 2)
+        dim(-1, x, hKb + ars + aus, x, hKb + ars + 2 * aus, -10, 0, 3, "", 1);
+      if (nS == 2)
+        dim(-1, x, hKb + ars, x, hKb + ars + aus, -10, 0, 3, "", 1);
+    };
+    const auto chainAlong = [&](double x0, int nF, double aup) {
+      if (nF > 2)
+        dim(-1, x0 + aup, hKb, x0 + 2 * aup, hKb, 0, -10, 3, "", 1);
+      if (nF == 2)
+        dim(-1, x0, hKb, x0 + aup, hKb, 0, -10, 3, "", 1);
+    };
     p.SetStyle(0, 0, 0, TRUE);
     if (nCode == 2)
     {
@@ -195,10 +219,7 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
             dim(94, xR, h2, xR - aup1, h2, 0, oy, 5, text, 1);
           if (nF1 > 0)
             dim(95, xR, h2, g.xPlateEnd, h2, 0, oy, 5, text, 1, 1);
-          if (nS1 > 0)
-            dim(1, g.xPlate, hKb, g.xPlate, hKb + ars1, -10, 0, 5, text, 1);
-          if (nS1 > 1)
-            dim(96, g.xPlate, hKb + ars1, g.xPlate, hKb + ars1 + aus1, -10, 0, 5, text, 1);
+          rows2D(96, ars1, aus1, nS1, -10, text);
         }
         if (nS1 != 0 && nF1 != 0)
         {
@@ -224,10 +245,7 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
           dim(91, g.xCol0 + (nF0 - 2) * aup0, h2, g.xCol0 + (nF0 - 1) * aup0, h2, 0, oy, 5, text, 1);
         if (nF0 > 0)
           dim(92, g.xPlate, h2, g.xCol0, h2, 0, oy, 5, text, 1);
-        if (nS0 > 0)
-          dim(1, g.xPlate, hKb, g.xPlate, hKb + ars0, -20, 0, 5, text, 1);
-        if (nS0 > 1)
-          dim(93, g.xPlate, hKb + ars0, g.xPlate, hKb + ars0 + aus0, -20, 0, 5, text, 1);
+        rows2D(93, ars0, aus0, nS0, -20, text);
       }
       if (nS0 != 0 && nF0 != 0)
       {
@@ -244,35 +262,19 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
     {
       // Group 0's chains at the rafter's outer face.
       const double x = hKb / t, minx = g0.minxg;
-      if (g0.AnzS > 0)
-        dim(-1, x, hKb, x, hKb + ars0, -10, 0, 3, "", 1);
-      if (g0.AnzS > 2)
-        dim(-1, x, hKb + ars0 + aus0, x, hKb + ars0 + 2 * aus0, -10, 0, 3, "", 1);
-      if (g0.AnzS == 2)
-        dim(-1, x, hKb + ars0, x, hKb + ars0 + aus0, -10, 0, 3, "", 1);
+      chainAcross(x, g0.AnzS, ars0, aus0);
       if (g0.AnzF > 0)
         dim(-1, x, hKb, minx, hKb, 0, -10, 3, "", 1);
-      if (g0.AnzF > 2)
-        dim(-1, minx + aup0, hKb, minx + 2 * aup0, hKb, 0, -10, 3, "", 1);
-      if (g0.AnzF == 2)
-        dim(-1, minx, hKb, minx + aup0, hKb, 0, -10, 3, "", 1);
+      chainAlong(minx, g0.AnzF, aup0);
     }
     else if (nCode == 64)
     {
       // Group 1's chains counted back from the plates' end.
-      const double xL = g.xLastCol1, x = xL - arp1;
-      if (g1.AnzS > 0)
-        dim(-1, x, hKb, x, hKb + ars1, -10, 0, 3, "", 1);
-      if (g1.AnzS > 2)
-        dim(-1, x, hKb + ars1 + aus1, x, hKb + ars1 + 2 * aus1, -10, 0, 3, "", 1);
-      if (g1.AnzS == 2)
-        dim(-1, x, hKb + ars1, x, hKb + ars1 + aus1, -10, 0, 3, "", 1);
+      const double xL = g.xLastCol1;
+      chainAcross(xL - arp1, g1.AnzS, ars1, aus1);
       if (g1.AnzF > 0)
         dim(-1, g.xCol1 + (nF1 - 1) * aup1, h2, g.xPlateEnd, h2, 0, -hKb - 10, 3, "", 1, 1);
-      if (g1.AnzF > 2)
-        dim(-1, xL + aup1, hKb, xL + 2 * aup1, hKb, 0, -10, 3, "", 1);
-      if (g1.AnzF == 2)
-        dim(-1, xL, hKb, xL + aup1, hKb, 0, -10, 3, "", 1);
+      chainAlong(xL, g1.AnzF, aup1);
     }
   }
 

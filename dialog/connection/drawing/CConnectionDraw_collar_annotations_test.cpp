@@ -290,16 +290,12 @@ TEST_F(CollarBeamDimensions, ChainsOfTheFastenerPictures)
 
 TEST_F(CollarBeamDimensions, OwnPositionWithoutCollarBeamsHasNoDimensions)
 {
-  SketchDocument own("TIRSK", "H8");
-  own.Int("input", "IKb", 0).Int("input", "AnzKehlb", 0).Int("input/Kehlb_0", "Teile", 1);
-  CConnectionDraw draw;
-  m_controls.Clear();
-  m_controls.Attach(draw, true, true);
-  draw.DrawConnection(own.Input(), own.Input(), own.Result(), 1, 1, 1, 0, 2, 0);
-  EXPECT_EQ(Count(m_controls.Calls2D(), kP2DrawDimension), 0);
-  EXPECT_EQ(Count(m_controls.Calls3D(), kP3DrawAlignedText), 0);
-  EXPECT_EQ(Count(m_controls.Calls2D(), kP2DrawArrow), 0);
-  EXPECT_EQ(Count(m_controls.Calls3D(), kP3DrawArrow), 0);
+  Own(0);
+  DrawOwn(2, 1, 1, 0, true, 1);
+  EXPECT_EQ(Count(Calls2D(), kP2DrawDimension), 0);
+  EXPECT_EQ(Count(Calls3D(), kP3DrawAlignedText), 0);
+  EXPECT_EQ(Count(Calls2D(), kP2DrawArrow), 0);
+  EXPECT_EQ(Count(Calls3D(), kP3DrawArrow), 0);
 }
 
 // ---- Forces
@@ -433,18 +429,14 @@ TEST_F(CollarBeamCharts, SingleBeamWithPlates)
 TEST_F(CollarBeamCharts, OwnPositionsGetChartsWithoutTheWhiteLine)
 {
   // Without "VG_1"/"VG_3" the bars are 0; "AnzKehlb" 0 does not stop the charts.
-  SketchDocument own("TIRSK", "H8");
-  own.Int("input", "IKb", 0).Int("input", "AnzKehlb", 0).Int("input/Kehlb_0", "Teile", 1);
-  CConnectionDraw draw;
-  m_controls.Clear();
-  m_controls.Attach(draw, true, false);
-  draw.DrawConnection(own.Input(), own.Input(), own.Result(), 0, 0, 0, 1, 2, 0);
-  const std::vector<std::string> texts = Texts(m_controls.Calls2D(), kP2DrawText);
+  Own(0);
+  DrawOwn(2, 0, 0, 1, false);
+  const std::vector<std::string> texts = Texts(Calls2D(), kP2DrawText);
   ASSERT_EQ(texts.size(), 16u);
   EXPECT_EQ(texts[2], "0.000");
   EXPECT_EQ(texts[8], "Sparren");
   EXPECT_EQ(texts[15], "Kehlbalken");
-  for (const RecordedCall& c : Of(m_controls.Calls2D(), kP2SetStyle))
+  for (const RecordedCall& c : Of(Calls2D(), kP2SetStyle))
     EXPECT_NE(c.numbers[0], 16777215.0);
 }
 

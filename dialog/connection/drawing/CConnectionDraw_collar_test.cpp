@@ -34,6 +34,19 @@ int CountTag(const RecordedCalls& calls, long id, long tag)
   return n;
 }
 
+// The branch's views (before its first extents update) and its fastener groups (after it).
+RecordedCalls Views(const RecordedCalls& b)
+{
+  return RecordedCalls(b.begin(), std::find_if(b.begin(), b.end(), [](const RecordedCall& c) {
+                         return c.id == kP2UpdateExtents;
+                       }));
+}
+RecordedCalls Groups(const RecordedCalls& b)
+{
+  const std::size_t n = Views(b).size();
+  return n < b.size() ? RecordedCalls(b.begin() + n + 1, b.end()) : RecordedCalls();
+}
+
 // The 3D faces drawn by the branch.
 RecordedCalls Faces(const RecordedCalls& calls) { return Of(calls, kP3DrawPolygon); }
 
@@ -140,9 +153,7 @@ TEST_F(CollarBeamViews, SingleBeamCode32ShowsOnlyTheOverlap)
   Group("GruppeKb1", 2, 1, 6, 0, 5);
   Draw(32, 0, 0, 0);
   const RecordedCalls b = Branch2D(Calls2D());
-  const RecordedCalls views(b.begin(), std::find_if(b.begin(), b.end(), [](const RecordedCall& c) {
-                              return c.id == kP2UpdateExtents;
-                            }));
+  const RecordedCalls views = Views(b);
   const RecordedCalls polygons = Of(views, kP2DrawPolygon);
   ASSERT_EQ(polygons.size(), 1u) << Dump(views);
   // Beam between the faces: C0 (18, 18), C1 (46.284, 18), C2 (64.284, 36), C3 (36, 36).
@@ -205,8 +216,7 @@ TEST_F(CollarBeamViews, PlaceholderOfARafterGroupStillToBeCounted)
   Group("GruppeSp1", 2, 1, 6, 0, 5);
   Draw(2, 0, 0, 0);
   const RecordedCalls b = Branch2D(Calls2D());
-  const auto groups = std::find_if(b.begin(), b.end(), [](const RecordedCall& c) { return c.id == kP2UpdateExtents; });
-  const RecordedCalls after(groups + 1, b.end());
+  const RecordedCalls after = Groups(b);
   const RecordedCalls lines = Of(after, kP2DrawLine);
   ASSERT_EQ(lines.size(), 12u) << Dump(after);
   // The first part of each side, a fifth of it.
@@ -235,9 +245,7 @@ TEST_F(CollarBeamViews, PlaceholderOfAPlateGroupStillToBeCounted)
   m_doc.Int("input", "Teile", 0).Int("input", "BemAufK", 1);
   Group("GruppeKb1", 2, 2, 6, 4, 5);
   Draw(64, 0, 0, 0);
-  const RecordedCalls b = Branch2D(Calls2D());
-  const auto groups = std::find_if(b.begin(), b.end(), [](const RecordedCall& c) { return c.id == kP2UpdateExtents; });
-  const RecordedCalls lines = Of(RecordedCalls(groups + 1, b.end()), kP2DrawLine);
+  const RecordedCalls lines = Of(Groups(Branch2D(Calls2D())), kP2DrawLine);
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_TRUE(ExpectCall(lines[0], kP2DrawLine, {64.2842712, 21.6, 65.8842712, 21.6}));
   EXPECT_TRUE(ExpectCall(lines[3], kP2DrawLine, {72.2842712, 21.6, 72.2842712, 23.76}));
@@ -250,8 +258,7 @@ TEST_F(CollarBeamViews, PlaceholderOfAPlateGroupStillToBeCounted)
 
 TEST_F(CollarBeamViews, OwnPositionWithoutCollarBeamsDrawsNoGroup)
 {
-  SketchDocument own("TIRSK", "H8");
-  own.Int("input", "IKb", 0).Int("input", "AnzKehlb", 0).Int("input/Kehlb_0", "Teile", 1);
+  SketchDocument& own = Own(0);
   own.Int("input/Kehlb_0", "BemAufS", 1);
   own.Int("input/Kehlb_0/GruppeSp1", "Version", 1).Int("input/Kehlb_0/GruppeSp1", "AnzF", 2);
   own.Int("input/Kehlb_0/GruppeSp1", "AnzS", 1);
@@ -259,16 +266,10 @@ TEST_F(CollarBeamViews, OwnPositionWithoutCollarBeamsDrawsNoGroup)
   {
     SCOPED_TRACE(nCount);
     own.Int("input", "AnzKehlb", nCount);
-    m_controls.Clear();
-    CConnectionDraw draw;
-    m_controls.Attach(draw, true, true);
-    draw.DrawConnection(own.Input(), own.Input(), own.Result(), 0, 0, 0, 0, 2, 0);
-    const RecordedCalls b = Branch2D(m_controls.Calls2D());
-    const auto groups =
-        std::find_if(b.begin(), b.end(), [](const RecordedCall& c) { return c.id == kP2UpdateExtents; });
+    DrawOwn(2, 0, 0, 0);
     // The placeholder's four dashed sides, or nothing.
-    EXPECT_EQ(Count(RecordedCalls(groups, b.end()), kP2DrawLine), nCount == 0 ? 0 : 12);
-    EXPECT_EQ(Faces(m_controls.Calls3D()).size(), nCount == 0 ? 18u : 20u);
+    EXPECT_EQ(Count(Groups(Branch2D(Calls2D())), kP2DrawLine), nCount == 0 ? 0 : 12);
+    EXPECT_EQ(Faces(Calls3D()).size(), nCount == 0 ? 18u : 20u);
   }
 }
 
@@ -364,8 +365,7 @@ TEST_F(CollarBeamReading, OpenCountsAndCentredRows)
 TEST_F(CollarBeamReading, OwnTwoPartBeamJoinsBothGroupsToItsHalves)
 {
   // "Teile" is kept per detail; the position's input has none.
-  SketchDocument own("TIRSK", "H8");
-  own.Int("input", "IKb", 0).Int("input", "AnzKehlb", 1).Int("input/Kehlb_0", "Teile", 1);
+  SketchDocument& own = Own(1);
   own.Double("input/Kehlb_0/Kehlbalken", "b", 8).Double("input/Kehlb_0/Kehlbalken", "h", 20);
   own.Double("input/Kehlb_0/Laschen", "b", 3).Double("input/Kehlb_0/Laschen", "h", 12);
   CConnectionDraw draw;

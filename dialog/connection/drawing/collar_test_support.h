@@ -4,6 +4,8 @@
 
 #include "connection_drawing_test_support.h"
 
+#include <memory>
+
 // The calls of one kind on a control.
 inline RecordedCalls Of(const RecordedCalls& calls, long id)
 {
@@ -31,16 +33,33 @@ protected:
   void Draw(long nCode, BYTE bDimensions, BYTE bForces, BYTE bResults, bool b3D = true, long nIndex = 0,
             TRELM_HANDLE hData = 0)
   {
+    DrawDocument(m_doc, hData, nCode, bDimensions, bForces, bResults, b3D, nIndex);
+  }
+  // An own H8 position with one two-part collar-beam detail "Kehlb_0" and the count "AnzKehlb".
+  SketchDocument& Own(int nCount)
+  {
+    m_own = std::make_unique<SketchDocument>("TIRSK", "H8");
+    m_own->Int("input", "IKb", 0).Int("input", "AnzKehlb", nCount).Int("input/Kehlb_0", "Teile", 1);
+    return *m_own;
+  }
+  void DrawOwn(long nCode, BYTE bDimensions, BYTE bForces, BYTE bResults, bool b3D = true, long nIndex = 0)
+  {
+    DrawDocument(*m_own, 0, nCode, bDimensions, bForces, bResults, b3D, nIndex);
+  }
+  void DrawDocument(const SketchDocument& doc, TRELM_HANDLE hData, long nCode, BYTE bDimensions, BYTE bForces,
+                    BYTE bResults, bool b3D, long nIndex)
+  {
     m_controls.Clear();
     m_draw = std::make_unique<CConnectionDraw>();
     m_controls.Attach(*m_draw, true, b3D);
-    m_draw->DrawConnection(m_doc.Input(), hData ? hData : m_doc.Input(), m_doc.Result(), nIndex, bDimensions, bForces,
+    m_draw->DrawConnection(doc.Input(), hData ? hData : doc.Input(), doc.Result(), nIndex, bDimensions, bForces,
                            bResults, nCode, 0);
   }
   const RecordedCalls& Calls2D() const { return m_controls.Calls2D(); }
   const RecordedCalls& Calls3D() const { return m_controls.Calls3D(); }
 
   SketchDocument m_doc{"DOZA", ""};
+  std::unique_ptr<SketchDocument> m_own;
   SketchControls m_controls;
   std::unique_ptr<CConnectionDraw> m_draw;
 };
