@@ -9,6 +9,7 @@ CConnectionDraw::CConnectionDraw()
       m_fAxisX{1.0f, 0.0f, 0.0f},
       m_fAxisY{0.0f, 1.0f, 0.0f},
       m_fAxisZ{0.0f, 0.0f, 1.0f},
+      m_bSystemFlag(TRUE),
       m_dDrawScale(1.0)
 {
   // The settings decide every entry but 0; the last writer of the shared table wins, so a

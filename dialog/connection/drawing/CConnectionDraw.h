@@ -146,6 +146,20 @@ public:
   // Parts 0, 2, 4, ... of the line divided into nSegments equal parts.
   void DrawDashedLine(double x1, double y1, double x2, double y2, int nSegments, long nColour);
 
+  // ---- Small routines of the context the sketches may use
+  // A nail of the context's nail standard by its size text ("3.1x80") in 3D: head, shank and
+  // point from the start along the direction (a unit vector); an unknown size has no extent.
+  void DrawNail3D(LPCTSTR pszSize, float x, float y, float z, float dx, float dy, float dz);
+  // Stores the global 3D system and sets it on the 3D control.
+  void SetCoordinateSystem3D(const float* pOrigin, const float* pAxisX, const float* pAxisY, const float* pAxisZ,
+                             BOOL bFlag);
+  void SetDrawScale(double dScale);
+  // 15 |a| / (b c d), a shear stress of a rectangular section from a force and three sizes.
+  double GetShearStress(double a, double b, double c, double d) const;
+  // A stress from an axial part 1000 |a| / (b g) and a bending part 10 c / (d e) (c >= 0) or
+  // 10 |c| / (d f) (c < 0); the latter squared under the newer norms when a is not 0.
+  double GetCombinedStress(double a, double b, double c, double d, double e, double f, double g) const;
+
   // ---- Readers
   // Depth of the rafter's notch over the purlin at an anchor position (1, 4, 5, 8 left; 2 right;
   // -1, -5 the notch at the middle purlin): own positions 3 when not given.
@@ -167,6 +181,7 @@ public:
   float m_fAxisX[3];
   float m_fAxisY[3];
   float m_fAxisZ[3];
+  BOOL m_bSystemFlag;       // the flag passed with the global 3D system
   double m_dDrawScale;      // factor on drawn lengths where a sketch applies it
   CString m_strPartFolder;  // formed-part folder; empty: the installation's
 };

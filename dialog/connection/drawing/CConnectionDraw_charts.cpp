@@ -1,9 +1,16 @@
-// CConnectionDraw: the utilisation bar charts and the dashed line of the connection drawings.
+// CConnectionDraw: the utilisation bar charts and the dashed line of the connection drawings, and
+// the small routines beside them: a nail in 3D, the global 3D system, the scale, two stresses.
 #include "CConnectionDraw.h"
 
+#include "CMateHandler.h"
 #include "CPlavox2D.h"
+#include "CPlavox3D.h"
+#include "ColourScheme.h"
+#include "ConnectionDrawingTexts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -96,4 +103,69 @@ void CConnectionDraw::DrawDashedLine(double x1, double y1, double x2, double y2,
   const double dx = nSegments > 0 ? (x2 - x1) / nSegments : 0.0, dy = nSegments > 0 ? (y2 - y1) / nSegments : 0.0;
   for (int k = 0; k < nSegments; k += 2)
     g.DrawLine(x1 + k * dx, y1 + k * dy, x1 + (k + 1) * dx, y1 + (k + 1) * dy);
+}
+
+void CConnectionDraw::DrawNail3D(LPCTSTR pszSize, float x, float y, float z, float dx, float dy, float dz)
+{
+  if (!m_pPlavox3D)
+    return;
+  CPlavox3D& g = *m_pPlavox3D;
+  CString strSize = pszSize ? pszSize : "";
+  CMateObj nail;
+  GetMateHandler().GetMaterial(nail, "Verbindungsmittel", "Nagel", GetFastenerNorm(), strSize);
+  // The catalogue keeps the diameter in tenths of a millimetre and the length in millimetres.
+  const double d = std::atof(nail.GetProperty("dn")) / 100.0;
+  const double l = std::atof(nail.GetProperty("ln")) / 10.0;
+  g.SetFont(SketchColourTable[1], FALSE, "Arial", 14, 5.0f);
+  auto circle = [&](double r) {
+    constexpr int kPoints = 25;
+    float xy[2 * kPoints];
+    for (int k = 0; k < kPoints; ++k)
+    {
+      const double a = 2.0 * M_PI * k / kPoints;
+      xy[2 * k] = static_cast<float>(r * std::cos(a));
+      xy[2 * k + 1] = static_cast<float>(r * std::sin(a));
+    }
+    return g.DefineProfile(kPoints, xy);
+  };
+  auto at = [&](double t) { return P3(x + dx * t, y + dy * t, z + dz * t); };
+  const long nHead = circle(d);
+  g.DrawExtrusion(at(0), at(d / 2), nHead, nHead, 0.0f);
+  const long nShank = circle(d / 2);
+  g.DrawExtrusion(at(d / 2), at(l - d), nShank, nShank, 0.0f);
+  g.DrawExtrusion(at(l - d), at(l), nShank, 0, 0.0f);
+}
+
+void CConnectionDraw::SetCoordinateSystem3D(const float* pOrigin, const float* pAxisX, const float* pAxisY,
+                                            const float* pAxisZ, BOOL bFlag)
+{
+  for (int i = 0; i < 3; ++i)
+  {
+    m_fOrigin[i] = pOrigin[i];
+    m_fAxisX[i] = pAxisX[i];
+    m_fAxisY[i] = pAxisY[i];
+    m_fAxisZ[i] = pAxisZ[i];
+  }
+  m_bSystemFlag = bFlag;
+  if (m_pPlavox3D)
+    m_pPlavox3D->SetCoordinateSystem(m_fOrigin, m_fAxisX, m_fAxisY, m_fAxisZ, m_bSystemFlag);
+}
+
+void CConnectionDraw::SetDrawScale(double dScale) { m_dDrawScale = dScale; }
+
+double CConnectionDraw::GetShearStress(double a, double b, double c, double d) const
+{
+  return std::fabs(15.0 * std::fabs(a) / (b * c * d));
+}
+
+double CConnectionDraw::GetCombinedStress(double a, double b, double c, double d, double e, double f,
+                                          double g) const
+{
+  const double s = 1000.0 * std::fabs(a) / (b * g);
+  if (c >= 0.0)
+    return 10.0 * c / (d * e) + s;
+  const double bending = 10.0 * std::fabs(c) / (d * f);
+  if (GetNorm() != 0 && a != 0.0)
+    return bending * bending + s;
+  return s + bending;
 }

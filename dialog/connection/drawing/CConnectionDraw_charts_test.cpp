@@ -167,3 +167,110 @@ TEST_F(UtilisationChart, DashedLineDrawsTheEvenParts)
 }
 
 }  // namespace
+
+namespace {
+
+using ContextRoutines = SketchTest;
+
+TEST_F(ContextRoutines, NailOfTheCatalogueIn3D)
+{
+  // "3.1x80" of the nail standard: dn 31 tenths of a mm -> d = 0.31 cm, ln 80 mm -> l = 8.0 cm.
+  // Head 0 -> d/2 = 0.155, shank 0.155 -> l - d = 7.69, point 7.69 -> 8.0 ending in a point.
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, false, true);
+  EXPECT_EQ(draw.GetFastenerNorm(), "DIN EN10230");
+  draw.DrawNail3D("3.1x80", 0, 0, 0, 1, 0, 0);
+  const RecordedCalls& c = controls.Calls3D();
+  ASSERT_EQ(c.size(), 6u) << Dump(c);
+  // Entry 1 without colour settings: 0x876E3A = 8875578.
+  EXPECT_TRUE(ExpectCall(c[0], kP3SetFont, {8875578, 0, 14, 5}, {"Arial"}));
+  const double radii[] = {0.31, 0.155};
+  for (int i = 0; i < 2; ++i)
+  {
+    const RecordedCall& p = c[i == 0 ? 1 : 3];
+    ASSERT_EQ(p.id, kP3DefineProfile);
+    ASSERT_EQ(p.numbers.size(), 51u);
+    EXPECT_EQ(p.numbers[0], 25);
+    // Points k = 0 and k = 6 (angle 2 pi 6/25) of the circle.
+    EXPECT_NEAR(p.numbers[1], radii[i], 1e-6);
+    EXPECT_NEAR(p.numbers[2], 0.0, 1e-6);
+    EXPECT_NEAR(p.numbers[13], radii[i] * std::cos(2 * M_PI * 6 / 25), 1e-6);
+    EXPECT_NEAR(p.numbers[14], radii[i] * std::sin(2 * M_PI * 6 / 25), 1e-6);
+  }
+  const double ends[][2] = {{0.0, 0.155}, {0.155, 7.69}, {7.69, 8.0}};
+  const int bars[] = {2, 4, 5};
+  for (int i = 0; i < 3; ++i)
+  {
+    const RecordedCall& b = c[bars[i]];
+    ASSERT_EQ(b.id, kP3DrawBar);
+    ASSERT_EQ(b.numbers.size(), 9u);
+    EXPECT_NEAR(b.numbers[0], ends[i][0], 1e-6);
+    EXPECT_NEAR(b.numbers[3], ends[i][1], 1e-6);
+    EXPECT_EQ(b.numbers[1] + b.numbers[2] + b.numbers[4] + b.numbers[5], 0.0);
+    EXPECT_EQ(b.numbers[8], 0.0);
+  }
+  EXPECT_EQ(c[5].numbers[7], 0.0);  // the point ends in no outline
+  EXPECT_NE(c[4].numbers[7], 0.0);
+
+  // An unknown size: radius and length 0.
+  controls.Clear();
+  draw.DrawNail3D("9.9x999", 1, 2, 3, 0, 1, 0);
+  ASSERT_EQ(controls.Calls3D().size(), 6u);
+  EXPECT_EQ(controls.Calls3D()[1].numbers[1], 0.0);
+  EXPECT_TRUE(ExpectCall(controls.Calls3D()[5], kP3DrawBar,
+                         {1, 2, 3, 1, 2, 3, controls.Calls3D()[5].numbers[6], 0, 0}));
+  // Without a 3D control nothing happens.
+  CConnectionDraw none;
+  none.DrawNail3D("3.1x80", 0, 0, 0, 1, 0, 0);
+}
+
+TEST_F(ContextRoutines, GlobalSystemAndScale)
+{
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, true);
+  const float o[3] = {1, 2, 3}, x[3] = {0, 1, 0}, y[3] = {-1, 0, 0}, z[3] = {0, 0, 1};
+  draw.SetCoordinateSystem3D(o, x, y, z, FALSE);
+  ASSERT_EQ(controls.Calls3D().size(), 1u);
+  EXPECT_TRUE(ExpectCall(controls.Calls3D()[0], kP3SetCoordinateSystem, {1, 2, 3, 0, 1, 0, -1, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(draw.m_fOrigin[2], 3.0f);
+  EXPECT_EQ(draw.m_fAxisY[0], -1.0f);
+  // Back to the global system: the stored one, flag included.
+  controls.Clear();
+  draw.m_bDraw3D = TRUE;
+  draw.Restore3D();
+  ASSERT_EQ(controls.Calls3D().size(), 1u);
+  EXPECT_TRUE(ExpectCall(controls.Calls3D()[0], kP3SetCoordinateSystem, {1, 2, 3, 0, 1, 0, -1, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(draw.m_dDrawScale, 1.0);
+  draw.SetDrawScale(0.5);
+  EXPECT_EQ(draw.m_dDrawScale, 0.5);
+}
+
+TEST_F(ContextRoutines, ShearAndCombinedStress)
+{
+  CConnectionDraw draw;
+  // 15 * |-2| / (10 * 20 * 1.5) = 30 / 300 = 0.1
+  EXPECT_NEAR(draw.GetShearStress(-2, 10, 20, 1.5), 0.1, 1e-12);
+  // a = 1, b = 10, g = 2: s = 1000 * 1 / (10 * 2) = 50.
+  struct Case
+  {
+    int norm;
+    double a, c, want;
+  };
+  const Case cases[] = {
+      {0, 1, 3, 55},    // 10 * 3 / (1 * 6) + 50
+      {0, 1, -3, 56},   // 50 + 10 * 3 / (1 * 5)
+      {2, 1, -3, 86},   // (10 * 3 / 5)^2 + 50
+      {2, 0, -3, 6},    // a = 0: s = 0 and the plain sum
+      {2, 1, 3, 55},    // c >= 0: the same under every norm
+  };
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.want);
+    draw.SetNorm(k.norm, 0);
+    EXPECT_NEAR(draw.GetCombinedStress(k.a, 10, k.c, 1, 6, 5, 2), k.want, 1e-12);
+  }
+}
+
+}  // namespace

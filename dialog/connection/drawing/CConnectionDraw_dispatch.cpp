@@ -119,6 +119,3 @@ void CConnectionDraw::DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TR
   case ConnectionRoute::kSill: DrawSill(i, f1, f2, f3); break;
   }
 }
-
-// The sill is drawn by a routine of its own; until it is built the positions get no picture.
-void CConnectionDraw::DrawSill(long, BYTE, BYTE, BYTE) {}

@@ -37,7 +37,7 @@ CString CConnectionDraw::ForceLabel(double dValue, LPCTSTR pszSymbol)
 BOOL CConnectionDraw::Restore3D()
 {
   if (m_bDraw3D && m_pPlavox3D)
-    m_pPlavox3D->SetCoordinateSystem(m_fOrigin, m_fAxisX, m_fAxisY, m_fAxisZ, TRUE);
+    m_pPlavox3D->SetCoordinateSystem(m_fOrigin, m_fAxisX, m_fAxisY, m_fAxisZ, m_bSystemFlag);
   return TRUE;
 }
 

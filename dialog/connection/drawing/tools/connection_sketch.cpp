@@ -4,6 +4,7 @@
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "PlavoxControl.h"
+#include "PictureFiles.h"
 
 #include <trelm.h>
 
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,7 +121,7 @@ std::string SketchType(TRELM_HANDLE input, bool& bMember)
   bMember = false;
   if (program == "TIRSK")
   {
-    for (const char* t : {"H1", "H2", "H3", "H4", "H5", "H6", "H7", "H10"})
+    for (const char* t : {"H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9", "H10"})
       if (module == t)
         return module;
     return "";
@@ -153,6 +153,25 @@ std::vector<Picture> StandardPictures(const std::string& type, TRELM_HANDLE inpu
          {"lasten", 1, 0, 1, 0, -2, 0},
          {"ergebnisse", 1, 0, 0, 0, 12, 0},
          {"lagerplatte", 1, 0, 0, 0, -1, 0}};
+  else if (type == "H8")
+  {
+    // The index and the overview, then each kind the position holds: its picture with dimensions
+    // and results, and its loads.
+    p = {{"piktogramm", 0, 0, 0, 0, -1, 0}, {"uebersicht", 0, 0, 0, 1, 0, 0}};
+    const struct
+    {
+      const char* name;
+      const char* count;
+      long code;
+    } kinds[] = {{"first", "AnzFirst", 1}, {"kehlbalken", "AnzKehlb", 2}, {"auskl", "AnzAuskl", 8},
+                 {"fuss", "AnzFuss", 4}};
+    for (const auto& k : kinds)
+      if (TRELM_GetInt(input, k.count) != 0)
+      {
+        p.push_back({k.name, 0, 1, 0, 1, k.code, 0});
+        p.push_back({std::string(k.name) + "-lasten", 1, 0, 1, 0, k.code, 0});
+      }
+  }
   else if (type == "H10")
     p = {{"geometrie", 0, 1, 0, 0, 0, 0}, {"lasten", 0, 0, 1, 0, 0, 0}, {"ergebnisse", -1, 0, 0, 1, 0, 0}};
   else
@@ -169,15 +188,6 @@ std::vector<Picture> StandardPictures(const std::string& type, TRELM_HANDLE inpu
     for (Picture& q : p)
       q.detail = 99;
   return p;
-}
-
-bool WriteTrace(const std::string& path, const std::vector<std::string>& trace)
-{
-  std::ofstream out(path, std::ios::binary);
-  for (const std::string& line : trace)
-    out << line << '\n';
-  out.close();
-  return static_cast<bool>(out);
 }
 
 // Draws one picture and writes its files; false with a line on stderr for anything not written.
@@ -208,28 +218,10 @@ bool DrawPicture(const Options& o, const std::string& base, const Picture& p, TR
     std::fprintf(stderr, "connection_sketch: %s: drawing failed: %s\n", p.name.c_str(), e.what());
     return false;
   }
-  bool ok = true;
-  const std::string stem = o.folder + "/" + base + "-" + p.name;
-  auto check = [&](bool written, const std::string& path) {
-    if (!written)
-    {
-      std::fprintf(stderr, "connection_sketch: not written: %s\n", path.c_str());
-      ok = false;
-    }
-  };
-  // The traces hold the drawing's calls, before the saving calls join them.
-  if (o.bTrace)
-  {
-    check(WriteTrace(stem + ".2d.txt", graph2D.Model().Trace()), stem + ".2d.txt");
-    if (!o.bOnly2D)
-      check(WriteTrace(stem + ".3d.txt", graph3D.Model().Trace()), stem + ".3d.txt");
-  }
-  check(graph2D.SaveEmf((stem + ".emf").c_str()), stem + ".emf");
-  check(graph2D.SaveSvg((stem + ".svg").c_str()), stem + ".svg");
-  check(graph2D.SavePng((stem + ".png").c_str()), stem + ".png");
-  if (!o.bOnly2D)
-    check(graph3D.SavePng((stem + "-3d.png").c_str()), stem + "-3d.png");
-  return ok;
+  PictureFileSet set;
+  set.traces = o.bTrace;
+  return WritePictureFiles("connection_sketch", graph2D, o.bOnly2D ? nullptr : &graph3D,
+                           o.folder + "/" + base + "-" + p.name, set);
 }
 
 }  // namespace

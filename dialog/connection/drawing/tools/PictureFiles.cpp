@@ -1,0 +1,52 @@
+// PictureFiles: the files of one drawn picture.
+#include "PictureFiles.h"
+
+#include "CPlavox2D.h"
+#include "CPlavox3D.h"
+#include "PlavoxControl.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+bool WriteTrace(const std::string& path, const std::vector<std::string>& trace)
+{
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : trace)
+    out << line << '\n';
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool WritePictureFiles(const char* pszTool, CPlavox2D& graph2D, CPlavox3D* pGraph3D, const std::string& stem,
+                       const PictureFileSet& set)
+{
+  bool ok = true;
+  auto check = [&](bool written, const std::string& path) {
+    if (!written)
+    {
+      std::fprintf(stderr, "%s: not written: %s\n", pszTool, path.c_str());
+      ok = false;
+    }
+  };
+  // The traces hold the drawing's calls, before the saving calls join them.
+  if (set.traces)
+  {
+    check(WriteTrace(stem + ".2d.txt", graph2D.Model().Trace()), stem + ".2d.txt");
+    if (pGraph3D)
+      check(WriteTrace(stem + ".3d.txt", pGraph3D->Model().Trace()), stem + ".3d.txt");
+  }
+  if (set.emf)
+    check(graph2D.SaveEmf((stem + ".emf").c_str()), stem + ".emf");
+  if (set.svg)
+    check(graph2D.SaveSvg((stem + ".svg").c_str()), stem + ".svg");
+  if (set.png)
+    check(graph2D.SavePng((stem + ".png").c_str()), stem + ".png");
+  if (set.png3D && pGraph3D)
+    check(pGraph3D->SavePng((stem + set.suffix3D + ".png").c_str()), stem + set.suffix3D + ".png");
+  return ok;
+}
