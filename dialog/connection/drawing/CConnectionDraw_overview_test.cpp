@@ -174,6 +174,20 @@ TEST_F(RoofOverview, RoofDetailsFromTheConnectionEntries)
   EXPECT_EQ(bars[2], (std::pair<std::string, double>{"Auskl.", 1.4}));
 }
 
+TEST_F(RoofOverview, RoofFootPurlinTakesItsOwnCleat)
+{
+  // Checked roof (the drawn entry's "Nachweis"): the foot's cleat is the foot entry's own,
+  // v52 / tv = 0.02 / 0.04 = 0.5; the drawn ridge entry has no cleat.
+  RoofDocument roof;
+  const TRELM_HANDLE first = roof.Detail(0, 1);
+  const TRELM_HANDLE foot = roof.Detail(1, 4);
+  TRELM_SetInt(first, "Nachweis", 1);
+  TRELM_SetDouble(TRELM_AddChildElement(foot, "Knagge"), "tv", 0.04);
+  const SketchDocument& d = roof.Doc();
+  d.Double("details/detail_result_1/all/LF_0", "v52", 0.02).Double("details/detail_result_1/all/LF_0", "v68", 0.8);
+  EXPECT_EQ(DrawOverview(first, d.Element("details/detail_result_0")), (Bars{{kFoot, 0.5}}));
+}
+
 TEST_F(RoofOverview, RoofWithoutConnectionEntriesHasNoBars)
 {
   SketchDocument roof("DOZA", "");

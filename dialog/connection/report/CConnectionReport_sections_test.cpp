@@ -210,9 +210,13 @@ TEST_F(ReportPictures, LoadPicturesSkipLoadCasesWithoutForces)
 
 TEST_F(ReportPictures, WithoutDrawerNoCaptionsAndNoPictures)
 {
+  // The connection drawings install their drawer when the library loads.
+  const ConnectionDrawer installed = GetConnectionDrawer();
+  SetConnectionDrawer(nullptr);
   m_report.WriteLoadPictures(m_doc.hInput, m_doc.hData, m_doc.hResult, 5, 3, 0, 7.5, 0.0);
   m_report.WriteGeometryGraphic(-2, 0, 0.0, 15.0);
   EXPECT_TRUE(m_rec.Lines().empty());
+  SetConnectionDrawer(installed);
 }
 
 }  // namespace

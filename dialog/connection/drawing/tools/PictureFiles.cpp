@@ -5,7 +5,10 @@
 #include "CPlavox3D.h"
 #include "PlavoxControl.h"
 
+#include <afx.h>
+
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <vector>
 
@@ -49,4 +52,25 @@ bool WritePictureFiles(const char* pszTool, CPlavox2D& graph2D, CPlavox3D* pGrap
   if (set.png3D && pGraph3D)
     check(pGraph3D->SavePng((stem + set.suffix3D + ".png").c_str()), stem + set.suffix3D + ".png");
   return ok;
+}
+
+bool DrawGuarded(const char* pszTool, const std::string& name, const std::function<void()>& draw)
+{
+  try
+  {
+    draw();
+    return true;
+  }
+  catch (CException* e)
+  {
+    char text[512] = "";
+    e->GetErrorMessage(text, sizeof text);
+    e->Delete();
+    std::fprintf(stderr, "%s: %s: drawing failed: %s\n", pszTool, name.c_str(), text);
+  }
+  catch (const std::exception& e)
+  {
+    std::fprintf(stderr, "%s: %s: drawing failed: %s\n", pszTool, name.c_str(), e.what());
+  }
+  return false;
 }

@@ -2,6 +2,7 @@
 // the call traces) that the picture tools share.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CPlavox2D;
@@ -19,3 +20,7 @@ struct PictureFileSet
 // written gets the line "<tool>: not written: <path>" on stderr. True when all were written.
 bool WritePictureFiles(const char* pszTool, CPlavox2D& graph2D, CPlavox3D* pGraph3D, const std::string& stem,
                        const PictureFileSet& set);
+
+// Runs a drawing; an exception it throws becomes the line "<tool>: <name>: drawing failed: <why>"
+// on stderr and false.
+bool DrawGuarded(const char* pszTool, const std::string& name, const std::function<void()>& draw);

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -198,26 +197,14 @@ bool DrawPicture(const Options& o, const std::string& base, const Picture& p, TR
   CPlavox3D graph3D;
   graph2D.Model().SetClientSize(1600, 1000);
   graph3D.Model().SetClientSize(1000, 750);
-  try
-  {
+  const bool drawn = DrawGuarded("connection_sketch", p.name, [&] {
     CConnectionDraw draw;
     draw.m_pPlavox2D = &graph2D;
     draw.m_pPlavox3D = o.bOnly2D ? nullptr : &graph3D;
     draw.DrawConnection(input, data, result, p.loadCase, p.f1, p.f2, p.f3, p.detail, p.extra);
-  }
-  catch (CException* e)
-  {
-    char text[512] = "";
-    e->GetErrorMessage(text, sizeof text);
-    e->Delete();
-    std::fprintf(stderr, "connection_sketch: %s: drawing failed: %s\n", p.name.c_str(), text);
+  });
+  if (!drawn)
     return false;
-  }
-  catch (const std::exception& e)
-  {
-    std::fprintf(stderr, "connection_sketch: %s: drawing failed: %s\n", p.name.c_str(), e.what());
-    return false;
-  }
   PictureFileSet set;
   set.traces = o.bTrace;
   return WritePictureFiles("connection_sketch", graph2D, o.bOnly2D ? nullptr : &graph3D,

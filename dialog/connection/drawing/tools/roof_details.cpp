@@ -161,8 +161,7 @@ bool DrawPicture(const std::string& folder, const std::string& stem, const Drawi
   graph3D.Model().ClearTrace();
   CPlavox3D* p3 = w.bResultPage ? &graph3D : nullptr;
   std::size_t n2 = 0, n3 = 0;
-  try
-  {
+  const bool drawn = DrawGuarded("roof_details", stem, [&] {
     CConnectionDraw draw;
     draw.m_pPlavox2D = &graph2D;
     draw.m_pPlavox3D = p3;
@@ -171,20 +170,9 @@ bool DrawPicture(const std::string& folder, const std::string& stem, const Drawi
     n3 = graph3D.Model().Trace().size();
     if (w.bResultPage)
       graph2D.Graph2DDispatch15();
-  }
-  catch (CException* e)
-  {
-    char text[512] = "";
-    e->GetErrorMessage(text, sizeof text);
-    e->Delete();
-    std::fprintf(stderr, "roof_details: %s: drawing failed: %s\n", stem.c_str(), text);
+  });
+  if (!drawn)
     return false;
-  }
-  catch (const std::exception& e)
-  {
-    std::fprintf(stderr, "roof_details: %s: drawing failed: %s\n", stem.c_str(), e.what());
-    return false;
-  }
   std::string line = stem + ": 2D " + std::to_string(n2) + " Aufrufe, 3D " + std::to_string(n3) + " Aufrufe, " +
                      TRELM_GetString(d.input, "Name");
   bool bValue = false;
