@@ -103,6 +103,13 @@ public:
   void DrawRoofOverview(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   void DrawRidgeDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   void DrawCollarBeamDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
+  // The collar-beam detail's steps, passing its working values on: the members and groups read
+  // into the context; side view, section, 3D model and fastener groups; dimensions, forces and
+  // charts over them.
+  void ReadCollarBeamDetail(const RoofDetailElements& e, BYTE bResults, struct CollarGeometry& g);
+  void DrawCollarBeamViews(const struct CollarGeometry& g, long nCode);
+  void DrawCollarBeamAnnotations(const RoofDetailElements& e, const struct CollarGeometry& g, BYTE bDimensions,
+                                 BYTE bForces, BYTE bResults, long nCode);
   void DrawFootPurlinDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   void DrawNotchDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   // The index of the four detail kinds, each highlighted when the position holds one.
