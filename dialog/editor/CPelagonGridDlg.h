@@ -47,6 +47,8 @@ public:
   // "Markierte Tabelle ändern": the rows of the selection, written back over it after OK. TRUE
   // when the selection was replaced; a nested table or no rows gives a message and FALSE.
   static BOOL ChangeSelectedTable(COleRichEditCtrl& ctrl, CWnd* pParent);
+  // The same on an RTF text: TRUE when the dialog was confirmed and the text rewritten.
+  static BOOL ChangeTableText(CString& strRtf, CWnd* pParent);
   // Writes the rows into the text, last row first: new rows (start -1) go in front of "\par}" of
   // a new table's text, else in front of the text's last "}"; old rows are replaced by their new
   // text, deleted ones removed.
