@@ -17,7 +17,6 @@
 namespace {
 
 using namespace editor_dialog_test;
-using EditorDialog = EditorDialogTest;
 
 class CPagePos : public CBaseData
 {
