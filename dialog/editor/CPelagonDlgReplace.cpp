@@ -39,69 +39,33 @@ void RegisterTemplate()
   (void)registered;
 }
 
-COleRichEditCtrl::CSearchParams ReplaceParams(const CPelagonSubData& data)
-{
-  COleRichEditCtrl::CSearchParams params;
-  params.strFind = data.searchStr;
-  params.strReplace = data.replaceStr;
-  params.bMatchCase = data.bCase ? TRUE : FALSE;
-  params.bWholeWord = data.bWord ? TRUE : FALSE;
-  params.nDirection = data.bDirection ? 1 : 0;
-  return params;
-}
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CPelagonDlgReplace, CDialog)
-  ON_BN_CLICKED(IDC_WHOLE_TEXT, OnWholeText)
-END_MESSAGE_MAP()
-
-CPelagonDlgReplace::CPelagonDlgReplace(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
+CPelagonDlgReplace::CPelagonDlgReplace(CWnd* pParent) : CPelagonFindOptionsDlg(IDD, pParent)
+{
+  RegisterTemplate();
+  m_nDirection = 1;
+}
 
 void CPelagonDlgReplace::DoDataExchange(CDataExchange* pDX)
 {
-  CDialog::DoDataExchange(pDX);
+  CPelagonFindOptionsDlg::DoDataExchange(pDX);
   DDX_Check(pDX, IDC_REPLACE_ALL, m_bReplaceAll);
-  DDX_Check(pDX, IDC_WHOLE_TEXT, m_bWholeText);
-  DDX_Check(pDX, IDC_MATCH_CASE, m_bMatchCase);
   DDX_Check(pDX, IDC_CONFIRM, m_bConfirm);
-  DDX_Radio(pDX, IDC_UP, m_nDirection);
-  DDX_Text(pDX, IDC_SEARCH_TEXT, m_strSearch);
   DDX_Text(pDX, IDC_REPLACE_TEXT, m_strReplace);
-  DDX_Check(pDX, IDC_WHOLE_WORD, m_bWholeWord);
 }
-
-BOOL CPelagonDlgReplace::OnInitDialog()
-{
-  CDialog::OnInitDialog();
-  TranslateEditorDialog(*this, "DlgReplace");
-  EnableDirectionRadios(*this);
-  return TRUE;
-}
-
-void CPelagonDlgReplace::OnWholeText() { EnableDirectionRadios(*this); }
 
 INT_PTR CPelagonDlgReplace::RunReplace(COleRichEditCtrl& ctrl, CPelagonSubData& data, CWnd* pParent)
 {
   CPelagonDlgReplace dlg(pParent);
-  dlg.m_bMatchCase = data.bCase;
-  dlg.m_bWholeWord = data.bWord;
-  dlg.m_nDirection = data.bDirection ? 1 : 0;
-  dlg.m_strSearch = data.searchStr;
+  dlg.TakeOptions(data);
   dlg.m_strReplace = data.replaceStr;
   const INT_PTR result = dlg.DoModal();
   if (result != IDOK)
     return result;
-  if (dlg.m_bWholeText)
-  {
-    dlg.m_nDirection = 1;
-    ctrl.SetSelection(0, 0);
-  }
-  data.bCase = dlg.m_bMatchCase;
-  data.bWord = dlg.m_bWholeWord;
-  data.bDirection = dlg.m_nDirection;
-  data.searchStr = dlg.m_strSearch;
+  dlg.StoreOptions(ctrl, data);
   data.replaceStr = dlg.m_strReplace;
-  COleRichEditCtrl::CSearchParams params = ReplaceParams(data);
+  COleRichEditCtrl::CSearchParams params = StoredSearchParams(data);
   params.bConfirm = dlg.m_bConfirm ? TRUE : FALSE;
   params.bReplaceAll = dlg.m_bReplaceAll ? TRUE : FALSE;
   ctrl.ReplaceText(params);
@@ -110,7 +74,7 @@ INT_PTR CPelagonDlgReplace::RunReplace(COleRichEditCtrl& ctrl, CPelagonSubData& 
 
 void CPelagonDlgReplace::ReplaceNext(COleRichEditCtrl& ctrl, const CPelagonSubData& data)
 {
-  COleRichEditCtrl::CSearchParams params = ReplaceParams(data);
+  COleRichEditCtrl::CSearchParams params = StoredSearchParams(data);
   params.bConfirm = TRUE;
   params.bReplaceAll = FALSE;
   ctrl.ReplaceText(params);

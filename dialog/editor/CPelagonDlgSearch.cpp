@@ -35,21 +35,13 @@ void RegisterTemplate()
 }
 }  // namespace
 
-void EnableDirectionRadios(CWnd& dlg)
-{
-  const BOOL bWholeText = dlg.IsDlgButtonChecked(CPelagonDlgSearch::IDC_WHOLE_TEXT) == BST_CHECKED;
-  for (int id : {CPelagonDlgSearch::IDC_UP, CPelagonDlgSearch::IDC_DOWN})
-    if (CWnd* p = dlg.GetDlgItem(id))
-      p->EnableWindow(!bWholeText);
-}
+// ---- CPelagonFindOptionsDlg
 
-BEGIN_MESSAGE_MAP(CPelagonDlgSearch, CDialog)
+BEGIN_MESSAGE_MAP(CPelagonFindOptionsDlg, CDialog)
   ON_BN_CLICKED(IDC_WHOLE_TEXT, OnWholeText)
 END_MESSAGE_MAP()
 
-CPelagonDlgSearch::CPelagonDlgSearch(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
-
-void CPelagonDlgSearch::DoDataExchange(CDataExchange* pDX)
+void CPelagonFindOptionsDlg::DoDataExchange(CDataExchange* pDX)
 {
   CDialog::DoDataExchange(pDX);
   DDX_Check(pDX, IDC_MATCH_CASE, m_bMatchCase);
@@ -59,46 +51,75 @@ void CPelagonDlgSearch::DoDataExchange(CDataExchange* pDX)
   DDX_Check(pDX, IDC_WHOLE_TEXT, m_bWholeText);
 }
 
-BOOL CPelagonDlgSearch::OnInitDialog()
+BOOL CPelagonFindOptionsDlg::OnInitDialog()
 {
   CDialog::OnInitDialog();
-  TranslateEditorDialog(*this, "DlgSearch");
-  EnableDirectionRadios(*this);
+  TranslateEditorDialog(*this, TextContext());
+  OnWholeText();
   return TRUE;
 }
 
-void CPelagonDlgSearch::OnWholeText() { EnableDirectionRadios(*this); }
+void CPelagonFindOptionsDlg::OnWholeText()
+{
+  // the direction means nothing while the whole text is searched
+  const BOOL bWholeText = IsDlgButtonChecked(IDC_WHOLE_TEXT) == BST_CHECKED;
+  for (int id : {IDC_UP, IDC_DOWN})
+    if (CWnd* p = GetDlgItem(id))
+      p->EnableWindow(!bWholeText);
+}
+
+void CPelagonFindOptionsDlg::TakeOptions(const CPelagonSubData& data)
+{
+  m_bMatchCase = data.bCase;
+  m_bWholeWord = data.bWord;
+  m_nDirection = data.bDirection ? 1 : 0;
+  m_strSearch = data.searchStr;
+}
+
+void CPelagonFindOptionsDlg::StoreOptions(COleRichEditCtrl& ctrl, CPelagonSubData& data)
+{
+  if (m_bWholeText)
+  {
+    m_nDirection = 1;
+    ctrl.SetSelection(0, 0);
+  }
+  data.bCase = m_bMatchCase;
+  data.bWord = m_bWholeWord;
+  data.bDirection = m_nDirection;
+  data.searchStr = m_strSearch;
+}
+
+COleRichEditCtrl::CSearchParams StoredSearchParams(const CPelagonSubData& data)
+{
+  COleRichEditCtrl::CSearchParams params;
+  params.strFind = data.searchStr;
+  params.strReplace = data.replaceStr;
+  params.bMatchCase = data.bCase ? TRUE : FALSE;
+  params.bWholeWord = data.bWord ? TRUE : FALSE;
+  params.nDirection = data.bDirection ? 1 : 0;
+  return params;
+}
+
+// ---- CPelagonDlgSearch
+
+CPelagonDlgSearch::CPelagonDlgSearch(CWnd* pParent) : CPelagonFindOptionsDlg(IDD, pParent) { RegisterTemplate(); }
 
 INT_PTR CPelagonDlgSearch::RunSearch(COleRichEditCtrl& ctrl, CPelagonSubData& data, CWnd* pParent)
 {
   CPelagonDlgSearch dlg(pParent);
-  dlg.m_bMatchCase = data.bCase;
-  dlg.m_bWholeWord = data.bWord;
-  dlg.m_nDirection = data.bDirection ? 1 : 0;
-  dlg.m_strSearch = data.searchStr;
+  dlg.TakeOptions(data);
   const INT_PTR result = dlg.DoModal();
   if (result != IDOK)
     return result;
-  if (dlg.m_bWholeText)
-  {
-    dlg.m_nDirection = 1;
-    ctrl.SetSelection(0, 0);
-  }
-  data.bCase = dlg.m_bMatchCase;
-  data.bWord = dlg.m_bWholeWord;
-  data.bDirection = dlg.m_nDirection;
-  data.searchStr = dlg.m_strSearch;
+  dlg.StoreOptions(ctrl, data);
   FindNext(ctrl, data);
   return result;
 }
 
 BOOL CPelagonDlgSearch::FindNext(COleRichEditCtrl& ctrl, const CPelagonSubData& data)
 {
-  COleRichEditCtrl::CSearchParams params;
-  params.strFind = data.searchStr;
-  params.bMatchCase = data.bCase ? TRUE : FALSE;
-  params.bWholeWord = data.bWord ? TRUE : FALSE;
-  params.nDirection = data.bDirection ? 1 : 0;
+  COleRichEditCtrl::CSearchParams params = StoredSearchParams(data);
+  params.strReplace.Empty();
   params.bSilent = FALSE;
   return ctrl.FindText(params);
 }

@@ -13,25 +13,6 @@ namespace {
 
 using namespace editor_dialog_test;
 
-// The script engine's editor: records what it was handed and answers a text of the test.
-struct EditorCall
-{
-  int calls = 0;
-  std::string code, error;
-  int line = 0, column = 0;
-  const char* answer = nullptr;
-};
-
-const char* StandIn(void* user, const char* code, const char* error, int line, int column)
-{
-  auto* call = static_cast<EditorCall*>(user);
-  ++call->calls;
-  call->code = code;
-  call->error = error;
-  call->line = line;
-  call->column = column;
-  return call->answer;
-}
 
 class EditorScripts : public EditorDialogTest
 {

@@ -8,6 +8,8 @@
 #include <afxdlgs.h>
 #include <trelm.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -66,9 +68,12 @@ void CPelagonGridDlg::DoDataExchange(CDataExchange* pDX)
   CDialog::DoDataExchange(pDX);
   DDX_Text(pDX, IDC_LABEL, m_strLabel);
   DDX_Text(pDX, IDC_TOTAL_WIDTH, m_dTotalWidth);
+  DDV_MinMaxDouble(pDX, m_dTotalWidth, 0.0, kMaxWidth);
   DDX_CBIndex(pDX, IDC_WIDTH_MODE, m_nWidthMode);
   DDX_Text(pDX, IDC_COLUMNS, m_nColumns);
+  DDV_MinMaxInt(pDX, m_nColumns, 0, kMaxColumns);
   DDX_Text(pDX, IDC_ROWS, m_nRows);
+  DDV_MinMaxInt(pDX, m_nRows, 0, kMaxRows);
 }
 
 BOOL CPelagonGridDlg::OnInitDialog()
@@ -273,6 +278,8 @@ BOOL CPelagonGridDlg::MoveSelectedBorder(double dx)
   const int n = ColumnCount();
   if (n < 2 || m_nSelected < n + 1 || m_nSelected > 2 * n - 1)
     return FALSE;
+  if (!(std::fabs(dx) <= kMaxWidth))
+    return FALSE;
   const int k = static_cast<int>(m_nSelected) - n - 1;
   const int d = CmToTwips(dx);
   const CArray<int, int>& b = m_arrRows[0].m_arrBorders;
@@ -340,7 +347,7 @@ void CPelagonGridDlg::ApplyCounts()
 {
   if (m_hWnd && !UpdateData(TRUE))
     return;
-  const int R = m_nRows, C = m_nColumns;
+  const int R = std::min(m_nRows, static_cast<int>(kMaxRows)), C = std::min(m_nColumns, static_cast<int>(kMaxColumns));
   const int b = static_cast<int>(m_arrRows.GetSize());
   if (R > 0 && b > 0)
   {
@@ -380,7 +387,7 @@ void CPelagonGridDlg::ChangeTotalWidth()
 {
   if (m_hWnd && !UpdateData(TRUE))
     return;
-  const int e = CmToTwips(m_dTotalWidth);
+  const int e = CmToTwips(std::min(m_dTotalWidth, kMaxWidth));
   if (TwipsToCm(e) > 0.1 && m_arrRows.GetSize() > 0 && m_arrRows[0].m_arrBorders.GetSize() > 0)
   {
     const int h = m_arrRows[0].m_arrBorders[m_arrRows[0].m_arrBorders.GetSize() - 1];
@@ -487,7 +494,7 @@ void CPelagonGridDlg::LoadTemplate()
   prop.Read(table);
   TRELM_CloseDoc(doc);
   const int widths = static_cast<int>(prop.colWidths.GetSize());
-  if (widths == 0)
+  if (widths == 0 || widths > kMaxColumns)
     return;
   m_nRows = prop.nRow;
   m_nColumns = prop.nCol;

@@ -29,6 +29,14 @@ public:
     IDC_SAVE_TEMPLATE = 11555,
     IDC_LOAD_TEMPLATE = 11556,
   };
+  // What a table of the editor may have: the columns a word processor's table holds, rows, and a
+  // total width.
+  enum
+  {
+    kMaxColumns = 63,
+    kMaxRows = 1000,
+  };
+  static constexpr double kMaxWidth = 500.0;  // cm
   // Context-menu commands of a column (plus its id).
   enum
   {

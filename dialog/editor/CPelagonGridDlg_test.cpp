@@ -420,3 +420,36 @@ TEST_F(EditorDialog, WriteBackGoesFromTheLastRowToTheFirst)
   CPelagonGridDlg::WriteBackRows(rows, built, TRUE);
   EXPECT_EQ(built, "{X\\trowd\\cellx200\\pard\\intbl a\\cell\\row Y\\trowd\\cellx200\\pard\\intbl c\\cell\\row\\par}");
 }
+
+TEST_F(EditorDialog, CountsAndWidthsOutOfRangeAreRefusedWithAMessage)
+{
+  struct Case
+  {
+    int control;
+    const char* text;
+    int button;
+  };
+  const Case cases[] = {
+    {CPelagonGridDlg::IDC_ROWS, "100000", CPelagonGridDlg::IDC_APPLY_COUNTS},
+    {CPelagonGridDlg::IDC_COLUMNS, "64", CPelagonGridDlg::IDC_APPLY_COUNTS},
+    {CPelagonGridDlg::IDC_COLUMNS, "-3", CPelagonGridDlg::IDC_APPLY_COUNTS},
+    {CPelagonGridDlg::IDC_TOTAL_WIDTH, "abc", CPelagonGridDlg::IDC_CHANGE_WIDTH},
+    {CPelagonGridDlg::IDC_TOTAL_WIDTH, "1e300", CPelagonGridDlg::IDC_CHANGE_WIDTH},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    MessageBoxRecorder boxes;
+    Answer<CPelagonGridDlg> answer([&](CPelagonGridDlg& d) -> INT_PTR {
+      d.SetDlgItemText(c.control, c.text);
+      Click(d, c.button);
+      return IDCANCEL;
+    });
+    CPelagonGridDlg dlg;
+    SetRows(dlg, {1000, 3000}, 2);
+    dlg.DoModal();
+    EXPECT_FALSE(boxes.Texts().empty());
+    EXPECT_EQ(dlg.m_arrRows.GetSize(), 2);
+    EXPECT_EQ(Borders(dlg), std::vector<int>({1000, 3000}));
+  }
+}
