@@ -101,23 +101,6 @@ TEST_F(EditorData, OpeningRunsTheEventWithTitleAndFolderOfThePosition)
   EXPECT_EQ(ScriptText(alone, "seen"), "");
 }
 
-struct EditorCall {
-  int calls = 0;
-  std::string code, error;
-  int line = 0, column = 0;
-  const char* answer = nullptr;
-};
-
-const char* StandIn(void* user, const char* code, const char* error, int line, int column)
-{
-  auto* call = static_cast<EditorCall*>(user);
-  ++call->calls;
-  call->code = code;
-  call->error = error;
-  call->line = line;
-  call->column = column;
-  return call->answer;
-}
 
 class Macros : public EditorData
 {

@@ -60,4 +60,25 @@ private:
   ScopedEnv m_ploven;
 };
 
+// The script engine's editor of a test: records what it was handed and answers a text of the
+// test (null keeps the code). Install with VOSPA_SetEditor(&StandIn, &call).
+struct EditorCall
+{
+  int calls = 0;
+  std::string code, error;
+  int line = 0, column = 0;
+  const char* answer = nullptr;
+};
+
+inline const char* StandIn(void* user, const char* code, const char* error, int line, int column)
+{
+  auto* call = static_cast<EditorCall*>(user);
+  ++call->calls;
+  call->code = code;
+  call->error = error;
+  call->line = line;
+  call->column = column;
+  return call->answer;
+}
+
 }  // namespace editor_test
