@@ -535,3 +535,9 @@ LRESULT CPelagonSubDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   }
   return CDialog::WindowProc(message, wParam, lParam);
 }
+
+// ---- Symbol dialog
+
+void CPelagonSubDlg::ShowSymbolDialog() {}
+void CPelagonSubDlg::OnShowEditor(bool bShow) { (void)bShow; }
+void CPelagonSubDlg::DestroySymbolDialog() {}

@@ -6,6 +6,7 @@
 #include "CEditorDialogHost.h"
 #include "CPelagonRichEditCtrl.h"
 #include "CResizeCtrl.h"
+#include "ImpVal.h"
 
 #include <afxext.h>
 #include <afxwin.h>
@@ -72,6 +73,10 @@ public:
   void ListAutoTextEntries(CStringArray& arrPaths);
   CString GetAutoText(const CString& strPath);
   static BOOL WriteTextFile(LPCTSTR pszPath, const CString& strText);
+  // The five columns of the take-over protocol (twips) and its cells, row by row: with bCommand
+  // the first cell carries the take-over command, hidden text unless the whole table is (bHide).
+  static void BuildTakeOverProtocol(const CArray<ImpVal, const ImpVal&>& arrValues, int bHide, int bCommand,
+                                    CArray<int, int>& arrWidths, CStringArray& arrTexts);
 
   // The height list of the height combo, points.
   static const int kHeights[13];
@@ -125,6 +130,10 @@ protected:
   void OnCalculateAll();
   void OnHelp();
   void InsertPageBreak();
+  void RunContextCommand(UINT nChoice, const CStringArray& arrAutoTexts, const std::map<UINT, CString>& mapNames);
+  // An RTF text ("{\\rtf…") streamed in over the selection, any other text typed in its place.
+  void InsertRtfOrText(const CString& strText);
+  int OpenAutoText();
   void OnFindNext(BOOL bReplace);
   // The sub-dialogs of the editor.
   void OnSearch();

@@ -278,3 +278,18 @@ void CPelagonSubDlg::OnFindNext(BOOL bReplace)
   params.bReplaceAll = FALSE;
   m_Edit.ReplaceText(params);
 }
+
+// ---- The sub-dialogs
+
+void CPelagonSubDlg::OnSearch() {}
+void CPelagonSubDlg::OnReplace() {}
+void CPelagonSubDlg::OnNewTable() {}
+void CPelagonSubDlg::OnChangeTable() {}
+void CPelagonSubDlg::OnSettings() {}
+void CPelagonSubDlg::OnFormulaOverview() {}
+void CPelagonSubDlg::OnScript() {}
+void CPelagonSubDlg::RunInputValues(int bAlways, CPelagonSubData* pData)
+{
+  (void)bAlways;
+  (void)pData;
+}
