@@ -174,6 +174,7 @@ BOOL CPelagonSubDlg::OnInitDialog()
     m_wndToolBar2.SetButtonStyle(i, TBBS_CHECKBOX);
 
   m_wndToolBar2.EnableButton(40044, m_bEmbedded == 0);
+  EnableToolTips(TRUE);
   m_hAccel = LoadAccelerators(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDR_ACCELERATORS));
   if (m_bEmbedded && m_btnBitmap.m_hWnd)
     m_btnBitmap.ShowWindow(SW_HIDE);
@@ -278,10 +279,9 @@ int CPelagonSubDlg::ExchangeDocument(int bSave)
     long start = 0, end = 0;
     m_Edit.GetSel(start, end);
     m_Edit.SetSel(0, -1);
-    long allStart = 0, allEnd = 0;
-    m_Edit.GetSel(allStart, allEnd);
-    // Only the final paragraph mark: the page is empty.
-    m_pData->isEmpty = (allStart == 0 && allEnd <= 1) ? 1 : 0;
+    // Nothing but the final paragraph mark selected: the page is empty.
+    const CString all = m_Edit.GetSelText();
+    m_pData->isEmpty = (all.IsEmpty() || all == "\r" || all == "\r\n" || all == "\n") ? 1 : 0;
     m_Edit.SetSel(start, end);
     m_Edit.StreamOut(m_pData->m_Pages, FALSE);
     if (m_wndToolBar2.m_cbZoom.m_hWnd)
