@@ -224,12 +224,15 @@ void CPlavox2D::MoveControl(long left, long top, long width, long height)
 
 LRESULT CPlavox2D::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+  if (message == WM_LBUTTONUP && EndDrag(lParam))
+    return 0;
   if (message == WM_LBUTTONDOWN && m_sink)
   {
     SyncClientSize();
     const PlavoxPoint pixel{static_cast<double>(GET_X_LPARAM(lParam)), static_cast<double>(GET_Y_LPARAM(lParam))};
     const long code = PlavoxHitTest2D(*m_model, pixel);
     const PlavoxPoint at = PlavoxViewOf2D(*m_model).ToDrawing(pixel);
+    BeginDrag(code, at.x, at.y);
     FireEvent(kP2EventObjectClicked, PlavoxArgs().Long(code).Double(at.x).Double(at.y).Long(FALSE).Long(FALSE));
     return 0;
   }
@@ -241,4 +244,34 @@ LRESULT CPlavox2D::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
   }
   return CWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- Dragging
+
+const PlavoxArgs& CPlavox2D::PlavoxArgsOfFlag(BOOL bOn)
+{
+  static const PlavoxArgs on = PlavoxArgs().Long(TRUE), off = PlavoxArgs().Long(FALSE);
+  return bOn ? on : off;
+}
+
+void CPlavox2D::BeginDrag(long nCode, double x, double y)
+{
+  m_drag.active = PlavoxIsMovable2D(*m_model, nCode);
+  m_drag.x = x;
+  m_drag.y = y;
+}
+
+bool CPlavox2D::EndDrag(LPARAM lParam)
+{
+  if (!m_drag.active)
+    return false;
+  m_drag.active = false;
+  SyncClientSize();
+  const PlavoxPoint pixel{static_cast<double>(GET_X_LPARAM(lParam)), static_cast<double>(GET_Y_LPARAM(lParam))};
+  const PlavoxPoint at = PlavoxViewOf2D(*m_model).ToDrawing(pixel);
+  const double dx = at.x - m_drag.x, dy = at.y - m_drag.y;
+  if (dx == 0.0 && dy == 0.0)
+    return true;
+  FireEvent(kP2EventObjectMoved, PlavoxArgs().Double(dx).Double(dy));
+  return true;
 }

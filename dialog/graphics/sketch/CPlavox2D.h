@@ -104,7 +104,21 @@ public:
   // Moves the window (when there is one) and gives the control that client size.       // 16
   void MoveControl(long left, long top, long width, long height);
 
+  // ---- Dragging: a left-button press on an object announced movable (kind 3 with its id) and
+  // its release elsewhere fire event 2 with the displacement in drawing units (dx, dy), after
+  // the press's event 3.
+  void Graph2DDispatch17(BOOL bOn) { Call(17, PlavoxArgsOfFlag(bOn)); }                  // 17
+
 private:
+  static const PlavoxArgs& PlavoxArgsOfFlag(BOOL bOn);
+  void BeginDrag(long nCode, double x, double y);
+  bool EndDrag(LPARAM lParam);
+  struct Drag
+  {
+    bool active = false;
+    double x = 0.0, y = 0.0;  // drawing units
+  } m_drag;
+
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   double Call(long dispid, const class PlavoxArgs& args);
   void SyncClientSize() const;

@@ -227,6 +227,7 @@ struct PlavoxItem2D
   Type type = kLine;
   PlavoxStyle2D style;
   long objectId = 0;
+  long objectKind = 0;              // as announced with the id; 3: the user may drag it
   std::vector<PlavoxPoint> points; // global drawing coordinates
   std::vector<double> numbers;     // the call's further numbers (directions already global)
   std::string text;

@@ -11,6 +11,7 @@
 enum PlavoxEvent : long
 {
   kP3EventMenuCommand = 1,
+  kP2EventObjectMoved = 2,  // an object announced movable was dragged (double dx, double dy in drawing units)
   kP2EventObjectClicked = 3,
   kP2EventMenuCommand = 7,
 };
@@ -26,6 +27,9 @@ long PlavoxHitTest2D(const CPlavoxModel2D& model, const PlavoxPoint& pixel, doub
 // The pixel in the middle of the first shape of the first item of an object (half way along a
 // line, the centre of a closed shape's or a text's box); false when the picture has no such object.
 bool PlavoxObjectPixel2D(const CPlavoxModel2D& model, long id, PlavoxPoint& pixel, int width = 0, int height = 0);
+
+// Whether an object of the picture was announced movable (kind 3 with its id).
+bool PlavoxIsMovable2D(const CPlavoxModel2D& model, long id);
 
 // Shows a control's context-menu entries (enabled and checked as added, a negative command as a
 // separator) as a pop-up menu of the window at a point of its client area; the command chosen, 0

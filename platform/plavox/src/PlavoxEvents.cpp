@@ -87,6 +87,16 @@ long PlavoxHitTest2D(const CPlavoxModel2D& model, const PlavoxPoint& pixel, doub
   return 0;
 }
 
+bool PlavoxIsMovable2D(const CPlavoxModel2D& model, long id)
+{
+  if (id == 0)
+    return false;
+  for (const PlavoxItem2D& item : model.Items())
+    if (item.objectId == id && item.objectKind == 3)
+      return true;
+  return false;
+}
+
 bool PlavoxObjectPixel2D(const CPlavoxModel2D& model, long id, PlavoxPoint& pixel, int width, int height)
 {
   const PlavoxView2D view = PlavoxViewOf2D(model, width, height);

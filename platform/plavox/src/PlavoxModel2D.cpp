@@ -94,6 +94,7 @@ void CPlavoxModel2D::Add(PlavoxItem2D item)
 {
   item.style = m_style;
   item.objectId = m_objectId;
+  item.objectKind = m_objectKind;
   if (item.type != PlavoxItem2D::kInfoText)
   {
     auto grow = [this](double x, double y) {
