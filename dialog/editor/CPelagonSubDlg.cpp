@@ -1,6 +1,7 @@
 #include "CPelagonSubDlg.h"
 
 #include "CBaseData.h"
+#include "CPelagonDlgSymbol.h"
 #include "CPelagonSubData.h"
 #include "CProgressDlg.h"
 #include "CRegSettings.h"
@@ -538,6 +539,39 @@ LRESULT CPelagonSubDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // ---- Symbol dialog
 
-void CPelagonSubDlg::ShowSymbolDialog() {}
-void CPelagonSubDlg::OnShowEditor(bool bShow) { (void)bShow; }
-void CPelagonSubDlg::DestroySymbolDialog() {}
+void CPelagonSubDlg::ShowSymbolDialog()
+{
+  if (!m_hWnd)
+    return;
+  if (!m_pSymbolDlg) {
+    m_pSymbolDlg = new CPelagonDlgSymbol(&m_Edit, &m_bSymbolDlgShown, this);
+    if (!m_pSymbolDlg->Create(this)) {
+      DestroySymbolDialog();
+      return;
+    }
+  }
+  m_bSymbolDlgCreated = 1;
+  m_bSymbolDlgShown = 1;
+  m_pSymbolDlg->ShowWindow(SW_SHOW);
+}
+
+void CPelagonSubDlg::OnShowEditor(bool bShow)
+{
+  if (!m_pSymbolDlg || !m_pSymbolDlg->m_hWnd)
+    return;
+  if (!bShow)
+    m_pSymbolDlg->ShowWindow(SW_HIDE);
+  else if (m_bSymbolDlgShown)
+    m_pSymbolDlg->ShowWindow(SW_SHOW);
+}
+
+void CPelagonSubDlg::DestroySymbolDialog()
+{
+  if (!m_pSymbolDlg)
+    return;
+  if (m_pSymbolDlg->m_hWnd)
+    m_pSymbolDlg->DestroyWindow();
+  delete m_pSymbolDlg;
+  m_pSymbolDlg = nullptr;
+  m_bSymbolDlgCreated = 0;
+}

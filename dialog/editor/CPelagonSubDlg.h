@@ -5,6 +5,7 @@
 
 #include "CEditorDialogHost.h"
 #include "CPelagonRichEditCtrl.h"
+#include "CPelagonMatGrid.h"
 #include "CResizeCtrl.h"
 #include "ImpVal.h"
 
@@ -75,6 +76,10 @@ public:
   static BOOL WriteTextFile(LPCTSTR pszPath, const CString& strText);
   // The five columns of the take-over protocol (twips) and its cells, row by row: with bCommand
   // the first cell carries the take-over command, hidden text unless the whole table is (bHide).
+  // The material table: a title row and one row per active item, or for one active item a single
+  // row joining title and name; no rows without an active item.
+  static void BuildMaterialTable(const CString& strTitle, const CPelagonMatGrid::CImportItemArray& arrItems, int& nRows,
+                                 CArray<int, int>& arrWidths, CStringArray& arrTexts);
   static void BuildTakeOverProtocol(const CArray<ImpVal, const ImpVal&>& arrValues, int bHide, int bCommand,
                                     CArray<int, int>& arrWidths, CStringArray& arrTexts);
 

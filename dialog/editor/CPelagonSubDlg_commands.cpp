@@ -4,6 +4,13 @@
 #include "CBaseData.h"
 #include "CDlgImportVal.h"
 #include "CMenuCreator.h"
+#include "CPelagonDlgFormula.h"
+#include "CPelagonDlgInputVal.h"
+#include "CPelagonDlgReplace.h"
+#include "CPelagonDlgSearch.h"
+#include "CPelagonDlgSettings.h"
+#include "CPelagonDlgVBS.h"
+#include "CPelagonGridDlg.h"
 #include "CPelagonSubData.h"
 #include "toolbox_folders.h"
 
@@ -260,36 +267,62 @@ void CPelagonSubDlg::OnHelp()
   ShellExecuteA(m_hWnd, "open", file, nullptr, GetProgramDir(), SW_SHOWNORMAL);
 }
 
-void CPelagonSubDlg::OnFindNext(BOOL bReplace)
-{
-  if (!m_pData || !m_Edit.m_hWnd || m_pData->searchStr.IsEmpty())
-    return;
-  COleRichEditCtrl::CSearchParams params;
-  params.strFind = m_pData->searchStr;
-  params.strReplace = m_pData->replaceStr;
-  params.bMatchCase = m_pData->bCase;
-  params.bWholeWord = m_pData->bWord;
-  params.nDirection = m_pData->bDirection;
-  if (!bReplace) {
-    m_Edit.FindText(params);
-    return;
-  }
-  params.bConfirm = TRUE;
-  params.bReplaceAll = FALSE;
-  m_Edit.ReplaceText(params);
-}
-
 // ---- The sub-dialogs
 
-void CPelagonSubDlg::OnSearch() {}
-void CPelagonSubDlg::OnReplace() {}
-void CPelagonSubDlg::OnNewTable() {}
-void CPelagonSubDlg::OnChangeTable() {}
-void CPelagonSubDlg::OnSettings() {}
-void CPelagonSubDlg::OnFormulaOverview() {}
-void CPelagonSubDlg::OnScript() {}
+void CPelagonSubDlg::OnSearch()
+{
+  if (m_pData && m_Edit.m_hWnd)
+    CPelagonDlgSearch::RunSearch(m_Edit, *m_pData, this);
+}
+
+void CPelagonSubDlg::OnReplace()
+{
+  if (m_pData && m_Edit.m_hWnd)
+    CPelagonDlgReplace::RunReplace(m_Edit, *m_pData, this);
+}
+
+void CPelagonSubDlg::OnFindNext(BOOL bReplace)
+{
+  if (!m_pData || !m_Edit.m_hWnd)
+    return;
+  if (bReplace)
+    CPelagonDlgReplace::ReplaceNext(m_Edit, *m_pData);
+  else
+    CPelagonDlgSearch::FindNext(m_Edit, *m_pData);
+}
+
+void CPelagonSubDlg::OnNewTable()
+{
+  if (m_pData && m_Edit.m_hWnd)
+    CPelagonGridDlg::InsertNewTable(m_Edit, m_pData->m_TableProp, this);
+}
+
+void CPelagonSubDlg::OnChangeTable()
+{
+  if (m_Edit.m_hWnd)
+    CPelagonGridDlg::ChangeSelectedTable(m_Edit, this);
+}
+
+void CPelagonSubDlg::OnSettings()
+{
+  if (m_pData)
+    CPelagonDlgSettings::RunSettings(*m_pData, this);
+}
+
+void CPelagonSubDlg::OnFormulaOverview()
+{
+  if (m_pData && m_Edit.m_hWnd)
+    CPelagonDlgFormula::RunOverview(m_Edit, *m_pData, this);
+}
+
+void CPelagonSubDlg::OnScript()
+{
+  if (m_pData)
+    CPelagonDlgVBS::RunScriptDialog(*m_pData, this);
+}
+
 void CPelagonSubDlg::RunInputValues(int bAlways, CPelagonSubData* pData)
 {
-  (void)bAlways;
-  (void)pData;
+  if (pData)
+    ::RunInputValues(bAlways, pData, m_Edit.m_crFormula, this);
 }

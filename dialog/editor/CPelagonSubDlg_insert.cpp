@@ -5,6 +5,8 @@
 #include "CBaseData.h"
 #include "CDlgSimpleImportVal.h"
 #include "CMenuCreator.h"
+#include "CPelagonDlgImportDoc.h"
+#include "CPelagonMatDlg.h"
 #include "CPelagonSubData.h"
 #include "CRegSettings.h"
 #include "ImpVal.h"
@@ -334,14 +336,80 @@ BOOL CPelagonSubDlg::WriteTextFile(LPCTSTR pszPath, const CString& strText)
   return out.good() ? TRUE : FALSE;
 }
 
-// ---- Documents and material values (their dialogs are the editor's sub-dialogs)
+// ---- Documents and material values
 
 void CPelagonSubDlg::ImportDocument(int nKind)
 {
-  (void)nKind;  // not wired to the document import dialog yet
+  if (!m_Edit.m_hWnd)
+    return;
+  CString start;
+  if (nKind == 1)
+    start = GetCommonDataDir() + "/Vorlagen/Anwendervorlagen";
+  else if (nKind == 2)
+    start = GetCommonDataDir() + "/Vorlagen/Velk-Pelagon Bibliotheken";
+  else
+    start = GetWorkingDir();
+  const CString folder = GetWorkingDir();
+  CPelagonDlgImportDoc dlg(this, Tr("Velk-STATIK Positionen|*.vkx||"));
+  dlg.m_ofn.lpstrInitialDir = start;
+  const bool chosen = dlg.DoModal() == IDOK;
+  // Only a text the dialog put on the clipboard in this run is pasted, never what the clipboard
+  // held before (a file without an editor page copies nothing).
+  if (chosen && dlg.HasCopiedText())
+    m_Edit.Paste();
+  RestoreCurrentDirectory(folder);
+}
+
+void CPelagonSubDlg::BuildMaterialTable(const CString& strTitle, const CPelagonMatGrid::CImportItemArray& arrItems,
+                                        int& nRows, CArray<int, int>& arrWidths, CStringArray& arrTexts)
+{
+  arrWidths.RemoveAll();
+  for (int w : {4535, 1701, 397, 1134, 1304})
+    arrWidths.Add(w);
+  arrTexts.RemoveAll();
+  int active = 0;
+  for (int i = 0; i < arrItems.GetSize(); ++i)
+    active += arrItems[i].active ? 1 : 0;
+  nRows = 0;
+  if (active == 0)
+    return;
+  if (active >= 2) {
+    CString head;
+    head.Format("\\b %s\\b0", static_cast<LPCTSTR>(strTitle));
+    arrTexts.Add(head);
+    for (int c = 1; c < 5; ++c)
+      arrTexts.Add("");
+  }
+  for (int i = 0; i < arrItems.GetSize(); ++i) {
+    const CPelagonMatGrid::CImportItem& item = arrItems[i];
+    if (!item.active)
+      continue;
+    CString first = item.name, variable, value, unit;
+    if (active == 1)
+      first.Format("%s - %s", static_cast<LPCTSTR>(strTitle), static_cast<LPCTSTR>(item.name));
+    variable.Format("\\cf%ld %s", 2L, static_cast<LPCTSTR>(item.variable));
+    value.Format("\\qr %s", static_cast<LPCTSTR>(item.value));
+    unit.Format("\\qr [%s]\\cf0 ", static_cast<LPCTSTR>(item.unit));
+    arrTexts.Add(first);
+    arrTexts.Add(variable);
+    arrTexts.Add("=");
+    arrTexts.Add(value);
+    arrTexts.Add(unit);
+  }
+  nRows = active == 1 ? 1 : active + 1;
 }
 
 void CPelagonSubDlg::InsertMaterialValues()
 {
-  // not wired to the material dialog yet
+  if (!m_pData || !m_Edit.m_hWnd)
+    return;
+  CPelagonMatDlg dlg(m_pData, this);
+  if (dlg.DoModal() != IDOK)
+    return;
+  int rows = 0;
+  CArray<int, int> widths;
+  CStringArray texts;
+  BuildMaterialTable(dlg.m_strTitle, dlg.GetItems(), rows, widths, texts);
+  if (rows > 0)
+    m_Edit.InsertTable(rows, 5, widths, texts);
 }
