@@ -288,7 +288,9 @@ int CPelagonSubDlg::OpenAutoText()
     if (root.Right(1) != "/")
       root += "/";
     const CString path = root + "Vorlagen/autoText.dat";
-    m_hAutoTextDoc = TRELM_OpenDoc(path);
+    // Without a catalogue there are no entries (and nothing to report).
+    if (std::ifstream(static_cast<LPCTSTR>(path)).good())
+      m_hAutoTextDoc = TRELM_OpenDoc(path);
   }
   return m_hAutoTextDoc;
 }

@@ -2,12 +2,17 @@
 
 #include "CBaseData.h"
 #include "CRegSettings.h"
+#include "dialog_test_support.h"
 #include "editor_test_support.h"
+#include "import_values.h"
+#include "toolbox_folders.h"
 #include "toolbox_numeric.h"
 
 #include <trelm.h>
+#include <afxdlgs.h>
 #include <winapi_layer.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -310,4 +315,243 @@ TEST_F(EditorDialog, EmbeddedDialogDisablesCalculateAndShowAndHidesTheBitmapButt
   EXPECT_FALSE(m_dlg.m_wndToolBar2.IsButtonEnabled(40044));
   EXPECT_FALSE(m_dlg.m_btnBitmap.IsWindowVisible());
   EXPECT_TRUE(m_dlg.m_wndToolBar2.IsButtonEnabled(11547));
+}
+
+// ---- Context menu and insertions
+
+namespace {
+ImpVal Value(const char* path, const char* name, const char* unit)
+{
+  ImpVal v;
+  v.varPath = path;
+  v.varName = name;
+  v.unit = unit;
+  return v;
+}
+
+// Answers every modal dialog by cancelling it, and a file dialog by choosing the path.
+AfxDialogAnswerer ChooseFileAnswer(std::string path)
+{
+  return [path](CDialog& dlg) -> INT_PTR {
+    if (auto* file = dynamic_cast<CFileDialog*>(&dlg))
+      return file->ChooseFile(path.c_str()) ? IDOK : IDCANCEL;
+    return IDCANCEL;
+  };
+}
+}  // namespace
+
+TEST_F(EditorDialog, ContextMenuChecksTheFormatsAndListsTheVariables)
+{
+  SetPage(m_pos.m_PelagonData.m_Pages, FormulaPage({"a = 2", "b = a * 2"}));
+  m_dlg.m_Edit.StreamIn(m_pos.m_PelagonData.m_Pages, FALSE);
+  m_dlg.CalculatePage();
+  CStringArray lines, names;
+  m_pos.m_Parser.ListVariables(lines, names);
+  ASSERT_GE(lines.GetSize(), 1);
+
+  m_dlg.m_Edit.SetSel(0, 1);
+  Button(m_dlg.m_wndToolBar1, 11503);  // bold on
+  std::vector<std::string> shown;
+  {
+    const PopupMenuChooser old = SetPopupMenuChooser([&shown](HMENU menu, HWND) {
+      shown = ListMenuItems(menu);
+      return 0u;
+    });
+    m_dlg.ShowContextMenu(10, 10);
+    SetPopupMenuChooser(old);
+  }
+  auto has = [&shown](const std::string& item) { return std::find(shown.begin(), shown.end(), item) != shown.end(); };
+  EXPECT_TRUE(has("Kopieren"));
+  EXPECT_TRUE(has("Einfügen \\Übernahmeprotokoll"));
+  EXPECT_TRUE(has("Wertübernahme\\Einzelwert direkt übernehmen"));
+  // One entry per variable, the first "/" of its line opening a sub-menu.
+  for (int k = 0; k < lines.GetSize(); ++k) {
+    std::string line(lines[k]);
+    const auto slash = line.find('/');
+    if (slash != std::string::npos)
+      line[slash] = '\\';
+    EXPECT_TRUE(has("Wertübernahme\\" + line)) << line;
+  }
+  // The chosen variable's name goes in at the selection.
+  m_dlg.m_Edit.SetSel(0, 0);
+  std::string first(lines[0]);
+  if (first.find('/') != std::string::npos)
+    first[first.find('/')] = '\\';
+  {
+    MenuChoice choice("Wertübernahme\\" + first);
+    m_dlg.ShowContextMenu(10, 10);
+  }
+  EXPECT_EQ(Text().rfind(std::string(names[0]) + "a = 2", 0), 0u) << Text();
+  // The bold entry is checked from the selection's state.
+  m_dlg.m_Edit.SetSel(0, 1);
+  UINT checked = 0;
+  {
+    const PopupMenuChooser old = SetPopupMenuChooser([&checked](HMENU menu, HWND) {
+      const UINT id = FindMenuCommand(menu, "Formatierung\\Fett");
+      HMENU sub = 0;
+      for (int i = 0; i < GetMenuItemCount(menu); ++i)
+        if (GetSubMenu(menu, i) && FindMenuCommand(GetSubMenu(menu, i), "Fett") == id)
+          sub = GetSubMenu(menu, i);
+      checked = sub ? GetMenuState(sub, id, MF_BYCOMMAND) & MF_CHECKED : 0;
+      return 0u;
+    });
+    m_dlg.ShowContextMenu(10, 10);
+    SetPopupMenuChooser(old);
+  }
+  EXPECT_TRUE(checked);
+}
+
+// Two values with the command shown hidden: two rows of five cells, widths 4422 + 2268 + 397 +
+// 1134 + 850 = 9071 twips (16 cm); backslashes of the command doubled for the RTF text.
+TEST_F(EditorDialog, TakeOverProtocolRowsAndTheirHiddenCommands)
+{
+  CArray<ImpVal, const ImpVal&> values;
+  values.Add(Value("Pos1\\Auflager\\A", "Pos1_A", "kN"));
+  values.Add(Value("Pos2\\B", "Pos2_B", "kN/m"));
+  CArray<int, int> widths;
+  CStringArray texts;
+  CPelagonSubDlg::BuildTakeOverProtocol(values, 0, 1, widths, texts);
+  ASSERT_EQ(widths.GetSize(), 5);
+  const int expectedWidths[5] = {4422, 2268, 397, 1134, 850};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(widths[i], expectedWidths[i]);
+  ASSERT_EQ(texts.GetSize(), 10);
+  EXPECT_EQ(texts[0], "Pos1 - Auflager - A\\v $C_LT(\"Pos1\\\\Auflager\\\\A\",\"Pos1_A\")\\v0 ");
+  EXPECT_EQ(texts[1], "\\cf2 Pos1_A");
+  EXPECT_EQ(texts[2], "==");
+  EXPECT_EQ(texts[3], "\\qr #.##");
+  EXPECT_EQ(texts[4], "\\qr [kN]\\cf0 ");
+  EXPECT_EQ(texts[5], "Pos2 - B\\v $C_LT(\"Pos2\\\\B\",\"Pos2_B\")\\v0 ");
+  EXPECT_EQ(texts[9], "\\qr [kN/m]\\cf0 ");
+  // Hidden as a whole: the command is not hidden on its own; without the command, none.
+  CPelagonSubDlg::BuildTakeOverProtocol(values, 1, 1, widths, texts);
+  EXPECT_EQ(texts[0], "Pos1 - Auflager - A$C_LT(\"Pos1\\\\Auflager\\\\A\",\"Pos1_A\")");
+  CPelagonSubDlg::BuildTakeOverProtocol(values, 0, 0, widths, texts);
+  EXPECT_EQ(texts[0], "Pos1 - Auflager - A");
+}
+
+TEST_F(EditorDialog, TakeOverProtocolInThePage)
+{
+  MessageBoxRecorder boxes;
+  m_dlg.InsertTakeOverProtocol();
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Es sind keine Lastübernahmen in der aktuellen Position vorhanden!"});
+  EXPECT_EQ(Text(), "");
+
+  AddImportedValueToVarDef(&m_pos, Value("Pos1\\Auflager\\A", "Pos1_A", "kN"));
+  AddImportedValueToVarDef(&m_pos, Value("Pos1\\Auflager\\B", "Pos1_B", "kN"));
+  GetRegSettings().SetIntValue("Pelagon", "ltHide", 1);
+  GetRegSettings().SetIntValue("Pelagon", "ltCmd", 1);
+  m_dlg.InsertTakeOverProtocol();
+  const std::string text = Text();
+  EXPECT_EQ(text.rfind("/*", 0), 0u) << text;
+  EXPECT_NE(text.find("*/"), std::string::npos) << text;
+  EXPECT_NE(text.find("Pos1_A"), std::string::npos);
+  EXPECT_NE(text.find("Pos1_B"), std::string::npos);
+  EXPECT_NE(text.find("$C_LT(\"Pos1\\Auflager\\B\",\"Pos1_B\")"), std::string::npos) << text;
+}
+
+TEST_F(EditorDialog, MaterialTableOfOneActiveValueHasOneRow)
+{
+  CPelagonMatGrid::CImportItemArray items;
+  CPelagonMatGrid::CImportItem e;
+  e.name = "E-Modul";
+  e.variable = "E";
+  e.value = "1100.00";
+  e.unit = "kN/cm²";
+  items.Add(e);
+  e.name = "Rohdichte";
+  e.variable = "rho";
+  items.Add(e);
+  items[0].active = 1;
+  int rows = -1;
+  CArray<int, int> widths;
+  CStringArray texts;
+  CPelagonSubDlg::BuildMaterialTable("C24", items, rows, widths, texts);
+  EXPECT_EQ(rows, 1);
+  ASSERT_EQ(texts.GetSize(), 5);
+  EXPECT_EQ(texts[0], "C24 - E-Modul");
+  EXPECT_EQ(texts[1], "\\cf2 E");
+  EXPECT_EQ(texts[2], "=");
+  EXPECT_EQ(texts[3], "\\qr 1100.00");
+  EXPECT_EQ(texts[4], "\\qr [kN/cm²]\\cf0 ");
+  ASSERT_EQ(widths.GetSize(), 5);
+  EXPECT_EQ(widths[0], 4535);
+  EXPECT_EQ(widths[4], 1304);
+  // Two active values: a title row in bold and a row each.
+  items[1].active = 1;
+  CPelagonSubDlg::BuildMaterialTable("C24", items, rows, widths, texts);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(texts[0], "\\b C24\\b0");
+  EXPECT_EQ(texts[5], "E-Modul");
+  items[0].active = items[1].active = 0;
+  CPelagonSubDlg::BuildMaterialTable("C24", items, rows, widths, texts);
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(texts.GetSize(), 0);
+}
+
+TEST_F(EditorDialog, BuildingBlockGoesIntoACopyOfTheTemplate)
+{
+  MessageBoxRecorder boxes;
+  m_dlg.SaveAsBuildingBlock();
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Bitte zunächst den gewünschten Bereich markieren!"});
+
+  Type("Baustein vor Rest");
+  m_dlg.m_Edit.SetSel(0, 8);
+  const std::string target = m_dir / "block.vkx";
+  DialogAnswererScope answer(ChooseFileAnswer(target));
+  m_dlg.SaveAsBuildingBlock();
+  const int doc = TRELM_OpenDoc(target.c_str());
+  ASSERT_NE(doc, 0);
+  const int pelagon = TRELM_GetHandleByPath(doc, "input\\Pelagon");
+  ASSERT_NE(pelagon, 0);
+  const int n = TRELM_GetBinDataLength(pelagon, "rtfData");
+  std::string rtf(static_cast<size_t>(n), '\0');
+  TRELM_GetBinData(pelagon, "rtfData", rtf.data());
+  EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(rtf.find("Baustein"), std::string::npos);
+  EXPECT_EQ(rtf.find("Rest"), std::string::npos);
+  TRELM_CloseDoc(doc);
+  // The page itself was saved first, whole.
+  EXPECT_NE(PageText(m_pos.m_PelagonData.m_Pages).find("Rest"), std::string::npos);
+}
+
+TEST_F(EditorDialog, ImportOfAFileWithoutEditorPageInsertsNothing)
+{
+  const int doc = TRELM_CreateDoc((m_dir / "leer.vkx").c_str());
+  TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  SetClipboardText("fremder Text");
+  DialogAnswererScope answer(ChooseFileAnswer(m_dir / "leer.vkx"));
+  m_dlg.ImportDocument(0);
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(GetClipboardText(), "fremder Text");
+}
+
+TEST_F(EditorDialog, AutoTextEntriesInsertTheirText)
+{
+  EXPECT_EQ(m_dlg.GetAutoText("Einfügen \\AutoText\\Gruß\\Ende"), "");
+  CPelagonSubDlg other;
+  const std::string path = std::string(GetInstallRootDir()) + "/Vorlagen/autoText.dat";
+  const int doc = TRELM_CreateDoc(path.c_str());
+  const int cat = TRELM_AddChildElement(TRELM_GetRootElement(doc), "cat");
+  TRELM_SetString(cat, "sCat", "Gruß");
+  const int item = TRELM_AddChildElement(cat, "item");
+  TRELM_SetString(item, "title", "Ende");
+  TRELM_SetString(item, "text", "Mit freundlichen Grüßen");
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  CStringArray entries;
+  other.ListAutoTextEntries(entries);
+  ASSERT_EQ(entries.GetSize(), 1);
+  EXPECT_EQ(entries[0], "Einfügen \\AutoText\\Gruß\\Ende");
+  EXPECT_EQ(other.GetAutoText(entries[0]), "Mit freundlichen Grüßen");
+  EXPECT_EQ(other.GetAutoText("Einfügen \\AutoText\\Gruß\\Anfang"), "");
+  {
+    // The dialog on the page opens the catalogue on first use, so it sees the entry too.
+    MenuChoice choice("Einfügen \\AutoText\\Gruß\\Ende");
+    m_dlg.ShowContextMenu(10, 10);
+  }
+  std::filesystem::remove(path);
+  EXPECT_EQ(Text(), "Mit freundlichen Grüßen");
 }
