@@ -133,7 +133,14 @@ CPelagonSubDlg::~CPelagonSubDlg()
     DestroyWindow();
 }
 
-BOOL CPelagonSubDlg::CreateChild(CWnd* pParent) { return Create(IDD, pParent); }
+BOOL CPelagonSubDlg::CreateChild(CWnd* pParent)
+{
+  if (!Create(IDD, pParent))
+    return FALSE;
+  // A child window of the tab, known there by the dialog's number.
+  SetDlgCtrlID(IDD);
+  return TRUE;
+}
 
 CBaseData* CPelagonSubDlg::Owner() const { return m_pData ? m_pData->m_pOwner : nullptr; }
 
