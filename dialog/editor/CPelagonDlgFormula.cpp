@@ -1,6 +1,7 @@
 #include "CPelagonDlgFormula.h"
 
 #include "CPelagonRichEditCtrl.h"
+#include "CBaseData.h"
 #include "CPelagonSubData.h"
 #include "editor_dialog_texts.h"
 
@@ -58,8 +59,21 @@ void CPelagonDlgFormula::OnOK()
 
 INT_PTR CPelagonDlgFormula::RunOverview(CPelagonRichEditCtrl& ctrl, CPelagonSubData& data, CWnd* pParent)
 {
-  (void)ctrl;
-  (void)data;
-  (void)pParent;
-  return IDCANCEL;
+  COstrelParser* pTable = nullptr;
+  if (data.m_pOwner)
+  {
+    pTable = &data.m_pOwner->m_Parser;
+    pTable->Clear();
+    data.RegisterImportedValues(1);
+  }
+  // the page is evaluated from a copy; the control keeps its text
+  RtfBufferList pages;
+  ctrl.StreamOut(pages, FALSE);
+  CFormulaList list;
+  CPelagonRichEditCtrl::EvaluatePageFormulas(pages, ctrl.m_crFormula, list, data.GetScriptSession(), pTable, nullptr);
+  CPelagonDlgFormula dlg(&list, &data.m_arrExportValues, &data.m_arrInputValues, pParent);
+  const INT_PTR result = dlg.DoModal();
+  if (ctrl.GetSafeHwnd())
+    ctrl.SetFocus();
+  return result;
 }

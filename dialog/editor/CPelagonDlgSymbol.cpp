@@ -1,5 +1,7 @@
 #include "CPelagonDlgSymbol.h"
 
+#include "CRegSettings.h"
+#include "FontCache.h"
 #include "editor_dialog_texts.h"
 
 namespace
@@ -60,17 +62,50 @@ char CPelagonDlgSymbol::SymbolOfButton(int nId)
   return '^';
 }
 
+CString CPelagonDlgSymbol::SymbolCaption(int nId)
+{
+  const unsigned char c = static_cast<unsigned char>(SymbolOfButton(nId));
+  if (c == 0)
+    return CString();
+  // the character code of the font, as the text's UTF-8
+  char text[3] = {static_cast<char>(c), 0, 0};
+  if (c >= 0x80)
+  {
+    text[0] = static_cast<char>(0xC0 | (c >> 6));
+    text[1] = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return CString(text);
+}
+
 void CPelagonDlgSymbol::DoDataExchange(CDataExchange* pDX)
 {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_SPIN, m_Spin);
+  for (int k = 0; k < kSymbolCount; ++k)
+    DDX_Control(pDX, IDC_FIRST_SYMBOL + k, m_Buttons[k]);
   DDX_Text(pDX, IDC_SIZE_OFFSET, m_nSizeOffset);
 }
 
 BOOL CPelagonDlgSymbol::OnInitDialog()
 {
+  CRegSettings& settings = GetRegSettings();
+  settings.GetIntValue("Pelagon", "symbolH", m_nSizeOffset, 2);
   CDialog::OnInitDialog();
   TranslateEditorDialog(*this, "DlgSymbol");
+  CFont* font = FontCache::GetFont("Symbol", FALSE, FALSE, 18, 400);
+  for (int k = 0; k < kSymbolCount; ++k)
+  {
+    m_Buttons[k].Bind(m_pCtrl, this, &m_nSizeOffset);
+    if (font)
+      m_Buttons[k].SetFont(font);
+    m_Buttons[k].SetWindowText(SymbolCaption(IDC_FIRST_SYMBOL + k));
+  }
+  const int x = settings.GetIntValue("Pelagon", "symbolDlgPosX", 300);
+  const int y = settings.GetIntValue("Pelagon", "symbolDlgPosY", 200);
+  SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_Spin.SetRange(0, 32);
+  m_Spin.SetPos(m_nSizeOffset);
+  UpdateData(FALSE);
   return TRUE;
 }
 
@@ -83,4 +118,14 @@ void CPelagonDlgSymbol::OnCancel()
   ShowWindow(SW_HIDE);
 }
 
-void CPelagonDlgSymbol::OnDestroy() { CDialog::OnDestroy(); }
+void CPelagonDlgSymbol::OnDestroy()
+{
+  UpdateData(TRUE);
+  CRect rc;
+  GetWindowRect(&rc);
+  CRegSettings& settings = GetRegSettings();
+  settings.SetIntValue("Pelagon", "symbolDlgPosX", rc.left);
+  settings.SetIntValue("Pelagon", "symbolDlgPosY", rc.top);
+  settings.SetIntValue("Pelagon", "symbolH", m_nSizeOffset);
+  CDialog::OnDestroy();
+}

@@ -27,8 +27,10 @@ public:
 
   // Makes the modeless window with the editor dialog as owner and parent.
   BOOL Create(CWnd* pParent);
-  // The caption character of a button id ('\0' outside the range).
+  // The character code of a button id in the font "Symbol" ('\0' outside the range), and the
+  // button's caption: that code as a character of the text (UTF-8).
   static char SymbolOfButton(int nId);
+  static CString SymbolCaption(int nId);
 
   CSpinButtonCtrl m_Spin;
   int m_nSizeOffset = 0;  // points added to the selection's height

@@ -1,7 +1,11 @@
 #include "CPelagonDlgVBS.h"
 
 #include "CPelagonSubData.h"
+#include "CRegSettings.h"
 #include "editor_dialog_texts.h"
+
+#include <afxdlgs.h>
+#include <vospa.h>
 
 namespace
 {
@@ -61,16 +65,65 @@ BOOL CPelagonDlgVBS::OnInitDialog()
   return TRUE;
 }
 
-void CPelagonDlgVBS::OnEditMaker() {}
-void CPelagonDlgVBS::OnEditUser() {}
-void CPelagonDlgVBS::OnEditScript() {}
-void CPelagonDlgVBS::OnChooseUser() {}
-void CPelagonDlgVBS::OnHelpVbs() {}
-void CPelagonDlgVBS::OnHelpScript() {}
+void CPelagonDlgVBS::OnEditMaker()
+{
+  UpdateData(TRUE);
+  EditMacroFile(m_hSession, m_strMakerFile, nullptr, -1, -1);
+}
+
+void CPelagonDlgVBS::OnEditUser()
+{
+  UpdateData(TRUE);
+  EditMacroFile(m_hSession, m_strUserFile, nullptr, -1, -1);
+}
+
+void CPelagonDlgVBS::OnEditScript()
+{
+  if (const char* edited = VOSPA_EditMacro(m_hSession, m_strScript, "", -1, -1))
+    m_strScript = edited;
+}
+
+void CPelagonDlgVBS::OnChooseUser()
+{
+  UpdateData(TRUE);
+  const CString folder = GetWorkingDir();
+  const CString filter = TranslateEditorText("DlgVBS", "Visual BasicScript Dateien|*.bas;*.vbs||");
+  CFileDialog dlg(TRUE, "bas", nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR, filter, this);
+  // the folder of the present file
+  int cut = m_strUserFile.GetLength();
+  while (cut > 0 && m_strUserFile[cut - 1] != '\\' && m_strUserFile[cut - 1] != '/')
+    --cut;
+  const CString start = cut > 0 ? m_strUserFile.Left(cut - 1) : CString();
+  if (!start.IsEmpty())
+    dlg.m_ofn.lpstrInitialDir = start;
+  if (dlg.DoModal() == IDOK)
+  {
+    m_strUserFile = dlg.GetPathName();
+    UpdateData(FALSE);
+  }
+  RestoreCurrentDirectory(folder);
+}
+
+void CPelagonDlgVBS::OnHelpVbs() { OpenEditorHelp("velk-pelagon.chm", "/Visual_Basic_Script.htm"); }
+
+void CPelagonDlgVBS::OnHelpScript() { OpenEditorHelp("script56.chm", "/html/vsgrpfeatures.htm"); }
 
 INT_PTR CPelagonDlgVBS::RunScriptDialog(CPelagonSubData& data, CWnd* pParent)
 {
-  (void)data;
-  (void)pParent;
-  return IDCANCEL;
+  // again until the macros load or the user gives up
+  for (;;)
+  {
+    CPelagonDlgVBS dlg(pParent);
+    GetMacroFilePaths(dlg.m_strMakerFile, dlg.m_strUserFile);
+    dlg.m_strScript = data.m_strScript;
+    dlg.m_hSession = data.GetScriptSession();
+    if (dlg.DoModal() != IDOK)
+      return IDCANCEL;
+    CRegSettings& settings = GetRegSettings();
+    settings.SetStringValue("Pelagon", "ostrelMacroFile", dlg.m_strMakerFile);
+    settings.SetStringValue("Pelagon", "userMacroFile", dlg.m_strUserFile);
+    data.m_strScript = dlg.m_strScript;
+    if (data.LoadMacroFiles(0))
+      return IDOK;
+  }
 }

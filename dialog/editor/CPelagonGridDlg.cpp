@@ -106,7 +106,7 @@ void CPelagonGridDlg::OnDestroy()
 
 void CPelagonGridDlg::OnHelpTable()
 {
-  ::ShellExecuteA(GetSafeHwnd(), "open", "velk-pelagon.chm", "/Tabellen.htm", nullptr, SW_SHOWNORMAL);
+  OpenEditorHelp("velk-pelagon.chm", "/Tabellen.htm");
 }
 
 void CPelagonGridDlg::OnGraphEvent(long nEvent, const PlavoxArgs& args)

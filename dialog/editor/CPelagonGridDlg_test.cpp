@@ -50,7 +50,6 @@ std::vector<int> Borders(const CPelagonGridDlg& dlg, int row = 0)
   return v;
 }
 
-using EditorDialog = EditorDialogTest;
 
 }  // namespace
 

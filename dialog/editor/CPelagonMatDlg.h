@@ -8,6 +8,8 @@
 
 #include "CPelagonMatGrid.h"
 
+#include <vector>
+
 class CPelagonSubData;
 
 class CPelagonMatDlg : public CDialog
@@ -32,6 +34,11 @@ public:
   void Exchange(int bSave);
   // Shows the entry of a tree item (its path text); an item without text clears lastPath/lastObj.
   void ShowItem(HTREEITEM hItem);
+  // The items of a profile's value table: each value with 1 decimal for "mm", else 2, active
+  // from bit i of the flags for the first 32.
+  static void MakeProfileItems(const CStringArray& arrLabels, const CStringArray& arrSymbols,
+                               const CArray<double, double>& arrValues, const CStringArray& arrUnits, int nFlags,
+                               CPelagonMatGrid::CImportItemArray& arrItems);
   // The items of the entry shown and its title; the editor inserts the active ones.
   const CPelagonMatGrid::CImportItemArray& GetItems() const { return m_Grid.m_arrItems; }
 
@@ -50,5 +57,12 @@ protected:
   DECLARE_MESSAGE_MAP()
 
   void FillTree();
+  void AddTreeEntry(const CString& strShownPath, const CString& strPath);
   void FreeItemTexts();
+  void ShowMaterial(const CString& strCategory, const CString& strSubcategory, const CString& strNorm,
+                    const CString& strObject);
+  void ShowProfile(const CString& strSeries, const CString& strProfile);
+  int StoredFlags() const;  // of lastPath, 0 when none are stored
+
+  std::vector<CString> m_arrTexts;  // the untranslated paths of the tree items, by their data - 1
 };

@@ -96,4 +96,7 @@ protected:
   CPelagonRichEditCtrl m_ctrl;
 };
 
+// The suite of the editor's sub-dialogs.
+using EditorDialog = EditorDialogTest;
+
 }  // namespace editor_dialog_test

@@ -6,6 +6,8 @@
 
 #include <sarnik.h>
 
+#include "toolbox_folders.h"
+
 inline CString TranslateEditorText(LPCTSTR pszClass, LPCTSTR pszText)
 {
   return SARNIK_Translate("Ostrel Eingabe", "statik_i_Pelagon", pszClass, pszText);
@@ -14,4 +16,11 @@ inline CString TranslateEditorText(LPCTSTR pszClass, LPCTSTR pszText)
 inline void TranslateEditorDialog(CWnd& dlg, LPCTSTR pszClass)
 {
   SARNIK_HWNDTranslate("Ostrel Eingabe", "statik_i_Pelagon", pszClass, dlg.GetSafeHwnd());
+}
+
+// Opens a help file of the program folder at a topic.
+inline void OpenEditorHelp(LPCTSTR pszFile, LPCTSTR pszTopic)
+{
+  const CString path = GetProgramDir() + "/" + pszFile;
+  ::ShellExecuteA(0, "open", path, pszTopic, nullptr, SW_SHOWNORMAL);
 }
