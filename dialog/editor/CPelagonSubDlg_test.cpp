@@ -1,5 +1,7 @@
 #include "CPelagonSubDlg.h"
 
+#include "CPelagonDlgSymbol.h"
+
 #include "CBaseData.h"
 #include "CRegSettings.h"
 #include "dialog_test_support.h"
@@ -526,6 +528,39 @@ TEST_F(EditorDialog, ImportOfAFileWithoutEditorPageInsertsNothing)
   m_dlg.ImportDocument(0);
   EXPECT_EQ(Text(), "");
   EXPECT_EQ(GetClipboardText(), "fremder Text");
+}
+
+TEST_F(EditorDialog, ImportOfAnEditorPagePastesIt)
+{
+  const int doc = TRELM_CreateDoc((m_dir / "seite.vkx").c_str());
+  const int input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+  const int pelagon = TRELM_AddChildElement(input, "Pelagon");
+  const std::string page = FormulaPage({"Importiert = 1"});
+  TRELM_SetBinData(pelagon, "rtfData", static_cast<int>(page.size() + 1), page.c_str(), 1);
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  DialogAnswererScope answer(ChooseFileAnswer(m_dir / "seite.vkx"));
+  m_dlg.ImportDocument(0);
+  EXPECT_NE(Text().find("Importiert = 1"), std::string::npos) << Text();
+}
+
+// The palette follows the editor; once cancelled it stays away when the editor comes back.
+TEST_F(EditorDialog, SymbolDialogIsShownAndHiddenWithTheEditor)
+{
+  AfxSimulateKey('S', FALSE, FALSE, TRUE);
+  ASSERT_NE(m_dlg.m_pSymbolDlg, nullptr);
+  CWnd& symbols = *m_dlg.m_pSymbolDlg;
+  EXPECT_TRUE(symbols.IsWindowVisible());
+  EXPECT_EQ(m_dlg.m_bSymbolDlgShown, 1);
+  m_dlg.ShowWindow(SW_HIDE);
+  EXPECT_FALSE(symbols.IsWindowVisible());
+  m_dlg.ShowWindow(SW_SHOW);
+  EXPECT_TRUE(symbols.IsWindowVisible());
+  symbols.SendMessage(WM_COMMAND, IDCANCEL);
+  EXPECT_EQ(m_dlg.m_bSymbolDlgShown, 0);
+  m_dlg.ShowWindow(SW_HIDE);
+  m_dlg.ShowWindow(SW_SHOW);
+  EXPECT_FALSE(symbols.IsWindowVisible());
 }
 
 TEST_F(EditorDialog, AutoTextEntriesInsertTheirText)
