@@ -125,6 +125,9 @@ protected:
   void OnAlignment(int nAlignment);
   void OnBullets();
   void OnNumberingMenu();
+  void ApplyNumbering(int nNumbering, WORD wTab);
+  // A pop-up menu at the cursor with entries 1 … nCount; the entry chosen, 0 for none.
+  UINT TrackListMenu(const char* const* texts, UINT nCount, UINT nChecked);
   void OnLineSpacingMenu();
   void OnInsertMenu();
   void OnIndent(int bIn);

@@ -125,15 +125,30 @@ void CPelagonSubDlg::OnAlignment(int nAlignment)
   UpdateFormatState();
 }
 
+void CPelagonSubDlg::ApplyNumbering(int nNumbering, WORD wTab)
+{
+  m_nNumbering = nNumbering;
+  m_Edit.SetNumbering(static_cast<WORD>(nNumbering), PFNS_PERIOD, wTab);
+  m_Edit.SetIndents(0, nNumbering ? wTab : 0);
+  UpdateFormatState();
+}
+
+UINT CPelagonSubDlg::TrackListMenu(const char* const* texts, UINT nCount, UINT nChecked)
+{
+  CMenuCreator menu;
+  for (UINT id = 1; id <= nCount; ++id)
+    menu.AddEntry(Tr(texts[id - 1]), id, false, id == nChecked);
+  const CPoint pt = CursorPoint();
+  const UINT choice = menu.TrackMenu(pt.x, pt.y, this);
+  return choice >= 1 && choice <= nCount ? choice : 0;
+}
+
 void CPelagonSubDlg::OnBullets()
 {
   if (!m_Edit.m_hWnd)
     return;
   UpdateFormatState();
-  m_nNumbering = m_nNumbering == 1 ? 0 : 1;
-  m_Edit.SetNumbering(static_cast<WORD>(m_nNumbering), PFNS_PERIOD, 227);
-  m_Edit.SetIndents(0, m_nNumbering ? 227 : 0);
-  UpdateFormatState();
+  ApplyNumbering(m_nNumbering == 1 ? 0 : 1, 227);
 }
 
 void CPelagonSubDlg::OnNumberingMenu()
@@ -143,17 +158,10 @@ void CPelagonSubDlg::OnNumberingMenu()
   UpdateFormatState();
   const char* const texts[6] = {"Keine Numerierung", "(1, 2, 3, 4, ...)", "(a, b, c, d, ...)",
                                 "(A, B, C, D, ...)", "(i, ii, iii, iv, ...)", "(I, II, III, IV, ...)"};
-  CMenuCreator menu;
-  for (UINT id = 1; id <= 6; ++id)
-    menu.AddEntry(Tr(texts[id - 1]), id, false, id == 1 ? m_nNumbering < 2 : m_nNumbering == static_cast<int>(id));
-  const CPoint pt = CursorPoint();
-  const UINT choice = menu.TrackMenu(pt.x, pt.y, this);
-  if (choice < 1 || choice > 6)
-    return;
-  m_nNumbering = choice == 1 ? 0 : static_cast<int>(choice);
-  m_Edit.SetNumbering(static_cast<WORD>(m_nNumbering), PFNS_PERIOD, 567);
-  m_Edit.SetIndents(0, m_nNumbering ? 567 : 0);
-  UpdateFormatState();
+  // "Keine Numerierung" stands checked for bullets as well.
+  const UINT choice = TrackListMenu(texts, 6, m_nNumbering < 2 ? 1u : static_cast<UINT>(m_nNumbering));
+  if (choice)
+    ApplyNumbering(choice == 1 ? 0 : static_cast<int>(choice), 567);
 }
 
 void CPelagonSubDlg::OnLineSpacingMenu()
@@ -161,12 +169,8 @@ void CPelagonSubDlg::OnLineSpacingMenu()
   if (!m_Edit.m_hWnd)
     return;
   const char* const texts[3] = {"1 - facher Zeilenabstand", "1.5 - facher Zeilenabstand", "2 - facher Zeilenabstand"};
-  CMenuCreator menu;
-  for (UINT id = 1; id <= 3; ++id)
-    menu.AddEntry(Tr(texts[id - 1]), id, false, m_nLineSpacing == static_cast<int>(id) - 1);
-  const CPoint pt = CursorPoint();
-  const UINT choice = menu.TrackMenu(pt.x, pt.y, this);
-  if (choice < 1 || choice > 3)
+  const UINT choice = TrackListMenu(texts, 3, static_cast<UINT>(m_nLineSpacing + 1));
+  if (!choice)
     return;
   m_nLineSpacing = static_cast<int>(choice) - 1;
   m_Edit.SetLineSpacing(static_cast<BYTE>(m_nLineSpacing));

@@ -28,17 +28,25 @@ public:
   bool CheckPlausibilityClassic(CStringArray&, int) override { return true; }
 };
 
-class MenuChoice
+// The pop-up menus shown while it lives are answered by the chooser.
+class MenuAnswer
 {
 public:
-  explicit MenuChoice(std::string path)
-    : m_old(SetPopupMenuChooser([path](HMENU menu, HWND) { return FindMenuCommand(menu, path.c_str()); }))
-  {
-  }
-  ~MenuChoice() { SetPopupMenuChooser(std::move(m_old)); }
+  explicit MenuAnswer(PopupMenuChooser chooser) : m_old(SetPopupMenuChooser(std::move(chooser))) {}
+  ~MenuAnswer() { SetPopupMenuChooser(std::move(m_old)); }
 
 private:
   PopupMenuChooser m_old;
+};
+
+// Chooses the entry of a path.
+class MenuChoice : public MenuAnswer
+{
+public:
+  explicit MenuChoice(std::string path)
+    : MenuAnswer([path](HMENU menu, HWND) { return FindMenuCommand(menu, path.c_str()); })
+  {
+  }
 };
 
 // The editor dialog as the tab shows it: a child of a visible host window, with the editor data
@@ -355,12 +363,11 @@ TEST_F(EditorDialog, ContextMenuChecksTheFormatsAndListsTheVariables)
   Button(m_dlg.m_wndToolBar1, 11503);  // bold on
   std::vector<std::string> shown;
   {
-    const PopupMenuChooser old = SetPopupMenuChooser([&shown](HMENU menu, HWND) {
+    MenuAnswer look([&shown](HMENU menu, HWND) {
       shown = ListMenuItems(menu);
       return 0u;
     });
     m_dlg.ShowContextMenu(10, 10);
-    SetPopupMenuChooser(old);
   }
   auto has = [&shown](const std::string& item) { return std::find(shown.begin(), shown.end(), item) != shown.end(); };
   EXPECT_TRUE(has("Kopieren"));
@@ -388,7 +395,7 @@ TEST_F(EditorDialog, ContextMenuChecksTheFormatsAndListsTheVariables)
   m_dlg.m_Edit.SetSel(0, 1);
   UINT checked = 0;
   {
-    const PopupMenuChooser old = SetPopupMenuChooser([&checked](HMENU menu, HWND) {
+    MenuAnswer look([&checked](HMENU menu, HWND) {
       const UINT id = FindMenuCommand(menu, "Formatierung\\Fett");
       HMENU sub = 0;
       for (int i = 0; i < GetMenuItemCount(menu); ++i)
@@ -398,7 +405,6 @@ TEST_F(EditorDialog, ContextMenuChecksTheFormatsAndListsTheVariables)
       return 0u;
     });
     m_dlg.ShowContextMenu(10, 10);
-    SetPopupMenuChooser(old);
   }
   EXPECT_TRUE(checked);
 }
@@ -589,4 +595,20 @@ TEST_F(EditorDialog, AutoTextEntriesInsertTheirText)
   }
   std::filesystem::remove(path);
   EXPECT_EQ(Text(), "Mit freundlichen Grüßen");
+}
+
+// A right click on the page opens the context menu at the cursor; its page-break entry inserts
+// the marker.
+TEST_F(EditorDialog, RightClickOpensTheContextMenu)
+{
+  std::vector<std::string> shown;
+  {
+    MenuAnswer answer([&shown](HMENU menu, HWND) {
+      shown = ListMenuItems(menu);
+      return FindMenuCommand(menu, "Einfügen \\Seitenumbruch");
+    });
+    ASSERT_TRUE(AfxSimulateClick(&m_dlg.m_Edit, CPoint(40, 40), TRUE));
+  }
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(Text(), "[Seitenumbruch]");
 }
