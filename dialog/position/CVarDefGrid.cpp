@@ -423,6 +423,12 @@ void CVarDefGrid::OnRowCommand(int nRow, int nCol, UINT nId)
 
 CDlgVarDef::CDlgVarDef(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
 
+CDlgVarDef::~CDlgVarDef()
+{
+  // The editor is a child window of the tab: it goes before the tab's window.
+  m_pEditor.reset();
+}
+
 void CDlgVarDef::SetPosition(CBaseData* pPosition)
 {
   m_pPosition = pPosition;
@@ -436,7 +442,46 @@ BOOL CDlgVarDef::OnInitDialog()
   CDialog::OnInitDialog();
   SARNIK_HWNDTranslate("Ostrel Eingabe", "zaduro_v_ovovuv", "DlgVarDef", m_hWnd);
   m_Grid.BuildGrid();
+  const EditorDialogFactory factory = GetEditorDialogFactory();
+  if (factory && m_pPosition && GetRegSettings().GetIntValue("", "bPelagon", 0) != 0) {
+    m_pEditor = factory(this);
+    if (m_pEditor) {
+      m_pEditor->SetEditorData(&m_pPosition->m_PelagonData);
+      if (m_pEditor->CreateChild(this))
+        PlaceEditor();
+      else
+        m_pEditor.reset();
+    }
+  }
   return TRUE;
+}
+
+void CDlgVarDef::PlaceEditor()
+{
+  CWnd* pWnd = m_pEditor ? m_pEditor->GetDialogWindow() : nullptr;
+  if (!pWnd || !pWnd->m_hWnd)
+    return;
+  CRect rc;
+  GetClientRect(&rc);
+  pWnd->MoveWindow(&rc);
+}
+
+LRESULT CDlgVarDef::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+  const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+  if (message == WM_SIZE)
+    PlaceEditor();
+  return result;
+}
+
+BOOL CDlgVarDef::PreTranslateMessage(MSG* pMsg)
+{
+  CWnd* pWnd = m_pEditor ? m_pEditor->GetDialogWindow() : nullptr;
+  // Messages of the editor's own windows reach it on their way up; the others are handed over.
+  if (pMsg && pWnd && pWnd->m_hWnd && pWnd->IsWindowVisible() && pMsg->hwnd != pWnd->m_hWnd &&
+      !::IsChild(pWnd->m_hWnd, pMsg->hwnd) && m_pEditor->PreTranslateMessage(pMsg))
+    return TRUE;
+  return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CDlgVarDef::DoDataExchange(CDataExchange* pDX)
@@ -451,7 +496,11 @@ BOOL CDlgVarDef::ExchangeData(int bSave)
   // The document editor's sub-dialog exchanges its own data; without it the grid does.
   if (!editor)
     m_Grid.ExchangeData(bSave);
+  if (editor && m_pEditor)
+    m_pEditor->ExchangeDocument(bSave);
   if (!bSave && m_Grid.m_hWnd)
     m_Grid.ShowWindow(editor ? SW_HIDE : SW_SHOW);
+  if (!bSave && m_pEditor && m_pEditor->GetDialogWindow()->m_hWnd)
+    m_pEditor->GetDialogWindow()->ShowWindow(editor ? SW_SHOW : SW_HIDE);
   return UpdateData(bSave);
 }

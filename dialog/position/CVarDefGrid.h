@@ -4,7 +4,11 @@
 
 #include "COstrelGridCtrl.h"
 
+#include "CEditorDialogHost.h"
+
 #include <afxwin.h>
+
+#include <memory>
 
 class CBaseData;
 
@@ -42,15 +46,24 @@ public:
     IDC_GRID = 11050
   };
   explicit CDlgVarDef(CWnd* pParent = nullptr);
+  ~CDlgVarDef() override;
   void SetPosition(CBaseData* pPosition);
+  // With the setting "bPelagon" the document editor's dialog takes the grid's place: save (1)
+  // before the tab is left, load (0) when it is shown.
   BOOL ExchangeData(int bSave);
+  // The host's messages go to the editor dialog first, when there is one.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  IEditorDialog* GetEditorDialog() const { return m_pEditor.get(); }
 
   CVarDefGrid m_Grid;
   CBaseData* m_pPosition = nullptr;
+  std::unique_ptr<IEditorDialog> m_pEditor;  // made by the editor's factory
 
 protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override {}
   void OnCancel() override {}
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PlaceEditor();
 };

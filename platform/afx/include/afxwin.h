@@ -846,6 +846,10 @@ class CWnd : public CCmdTarget {
   afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
   afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+  // Places the control bars among the children with ids nIDFirst … nIDLast (top-aligned bars
+  // stacked from the top, full width) and gives the child nIDLeftOver the rest (afxext.h).
+  void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = 0, LPRECT lpRectParam = nullptr,
+                      LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
 
  protected:

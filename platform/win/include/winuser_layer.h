@@ -394,6 +394,26 @@ BOOL SaveWindowAsMetafile(HWND hWnd, const char* path);
 // no message is posted.
 void PaintInvalidWindows();
 
+// ---- Accelerator tables ---------------------------------------------------------------------------
+// Tables of key to command registered in code under a resource id, loaded by that id. The layer's
+// TranslateAccelerator (libEMF declares one with 32-bit message parameters, renamed away) sends
+// WM_COMMAND with the command in the low word and 1 in the high word to the window, for a
+// WM_KEYDOWN or WM_SYSKEYDOWN whose virtual key and Shift, Ctrl and Alt match an entry exactly.
+extern "C" {
+HACCEL WINAPI CreateAcceleratorTableA(LPACCEL entries, INT count);
+BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
+INT WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL table, LPMSG msg);
+}
+#ifndef TranslateAccelerator
+#define TranslateAccelerator TranslateAcceleratorA
+#endif
+#ifndef CreateAcceleratorTable
+#define CreateAcceleratorTable CreateAcceleratorTableA
+#endif
+// Registers (or replaces) the table of a resource id; LoadAccelerators(instance, MAKEINTRESOURCE(id))
+// gives it, 0 for an id without a table.
+void RegisterAcceleratorResource(UINT id, const std::vector<ACCEL>& entries);
+
 // ---- Queries for tests ---------------------------------------------------------------------------------
 // The number of windows that exist.
 int CountWindows();
