@@ -55,6 +55,11 @@ struct FootGeometry
   // "tv" and "ho" as stored (no defaults); 0 for a roof position
   double T = 0.0, H = 0.0;
 
+  // The calculated fastener size ("v14") of an own position being designed; empty otherwise.
+  // It names the fastener label when the group's size list does not hold it.
+  CString strDesignedSize;
+  bool bDesignedSizeListed = true;
+
   FootPoint R[6];       // rafter outline R0 … R5 (R4 is the frame's origin)
   FootPoint A;          // the purlin's lower top corner
   FootPoint W[5];       // wall W1 … W4 in W[1] … W[4]; W[0] is unused
