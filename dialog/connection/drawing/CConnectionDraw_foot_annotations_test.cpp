@@ -1,7 +1,7 @@
 // The foot-purlin detail's dimensions, fastener label, forces and charts.
 #include "CConnectionDraw_foot.h"
 
-#include "connection_drawing_test_support.h"
+#include "CConnectionDraw_foot_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,42 +9,9 @@
 
 namespace {
 
+using namespace detail_calls;
+
 using FootPurlinAnnotations = SketchTest;
-
-void ExpectNumbers(const std::vector<double>& got, std::initializer_list<double> want, const std::string& what)
-{
-  ASSERT_GE(got.size(), want.size()) << what;
-  std::size_t i = 0;
-  for (double w : want)
-    EXPECT_NEAR(got[i++], w, 1e-3) << what << " value " << i - 1;
-}
-
-// The calls of one 2D identifier: from its SetObjectId (id, 2) to the next SetObjectId.
-RecordedCalls OfId(const RecordedCalls& calls, long id)
-{
-  RecordedCalls out;
-  bool bIn = false;
-  for (const RecordedCall& c : calls)
-  {
-    if (c.id == kP2SetObjectId)
-    {
-      bIn = c.numbers.size() == 2 && c.numbers[0] == id && c.numbers[1] == 2;
-      continue;
-    }
-    if (bIn)
-      out.push_back(c);
-  }
-  return out;
-}
-
-bool HasText(const RecordedCalls& calls, const std::string& text)
-{
-  for (const RecordedCall& c : calls)
-    for (const std::string& t : c.texts)
-      if (t == text)
-        return true;
-  return false;
-}
 
 // A roof point of the foot purlin drawn for load case 1 with the given flags.
 struct RoofFoot

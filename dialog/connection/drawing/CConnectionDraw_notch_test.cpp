@@ -1,5 +1,5 @@
 // The rafter's notch at the middle purlin: outline, purlin, forces and charts.
-#include "connection_drawing_test_support.h"
+#include "CConnectionDraw_foot_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -7,41 +7,9 @@
 
 namespace {
 
+using namespace detail_calls;
+
 using NotchDetail = SketchTest;
-
-void ExpectNumbers(const std::vector<double>& got, std::initializer_list<double> want, const std::string& what)
-{
-  ASSERT_GE(got.size(), want.size()) << what;
-  std::size_t i = 0;
-  for (double w : want)
-    EXPECT_NEAR(got[i++], w, 1e-3) << what << " value " << i - 1;
-}
-
-RecordedCalls OfId(const RecordedCalls& calls, long id)
-{
-  RecordedCalls out;
-  bool bIn = false;
-  for (const RecordedCall& c : calls)
-  {
-    if (c.id == kP2SetObjectId)
-    {
-      bIn = c.numbers.size() == 2 && c.numbers[0] == id && c.numbers[1] == 2;
-      continue;
-    }
-    if (bIn)
-      out.push_back(c);
-  }
-  return out;
-}
-
-bool HasText(const RecordedCalls& calls, const std::string& text)
-{
-  for (const RecordedCall& c : calls)
-    for (const std::string& t : c.texts)
-      if (t == text)
-        return true;
-  return false;
-}
 
 }  // namespace
 
