@@ -113,3 +113,24 @@ TEST_F(NotchDetail, RoofChartsByTheCheckFlag)
     ExpectNumbers(last.numbers, {0, -107.858, 10, -107.858}, "white line");
   }
 }
+
+// A steel purlin (own position, depth 3): no timber box, the notch blanked white from (0, y0) to
+// (tv/s, 0) = (0, 4.243)–(4.243, 0), one extrusion in 3D, "Flansch" in place of "Pressg. Pf.".
+TEST_F(NotchDetail, SteelPurlinIsBlankedAndExtruded)
+{
+  SketchDocument own("TIRSK", "H8");
+  own.Int("input", "AnzAuskl", 1).Int("input", "IAk", 0).Int("input/anschluss", "Nachweis", 1);
+  const std::string p = "input/Auskl_0/Mittelpfette";
+  own.Int(p, "Kat", 1).Text(p, "Mat", "S235").Text(p, "Pfami", "IPE").Text(p, "PName", "ipe 200");
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, true);
+  draw.DrawConnection(own.Input(), own.Input(), own.Result(), 1, 0, 0, 1, 8, 0);
+  ASSERT_TRUE(draw.IsSteel(1));
+  const RecordedCalls& calls = controls.Calls2D();
+  ExpectNumbers(Nth(calls, kP2DrawRectangle, 0).numbers, {0.0, 4.243, 4.243, 0.0}, "blank");
+  EXPECT_EQ(Count(controls.Calls3D(), kP3DefineProfile), 1);
+  EXPECT_TRUE(HasText(calls, "Flansch"));
+  EXPECT_TRUE(HasText(calls, "Pressg. Sp."));
+  EXPECT_FALSE(HasText(calls, "Pressg. Pf."));
+}
