@@ -3,32 +3,7 @@
 # picture written, and in the traces the hanger's four round bars (two rods, two washers), the
 # standing lap's two joint lines and eight load arrows, the index's labels and the sill's boxes.
 # The tool runs over a private, empty registry.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-set(ENV{OSTREL_REGISTRY} ${OUT}/registry.xml)
-
-function(draw base pictures)
-  execute_process(COMMAND ${TOOL} --protokoll ${DATA}/${base}.vkx ${OUT}/bilder
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${base}: exit code ${rc}, expected 0\n${out}${err}")
-  endif()
-  foreach(picture ${pictures})
-    foreach(suffix .emf .svg .png -3d.png .2d.txt .3d.txt)
-      set(file ${OUT}/bilder/${base}-${picture}${suffix})
-      if(NOT EXISTS ${file})
-        message(FATAL_ERROR "not written: ${file}")
-      endif()
-    endforeach()
-  endforeach()
-endfunction()
-
-# The number of trace lines of a call.
-function(count_calls file call result)
-  file(STRINGS ${file} lines REGEX "^${call}\\(")
-  list(LENGTH lines n)
-  set(${result} ${n} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/sketch_checks.cmake)
 
 if(CASE STREQUAL "h8")
   draw(skizze_h8 "piktogramm;uebersicht;first;first-lasten;fuss;fuss-lasten")
