@@ -6,6 +6,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -144,6 +146,61 @@ TEST_F(RoofDetailExamples, EveryEntryDrawsItsBranchOnThePageInTheReportAndInItsD
     EXPECT_GT(dialog.n2, dialogFrame.n2) << where << ": the dialog draws only the frame";
   }
   EXPECT_EQ(found, (std::set<long>{1, 2, 3, 4})) << "kinds over all examples";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoofDetailExamples, TheRafterRoofsRidgeShowsItsDesignedGroupAndUtilisations)
+{
+  const Entry* ridge = nullptr;
+  for (const Entry& e : m_entries)
+    if (e.example == "sparrendach.vkx" && TRELM_GetInt(e.input, "calc") == 1)
+      ridge = &e;
+  ASSERT_NE(ridge, nullptr);
+  const TRELM_HANDLE vg =
+      TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_FindFirstChild(ridge->result, "all"), "LF_0"), "VG_0");
+  ASSERT_NE(vg, 0);
+
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, true);
+  draw.DrawConnection(ridge->input, ridge->data, ridge->result, 0, 1, 0, 1, 99, 0);
+  std::vector<std::string> texts, leaders;
+  int fasteners = 0;
+  for (const RecordedCall& c : controls.Calls2D())
+  {
+    if (c.id == kP2DrawText)
+      texts.push_back(c.texts[0]);
+    if (c.id == kP2DrawLeaderText)
+      leaders.push_back(c.texts[0]);
+    // Each fastener of the plan is outlined once by a circle of its radius; the nails have no
+    // washer (a circle of radius 0).
+    if (c.id == kP2DrawArc && c.numbers[2] - c.numbers[0] > 0.0 && c.numbers[2] - c.numbers[0] < 1.0)
+      ++fasteners;
+  }
+
+  // The rafter's chart: value and label of each bar before its title, the stored utilisations
+  // of bending and shear as three decimals.
+  const auto at = std::find(texts.begin(), texts.end(), "Sparren");
+  ASSERT_NE(at, texts.end());
+  ASSERT_GE(at - texts.begin(), 4);
+  char sigma[32], tau[32];
+  std::snprintf(sigma, sizeof sigma, "%.3f", TRELM_GetDouble(vg, "rel_Sigma1"));
+  std::snprintf(tau, sizeof tau, "%.3f", TRELM_GetDouble(vg, "rel_Schub1"));
+  EXPECT_EQ(std::vector<std::string>(at - 4, at), (std::vector<std::string>{sigma, "Sigma", tau, "Tau"}));
+  EXPECT_GT(TRELM_GetDouble(vg, "rel_Schub1"), 0.0);
+
+  // The designed group on both rafters' plates: columns times rows, twice.
+  const long columns = TRELM_GetInt(vg, "AnzF"), rows = TRELM_GetInt(vg, "AnzS");
+  EXPECT_GT(columns * rows, 1);
+  EXPECT_EQ(fasteners, 2 * columns * rows);
+
+  // Both fields labelled with the group's size: the designed nail of 3.1 mm ("db"), 80 mm long in
+  // the nail list.
+  EXPECT_EQ(TRELM_GetDouble(vg, "db"), 3.1);
+  EXPECT_EQ(leaders, (std::vector<std::string>{"3.1x80", "3.1x80"}));
 }
 
 }  // namespace
