@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -201,6 +203,61 @@ TEST_F(RoofDetailExamples, TheRafterRoofsRidgeShowsItsDesignedGroupAndUtilisatio
   // the nail list.
   EXPECT_EQ(TRELM_GetDouble(vg, "db"), 3.1);
   EXPECT_EQ(leaders, (std::vector<std::string>{"3.1x80", "3.1x80"}));
+}
+
+// A text as the report writes it: the characters above ASCII as their Latin-1 escapes.
+std::string RtfText(const std::string& utf8)
+{
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i)
+  {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80)
+    {
+      out += static_cast<char>(c);
+      continue;
+    }
+    unsigned code = 0;
+    if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size())
+      code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\'%02x", code);
+    out += escape;
+  }
+  return out;
+}
+
+TEST_F(RoofDetailExamples, EveryDetailsReportChapterHoldsItsPicture)
+{
+  for (const std::string& name : s_names)
+  {
+    std::ifstream file(*s_folder / (name.substr(0, name.size() - 4) + ".rtf"), std::ios::binary);
+    ASSERT_TRUE(file) << name << ": no report";
+    const std::string rtf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Each detail's chapter opens with a heading of the outline's first level holding its name;
+    // the chapters follow in the order of the roof's connection entries.
+    std::vector<std::pair<std::string, std::size_t>> chapters;
+    for (const Entry& e : m_entries)
+    {
+      if (e.example != name)
+        continue;
+      const std::string title = RtfText(TRELM_GetString(e.input, "extName"));
+      ASSERT_FALSE(title.empty()) << name;
+      const std::size_t from = chapters.empty() ? 0 : chapters.back().second + 1;
+      std::size_t at = rtf.find(" " + title + "\\par", from);
+      while (at != std::string::npos && rtf.rfind("\\outlinelevel0", at) < rtf.rfind("\\par", at))
+        at = rtf.find(" " + title + "\\par", at + 1);
+      ASSERT_NE(at, std::string::npos) << name << ": no chapter " << title;
+      chapters.push_back({title, at});
+    }
+    // A detail's picture stands in its chapter, before the next detail's.
+    for (std::size_t i = 0; i < chapters.size(); ++i)
+    {
+      const std::size_t end = i + 1 < chapters.size() ? chapters[i + 1].second : rtf.size();
+      const std::size_t picture = rtf.find("{\\pict", chapters[i].second);
+      EXPECT_LT(picture, end) << name << ": no picture in " << chapters[i].first;
+    }
+  }
 }
 
 }  // namespace
