@@ -1,8 +1,8 @@
 # End to end over the shipped roof examples: each is copied into a fresh folder, calculated with
-# `brevanix silentcalc` and drawn with roof_details. Every foot-purlin and notch detail draws its
-# branch on the result page (more than the frame's seven 2D calls, 3D too) and in the report (no
-# 3D calls), and its files are written; over all examples both kinds appear. Where soffice is
-# installed, a report picture of each kind converts to a PDF.
+# `brevanix silentcalc` and drawn with roof_details. Every ridge, collar-beam, foot-purlin and
+# notch detail draws its branch on the result page (more than the frame's seven 2D calls, 3D too)
+# and in the report (no 3D calls), and its files are written; over all examples all four kinds
+# appear. Where soffice is installed, a report picture of each kind converts to a one-page PDF.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(ENV{OSTREL_REGISTRY} ${OUT}/registry.xml)
@@ -28,7 +28,7 @@ foreach(example ${examples})
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${name}: roof_details exit code ${rc}\n${out}${err}")
   endif()
-  string(REGEX MATCHALL "detail[0-9]+_(fuss|auskl)(_bericht)?: 2D [0-9]+ Aufrufe, 3D [0-9]+ Aufrufe" lines "${out}")
+  string(REGEX MATCHALL "detail[0-9]+_(first|kehlbalken|fuss|auskl)(_bericht)?: 2D [0-9]+ Aufrufe, 3D [0-9]+ Aufrufe" lines "${out}")
   foreach(line ${lines})
     string(REGEX MATCH "^(detail[0-9]+_([a-z]+)(_bericht)?): 2D ([0-9]+) Aufrufe, 3D ([0-9]+)" matched "${line}")
     set(picture ${CMAKE_MATCH_1})
@@ -61,7 +61,7 @@ foreach(example ${examples})
   endforeach()
 endforeach()
 
-foreach(kind fuss auskl)
+foreach(kind first kehlbalken fuss auskl)
   list(FIND kinds ${kind} found)
   if(found EQUAL -1)
     message(FATAL_ERROR "no example holds a ${kind} detail: ${kinds}")
@@ -70,7 +70,7 @@ endforeach()
 
 find_program(SOFFICE soffice)
 if(SOFFICE)
-  foreach(kind fuss auskl)
+  foreach(kind first kehlbalken fuss auskl)
     foreach(entry ${reports})
       if(entry MATCHES "^${kind}=(.*)$")
         set(emf ${CMAKE_MATCH_1})
