@@ -3,6 +3,7 @@
 # notch detail draws its branch on the result page (more than the frame's seven 2D calls, 3D too)
 # and in the report (no 3D calls), and its files are written; over all examples all four kinds
 # appear. Where soffice is installed, a report picture of each kind converts to a one-page PDF.
+include(${CMAKE_CURRENT_LIST_DIR}/roof_example_run.cmake)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(ENV{OSTREL_REGISTRY} ${OUT}/registry.xml)
@@ -16,18 +17,7 @@ set(reports "")
 foreach(example ${examples})
   get_filename_component(name ${example} NAME_WE)
   set(work ${OUT}/${name})
-  file(MAKE_DIRECTORY ${work})
-  file(COPY ${example} DESTINATION ${work})
-  execute_process(COMMAND ${BREVANIX} silentcalc ${name}.vkx WORKING_DIRECTORY ${work}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0 AND NOT rc EQUAL 3)
-    message(FATAL_ERROR "${name}: silentcalc exit code ${rc}\n${out}")
-  endif()
-  execute_process(COMMAND ${TOOL} ${work}/${name}.vkx ${work}/bilder
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: roof_details exit code ${rc}\n${out}${err}")
-  endif()
+  calculate_and_draw_roof(${example} ${work} ${BREVANIX} ${TOOL} out)
   string(REGEX MATCHALL "detail[0-9]+_(first|kehlbalken|fuss|auskl)(_bericht)?: 2D [0-9]+ Aufrufe, 3D [0-9]+ Aufrufe" lines "${out}")
   foreach(line ${lines})
     string(REGEX MATCH "^(detail[0-9]+_([a-z]+)(_bericht)?): 2D ([0-9]+) Aufrufe, 3D ([0-9]+)" matched "${line}")

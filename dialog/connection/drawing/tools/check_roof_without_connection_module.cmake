@@ -2,6 +2,7 @@
 # (libQuastel.so): the installation is the build's, linked file by file without that library.
 # Every example's run completes, its details keep no utilisations, and roof_details still draws
 # each detail's branch on the result page (3D too) and in the report.
+include(${CMAKE_CURRENT_LIST_DIR}/roof_example_run.cmake)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/inst/bin ${OUT}/inst/lib)
 set(ENV{OSTREL_REGISTRY} ${OUT}/registry.xml)
@@ -32,21 +33,7 @@ set(drawn 0)
 foreach(example ${examples})
   get_filename_component(name ${example} NAME_WE)
   set(work ${OUT}/${name})
-  file(MAKE_DIRECTORY ${work})
-  file(COPY ${example} DESTINATION ${work})
-  execute_process(COMMAND ${OUT}/inst/bin/brevanix silentcalc ${name}.vkx WORKING_DIRECTORY ${work}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0 AND NOT rc EQUAL 3)
-    message(FATAL_ERROR "${name}: silentcalc without the connection module: exit code ${rc}\n${out}${err}")
-  endif()
-  if(NOT EXISTS ${work}/${name}.rtf)
-    message(FATAL_ERROR "${name}: no report without the connection module")
-  endif()
-  execute_process(COMMAND ${TOOL} ${work}/${name}.vkx ${work}/bilder
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: roof_details exit code ${rc}\n${out}${err}")
-  endif()
+  calculate_and_draw_roof(${example} ${work} ${OUT}/inst/bin/brevanix ${TOOL} out)
   string(REGEX MATCHALL "detail[0-9]+_[a-z]+(_bericht)?: [^\n]*" lines "${out}")
   foreach(line ${lines})
     if(line MATCHES "max\\. Ausnutzung")
