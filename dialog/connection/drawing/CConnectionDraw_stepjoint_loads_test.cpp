@@ -147,7 +147,9 @@ TEST_F(StepJointLoadsChart, DesignChartWithPermittedDepth)
     const std::vector<double> bars = BarValues(d.c2, 50, 0, 50, 30, n);
     EXPECT_NEAR(bars[0], c.bar1, 1e-9);
     if (!c.oneSided)
+    {
       EXPECT_NEAR(bars[1], c.bar2, 1e-9);
+    }
     EXPECT_NEAR(bars[n - 2], 0.3, 1e-9);
     EXPECT_NEAR(bars[n - 1], 0.2, 1e-9);
   }
