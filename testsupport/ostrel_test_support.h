@@ -9,6 +9,15 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
+// A path in the temporary folder that is this process's own: CTest runs the tests of one suite in
+// parallel processes, which must not share a file or folder.
+inline std::filesystem::path ProcessTempPath(const std::string& name)
+{
+  return std::filesystem::temp_directory_path() / (name + "." + std::to_string(::getpid()));
+}
+
 class TempFolder
 {
 public:

@@ -19,7 +19,7 @@ namespace
 // t1 = 440, t2 = 572. The member runs from (10000, 50000) to (90000, 50000).
 struct Figure
 {
-  EmfPicture pic{10.0, 10.0, 1000, 1000, (std::filesystem::temp_directory_path() / "c1lasttr_loads.emf").string()};
+  EmfPicture pic{10.0, 10.0, 1000, 1000};
   C1LastTr tr;
   Figure(double L)
   {

@@ -92,7 +92,7 @@ TEST(C1QuerPlot, StretchRecordsByIndexAndKind)
 
 TEST(C1QuerPlot, TimberRectangleWithItsDimensions)
 {
-  EmfPicture pic(1.0, 1.0, 1000, 1000, (std::filesystem::temp_directory_path() / "c1quer_plot.emf").string());
+  EmfPicture pic(1.0, 1.0, 1000, 1000);
   pic.plot->charWidth = 100;
   pic.plot->textHeight = 150;
   SelectBase(*pic.plot);
@@ -115,7 +115,7 @@ TEST(C1QuerPlot, TimberRectangleWithItsDimensions)
 
 TEST(C1QuerPlot, ElevationJoinsEqualSlotsAndNamesThem)
 {
-  EmfPicture pic(10.0, 10.0, 1000, 1000, (std::filesystem::temp_directory_path() / "c1lasttr_sections.emf").string());
+  EmfPicture pic(10.0, 10.0, 1000, 1000);
   pic.plot->charWidth = 300;
   pic.plot->textHeight = 400;
   SelectBase(*pic.plot);

@@ -190,7 +190,7 @@ namespace
 // character (internal units of the measuring stand-in).
 struct Figure
 {
-  EmfPicture pic{10.0, 10.0, 1000, 1000, (std::filesystem::temp_directory_path() / "c1lasttr_system.emf").string()};
+  EmfPicture pic{10.0, 10.0, 1000, 1000};
   C1LastTr tr;
   int x1 = 10000, y1 = 50000, x2 = 90000, y2 = 50000;
   Figure()

@@ -63,7 +63,8 @@ public:
     plot->charWidth = 10;
     plot->textHeight = 10;
   }
-  EmfPicture(double W, double H, int w, int h, const std::string& path) : m_path(path)
+  EmfPicture(double W, double H, int w, int h, const std::string& path = std::string())
+      : m_path(path.empty() ? m_tmp / "p.emf" : path)
   {
     m_dc = CreateEnhMetaFileA(0, m_path.c_str(), nullptr, nullptr);
     m_out.Attach(m_dc);

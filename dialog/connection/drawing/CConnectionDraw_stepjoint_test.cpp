@@ -282,7 +282,9 @@ TEST_F(StepJointSketch, AnglesThatCannotBeDrawn)
     EXPECT_EQ(Count(d.c2, kP2DrawPolygon) > 0, c.drawn);
     EXPECT_EQ(Count(d.c2, kP2DrawArrow) > 0, c.drawn);
     if (!c.drawn)
+    {
       EXPECT_NEAR(BarValues(d.c2, 50, 0, 50, 30, 1).at(0), 0.4, 1e-9);
+    }
   }
 }
 

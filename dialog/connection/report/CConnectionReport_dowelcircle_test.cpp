@@ -1,6 +1,7 @@
 // The dowel circle's report over small documents: one whole report against its log, the
 // overhang in check mode, the decisive-case table of all load cases, design mode, the dowel rows
 // and the DIN 1052:1988 texts.
+#include "ostrel_test_support.h"
 #include "CConnectionReport.h"
 
 #include "hanger_test_support.h"
@@ -18,7 +19,7 @@ namespace {
 class DowelCircleReport : public TimberMaterials, public RecordedLines
 {
 protected:
-  DowelCircleReport() : m_dir(std::filesystem::temp_directory_path() / "dowelcircle_report_test") { Make(); }
+  DowelCircleReport() : m_dir(ProcessTempPath("dowelcircle_report_test")) { Make(); }
   ~DowelCircleReport() override
   {
     m_doc.reset();
@@ -251,7 +252,7 @@ TEST_F(DowelCircleReport, DesignOfTheDiameter)
 
 TEST(DowelCircleExample, CalculatesAndWritesWholeRows)
 {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dowelcircle_example_test";
+  const std::filesystem::path dir = ProcessTempPath("dowelcircle_example_test");
   {
     CalculatedExample ex(std::filesystem::path(TIRSK_EXAMPLES) / "h3_duebelkreis.vkx", dir);
     ASSERT_TRUE(ex.bCalculated);

@@ -1,5 +1,6 @@
 // The fastener description of a group (grade texts and colours, the count rows of a full grid,
 // the layout picture of a grid with an empty position) and the layout picture's drawing.
+#include "ostrel_test_support.h"
 #include "CConnectionReport.h"
 
 #include "report_test_support.h"
@@ -19,7 +20,7 @@ namespace {
 class FastenerSection : public TimberMaterials
 {
 protected:
-  FastenerSection() : m_doc(std::filesystem::temp_directory_path() / "fastener_pos.vkx", "TIRSK", "H1")
+  FastenerSection() : m_doc(ProcessTempPath("fastener_pos.vkx"), "TIRSK", "H1")
   {
     m_report.m_hInput = m_doc.hInput;
     m_report.m_hData = m_doc.hData;

@@ -1,6 +1,7 @@
 // The hanger's report over small documents: the screw-bolt block with its strength behind the
 // allowed force, the areas and lengths from the input, the utilisation marks, the blocks that
 // depend on the cross timber, the bolt hole, "ok" and the tension, the short form and the pictures.
+#include "ostrel_test_support.h"
 #include "CConnectionReport.h"
 
 #include "hanger_test_support.h"
@@ -18,7 +19,7 @@ namespace {
 class HangerReport : public TimberMaterials
 {
 protected:
-  HangerReport() : m_dir(std::filesystem::temp_directory_path() / "hanger_report_test")
+  HangerReport() : m_dir(ProcessTempPath("hanger_report_test"))
   {
     std::filesystem::create_directories(m_dir);
     m_doc = std::make_unique<ConnectionDocument>(m_dir / "pos1.vkx", "TIRSK", "H1");

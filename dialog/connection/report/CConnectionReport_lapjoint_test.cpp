@@ -1,6 +1,7 @@
 // The lap joint's report over small documents: one whole report against its log, standing and
 // lying laps, the cross-tension section, the check cells, the bending table, the design summary
 // and the decisive-case and other-caller forms.
+#include "ostrel_test_support.h"
 #include "CConnectionReport.h"
 
 #include "CVerstaerkung.h"
@@ -18,7 +19,7 @@ namespace {
 class LapJointReport : public TimberMaterials, public RecordedLines
 {
 protected:
-  LapJointReport() : m_dir(std::filesystem::temp_directory_path() / "lapjoint_report_test") { Make(10, "TIRSK"); }
+  LapJointReport() : m_dir(ProcessTempPath("lapjoint_report_test")) { Make(10, "TIRSK"); }
   ~LapJointReport() override
   {
     m_doc.reset();
@@ -504,7 +505,7 @@ TEST_F(LapJointReport, DecisiveCaseNoCasesAndOtherCallers)
 
 TEST(LapJointExample, CalculatesAndWritesWholeRows)
 {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lapjoint_example_test";
+  const std::filesystem::path dir = ProcessTempPath("lapjoint_example_test");
   {
     CalculatedExample ex(std::filesystem::path(TIRSK_EXAMPLES) / "h2_blattverbindung.vkx", dir);
     ASSERT_TRUE(ex.bCalculated);

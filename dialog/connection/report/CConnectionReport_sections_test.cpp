@@ -20,7 +20,7 @@ namespace {
 class ReportSections : public TimberMaterials
 {
 protected:
-  ReportSections() : m_doc(std::filesystem::temp_directory_path() / "sections_pos.vkx", "STAB", "H1")
+  ReportSections() : m_doc(ProcessTempPath("sections_pos.vkx"), "STAB", "H1")
   {
     m_report.m_hInput = m_doc.hInput;
     m_report.m_hData = m_doc.hData;

@@ -1,6 +1,7 @@
 // The splice plates' report over small documents: one whole report against its log, the hinged
 // and rigid groups, the kinds with two groups' effective force, check and design, the closing
 // note on the transverse force and the plate and beam rows.
+#include "ostrel_test_support.h"
 #include "CConnectionReport.h"
 
 #include "hanger_test_support.h"
@@ -18,7 +19,7 @@ namespace {
 class SplicePlatesReport : public TimberMaterials, public RecordedLines
 {
 protected:
-  SplicePlatesReport() : m_dir(std::filesystem::temp_directory_path() / "spliceplates_report_test") { Make(10); }
+  SplicePlatesReport() : m_dir(ProcessTempPath("spliceplates_report_test")) { Make(10); }
   ~SplicePlatesReport() override
   {
     m_doc.reset();
@@ -238,7 +239,7 @@ TEST_F(SplicePlatesReport, ClosingNoteOnTheTransverseForce)
 
 TEST(SplicePlatesExample, CalculatesAndWritesWholeRows)
 {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "spliceplates_example_test";
+  const std::filesystem::path dir = ProcessTempPath("spliceplates_example_test");
   {
     CalculatedExample ex(std::filesystem::path(TIRSK_EXAMPLES) / "h4_laschenstoss.vkx", dir);
     ASSERT_TRUE(ex.bCalculated);

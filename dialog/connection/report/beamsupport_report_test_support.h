@@ -3,6 +3,7 @@
 // formed-part results, written with the recording generator and picture recorder.
 #pragma once
 
+#include "ostrel_test_support.h"
 #include "CConnectionReport.h"
 
 #include "report_test_support.h"
@@ -17,7 +18,7 @@
 class BeamSupportReportTest : public TimberMaterials
 {
 protected:
-  BeamSupportReportTest() : m_dir(std::filesystem::temp_directory_path() / "beamsupport_report_test")
+  BeamSupportReportTest() : m_dir(ProcessTempPath("beamsupport_report_test"))
   {
     std::filesystem::create_directories(m_dir);
     m_doc = std::make_unique<ConnectionDocument>(m_dir / "pos1.vkx", "TIRSK", "H7");
