@@ -65,6 +65,9 @@ struct AnchorageSide
 AnchorageSide ClassifyAnchorageSide(long nSide, bool b3D);
 // The anchor's result block under the detail result: "Anker" when there is one, else by side.
 LPCTSTR AnchorageResultBlock(TRELM_HANDLE hDetailResult, long nSide, bool b3D);
+// Takes a designed group's values from its result element by the design task: 0 the spacings,
+// 1 the counts, else the diameter. True when the rows are to be placed again (counts or size).
+bool ReadDesignedGroupValues(CVerbind& group, TRELM_HANDLE hResult, int nTask);
 
 class CConnectionDraw : public CConnectionContext
 {

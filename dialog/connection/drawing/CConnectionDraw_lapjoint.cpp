@@ -189,25 +189,8 @@ void CConnectionDraw::DrawLapJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, lo
   CVerbind& group = m_Groups[0];
   if (f3 && !g.check)
   {
-    const TRELM_HANDLE e = g.hResultBlock;
-    if (g.task == 0)
-    {
-      group.aup.SetValue(TRELM_GetDouble(e, "aup"));
-      group.aus.SetValue(TRELM_GetDouble(e, "aus"));
-      group.arp.SetValue(TRELM_GetDouble(e, "arp"));
-      group.ars.SetValue(TRELM_GetDouble(e, "ars"));
-    }
-    else
-    {
-      if (g.task == 1)
-      {
-        group.AnzF = TRELM_GetInt(e, "AnzF");
-        group.AnzS = TRELM_GetInt(e, "AnzS");
-      }
-      else
-        group.Durchm = TRELM_GetInt(e, "Durchm");
+    if (ReadDesignedGroupValues(group, g.hResultBlock, g.task))
       group.ars.SetValue((member.h - (group.AnzS - 1) * group.aus.GetValue()) * 0.5);
-    }
   }
   g.A = TRELM_GetDouble(g.hConnection, "Abstand");
   g.G = TRELM_GetInt(g.hConnection, "Gruppen");

@@ -20,3 +20,23 @@ double CConnectionDraw::GetNotchDepth(TRELM_HANDLE hDetailInput, TRELM_HANDLE hD
     return CDouble::CreateFromStore(hDetailInput, "t").GetValue();
   return CDouble::CreateFromStore(hDetailInput, bLeft ? "tvl" : "tvr").GetValue();
 }
+
+bool ReadDesignedGroupValues(CVerbind& group, TRELM_HANDLE hResult, int nTask)
+{
+  if (nTask == 0)
+  {
+    group.aup.SetValue(TRELM_GetDouble(hResult, "aup"));
+    group.aus.SetValue(TRELM_GetDouble(hResult, "aus"));
+    group.arp.SetValue(TRELM_GetDouble(hResult, "arp"));
+    group.ars.SetValue(TRELM_GetDouble(hResult, "ars"));
+    return false;
+  }
+  if (nTask == 1)
+  {
+    group.AnzF = TRELM_GetInt(hResult, "AnzF");
+    group.AnzS = TRELM_GetInt(hResult, "AnzS");
+  }
+  else
+    group.Durchm = TRELM_GetInt(hResult, "Durchm");
+  return true;
+}

@@ -151,25 +151,8 @@ void CConnectionDraw::DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
       centreRows();
     else if (!g.check)
     {
-      const TRELM_HANDLE e = hErg[k];
-      if (g.task == 0)
-      {
-        group.aup.SetValue(TRELM_GetDouble(e, "aup"));
-        group.aus.SetValue(TRELM_GetDouble(e, "aus"));
-        group.arp.SetValue(TRELM_GetDouble(e, "arp"));
-        group.ars.SetValue(TRELM_GetDouble(e, "ars"));
-      }
-      else
-      {
-        if (g.task == 1)
-        {
-          group.AnzF = TRELM_GetInt(e, "AnzF");
-          group.AnzS = TRELM_GetInt(e, "AnzS");
-        }
-        else
-          group.Durchm = TRELM_GetInt(e, "Durchm");
+      if (ReadDesignedGroupValues(group, hErg[k], g.task))
         centreRows();
-      }
     }
     CBauteil& m = m_Members[k];
     m.FillCategoryLists(0, m_nNorm, m_nNAD);
