@@ -43,24 +43,37 @@ std::string AttributeValue(const std::string& text, const char* name, std::size_
   return text.substr(start, end - start);
 }
 
-// Older four-letter program codes of this module and the program names they have now.
+// Older four-letter program codes and the program names they have now ("Velk-" + program + "/" +
+// sub-module): the roof's earlier codes by roof type, and the older timber-connection code.
 struct OldCode
 {
   const char* code;
   const char* name;
 };
 constexpr OldCode kOldCodes[] = {
-    {"DACH", "Velk-DOZA/H1"},
+    {"DACH", "Velk-DOZA/H1"},   // collar-beam roof, the roof's first code
+    {"PFET", "Velk-DOZA/H2"},   // purlin roof
+    {"SPDA", "Velk-DOZA/H3"},   // couple roof
+    {"EISP", "Velk-DOZA/H4"},   // single rafter
+    {"GRAT", "Velk-DOZA/H5"},   // hip rafter
+    {"KEHL", "Velk-DOZA/H6"},   // valley rafter
+    {"HVBD", "Velk-TIRSK/H1"},  // timber connections
 };
 
-// Package type numbers of the other product family; no module of this suite reads packages,
-// so the table is empty and every number finds no program.
+// Package type numbers of the other product family and the program names they stand for.
 struct PackageType
 {
   int type;
   const char* progName;
 };
-constexpr PackageType kPackageTypes[] = {{0, ""}};
+constexpr PackageType kPackageTypes[] = {
+    {101, "VESHDLT"},   // continuous beam
+    {102, "VESHSTU"},   // column
+    {103, "VESHRAH"},   // plane frame
+    {104, "VESHPLA"},   // slab
+    {105, "VESHWAN"},   // wall
+    {106, "VESHFUN"},   // footing
+};
 
 }  // namespace
 
@@ -154,7 +167,7 @@ int ReadModuleTypeFromPackage(LPCTSTR pszPath)
 CString PackageTypeProgramName(int nType)
 {
   for (const PackageType& p : kPackageTypes)
-    if (p.type == nType && nType != 0)
+    if (p.type == nType)
       return CString(p.progName);
   return CString();
 }

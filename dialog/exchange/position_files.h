@@ -11,5 +11,7 @@ int ReadPositionFileInfo(LPCTSTR pszPath, CString* pstrProgName, CString* pstrMo
 CString ReadPositionProgramName(LPCTSTR pszPath);
 // The module type number in the describing entry of a package; 0 when there is none.
 int ReadModuleTypeFromPackage(LPCTSTR pszPath);
-// The program name of a package type number; empty for a number no module of this suite has.
+// The program name of a package type number; empty for a number of no known program.
 CString PackageTypeProgramName(int nType);
+// The file extension of the other product family's packages.
+constexpr const char* kPositionPackageExtension = ".vesh";

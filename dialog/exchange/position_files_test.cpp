@@ -8,6 +8,8 @@
 
 #include <minizip/zip.h>
 
+#include <cctype>
+
 namespace {
 
 TEST(PositionFiles, HeadOfADocumentWrittenByTheStore)
@@ -75,6 +77,34 @@ TEST(PositionFiles, ProgramNameOfAnOlderPosition)
   EXPECT_EQ(ReadPositionProgramName((dir / "fehlt.vk1").c_str()), "");
 }
 
+TEST(PositionFiles, OlderProgramCodesNameTheCurrentPrograms)
+{
+  // Each code of the table, in any case of letters, after the quote or the hyphen.
+  const std::pair<const char*, const char*> codes[] = {
+      {"DACH", "Velk-DOZA/H1"}, {"PFET", "Velk-DOZA/H2"}, {"SPDA", "Velk-DOZA/H3"}, {"EISP", "Velk-DOZA/H4"},
+      {"GRAT", "Velk-DOZA/H5"}, {"KEHL", "Velk-DOZA/H6"}, {"HVBD", "Velk-TIRSK/H1"},
+  };
+  TempFolder dir;
+  for (const auto& [code, name] : codes) {
+    std::string lower = code;
+    for (char& ch : lower)
+      ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const std::string& head : {"Pos 'VL-" + std::string(code) + "' 1996", "VL-" + lower + " alt"}) {
+      dir.Write("alt.vk1", head);
+      EXPECT_EQ(ReadPositionProgramName((dir / "alt.vk1").c_str()), name) << head;
+    }
+  }
+}
+
+TEST(PositionFiles, PackageTypesNameTheProgramsOfTheOtherFamily)
+{
+  const std::pair<int, const char*> types[] = {{101, "VESHDLT"}, {102, "VESHSTU"}, {103, "VESHRAH"},
+                                               {104, "VESHPLA"}, {105, "VESHWAN"}, {106, "VESHFUN"},
+                                               {0, ""},          {100, ""},        {107, ""}};
+  for (const auto& [type, name] : types)
+    EXPECT_EQ(PackageTypeProgramName(type), name) << type;
+}
+
 void AddEntry(zipFile zip, const char* name, const std::string& text)
 {
   zip_fileinfo info = {};
@@ -99,7 +129,6 @@ TEST(PositionFiles, ModuleTypeOfAPackage)
   dir.Write("kaputt.zip", "kein Archiv");
   EXPECT_EQ(ReadModuleTypeFromPackage((dir / "kaputt.zip").c_str()), 0);
   EXPECT_EQ(ReadModuleTypeFromPackage((dir / "fehlt.zip").c_str()), 0);
-  EXPECT_EQ(PackageTypeProgramName(101), "");
 }
 
 }  // namespace

@@ -310,6 +310,9 @@ ProgDBEntry* CProgDB::GetPositionFileType(LPCTSTR pszPath) const
     module = "classic";
   } else if (ext == ".rtf") {
     prog = "Hemrin";
+  } else if (ext == kPositionPackageExtension) {
+    // A package of the other product family names its program through its module type.
+    prog = PackageTypeProgramName(ReadModuleTypeFromPackage(pszPath));
   }
   for (auto& [key, e] : m_mapModules)
     if (e->m_nProgType == 6 && !e->m_strPlugInExt.IsEmpty() && Lower(e->m_strPlugInExt) == ext)

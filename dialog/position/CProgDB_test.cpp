@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <minizip/zip.h>
+
 #include <filesystem>
 
 namespace {
@@ -158,6 +160,31 @@ TEST(CProgDB, FindsTheModuleOfAPositionFile)
   EXPECT_EQ(e->m_strShortProgName, "PLUG");
 
   EXPECT_EQ(db.GetPositionFileType((inst / "fehlt.vkx").c_str()), nullptr);
+}
+
+TEST(CProgDB, APackageOfTheOtherFamilyNamesItsProgramByItsModuleType)
+{
+  Installation inst;
+  inst.Pi("rahmen.pi", Descriptor("VESHRAH", "", "1.0"));
+  CProgDB db(inst.Root().c_str());
+  std::string path = inst / "Rahmen.VESH";
+  zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+  ASSERT_NE(zip, nullptr);
+  zip_fileinfo info = {};
+  ASSERT_EQ(zipOpenNewFileInZip(zip, "VeshInfo.xml", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                Z_DEFAULT_COMPRESSION),
+            ZIP_OK);
+  const std::string text = "<a ModuleType=\"103\"/>";  // 103: the plane frame
+  zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size()));
+  zipCloseFileInZip(zip);
+  zipClose(zip, nullptr);
+  ProgDBEntry* e = db.GetPositionFileType(path.c_str());
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->m_strShortProgName, "VESHRAH");
+  EXPECT_EQ(e->m_strShortModuleName, "");
+  // A package without a known module type finds no module.
+  inst.Write("leer.vesh", "kein Archiv");
+  EXPECT_EQ(db.GetPositionFileType((inst / "leer.vesh").c_str()), nullptr);
 }
 
 TEST(CProgDB, IconIndicesAndNames)
