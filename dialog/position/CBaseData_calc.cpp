@@ -31,20 +31,6 @@ bool FileExists(const CString& path)
   return !path.IsEmpty() && ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Puts an RTF file into a rich-text control (the control takes RTF text as its window text).
-void LoadRtfIntoControl(CRichEditCtrl* pViewer, const CString& path)
-{
-  FILE* f = std::fopen(path, "rb");
-  if (!f)
-    return;
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-    text.append(buffer, n);
-  std::fclose(f);
-  pViewer->SetWindowText(text.c_str());
-}
-
 int Info(int hDoc) { return TRELM_FindFirstChild(TRELM_GetRootElement(hDoc), "info"); }
 
 // The document path with its final ".vkx" (any case) replaced; the rest keeps its case, so the

@@ -6,11 +6,15 @@
 
 #include <windows.h>
 
+#include <afxcmn.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -173,4 +177,63 @@ void PrintDocumentFile(const CString& path)
     return;
   }
   ShellExecuteA(0, "print", FileArgument(path), NULL, NULL, SW_HIDE);
+}
+
+namespace {
+
+DWORD CALLBACK ReadRtfFile(std::uintptr_t cookie, LPBYTE buffer, LONG count, LONG* done)
+{
+  *done = static_cast<LONG>(std::fread(buffer, 1, static_cast<std::size_t>(count), reinterpret_cast<FILE*>(cookie)));
+  return std::ferror(reinterpret_cast<FILE*>(cookie)) ? 1 : 0;
+}
+
+DWORD CALLBACK WriteRtfFile(std::uintptr_t cookie, LPBYTE buffer, LONG count, LONG* done)
+{
+  *done = static_cast<LONG>(std::fwrite(buffer, 1, static_cast<std::size_t>(count), reinterpret_cast<FILE*>(cookie)));
+  return *done == count ? 0 : 1;
+}
+
+}  // namespace
+
+void LoadRtfIntoControl(CRichEditCtrl* pControl, const CString& path)
+{
+  if (!pControl || path.IsEmpty())
+    return;
+  FILE* f = std::fopen(FileArgument(path), "rb");
+  if (!f)
+    return;
+  EDITSTREAM es{reinterpret_cast<std::uintptr_t>(f), 0, ReadRtfFile};
+  pControl->StreamIn(SF_RTF, es);
+  std::fclose(f);
+  pControl->InvalidateRect(nullptr, TRUE);
+  pControl->SetSel(0, 0);
+}
+
+void SaveRtfFromControl(CRichEditCtrl* pControl, const CString& path)
+{
+  if (!pControl || path.IsEmpty())
+    return;
+  const std::string target = std::string(FileArgument(path));
+  std::string temp = target + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0)
+    return;
+  FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return;
+  }
+  EDITSTREAM es{reinterpret_cast<std::uintptr_t>(f), 0, WriteRtfFile};
+  pControl->StreamOut(SF_RTF, es);
+  const bool bWritten = es.dwError == 0 && std::fflush(f) == 0 && !std::ferror(f);
+  const bool bClosed = std::fclose(f) == 0;
+  if (bWritten && bClosed) {
+    // A report written again keeps its permissions; a new one gets those of a user's file.
+    struct stat st;
+    ::chmod(temp.c_str(), ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    if (std::rename(temp.c_str(), target.c_str()) == 0)
+      return;
+  }
+  ::unlink(temp.c_str());
 }

@@ -6,6 +6,8 @@
 
 #include <afx.h>
 
+class CRichEditCtrl;
+
 // formatOutput 0 shows the file with the program of the setting Lister, 1 converts it to PDF
 // (opening the PDF when bPDF_Open is set), 2 hands it to "Pindrel.exe"; other values do nothing.
 // A project's whole document ("gesamtdokument" in its path, in any case) is always shown with
@@ -27,3 +29,12 @@ void PrintDocumentFile(const CString& path);
 
 // The PDF path ConvertRtfToPdf writes and opens: four characters off the end, then ".pdf".
 CString PdfPathOfRtf(const CString& path);
+
+// Loads an RTF file into a rich-text control, repaints the whole control and puts the caret at
+// the start of the text (selection start and length 0). A file that cannot be read leaves the
+// control as it was.
+void LoadRtfIntoControl(CRichEditCtrl* pControl, const CString& path);
+
+// Writes the control's content to the file as RTF. The file is written beside the target and
+// renamed over it, so a failed write leaves an old file as it was.
+void SaveRtfFromControl(CRichEditCtrl* pControl, const CString& path);

@@ -7,10 +7,14 @@
 
 #include <windows.h>
 
+#include <afxcmn.h>
+#include <afxwin.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -257,3 +261,98 @@ TEST_F(CalcDocument, ConvertedByTheOfficeWhenTheSuiteHelperIsMissing)
   EXPECT_EQ(head, "%PDF");
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
+
+namespace {
+
+// A rich-text control in a window of its own.
+class RtfControl : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char pattern[] = "/tmp/rtfcontrol_XXXXXX";
+    m_dir = ::mkdtemp(pattern);
+    ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0), "Bericht", WS_OVERLAPPED | WS_VISIBLE,
+                                CRect(0, 0, 800, 600), nullptr, 0));
+    ASSERT_TRUE(m_ctrl.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 700, 500), &m_host, 100));
+    ASSERT_TRUE(m_other.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 700, 500), &m_host, 101));
+  }
+  void TearDown() override
+  {
+    m_other.DestroyWindow();
+    m_ctrl.DestroyWindow();
+    m_host.DestroyWindow();
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+  }
+  static std::string Read(const fs::path& file)
+  {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static CString Text(CRichEditCtrl& ctrl)
+  {
+    CString text;
+    ctrl.GetWindowText(text);
+    return text;
+  }
+  static bool BoldAt(CRichEditCtrl& ctrl, long at)
+  {
+    ctrl.SetSel(at, at + 1);
+    CHARFORMAT2 cf{};
+    cf.cbSize = sizeof cf;
+    ctrl.GetSelectionCharFormat(cf);
+    return (cf.dwEffects & CFE_BOLD) != 0;
+  }
+
+  fs::path m_dir;
+  CWnd m_host;
+  CRichEditCtrl m_ctrl, m_other;
+};
+
+TEST_F(RtfControl, LoadPutsTheCaretAtTheStartAndSaveWritesTheSameTextBack)
+{
+  const fs::path report = m_dir / "Pos 1.rtf";
+  std::ofstream(report) << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Sparren {\\b Nachweis}\\par "
+                           "Ausnutzung 0,85\\par}";
+  m_ctrl.SetWindowText("alter Inhalt");
+  m_ctrl.SetSel(3, 7);
+  LoadRtfIntoControl(&m_ctrl, report.c_str());
+  long start = -1, end = -1;
+  m_ctrl.GetSel(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 0);
+  const CString text = Text(m_ctrl);
+  EXPECT_EQ(text.Find("alter"), -1);
+  EXPECT_EQ(text.Find("Sparren Nachweis"), 0);
+  EXPECT_GE(text.Find("Ausnutzung 0,85"), 0);
+
+  // Saved and loaded into another control: the same text and the same bold word.
+  const fs::path saved = m_dir / "Kopie.rtf";
+  SaveRtfFromControl(&m_ctrl, saved.c_str());
+  EXPECT_EQ(Read(saved).rfind("{\\rtf", 0), 0u);
+  LoadRtfIntoControl(&m_other, saved.c_str());
+  EXPECT_EQ(Text(m_other), text);
+  EXPECT_FALSE(BoldAt(m_other, 0));
+  EXPECT_TRUE(BoldAt(m_other, 8));
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);  // no file left over
+}
+
+TEST_F(RtfControl, MissingFileOrFolderChangesNothing)
+{
+  m_ctrl.SetWindowText("Bericht");
+  m_ctrl.SetSel(2, 4);
+  LoadRtfIntoControl(&m_ctrl, (m_dir / "fehlt.rtf").c_str());
+  EXPECT_EQ(Text(m_ctrl), "Bericht");
+  long start = -1, end = -1;
+  m_ctrl.GetSel(start, end);
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 4);
+  SaveRtfFromControl(&m_ctrl, (m_dir / "fehlt" / "x.rtf").c_str());
+  EXPECT_FALSE(fs::exists(m_dir / "fehlt"));
+  LoadRtfIntoControl(nullptr, (m_dir / "fehlt.rtf").c_str());
+  SaveRtfFromControl(nullptr, (m_dir / "x.rtf").c_str());
+  EXPECT_FALSE(fs::exists(m_dir / "x.rtf"));
+}
+
+}  // namespace
