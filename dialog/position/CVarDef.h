@@ -138,6 +138,33 @@ public:
     COstrelParser parser;
   };
 
+  // A cache of opened documents by file path; closes them all when it goes. A path that does not
+  // open is cached as 0 too.
+  class CXMLDocOptimizer
+  {
+  public:
+    CXMLDocOptimizer() = default;
+    virtual ~CXMLDocOptimizer();
+    CXMLDocOptimizer(const CXMLDocOptimizer&) = delete;
+    CXMLDocOptimizer& operator=(const CXMLDocOptimizer&) = delete;
+    // The cached handle of the path, or the document opened now.
+    int GetDocument(LPCTSTR pszPath);
+
+  private:
+    CMap<CString, LPCTSTR, int, int> m_docs;
+  };
+
+  // Lists the source positions of a position's taken-over values and whether each source's
+  // input changed since its last calculation.
+  class CImpValPosListFinder : public CXMLDocOptimizer
+  {
+  public:
+    // For every taken-over value of the position's block, in order: the source's path, and 1
+    // where the source's input no longer matches the fingerprint of its last calculation, 0
+    // where it does (nothing for a source without "input" or "info").
+    void FindSourcePositions(LPCTSTR pszPath, CStringArray& arrPaths, CArray<int, int>& arrChanged);
+  };
+
   // ---- Construction and the list
   CVarDef();
   ~CVarDef();

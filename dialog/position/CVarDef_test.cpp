@@ -330,3 +330,97 @@ TEST_F(CVarDefTest, TakenOverValuesRefreshFromTheSourceAndWarnOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// A source position: "input" with a value, and "info" with the fingerprint of that input when
+// it was last calculated (none, the current one, or that of an older input).
+enum class Print
+{
+  NoInfo,
+  Current,
+  Stale
+};
+
+void WriteSource(const std::string& path, Print print)
+{
+  int doc = TRELM_CreateDoc(path.c_str());
+  int root = TRELM_GetRootElement(doc);
+  int input = TRELM_AddChildElement(root, "input");
+  TRELM_SetDouble(input, "b", 0.12);
+  if (print != Print::NoInfo) {
+    unsigned char fp[TRELM_FINGERPRINT_SIZE];
+    TRELM_GetFingerPrint(input, fp);
+    int info = TRELM_AddChildElement(root, "info");
+    TRELM_SetBinData(info, "input_fingerprint", TRELM_FINGERPRINT_SIZE, fp, 1);
+    if (print == Print::Stale)
+      TRELM_SetDouble(input, "b", 0.14);  // changed after the calculation
+  }
+  ASSERT_EQ(TRELM_SaveDoc(doc), 1);
+  TRELM_CloseDoc(doc);
+}
+
+TEST(CVarDefSources, DocumentCacheOpensEachPathOnceAndClosesAllAtTheEnd)
+{
+  TempFolder dir;
+  const std::string a = dir / "A.vkx";
+  WriteSource(a, Print::Current);
+  int hA = 0;
+  {
+    CVarDef::CXMLDocOptimizer cache;
+    hA = cache.GetDocument(a.c_str());
+    ASSERT_NE(hA, 0);
+    EXPECT_EQ(cache.GetDocument(a.c_str()), hA);
+    // A path that did not open stays 0 in the cache, even once its file exists.
+    const std::string later = dir / "B.vkx";
+    EXPECT_EQ(cache.GetDocument(later.c_str()), 0);
+    WriteSource(later, Print::Current);
+    EXPECT_EQ(cache.GetDocument(later.c_str()), 0);
+    EXPECT_NE(TRELM_GetRootElement(hA), 0);
+  }
+  EXPECT_EQ(TRELM_GetRootElement(hA), 0);  // closed with the cache
+}
+
+TEST(CVarDefSources, FinderListsTheSourcesOfTakenOverValuesAndWhetherTheyChanged)
+{
+  TempFolder dir;
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  WriteSource("Pfette.vkx", Print::Current);
+  WriteSource("Stuetze.vkx", Print::Stale);
+  WriteSource("Notiz.vkx", Print::NoInfo);
+  {
+    int doc = TRELM_CreateDoc("Dach.VKX");
+    int vardef = TRELM_AddChildElement(TRELM_AddChildElement(TRELM_GetRootElement(doc), "input"), "vardef");
+    const std::pair<int, const char*> entries[] = {
+        {6, "Pfette\\Auflager A\\"}, {0, "Pfette\\"}, {6, "Stuetze\\Kopf\\"}, {6, ""}, {6, "Notiz\\"}, {6, "Fehlt\\"}};
+    for (const auto& [type, varPath] : entries) {
+      int entry = TRELM_AddChildElement(vardef, "entry");
+      TRELM_SetInt(entry, "type", type);
+      TRELM_SetString(entry, "varPath", varPath);
+    }
+    ASSERT_EQ(TRELM_SaveDoc(doc), 1);
+    TRELM_CloseDoc(doc);
+  }
+  CVarDef::CImpValPosListFinder finder;
+  CStringArray paths;
+  CArray<int, int> changed;
+  finder.FindSourcePositions("Dach.VKX", paths, changed);
+  const char* expected[] = {"Pfette.vkx", "Stuetze.vkx", "Notiz.vkx", "Fehlt.vkx"};
+  ASSERT_EQ(paths.GetSize(), 4);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(paths[i], expected[i]) << i;
+  // Only the sources with "input" and "info" give a flag: unchanged, changed.
+  ASSERT_EQ(changed.GetSize(), 2);
+  EXPECT_EQ(changed[0], 0);
+  EXPECT_EQ(changed[1], 1);
+
+  CStringArray none;
+  CArray<int, int> noFlags;
+  finder.FindSourcePositions("Dach.txt", none, noFlags);
+  EXPECT_EQ(none.GetSize(), 0);
+  EXPECT_EQ(noFlags.GetSize(), 0);
+  std::filesystem::current_path(previous);
+}
+
+}  // namespace
