@@ -1,4 +1,5 @@
 #include "CPosConverter.h"
+#include "position_files.h"
 
 #include "ostrel_test_support.h"
 
@@ -259,8 +260,10 @@ TEST(CPosConverter, CorbelWithBothPartsIsSplitIntoTwoPositions)
   EXPECT_EQ(ReadBack(dir / "K1 (konsole).vkx").module, "H1");
   EXPECT_EQ(ReadBack(dir / "K1 (balken).vkx").module, "H2");
   EXPECT_EQ(ReadBack(dir / "K1 (balken).vkx").prog, "BEKO");
-  // The old path is gone: identifying it again finds no program.
+  // The old path is gone: reading its head again finds no program.
   CString prog, module;
+  ReadPositionFileInfo(path.c_str(), &prog, &module, nullptr);
+  EXPECT_EQ(prog, "");
   EXPECT_FALSE(conv.Convert(path.c_str(), prog, module, ""));
 }
 

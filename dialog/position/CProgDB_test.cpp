@@ -162,6 +162,31 @@ TEST(CProgDB, FindsTheModuleOfAPositionFile)
   EXPECT_EQ(db.GetPositionFileType((inst / "fehlt.vkx").c_str()), nullptr);
 }
 
+TEST(CProgDB, AnOlderPositionIsConvertedBeforeItsModuleIsLookedUp)
+{
+  // An older timber joint (hanger, two-letter kind "AH") is the connection type H1 after the
+  // conversion, which the register knows.
+  Installation inst;
+  inst.Pi("h1.pi", Descriptor("TIRSK", "H1", "1.0"));
+  CProgDB db(inst.Root().c_str());
+  std::string path = inst / "Anschluss.vkx";
+  int doc = TRELM_CreateDoc(path.c_str());
+  int root = TRELM_GetRootElement(doc);
+  TRELM_SetString(root, "progname", "TIRSK");
+  TRELM_SetString(root, "modulename", "AH");
+  TRELM_SetString(root, "version", "2009.1");
+  TRELM_AddChildElement(root, "info");
+  ASSERT_EQ(TRELM_SaveDoc(doc), 1);
+  TRELM_CloseDoc(doc);
+  ProgDBEntry* e = db.GetPositionFileType(path.c_str());
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->m_strShortProgName, "TIRSK");
+  EXPECT_EQ(e->m_strShortModuleName, "H1");
+  doc = TRELM_OpenDoc(path.c_str());
+  EXPECT_EQ(TRELM_GetIntByPath(doc, "info", "bModularisieren", 0), 1);
+  TRELM_CloseDoc(doc);
+}
+
 TEST(CProgDB, APackageOfTheOtherFamilyNamesItsProgramByItsModuleType)
 {
   Installation inst;
