@@ -5,10 +5,10 @@
 #include <trelm.h>
 #include <winapi_layer.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 
 #include <sys/stat.h>
 
