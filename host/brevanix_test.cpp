@@ -1189,10 +1189,8 @@ TEST(Brevanix, TheConvertedReportShowsTheThreeDimensionalSketch)
   TempFolder dir;
   fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "sparrendach.vkx");
   ASSERT_EQ(Brevanix({"silentcalc", "sparrendach.vkx"}, dir.Path()).status, 0);
-  const std::string profile = "-env:UserInstallation=file://" + dir / "profile";
-  const std::string convert = "cd '" + dir.Path() + "' && soffice '" + profile +
-                              "' --headless --convert-to pdf sparrendach.rtf >/dev/null 2>&1 && pdfimages -list "
-                              "sparrendach.pdf > images.txt 2>/dev/null";
+  const std::string convert = OfficeConvertCommand(dir.Path(), "sparrendach.rtf") +
+                              " && pdfimages -list sparrendach.pdf > images.txt 2>/dev/null";
   ASSERT_EQ(std::system(convert.c_str()), 0);
   // The 3D picture is a bitmap of 900 × 600 in the PDF.
   EXPECT_TRUE(Contains(dir.Read("images.txt"), "  900   600 ")) << dir.Read("images.txt");

@@ -96,3 +96,39 @@ TEST(Setup, SaysNothingWhenEverythingIsThere)
   EXPECT_EQ(second.status, 0) << second.text;
   EXPECT_EQ(second.text, "");
 }
+
+// The main job on two shipped roofs and a damaged document: one line each with its verdict, the
+// largest utilisation of each member by section and the report; the damaged one says why and
+// the run fails. With --ausfuehrlich the whole summary follows each line.
+TEST(MainJob, RunPrintsOneLineOfVerdictAndUtilisationsPerDocument)
+{
+  const fs::path build = OSTREL_BUILD_ROOT;
+  if (!fs::exists(build / "bin" / "brevanix"))
+    GTEST_SKIP() << "brevanix is not built";
+  TempFolder dir;
+  const fs::path examples = fs::path(OSTREL_SOURCE_ROOT) / "examples";
+  dir.Write("kaputt.vkx", "<?xml version=\"1.0\"?><nicht");
+  const std::string run = "cd '" + dir.Path() + "' && OSTREL_BUILD_DIR='" + build.string() +
+                          "' OSTREL_NO_BUILD=1 OSTREL_RUN_DIR='" + (dir / "run") + "' '" +
+                          OSTREL_SOURCE_ROOT + "/scripts/run' ";
+  const std::string docs = "'" + (examples / "einzelsparren.vkx").string() + "' '" +
+                           (examples / "kehlbalkendach_verschieblich.vkx").string() + "'";
+  const Output ok = RunCommand(run + docs);
+  EXPECT_EQ(ok.status, 0) << ok.text;
+  const std::regex single(R"((^|\n)einzelsparren\.vkx: gerechnet, Ausnutzung Sparren \d\.\d\d; )"
+                          R"(Verformung Sparren \d\.\d\d(; [^\n]*)?; Bericht [^\n]*einzelsparren\.rtf\n)");
+  EXPECT_TRUE(std::regex_search(ok.text, single)) << ok.text;
+  // the collar beam is a member of its own; left and right rafter are one member
+  const std::regex collar(R"((^|\n)kehlbalkendach_verschieblich\.vkx: gerechnet, Ausnutzung Sparren \d\.\d\d, )"
+                          R"(Kehlbalken 1 \d\.\d\d; Verformung Sparren \d\.\d\d, Kehlbalken 1 \d\.\d\d)");
+  EXPECT_TRUE(std::regex_search(ok.text, collar)) << ok.text;
+  EXPECT_EQ(ok.text.find("links"), std::string::npos) << ok.text;
+
+  const Output verbose = RunCommand(run + "--ausfuehrlich " + docs);
+  EXPECT_EQ(verbose.status, 0) << verbose.text;
+  EXPECT_NE(verbose.text.find("\n  Spannungsausnutzungen:\n  Sparren links  :"), std::string::npos) << verbose.text;
+
+  const Output bad = RunCommand(run + "kaputt.vkx");
+  EXPECT_EQ(bad.status, 1) << bad.text;
+  EXPECT_NE(bad.text.find("kaputt.vkx: nicht gerechnet\n  "), std::string::npos) << bad.text;
+}

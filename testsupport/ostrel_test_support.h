@@ -141,12 +141,12 @@ inline bool ProgramsInstalled(std::initializer_list<const char*> programs)
   } while (0)
 
 // The command that converts the files (names or patterns, relative to the folder) to the format
-// in the folder, quietly, with a LibreOffice profile of its own below the folder, so that tests
-// may convert at the same time.
+// in the folder, through the build's office-convert (a LibreOffice profile of its own for each
+// call, so that tests may convert at the same time, and a second try where soffice exits 0 without
+// output). Its exit status is 0 only when every file converted.
 inline std::string OfficeConvertCommand(const std::string& folder, const std::string& files,
                                         const std::string& format = "pdf")
 {
-  return "cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
-         "/.office-profile --headless --convert-to " + format + " --outdir '" + folder + "' " + files +
-         " >/dev/null 2>&1";
+  return "cd '" + folder + "' && '" OSTREL_BUILD_ROOT "/tools/office-convert' --to " + format + " --outdir '" +
+         folder + "' " + files + " >/dev/null";
 }

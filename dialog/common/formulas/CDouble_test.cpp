@@ -21,6 +21,12 @@ struct SetTextCase
   const char* formula; // m_strFormula afterwards
 };
 
+// Parameterised test names show the text, not the case's bytes.
+void PrintTo(const SetTextCase& c, std::ostream* os)
+{
+  *os << '"' << c.text << '"';
+}
+
 // With the variable a = 2 in the table.
 const SetTextCase kSetTextCases[] = {
     {"2,5", true, 2.5, ""},

@@ -46,6 +46,12 @@ struct ValueCase
   std::vector<int> codes; // messages recorded, in order
 };
 
+// Parameterised test names show the formula, not the case's bytes.
+void PrintTo(const ValueCase& c, std::ostream* os)
+{
+  *os << '"' << c.text << '"';
+}
+
 // Values through the variable table, as the system evaluates every formula (normalised text,
 // no variables defined).
 const ValueCase kValueCases[] = {
@@ -164,6 +170,11 @@ struct FailureCase
   std::vector<int> kinds;
   const char* lastText; // text of the last warning
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+  *os << '"' << c.text << '"';
+}
 
 const FailureCase kFailureCases[] = {
     {"", {128}, "Unerwartetes Symbol: <end of expression>"},

@@ -81,17 +81,24 @@ bool ProgramIsInstalled(const std::string& name)
   return false;
 }
 
-// LibreOffice names its PDF after the file's stem in the output folder; a private profile keeps
-// the conversion clear of an office the user has open.
+// LibreOffice names its PDF after the file's stem in the output folder. A profile of this call's
+// own (made exclusively, removed afterwards) keeps the conversion clear of an office the user
+// has open and of another conversion running at the same time: a second soffice on a profile in
+// use hands its work to the first one and exits without converting.
 void ConvertWithOffice(const CString& path, const CString& pdfPath)
 {
   const std::filesystem::path rtf(std::string(FileArgument(path)));
   const std::filesystem::path folder = rtf.has_parent_path() ? rtf.parent_path() : std::filesystem::path(".");
-  CString profile = GetTempDir() + "/ostrel-soffice-" + std::to_string(::getuid()).c_str();
+  std::string templ = std::string(static_cast<const char*>(GetTempDir())) + "/ostrel-soffice-XXXXXX";
+  if (!::mkdtemp(templ.data()))
+    return;
+  CString profile(templ.c_str());
   profile.Replace(" ", "%20");
   RunProgramAndWait({"soffice", "-env:UserInstallation=file://" + profile, "--headless", "--convert-to", "pdf",
                      "--outdir", CString(folder.string().c_str()), FileArgument(path)},
                     1);
+  std::error_code removed;
+  std::filesystem::remove_all(templ, removed);
   const std::filesystem::path written = folder / (rtf.stem().string() + ".pdf");
   const std::filesystem::path wanted(std::string(FileArgument(pdfPath)));
   std::error_code ec;

@@ -17,6 +17,12 @@ struct ComputeCase
   double L, xA, yA, span, yTop, yBottom, xTopL, xBottomL, xTopR, xBottomR;
 };
 
+// Parameterised test names show the case's name, not its bytes.
+void PrintTo(const ComputeCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 // Defaults: b 10, h 20, plate 10 x 15, 45°; s = c = 0.70711, plumb depth 20/c = 28.284.
 //   c = 10 + 15 = 25, L = 2·25/s = 70.711; xA = yA = c·L = 50; span = 2·50 = 100.
 //   yTop = 50 − 28.284 = 21.716, yBottom = 21.716 − 15 = 6.716;

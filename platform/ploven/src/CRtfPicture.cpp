@@ -51,7 +51,9 @@ void PutChunk(std::string& out, const char* type, const std::string& data)
 }
 
 // An uncompressed 24- or 32-bit bitmap (file header included) as a PNG of its pixels with its
-// resolution; empty for any other bitmap or when the pixels do not fit the file.
+// resolution; empty for any other bitmap or when the pixels do not fit the file. The fastest
+// deflate level: on the report's 900 × 600 sketches it takes a twentieth of the best level's
+// time for a fifth more bytes.
 std::string BmpToPng(const std::string& b, int w, int h, double dpiX, double dpiY)
 {
   const unsigned bits = static_cast<unsigned char>(b[28]) | static_cast<unsigned char>(b[29]) << 8;
@@ -79,7 +81,7 @@ std::string BmpToPng(const std::string& b, int w, int h, double dpiX, double dpi
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::string packed(packedSize, '\0');
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-                static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+                static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
     return std::string();
   packed.resize(packedSize);
 

@@ -13,6 +13,12 @@ struct DefaultCase
   int button;
 };
 
+// Parameterised test names show the style, not the case's bytes.
+void PrintTo(const DefaultCase& c, std::ostream* os)
+{
+  *os << "style 0x" << std::hex << c.type << std::dec << " -> " << c.button;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<DefaultCase>& info)
 {
   return "type" + std::to_string(info.param.type) + "_button" + std::to_string(info.param.button);

@@ -82,6 +82,12 @@ struct CombineCase
   int area;
 };
 
+// Parameterised test names show the mode, not the case's bytes.
+void PrintTo(const CombineCase& c, std::ostream* os)
+{
+  *os << "mode " << c.mode << ", area " << c.area;
+}
+
 class RegionCombine : public ::testing::TestWithParam<CombineCase>
 {
 };

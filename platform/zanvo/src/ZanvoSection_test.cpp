@@ -47,6 +47,12 @@ struct RolledCase
   double A, Iy, Wy, It, Iz, Wply, Wplz, Iw;
 };
 
+// Parameterised test names show the profile, not the case's bytes.
+void PrintTo(const RolledCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 // IPE 200 by hand (mm): A = 2·100·8.5 + 183·5.6 + 4·(1 - π/4)·12² = 1700 + 1024.8 + 123.6
 //   = 2848.4 mm² = 28.48 cm². Iy = 2·(100·8.5³/12 + 850·95.75²) + 5.6·183³/12 + fillets
 //   (4 · 30.90 mm² at z = 91.5 - 0.2234·12 = 88.82 mm) = 15 595 937 + 2 859 912 + 975 700

@@ -2,7 +2,8 @@
 # `brevanix silentcalc` and drawn with roof_details. Every ridge, collar-beam, foot-purlin and
 # notch detail draws its branch on the result page (more than the frame's seven 2D calls, 3D too)
 # and in the report (no 3D calls), and its files are written; over all examples all four kinds
-# appear. Where soffice is installed, a report picture of each kind converts to a one-page PDF.
+# appear. Where soffice is installed, a report picture of each kind converts to a one-page PDF
+# (through OFFICE_CONVERT, the build's office-convert).
 include(${CMAKE_CURRENT_LIST_DIR}/roof_example_run.cmake)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -69,8 +70,8 @@ if(SOFFICE)
     endforeach()
     get_filename_component(stem ${emf} NAME_WE)
     file(MAKE_DIRECTORY ${OUT}/pdf_${kind})
-    execute_process(COMMAND ${SOFFICE} --headless --convert-to pdf --outdir ${OUT}/pdf_${kind} ${emf}
-                    OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE rc TIMEOUT 240)
+    execute_process(COMMAND ${OFFICE_CONVERT} --outdir ${OUT}/pdf_${kind} ${emf}
+                    OUTPUT_QUIET RESULT_VARIABLE rc TIMEOUT 900)
     if(NOT EXISTS ${OUT}/pdf_${kind}/${stem}.pdf)
       message(FATAL_ERROR "${emf} did not convert to a PDF (exit ${rc})")
     endif()
