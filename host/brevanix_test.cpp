@@ -1283,9 +1283,11 @@ TEST(Brevanix, CombinationsAreNumberedWithoutGaps)
     const std::vector<std::string> cells = ChapterCells(rtf, "Kombinationsregeln");
     // eight columns: number, action, class, three factors, an empty one, relevance
     int expected = 1;
-    for (std::size_t i = 8; i < cells.size(); i += 8)
-      if (!cells[i].empty())
+    for (std::size_t i = 8; i < cells.size(); i += 8) {
+      if (!cells[i].empty()) {
         EXPECT_EQ(cells[i], std::to_string(expected++));
+      }
+    }
     EXPECT_GT(expected, 2);
   }
 }
