@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <regex>
 #include <vector>
 
 #include <algorithm>
@@ -1197,3 +1198,159 @@ TEST(Brevanix, TheConvertedReportShowsTheThreeDimensionalSketch)
 }
 
 }  // namespace
+
+namespace
+{
+// The texts of the table cells of one chapter of a report: from its heading (RTF text) to the
+// next heading of its level.
+std::vector<std::string> ChapterCells(const std::string& rtf, const std::string& heading)
+{
+  const std::size_t from = rtf.find(heading);
+  if (from == std::string::npos)
+    return {};
+  const std::size_t to = rtf.find("\\outlinelevel1", from + heading.size());
+  std::vector<std::string> out;
+  for (const report_cells::Cell& c : report_cells::TableCells(rtf.substr(from, to == std::string::npos ? to : to - from))) {
+    // without the paragraph marks of alignment and weight
+    static const std::regex marks(R"(\\(ql|qc|b)( |$))");
+    const std::string t = std::regex_replace(c.rtf, marks, "");
+    const std::size_t a = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
+    out.push_back(a == std::string::npos ? std::string() : t.substr(a, e - a + 1));
+  }
+  return out;
+}
+
+// The four values (min Ah, max Ah, min Av, max Av) of each "Extremal (Design)" row, in the
+// order of the supports.
+std::vector<std::vector<std::string>> DesignReactionRows(const std::string& rtf)
+{
+  const std::vector<std::string> cells = ChapterCells(rtf, "Auflagerreaktionen (charakteristisch)");
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i + 4 < cells.size(); ++i)
+    if (cells[i] == "Extremal (Design)")
+      rows.push_back({cells[i + 1], cells[i + 2], cells[i + 3], cells[i + 4]});
+  return rows;
+}
+
+RunResult CalculatedExample(const TempFolder& dir, const std::string& example)
+{
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / example, dir / example);
+  return Brevanix({"silentcalc", example}, dir.Path());
+}
+}  // namespace
+
+// A design extreme that never changes sign prints its value (EN 1990 eq. 6.10 with the German
+// annex, γG,inf = 1.0, γQ = 1.5, wind leading, class "kurz/sehr kurz" (5)):
+// - the valley rafter's foot A: permanent Av 7.500 kN, the smallest wind Av −1.3764 kN:
+//   min Av = 1.0·7.500 + 1.5·(−1.3764) = 5.435 kN;
+// - the purlin roof's foot A: permanent Av 1.2937 kN/m, the smallest wind Av −0.6911 kN/m
+//   (the characteristic values of the analysis): min Av = 1.0·1.2937 + 1.5·(−0.6911) =
+//   0.257 kN/m.
+TEST(Brevanix, DesignReactionsThatNeverChangeSignArePrinted)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  const struct
+  {
+    const char* example;
+    const char* minAv;
+  } cases[] = {{"kehlsparren", "5.44 (5)"}, {"pfettendach", "0.26 (5)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.example);
+    TempFolder dir;
+    const RunResult r = CalculatedExample(dir, std::string(c.example) + ".vkx");
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const auto rows = DesignReactionRows(ReadFile(dir / (std::string(c.example) + ".rtf")));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0][2], c.minAv);
+  }
+}
+
+// The combinations the rules generate are numbered 1, 2, 3 … without a gap in the printed
+// list (duplicates leave no empty place behind).
+TEST(Brevanix, CombinationsAreNumberedWithoutGaps)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  for (const char* example : {"sparrendach.vkx", "kehlbalkendach_verschieblich.vkx", "pfettendach.vkx"}) {
+    SCOPED_TRACE(example);
+    TempFolder dir;
+    const RunResult r = CalculatedExample(dir, example);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const std::string rtf = ReadFile(dir / (fs::path(example).stem().string() + ".rtf"));
+    const std::vector<std::string> cells = ChapterCells(rtf, "Kombinationsregeln");
+    // eight columns: number, action, class, three factors, an empty one, relevance
+    int expected = 1;
+    for (std::size_t i = 8; i < cells.size(); i += 8) {
+      if (!cells[i].empty()) {
+        EXPECT_EQ(cells[i], std::to_string(expected++));
+      }
+    }
+    EXPECT_GT(expected, 2);
+  }
+}
+
+// The non-sway collar-beam roof's rafter is checked in two segments, foot to collar beam and
+// collar beam to ridge, each with its own buckling length: the printed table shows the length
+// of each, among them the upper segment's 2.83 m.
+TEST(Brevanix, TheBucklingTablePrintsTheLengthOfEachSegment)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  const RunResult r = CalculatedExample(dir, "kehlbalkendach_unverschieblich.vkx");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::vector<std::string> cells =
+      ChapterCells(ReadFile(dir / "kehlbalkendach_unverschieblich.rtf"), "Knickl\\'e4ngen und Schlankheiten");
+  ASSERT_GE(cells.size(), 12u);
+  // six columns: member, range, lef,y, lef,z, λy, λz
+  std::vector<std::string> lefy;
+  for (std::size_t i = 6; i + 5 < cells.size(); i += 6)
+    lefy.push_back(cells[i + 2]);
+  EXPECT_NE(std::find(lefy.begin(), lefy.end(), "2.83"), lefy.end()) << ::testing::PrintToString(lefy);
+}
+
+// A support the user named keeps its name through a calculation: in the saved document, in the
+// report and as the folder of its exports; the unnamed ones keep their letters.
+TEST(Brevanix, ANamedSupportKeepsItsNameThroughTheCalculation)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "named.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "named.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    CDachData roof;
+    roof.ReadData(doc);
+    bool named = false;
+    for (DACH_LagerType& s : roof.m_Syst.SupportList)
+      if (s.art == 1 && s.bauteil == 1)
+        s.desc = "Fuss links", named = true;
+    ASSERT_TRUE(named);
+    roof.DistributeSupports();
+    roof.m_hDoc = doc;
+    ASSERT_TRUE(roof.WriteDocument(doc));
+    roof.m_hDoc = 0;
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", "named.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_TRUE(Contains(ReadFile(dir / "named.rtf"), "Fuss links"));
+  const int doc = TRELM_OpenDoc((dir / "named.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  CDachData saved;
+  saved.ReadData(doc);
+  std::vector<std::string> names;
+  for (const DACH_LagerType& s : saved.m_Syst.SupportList)
+    names.push_back(static_cast<const char*>(s.desc));
+  EXPECT_EQ(names, (std::vector<std::string>{"Fuss links", "C", "B"}));
+  const TRELM_HANDLE exports = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "exports");
+  ASSERT_NE(exports, 0);
+  const std::string folder = std::string("Auflager ") + TRELM_MakeValidElementName("Fuss links");
+  EXPECT_NE(TRELM_FindFirstChildWithAttr(exports, "desc", folder.c_str()), 0) << folder;
+  EXPECT_EQ(TRELM_FindFirstChildWithAttr(exports, "desc", "Auflager A"), 0);
+  EXPECT_NE(TRELM_FindFirstChildWithAttr(exports, "desc", "Auflager B"), 0);
+  TRELM_CloseDoc(doc);
+}

@@ -545,6 +545,24 @@ void C1Komb::BereinigeKombinationen()
       c.KLED = 0;
     }
   }
+
+  // The deleted and the empty combinations leave no slot behind: an empty slot would be
+  // numbered and skipped in the printed list, and evaluated as a combination with every result
+  // zero, which takes the place of a design extreme that never changes sign.
+  int kept = 0;
+  for (int k = 1; k <= n; ++k) {
+    const SKombination& c = m_Komb[k];
+    if (c.Art == 0 || c.Anz < 1)
+      continue;
+    if (++kept != k) {
+      SKombination& t = m_Komb[kept];
+      t = c;
+      t.KLED = c.KLED;
+    }
+  }
+  for (int k = kept + 1; k <= n; ++k)
+    m_Komb[k].Clear();
+  mKombAnz = kept;
 }
 
 int C1Komb::UpdateRegelFlags()

@@ -62,7 +62,7 @@ struct Pos
 
 struct Komb
 {
-  int rule;  // 0: deleted as a duplicate
+  int rule;
   std::vector<Pos> pos;
 };
 
@@ -106,7 +106,6 @@ TEST(C1KombGen, RoofBelow1000mPartialFactors)
 {
   auto k = Dach(false, 2);
   ASSERT_EQ(k->Calc(2), 1);
-  const Komb del{0, {}};
   const std::vector<Komb> expected = {
       // rule 1, imposed load leading: neither snow nor wind
       {1, {G_ULS, Uls(LF_Q, 1.0)}},
@@ -131,12 +130,8 @@ TEST(C1KombGen, RoofBelow1000mPartialFactors)
       {3, {G_SLS, Sls(LF_WMIN, 1.0), Sls(LF_SMAX, 0.5)}},
       {3, {G_SLS, Sls(LF_WMIN, 1.0), Sls(LF_SMIN, 0.5)}},
       // rule 5: the four snow-and-wind choices, then the imposed load alone; psi2 of all three
-      // is 0, so only the permanent load is left
+      // is 0, so only the permanent load is left, once: the four duplicates leave no place
       {5, {G_SLS}},
-      del,
-      del,
-      del,
-      del,
   };
   ExpectKombinationen(*k, expected);
   EXPECT_EQ(CountRule(*k, 1), 9);
@@ -184,7 +179,6 @@ TEST(C1KombGen, RoofAbove1000mPartialFactors)
 {
   auto k = Dach(true, 2);
   k->Calc(2);
-  const Komb del{0, {}};
   const std::vector<Komb> expected = {
       {1, {G_ULS, Uls(LF_Q, 1.0)}},
       {1, {G_ULS, Uls(LF_SMAX, 1.0), Uls(LF_WMAX, 0.6)}},
@@ -208,8 +202,7 @@ TEST(C1KombGen, RoofAbove1000mPartialFactors)
       // choice leaves the permanent load alone
       {5, {G_SLS, Sls(LF_SMAX, 0.2)}},
       {5, {G_SLS, Sls(LF_SMIN, 0.2)}},
-      del,
-      del,
+      // the two duplicates of the snow cases leave no place
       {5, {G_SLS}},
   };
   ExpectKombinationen(*k, expected);
@@ -454,10 +447,41 @@ TEST(C1KombGen, DuplicatesToTwoDecimalsAreDeleted)
     c.ksi[1] = i == 3 ? 0.9 : 1.0;
   }
   k->BereinigeKombinationen();
+  // the duplicate leaves no gap: the third combination moves up to number 2
+  EXPECT_EQ(k->mKombAnz, 2);
   EXPECT_EQ(k->m_Komb[1].Art, 1);
-  EXPECT_EQ(k->m_Komb[2].Art, 0);
-  EXPECT_EQ(k->m_Komb[2].Anz, 0);
-  EXPECT_EQ(k->m_Komb[3].Art, 1);
+  EXPECT_DOUBLE_EQ(k->m_Komb[1].ksi[1], 1.0);
+  EXPECT_EQ(k->m_Komb[2].Art, 1);
+  EXPECT_EQ(k->m_Komb[2].Anz, 1);
+  EXPECT_DOUBLE_EQ(k->m_Komb[2].ksi[1], 0.9);
+  EXPECT_EQ(k->m_Komb[3].Art, 0);
+  EXPECT_EQ(k->m_Komb[3].Anz, 0);
+  EXPECT_EQ(k->GetKombination(3), nullptr);
+}
+
+TEST(C1KombGen, EmptyCombinationsLeaveNoGap)
+{
+  // a combination whose load cases all act with factor 0 is empty after the clean-up and is
+  // dropped with the duplicates; the others are numbered 1, 2, 3 without a gap
+  auto k = std::make_unique<C1Komb>();
+  k->mKombAnz = 5;
+  const double ksi[6] = {0.0, 1.0, 0.0, 0.7, 1.0, 0.6};
+  for (int i = 1; i <= 5; ++i) {
+    SKombination& c = k->m_Komb[i];
+    c.Art = 1;
+    c.Anz = 1;
+    c.Lf[1] = 1;
+    c.ga_o[1] = 1.5;
+    c.ga_u[1] = 0.0;
+    c.ksi[1] = ksi[i];
+  }
+  k->BereinigeKombinationen();  // 2 empty, 4 a duplicate of 1
+  ASSERT_EQ(k->mKombAnz, 3);
+  EXPECT_DOUBLE_EQ(k->m_Komb[1].ksi[1], 1.0);
+  EXPECT_DOUBLE_EQ(k->m_Komb[2].ksi[1], 0.7);
+  EXPECT_DOUBLE_EQ(k->m_Komb[3].ksi[1], 0.6);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(k->m_Komb[i].Anz, 1) << i;
 }
 
 TEST(C1KombGen, KombinationCopyKeepsTargetClass)
@@ -655,10 +679,12 @@ TEST(C1KombStore, ClearedCombinationsReadEmptyEverywhere)
 
   auto k = Dach(false, 2);
   k->Calc(2);
-  int deleted = 0;
+  // the duplicates the clean-up deletes leave no place: every combination within the count has
+  // load cases, and the places behind it read as cleared
   for (int i = 1; i <= k->mKombAnz; ++i)
-    deleted += k->GetKombination(i)->Art == 0 && k->GetKombination(i)->Lf[1] != 0 ? 1 : 0;
-  EXPECT_GT(deleted, 0);  // duplicates keep their positions until cleared
+    EXPECT_GT(k->GetKombination(i)->Anz, 0) << i;
+  for (int i = k->mKombAnz + 1; i <= k->mKombAnz + 4; ++i)
+    EXPECT_EQ(k->m_Komb[i].Lf[1], 0) << i;
   k->ClearKombinationen();
   k->mKombAnz = C1KOMB_KOMB - 1;  // every number a query can reach
   for (int i = 1; i < C1KOMB_KOMB; ++i) {

@@ -21,9 +21,12 @@ double C1LastTool::Interpolier(double x, const double* xs, const double* ys, int
   double y0 = ys[i];
   double y1 = ys[i + 1];
 
-  // Values of opposite sign are not interpolated across: pressure counts the negative
-  // neighbour as 0, suction the positive one.
-  const bool opposite = (y0 < 0.0 && y1 > 0.0) || (y0 > 0.0 && y1 < 0.0);
+  // Values of opposite sign are not interpolated across (EN 1991-1-4 7.2.5, note to Table
+  // 7.4a): pressure counts the negative neighbour as 0, suction the positive one. In a pressure
+  // table a 0.0 is the standard's "+0.0", a value of the positive sign: between it and a
+  // negative value the upper value stays +0.0.
+  const bool opposite = iSogDruck == 1 ? (y0 < 0.0 && y1 >= 0.0) || (y0 >= 0.0 && y1 < 0.0)
+                                       : (y0 < 0.0 && y1 > 0.0) || (y0 > 0.0 && y1 < 0.0);
   if (opposite && !IsEqualTol(x, xs[i]) && !IsEqualTol(x, xs[i + 1])) {
     if (iSogDruck == 1) {
       if (y0 < 0.0)
@@ -68,8 +71,9 @@ struct ZoneRow
 // Each pressure table holds the upper value of the standard at each angle, each suction table the
 // lower one. So at 45° the suction of F, G and H is the standard's −0.0 (not its +0.7, which would
 // jump from suction to pressure at that one angle), and at 5° the Eurocode's pressure of G and H is
-// its +0.0, like that of F: one face never mixes pressure and suction. Zones I and J have the
-// Eurocode's two values from −5° to 45°: the upper +0.2 at ±5° and +0.0 from 15° to 45°.
+// its +0.0, like that of F: one face never mixes pressure and suction. In the Eurocode's table
+// zone I has the pair +0.2/−0.6 at −5° but −0.6 alone at +5°, zone J the pair at ±5°; both have
+// the upper +0.0 from 15° to 45°.
 
 // German tables, θ = 0°. Zone G keeps c_pe,1 = −1.5 at 30° in suction.
 const double kDin0Grid[11] = {-45, -30, -15, -5, 5, 10, 15, 30, 45, 60, 75};
@@ -120,8 +124,8 @@ const ZoneRow kEc0Druck[5] = {
    {-0.6, -0.8, -1.3, -1.2, 0.0, 0.2, 0.7, 0.7, 0.7, 0.8}},
   {{-0.8, -0.8, -1.2, -1.2, 0.0, 0.2, 0.4, 0.6, 0.7, 0.8},
    {-0.8, -0.8, -0.9, -0.8, 0.0, 0.2, 0.4, 0.6, 0.7, 0.8}},
-  {{-0.7, -0.6, -0.5, 0.2, 0.2, 0.0, 0.0, 0.0, -0.2, -0.2},
-   {-0.7, -0.6, -0.5, 0.2, 0.2, 0.0, 0.0, 0.0, -0.2, -0.2}},
+  {{-0.7, -0.6, -0.5, 0.2, -0.6, 0.0, 0.0, 0.0, -0.2, -0.2},
+   {-0.7, -0.6, -0.5, 0.2, -0.6, 0.0, 0.0, 0.0, -0.2, -0.2}},
   {{-1.5, -1.4, -1.2, 0.2, 0.2, 0.0, 0.0, 0.0, -0.3, -0.3},
    {-1.0, -0.8, -0.7, 0.2, 0.2, 0.0, 0.0, 0.0, -0.3, -0.3}},
 };

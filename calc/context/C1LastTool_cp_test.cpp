@@ -76,7 +76,7 @@ const SattelCase kSattel[] = {
   {1, 2, 'F', 20.0, 10.0, 1, -0.9 + 0.4 / 3.0, "EN suction: -0.9 + 0.4·5/15"},
   {1, 2, 'F', 40.0, 1.0, 1, -0.5, "EN suction: +0.7 at 45° counts as 0: -1.5·5/15"},
   {1, 2, 'F', 15.0, 5.0, 1, -2.0 + 1.1 * kLog5, "area rule: -2.0 + 1.1·log10 5"},
-  {1, 1, 'I', 0.0, 10.0, 1, 0.2, "EN pressure I: +0.2 at -5° and at 5°"},
+  {1, 1, 'I', -5.0, 10.0, 1, 0.2, "EN pressure I: +0.2 at -5°"},
   {1, 2, 'J', -60.0, 1.0, 1, -1.5, "below -45° the -45° values"},
   {1, 1, 'H', 80.0, 10.0, 0, 0.8, "above 75° the 75° values"},
   // EN 1991-1-4 Table 7.4a: +0.0 for G and H at 5°, -0.0 for F, G and H at 45°.
@@ -87,17 +87,28 @@ const SattelCase kSattel[] = {
   {1, 2, 'H', 45.0, 10.0, 0, 0.0, "DIN suction H -0.0 at 45°"},
   {1, 2, 'G', 50.0, 10.0, 1, 0.7 / 3.0, "EN suction G: -0.0 (45°) to +0.7 (60°)"},
   {1, 2, 'G', 30.0, 1.0, 0, -1.5, "DIN suction G c_pe,1 -1.5 at 30°"},
-  // EN 1991-1-4 Table 7.4a, zones I and J: two values from -5° to 45°, the upper +0.2 at ±5°
-  // and +0.0 from 15° to 45°; one value at 60° and 75°.
+  // EN 1991-1-4 Table 7.4a, zones I and J: I has +0.2/-0.6 at -5° and -0.6 alone at +5°, J the
+  // pair +0.2/-0.6 at ±5°; both the upper +0.0 from 15° to 45°; one value at 60° and 75°.
+  // Between values of opposite sign the table is not interpolated (7.2.5): the upper value of I
+  // between -0.6 (5°) and +0.0 (15°) is +0.0, its lower value runs from -0.6 to -0.4.
+  {1, 1, 'I', 5.0, 10.0, 1, -0.6, "EN I at 5°: -0.6 alone, also as upper value"},
+  {1, 2, 'I', 5.0, 10.0, 1, -0.6, "EN I lower -0.6 at 5°"},
+  {1, 1, 'I', 5.0, 1.0, 1, -0.6, "EN I c_pe,1 -0.6 at 5°"},
+  {1, 2, 'I', 10.0, 10.0, 1, -0.5, "EN I lower: -0.6 + (-0.4 + 0.6)·5/10"},
+  {1, 1, 'I', 15.0, 10.0, 1, 0.0, "EN I upper +0.0 at 15°"},
+  {1, 2, 'I', 15.0, 10.0, 1, -0.4, "EN I lower -0.4 at 15°"},
+  {1, 1, 'J', 5.0, 10.0, 1, 0.2, "EN J upper +0.2 at 5°"},
+  {1, 2, 'J', 5.0, 10.0, 1, -0.6, "EN J lower -0.6 at 5°"},
   {1, 1, 'I', 30.0, 10.0, 1, 0.0, "EN I upper +0.0 at 30°"},
   {1, 2, 'I', 30.0, 10.0, 1, -0.4, "EN I lower -0.4 at 30°"},
   {1, 1, 'J', 30.0, 10.0, 1, 0.0, "EN J upper +0.0 at 30°"},
   {1, 2, 'J', 30.0, 10.0, 1, -0.5, "EN J lower -0.5 at 30°"},
-  {1, 1, 'I', 10.0, 10.0, 1, 0.1, "EN I upper: +0.2 (5°) to +0.0 (15°)"},
+  {1, 1, 'I', 10.0, 10.0, 1, 0.0, "EN I upper: -0.6 (5°) and +0.0 (15°) differ in sign: +0.0"},
   {1, 1, 'J', 10.0, 1.0, 1, 0.1, "EN J upper c_pe,1: +0.2 (5°) to +0.0 (15°)"},
   {1, 1, 'J', 15.0, 1.0, 1, 0.0, "EN J upper c_pe,1 +0.0 at 15° (lower -1.5)"},
   {1, 1, 'I', 45.0, 1.0, 1, 0.0, "EN I upper c_pe,1 +0.0 at 45°"},
-  {1, 1, 'J', 52.5, 10.0, 1, -0.15, "EN J: +0.0 (45°) to -0.3 (60°)"},
+  {1, 1, 'J', 52.5, 10.0, 1, 0.0, "EN J upper: +0.0 (45°) and -0.3 (60°) differ in sign: +0.0"},
+  {1, 2, 'J', 52.5, 10.0, 1, -0.3, "EN J lower: -0.3 (45°) and -0.3 (60°)"},
   {1, 1, 'I', 60.0, 10.0, 1, -0.2, "EN I: one value -0.2 at 60°"},
   {1, 2, 'G', 22.5, 1.0, 0, -1.5, "DIN suction G c_pe,1: -1.5 (15°) and -1.5 (30°)"},
   // θ = 90°, EN 1991-1-4 Table 7.4b

@@ -282,9 +282,28 @@ double C1BemessungEC5::GetKippLaengeEff(double l1, int typ, double l2)
   return l1 / a1;
 }
 
+double C1BemessungEC5::GetKippLaengeEffTab61(double l1, int typ, double l2)
+{
+  // EN 1995-1-1 6.3.3(3), Table 6.1: lef = 0.9 l for a simply supported member (span type 1)
+  // and 0.5 l for a cantilever (span type 2) under uniform load. The spans of continuous runs
+  // (types 3 and 4), which the table does not give, keep their moment factors.
+  if (typ != 1 && typ != 2)
+    return GetKippLaengeEff(l1, typ, l2);
+  l1 *= 100.0;
+  l2 *= 100.0;
+  if (l1 <= 0.001)
+    l1 = l2;
+  if (l1 <= 0.001)
+    return 0.0;
+  // a length shorter than the span is taken as it stands
+  if (l1 > 0.01 && l1 < 0.9 * l2)
+    return l1;
+  return (typ == 1 ? 0.9 : 0.5) * l1;
+}
+
 double C1BemessungEC5::GetLambdaRelM(int axis, double l1, int typ, double l2, bool bBrand)
 {
-  const double lef = GetKippLaengeEff(l1, typ, l2);
+  const double lef = GetKippLaengeEffTab61(l1, typ, l2);
   if (lef <= 0.0)
     return 0.0;
   const double E = 0.1 * GetKmodFiZug(bBrand) * m_Mate.E0_05;

@@ -120,6 +120,8 @@ protected:
   // effective length (cm) of lateral-torsional buckling of length l and span L (m) under the
   // moment diagram iFeldTyp; l 0 takes the span; 0 without either
   static double GetKippLaengeEff(double l, int iFeldTyp, double L);
+  // the effective length of EN 1995-1-1 Table 6.1 for the span types 1 and 2 (cm)
+  static double GetKippLaengeEffTab61(double l, int iFeldTyp, double L);
 };
 
 // kcrit of lateral-torsional buckling from the relative slenderness (EN 1995-1-1 6.34).

@@ -192,8 +192,11 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
     if (std::fabs(My) < 0.001 && std::fabs(Mz) < 0.001) {
       etaS = sN / fc0d;
     } else {
+      // eq. 6.19/6.20 never below eq. 6.2: under a small moment the squared compression term
+      // alone would fall below σc / fc,0,d
       const double q = (sN / fc0d) * (sN / fc0d);
-      etaS = std::max(q + km * smy / fEff + smz / fmzd, q + smy / fEff + km * smz / fmzd);
+      etaS = std::max({sN / fc0d, q + km * smy / fEff + smz / fmzd,
+                       q + smy / fEff + km * smz / fmzd});
     }
   } else {
     const double p = N > 0.01 ? sN / ft0d : 0.0;
@@ -227,8 +230,10 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
   // Members in bending and compression (EN 1995-1-1 6.3.2(3)): where flexural buckling applies
   // (kc < 1 about an axis) eq. 6.23 and 6.24; at a support or for a stocky member (kc = 1 both
   // ways) the cross-section check (6.2 without moment, else 6.19 and 6.20). Where lateral-torsional
-  // buckling is checked, the form of 6.33 and 6.35 (6.3.3(6)) is added to them, it never
-  // replaces them. The bending strengths carry the size factor (3.2(3)).
+  // buckling applies (kcrit < 1 about the axis of the moment), the form of 6.33 and 6.35
+  // (6.3.3(6), with kc,z under My) is added to them, it never replaces them; with kcrit = 1 there
+  // is no lateral-torsional buckling and 6.35 does not apply. The bending strengths carry the
+  // size factor (3.2(3)).
   const double sc = N <= 0.0 ? sN : 0.0;
   const bool druck = N < -0.01;
   const bool hasY = std::fabs(My) > 0.01, hasZ = std::fabs(Mz) > 0.01;
@@ -241,18 +246,19 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
       etaKnick = sc / fc0d;
     } else {
       const double q = (sc / fc0d) * (sc / fc0d);
-      etaKnick = std::max(q + smy / fmyd + km * smz / fmzd, q + km * smy / fmyd + smz / fmzd);
+      etaKnick = std::max({sc / fc0d, q + smy / fmyd + km * smz / fmzd,
+                           q + km * smy / fmyd + smz / fmzd});
     }
   }
   double etaKipp = 0.0;
-  if (m_iMitKippen != 0 && (hasY || hasZ)) {
-    const double kcMin = std::min(kcy, kcz);
+  const bool kippY = hasY && kcrity < 1.0, kippZ = hasZ && kcritz < 1.0;
+  if (m_iMitKippen != 0 && (kippY || kippZ)) {
     const double my = smy / (kcrity * fmyd), mz = smz / (kcritz * fmzd);
     if (hasY && hasZ)
       etaKipp = std::max(sc / (kcy * fc0d) + my + (smz / fmzd) * (smz / fmzd),
                          sc / (kcz * fc0d) + my * my + smz / fmzd);
     else if (druck)
-      etaKipp = sc / (kcMin * fc0d) + (hasY ? my * my : mz * mz);
+      etaKipp = hasY ? sc / (kcz * fc0d) + my * my : sc / (kcy * fc0d) + mz * mz;
     else
       etaKipp = hasY ? my : mz;
   }

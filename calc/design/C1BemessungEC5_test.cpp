@@ -169,9 +169,53 @@ TEST(C1BemessungEC5, RafterLateralTorsionalBuckling)
   EXPECT_NEAR(res.lambdaRelMy, 0.50871, 1e-4);
   EXPECT_EQ(res.kcrity, 1.0);
 
+  // the whole span of 5 m, simply supported under uniform load (span type 1): EN 1995-1-1
+  // Table 6.1 gives lef = 0.9 l = 450 cm (l / 1.13 = 442.5 cm is not the table's):
+  // σm,crit = π · 8² · √(7400 · 460) / (450 · 20) = 41.218 N/mm², λrel,m = √(24 / 41.218) =
+  // 0.76307, kcrit = 1.56 − 0.75 · 0.76307 = 0.98770; a cantilever (type 2) of 5 m takes
+  // lef = 0.5 l = 250 cm, λrel,m = 0.56876
+  in.lKipp = 0.0;
+  in.lFeld = 5.0;
+  in.iFeldTyp = 1;
+  bem.CalcSpannungen(in, res, false);
+  EXPECT_NEAR(res.lambdaRelMy, 0.76307, 1e-4);
+  EXPECT_NEAR(res.kcrity, 0.98770, 1e-4);
+  in.iFeldTyp = 2;
+  bem.CalcSpannungen(in, res, false);
+  EXPECT_NEAR(res.lambdaRelMy, 0.56876, 1e-4);
+
   EXPECT_NEAR(GetKcrit(1.0), 0.81, 1e-12);
   EXPECT_NEAR(GetKcrit(2.0), 0.25, 1e-12);
   EXPECT_EQ(GetKcrit(0.75), 1.0);
+}
+
+// Where lateral-torsional buckling applies, eq. 6.35 takes kc,z: rafter 8/20 as above (lef = 6 m,
+// kcrit = 0.8992) under N = −5 kN, My = 7 kNm, sky = 4 m, skz = 1.5 m: σc = 0.3125,
+// σm = 700 / 533.3 = 13.125 N/mm², σm / fm,d = 13.125 / 14.769 = 0.8887;
+// λy = 69.28, λrel = 1.1748, kc,y = 0.5619; λz = 64.95, λrel = 1.1014, kc,z = 0.6141;
+// 6.23: 0.3125 / (0.5619 · 12.923) + 0.8887 = 0.0430 + 0.8887 = 0.9317;
+// 6.35: 0.3125 / (0.6141 · 12.923) + (0.8887 / 0.8992)² = 0.0394 + 0.9768 = 1.0162 governs.
+TEST(C1BemessungEC5, LateralTorsionalBucklingWithCompressionTakesKcz)
+{
+  C1BemessungEC5 bem(C24());
+  bem.SetLaendercode(1);
+  bem.SetMitKnicken(1);
+  bem.SetMitKippen(1);
+  SetSection(bem, 8, 20);
+  SNachweisInput in = Medium();
+  in.N = -5.0;
+  in.My = 7.0;
+  in.sky = 4.0;
+  in.skz = 1.5;
+  in.lKipp = 6.0;
+  in.lFeld = 6.0;
+  in.iFeldTyp = 0;
+  NachweisErgebnis res;
+  bem.CalcSpannungen(in, res, false);
+  EXPECT_NEAR(res.kcrity, 0.89916, 1e-4);
+  EXPECT_NEAR(res.kcy, 0.56194, 1e-4);
+  EXPECT_NEAR(res.kcz, 0.61411, 2e-4);
+  EXPECT_NEAR(res.AusnStabi, 1.01618, 2e-4);
 }
 
 // Collar beam 8/16 C24 under N = −30 kN, sky = 3.0 m, skz = 1.5 m (λ = 64.95 both ways):
@@ -229,6 +273,11 @@ TEST(C1BemessungEC5, CompressedCollarBeam)
 // 6.23: 0.446 / (0.5068 · 16.15) + 7.653 / 18.72 = 0.0545 + 0.4089 = 0.4634.
 // Collar beam 8/16, N = −10 kN, My = 1 kNm, lef = 4 m: λy = 86.60, λrel = 1.4685, kc,y = 0.3934;
 // 6.23: 0.781 / (0.3934 · 16.15) + 2.930 / 18.46 = 0.1229 + 0.1587 = 0.2816.
+// Rafter 10/14 beyond its bending strength, N = −10 kN, My = 6.82 kNm, lef = 3 m, lateral-torsional
+// buckling checked but not applying (no lateral span given: kcrit = 1): kh = (150/140)^0.2 = 1.0139,
+// fm,y,d = 18.72; σc = 10 / 140 = 0.714, σm = 682 / 326.7 = 20.878 N/mm², σm / fm,y,d = 1.1154;
+// λy = 300 / 4.0415 = 74.23, kc,y = 0.5068; 6.23: 0.714 / (0.5068 · 16.15) + 1.1154 = 1.2026.
+// The squared 6.35 form would give 0.0442 + 1.1154² = 1.2883 and must not stand in for 6.23.
 TEST(C1BemessungEC5, BendingWithCompressionBuckling)
 {
   struct Case
@@ -244,6 +293,7 @@ TEST(C1BemessungEC5, BendingWithCompressionBuckling)
       {10, 22, -8.39, 6.32, 4.62, 1, 1, 1.0, 0.42494, 0.42494},
       {8, 14, -5.0, 2.0, 3.0, 0, 0, 0.50681, 0.46339, 0.40962},
       {8, 16, -10.0, 1.0, 4.0, 0, 1, 0.39343, 0.28162, 0.16103},
+      {10, 14, -10.0, 6.82, 3.0, 0, 1, 0.50681, 1.20262, 1.11733},
   };
   for (const Case& c : cases) {
     C1BemessungEC5 bem(C24());
@@ -285,7 +335,10 @@ TEST(C1BemessungEC5, StressInteraction)
   } cases[] = {{-30.0, 0.0, 0.1875 / fc},                         // compression alone: linear
                {-30.0, -5.0, std::pow(0.1875 / fc, 2) + m},       // squared with a moment
                {30.0, 5.0, 0.1875 / ft + m},                      // tension adds linearly
-               {0.005, 5.0, m}};                                  // tiny tension is none
+               {0.005, 5.0, m},                                   // tiny tension is none
+               // a foot section, My = 0.005 kNm: 6.19 gives 0.1451² + 0.0005 / 1.4769 = 0.0214,
+               // eq. 6.2 alone 0.1875 / 1.2923 = 0.1451, which governs
+               {-30.0, 0.005, 0.1875 / fc}};
   for (const auto& c : cases) {
     SNachweisInput in = Medium();
     in.N = c.N;
@@ -293,6 +346,22 @@ TEST(C1BemessungEC5, StressInteraction)
     NachweisErgebnis res;
     bem.CalcSpannungen(in, res, false);
     EXPECT_NEAR(res.AusnSpann, c.eta, 1e-9) << c.N << " " << c.My;
+  }
+  // the same foot section with flexural buckling checked: at the support kc = 1 and the stability
+  // column prints the larger of 6.2 and 6.19 as well
+  {
+    C1BemessungEC5 foot(C24());
+    foot.SetMitKnicken(1);
+    SetSection(foot, 8, 20);
+    SNachweisInput in = Medium();
+    in.N = -30.0;
+    in.My = 0.005;
+    in.sky = 4.0;
+    in.iAuflager = 1;
+    NachweisErgebnis res;
+    foot.CalcSpannungen(in, res, false);
+    EXPECT_NEAR(res.AusnStabi, 0.1875 / fc, 1e-9);
+    EXPECT_NEAR(res.AusnSpann, 0.1875 / fc, 1e-9);
   }
   // with the stress switch off an overloaded section reports no stress result
   bem.SetMitSpannung(0);

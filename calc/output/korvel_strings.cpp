@@ -104,10 +104,11 @@ constexpr SKorvelString kStrings[] = {
     {526, "Ermittlung der Verformungen unter Lastkombination 'quasi-ständig'  (Endverformung)            #Z26 #V 1 000"},
     {527, "Ermittlung der Verformungen unter Lastkombination 'selten'  (Endverformung)                   #Z27 #V 1 000"},
     {528, "Ermittlung der Verformungen unter Lastkombination 'selten'  (elastische Anfangsverformung)    #Z28 #V 1 000"},
+    {529, "Kipplänge l\\sub ef\\nosupersub  nach DIN EN 1995-1-1 Tabelle 6.1: 0.9 l im Einfeldträger unter Gleichlast, 0.5 l am Kragarm   #Z29 #V 1 000"},
     // Knicklängen und Schlankheiten (block 531, 10 lines)
     {531, "Knicklängen und Schlankheiten                                                     #Z1  #V 1 003"},
-    {532, "Bauteil |l\\sub ef,y   |l\\sub ef,z   |\\f2 l\\f1\\sub y|\\f2 l\\f1\\sub z        #Z2  #V11 001-30 15 15 15 15"},
-    {533, "@AAAAAA |@FF.FF        |@FF.FF        |@FFF.FF          |@FFF.FF                  #Z3  #V13"},
+    {532, "Bauteil |xA [m]        |l\\sub ef,y   |l\\sub ef,z   |\\f2 l\\f1\\sub y|\\f2 l\\f1\\sub z        #Z2  #V11 001-30 24 15 15 15 15"},
+    {533, "@AAAAAA |@AAAAAAAAAAAA |@FF.FF        |@FF.FF        |@FFF.FF          |@FFF.FF                  #Z3  #V13"},
     // design table without reinforcements (block 561, 20 lines)
     {561, "Bauteil|xA    |N         |Qz        |My        |wz         |kMod |\\qc Ausnutzung                #Z1  #V11 001-26 13 15 15 15 15 15 45      "},
     {562, "       |[m]   |[kN]      |    [kN]  |    [kNm] |    [mm]   |     |Bieg.   |Schub   |Verf.        #Z2  #V11 001-26 13 15 15 15 15 15 15 15 15"},

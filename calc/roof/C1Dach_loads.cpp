@@ -261,7 +261,9 @@ void C1Dach::BuildLastQ(int iEinw, int iFlaeche)
   any |= BuildZusatzLast(iEinw, iFlaeche, 2, "Zusatzlast-Verkehr, rechter Sparren");
   any |= BuildZusatzLast(iEinw, iFlaeche, 3, "Zusatzlast-Verkehr, Kehlbalken 1");
   any |= BuildZusatzLast(iEinw, iFlaeche, 4, "Zusatzlast-Verkehr, Kehlbalken 2");
-  if (iFlaeche == 1)
+  // the second face of a hip or valley rafter only adds: an action with loads on either face
+  // is combined
+  if (iFlaeche == 1 || any)
     m_pDrovik->SetEinwUse(iEinw, any ? 1 : 0);
 }
 
@@ -392,7 +394,9 @@ void C1Dach::BuildLastS(int iEinw, int iFlaeche, int iVert)
   any |= BuildZusatzLast(iEinw, iFlaeche, 2, "Zusatzlast-Schnee, rechter Sparren");
   any |= BuildZusatzLast(iEinw, iFlaeche, 3, "Zusatzlast-Schnee, Kehlbalken 1");
   any |= BuildZusatzLast(iEinw, iFlaeche, 4, "Zusatzlast-Schnee, Kehlbalken 2");
-  if (iFlaeche == 1)
+  // the second face of a hip or valley rafter only adds: an action with loads on either face
+  // is combined
+  if (iFlaeche == 1 || any)
     m_pDrovik->SetEinwUse(iEinw, any ? 1 : 0);
 }
 
@@ -531,7 +535,9 @@ void C1Dach::BuildLastW(int iEinw, int iFlaeche, int iRichtg, int iZone, int iSo
   any |= BuildZusatzLast(iEinw, iFlaeche, 2, "Zusatzlast-Wind, rechter Sparren");
   any |= BuildZusatzLast(iEinw, iFlaeche, 3, "Zusatzlast-Wind, Kehlbalken 1");
   any |= BuildZusatzLast(iEinw, iFlaeche, 4, "Zusatzlast-Wind, Kehlbalken 2");
-  if (iFlaeche == 1)
+  // the second face of a hip or valley rafter only adds: an action with loads on either face
+  // is combined
+  if (iFlaeche == 1 || any)
     m_pDrovik->SetEinwUse(iEinw, any ? 1 : 0);
 }
 

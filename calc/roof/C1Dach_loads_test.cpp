@@ -11,6 +11,7 @@
 #include "RoofInputBuilder.h"
 #include "RoofTest.h"
 #include "numeric_helpers.h"
+#include "wind_actions.h"
 
 #include <trelm.h>
 
@@ -1477,6 +1478,46 @@ TEST_F(RoofLoadsTest, ValleyRafterFacesTakeTheirOwnAngles)
   // c_pe,10 H max 0.4 + 0.2·3.690/15 = 0.44920, G min -0.5 + 0.5·3.690/15 = -0.37700
   ExpectStoredZone(1, 2, 1, 2, 1, 'H', 0.44920);
   ExpectStoredZone(1, 2, 2, 2, 0, 'G', -0.37700);
+}
+
+// A valley between faces of different pitch, each face with its own wind: an action whose loads
+// lie on the second face alone is combined like the others. Every wind action that carries a
+// load piece is in use and gives the foot a reaction, so its pieces printed in the load table
+// are the pieces the combinations take.
+TEST_F(RoofLoadsTest, ValleyWindOnOneFaceOnlyIsCombined)
+{
+  struct Case
+  {
+    double lh, ln, hn, a;
+  };
+  for (const Case& c : {Case{4.5, 3.5, 3.0, 100.0}, Case{6.0, 2.0, 0.4, 90.0}, Case{4.0, 4.0, 3.0, 90.0}}) {
+    SCOPED_TRACE(testing::Message() << "lh " << c.lh << " ln " << c.ln << " hn " << c.hn);
+    New(6);
+    const int r1 = m_b->Bauteil(1, c.lh, c.hn, 0.0);
+    m_b->SetDouble(r1, "lh", c.lh);
+    m_b->SetDouble(r1, "ln", c.ln);
+    m_b->SetDouble(r1, "hn", c.hn);
+    m_b->SetDouble(r1, "dhn", 0.0);
+    m_b->SetDouble(r1, "a", c.a);
+    m_b->SetDouble(r1, "lkh", 0.0);
+    m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+    m_b->Lager(r1, 2, c.lh, 1, 0, "B");
+    Last("g_l", 0.75);
+    WindEN();
+    C1Dach& d = Build();
+    Solve();
+    const int A = d.FindAuflager(1, 1)->iKnoten;
+    for (int i = 0; i < kWindEinwAnz; ++i) {
+      const int e = GetWindEinwirkungen()[i].iEinw;
+      bool loaded = false;
+      for (const auto& p : Pieces(e, 1, "SLZ"))
+        loaded = loaded || std::fabs(p.qa) > 0.01 || std::fabs(p.qe) > 0.01;
+      if (!loaded)
+        continue;
+      EXPECT_TRUE(InUse(e)) << "action " << e;
+      EXPECT_GT(std::fabs(Knot(e, A, 9)), 1e-6) << "action " << e;
+    }
+  }
 }
 
 TEST_F(RoofLoadsTest, HipRafterFacesTakeTheirOwnAngles)

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -138,6 +140,9 @@ int C1DachAusgabe::WriteBemessung()
   Zeile(m_Input.negativF_relevant ? 22 : 23);
   Zeile(24);
   Zeile(25);
+  // the rule of the lateral-torsional buckling length of the EN 1995-1-1 design
+  if (code == 3)
+    Zeile(29, {}, 250);
   // the combination of the deflections where one situation is checked; several are named by
   // the deflection table
   const std::vector<int> sit = DubiSituationen();
@@ -148,18 +153,31 @@ int C1DachAusgabe::WriteBemessung()
   m_Rtf.Liesformat(531, 10);
   Zeile(1);
   Zeile(2);
+  // one row per segment of the member chain as the design checked it: between two supports
+  // and the overhangs beyond the outer ones, each with the lengths the design used at its middle
   for (int i : BerichtsBauteile()) {
     const C1DachInput::BauteilDef& b = m_Input.m_Bauteile[i];
     if (b.art > 4)
       continue;
-    double lefy = 0.0, lefz = 0.0;
-    for (int j = 1; j < b.Auflager.GetSize(); ++j) {
-      const double xm = 0.5 * (b.Auflager[j].d1 + b.Auflager[j - 1].d1);
-      lefy = std::max(lefy, Knicklaenge(i, xm, 1));
-      lefz = std::max(lefz, Knicklaenge(i, xm, 2));
-    }
+    std::vector<std::pair<double, double>> abschnitte;
+    const int n = b.Auflager.GetSize();
+    const double tl = m_Dach.m_pDrovik->GetTL(i);
+    if (n > 0 && b.Auflager[0].d1 > 0.01)
+      abschnitte.emplace_back(0.0, b.Auflager[0].d1);
+    for (int j = 1; j < n; ++j)
+      abschnitte.emplace_back(b.Auflager[j - 1].d1, b.Auflager[j].d1);
+    if (n > 0 && tl - b.Auflager[n - 1].d1 > 0.01)
+      abschnitte.emplace_back(b.Auflager[n - 1].d1, tl);
     const C1Quer& q = m_Input.m_Quer[HauptQuer(b.art)];
-    Zeile(3, {BauteilText(i), lefy, lefz, Schlankheit(q, 1, lefy), Schlankheit(q, 2, lefz)});
+    CString name = BauteilText(i);
+    for (const auto& [xa, xe] : abschnitte) {
+      const double xm = 0.5 * (xa + xe);
+      const double lefy = Knicklaenge(i, xm, 1), lefz = Knicklaenge(i, xm, 2);
+      CString bereich;
+      bereich.Format("%.2f - %.2f", m_Dach.TransformX(i, 0, xa, 2), m_Dach.TransformX(i, 0, xe, 2));
+      Zeile(3, {name, bereich, lefy, lefz, Schlankheit(q, 1, lefy), Schlankheit(q, 2, lefz)});
+      name = CString();
+    }
   }
   m_Rtf.EndTabelle();
   m_Rtf.WriteLeer(1);

@@ -450,10 +450,42 @@ TEST_F(RoofReportResultsTest, SlendernessByHand)
     return 3.0;
   });
   a.WriteBemessung();
-  EXPECT_EQ(Row("Sparren", 5), (Strings{"Sparren", "3.00", "3.00", "51.96", "129.90"}));
+  EXPECT_EQ(Row("Sparren", 6),
+            (Strings{"Sparren", "0.00 - 5.00", "3.00", "3.00", "51.96", "129.90"}));
   // asked at the middle between the supports at 0 and 5 m, once per axis
   EXPECT_EQ(xs, (std::vector<double>{2.5, 2.5}));
   EXPECT_TRUE(Has("Knicklängen und Schlankheiten"));
+}
+
+// Each segment prints the lengths the design used in it, not the largest of the member: a rafter
+// of 5 m held at 0, 2 and 5 m and overhanging by 1 m at its top with lengths of 2.0, 3.0 and
+// (cantilever) 2.0 m at the segments' middles; 8/20: λy = 346.4·l / 20 → 34.64, 51.96, 34.64.
+TEST_F(RoofReportResultsTest, BucklingLengthsPerSegment)
+{
+  New(0);
+  const int r = m_b->Bauteil(1, 5.0, 0.0, 0.0, 0.0, 1.0);
+  m_b->Lager(r, 1, 0.0, 1, 1, "A");
+  m_b->Lager(r, 3, 2.0, 1, 0, "B");
+  m_b->Lager(r, 3, 5.0, 1, 0, "C");
+  m_b->Querschnitte();
+  ReadInput(1);
+  NewDach(std::make_unique<C1DrovikX>());
+  BuildModel(false);
+  OpenReport();
+  for (auto& m : m_drovik->m_Orte)
+    m.clear();
+  m_input->m_Bauteile[1].desc = "Sparren";
+  std::vector<double> xs;
+  m_aus->SetKnicklaenge([&xs](int, double x, int) {
+    xs.push_back(x);
+    return x < 2.0 ? 2.0 : x < 5.0 ? 3.0 : 2.0;
+  });
+  m_aus->WriteBemessung();
+  EXPECT_EQ(Row("Sparren", 6),
+            (Strings{"Sparren", "0.00 - 2.00", "2.00", "2.00", "34.64", "86.60"}));
+  EXPECT_EQ(Row("2.00 - 5.00", 5), (Strings{"2.00 - 5.00", "3.00", "3.00", "51.96", "129.90"}));
+  EXPECT_EQ(Row("5.00 - 6.00", 5), (Strings{"5.00 - 6.00", "2.00", "2.00", "34.64", "86.60"}));
+  EXPECT_EQ(xs, (std::vector<double>{1.0, 1.0, 3.5, 3.5, 5.5, 5.5}));
 }
 
 TEST_F(RoofReportResultsTest, DesignTableRows)

@@ -132,7 +132,7 @@ void CDachData::CollectHipRafterSketchAnnotations(HipRafterSketchAnnotations& a,
       SupportAnnotation n = SupportAnnotationOf(s, static_cast<int>(i) + 1);
       n.ausb = s.ausb;
       SetSupportSymbol(n, s);
-      n.letter = s.art == 1 ? CString("A") : CString(static_cast<char>('B' + counter++));
+      n.letter = SupportName(s, s.art == 1 ? CString("A") : SupportLetter(1 + counter++));
       s.desc = n.letter;
       if (bSupportsAtUnderside)
         n.dx = SinTimes(a.aH, a.t), n.dy = CosTimes(a.aH, a.t);

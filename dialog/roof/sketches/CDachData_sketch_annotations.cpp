@@ -213,11 +213,13 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
       if (s.art == 1)
         n.letter = s.bauteil == 1 ? "A" : s.bauteil == 2 ? "B" : "";
       else if (a.isSingleRafter)
-        n.letter = CString(static_cast<char>('B' + counter++));
+        n.letter = SupportLetter(1 + counter++);
       else if (s.art == 2)
         n.letter = "C";
       else
-        n.letter = CString(static_cast<char>('D' + counter++));
+        n.letter = SupportLetter(3 + counter++);
+      // a support the user named keeps its name; only the others are lettered
+      n.letter = SupportName(s, n.letter);
       s.desc = n.letter;
       if (bSupportsAtUnderside && s.bauteil == 1)
         n.dx = SinTimes(a.la, a.t), n.dy = CosTimes(a.la, a.t);

@@ -1,9 +1,11 @@
 // The annotations of the rafter-roof sketches: proportional defaults, texts, support letters and
 // additional loads, from roofs set in code and from the shipped examples.
+#include "roof_sketch_shared.h"
 #include "roof_sketch_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -90,6 +92,7 @@ TEST_F(Annotations, SupportLettersGoIntoTheRoofsSupports)
   {
     int member, art;
     double x;
+    const char* desc = "";
   };
   struct Case
   {
@@ -97,12 +100,32 @@ TEST_F(Annotations, SupportLettersGoIntoTheRoofsSupports)
     int roofType;
     std::vector<Support> supports;
     std::vector<std::string> letters;  // in input order
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"single rafter", 0, {{1, 1, 0}, {1, 3, 3.0}, {1, 3, 1.5}}, {"A", "C", "B"}},
       {"purlin roof", 1, {{1, 1, 0}, {1, 3, 1.5}, {1, 3, 3.0}, {1, 2, 5}}, {"A", "D", "E", "C"}},
       // Two equal supports both take the first one's letter.
       {"equal supports", 2, {{1, 1, 0}, {1, 3, 2.0}, {1, 3, 2.0}, {2, 1, 0}}, {"A", "D", "D", "B"}},
+      // A support the user named keeps its name; the others take the letters they would have
+      // without it. A name that is a letter, or a mark an earlier lettering gave after "Z", is
+      // lettered anew.
+      {"named supports",
+       1,
+       {{1, 1, 0, "Fuss links"}, {1, 3, 1.5, "["}, {1, 3, 3.0, "Pfette oben"}, {1, 2, 5, "Q"}},
+       {"Fuss links", "D", "Pfette oben", "C"}},
   };
+  // 30 supports: the foot A, the ridge C and 28 intermediate supports lettered on past "Z"
+  // without punctuation: D … Z, then AA … AE.
+  {
+    Case many{"30 supports", 1, {{1, 1, 0}, {1, 2, 5}}, {"A", "C"}};
+    const char* const after[] = {"AA", "AB", "AC", "AD", "AE"};
+    for (int k = 0; k < 28; ++k)
+    {
+      many.supports.push_back({1, 3, 0.1 + 0.15 * k});
+      many.letters.push_back(k < 23 ? std::string(1, static_cast<char>('D' + k)) : after[k - 23]);
+    }
+    cases.push_back(many);
+  }
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
@@ -112,8 +135,19 @@ TEST_F(Annotations, SupportLettersGoIntoTheRoofsSupports)
     if (c.roofType != 0)
       SetRafter(d, 2, 5, 3);
     for (const Support& s : c.supports)
+    {
       AddSupport(d, s.member, s.art, s.x);
-    Annotate(d);
+      d.m_Syst.SupportList.back().desc = s.desc;
+      d.DistributeSupports();
+    }
+    const RoofSketchAnnotations a = Annotate(d);
+    // the sketch labels the supports as the roof names them
+    for (const SupportAnnotation& n : a.supports)
+    {
+      for (int i = 0; i < n.letter.GetLength(); ++i)
+        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(n.letter[i])) || n.letter[i] == ' ')
+            << static_cast<const char*>(n.letter);
+    }
     EXPECT_EQ(Letters(d.m_Syst.SupportList), c.letters);
     // The member's list, which the document is written from, holds the same letters.
     std::vector<std::string> fromMembers = Letters(d.m_Syst.bauteil[0].lager);
@@ -121,6 +155,22 @@ TEST_F(Annotations, SupportLettersGoIntoTheRoofsSupports)
     fromMembers.insert(fromMembers.end(), right.begin(), right.end());
     EXPECT_EQ(fromMembers, c.letters);
   }
+}
+
+TEST(SupportLetters, LettersOnPastZ)
+{
+  const struct
+  {
+    int n;
+    const char* letter;
+  } cases[] = {{0, "A"}, {3, "D"}, {25, "Z"}, {26, "AA"}, {27, "AB"}, {51, "AZ"}, {52, "BA"}, {701, "ZZ"},
+               {702, "AAA"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SupportLetter(c.n), CString(c.letter)) << c.n;
+  for (const char* own : {"Fuss links", "Lager 1", "a", "AAAA", "D1"})
+    EXPECT_FALSE(IsSupportLetter(own)) << own;
+  for (const char* letter : {"A", "Z", "AE", "[", "\\", "`"})
+    EXPECT_TRUE(IsSupportLetter(letter)) << letter;
 }
 
 TEST_F(Annotations, ExamplesAreLetteredLeftFootFirst)

@@ -92,7 +92,7 @@ void PrepareValleyRafterSketchData(CDachData& roof, ValleyRafterSketchData& d, b
       SetSupportSymbol(n, s);
       if (s.art == 3 && n.kind == 0)
         continue;
-      n.letter = s.art == 1 ? CString("A") : CString(static_cast<char>('B' + counter++));
+      n.letter = SupportName(s, s.art == 1 ? CString("A") : SupportLetter(1 + counter++));
       s.desc = n.letter;
       if (supportOffset)
         n.dx = CosTimes(phi, d.t), n.dy = SinTimes(phi, d.t);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -152,6 +153,36 @@ std::vector<ReinforcementAnnotation> CollectReinforcementAnnotations(const std::
     out.push_back(r);
   }
   return out;
+}
+
+CString SupportLetter(int n)
+{
+  if (n < 0)
+    n = 0;
+  std::string text;
+  for (++n; n > 0; n = (n - 1) / 26)
+    text.insert(text.begin(), static_cast<char>('A' + (n - 1) % 26));
+  return CString(text.c_str());
+}
+
+bool IsSupportLetter(const CString& name)
+{
+  const int n = name.GetLength();
+  if (n == 1 && name[0] >= '[' && name[0] <= '`')
+    return true;
+  if (n < 1 || n > 3)
+    return false;
+  for (int i = 0; i < n; ++i)
+    if (name[i] < 'A' || name[i] > 'Z')
+      return false;
+  return true;
+}
+
+CString SupportName(const DACH_LagerType& s, const CString& letter)
+{
+  CString own = s.desc;
+  own.Trim();
+  return own.IsEmpty() || IsSupportLetter(own) ? letter : s.desc;
 }
 
 void WriteSupportLetters(DACH_SystType& syst, const std::vector<DACH_LagerType>& sorted,

@@ -46,6 +46,17 @@ AdditionalLoadAnnotation AdditionalLoadAnnotationOf(const DACH_ZusatzLastType& z
 // catalogue does not know it), timber the rectangle b × d.
 std::vector<ReinforcementAnnotation> CollectReinforcementAnnotations(const std::vector<DACH_SubZusatzQuerType>& zusatz);
 
+// The letter of the support at place n from 0 in the sketch's lettering: "A" to "Z", then "AA",
+// "AB" … "AZ", "BA" …: letters only, however many supports a roof has.
+CString SupportLetter(int n);
+// Whether a support name is a letter of the lettering (one to three capitals) or one of the
+// punctuation marks "[" to "`" an earlier lettering gave after "Z": such a name is relettered,
+// any other name is the user's own and kept.
+bool IsSupportLetter(const CString& name);
+// The name a support shows and the calculation uses: the user's own name where it has one, else
+// its letter.
+CString SupportName(const DACH_LagerType& s, const CString& letter);
+
 // Writes the letters of the sorted copy back into the roof's support list and into the member
 // lists the document is written from, and numbers each annotation 256 + the support's index in
 // the roof's list. annotationOf[i] is the annotation appended for sorted[i], or -1. Identical
