@@ -8,10 +8,14 @@
 #include "PlavoxRender.h"
 
 #include "ostrel_test_support.h"
+#include "toolbox_folders.h"
+
+#include <trelm.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -183,4 +187,52 @@ TEST(FormedPartDrawing, PicturesOfAShippedAnchor)
   CPlavox3D solid;
   p.DrawPart3D(&solid, 1.0, false);
   ASSERT_TRUE(PlavoxWriteEmf(PlavoxBuildScene3D(solid.Model()), dir + "/formed_part_3d.emf"));
+}
+
+TEST(FormedPartDrawing, EveryShippedPartDraws)
+{
+  // Each type of each shipped part file has both views and its solid model.
+  int nTypes = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(GetInstallRootDir()) + "/cf/sfp"))
+  {
+    if (e.path().extension() != ".sfp")
+      continue;
+    const TRELM_HANDLE doc = TRELM_OpenDoc(e.path().c_str());
+    ASSERT_NE(doc, 0) << e.path();
+    const TRELM_HANDLE root = TRELM_GetRootElement(doc);
+    const std::string sort = TRELM_GetString(root, "sortName"), series = TRELM_GetString(root, "seriesName");
+    for (TRELM_HANDLE t = TRELM_FindFirstChild(root, "type"); t; t = TRELM_FindNextChild(t, "type"))
+    {
+      const std::string type = TRELM_GetString(t, "typeName");
+      SCOPED_TRACE(e.path().filename().string() + " " + type);
+      ++nTypes;
+      CFormedPart p;
+      ASSERT_TRUE(p.SelectPartType(sort.c_str(), series.c_str(), type.c_str(), false, true));
+      CBauteil member;
+      member.b.SetValue(10.0);
+      member.h.SetValue(20.0);
+      p.SetMember(true, member);
+      p.SetMember(false, member);
+      for (const bool bFront : {true, false})
+      {
+        CPlavox2D view;
+        p.DrawPart2D(&view, bFront, 1.0);
+        const auto& trace = view.Model().Trace();
+        EXPECT_TRUE(std::any_of(trace.begin(), trace.end(),
+                                [](const std::string& l) { return l.rfind("DrawPolygon(", 0) == 0; }))
+            << (bFront ? "front view" : "side view");
+      }
+      CPlavox3D solid;
+      p.DrawPart3D(&solid, 1.0, false);
+      const auto& trace = solid.Model().Trace();
+      EXPECT_TRUE(std::any_of(trace.begin(), trace.end(),
+                              [](const std::string& l) { return l.rfind("DrawBar(", 0) == 0; }));
+      // the views reach over the part's height
+      double lo = 0, hi = 0;
+      p.GetVerticalExtent(lo, hi);
+      EXPECT_GT(hi - lo, 1.0);
+    }
+    TRELM_CloseDoc(doc);
+  }
+  EXPECT_GE(nTypes, 6);
 }

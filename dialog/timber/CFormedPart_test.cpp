@@ -41,7 +41,7 @@ const char* const kType =
 TEST_F(FormedParts, ShippedCatalogue)
 {
   CFormedPart p;
-  EXPECT_EQ(p.GetSeriesCount(), 3);
+  EXPECT_EQ(p.GetSeriesCount(), 4);
   CStringArray a;
   EXPECT_EQ(p.ListSorts(0, a), 2);
   EXPECT_EQ(Names(a), (std::vector<std::string>{"Balkenschuhe", "Anschlussprofile"}));
@@ -50,6 +50,9 @@ TEST_F(FormedParts, ShippedCatalogue)
   EXPECT_EQ(p.ListSorts(6, a), 0);
   EXPECT_EQ(a.GetSize(), 2);   // unchanged
   EXPECT_EQ(p.ListSorts(-1, a), 0);
+  // the post program's post bases: the sample one
+  EXPECT_EQ(p.ListSorts(3, a), 1);
+  EXPECT_EQ(Names(a), std::vector<std::string>{"Stützenfüße"});
   // The header's "&#xDF;" is read as "ß"; a joist of 8/16 cm fits the hangers.
   CBauteil joist;
   joist.b.SetValue(8.0);
@@ -162,6 +165,50 @@ TEST_F(FormedParts, ResistanceFormulaOfTheAnchor)
   fc.m_pParser = fd.m_pParser = &p.GetVariables();
   EXPECT_NEAR(fc.GetValue(), 6.5124, 0.0005);
   EXPECT_NEAR(fd.GetValue(), 6.5124 * 0.9 / 1.3, 0.0005);
+  TRELM_CloseDoc(doc);
+}
+
+TEST_F(FormedParts, ResistanceFormulasOfTheSamplePostBase)
+{
+  // SF 100 with two bolts M 12 (4.6) through a C24 post (rho_k 350) 10 cm wide, kmod 0.9; per
+  // bolt and shear plane min(0.5 f_h t2 d; 2.3 sqrt(M_y f_h d)), M_y = 0.3 * 400 * 12^2.6 =
+  // 76750 Nmm. Along the grain f_h,0 = 0.082 * 0.88 * 350 = 25.256 N/mm²:
+  // min(0.5 * 25.256 * 100 * 12 = 15153.6; 2.3 * sqrt(76750 * 25.256 * 12) = 11092.8) = 11092.8 N,
+  // two bolts in two planes 44.371 kN, design 44.371 * 0.9 / 1.3 = 30.718 kN. Across it f_h,90 =
+  // 25.256 / 1.53 = 16.507 N/mm²: min(9904.3; 8968.0) = 8968.0 N, 35.872 kN; the moment of two
+  // bolts 0.06 m apart 2 * 8.968 * 0.06 = 1.0762 kNm.
+  CFormedPart p;
+  CBauteil post;
+  post.rho = 350;
+  post.b.SetValue(10.0);
+  post.h.SetValue(10.0);
+  p.SetMember(true, post);
+  ASSERT_TRUE(p.SelectPartType("Stützenfüße", "SF Beispiel", "SF 100 (Beispiel)", false, true));
+  p.m_Selection.nF1 = 2;
+  p.m_dKmod1 = 0.9;
+  const TRELM_HANDLE doc = TRELM_OpenDoc((GetInstallRootDir() + "/cf/sfp/stuetzenfuesse.sfp").GetString());
+  ASSERT_NE(doc, 0);
+  const TRELM_HANDLE type = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "type");
+  p.DefineFormulaVariables(type, true);
+  const struct
+  {
+    const char* name;
+    double fc;
+  } cases[] = {{"Druck", 44.3711}, {"Abheben", 44.3711}, {"Quer", 35.8719}, {"Moment", 1.07616}};
+  TRELM_HANDLE force = TRELM_FindFirstChild(type, "force");
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(force, 0);
+    EXPECT_STREQ(TRELM_GetString(force, "name"), c.name);
+    const TRELM_HANDLE value = TRELM_FindFirstChild(force, "value");
+    CDouble fc = CDouble::CreateFromStore(value, "fc");
+    CDouble fd = CDouble::CreateFromStore(value, "fd");
+    fc.m_pParser = fd.m_pParser = &p.GetVariables();
+    EXPECT_NEAR(fc.GetValue(), c.fc, 0.0005);
+    EXPECT_NEAR(fd.GetValue(), c.fc * 0.9 / 1.3, 0.0005);
+    force = TRELM_FindNextChild(force, "force");
+  }
   TRELM_CloseDoc(doc);
 }
 

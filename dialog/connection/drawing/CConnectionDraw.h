@@ -9,6 +9,7 @@
 #include <trelm.h>
 
 #include <memory>
+#include <vector>
 
 class CVerankerung;
 
@@ -69,6 +70,44 @@ LPCTSTR AnchorageResultBlock(TRELM_HANDLE hDetailResult, long nSide, bool b3D);
 // 1 the counts, else the diameter. True when the rows are to be placed again (counts or size).
 bool ReadDesignedGroupValues(CVerbind& group, TRELM_HANDLE hResult, int nTask);
 
+// Text sizes and vertical places of one utilisation chart form; offsets are measured from the
+// line for 1 towards the zero line (the value's upwards, so negative).
+struct ChartTextPlaces
+{
+  double oneHeight, oneOffset;
+  double zeroHeight, zeroOffset;
+  double valueHeight, valueOffset;
+  double labelHeight, labelOffset;
+  double titleHeight, titleOffset;
+};
+// A rectangle of a chart in drawing units (x1 <= x2, y1 <= y2).
+struct ChartBox
+{
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool Overlaps(const ChartBox& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+// A text of a chart: its baseline start and the box it covers.
+struct ChartText
+{
+  double x = 0, y = 0;
+  ChartBox box;
+};
+// Where a utilisation chart puts its bars and texts.
+struct UtilisationChartLayout
+{
+  double width = 0, zero = 0;
+  std::vector<ChartBox> bars;
+  std::vector<double> barTop;
+  std::vector<ChartText> values, labels;
+  ChartText title;
+};
+// The places of a chart's bars, values, labels and title on a control whose y runs up (up 1) or
+// down (up -1); no text box meets a bar or another text.
+UtilisationChartLayout LayOutUtilisationChart(double x, double y, double dHeight, double dBarWidth, int nCount,
+                                              const double* pValues, const CString& strTitle,
+                                              const CString* pLabels, double dGap, const ChartTextPlaces& t,
+                                              double up);
+
 class CConnectionDraw : public CConnectionContext
 {
 public:
@@ -88,6 +127,11 @@ public:
                       BYTE f3, long nDetail, long nExtra);
 
   // ---- Sketch operations: load case, dimensions, loads, results flags, detail code
+  // The load case of every sketch operation and of DrawConnection is the number a caption
+  // shows ("Lastfall 1" is 1): each drawer reads its loads from "lasten_%ld" with nLoadCase - 1
+  // (the glued rods from the nLoadCase-th load and result "LK_%ld" with nLoadCase - 1), so the
+  // picture under a caption shows the loads and results of that caption's load case. The glued
+  // rods' -1 (member program) draws every case.
   void DrawHanger(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail, long nExtra);
   void DrawLapJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, long nDetail);
   void DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3);

@@ -63,10 +63,25 @@ std::unique_ptr<CVerankerung> CConnectionDraw::PrepareAnchorage(TRELM_HANDLE hDe
   const TRELM_HANDLE hDoc = m_hInput ? TRELM_GetDocument(m_hInput) : 0;
   const double dVersion = hDoc ? TRELM_GetDouble(TRELM_GetRootElement(hDoc), "version") : 0.0;
   anchorage->ReadFromDocument(dVersion);
-  if (bResults)
-    anchorage->m_Anker.ReadFastenerResult(hDetailResult, AnchorageResultBlock(hDetailResult, side.code, b3D));
   if (!anchorage->GetCalculateFlag())
     return nullptr;
+  if (bResults)
+  {
+    const LPCTSTR pszBlock = AnchorageResultBlock(hDetailResult, side.code, b3D);
+    anchorage->m_Anker.ReadFastenerResult(hDetailResult, pszBlock);
+    // A designed formed part is drawn as the result names it; the input's selection (possibly
+    // none in design mode) only where nothing was designed.
+    const TRELM_HANDLE hBlock = hDetailResult ? TRELM_FindFirstChild(hDetailResult, pszBlock) : 0;
+    const CString strKind = TRELM_GetString(hBlock, "Art"), strType = TRELM_GetString(hBlock, "Typ");
+    if (!strKind.IsEmpty() && strKind != "Schrauben" && !strType.IsEmpty())
+    {
+      anchorage->m_Anker.Art = strKind;
+      anchorage->m_Anker.Reihe = TRELM_GetString(hBlock, "Reihe");
+      anchorage->m_Anker.Typ = strType;
+      anchorage->m_Catalogue.SelectPartType(anchorage->m_Anker.Art, anchorage->m_Anker.Reihe, strType, false,
+                                            !anchorage->m_Anker.hor);
+    }
+  }
   return anchorage;
 }
 

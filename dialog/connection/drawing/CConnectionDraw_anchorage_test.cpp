@@ -192,6 +192,34 @@ TEST_F(AnchorageDrawing, InclinedScrewsIn3D)
   EXPECT_TRUE(b.controls.Calls3D().empty());
 }
 
+TEST_F(AnchorageDrawing, DesignedFormedPartIsDrawnFromTheResult)
+{
+  // Design mode: the input names the kind only; the design wrote the part it chose into the
+  // side's result block. Before the design there is no part to draw, after it the designed one.
+  AnchorageCase a(30.0);
+  const std::string path = "input/detail/Verankerung_links";
+  a.doc.Text(path, "Art", "Sparrenpfettenanker").Int(path, "nach", 1);
+  a.draw.DrawAnchorage2D(a.detail, a.result, 100, 50, 1, TRUE);
+  a.draw.DrawAnchorage3D(a.detail, a.result, 10, 20, 30, 1, TRUE);
+  EXPECT_EQ(Count(a.controls.Calls2D(), kP2DrawPolygon), 0);
+  EXPECT_EQ(Count(a.controls.Calls3D(), kP3DrawBar), 0);
+
+  a.controls.Clear();
+  const std::string block = "result/detail/Anker_links";
+  a.doc.Text(block, "Art", "Sparrenpfettenanker").Text(block, "Reihe", "SPA Standard").Text(block, "Typ", "SPA 170");
+  a.draw.DrawAnchorage2D(a.detail, a.result, 100, 50, 1, TRUE);
+  a.draw.DrawAnchorage3D(a.detail, a.result, 10, 20, 30, 1, TRUE);
+  const RecordedCalls& c2 = a.controls.Calls2D();
+  EXPECT_GT(Count(c2, kP2DrawPolygon), 0) << Dump(c2);
+  // in the steel colour of the drawing colour table
+  EXPECT_EQ(Nth(c2, kP2SetStyle, 0).numbers[0], static_cast<double>(SketchColourTable[1]));
+  EXPECT_GT(Count(a.controls.Calls3D(), kP3DrawBar), 0);
+  // without results the input's (empty) choice holds
+  a.controls.Clear();
+  a.draw.DrawAnchorage2D(a.detail, a.result, 100, 50, 1, FALSE);
+  EXPECT_EQ(Count(a.controls.Calls2D(), kP2DrawPolygon), 0);
+}
+
 TEST_F(AnchorageDrawing, NoAnchorToDesignDrawsNothing)
 {
   AnchorageCase a(30.0);

@@ -7,6 +7,7 @@
 #include "CPlavox3D.h"
 #include "ColourScheme.h"
 #include "ConnectionDrawingTexts.h"
+#include "PlavoxControl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,63 +19,126 @@ constexpr long kBlack = 0x000000;
 constexpr long kGreen = 0x40C040;
 constexpr long kRed = 0x4040C0;
 
-// Text sizes and vertical places of one chart form; offsets are measured from the line for 1
-// towards the zero line.
-struct ChartTexts
-{
-  double oneHeight, oneOffset;
-  double zeroHeight, zeroOffset;
-  double valueHeight, valueOffset;
-  double labelHeight, labelOffset;
-  double titleHeight, titleOffset;
-};
-
 }  // namespace
 
 // The chart is laid out from the line for 1 at y towards the zero line one chart height away.
-// The sketches draw with y up, so every vertical offset is taken downwards: bars grow up from the
-// zero line, the values stand above the line for 1 and the title under the chart.
-static void DrawChart(CPlavox2D& g, double x, double y, double dHeight, double dBarWidth, int nCount,
-                      const double* pValues, const CString& strTitle, const CString* pLabels, double dGap,
-                      const ChartTexts& t)
+// A text stands on its baseline and reaches one text height upwards on the picture, whichever
+// way the control's y runs (up = +1: y up, as the sketches draw; -1: y down). So the value of a
+// bar stands above the line for 1 and above its bar, a label hangs below the zero line (and below
+// a bar that reaches past it), labels that would run into their neighbour go one row lower, and
+// the title hangs below the lowest labels.
+UtilisationChartLayout LayOutUtilisationChart(double x, double y, double dHeight, double dBarWidth, int nCount,
+                                              const double* pValues, const CString& strTitle,
+                                              const CString* pLabels, double dGap, const ChartTextPlaces& t,
+                                              double up)
 {
-  constexpr double kDown = -1.0; // the sign of "towards the zero line" on a y-up control
+  UtilisationChartLayout l;
   const int n = std::max(nCount, 0);
-  const double width = (n + 1) * dBarWidth + (n - 1) * dGap;
-  const double zero = y + kDown * dHeight;
-  auto left = [&](int i) { return x + dBarWidth / 2 + i * (dBarWidth + dGap); };
-  auto centred = [&](double cx, double h, double at, const CString& text) {
-    g.DrawText(cx - g.GetTextWidth(h, text) / 2, at, 0.0, h, text);
+  const double H = dHeight;
+  l.width = (n + 1) * dBarWidth + (n - 1) * dGap;
+  l.zero = y - up * H;
+  const auto box = [up](double x1, double width, double baseline, double h) {
+    ChartBox b;
+    b.x1 = x1;
+    b.x2 = x1 + width;
+    b.y1 = std::min(baseline, baseline + up * h);
+    b.y2 = std::max(baseline, baseline + up * h);
+    return b;
   };
-
-  g.SetStyle(kBlack, 0, 0, FALSE);
-  g.DrawLine(x, y, x + width, y);
-  g.DrawLine(x, zero, x + width, zero);
+  // how far the bars reach past the zero line (negative values)
+  double below = 0.0;
   for (int i = 0; i < n; ++i)
   {
-    // A bar reaches at most half a chart height past the line for 1; below zero it has no limit.
     const double value = pValues ? pValues[i] : 0.0;
-    const double top = std::min(zero - kDown * dHeight * value, y - kDown * dHeight / 2);
+    ChartBox bar;
+    bar.x1 = x + dBarWidth / 2 + i * (dBarWidth + dGap);
+    bar.x2 = bar.x1 + dBarWidth;
+    // A bar reaches at most half a chart height past the line for 1; below zero it has no limit.
+    const double top2 = y + up * std::min(H * (value - 1.0), H / 2);
+    bar.y1 = std::min(l.zero, top2);
+    bar.y2 = std::max(l.zero, top2);
+    l.barTop.push_back(top2);
+    l.bars.push_back(bar);
+    below = std::max(below, -(top2 - l.zero) * up);
+  }
+  for (int i = 0; i < n; ++i)
+  {
+    const double centre = l.bars[i].x1 + dBarWidth / 2;
+    CString value;
+    value.Format("%.3lf", pValues ? pValues[i] : 0.0);
+    const double w = CPlavoxModel2D::TextWidth(t.valueHeight, value.GetString());
+    // above the line for 1 as far as the form says, and clear of its own bar's top
+    const double rise = std::max(-t.valueOffset, (l.barTop[i] - y) * up + 0.1 * t.valueHeight);
+    l.values.push_back({centre - w / 2, y + up * rise, box(centre - w / 2, w, y + up * rise, t.valueHeight)});
+  }
+  // Labels: their top the form's distance below the zero line (0.05 H) and below any bar that
+  // reaches past it; a label that would run into the one before it in its row goes a row lower.
+  const double drop = std::max(t.labelOffset - H, 0.0) + below;
+  const double rowStep = 1.25 * t.labelHeight;
+  std::vector<double> rowEnd;
+  double lowest = l.zero - up * drop;   // the lowest edge of the labels so far
+  for (int i = 0; i < n; ++i)
+  {
+    const CString text = pLabels ? pLabels[i] : CString();
+    const double centre = l.bars[i].x1 + dBarWidth / 2;
+    const double w = CPlavoxModel2D::TextWidth(t.labelHeight, text.GetString());
+    const double x1 = centre - w / 2, margin = 0.25 * t.labelHeight;
+    std::size_t row = 0;
+    while (row < rowEnd.size() && x1 < rowEnd[row] + margin)
+      ++row;
+    if (row == rowEnd.size())
+      rowEnd.push_back(0.0);
+    rowEnd[row] = x1 + w;
+    const double baseline = l.zero - up * (drop + t.labelHeight + row * rowStep);
+    l.labels.push_back({x1, baseline, box(x1, w, baseline, t.labelHeight)});
+    lowest = up > 0 ? std::min(lowest, baseline) : std::max(lowest, baseline);
+  }
+  // The title: its top where the form puts it (1.35 H below the line for 1), lower when the
+  // labels reach further.
+  const double formTop = y - up * (t.titleOffset);
+  const double clearTop = lowest - up * 0.25 * t.titleHeight;
+  const double titleTop = up > 0 ? std::min(formTop, n > 0 ? clearTop : formTop)
+                                 : std::max(formTop, n > 0 ? clearTop : formTop);
+  const double wt = CPlavoxModel2D::TextWidth(t.titleHeight, strTitle.GetString());
+  const double titleBaseline = titleTop - up * t.titleHeight;
+  l.title = {x + l.width / 2 - wt / 2, titleBaseline, box(x + l.width / 2 - wt / 2, wt, titleBaseline, t.titleHeight)};
+  return l;
+}
+
+static void DrawChart(CPlavox2D& g, double x, double y, double dHeight, double dBarWidth, int nCount,
+                      const double* pValues, const CString& strTitle, const CString* pLabels, double dGap,
+                      const ChartTextPlaces& t)
+{
+  constexpr double kUp = 1.0; // the sketches' controls draw with y up
+  const int n = std::max(nCount, 0);
+  const UtilisationChartLayout l =
+      LayOutUtilisationChart(x, y, dHeight, dBarWidth, n, pValues, strTitle, pLabels, dGap, t, kUp);
+
+  g.SetStyle(kBlack, 0, 0, FALSE);
+  g.DrawLine(x, y, x + l.width, y);
+  g.DrawLine(x, l.zero, x + l.width, l.zero);
+  for (int i = 0; i < n; ++i)
+  {
+    const double value = pValues ? pValues[i] : 0.0;
     g.SetStyle(kGreen, 0, 0, FALSE);
     if (value > 1.0)
       g.SetStyle(kRed, 0, 0, FALSE);
-    g.DrawRectangle(left(i), zero, left(i) + dBarWidth, top);
+    g.DrawRectangle(l.bars[i].x1, l.zero, l.bars[i].x2, l.barTop[i]);
   }
   g.UpdateExtents();
 
   g.SetStyle(kBlack, 0, 0, FALSE);
-  g.DrawText(x + width + 1, y + kDown * t.oneOffset, 0.0, t.oneHeight, "1");
-  g.DrawText(x + width + 1, y + kDown * t.zeroOffset, 0.0, t.zeroHeight, "0");
+  g.DrawText(x + l.width + 1, y - kUp * t.oneOffset, 0.0, t.oneHeight, "1");
+  g.DrawText(x + l.width + 1, y - kUp * t.zeroOffset, 0.0, t.zeroHeight, "0");
   for (int i = 0; i < n; ++i)
   {
-    const double centre = left(i) + dBarWidth / 2;
     CString value;
     value.Format("%.3lf", pValues ? pValues[i] : 0.0);
-    centred(centre, t.valueHeight, y + kDown * t.valueOffset, value);
-    centred(centre, t.labelHeight, y + kDown * t.labelOffset, pLabels ? pLabels[i] : CString());
+    g.DrawText(l.values[i].x, l.values[i].y, 0.0, t.valueHeight, value);
+    g.DrawText(l.labels[i].x, l.labels[i].y, 0.0, t.labelHeight, pLabels ? pLabels[i] : CString());
   }
   g.SetStyle(kBlack, 0, 0, FALSE);
-  centred(x + width / 2, t.titleHeight, y + kDown * t.titleOffset, strTitle);
+  g.DrawText(l.title.x, l.title.y, 0.0, t.titleHeight, strTitle);
   g.Refresh();
 }
 
@@ -83,7 +147,7 @@ void CConnectionDraw::DrawUtilisationChartEx(double x, double y, double dHeight,
                                              double dGap, double dTextHeight)
 {
   const double T = dTextHeight, H = dHeight;
-  const ChartTexts t{T, -H / 20 - T / 3, T, 0.95 * H - T / 3, T, -T - 3, T, 1.05 * H, 1.25 * T, 1.35 * H};
+  const ChartTextPlaces t{T, -H / 20 - T / 3, T, 0.95 * H - T / 3, T, -T - 3, T, 1.05 * H, 1.25 * T, 1.35 * H};
   DrawChart(*m_pPlavox2D, x, y, dHeight, dBarWidth, nCount, pValues, strTitle, pLabels, dGap, t);
 }
 
@@ -92,7 +156,7 @@ void CConnectionDraw::DrawUtilisationChart(double x, double y, double dHeight, d
                                            double dGap)
 {
   const double H = dHeight;
-  const ChartTexts t{H / 10, -H / 20, H / 10, 0.95 * H, 2.0, -3.0, 2.0, 1.05 * H, H / 6, 1.35 * H};
+  const ChartTextPlaces t{H / 10, -H / 20, H / 10, 0.95 * H, 2.0, -3.0, 2.0, 1.05 * H, H / 6, 1.35 * H};
   DrawChart(*m_pPlavox2D, x, y, dHeight, dBarWidth, nCount, pValues, strTitle, pLabels, dGap, t);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using UtilisationChart = SketchTest;
@@ -80,8 +82,10 @@ TEST_F(UtilisationChart, ThreeBarsWithTheirTexts)
 {
   // Width W = 4 * 10 + 2 * 15 = 70; bars at x 5, 30, 55 (centres 10, 35, 60). With T = 6 and
   // H = 15 from y = 100: "1" at 100 + 15/20 + 6/3 = 102.75, "0" at 100 - (14.25 - 2) = 87.75,
-  // values at 100 + 6 + 3 = 109, labels at 100 - 15.75 = 84.25, the title (height 7.5) at
-  // 100 - 20.25 = 79.75, centred on 35.
+  // values at 100 + 6 + 3 = 109; the labels hang from 0.05 H = 0.75 below the zero line: top
+  // 84.25, baseline 84.25 - 6 = 78.25; the title's top is the lower of 100 - 1.35 H = 79.75 and
+  // the labels' bottom less a quarter of its height (78.25 - 1.875 = 76.375): baseline
+  // 76.375 - 7.5 = 68.875, centred on 35.
   Chart chart;
   const double values[] = {0.5, 1.0, 1.2};
   const CString labels[] = {"Zug", "Druck", "Schub"};
@@ -102,9 +106,9 @@ TEST_F(UtilisationChart, ThreeBarsWithTheirTexts)
   const double w = CPlavoxModel2D::TextWidth(6, "1.200");
   EXPECT_TRUE(ExpectCall(texts[6], kP2DrawText, {60 - w / 2, 109, 0, 6}, {"1.200"}));
   const double wl = CPlavoxModel2D::TextWidth(6, "Schub");
-  EXPECT_TRUE(ExpectCall(texts[7], kP2DrawText, {60 - wl / 2, 84.25, 0, 6}, {"Schub"}));
+  EXPECT_TRUE(ExpectCall(texts[7], kP2DrawText, {60 - wl / 2, 78.25, 0, 6}, {"Schub"}));
   const double wt = CPlavoxModel2D::TextWidth(7.5, "Ausnutzung");
-  EXPECT_TRUE(ExpectCall(texts[8], kP2DrawText, {35 - wt / 2, 79.75, 0, 7.5}, {"Ausnutzung"}));
+  EXPECT_TRUE(ExpectCall(texts[8], kP2DrawText, {35 - wt / 2, 68.875, 0, 7.5}, {"Ausnutzung"}));
   // The picture reads upright: title below the zero line, every bar's top above it, each value
   // above its bar's top.
   for (int i = 0; i < 3; ++i)
@@ -121,7 +125,8 @@ TEST_F(UtilisationChart, ThreeBarsWithTheirTexts)
 TEST_F(UtilisationChart, PlainChartSizesFromTheChartHeight)
 {
   // H = 20 from y = 0: "1" height 2 at 20/20 = 1, "0" height 2 at -19, value height 2 at 3,
-  // label height 2 at -21, title height 20/6 at -27.
+  // label height 2 hanging from -21 (baseline -23), title height 20/6 hanging from -27 (the
+  // labels' bottom less a quarter of its height, -23.83, is higher): baseline -27 - 3.333.
   Chart chart;
   const double value = 0.25;
   const CString label = "A";
@@ -132,9 +137,45 @@ TEST_F(UtilisationChart, PlainChartSizesFromTheChartHeight)
   EXPECT_TRUE(ExpectCall(texts[1], kP2DrawText, {21, -19, 0, 2}, {"0"}));
   EXPECT_EQ(texts[2].numbers[1], 3.0);
   EXPECT_EQ(texts[2].numbers[3], 2.0);
-  EXPECT_EQ(texts[3].numbers[1], -21.0);
-  EXPECT_NEAR(texts[4].numbers[1], -27.0, 1e-12);
+  EXPECT_EQ(texts[3].numbers[1], -23.0);
+  EXPECT_NEAR(texts[4].numbers[1], -27.0 - 20.0 / 6, 1e-12);
   EXPECT_NEAR(texts[4].numbers[3], 20.0 / 6, 1e-12);
+}
+
+TEST_F(UtilisationChart, NoTextMeetsABarOrAnotherTextInEitherOrientation)
+{
+  // Long labels wider than a bar's pitch, a bar past 1.5, one below zero: the values stand above
+  // their bars, the labels below the zero line and the lowest bar, two rows where neighbours
+  // would touch, the title under them; on a control with y up and on one with y down.
+  const double values[] = {0.42, 3.0, -0.5, 1.0};
+  const CString labels[] = {"Sigma Tau", "Sparren", "Querzug Zapfen", "Druck"};
+  const ChartTextPlaces forms[] = {{6, -15.0 / 20 - 2, 6, 0.95 * 15 - 2, 6, -9, 6, 1.05 * 15, 7.5, 1.35 * 15},
+                                   {1.5, -0.75, 1.5, 14.25, 2, -3, 2, 1.05 * 15, 2.5, 1.35 * 15}};
+  for (const ChartTextPlaces& t : forms)
+    for (const double up : {1.0, -1.0})
+    {
+      SCOPED_TRACE("text height " + std::to_string(t.labelHeight) + (up > 0 ? ", y up" : ", y down"));
+      const UtilisationChartLayout l =
+          LayOutUtilisationChart(0, 100, 15, 10, 4, values, "Auslastungen", labels, 15, t, up);
+      ASSERT_EQ(l.bars.size(), 4u);
+      std::vector<ChartBox> texts;
+      for (const ChartText& v : l.values)
+        texts.push_back(v.box);
+      for (const ChartText& v : l.labels)
+      {
+        texts.push_back(v.box);
+        // below the zero line: further from the line for 1
+        EXPECT_GT(std::min(std::fabs(v.box.y1 - 100), std::fabs(v.box.y2 - 100)), 15.0);
+      }
+      texts.push_back(l.title.box);
+      for (std::size_t i = 0; i < texts.size(); ++i)
+      {
+        for (const ChartBox& bar : l.bars)
+          EXPECT_FALSE(texts[i].Overlaps(bar)) << "text " << i;
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+          EXPECT_FALSE(texts[i].Overlaps(texts[j])) << "texts " << i << " and " << j;
+      }
+    }
 }
 
 TEST_F(UtilisationChart, DashedLineDrawsTheEvenParts)

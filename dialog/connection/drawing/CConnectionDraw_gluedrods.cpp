@@ -610,7 +610,9 @@ void CConnectionDraw::DrawGluedRods(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
     if (g2)
       Dimensions2D(*this, v);
   }
-  long index = nLoadCase;
+  // load case n is the n-th load and result "LK_%ld" n - 1; -1 (the member program) every case,
+  // but a picture with loads shows the first case's loads and chart
+  long index = nLoadCase == -1 ? -1 : std::max(0L, nLoadCase - 1);
   if (f2)
   {
     if (index == -1)

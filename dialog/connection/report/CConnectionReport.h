@@ -114,7 +114,11 @@ public:
   double WriteFormedPartTable(const CAnkerDaten& part);
 
   // ---- Marks of the utilisations and the quotients the roof, beam-support and sill reports share
-  // The sign before "1.00" of a utilisation line: "{\f2 £}" below 1.0, "\cf6 >" from 1.0 on.
+  // A required value (depth, area) rounded up to the decimals it is printed with.
+  static double RequiredValue(double dValue, int nDecimals);
+  // A utilisation above its limit 1.0 (1.0 itself is met; NaN is not).
+  static bool UtilisationExceeded(double dValue);
+  // The sign before "1.00" of a utilisation line: "{\f2 £}" up to 1.0, "\cf6 >" above it.
   static CString UtilisationMark(double dValue);
   // A utilisation line whose format ends in "%.3lf %s 1.00" (and takes only those two).
   static CString UtilisationLine(LPCTSTR pszFormat, double dValue);

@@ -70,9 +70,8 @@ void CConnectionReport::WriteFastenerSection(int nGroup, double dDistance, bool 
   else if (g.IsGlued())
     TextCell(Fmt("\\ql %s %s", Tr(g.IsThreadedRod() ? "Eingeklebter" : "Eingeklebte").GetString(),
                  Tr(type).GetString()));
-  else if (g.IsNail())
-    TextCell(Fmt("\\ql %s %s", Tr(g.bohr ? "Vorgeb. Nägel" : "Nicht vorgeb. Nägel").GetString(),
-                 Tr(kind).GetString()));
+  else if (g.IsNail())   // the kind is "Nägel": the words name it once
+    TextCell(Fmt("\\ql %s", Tr(g.bohr ? "Vorgeb. Nägel" : "Nicht vorgeb. Nägel").GetString()));
   else if (g.IsScrew())
     TextCell(Fmt("\\ql %s %s", Tr(type).GetString(), Tr(g.bohr ? "(vorgeb.)" : "(nicht vorgeb.)").GetString()));
   else

@@ -120,6 +120,20 @@ TEST_F(FastenerSection, SizeRowKeepsAListedSizeAndCutsTheUnitOfOthers)
   EXPECT_TRUE(m_rec.Has("18|\\ql Bolzen"));
 }
 
+TEST_F(FastenerSection, NailsAreNamedOnce)
+{
+  for (const int bohr : {0, 1})
+  {
+    SCOPED_TRACE(bohr);
+    CVerbind& g = Group("Nägel", "Nägel", "3.1 x 80", 0);
+    g.bohr = bohr;
+    Write();
+    EXPECT_TRUE(m_rec.Has(bohr ? "18|\\ql Vorgeb. Nägel" : "18|\\ql Nicht vorgeb. Nägel"));
+    EXPECT_EQ(m_rec.Find("18|\\ql Nicht vorgeb. Nägel Nägel"), -1);
+    EXPECT_EQ(m_rec.Find("18|\\ql Vorgeb. Nägel Nägel"), -1);
+  }
+}
+
 TEST_F(FastenerSection, FullGridWritesTheCountRows)
 {
   Group("Stabdübel", "Stabdübel", "12 mm", 0, 2, 3);

@@ -216,10 +216,12 @@ bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int nReport)
     EndTable();
   }
 
-  // the cross tension of the combination
+  // the cross tension of the combination: only for rods across the grain (along it the check
+  // does not apply and its values are empty)
   const long nCross = TRELM_GetInt(hRoot, "maxRQZL");
   const TRELM_HANDLE hCross = TRELM_FindFirstChild(hRoot, Fmt("LK_%ld", nCross));
-  if (nCross != -1 && TRELM_GetDouble(hCross, "RelR90d") != -1.0)
+  const bool bAcrossGrain = TRELM_GetInt(TRELM_FindFirstChild(m_hInput, "anschluss"), "Faser") != 0;
+  if (bAcrossGrain && nCross != -1 && TRELM_GetDouble(hCross, "RelR90d") != -1.0)
   {
     Paragraph(0, "");
     twoColumns("Nachweis des Querzuges im Holz");

@@ -38,6 +38,7 @@ protected:
     TRELM_SetInt(m_anschluss, "Feuchte", 0);
     TRELM_SetInt(m_anschluss, "Nachweis", 1);
     TRELM_SetInt(m_anschluss, "Design", 1);
+    TRELM_SetInt(m_anschluss, "Faser", 1);   // across the grain: the cross-tension check applies
     hanger_test::Member(in, "balken", 16, 24);
     CVerbind v;
     hanger_test::SelectFastener(v, 2, 31, 100, "Eingeklebte Verbindungsmittel", "M 16", 16, 24, "C24", 16, 24, "C24");
@@ -182,6 +183,14 @@ TEST_F(GluedRodReport, SectionsUnderTheirMinusOneTests)
     EXPECT_EQ(m_rec.Has("7|0|Nachweis der Zugspannung im Holz am Ende des Stahlstabes:"), c.bTension) << c.nHzl;
     EXPECT_EQ(m_rec.Has("7|0|Nachweis des Querzuges im Holz:"), c.bCross) << c.nQzl;
   }
+  // rods along the grain: no cross tension, so no row of it, whatever the result holds
+  TRELM_SetInt(m_anschluss, "Faser", 0);
+  SetInts(Results(), {{"maxRQZL", 2}});
+  TRELM_SetDouble(Case(2), "RelR90d", 0.0);
+  TRELM_SetDouble(Case(2), "R90d", 0.0);
+  Write();
+  EXPECT_FALSE(m_rec.Has("7|0|Nachweis des Querzuges im Holz:"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql R{\\sub 90,d} = 0.00 kN"));
 }
 
 TEST_F(GluedRodReport, CombinedRowNeedsBothUtilisations)

@@ -86,7 +86,7 @@ CString CConnectionReport::HangerStress(double dValue) const
 CString CConnectionReport::HangerUtilisation(LPCTSTR pszSymbol, double dValue, double dRatio)
 {
   // the hanger compares with 1.0: a value of exactly 1.0 passes
-  if (dRatio > 1.0)
+  if (UtilisationExceeded(dRatio))
     return Fmt("\\ql \\cf6 %s%s = %.3lf > 1.00", Tr("rel.").GetString(), pszSymbol, dValue);
   return Fmt("\\ql %s%s = %.3lf < 1.00", Tr("rel.").GetString(), pszSymbol, dValue);
 }

@@ -207,7 +207,7 @@ void CConnectionReport::WriteJointClosingPicture(bool bPictureFlag, double dWidt
 void CConnectionReport::CheckCells(double dValue)
 {
   FormatValueCell(dValue, 1.0);
-  TextCell(dValue < 1.0 ? "\\qc \\f2 £" : "\\qc >");
+  TextCell(UtilisationExceeded(dValue) ? "\\qc >" : "\\qc \\f2 £");
   TextCell("\\qc 1.00");
 }
 

@@ -343,7 +343,7 @@ TEST_F(LapJointReport, CheckCellsAtTheLimit)
   {
     double relF;
     const char *value, *comparison;
-  } cases[] = {{1.0, "18|\\qc 1.000", "18|\\qc >"},
+  } cases[] = {{1.0, "18|\\qc 1.000", "18|\\qc \\f2 £"},  // at the limit: met
                {0.999, "18|\\qc 0.999", "18|\\qc \\f2 £"},
                {1.001, "18|\\qc \\cf6 1.001", "18|\\qc >"}};
   for (const auto& c : cases)

@@ -7,10 +7,24 @@
 #include <cmath>
 #include <cstring>
 
+bool CConnectionReport::UtilisationExceeded(double dValue)
+{
+  // as the roof's report decides: a utilisation at its limit is met, one above it is not (the
+  // tolerance only absorbs the rounding of a value designed to the limit); NaN is not met
+  return !(dValue <= 1.0 + 1e-9);
+}
+
+double CConnectionReport::RequiredValue(double dValue, int nDecimals)
+{
+  // a required size is printed rounded up, so that what the report asks for is enough; the
+  // tolerance keeps a value that is already a multiple (within rounding noise) as it is
+  const double f = std::pow(10.0, nDecimals);
+  return std::isfinite(dValue) ? std::ceil(dValue * f - 1e-6) / f : dValue;
+}
+
 CString CConnectionReport::UtilisationMark(double dValue)
 {
-  // 1.0 itself is marked: the sign means "less than or equal" only below it
-  return dValue < 1.0 ? CString("{\\f2 £}") : CString("\\cf6 >");
+  return UtilisationExceeded(dValue) ? CString("\\cf6 >") : CString("{\\f2 £}");
 }
 
 CString CConnectionReport::UtilisationLine(LPCTSTR pszFormat, double dValue)
@@ -20,7 +34,7 @@ CString CConnectionReport::UtilisationLine(LPCTSTR pszFormat, double dValue)
 
 CString CConnectionReport::UtilisationCellText(double dValue)
 {
-  return Fmt(dValue > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dValue);
+  return Fmt(UtilisationExceeded(dValue) ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dValue);
 }
 
 void CConnectionReport::UtilisationCell(double dValue)

@@ -14,7 +14,7 @@ namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-TEST(ReportMarks, UtilisationLineMarksOneAndAbove)
+TEST(ReportMarks, UtilisationLineMarksOnlyAboveOne)
 {
   const struct
   {
@@ -22,13 +22,33 @@ TEST(ReportMarks, UtilisationLineMarksOneAndAbove)
     const char* line;
   } cases[] = {{0.8, "\\ql rel. A = 0.800 {\\f2 £} 1.00"},
                {0.9999, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},  // below 1.0, rounded in print only
-               {1.0, "\\ql rel. A = 1.000 \\cf6 > 1.00"},
+               {1.0, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},     // at the limit: met
+               {1.0 + 1e-12, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},  // designed to the limit
+               {1.0004, "\\ql rel. A = 1.000 \\cf6 > 1.00"},
+               {NAN, "\\ql rel. A = nan \\cf6 > 1.00"},
                {1.25, "\\ql rel. A = 1.250 \\cf6 > 1.00"}};
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(S(CConnectionReport::UtilisationLine("\\ql rel. A = %.3lf %s 1.00", c.value)), c.line);
   }
+}
+
+TEST(ReportMarks, RequiredValuesRoundUp)
+{
+  // a required depth of 1.548 cm asks for 1.6 cm, not 1.5; a multiple stays as it is
+  const struct
+  {
+    double value;
+    int decimals;
+    double printed;
+  } cases[] = {{1.548, 1, 1.6}, {1.51, 1, 1.6}, {2.4, 1, 2.4}, {1.5 + 1e-12, 1, 1.5}, {12.301, 2, 12.31}, {0.0, 1, 0.0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.value);
+    EXPECT_NEAR(CConnectionReport::RequiredValue(c.value, c.decimals), c.printed, 1e-12);
+  }
+  EXPECT_TRUE(std::isnan(CConnectionReport::RequiredValue(NAN, 1)));
 }
 
 TEST(ReportMarks, UtilisationCellColouredOnlyAboveOne)

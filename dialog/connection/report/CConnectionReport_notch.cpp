@@ -60,7 +60,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   if (!m_bCheckMode)
   {
     Paragraph(0, Fmt("%s: %s t{\\sub v} = %.1lf cm", Tr("Erforderliche Ausklinkungstiefe").GetString(),
-                     Tr("erf.").GetString(), V("v38")));
+                     Tr("erf.").GetString(), RequiredValue(V("v38"), 1)));
     Paragraph(0, "");
   }
   if (nNoKcr == 1)

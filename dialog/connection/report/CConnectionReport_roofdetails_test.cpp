@@ -356,9 +356,9 @@ TEST_F(RoofFootReport, BoltAtOneAndDivisorsOfZero)
   Set("v51", 0.0);
   TRELM_SetInt(Decisive("Fuss_0"), "v13", 1);
   EXPECT_TRUE(Write());
-  // 13 / 1.0 = 13.00 kN, and 1.0 itself is marked as exceeded
+  // 13 / 1.0 = 13.00 kN, and 1.0 itself is met (as the roof's report decides)
   EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub ax,d} = 13.00 kN"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql rel. R{\\sub ax,d} = 1.000 \\cf6 > 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. R{\\sub ax,d} = 1.000 {\\f2 £} 1.00"));
   EXPECT_TRUE(m_rec.Has("18|\\ql f{\\sub c,90,d} = -- N/mm²"));
   EXPECT_TRUE(m_rec.Has("7|0|Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));
 }

@@ -402,7 +402,7 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
   BeginTable({4.75, 4.75, 1.75, 4.75});
   if (!m_bCheckMode)
   {
-    line("Erf. Einschnitttiefe", Fmt("\\ql erf. t{\\sub v} = %.1lf cm", V("v52")),
+    line("Erf. Einschnitttiefe", Fmt("\\ql erf. t{\\sub v} = %.1lf cm", RequiredValue(V("v52"), 1)),
          Fmt("\\ql zul. t{\\sub v} = %.1lf cm", 0.25 * h));
     line("Erf. Bolzendurchmesser", Fmt("\\ql %s", RtfEscape(TRELM_GetString(hNode, "v14")).GetString()), "");
     WriteEmptyLines(4);
@@ -490,7 +490,7 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
     Paragraph(0, "");
     Paragraph(0, Fmt(Tr("Aufgrund der Querpressung des Holzes ist eine Unterlegscheibe mit einer Nettofläche von "
                         "mindestens %.1lf cm² erforderlich."),
-                     V("v49")));
+                     RequiredValue(V("v49"), 1)));
   }
   if (TRELM_GetInt(hNode, "v13") != 0)
     Paragraph(0, Tr("Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));

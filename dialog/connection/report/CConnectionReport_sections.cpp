@@ -142,7 +142,6 @@ void CConnectionReport::WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hDat
       {{"N", "N_Fu"}, {"Q", "Q_Fu"}, {"M", "M_Fu"}},
       {{"Ax", "Ax"}, {"Ay", "Ay"}, {"Az", "Az"}, {"Mx", "Mx"}, {"My", "My"}, {"Mz", "Mz"}},
       {{"N", "N_A"}, {"Q", "Q_A"}, {"M", "M_A"}, {"Av", "A_A"}, {"Ah", "A_Ah"}}};
-  const bool bGluedRods = m_strModuleName == "H10";
   for (long i = 1; i <= n; ++i)
   {
     if (nKind >= 1 && nKind <= 6)
@@ -154,8 +153,8 @@ void CConnectionReport::WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hDat
       if (!bForce)
         continue;
     }
-    const SConnectionPicture picture{hInput, hData, hResult, static_cast<int>(bGluedRods ? i : i - 1), 0, 1, 0,
-                                     nDetail, 0};
+    // the caption's load case is the one drawn (the drawers read "lasten_%ld" with i - 1)
+    const SConnectionPicture picture{hInput, hData, hResult, static_cast<int>(i), 0, 1, 0, nDetail, 0};
     // the caption belongs to a picture: without a drawer neither is written
     if (GetConnectionDrawer())
       Paragraph(0, Fmt(GetMessageText(111), static_cast<int>(i)));

@@ -174,7 +174,7 @@ TEST_F(ReportPictures, LoadPicturesSkipLoadCasesWithoutForces)
   for (int i = 0; i < 3; ++i)
   {
     const TRELM_HANDLE h = ConnectionDocument::Child(m_doc.hData, ("lasten_" + std::to_string(i)).c_str());
-    const double f = i == 1 ? 0.0009 : 2.0;
+    const double f = i == 1 ? 0.0009 : 2.0 + 2.0 * i;   // moments 2 and 6 in cases 1 and 3
     for (const char* key : {"A", "N", "Q", "M"})
       TRELM_SetDouble(h, key, i == 1 ? -f : (key[0] == 'M' ? f : 0.0));
   }
@@ -184,9 +184,9 @@ TEST_F(ReportPictures, LoadPicturesSkipLoadCasesWithoutForces)
     int kind;
     std::vector<int> loadCases;
     std::vector<std::string> captions;
-  } cases[] = {{"H1", 2, {0, 2}, {"7|0|Lastfall 1: ", "7|0|Lastfall 3: "}},
+  } cases[] = {{"H1", 2, {1, 3}, {"7|0|Lastfall 1: ", "7|0|Lastfall 3: "}},
                {"H10", 2, {1, 3}, {"7|0|Lastfall 1: ", "7|0|Lastfall 3: "}},
-               {"H1", 0, {0, 1, 2}, {"7|0|Lastfall 1: ", "7|0|Lastfall 2: ", "7|0|Lastfall 3: "}}};
+               {"H1", 0, {1, 2, 3}, {"7|0|Lastfall 1: ", "7|0|Lastfall 2: ", "7|0|Lastfall 3: "}}};
   for (const auto& c : cases)
   {
     SCOPED_TRACE(std::string(c.module) + " " + std::to_string(c.kind));
@@ -201,7 +201,14 @@ TEST_F(ReportPictures, LoadPicturesSkipLoadCasesWithoutForces)
       EXPECT_EQ(std::vector<int>({p.nFlag1, p.nFlag2, p.nFlag3, p.nDetail, p.nExtra}),
                 std::vector<int>({0, 1, 0, 5, 0}));
     }
+    // each picture draws the case of its caption: the drawers read "lasten_%ld" with the number
+    // less one, whose moment is the caption's own
     EXPECT_EQ(loadCases, c.loadCases);
+    for (const int k : loadCases)
+    {
+      const TRELM_HANDLE h = TRELM_FindFirstChild(m_doc.hData, ("lasten_" + std::to_string(k - 1)).c_str());
+      EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "M"), k == 2 ? -0.0009 : 2.0 + 2.0 * (k - 1)) << k;
+    }
     EXPECT_EQ(m_rec.Lines(7), c.captions);
     EXPECT_EQ(m_rec.Lines(9).size(), c.captions.size());
     EXPECT_EQ(m_rec.Lines(9)[0], "9|TirskLastGraf.emf|7.50|0.00|exists");

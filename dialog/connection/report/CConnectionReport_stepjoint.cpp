@@ -160,7 +160,8 @@ bool CConnectionReport::WriteStepJointStrut(int nStrut, long nCase, double dAllo
       Paragraph(0, Tr(b1 ? "Die Lasten der Strebe 1 können durch den Versatz nicht aufgenommen werden."
                          : "Die Lasten der Strebe 2 können durch den Versatz nicht aufgenommen werden."));
       Paragraph(0, Fmt("%s t{\\sub v} = %.1lf cm > %s t{\\sub v} = %.1lf cm",
-                       Tr("Die erforderliche Versatztiefe beträgt erf.").GetString(), tv, Tr("zul.").GetString(),
+                       Tr("Die erforderliche Versatztiefe beträgt erf.").GetString(), RequiredValue(tv, 1),
+                       Tr("zul.").GetString(),
                        dAllowed));
       Paragraph(0, "");
       return true;

@@ -2,6 +2,7 @@
 // of the pairs, their colours and places, the supports, texts and loads, the controls the sketch
 // touches, and the view the preview gives them.
 #include "CPlavox3D.h"
+#include "PlavoxRender.h"
 #include "DachSketchCamera.h"
 #include "roof_sketch2d_test_support.h"
 #include "roof_sketch_shared.h"
@@ -226,6 +227,28 @@ TEST_F(RoofSketch3D, DimensionTextsOnTheFrontFaceAndTheControlsItTouches)
   d->DrawSketch2D(nullptr, FALSE);
   d->DrawSketch3D();
   EXPECT_FALSE(k.c2d.Model().Items().empty());
+}
+
+TEST_F(RoofSketch3D, NoTwoTextsOfThePictureOverlap)
+{
+  // the system picture with its dimensions, supports and loads, as the report saves it
+  for (const char* name : {"sparrendach.vkx", "pfettendach.vkx", "kehlbalkendach_verschieblich.vkx",
+                           "einzelsparren.vkx"})
+  {
+    SCOPED_TRACE(name);
+    auto d = ReadExample(name);
+    Controls k(*d);
+    d->m_Steu.grafik.bemassung3d = 1;
+    d->m_Steu.grafik.auflager3d = 1;
+    d->m_Steu.grafik.lasten3d = 1;
+    d->m_Steu.grafik.zlasten3d = 1;
+    d->DrawSketch2D(nullptr, FALSE);
+    d->DrawSketch3D();
+    const PlavoxScene scene = PlavoxBuildScene3D(k.c3d.Model());
+    EXPECT_FALSE(Texts(k.c3d).empty());
+    for (const auto& [i, j] : PlavoxOverlappingTexts(scene))
+      ADD_FAILURE() << "\"" << scene.items[i].text << "\" over \"" << scene.items[j].text << "\"";
+  }
 }
 
 TEST_F(RoofSketch3D, ANegativePointLoadPointsTheOtherWay)

@@ -5,7 +5,9 @@
 
 #include "PlavoxControl.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PlavoxSceneItem
@@ -78,6 +80,12 @@ PlavoxView2D PlavoxViewOf2D(const CPlavoxModel2D& model, int width = 0, int heig
 // The scenes of the two controls at a size in pixels (0: the control's client size).
 PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width = 0, int height = 0);
 PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width = 0, int height = 0);
+
+// Moves every text of the scene whose box meets an earlier text's to the nearest free place
+// beside it, with a thin leader line back to its place: no two texts of a picture overlap.
+void PlavoxSeparateTexts(PlavoxScene& scene);
+// The pairs (by index) of a scene's texts whose boxes overlap: none after PlavoxSeparateTexts.
+std::vector<std::pair<std::size_t, std::size_t>> PlavoxOverlappingTexts(const PlavoxScene& scene);
 
 // The back ends; each writes beside the target and renames, so a failure leaves no damaged
 // file, and returns false (with a line in the message log) when the file cannot be written.

@@ -437,5 +437,6 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
       scene.items.push_back(std::move(out));
     }
   }
+  PlavoxSeparateTexts(scene);
   return scene;
 }

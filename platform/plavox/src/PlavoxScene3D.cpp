@@ -1,6 +1,8 @@
 // The 3D scene: a fixed orthographic camera, faces flat-shaded by a light beside the eye and
-// drawn far to near, lines sorted with them, texts on top.
+// put in depth order by a space partition (crossing faces split), lines with them, texts on top.
 #include "PlavoxRender.h"
+
+#include "PlavoxDepthOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,42 +74,52 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     return PlavoxPoint{ox + (Dot(p, right) - x1) * k, oy + (y1 + h - Dot(p, up)) * k};
   };
 
+  // Faces and lines in the camera frame (x right, y up, z towards the viewer), put in the order
+  // a painter draws them: faces that cross in depth are split, so long and short faces, crossing
+  // and interlocking ones all show as the eye sees them, in the vector pictures and the bitmaps.
   struct Entry
   {
-    double depth;
     std::size_t order;
     const PlavoxItem3D* item;
   };
-  std::vector<Entry> solid, texts;
+  std::vector<Entry> texts;
+  std::vector<PlavoxDepthPiece> pieces;
   for (std::size_t i = 0; i < model.Items().size(); ++i)
   {
     const PlavoxItem3D& it = model.Items()[i];
     if (it.points.empty())
       continue;
-    double d = 0;
-    for (const P3& p : it.points)
-      d += Dot(ToCameraFrame(p, upAxis), eye);
-    d /= static_cast<double>(it.points.size());
-    (it.type == PlavoxItem3D::kText ? texts : solid).push_back({d, i, &it});
-  }
-  std::stable_sort(solid.begin(), solid.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
-
-  for (const Entry& e : solid)
-  {
-    const PlavoxItem3D& it = *e.item;
-    PlavoxSceneItem s;
-    for (const P3& p : it.points)
-      s.points.push_back(map(p));
-    if (s.points.size() < 2)
-      continue;
-    if (it.type == PlavoxItem3D::kPolyline)
+    if (it.type == PlavoxItem3D::kText)
     {
+      texts.push_back({i, &it});
+      continue;
+    }
+    PlavoxDepthPiece piece;
+    piece.face = it.type != PlavoxItem3D::kPolyline;
+    piece.source = i;
+    for (const P3& q : it.points)
+    {
+      const P3 p = ToCameraFrame(q, upAxis);
+      piece.points.push_back({Dot(p, right), Dot(p, up), Dot(p, eye)});
+    }
+    if (piece.points.size() >= 2)
+      pieces.push_back(std::move(piece));
+  }
+  const auto toDevice = [&](const P3& c) { return PlavoxPoint{ox + (c.x - x1) * k, oy + (y1 + h - c.y) * k}; };
+
+  for (const PlavoxDepthPiece& piece : PlavoxDepthOrder(pieces))
+  {
+    const PlavoxItem3D& it = model.Items()[piece.source];
+    if (!piece.face)
+    {
+      PlavoxSceneItem s;
+      s.points = {toDevice(piece.points[0]), toDevice(piece.points[1])};
       s.colour = it.colour;
       s.penWidth = 1.2;
       scene.items.push_back(std::move(s));
       continue;
     }
-    // Newell's normal; the light falls on both sides alike.
+    // Newell's normal of the whole face; the light falls on both sides alike.
     P3 n;
     for (std::size_t i = 0; i < it.points.size(); ++i)
     {
@@ -119,15 +131,34 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     }
     const double nl = std::sqrt(Dot(n, n));
     const double lit = nl > 0 ? std::fabs(Dot(n, light)) / nl : 0.0;
+    PlavoxSceneItem s;
+    for (const P3& c : piece.points)
+      s.points.push_back(toDevice(c));
     s.colour = Shade(it.colour, 0.45 + 0.55 * lit);
     s.closed = true;
     s.filled = true;
-    PlavoxSceneItem edge = s;
-    edge.filled = false;
+    const std::vector<PlavoxPoint> outline = s.points;
+    scene.items.push_back(std::move(s));
+    // the edges of the face, not the cuts of the partition
+    const std::size_t m = outline.size();
+    const bool all = std::all_of(piece.edges.begin(), piece.edges.end(), [](bool e) { return e; });
+    PlavoxSceneItem edge;
     edge.colour = Shade(it.colour, 0.35);
     edge.penWidth = 0.6;
-    scene.items.push_back(std::move(s));
-    scene.items.push_back(std::move(edge));
+    if (all)
+    {
+      edge.points = outline;
+      edge.closed = true;
+      scene.items.push_back(std::move(edge));
+      continue;
+    }
+    for (std::size_t e = 0; e < m; ++e)
+      if (piece.edges[e])
+      {
+        PlavoxSceneItem one = edge;
+        one.points = {outline[e], outline[(e + 1) % m]};
+        scene.items.push_back(std::move(one));
+      }
   }
   for (const Entry& e : texts)
   {
@@ -159,5 +190,6 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     t.y = at.y;
     scene.items.push_back(std::move(t));
   }
+  PlavoxSeparateTexts(scene);
   return scene;
 }
