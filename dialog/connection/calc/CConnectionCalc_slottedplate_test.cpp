@@ -73,6 +73,16 @@ TEST_F(SlottedPlateCalculation, HingedPlateWithItsWelds)
     EXPECT_NEAR(TRELM_GetDouble(g, "Sigma0"), 30.6723, 1e-4);
     EXPECT_NEAR(TRELM_GetDouble(g, "rel_Sigma0"), 0.13052, 1e-5);
     EXPECT_NEAR(TRELM_GetDouble(g, "b"), 1.0, 1e-12);
+    // The sections are the ones checked: the timber beside the plate 10 · (24 - 2 · 1.2) = 216
+    // cm², I = 10 · 24³/12 - 2 · 10 · 1.2 · (1.2²/12 + 2.4²) = 11378.88 cm⁴, W = 948.24 cm³
+    // (20/216 + 126/948.24) · 10 = 2.2547; the plate 1 · (20 - 2 · 1.2) = 17.6 cm², I = 1 · 20³/12
+    // - 2 · 1.2 · (0.12 + 5.76) = 652.555 cm⁴, W = 65.2555 cm³.
+    EXPECT_NEAR(TRELM_GetDouble(g, "A_Mitte"), 216.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "I_Mitte"), 11378.88, 1e-6);
+    EXPECT_NEAR(TRELM_GetDouble(g, "W_Mitte"), 948.24, 1e-6);
+    EXPECT_NEAR(TRELM_GetDouble(g, "A_Seite"), 17.6, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "I_Seite"), 652.5547, 1e-3);
+    EXPECT_NEAR(TRELM_GetDouble(g, "W_Seite"), 65.25547, 1e-4);
     EXPECT_FALSE(TRELM_DoesAttributeExist(g, "exM"));
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf, 1), "exM"), 126.0, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "aA"), 1600.0, 1e-9);

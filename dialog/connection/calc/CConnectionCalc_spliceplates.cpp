@@ -60,7 +60,10 @@ BYTE CConnectionCalc::CalcSplicePlates()
     SetupJointPart(g, 40, false, false, 0, "");
   }
   const auto dowelType = [](const CVerbind& v) { return v.IsGlued() || v.IsDowel() || v.IsSpecialDowel(); };
-  m_Members[1].ZulZugP *= OneSidedPlateFactor(dowelType(m_Groups[0]) || (nKind > 3 && dowelType(m_Groups[1])));
+  // Only a splice with a plate on one side bends under its fasteners' eccentricity; plates on
+  // both sides of the member carry their tension centrally and keep their full strength.
+  if (nPlates == 0)
+    m_Members[1].ZulZugP *= OneSidedPlateFactor(dowelType(m_Groups[0]) || (nKind > 3 && dowelType(m_Groups[1])));
 
   TransferMember(nSession, 0, 0);
   TransferMember(nSession, 1, 1);

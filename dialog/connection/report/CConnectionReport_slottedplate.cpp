@@ -298,17 +298,18 @@ void CConnectionReport::WriteSlottedPlatePass(long n, bool bDecisive, double& dM
       TextCell(Fmt(dRelAbs > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dRelAbs));
     const double dPlate = TRELM_GetDouble(hPlate, "b");   // mm
     TextCell(Fmt("\\qc %.1lf", dPlate));
-    for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"})
-      TextCell(Fmt("\\qc %.1lf", TRELM_GetDouble(hGroup, key)));
-    FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Sigma1")), 1.0);
-    FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Schub1")), 1.0);
-    WriteEmptyLines(4);
-    // the side timber beside the plates
-    TextCell(Fmt("\\qc %.1lf", m_Members[0].b.GetValue() - (m_bTwoPlates ? 2.0 : 1.0) * dPlate / 10.0));
+    // the plates' net section and its utilisations ("_Seite" and the steel's "…0" keys), then the
+    // timber beside the plates ("_Mitte" and the timber's "…1" keys)
     for (const char* key : {"A_Seite", "I_Seite", "W_Seite"})
       TextCell(Fmt("\\qc %.1lf", TRELM_GetDouble(hGroup, key)));
     FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Sigma0")), 1.0);
     FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Schub0")), 1.0);
+    WriteEmptyLines(4);
+    TextCell(Fmt("\\qc %.1lf", m_Members[0].b.GetValue() - (m_bTwoPlates ? 2.0 : 1.0) * dPlate / 10.0));
+    for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"})
+      TextCell(Fmt("\\qc %.1lf", TRELM_GetDouble(hGroup, key)));
+    FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Sigma1")), 1.0);
+    FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Schub1")), 1.0);
     EndTable();
     if (bWarning)
     {

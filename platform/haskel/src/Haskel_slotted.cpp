@@ -126,8 +126,17 @@ bool DesignSlottedPlates(Session& s, std::string& message)
       NetSection(beam.t - p * d.t, beam.h, rows, gd.aus, d0, A, W);
       if (!TimberSectionStresses(s, 0, lc.loadClass, A, W, rest, N, Q, Msec, k.stress[g][0], message))
         return false;
+      // The group's sections as reported are the ones checked: part 0 the timber beside the
+      // plates, part 1 the plates, not the group engine's one timber part and 2 p plate sides.
+      GroupDesign& kept = jd.groups[g];
+      kept.A[0] = A;
+      kept.W[0] = W;
+      kept.I[0] = W * beam.h / 2.0;
       NetSection(p * d.t, d.hp, rows, gd.aus, d0, A, W);
       SteelSectionStresses(fy, A, W, d.t, N, Q, Msec, k.stress[g][1]);
+      kept.A[1] = A;
+      kept.W[1] = W;
+      kept.I[1] = W * d.hp / 2.0;
     }
 
     // The end plate's fillet welds, two along the height of each plate.
