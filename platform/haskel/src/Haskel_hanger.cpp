@@ -60,7 +60,10 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   const Member& post = s.m[1];
   const Member& cross = s.m[2];
   const double N = lc.values[0], Q = lc.values[1], M = lc.values[2];
-  const double A = std::fabs(lc.values[3]);
+  // The beam's support force and, with a cross timber, the cross timber's own: the plate, the
+  // straps, the welds, the bolt, the fasteners and the post carry both.
+  const double Ab = std::fabs(lc.values[3]);
+  const double A = Ab + (g.cross ? std::fabs(lc.values[7]) : 0.0);
   const int cls = lc.loadClass;
   TimberValues fb, fp;
   if (!TimberOf(s, 0, cls, fb, message) || !TimberOf(s, 1, cls, fp, message))
@@ -147,12 +150,13 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   {
     c.hbC[0] = sigmaSeat;
     c.hbC[1] = Ratio(sigmaSeat, BearingKc90(cross) * fs.fc90);
-    // The beam on the cross timber over the beam's width and the cross timber's width.
-    const double area = c0 * cross.h;
-    c.hbC[2] = area > 0.0 ? A / area * 10.0 : 0.0;
+    // The beam's support force on the cross timber over the beam's width and the cross timber's
+    // width: the beam's underside, and the cross timber's top against its own strength.
+    const double area = c0 * cross.t;
+    c.hbC[2] = area > 0.0 ? Ab / area * 10.0 : 0.0;
     c.hbC[3] = Ratio(c.hbC[2], BearingKc90(beam) * fb.fc90);
     c.cbC[0] = c.hbC[2];
-    c.cbC[1] = c.hbC[3];
+    c.cbC[1] = Ratio(c.hbC[2], BearingKc90(cross) * fs.fc90);
   }
   else
   {
@@ -171,7 +175,7 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   c.hbS[1] = Ratio(c.hbS[0], fp.ft0);
 
   // The hung beam less the bolt hole through its height when it is drilled: 6.2.3/6.2.4 and 6.1.7.
-  const double bb = std::max(0.0, beam.t - (g.hole ? d0 : 0.0));
+  const double bb = std::max(0.0, beam.t - (g.hole == 1 ? d0 : 0.0));
   c.cb[0] = bb * beam.h;
   c.cb[1] = bb * beam.h * beam.h * beam.h / 12.0;
   c.cb[2] = bb * beam.h * beam.h / 6.0;
@@ -189,8 +193,10 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   c.kpOk = g.cross ? 1 : 0;
   if (g.cross)
   {
-    const double An = cross.t * cross.h;
-    const double W = cross.t * cross.h * cross.h / 6.0;
+    // The bolt through the cross timber ("Bohrung" 2) takes its hole out of the section.
+    const double bq = std::max(0.0, cross.t - (g.hole == 2 ? d0 : 0.0));
+    const double An = bq * cross.h;
+    const double W = bq * cross.h * cross.h / 6.0;
     c.kp[0] = An;
     c.kp[1] = pp.b;
     c.kp[2] = 1.0;
