@@ -227,6 +227,10 @@ int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, doub
                                     double* v5, double* v6, double* v7, double* v8, double* v9, const char** message);
 int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
                             double* v5, double* v6, const char** message);
+// Splitting by the force across the grain, EN 1995-1-1 8.1.4 (8.4), of a lap joint's half: F_v,Ed,
+// F_90,Rd (kN), the utilisation, b, h_e, h (cm).
+int HASKEL_GetResultsSplitting(int session, int loadcase, double* FvEd, double* F90Rd, double* rel, double* b,
+                               double* he, double* h, const char** message);
 int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d, double* tauEf, double* relTauEf,
                                         double* sigmaT, double* relSigmaT, const char** message);
 int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Raxd, double* rel,

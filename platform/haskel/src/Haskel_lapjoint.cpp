@@ -186,7 +186,7 @@ double Largest(const JointCase& jc, const SheetCase& c)
 {
   const double v[] = {jc.group[0].r.relF, c.stresses[0], c.stresses[1], c.excenter[2], jc.other[3],
                       jc.outside[2],      jc.outside[4], jc.inside[2],  c.lying[1],    c.lying[3],
-                      c.lying[5],         c.lying[6]};
+                      c.lying[5],         c.lying[6],    jc.split[2]};
   return *std::max_element(std::begin(v), std::end(v));
 }
 
@@ -332,6 +332,18 @@ bool DesignLapJoint(Session& s, std::string& message)
     }
     if (!NotchedEnd(s, h, exQ, Q, f, jc, c, message))
       return false;
+    // Splitting of a half by the force its fasteners take across the grain, 8.1.4 (8.4): the
+    // farthest row from the loaded edge at h - a_4 of the half's depth across the rows.
+    {
+      const double he = h.rowsWidth - design.ars;
+      const double F90 = SplittingResistance(h.thickness, he, h.rowsWidth, f.kmod);
+      jc.split[0] = gf.effQ;
+      jc.split[1] = F90;
+      jc.split[2] = gf.effQ > 0.0 ? (F90 > 0.0 ? gf.effQ / F90 : 1e9) : 0.0;
+      jc.split[3] = h.thickness;
+      jc.split[4] = he;
+      jc.split[5] = h.rowsWidth;
+    }
     const double u = Largest(jc, c);
     // Load case 0 holds the case of the largest utilisation.
     if (u > worst)
