@@ -7,6 +7,7 @@
 
 #include "Haskel_groups.h"
 #include "Haskel_joints.h"
+#include "Haskel_glued.h"
 #include "Haskel_lapjoint.h"
 #include "Haskel_rules.h"
 #include "Haskel_session.h"
@@ -222,12 +223,21 @@ bool NotchReinforcement(const Bracing& br, const Member& m, double hn, double le
       message = "Verstärkung: Schrauben ohne Durchmesser, Anzahl oder Einschraublänge";
       return false;
     }
-    const double fax = 0.52 * std::pow(d, -0.5) * std::pow(lef, -0.1) * std::pow(rho, 0.8);
-    const double kd = std::min(d / 8.0, 1.0);
     const double nef = std::pow(static_cast<double>(br.screwCount), 0.9);
-    const double Rk = nef * kd * fax * d * lef;   // N
     inside[0] = Ft90;
-    inside[1] = kmod * Rk / kGammaMFastener / 1000.0;
+    if (br.screwType == HASKEL_THREADED_ROD || br.screwType == HASKEL_REBAR)
+    {
+      // Glued-in rods: each the smaller of its steel and its bond line over the shorter glued
+      // length either side of the crack (German annex, NCI on glued-in rods).
+      inside[1] = nef * GluedRodAxialResistance(d, lef, kmod, br.screwGrade, br.screwType == HASKEL_REBAR) / 1000.0;
+    }
+    else
+    {
+      const double fax = 0.52 * std::pow(d, -0.5) * std::pow(lef, -0.1) * std::pow(rho, 0.8);
+      const double kd = std::min(d / 8.0, 1.0);
+      const double Rk = nef * kd * fax * d * lef;   // N
+      inside[1] = kmod * Rk / kGammaMFastener / 1000.0;
+    }
     inside[2] = Ratio(Ft90, inside[1]);
   }
   return true;
