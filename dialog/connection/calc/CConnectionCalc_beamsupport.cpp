@@ -166,16 +166,9 @@ BYTE CConnectionCalc::CalcEndSupport(TRELM_HANDLE hAnschluss)
     const CBauteil& beam = m_Members[1];
     g.SetMemberSize(true, beam.b.GetValue(), beam.h.GetValue());
     g.SetMemberSize(false, beam.b.GetValue(), beam.h.GetValue());
-    // The size as stored: reading lists the sizes for the group's stored widths, which may hold
-    // fewer (none before the member is known) and so put the index back to the first size.
-    CString strGroup;
-    int nBase = 0;
-    CVerbind::GetGroupName(70, strGroup, nBase);
-    const TRELM_HANDLE hStored = TRELM_FindFirstChild(hNotch, strGroup);
-    const int nSize = hStored && TRELM_DoesAttributeExist(hStored, "Durchm") ? std::max(0, TRELM_GetInt(hStored, "Durchm"))
-                                                                             : g.Durchm;
+    const int nSize = g.Durchm;
     g.FillSizeList(true, false);
-    g.Durchm = nSize < g.m_arrSizes.GetSize() ? nSize : 0;
+    g.Durchm = nSize;
     int nGrade = 0;
     g.GetSteelTensileStrength(nGrade);
     const double d = 20.0 * g.GetFastenerRadius();
