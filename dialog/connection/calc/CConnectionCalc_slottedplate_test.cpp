@@ -91,6 +91,23 @@ TEST_F(SlottedPlateCalculation, HingedPlateWithItsWelds)
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "SVM"), 54.8196, 1e-4);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "rSR"), 0.152277, 1e-6);
   }
+  // Block shear of the timber at the four dowels, EN 1995-1-1 8.2.3(5), Annex A: two timber parts
+  // t_1 = (110 - 10) / 2 = 50 mm; L_net,t = (48 - 12) = 36 mm, L_net,v = 2 (84 + 84 - 1.5 · 12) =
+  // 300 mm. (8.11): f 25.256 · 50 · 12 = 15154, g 15154 (sqrt(2 + 4 · 69071 / (25.256 · 12 · 50²)) - 1)
+  // = 8148.7, h 2.3 sqrt(69071 · 25.256 · 12) = 10523 N: g governs, t_ef = 50 · 0.53774 = 26.887 mm
+  // (A.4); A_net,v = 300 / 2 (36 + 2 · 26.887) = 13466 mm² (A.3), A_net,t = 36 · 50 = 1800 mm² (A.2);
+  // F_bs,Rk = max(1.5 · 1800 · 14.5, 0.7 · 13466 · 4.0) = max(39150, 37705) = 39150 N (A.1);
+  // F_bs,Rd = 2 · 0.9 · 39.150 / 1.3 = 54.208 kN against N 20 kN: 0.36895.
+  for (int lf : {0, 1})
+  {
+    const int g = Erg(lf, 0);
+    EXPECT_NEAR(TRELM_GetDouble(g, "Anet_t"), 1800.0, 1e-6);
+    EXPECT_NEAR(TRELM_GetDouble(g, "t_ef"), 26.887, 0.002);
+    EXPECT_NEAR(TRELM_GetDouble(g, "Anet_v"), 13466.1, 0.5);
+    EXPECT_NEAR(TRELM_GetDouble(g, "Fbs_Ed"), 20.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "Fbs_Rd"), 54.208, 0.002);
+    EXPECT_NEAR(TRELM_GetDouble(g, "rel_Block"), 0.36895, 0.0001);
+  }
   const double relF = TRELM_GetDouble(Erg(0, 0), "relF");
   EXPECT_GT(relF, 0.0);
   const int summary = TRELM_FindFirstChild(doc.result, "result");

@@ -262,6 +262,7 @@ private:
   // eccentricity moment so far carried along) and the end plate's weld block.
   void ReadSlottedPlateLayout();
   void WriteSlottedPlatePass(long n, bool bDecisive, double& dMaxEx);
+  void WriteSlottedBlockShear(TRELM_HANDLE hGroup);
   void WriteSlottedEndPlate(TRELM_HANDLE hCase);
   // The eccentricity moment between the groups of a load case's result node (kNm).
   static double SlottedEccentricityMoment(TRELM_HANDLE hCase);

@@ -287,6 +287,10 @@ int HASKEL_SLOTTED_SetFrontPlate(int session, double a, double aw);
 // centred, system (2: two groups), inVM, distance (cm), check, task.
 int HASKEL_SLOTTED_SetType(int session, int twoPlates, int hinged, int centred, int system, int inVM,
                            double distance, int check, int task);
+// Block shear of the timber at group g, EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd (kN), the
+// utilisation, A_net,t, A_net,v (mm²) of one timber part beside the plates, t_ef (mm).
+int HASKEL_SLOTTED_GetResultsBlockShear(int session, int loadcase, int group, double* Ed, double* Rd, double* rel,
+                                        double* At, double* Av, double* tef, const char** message);
 // The end-plate welds: N, Q (kN), M + Q e (kNcm), sigma_perp, its part of the moment, tau_par,
 // sigma_VM (N/mm²) and the utilisations of EN 1993-1-8 4.5.3.2 (4.1).
 int HASKEL_SLOTTED_GetResultsWeldingForces(int session, int loadcase, double* N, double* Q, double* M, double* SR,

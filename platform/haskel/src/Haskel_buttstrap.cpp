@@ -161,6 +161,7 @@ void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd, bool bWelds)
       u = std::max(u, jd.cases[i].group[g].r.relF);
       for (int p = 0; p < 2; ++p)
         u = std::max({u, c.stress[g][p][1], c.stress[g][p][2]});
+      u = std::max(u, c.block[g][2]);
     }
     if (bWelds)
       u = std::max({u, c.weld[7], c.weld[8]});
@@ -289,6 +290,20 @@ int HASKEL_BUTTSTRAP_SetType(int session, int kind, int twoSides, double distanc
     d.distance = distance;
     d.check = check;
     d.task = task;
+  });
+}
+
+// Block shear of the timber at group g of slotted-in plates, EN 1995-1-1 8.2.3(5), Annex A:
+// F_bs,Ed, F_bs,Rd (kN), the utilisation, A_net,t, A_net,v (mm²) of one timber part, t_ef (mm).
+int HASKEL_SLOTTED_GetResultsBlockShear(int session, int loadcase, int group, double* Ed, double* Rd, double* rel,
+                                        double* At, double* Av, double* tef, const char** message)
+{
+  Trace("HASKEL_SLOTTED_GetResultsBlockShear", session, loadcase, group);
+  haskel::ZeroOut({Ed, Rd, rel, At, Av, tef});
+  if (group < 0 || group > 1)
+    return 0;
+  return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
+    haskel::PutAll(c.block[group], {Ed, Rd, rel, At, Av, tef});
   });
 }
 

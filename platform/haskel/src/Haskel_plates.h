@@ -23,6 +23,9 @@ struct PlateJointCase
   double stress[2][2][5] = {};
   double weld[9] = {};               // N, Q (kN), M (kNcm), sigma_perp, its moment part, tau_par, sigma_VM (N/mm²), two utilisations
   double weldGeometry[8] = {};       // al, aw (mm), A (mm²), I (mm⁴), e (cm), M_e (kNcm), the group's extents (cm)
+  // per group, slotted-in plates: block shear of EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd
+  // (kN), the utilisation, A_net,t, A_net,v (mm²) of one timber part, t_ef (mm)
+  double block[2][6] = {};
 };
 
 struct PlateJointDetail
