@@ -577,6 +577,16 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   HangerRow("", "Auslastung", util("F", "relN_Verb", 16));
   EndTable();
 
+  // block shear of the post at the fasteners, EN 1995-1-1 8.2.3(5), Annex A
+  HangerBlock("Blockscheren der Hängesäule");
+  HangerRow("", "Nettozugfläche je Seite", Fmt("\\ql A{\\sub net,t} = %.0lf mm²", V("Anet_t", 16)));
+  HangerRow("", "Nettoscherfläche je Seite", Fmt("\\ql A{\\sub net,v} = %.0lf mm²", V("Anet_v", 16)));
+  HangerRow("", "Wirksame Dicke", Fmt("\\ql t{\\sub ef} = %.1lf mm", V("t_ef", 16)));
+  HangerRow("", "Blockscherwiderstand", Fmt("\\ql F{\\sub bs,Rd} = %.2lf kN", V("Fbs_Rd", 16)));
+  HangerRow("", "Vorhandene Zugkraft", Fmt("\\ql F{\\sub bs,Ed} = %.2lf kN", V("Fbs_Ed", 16)));
+  HangerRow("", "Auslastung", util("F", "rel_Block", 16));
+  EndTable();
+
   // 9. tension in the fasteners, where the eccentricity gives any
   if (dTension > 0.0)
   {

@@ -182,6 +182,10 @@ int HASKEL_HANG_GetResultsWeldingLine(int session, int loadcase, double* area, d
                                       double* rel, const char** message);
 int HASKEL_HANG_GetResultsScrewBolt(int session, int loadcase, double* N, double* allowed, double* rel,
                                     const char** message);
+// Block shear of the post at the straps' fasteners, EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd
+// (kN), the utilisation, A_net,t, A_net,v (mm²) of one face, t_ef (mm).
+int HASKEL_HANG_GetResultsBlockShear(int session, int loadcase, double* Ed, double* Rd, double* rel, double* At,
+                                     double* Av, double* tef, const char** message);
 int HASKEL_HANG_GetResultsFastener(int session, int loadcase, double* force, double* axial, double* Rd, double* Raxd,
                                    double* rel, double* relAxial, double* relCombined, double* nef,
                                    const char** message);
