@@ -67,6 +67,21 @@ TEST_F(HaskelJoints, HangerCarriesTheSupportForceThroughPlatesWeldsBoltAndDowels
   EXPECT_NEAR(c, 3.0, 1e-9);
   EXPECT_NEAR(d, 1.0833, 1e-4);
 
+  // Block shear of the post at the four dowels, Annex A: straps t 12 mm = d are thick, (8.13) m
+  // 10523 N < j 0.5 · 25.256 · 100 · 12 = 15154 N: t_ef = 2 sqrt(69071 / (25.256 · 12)) = 30.193 mm
+  // (A.4); L_net,t = 48 - 12 = 36 mm, L_net,v = 2 (84 + 84 - 1.5 · 12) = 300 mm; per face
+  // A_net,t = 36 · 50 = 1800 mm², A_net,v = 300 / 2 (36 + 2 · 30.193) = 14457.9 mm²; F_bs,Rk =
+  // max(1.5 · 1800 · 14.5, 0.7 · 14457.9 · 4.0) = 40482 N; F_bs,Rd = 2 · 0.9 · 40.482 / 1.3 =
+  // 56.052 kN against 24 kN: 0.42817.
+  double bs[6] = {};
+  ASSERT_EQ(HASKEL_HANG_GetResultsBlockShear(m_s, 1, &bs[0], &bs[1], &bs[2], &bs[3], &bs[4], &bs[5], &msg), 1);
+  EXPECT_NEAR(bs[0], 24.0, 1e-9);
+  EXPECT_NEAR(bs[1], 56.052, 0.002);
+  EXPECT_NEAR(bs[2], 0.42817, 0.0001);
+  EXPECT_NEAR(bs[3], 1800.0, 1e-6);
+  EXPECT_NEAR(bs[4], 14457.9, 0.5);
+  EXPECT_NEAR(bs[5], 30.193, 0.001);
+
   int lc[16] = {};
   HASKEL_HANG_GetDecisiveLC1(m_s, &lc[0], &lc[1], &lc[2], &lc[3], &lc[4], &lc[5], &lc[6], &lc[7], &msg);
   HASKEL_HANG_GetDecisiveLC2(m_s, &lc[8], &lc[9], &lc[10], &lc[11], &lc[12], &lc[13], &lc[14], &lc[15], &msg);
