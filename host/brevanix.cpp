@@ -49,7 +49,7 @@ const char* const kUsage =
     "Ende: 0 erledigt, 1 nicht gerechnet, 2 Aufruf oder Dateien, 3 gerechnet, Nachweise nicht erfüllt";
 
 TYPE_INTERFACEFUNC g_pInterface = nullptr;
-HMODULE g_hLibrary = nullptr;
+HMODULE g_hLibrary = 0;
 bool g_bVerbose = false;
 bool g_bOverwrite = false;
 
