@@ -142,6 +142,33 @@ TEST(TirskCalc, HangerFixture)
   TRELM_CloseDoc(doc);
 }
 
+// The hanger fixture with its support force a hundredfold (2400 kN on a bolt M 16 of 29.516 kN):
+// calculated, exit 3, the failing checks named, the bolt's among them.
+TEST(TirskCalc, ACheckAboveOneFails)
+{
+  TempFolder folder;
+  const std::string path = folder / "h1_hanger.vkx";
+  std::filesystem::copy_file(std::string(HANGER_FIXTURE), path);
+  {
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    for (int i = 0;; ++i)
+    {
+      const int h = TRELM_FindFirstChild(input, ("lasten_" + std::to_string(i)).c_str());
+      if (!h)
+        break;
+      TRELM_SetDouble(h, "Ab", 100.0 * TRELM_GetDouble(h, "Ab"));
+    }
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("gerechnet, Nachweise nicht erfüllt"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Nicht erfüllt:"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("rel_N_Blz = "), std::string::npos) << r.output;
+}
+
 // The splice-plate fixture (beam 10/20 of C24 between plates of S235 12 × 200 mm on both sides,
 // 2 × 2 bolts M 12 4.6, N 20 kN, class 3): per bolt (8.13) with thick plates R_k = 2 · 2.3 ·
 // sqrt(76747 · 25.256 · 12) = 22.185 kN, R_d = 0.9 · 22.185 / 1.3 = 15.359 kN; the two rows of two
