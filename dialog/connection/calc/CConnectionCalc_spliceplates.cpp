@@ -32,7 +32,14 @@ double CConnectionCalc::WritePlateGroup(TRELM_HANDLE hNode, int nSession, int nC
         TRELM_SetDouble(hNode, k == 0 ? "b" : keys[k], v[k]);
     dStresses[part] = std::max(v[1], v[2]);
   }
-  return std::max({relF, dStresses[0], dStresses[1]});
+  // splitting of the member by the group's force across the grain, EN 1995-1-1 8.1.4 (8.4)
+  double split[6] = {};
+  HASKEL_GetResultsSplittingWithIndex(nSession, nCase, nGroup, &split[0], &split[1], &split[2], &split[3], &split[4],
+                                      &split[5], &pszMessage);
+  const LPCTSTR splitKeys[6] = {"FvEd", "F90Rd", "rel_Spalt", "b_Spalt", "he_Spalt", "h_Spalt"};
+  for (int k = 0; k < 6; ++k)
+    TRELM_SetDouble(hNode, splitKeys[k], split[k]);
+  return std::max({relF, dStresses[0], dStresses[1], split[2]});
 }
 
 BYTE CConnectionCalc::CalcSplicePlates()

@@ -346,9 +346,11 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
 
 void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase)
 {
-  // EN 1995-1-1 8.1.4 (8.4): a half split by the force its fasteners take across the grain
-  if (!TRELM_DoesAttributeExist(hCase, "rel_Spalt"))
+  // EN 1995-1-1 8.1.4 (8.4): a member split by the force its fasteners take across the grain;
+  // nothing to show without such a force
+  if (!TRELM_DoesAttributeExist(hCase, "rel_Spalt") || TRELM_GetDouble(hCase, "FvEd") == 0.0)
     return;
+  Paragraph(0, "");
   Paragraph(0, Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4):"));
   BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
   const auto row = [&](LPCTSTR pszLabel, LPCTSTR pszSymbol, double v, LPCTSTR pszUnit) {

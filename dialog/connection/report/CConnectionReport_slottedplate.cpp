@@ -320,6 +320,7 @@ void CConnectionReport::WriteSlottedPlatePass(long n, bool bDecisive, double& dM
     }
     Paragraph(0, "");
     WriteSlottedBlockShear(hGroup);
+    WriteLapSplitting(hGroup);
   }
 
   if (m_nSlottedSystem == 1)

@@ -162,6 +162,7 @@ bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int nReport)
       FormatValueCell(TRELM_GetDouble(R, "rel_Sigma0"), 1.0);
       FormatValueCell(TRELM_GetDouble(R, "rel_Schub0"), 1.0);
       EndTable();
+      WriteLapSplitting(R);
     }
     if (bDecisive)
       break;

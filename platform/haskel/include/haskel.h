@@ -291,6 +291,10 @@ int HASKEL_SLOTTED_SetFrontPlate(int session, double a, double aw);
 // centred, system (2: two groups), inVM, distance (cm), check, task.
 int HASKEL_SLOTTED_SetType(int session, int twoPlates, int hinged, int centred, int system, int inVM,
                            double distance, int check, int task);
+// Splitting of the member at group g of splice or slotted-in plates by the group's force across
+// the grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), the utilisation, b, h_e, h (cm).
+int HASKEL_GetResultsSplittingWithIndex(int session, int loadcase, int group, double* FvEd, double* F90Rd,
+                                        double* rel, double* b, double* he, double* h, const char** message);
 // Block shear of the timber at group g, EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd (kN), the
 // utilisation, A_net,t, A_net,v (mm²) of one timber part beside the plates, t_ef (mm).
 int HASKEL_SLOTTED_GetResultsBlockShear(int session, int loadcase, int group, double* Ed, double* Rd, double* rel,

@@ -187,6 +187,9 @@ bool DesignSlottedPlates(Session& s, std::string& message)
       SteelSectionStresses(fy, A, W, d.t, N, Q, Msec, k.stress[g][1]);
       if (!BlockShear(c, holes, gd, rest, p, lc.loadClass, loads[g][i].along, k.block[g], message))
         return false;
+      // the timber beside the plates split by the group's force across the grain
+      if (!KeepSplitting(s, beam.t - p * d.t, beam.h, gd.ars, loads[g][i].across, lc.loadClass, k.split[g], message))
+        return false;
       kept.A[1] = A;
       kept.W[1] = W;
       kept.I[1] = W * d.hp / 2.0;
