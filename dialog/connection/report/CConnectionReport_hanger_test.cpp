@@ -184,7 +184,7 @@ TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
   EXPECT_TRUE(m_rec.Has("18|\\ql q = 366.67 kN/m"));
   EXPECT_TRUE(m_rec.Has("18|\\ql b{\\sub m} = 10.00 cm"));
   EXPECT_TRUE(m_rec.Has("18|\\ql d = 1.50 cm"));
-  EXPECT_EQ(m_rec.Count("18|\\ql M = 0.072 kNm"), 2);
+  EXPECT_EQ(std::count(m_rec.Lines().begin(), m_rec.Lines().end(), std::string("18|\\ql M = 0.072 kNm")), 2);
   // zulN_Verb 24 kN is one bolt's over both shear planes; the group carries n_ef = 1.6 · 2 = 3.2
   // of them: 76.80 kN
   EXPECT_EQ(From("18|\\ql Je Bolzen übertragbar:", 2),
