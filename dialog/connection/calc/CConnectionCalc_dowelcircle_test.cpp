@@ -92,19 +92,19 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
   EXPECT_EQ(TRELM_FindFirstChild(doc.result, "result"), 0);
 }
 
-// Post 14/20. Case 1 N 40 kN: the post's Qh = 40 / 2 = 20 kN on its two parts, tau = 1.5 · 20 /
-// (0.5 · 2 · 280) = 1.0714, 0.38690; the beam's Qv 0; dowels 40 / 8 = 5 kN along the horizontal beam: 0° to its
+// Post 14/10. Case 1 N 40 kN: the post's Qh = 40 / 2 = 20 kN on its two parts, tau = 1.5 · 20 /
+// (0.5 · 2 · 140) = 2.1429, 0.77381 (it governs); the beam's Qv 0; dowels 40 / 8 = 5 kN along the horizontal beam: 0° to its
 // grain and to the horizontal, 0.54583. Case 2 Q 50 kN: dowels 6.25 kN straight up, 90° to the beam's
 // grain and to the horizontal, 0.68228, larger; the beam's Qv = 25 kN, 1.5 · 25 / (0.5 · 640) =
 // 1.1719, 0.42322, and the post's 0 smaller. "mrF" stays case 0's 0.54583.
 TEST_F(DowelCircleCalculation, TheGoverningCaseGivesTheLargestDowelUtilisationOfEveryCase)
 {
-  New(true, 20, 8);
+  New(true, 10, 8);
   Load(0, 40, 0, 0);
   Load(1, 0, 50, 0);
   ASSERT_EQ(Run(), TRUE);
   EXPECT_NEAR(TRELM_GetDouble(Erg(2), "relVE"), 0.68228, 0.0002);
-  EXPECT_NEAR(TRELM_GetDouble(Erg(0), "rel_Schub0"), 0.38690, 0.0001);
+  EXPECT_NEAR(TRELM_GetDouble(Erg(0), "rel_Schub0"), 0.77381, 0.0001);
   EXPECT_NEAR(TRELM_GetDouble(Erg(0), "rel_Schub1"), 0.0, 1e-12);
   EXPECT_NEAR(TRELM_GetDouble(LF(2), "Qv"), 25.0, 1e-9);
   EXPECT_NEAR(TRELM_GetDouble(Erg(2), "rel_Schub1"), 0.42322, 0.0001);

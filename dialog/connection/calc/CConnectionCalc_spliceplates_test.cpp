@@ -175,7 +175,8 @@ TEST_F(SplicePlateCalculation, OneSidedReductionOnlyForAPlateOnOneSide)
     for (const std::string& line : trace.Calls("HASKEL_SetBeamSSD"))
       if (line.rfind("1 1 ", 0) == 0)
         ft0 = std::atof(line.c_str() + 4);
-    EXPECT_NEAR(ft0, 14.5 * c.factor, 1e-9) << c.nPlates << c.kind;
+    // the trace gives six digits
+    EXPECT_NEAR(ft0, 14.5 * c.factor, 1e-4) << c.nPlates << c.kind;
   }
 }
 
