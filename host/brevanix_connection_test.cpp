@@ -101,11 +101,11 @@ TEST(BrevanixConnection, EmptyAndCheck)
 
   const std::string name = "h4_laschenstoss.vkx";
   fs::copy_file(Example(name), dir / name);
-  const std::string before = ReadFile((dir / name).string());
+  const std::string before = ReadFile(dir / name);
   const RunResult check = Brevanix({"check", name}, dir.Path());
   EXPECT_EQ(check.status, 0) << check.out << check.err;
   EXPECT_TRUE(Contains(check.out, "keine Meldungen")) << check.out;
-  EXPECT_EQ(ReadFile((dir / name).string()), before);
+  EXPECT_EQ(ReadFile(dir / name), before);
 }
 
 // --version names the ten connection modules.
