@@ -274,6 +274,7 @@ TEST_F(HangerReport, DecisiveCaseModeReadsEachBlocksLoadCase)
     TRELM_SetDouble(loads, "Ab", 10.0 * k);
     TRELM_SetDouble(ConnectionDocument::Child(m_doc->hResult, ("LF_" + std::to_string(k)).c_str()), "NH", 1.6);
   }
+  TRELM_SetInt(m_anschluss, "Querholz", 0);    // the hung beam's bearing is the first of the report
   TRELM_SetInt(m_doc->hResult, "mass4", 2);    // the hung beam's cross pressure: load case 2
   TRELM_SetInt(m_doc->hResult, "mass10", 3);   // the pressure plate's bending: load case 3
   TRELM_SetDouble(ConnectionDocument::Child(m_doc->hResult, "LF_3"), "Last", 30.0);
