@@ -368,7 +368,7 @@ void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase)
   row("Spaltwiderstand", "\\ql F{\\sub 90,Rd}", TRELM_GetDouble(hCase, "F90Rd"), "\\ql kN");
   const double v = TRELM_GetDouble(hCase, "rel_Spalt");
   TextCell(Label("Ausnutzung"));
-  TextCell(Fmt("\\ql %s F{\\sub v,Ed}/F{\\sub 90,Rd}", Tr("rel.").GetString()));
+  TextCell(Fmt("\\ql %s F", Tr("rel.").GetString()));
   TextCell("\\qc =");
   TextCell(Fmt(v > 1.0 ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", v));
   TextCell(v > 1.0 ? "\\qc >" : "\\qc \\f2 £");

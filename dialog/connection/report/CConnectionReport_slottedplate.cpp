@@ -352,7 +352,7 @@ void CConnectionReport::WriteSlottedBlockShear(TRELM_HANDLE hGroup)
   row("Blockscherwiderstand", "\\ql F{\\sub bs,Rd}", "\\ql %.2lf", TRELM_GetDouble(hGroup, "Fbs_Rd"), "\\ql kN");
   const double v = TRELM_GetDouble(hGroup, "rel_Block");
   TextCell(Label("Ausnutzung"));
-  TextCell(Fmt("\\ql %s F{\\sub bs,Ed}/F{\\sub bs,Rd}", Tr("rel.").GetString()));
+  TextCell(Fmt("\\ql %s F", Tr("rel.").GetString()));
   TextCell("\\qc =");
   TextCell(Fmt(v > 1.0 ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", v));
   TextCell(v > 1.0 ? "\\qc >" : "\\qc \\f2 £");
