@@ -1,7 +1,9 @@
 // brevanix: command-line stand-in for the host program. It loads the dialog library by name and
 // drives it through call documents: the silent calculation of a position, the plausibility
-// check alone, empty documents and the export into another roof module.
+// check alone, empty documents and the export into another roof module. Positions of the
+// connection module (TIRSK, H1 to H10) it calculates through that module's exports.
 #include "CallDocument.h"
+#include "ConnectionPosition.h"
 #include "HostInterface.h"
 #include "InputSnapshot.h"
 #include "PlausiAnswer.h"
@@ -35,6 +37,7 @@ const char* const kUsage =
     "  silentcalc POS.vkx             rechnet die Position, Bericht POS.rtf daneben\n"
     "  check POS.vkx                  nur die Plausibilitätskontrolle, an einer Kopie\n"
     "  empty MODUL OUT.vkx            eine leere Position des Dachmoduls MODUL (H1 bis H6)\n"
+    "                                 oder der Verbindung TIRSK/H1 bis TIRSK/H10 (H7 bis H10 auch allein)\n"
     "  export SRC.vkx MODUL OUT.vkx   die Position als Position eines anderen Dachmoduls\n"
     "  targets                        die Module, in die eine Dachposition exportiert werden kann\n"
     "Optionen:\n"
@@ -46,6 +49,7 @@ const char* const kUsage =
     "Ende: 0 erledigt, 1 nicht gerechnet, 2 Aufruf oder Dateien, 3 gerechnet, Nachweise nicht erfüllt";
 
 TYPE_INTERFACEFUNC g_pInterface = nullptr;
+HMODULE g_hLibrary = 0;
 bool g_bVerbose = false;
 bool g_bOverwrite = false;
 
@@ -143,12 +147,14 @@ int CheckTargetFile(const std::string& path)
 }
 
 // The position document, or 0 after the message "kein Positionsdokument": the file opened by the
-// store is no document, or one without the program code and the input.
+// store is no document, or one without the program code and the input. A connection position
+// names its program on its input.
 int OpenPosition(const std::string& path)
 {
   const int hDoc = TRELM_OpenDoc(path.c_str());
   const int root = TRELM_GetRootElement(hDoc);
-  if (hDoc && root && *TRELM_GetString(root, "progname") && TRELM_FindFirstChild(root, "input"))
+  const int input = root ? TRELM_FindFirstChild(root, "input") : 0;
+  if (hDoc && input && (*TRELM_GetString(root, "progname") || IsConnectionPosition(hDoc)))
     return hDoc;
   if (hDoc)
     TRELM_CloseDoc(hDoc);
@@ -185,6 +191,12 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
   const int hDoc = OpenPosition(path);
   if (!hDoc)
     return 2;
+  if (IsConnectionPosition(hDoc)) {
+    int errors = 0;
+    const int status = ConnectionSilentCalc(g_hLibrary, path, hDoc, bReport, &errors);
+    answer.nErrors += errors;
+    return status;
+  }
   const bool unchangedBefore = InputUnchanged(hDoc);
   const InputSnapshot before = InputOf(hDoc);
   InstallPlausiAnswer(&answer);
@@ -252,10 +264,12 @@ int Check(const std::string& path)
 {
   if (const int status = CheckSourceFile(path, false))
     return status;
+  bool bConnection = false;
   {
     const int hDoc = OpenPosition(path);
     if (!hDoc)
       return 2;
+    bConnection = IsConnectionPosition(hDoc);
     TRELM_CloseDoc(hDoc);
   }
   std::error_code ec;
@@ -273,6 +287,25 @@ int Check(const std::string& path)
   if (fs::copy_file(path, copy, ec) && (fs::current_path(folder, ec), !ec)) {
     PlausiAnswer answer;
     answer.bAlwaysCancel = true;
+    if (bConnection) {
+      // the connection module's plausibility messages come back with its results
+      const int hCopy = OpenPosition(copy.string());
+      int errors = 0;
+      if (hCopy)
+        ConnectionSilentCalc(g_hLibrary, copy.string(), hCopy, false, &errors);
+      const int hDone = errors > 0 ? TRELM_OpenDoc(copy.string().c_str()) : 0;
+      const int result = hDone ? TRELM_FindFirstChild(TRELM_GetRootElement(hDone), "result") : 0;
+      for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"))
+        std::printf("%s\n", TRELM_GetString(h, "Message"));
+      if (hDone)
+        TRELM_CloseDoc(hDone);
+      if (hCopy && errors == 0)
+        std::printf("brevanix: %s: keine Meldungen\n", path.c_str());
+      status = !hCopy ? 2 : errors > 0 ? 1 : 0;
+      fs::current_path(back, ec);
+      fs::remove_all(folder, ec);
+      return status;
+    }
     InputSnapshot before, after;
     SilentCalc(copy.string(), answer, false, &before, &after);
     const std::vector<std::string>& unknown = after.Unread();
@@ -348,6 +381,12 @@ int ExportCommand(const std::string& source, const std::string& module, const st
 
 int Empty(const std::string& module, const std::string& out)
 {
+  std::string connection;
+  if (ConnectionModuleOf(module, connection)) {
+    if (const int status = CheckTargetFile(out))
+      return status;
+    return ConnectionEmpty(connection, out);
+  }
   CString program, moduleName;
   if (!ProgramOf(module, program, moduleName))
     return 2;
@@ -476,6 +515,7 @@ int main(int argc, char** argv)
     return Usage(false);
 
   HMODULE library = ::LoadLibraryA(HOST_INTERFACE_LIBRARY);
+  g_hLibrary = library;
   g_pInterface = library ? reinterpret_cast<TYPE_INTERFACEFUNC>(::GetProcAddress(library, HOST_INTERFACE_PROC)) : nullptr;
   if (!g_pInterface) {
     std::fprintf(stderr, "brevanix: Morvane.dll oder interfaceFunc nicht gefunden\n");

@@ -240,7 +240,8 @@ TEST(Brevanix, AnEmptyDocumentIsARoofOfTheModuleThatIsNotCalculated)
   EXPECT_FALSE(fs::exists(dir / "leer.rtf"));
   // The document is still a position document after the attempt.
   EXPECT_EQ(Brevanix({"export", "leer.vkx", "H6", "kehl.vkx"}, dir.Path()).status, 0);
-  EXPECT_EQ(Brevanix({"empty", "H9", "x.vkx"}, dir.Path()).status, 2);
+  // no roof module H11 (H7 to H10 alone name connection modules)
+  EXPECT_EQ(Brevanix({"empty", "H11", "x.vkx"}, dir.Path()).status, 2);
 }
 
 TEST(Brevanix, CheckLeavesTheUsersDocumentAlone)

@@ -264,7 +264,16 @@ bool CVerbind::ReadFromDocument(TRELM_HANDLE hParent, int nGroupCode, bool bLimi
     if (Art >= m_arrTypes.GetSize())
       Art = 0;
   }
+  const int nStored = Durchm;
   FillSizeList(bLimitBolts, bRestricted);
+  // A restricted list (sizes that fit the stored widths) is the first part of the full one; when
+  // the widths are not yet known it is shorter than the stored size: the stored size stays.
+  if (bRestricted && nStored >= static_cast<int>(m_arrSizes.GetSize()))
+  {
+    FillSizeList(bLimitBolts, false);
+    if (nStored < static_cast<int>(m_arrSizes.GetSize()))
+      Durchm = nStored;
+  }
   return true;
 }
 

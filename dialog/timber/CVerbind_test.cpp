@@ -567,6 +567,49 @@ TEST_F(Fasteners, OldDocumentForm)
   TRELM_CloseDoc(doc);
 }
 
+// A glued-in rod of a restricted group (code 70, the notch's reinforcement) read before the
+// member's widths are known keeps its stored size: the list restricted to widths 0 holds no rod.
+TEST_F(Fasteners, ARestrictedGroupReadBeforeItsMembersKeepsItsSize)
+{
+  const TRELM_HANDLE doc = TRELM_CreateDoc("root");
+  const TRELM_HANDLE input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+  CVerbind g;
+  g.SetDesignCode(2, 1);
+  g.SetConnectionSystem(10);
+  g.SetMemberMaterials("C24", "C24");
+  g.FillKindList(70);
+  bool bFound = false;
+  for (g.Typ = 0; !bFound && g.Typ < g.m_arrKinds.GetSize(); ++g.Typ)
+  {
+    g.RefreshTypeList(false);
+    for (g.Art = 0; !bFound && g.Art < g.m_arrTypes.GetSize(); ++g.Art)
+      bFound = g.Type() == "Gewindebolzen";
+  }
+  ASSERT_TRUE(bFound);
+  --g.Typ;
+  --g.Art;
+  g.FillSizeList(true, false);
+  g.Durchm = -1;
+  for (int i = 0; i < g.m_arrSizes.GetSize(); ++i)
+    if (g.m_arrSizes[i] == "M 20")
+      g.Durchm = i;
+  ASSERT_GE(g.Durchm, 0);
+  g.AnzF = 2;
+  g.AnzS = 1;
+  g.UpdateFastenerCount();
+  g.Breite1 = g.Breite2 = 0.0;
+  g.WriteToDocument(input, 70);
+
+  CVerbind r;
+  r.SetDesignCode(2, 1);
+  r.SetConnectionSystem(10);
+  r.SetMemberMaterials("C24", "C24");
+  ASSERT_TRUE(r.ReadFromDocument(input, 70, true, false));
+  EXPECT_EQ(r.SizeText(r.Durchm), CString("M 20"));
+  EXPECT_NEAR(20.0 * r.GetFastenerRadius(), 20.0, 1e-9);
+  TRELM_CloseDoc(doc);
+}
+
 // Counts of the document beyond the layout's limits: the group holds the limit (bounded work),
 // the message names the count and the limit, and the document gets the count back as it was.
 TEST_F(Fasteners, CountsBeyondTheLayoutsLimitsAreRefusedAndKept)

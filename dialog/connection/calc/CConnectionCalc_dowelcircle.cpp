@@ -10,7 +10,9 @@ BYTE CConnectionCalc::CalcDowelCircle()
 {
   FrameSpec spec;
   spec.nKind = 3;
-  spec.bPlausibility = false;
+  // Its plausibility messages (Table 8.5 spacings among them) are written for the user to see;
+  // an own position is calculated in spite of them.
+  spec.bPlausibility = true;
   spec.bResultElementAlways = true;
   spec.eKcr = KcrPassing::OwnOnly;
   TRELM_HANDLE hAnschluss = 0;

@@ -49,8 +49,8 @@ protected:
 };
 
 // M 10 kNm, 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN, 6.25 / 9.1604 = 0.68228; Qh (post)
-// = Qv (beam) = 2 · 1000 / (pi · 20) = 31.831 kN; post 14/40: tau = 1.5 · 31.831 / (0.5 · 560) =
-// 1.7053 N/mm², 1.7053 / 2.7692 = 0.61580 ("0"); beam 16/40: 1.5 · 31.831 / (0.5 · 640) = 1.4921,
+// = Qv (beam) = 2 · 1000 / (pi · 20) = 31.831 kN; the post's two parts 14/40 at the sides share Qh:
+// tau = 1.5 · 31.831 / (0.5 · 2 · 560) = 0.85265 N/mm², 0.85265 / 2.7692 = 0.30790 ("0"); beam 16/40: 1.5 · 31.831 / (0.5 · 640) = 1.4921,
 // 0.53882 ("1"). One record for each dowel: dowel i at 45° i counterclockwise from the right of the
 // centre takes its 6.25 kN tangentially, at 90° + 45° i: dowel 1 at 90° to the horizontal beam's
 // grain and to the horizontal, dowel 2 at 135° (its line 45°), dowel 3 at 180° (0°).
@@ -79,8 +79,8 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "DM"), 6.25, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qv"), 31.831, 0.001);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qh"), 31.831, 0.001);
-    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub0"), 1.7053, 0.0001);
-    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub0"), 0.61580, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub0"), 0.85265, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub0"), 0.30790, 0.0001);
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub1"), 1.4921, 0.0001);
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub1"), 0.53882, 0.0001);
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Rd"), 9.1604, 0.001);
@@ -92,14 +92,14 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
   EXPECT_EQ(TRELM_FindFirstChild(doc.result, "result"), 0);
 }
 
-// Post 14/20. Case 1 N 40 kN: the post's Qh = 40 / 2 = 20 kN, tau = 1.5 · 20 / (0.5 · 280) = 2.1429,
-// 0.77381 (it governs); the beam's Qv 0; dowels 40 / 8 = 5 kN along the horizontal beam: 0° to its
+// Post 14/10. Case 1 N 40 kN: the post's Qh = 40 / 2 = 20 kN on its two parts, tau = 1.5 · 20 /
+// (0.5 · 2 · 140) = 2.1429, 0.77381 (it governs); the beam's Qv 0; dowels 40 / 8 = 5 kN along the horizontal beam: 0° to its
 // grain and to the horizontal, 0.54583. Case 2 Q 50 kN: dowels 6.25 kN straight up, 90° to the beam's
 // grain and to the horizontal, 0.68228, larger; the beam's Qv = 25 kN, 1.5 · 25 / (0.5 · 640) =
 // 1.1719, 0.42322, and the post's 0 smaller. "mrF" stays case 0's 0.54583.
 TEST_F(DowelCircleCalculation, TheGoverningCaseGivesTheLargestDowelUtilisationOfEveryCase)
 {
-  New(true, 20, 8);
+  New(true, 10, 8);
   Load(0, 40, 0, 0);
   Load(1, 0, 50, 0);
   ASSERT_EQ(Run(), TRUE);

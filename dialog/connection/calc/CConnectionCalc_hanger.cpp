@@ -81,6 +81,11 @@ const std::vector<HangerRow>& HangerRows()
        [](int s, int lf, double* o, const char** m) {
          return HASKEL_HANG_GetResultsFastener(s, lf, o, o + 1, o + 2, o + 3, o + 4, o + 5, o + 6, o + 7, m);
        }},
+      // block shear of the post at the fasteners, EN 1995-1-1 8.2.3(5), Annex A
+      {{"Fbs_Ed", "Fbs_Rd", "rel_Block", "Anet_t", "Anet_v", "t_ef"},
+       [](int s, int lf, double* o, const char** m) {
+         return HASKEL_HANG_GetResultsBlockShear(s, lf, o, o + 1, o + 2, o + 3, o + 4, o + 5, m);
+       }},
   };
   return kRows;
 }
@@ -89,7 +94,7 @@ const std::vector<HangerRow>& HangerRows()
 const LPCTSTR kHangerUtilisations[] = {"relSigma0", "relSchub0", "relSigmaQuer1", "relSigmaQuer0", "relSigma2",
                                        "relSchub2", "relSigmaQuer2", "relSigma1",     "relSchub1",     "relSigma3",
                                        "relSchub3", "relSigma4",     "relSchub4",     "relSigma5",     "rel_N_Blz",
-                                       "relN_Verb", "relZug",        "relKomb"};
+                                       "relN_Verb", "relZug",        "relKomb",       "rel_Block"};
 
 }  // namespace
 

@@ -90,6 +90,14 @@ BYTE CConnectionCalc::CalcSlottedPlate()
     {
       const TRELM_HANDLE hGroup = FastenerNode(hCase, g);
       dUtilisation = std::max(dUtilisation, WritePlateGroup(hGroup, nSession, lf, g, true));
+      // block shear of the timber at the group, EN 1995-1-1 8.2.3(5), Annex A
+      double block[6] = {};
+      HASKEL_SLOTTED_GetResultsBlockShear(nSession, lf, g, &block[0], &block[1], &block[2], &block[3], &block[4],
+                                          &block[5], &pszMessage);
+      const LPCTSTR blockKeys[6] = {"Fbs_Ed", "Fbs_Rd", "rel_Block", "Anet_t", "Anet_v", "t_ef"};
+      for (int k = 0; k < 6; ++k)
+        TRELM_SetDouble(hGroup, blockKeys[k], block[k]);
+      dUtilisation = std::max(dUtilisation, block[2]);
       if (g == 1)
       {
         double exM = 0.0;

@@ -73,6 +73,16 @@ TEST_F(SlottedPlateCalculation, HingedPlateWithItsWelds)
     EXPECT_NEAR(TRELM_GetDouble(g, "Sigma0"), 30.6723, 1e-4);
     EXPECT_NEAR(TRELM_GetDouble(g, "rel_Sigma0"), 0.13052, 1e-5);
     EXPECT_NEAR(TRELM_GetDouble(g, "b"), 1.0, 1e-12);
+    // The sections are the ones checked: the timber beside the plate 10 · (24 - 2 · 1.2) = 216
+    // cm², I = 10 · 24³/12 - 2 · 10 · 1.2 · (1.2²/12 + 2.4²) = 11378.88 cm⁴, W = 948.24 cm³
+    // (20/216 + 126/948.24) · 10 = 2.2547; the plate 1 · (20 - 2 · 1.2) = 17.6 cm², I = 1 · 20³/12
+    // - 2 · 1.2 · (0.12 + 5.76) = 652.555 cm⁴, W = 65.2555 cm³.
+    EXPECT_NEAR(TRELM_GetDouble(g, "A_Mitte"), 216.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "I_Mitte"), 11378.88, 1e-6);
+    EXPECT_NEAR(TRELM_GetDouble(g, "W_Mitte"), 948.24, 1e-6);
+    EXPECT_NEAR(TRELM_GetDouble(g, "A_Seite"), 17.6, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "I_Seite"), 652.5547, 1e-3);
+    EXPECT_NEAR(TRELM_GetDouble(g, "W_Seite"), 65.25547, 1e-4);
     EXPECT_FALSE(TRELM_DoesAttributeExist(g, "exM"));
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf, 1), "exM"), 126.0, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "aA"), 1600.0, 1e-9);
@@ -80,6 +90,23 @@ TEST_F(SlottedPlateCalculation, HingedPlateWithItsWelds)
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "mdp"), 136.0, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "SVM"), 54.8196, 1e-4);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "rSR"), 0.152277, 1e-6);
+  }
+  // Block shear of the timber at the four dowels, EN 1995-1-1 8.2.3(5), Annex A: two timber parts
+  // t_1 = (110 - 10) / 2 = 50 mm; L_net,t = (48 - 12) = 36 mm, L_net,v = 2 (84 + 84 - 1.5 · 12) =
+  // 300 mm. (8.11): f 25.256 · 50 · 12 = 15154, g 15154 (sqrt(2 + 4 · 69071 / (25.256 · 12 · 50²)) - 1)
+  // = 8148.7, h 2.3 sqrt(69071 · 25.256 · 12) = 10523 N: g governs, t_ef = 50 · 0.53774 = 26.887 mm
+  // (A.4); A_net,v = 300 / 2 (36 + 2 · 26.887) = 13466 mm² (A.3), A_net,t = 36 · 50 = 1800 mm² (A.2);
+  // F_bs,Rk = max(1.5 · 1800 · 14.5, 0.7 · 13466 · 4.0) = max(39150, 37705) = 39150 N (A.1);
+  // F_bs,Rd = 2 · 0.9 · 39.150 / 1.3 = 54.208 kN against N 20 kN: 0.36895.
+  for (int lf : {0, 1})
+  {
+    const int g = Erg(lf, 0);
+    EXPECT_NEAR(TRELM_GetDouble(g, "Anet_t"), 1800.0, 1e-6);
+    EXPECT_NEAR(TRELM_GetDouble(g, "t_ef"), 26.887, 0.002);
+    EXPECT_NEAR(TRELM_GetDouble(g, "Anet_v"), 13466.1, 0.5);
+    EXPECT_NEAR(TRELM_GetDouble(g, "Fbs_Ed"), 20.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "Fbs_Rd"), 54.208, 0.002);
+    EXPECT_NEAR(TRELM_GetDouble(g, "rel_Block"), 0.36895, 0.0001);
   }
   const double relF = TRELM_GetDouble(Erg(0, 0), "relF");
   EXPECT_GT(relF, 0.0);

@@ -32,7 +32,14 @@ double CConnectionCalc::WritePlateGroup(TRELM_HANDLE hNode, int nSession, int nC
         TRELM_SetDouble(hNode, k == 0 ? "b" : keys[k], v[k]);
     dStresses[part] = std::max(v[1], v[2]);
   }
-  return std::max({relF, dStresses[0], dStresses[1]});
+  // splitting of the member by the group's force across the grain, EN 1995-1-1 8.1.4 (8.4)
+  double split[6] = {};
+  HASKEL_GetResultsSplittingWithIndex(nSession, nCase, nGroup, &split[0], &split[1], &split[2], &split[3], &split[4],
+                                      &split[5], &pszMessage);
+  const LPCTSTR splitKeys[6] = {"FvEd", "F90Rd", "rel_Spalt", "b_Spalt", "he_Spalt", "h_Spalt"};
+  for (int k = 0; k < 6; ++k)
+    TRELM_SetDouble(hNode, splitKeys[k], split[k]);
+  return std::max({relF, dStresses[0], dStresses[1], split[2]});
 }
 
 BYTE CConnectionCalc::CalcSplicePlates()
@@ -60,7 +67,10 @@ BYTE CConnectionCalc::CalcSplicePlates()
     SetupJointPart(g, 40, false, false, 0, "");
   }
   const auto dowelType = [](const CVerbind& v) { return v.IsGlued() || v.IsDowel() || v.IsSpecialDowel(); };
-  m_Members[1].ZulZugP *= OneSidedPlateFactor(dowelType(m_Groups[0]) || (nKind > 3 && dowelType(m_Groups[1])));
+  // Only a splice with a plate on one side bends under its fasteners' eccentricity; plates on
+  // both sides of the member carry their tension centrally and keep their full strength.
+  if (nPlates == 0)
+    m_Members[1].ZulZugP *= OneSidedPlateFactor(dowelType(m_Groups[0]) || (nKind > 3 && dowelType(m_Groups[1])));
 
   TransferMember(nSession, 0, 0);
   TransferMember(nSession, 1, 1);

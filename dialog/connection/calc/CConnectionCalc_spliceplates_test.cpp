@@ -2,8 +2,8 @@
 // the session and the result tree, worked by hand after EN 1995-1-1 with the German annex: beam
 // 10/20 between plates 4/20 of C24 on both sides, dowels 12 mm S235 2 × 2 per group (a1 8.4, a3
 // 8.4, a2 4.8, a4 4.8 cm), N 20 kN, Q 4 kN, class 3 (k_mod 0.9), f_m,d 16.615, f_t,0,d 10.038,
-// f_v,d 2.7692 N/mm², k_cr 0.5; the plates' f_t,0,k reduced to 0.4 · 14.5 = 5.8 (one-sided
-// members with dowels, German annex), f_t,0,d 4.0154.
+// f_v,d 2.7692 N/mm², k_cr 0.5; plates on both sides carry their tension centrally and keep
+// f_t,0,d 10.038 (the German annex reduces only a plate on one side).
 #include "CConnectionCalc.h"
 
 #include "connection_calc_test_support.h"
@@ -59,7 +59,7 @@ protected:
 
 // The library's values (its own tests work them): e = 8.4 + 4.2 = 12.6 cm, exM = 4 · 12.6 = 50.4
 // kNcm; member A_n 176 cm², sigma 1.90837, 0.15966, tau 0.68182; plates A_n 140.8 cm², sigma =
-// 1.42045 + 0.96501 = 2.38546, 1.42045 / 4.0154 + 0.96501 / 16.615 = 0.41183, tau 0.85227,
+// 1.42045 + 0.96501 = 2.38546, 1.42045 / 10.038 + 0.96501 / 16.615 = 0.19959, tau 0.85227,
 // 0.30777.
 // Dowels in double shear at atan(4 / 20) = 11.31°: f_h = 25.256 / (1.53 sin² + cos²) = 24.751;
 // (8.7) (j) 1.05 · 24.751 · 40 · 12 / 3 · (sqrt(4 + 12 · 69072 / (24.751 · 12 · 40²)) - 1) = 5807.8
@@ -88,13 +88,20 @@ TEST_F(SplicePlateCalculation, OwnPositionWritesBothGroupsAndTheSummary)
     EXPECT_NEAR(TRELM_GetDouble(g, "rel_Sigma0"), 0.15966, 1e-5);
     EXPECT_NEAR(TRELM_GetDouble(g, "Schub0"), 0.68182, 1e-5);
     EXPECT_NEAR(TRELM_GetDouble(g, "Sigma1"), 2.38546, 1e-5);
-    EXPECT_NEAR(TRELM_GetDouble(g, "rel_Sigma1"), 0.41183, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(g, "rel_Sigma1"), 0.19959, 1e-4);
     EXPECT_NEAR(TRELM_GetDouble(g, "rel_Schub1"), 0.30777, 1e-5);
     EXPECT_NEAR(TRELM_GetDouble(g, "b"), 4.0, 1e-12);
     EXPECT_NEAR(TRELM_GetDouble(g, "Rd"), 8.0416, 1e-3);
     EXPECT_NEAR(TRELM_GetDouble(g, "relF"), 0.88135, 1e-4);
     EXPECT_EQ(TRELM_GetInt(g, "AnzF"), 2);
     EXPECT_EQ(TRELM_GetString(g, "db"), CString("M 12"));
+    // Splitting of the beam by the group's force across the grain, 8.1.4 (8.4): b 100, h 200 mm,
+    // the farthest row h_e = 200 - 48 = 152 mm; F_90,Rk = 14 · 100 · sqrt(152 / (1 - 152 / 200)) =
+    // 35232.6 N, F_90,Rd = 0.9 · 35.2326 / 1.3 = 24.392 kN against the group's Q 4 kN: 0.16399.
+    EXPECT_NEAR(TRELM_GetDouble(g, "he_Spalt"), 15.2, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "F90Rd"), 24.392, 0.002);
+    EXPECT_NEAR(TRELM_GetDouble(g, "FvEd"), 4.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "rel_Spalt"), 4.0 / 24.392, 1e-4);
     // Group 1 of kind 0 is written empty.
     EXPECT_NE(Erg(lf, 1), 0);
     EXPECT_EQ(TRELM_GetDouble(Erg(lf, 1), "Sigma0"), 0.0);
@@ -135,6 +142,41 @@ TEST_F(SplicePlateCalculation, KindsAndCheckFlag)
       EXPECT_NE(Erg(1, 1), 0) << c.nArt;
       EXPECT_NE(TRELM_FindFirstChild(m_doc->result, "result"), 0) << c.nArt;
     }
+  }
+}
+
+// The plates' tension strength f_t,0,k = 14.5 of C24 as passed to the library (value 1 of member
+// 1): the German annex (NCI to 8.1) reduces it for a plate on one side ("Anzahl" 0) only, by
+// k_t,e = 0.4 for dowels and 2/3 for bolts; plates on both sides ("Anzahl" 1) keep 14.5.
+TEST_F(SplicePlateCalculation, OneSidedReductionOnlyForAPlateOnOneSide)
+{
+  struct Case
+  {
+    int nPlates;
+    const char *kind, *size;
+    double factor;
+  };
+  const Case cases[] = {{0, "Stabdübel", "12 mm", 0.4},
+                        {0, "Bolzen", "M 12", 2.0 / 3.0},
+                        {1, "Stabdübel", "12 mm", 1.0},
+                        {1, "Bolzen", "M 12", 1.0}};
+  for (const Case& c : cases)
+  {
+    m_doc = std::make_unique<CallDocument>();
+    GroupSpec group;
+    group.kind = c.kind;
+    group.size = c.size;
+    New(true, 0, group);
+    TRELM_SetInt(anschluss, "Anzahl", c.nPlates);
+    LibraryTrace trace;
+    CConnectionCalc k;
+    ASSERT_EQ(Run(k), TRUE) << c.nPlates << c.kind;
+    double ft0 = -1.0;
+    for (const std::string& line : trace.Calls("HASKEL_SetBeamSSD"))
+      if (line.rfind("1 1 ", 0) == 0)
+        ft0 = std::atof(line.c_str() + 4);
+    // the trace gives six digits
+    EXPECT_NEAR(ft0, 14.5 * c.factor, 1e-4) << c.nPlates << c.kind;
   }
 }
 

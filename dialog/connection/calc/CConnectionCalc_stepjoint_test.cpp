@@ -76,7 +76,8 @@ protected:
 // the shear needs 21.21/(0.5·12·0.27692) = 12.77 cm; "maxtv" 20/4 = 5.0. Beam net 14 × 16.5:
 // A 231 cm², W 635.25 cm³, e 1.75; Nb -20, Qz 5, My 1: sigma = 0.8658 + (100 - 35)/635.25·10 =
 // 1.889, tau = 1.5·5/(0.5·231)·10 = 0.6494 (0.2345). A trailing case without forces is passed
-// but not counted.
+// but not counted. Checking the given depth, the faces need t_v = 3.5·30/34.33 = 3.059 cm and the
+// fore-wood l_v = 12.77 cm; the beam's net section keeps the depth cut, 3.5.
 TEST_F(StepJointCalculation, OwnPositionWritesEveryLoadCase)
 {
   New("Stirnversatz", 1, 3.5);
@@ -102,8 +103,8 @@ TEST_F(StepJointCalculation, OwnPositionWritesEveryLoadCase)
     EXPECT_NEAR(Get(lf, "e"), 1.75, 1e-12);
     EXPECT_NEAR(Get(lf, "SigmaNM"), 1.889, 0.001);
     EXPECT_NEAR(Get(lf, "relTau"), 0.2345, 0.0005);
-    EXPECT_EQ(Get(lf, "tv1v"), 3.5);
-    EXPECT_EQ(Get(lf, "lv1v"), 20.0);
+    EXPECT_NEAR(Get(lf, "tv1v"), 3.5 * 30.0 / 34.33, 0.002);
+    EXPECT_NEAR(Get(lf, "lv1v"), 12.77, 0.01);
     EXPECT_EQ(TRELM_GetInt(LF(lf), "ok"), 1);
     EXPECT_FALSE(TRELM_DoesAttributeExist(LF(lf), "I"));
   }

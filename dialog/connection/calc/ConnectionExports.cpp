@@ -6,6 +6,7 @@
 #include "CConnectionDefaults.h"
 #include "CProgDB.h"
 #include "ConnectionReportStep.h"
+#include "ConnectionVerdict.h"
 
 #include <sarnik.h>
 #include <wimbra.h>
@@ -103,7 +104,12 @@ BYTE RunCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HAN
   {
     calc.SetNorm(TRELM_GetInt(hInput, "Norm"), TRELM_GetInt(hInput, "NAD"));
     calc.m_bOwnProgram = true;
-    return ByModuleName(calc);
+    TRELM_DeleteAttr(hResult, "nicht_erfuellt");
+    if (!ByModuleName(calc))
+      return FALSE;
+    // the checks above 1.0, as the roof keeps them, for the host and the tools to show
+    WriteConnectionVerdict(hResult);
+    return TRUE;
   }
   if (prog == "HOLZ")
   {

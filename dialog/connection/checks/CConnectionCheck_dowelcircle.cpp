@@ -6,6 +6,7 @@
 #include "toolbox_utilities.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -122,6 +123,24 @@ BYTE CConnectionCheck::CheckDowelCircle(CPlausiMessageList* pMessages)
       AddMessage(pMessages, 44, 2, 1, 4, 1);
     if (g.CalcMinThickness(0) > b1)
       AddMessage(pMessages, 44, 2, 0, 4, 1);
+  }
+  // Spacings and edge distances of EN 1995-1-1 Table 8.5 for dowels and bolts on the circle. The
+  // dowels of a circle take their forces in every direction: the largest values over the
+  // force-to-grain angle govern, a1 = (3 + 2 |cos a|) d of dowels and (4 + |cos a|) d of bolts,
+  // both 5 d along the grain, against the chord 2 r sin(pi/n) between neighbours; the loaded edge
+  // a4,t = max((2 + 2 sin a) d, 3 d), 4 d across the grain, against h/2 - r of the post and the beam
+  // about the circle's centre.
+  const double r = g.Radius.GetValue();   // cm
+  const double d = 20.0 * g.GetFastenerRadius();   // mm
+  if ((bDowels || g.IsBolt() || g.IsFittedBolt()) && r > 0.0 && d > 0.0)
+  {
+    const double a4t = 4.0 * d, a1 = 5.0 * d;   // mm
+    if (h0 > 0.0 && (h0 / 2.0 - r) * 10.0 < a4t - 1e-9)
+      AddMessage(pMessages, 232, 2, 1, 6, 1);
+    if (h1 > 0.0 && (h1 / 2.0 - r) * 10.0 < a4t - 1e-9)
+      AddMessage(pMessages, 232, 2, 0, 6, 1);
+    if (g.AnzF > 1 && 2.0 * r * 10.0 * std::sin(3.14159265358979323846 / g.AnzF) < a1 - 1e-9)
+      AddMessage(pMessages, 231, 2, 2, 5, 1);
   }
   if (notTask(1) && g.AnzF <= 0)
     AddMessage(pMessages, 27, 2, 2, 5, 1);

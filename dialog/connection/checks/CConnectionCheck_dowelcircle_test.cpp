@@ -21,7 +21,8 @@ protected:
   {
     double postB = 14, postH = 40, beamB = 16, beamH = 40;
     int count = 8;
-    double radius = 20.0;
+    // 20 - 12 = 8 cm to the edges of both members, 2 · 12 sin(180° / 8) = 9.18 cm between dowels
+    double radius = 12.0;
     const char* kind = "Stabdübel";
     const char* size = "12 mm";
     int norm = 2;
@@ -62,6 +63,13 @@ TEST_F(DowelCircleCheck, TableOfCases)
   };
   Input one;
   one.count = 1;
+  // Table 8.5 for the dowels 12 mm at any force-to-grain angle: 4 d = 48 mm to a loaded edge, 5 d =
+  // 60 mm along the grain between neighbours. Radius 17: 20 - 17 = 3 cm to the edges of both; 16
+  // dowels on radius 12: 2 · 120 sin(180° / 16) = 46.8 mm apart.
+  Input nearTheEdges;
+  nearTheEdges.radius = 17.0;
+  Input dense;
+  dense.count = 16;
   Input noRadius;
   noRadius.radius = 0.0;
   // EC5 with "he" 2 cm: the column needs 2.25 · 2 = 4.5 cm, the beam 3.75 · 2 = 7.5 cm.
@@ -89,6 +97,8 @@ TEST_F(DowelCircleCheck, TableOfCases)
        },
        {}},
       {"no radius", noRadius, nullptr, {{16, 1, 2, 2, 10, 1}}},
+      {"edge distances", nearTheEdges, nullptr, {{232, 1, 2, 1, 6, 1}, {232, 1, 2, 0, 6, 1}}},
+      {"spacing on the circle", dense, nullptr, {{231, 1, 2, 2, 5, 1}}},
       {"EC5, column 4.4 and beam 7.4 wide", narrow, nullptr, {{44, 1, 2, 1, 4, 1}, {44, 1, 2, 0, 4, 1}}},
       {"EC5, column 4.5 and beam 7.5 wide", wideEnough, nullptr, {}},
       {"DIN 1052:1988, narrow column and low beam", old, nullptr, {{44, 1, 2, 1, 4, 1}}},

@@ -266,6 +266,7 @@ private:
   // eccentricity moment so far carried along) and the end plate's weld block.
   void ReadSlottedPlateLayout();
   void WriteSlottedPlatePass(long n, bool bDecisive, double& dMaxEx);
+  void WriteSlottedBlockShear(TRELM_HANDLE hGroup);
   void WriteSlottedEndPlate(TRELM_HANDLE hCase);
   // The eccentricity moment between the groups of a load case's result node (kNm).
   static double SlottedEccentricityMoment(TRELM_HANDLE hCase);
@@ -311,6 +312,7 @@ private:
   // The lap joint's check tables of a lying lap and the three cells of a checked value.
   void WriteLyingLapTables(TRELM_HANDLE hCase, TRELM_HANDLE hGroupRecord);
   void WriteLapCrossTension(TRELM_HANDLE hCase);
+  void WriteLapSplitting(TRELM_HANDLE hCase);
   void WriteLapBending(TRELM_HANDLE hGroupRecord);
   void CheckCells(double dValue);
   CString JointDiameterText(int nGroup) const;

@@ -393,6 +393,11 @@ void CConnectionReport::WriteHangerLoadTable(bool bCross)
 
 void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE hPlate)
 {
+  // Each block prints the values of the check it names. The "mass" numbers are the library's
+  // sixteen checks in its order: 1 the post in tension, 2 its shear, 3 the cross timber on the
+  // plate, 4 the beam's bearing, 5 and 6 the beam's bending and shear, 7 the cross timber under
+  // the beam, 8 and 9 the cross timber's bending and shear, 10 and 11 the pressure plate, 12 and
+  // 13 the straps, 14 the welds, 15 the screw bolt, 16 the fasteners.
   const bool b1988 = m_nNorm == 0;
   const CString vorh = Tr("vorh."), zul = Tr("zul.");
   const auto V = [this](LPCTSTR key, int nMass) { return HangerValue(key, nMass); };
@@ -403,57 +408,50 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
     return HangerUtilisation(symbol, v, v);
   };
   const double dCrossArea = m_Members[0].b.GetValue() * m_Members[2].b.GetValue();   // cm²
-  const auto bendingAndShear = [&](int nIndex, int nSection, int nMassS, int nMassT) {
-    HangerRow("Biegung und Schub", "Fläche", Fmt("\\ql A{\\sub n} = %.2lf cm²", V(Fmt("NettoA%d", nSection), nMassS)));
-    HangerRow("", "Flächenträgheitsmoment",
-              Fmt("\\ql I{\\sub n} = %.2lf cm\\super 4", V(Fmt("NettoI%d", nSection), nMassS)));
-    HangerRow("", "Widerstandsmoment", Fmt("\\ql W{\\sub n} = %.2lf cm³", V(Fmt("NettoW%d", nSection), nMassS)));
-    HangerRow("", "vorh. Spannungen", stressS(V(Fmt("Sigma%d", nIndex), nMassS)));
-    HangerRow("", "", stressT(V(Fmt("Schub%d", nIndex), nMassT)));
-    HangerRow("", "Ausnutzungen", util("{\\f2s}", Fmt("relSigma%d", nIndex), nMassS));
-    HangerRow("", "", util("{\\f2t}", Fmt("relSchub%d", nIndex), nMassT));
-  };
+  // The force the plate carries: the beam's support force and the cross timber's own (kN).
+  const auto total = [&](int nMass) { return V("N_Blz", nMass); };
 
-  // 1. and 2. the cross timber
+  // 1. the cross timber: the beam on it, it on the plate, its bending and shear over the straps
   if (bCross)
   {
     HangerBlock("Querholz über dem aufzuhängenden Bauteil");
-    HangerRow("Querpressung", "Auflagerkraft", HangerForce(V("Aq", 1)));
+    HangerRow("Querpressung oben", "Auflagerkraft", HangerForce(HangerSupportForce(7)));
     HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", dCrossArea));
-    HangerRow("", "vorh. Spannung", HangerStress(V("SigmaQuer2", 1)));
-    HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer2", 1));
-    if (nHole == 2)
-      bendingAndShear(2, 0, 2, 3);
+    HangerRow("", "vorh. Spannung", HangerStress(V("SigmaQuer2", 7)));
+    HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer2", 7));
+    HangerRow("Querpressung unten", "Auflagerkraft", HangerForce(total(3)));
+    HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", V("Druckfl", 3)));
+    HangerRow("", "vorh. Spannung", HangerStress(V("SigmaQuer1", 3)));
+    HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer1", 3));
+    HangerRow("Biegung und Schub", "Fläche", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA4", 8)));
+    HangerRow("", "vorh. Spannungen", stressS(V("Sigma1", 8)));
+    HangerRow("", "", stressT(V("Schub1", 9)));
+    HangerRow("", "Ausnutzungen", util("{\\f2s}", "relSigma1", 8));
+    HangerRow("", "", util("{\\f2t}", "relSchub1", 9));
     EndTable();
     Paragraph(0, "");
     if (m_nHangerOutput & kBitCrossPicture)
-      HangerPicture(nHole == 2 ? 7 : 5, 2);
+      HangerPicture(nHole == 2 ? 7 : 5, 8);
   }
 
-  // 3. the hung beam
+  // 2. the hung beam: its bearing, its bending and shear on the net section
   HangerBlock("Aufzuhängender Balken");
   HangerRow("Querpressung unten", "Auflagerkraft", HangerForce(HangerSupportForce(4)));
-  HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", V("Druckfl", 4)));
+  HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", bCross ? dCrossArea : V("Druckfl", 4)));
   HangerRow("", "Querdruck", HangerStress(V("SigmaQuer0", 4)));
   HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer0", 4));
-  if (bCross)
-  {
-    HangerRow("Querpressung oben", "Auflagerkraft", HangerForce(V("Aq", 5)));
-    HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", dCrossArea));
-    HangerRow("", "Querdruck", HangerStress(V("SigmaQuer1", 5)));
-    HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer1", 5));
-  }
-  if (nHole == 1)
-  {
-    bendingAndShear(0, 1, 6, 7);
-    EndTable();
-    if (m_nHangerOutput & kBitBeamPicture)
-      HangerPicture(0, 6);
-  }
-  else
-    EndTable();
+  HangerRow("Biegung und Schub", "Fläche", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA0", 5)));
+  HangerRow("", "Flächenträgheitsmoment", Fmt("\\ql I{\\sub n} = %.2lf cm\\super 4", V("NettoI0", 5)));
+  HangerRow("", "Widerstandsmoment", Fmt("\\ql W{\\sub n} = %.2lf cm³", V("NettoW0", 5)));
+  HangerRow("", "vorh. Spannungen", stressS(V("Sigma2", 5)));
+  HangerRow("", "", stressT(V("Schub2", 6)));
+  HangerRow("", "Ausnutzungen", util("{\\f2s}", "relSigma2", 5));
+  HangerRow("", "", util("{\\f2t}", "relSchub2", 6));
+  EndTable();
+  if ((m_nHangerOutput & kBitBeamPicture) && nHole == 1)
+    HangerPicture(0, 5);
 
-  // 4. the pressure plate
+  // 3. the pressure plate: a beam over the straps' span, loaded over the width of what it carries
   Paragraph(0, "");
   Paragraph(-4, Tr("Druckplatte") + ":");
   Paragraph(0, Tr(nHole == 1 ? "Der Nachweis erfolgt als Einfeldträger mit zwei Kragarmen. Die Pressung unter dem "
@@ -462,46 +460,42 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
                              : "Der Nachweis erfolgt als Einfeldträger. Die Pressung unter dem Holz wird als "
                                "Einwirkung angesetzt, die Kräfte in den Schraubenbolzen als Auflagerreaktionen."));
   {
-    const long k = m_bHangerDecisive ? TRELM_GetInt(ResultNode(), "mass8") : m_nLoadCase;
+    const long k = m_bHangerDecisive ? TRELM_GetInt(ResultNode(), "mass10") : m_nLoadCase;
     const SConnectionPicture system{m_hInput, m_hData, m_hResult, static_cast<int>(k), 0, 0, 0, -1, 0};
     WritePicture(system, "TirskNettoGraf.emf", 15.0, 0.0, false);
   }
   Paragraph(0, "");
+  const double dSpan = V("bm", 10), dLoadLength = V("c", 10), dThickness = TRELM_GetDouble(hPlate, "h") / 10.0;   // cm
+  const double dLoad = V("Last", 10);   // kN
   BeginTable({5.0, 5.0, 5.0});
-  HangerRow("Systemwerte", "Auflagerkraft aus Balken", Fmt("\\ql A = %.2lf kN", HangerSupportForce(8)));
-  HangerRow("", "Spannweite", Fmt("\\ql l = %.2lf cm", V("l", 8)));
+  HangerRow("Systemwerte", "Auflagerkraft aus Balken", Fmt("\\ql A = %.2lf kN", dLoad));
+  HangerRow("", "Spannweite", Fmt("\\ql l = %.2lf cm", dSpan));
   if (nHole == 1)
-  {
-    HangerRow("", "Länge Kragarme", Fmt("\\ql c = %.2lf cm", V("c", 8)));
-    HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", TRELM_GetDouble(hPlate, "l") / 10.0));
-    HangerRow("", "Belastung inkl. Platteneigenlast", Fmt("\\ql q = %.2lf kN/m", V("Last", 8)));
-  }
-  else
-  {
-    HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", V("c", 8)));
-    HangerRow("", "Belastung", Fmt("\\ql q = %.2lf kN/m", V("Last", 8)));
-    HangerRow("", "", Fmt("\\ql g = %.2lf kN/m", V("Last2", 8)));
-  }
-  HangerRow("Querschnittswerte", "Mittragende Breite", Fmt("\\ql b{\\sub m} = %.2lf cm", V("bm", 8)));
-  HangerRow("", "Plattendicke", Fmt("\\ql d = %.2lf cm", TRELM_GetDouble(hPlate, "h") / 10.0));
-  HangerRow("", "Querschnittsfläche", Fmt("\\ql A = %.2lf cm²", V("NettoA2", 8)));
-  HangerRow("", "Flächenträgheitsmoment", Fmt("\\ql I = %.2lf cm\\super 4", V("NettoI2", 8)));
-  HangerRow("", "Widerstandsmoment", Fmt("\\ql W = %.2lf cm³", V("NettoW2", 8)));
-  HangerRow("", "Schubfläche", Fmt("\\ql A{\\sub s} = %.2lf cm²", V("Schubfl", 8)));
-  HangerRow("Biegung und Schub", "Extremales Moment", Fmt("\\ql M = %.2lf kNm", V("Moment", 8)));
-  HangerRow("", "Extremale Auflagerkraft", Fmt("\\ql A = %.2lf kN", V("Auflager", 8)));
-  HangerRow("", "vorh. Spannungen", stressS(V("Sigma3", 8)));
-  HangerRow("", "", stressT(V("Schub3", 9)));
-  HangerRow("", "Ausnutzungen", util("{\\f2s}", "relSigma3", 8));
-  HangerRow("", "", util("{\\f2t}", "relSchub3", 9));
+    HangerRow("", "Länge Kragarme",
+              Fmt("\\ql c = %.2lf cm", std::max(0.0, (V("l", 10) - dSpan) / 2.0)));
+  HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", dLoadLength));
+  HangerRow("", "Belastung", Fmt("\\ql q = %.2lf kN/m", dLoadLength > 0.0 ? dLoad / (dLoadLength / 100.0) : 0.0));
+  HangerRow("Querschnittswerte", "Mittragende Breite",
+            Fmt("\\ql b{\\sub m} = %.2lf cm", dThickness > 0.0 ? V("NettoA2", 10) / dThickness : 0.0));
+  HangerRow("", "Plattendicke", Fmt("\\ql d = %.2lf cm", dThickness));
+  HangerRow("", "Querschnittsfläche", Fmt("\\ql A = %.2lf cm²", V("NettoA2", 10)));
+  HangerRow("", "Flächenträgheitsmoment", Fmt("\\ql I = %.2lf cm\\super 4", V("NettoI2", 10)));
+  HangerRow("", "Widerstandsmoment", Fmt("\\ql W = %.2lf cm³", V("NettoW2", 10)));
+  HangerRow("", "Schubfläche", Fmt("\\ql A{\\sub s} = %.2lf cm²", V("Schubfl", 11)));
+  HangerRow("Biegung und Schub", "Extremales Moment", Fmt("\\ql M = %.2lf kNm", V("Moment", 10)));
+  HangerRow("", "Extremale Auflagerkraft", Fmt("\\ql A = %.2lf kN", V("Auflager", 11)));
+  HangerRow("", "vorh. Spannungen", stressS(V("Sigma3", 10)));
+  HangerRow("", "", stressT(V("Schub3", 11)));
+  HangerRow("", "Ausnutzungen", util("{\\f2s}", "relSigma3", 10));
+  HangerRow("", "", util("{\\f2t}", "relSchub3", 11));
   EndTable();
   if (m_nHangerOutput & kBitPlatePicture)
-    HangerPicture(2, 8);
+    HangerPicture(2, 10);
 
-  // 5. the screw bolt
+  // 4. the screw bolt
   HangerBlock("Schraubenbolzen");
   const double dArea = BoltStressArea(TRELM_GetString(TRELM_FindFirstChild(m_hInput, "anschluss"), "Bolzen"));   // cm²
-  const double dAllowedN = V("zulN_Blz", 10), dN = V("N_Blz", 10);   // kN
+  const double dAllowedN = V("zulN_Blz", 15), dN = V("N_Blz", 15);   // kN
   HangerRow("", "Querschnitt je Bolzen", Fmt("\\ql A = %.2lf cm²", dArea));
   // the strength behind the allowed force printed below it: 10 kN/cm² = 1 N/mm², so that
   // A times this stress gives that force
@@ -510,25 +504,26 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
                         : CString("--"));
   HangerRow("", "zul. Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", dAllowedN));
   HangerRow("", "Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", dN));
-  HangerRow("", "Auslastung", HangerUtilisation("N", V("rel_N_Blz", 10), dAllowedN > 0.0 ? dN / dAllowedN : V("rel_N_Blz", 10)));
+  HangerRow("", "Auslastung", HangerUtilisation("N", V("rel_N_Blz", 15), dAllowedN > 0.0 ? dN / dAllowedN : V("rel_N_Blz", 15)));
   EndTable();
 
-  // 6. the welds
+  // 5. the welds of one strap: half the force over two fillet welds
   HangerBlock("Schweißnähte");
   // the calculation gives the weld area in mm²
-  HangerRow("", "Schweißnahtfläche je Bolzen", Fmt("\\ql A = %.2lf cm²", V("A_Naht", 11) / 100.0));
-  HangerRow("", "zul. Spannung", Fmt("\\ql %s{\\f2s} = %.1lf N/mm²", zul.GetString(), V("zulSigma", 11)));
-  HangerRow("", "Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", V("N_Blz", 11)));
-  HangerRow("", "Spannung", stressS(V("Sigma5", 11)));
-  HangerRow("", "Auslastung", util("{\\f2s}", "relSigma5", 11));
+  HangerRow("", "Schweißnahtfläche je Lasche", Fmt("\\ql A = %.2lf cm²", V("A_Naht", 14) / 100.0));
+  HangerRow("", "zul. Spannung", Fmt("\\ql %s{\\f2s} = %.1lf N/mm²", zul.GetString(), V("zulSigma", 14)));
+  HangerRow("", "Zugkraft je Lasche", Fmt("\\ql N = %.2lf kN", total(14) / 2.0));
+  HangerRow("", "Spannung", stressS(V("Sigma5", 14)));
+  HangerRow("", "Auslastung", util("{\\f2s}", "relSigma5", 14));
   EndTable();
 
-  // 7. the straps at the post
+  // 6. the straps at the post; the library gives the eccentricity moment in kNcm
+  const double dStrapMoment = V("M_La", 12) / 100.0;   // kNm
   HangerBlock("Stahllaschen an der Hängesäule");
   const CString perStrap = PlainLabel("(je Lasche)");
   HangerRow("", "Exzentrizität des Bolzens", Fmt("\\ql e = %.2lf cm", V("exz", 12)));
-  HangerRow("", "Zugkraft je Lasche", Fmt("\\ql N = %.2lf kN", V("N_Blz", 12)));
-  HangerRow("", "Moment aus Exzentrizität", Fmt("\\ql M = %.2lf kNm", V("M_La", 12)));
+  HangerRow("", "Zugkraft je Lasche", Fmt("\\ql N = %.2lf kN", total(12) / 2.0));
+  HangerRow("", "Moment aus Exzentrizität", Fmt("\\ql M = %.3lf kNm", dStrapMoment));
   HangerRow("", "Querschnitt", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA3", 12)));
   HangerRow("", "", perStrap);
   HangerRow("", "Trägheitsmoment", Fmt("\\ql I{\\sub n} = %.2lf cm\\super 4", V("NettoI3", 12)));
@@ -541,38 +536,22 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   if (m_nHangerOutput & kBitStrapPicture)
     HangerPicture(3, 12);
 
-  // 8. cross pressure on the post
-  const bool bOk = TRELM_GetInt(HangerCase(12), "ok") != 0;
+  // 7. cross pressure on the post: the fasteners carry no tension from the eccentricity
+  const double dTension = V("Zugkraft", 16);   // kN
   HangerBlock("Querpressung der Hängesäule");
   EndTable();
   Paragraph(0, Tr("Das Exzentrizitätsmoment aus dem Schraubenbolzen wird über Zug im Verbindungsmittel und "
                   "Querpressung der Hängesäule abgetragen."));
   BeginTable({5.0, 5.0, 5.0});
-  HangerRow("", "Moment aus Exzentrizität", Fmt("\\ql M = %.2lf kNm", V("M_La", 12)));
-  HangerRow("", "Höhe der Druckzone", Fmt(bOk ? "\\ql x = %.1lf cm" : "\\ql \\cf6 x = %.1lf cm", V("x_Druck", 12)));
-  HangerRow("", "", PlainLabel("ab Unterkante Stahllasche"));
-  if (bOk)
-  {
-    const double dAllowed = V("FaktorHZH", 12) * m_Members[1].ZulDruckS;   // N/mm²
-    HangerRow("", "Resultierende Druckkraft", Fmt("\\ql D = %.2lf kN", V("Zugkraft", 12)));
-    HangerRow("", "max. Querpressung",
-              Fmt(b1988 ? "\\ql %s{\\f2s} = %.2lf N/mm²" : "\\ql %s{\\f2s}{\\sub c,90,d} = %.2lf N/mm²",
-                  vorh.GetString(), dAllowed));
-    HangerRow("", "",
-              Fmt(b1988 ? "\\ql = %s {\\f2s} = %.2lf N/mm²" : "\\ql = %s {\\f2s}{\\sub c,90,d} = %.2lf N/mm²",
-                  zul.GetString(), dAllowed));
-    EndTable();
-  }
-  else
-  {
-    EndTable();
-    Paragraph(0, Fmt("\\ql \\cf6 %s", Tr("Alle Verbindungsmittel überdrückt!").GetString()));
-  }
+  HangerRow("", "Moment aus Exzentrizität", Fmt("\\ql M = %.3lf kNm", dStrapMoment));
+  EndTable();
+  if (!(dTension > 0.0))
+    Paragraph(0, Fmt("\\ql %s", Tr("Alle Verbindungsmittel überdrückt!").GetString()));
 
-  // 9. the fasteners of the straps
+  // 8. the fasteners of the straps: each in two shear planes, the group with its effective number
   const CVerbind& g = m_Groups[0];
-  const int nPerSide = std::max(1, g.AnzF * g.AnzS);
-  const double dAllowedGroup = V("zulN_Verb", 13);   // kN
+  const double dPerFastener = V("zulN_Verb", 16);   // kN, both shear planes
+  const double dEffective = V("NH", 16) * std::max(1, g.AnzS);
   HangerBlock("Verbindungsmittel");
   EndTable();
   Paragraph(0, Tr("Die Eigenlasten der Stahlteile werden beim Nachweis berücksichtigt."));
@@ -584,7 +563,7 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   const auto resistance = [&](double v) {
     return b1988 ? Fmt("\\ql %s F = %.2lf kN", zul.GetString(), v) : Fmt("\\ql R{\\sub d} = %.2lf kN", v);
   };
-  HangerRow("", perFastener, resistance(dAllowedGroup / nPerSide));
+  HangerRow("", perFastener, resistance(dPerFastener));
   EndTable();
   BeginTable({5.0, 10.0});
   TextCell(Label("Je Seite vorhanden"));
@@ -592,16 +571,27 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
                RtfEscape(g.SizeText(g.Durchm)).GetString()));
   EndTable();
   BeginTable({5.0, 5.0, 5.0});
-  HangerRow("", "Insgesamt übertragbar", resistance(dAllowedGroup));
-  HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql F = %.2lf kN" : "\\ql F{\\sub d} = %.2lf kN", V("N_Verb", 13)));
-  HangerRow("", "Auslastung", util("F", "relN_Verb", 13));
+  HangerRow("", "Wirksame Anzahl", Fmt("\\ql n{\\sub ef} = %.2lf", dEffective));
+  HangerRow("", "Insgesamt übertragbar", resistance(dPerFastener * dEffective));
+  HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql F = %.2lf kN" : "\\ql F{\\sub d} = %.2lf kN", total(16)));
+  HangerRow("", "Auslastung", util("F", "relN_Verb", 16));
   EndTable();
 
-  // 10. tension in the fasteners
-  if (TRELM_GetInt(HangerCase(14), "ok") != 0)
+  // block shear of the post at the fasteners, EN 1995-1-1 8.2.3(5), Annex A
+  HangerBlock("Blockscheren der Hängesäule");
+  HangerRow("", "Nettozugfläche je Seite", Fmt("\\ql A{\\sub net,t} = %.0lf mm²", V("Anet_t", 16)));
+  HangerRow("", "Nettoscherfläche je Seite", Fmt("\\ql A{\\sub net,v} = %.0lf mm²", V("Anet_v", 16)));
+  HangerRow("", "Wirksame Dicke", Fmt("\\ql t{\\sub ef} = %.1lf mm", V("t_ef", 16)));
+  HangerRow("", "Blockscherwiderstand", Fmt("\\ql F{\\sub bs,Rd} = %.2lf kN", V("Fbs_Rd", 16)));
+  HangerRow("", "Vorhandene Zugkraft", Fmt("\\ql F{\\sub bs,Ed} = %.2lf kN", V("Fbs_Ed", 16)));
+  HangerRow("", "Auslastung", util("F", "rel_Block", 16));
+  EndTable();
+
+  // 9. tension in the fasteners, where the eccentricity gives any
+  if (dTension > 0.0)
   {
-    const double dTension = V("Zugkraft", 14), dAllowedT = V("zulN_H", 14);   // kN
-    const double dRatio = dAllowedT > 0.0 ? dTension / dAllowedT : V("relZug", 14);
+    const double dAllowedT = V("zulN_H", 16);   // kN
+    const double dRatio = dAllowedT > 0.0 ? dTension / dAllowedT : V("relZug", 16);
     if (dTension < 0.1)
       Paragraph(0, Fmt(Tr("Die aus der Exzentrizität des Schraubenbolzen resultierende Zugkraft im Bolzen ist mit "
                           "%.3lf kN vernachlässigbar klein. Ein Nachweis wird nicht geführt."),
@@ -621,28 +611,28 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
                             dAllowedT));
       HangerRow("", "senkrecht zur Faser", Fmt("\\ql n = %i", g.AnzS));
       HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql N = %.2lf kN" : "\\ql N{\\sub d} = %.2lf kN", dTension));
-      HangerRow("", "Auslastung", HangerUtilisation("N", V("relZug", 14), dRatio));
+      HangerRow("", "Auslastung", HangerUtilisation("N", V("relZug", 16), dRatio));
       EndTable();
       if (g.IsScrew())
       {
         HangerBlock("Kombinierte Beanspruchung");
-        HangerRow("", "Zulässige Belastungen", Fmt("\\ql %s N{\\sub a} = %.2lf kN", zul.GetString(), V("zulN_Verb", 15)));
-        HangerRow("", "", Fmt("\\ql %s N{\\sub z} = %.2lf kN", zul.GetString(), V("zulN_H", 15)));
-        HangerRow("", "Vorhandene Belastungen", Fmt("\\ql N{\\sub a} = %.2lf kN", V("N_Verb", 15)));
-        HangerRow("", "", Fmt("\\ql N{\\sub z} = %.2lf kN", V("Zugkraft", 15)));
-        HangerRow("", "Auslastung", util("", "relKomb", 15));
+        HangerRow("", "Zulässige Belastungen", Fmt("\\ql %s N{\\sub a} = %.2lf kN", zul.GetString(), dPerFastener));
+        HangerRow("", "", Fmt("\\ql %s N{\\sub z} = %.2lf kN", zul.GetString(), dAllowedT));
+        HangerRow("", "Vorhandene Belastungen", Fmt("\\ql N{\\sub a} = %.2lf kN", V("N_Verb", 16)));
+        HangerRow("", "", Fmt("\\ql N{\\sub z} = %.2lf kN", dTension));
+        HangerRow("", "Auslastung", util("", "relKomb", 16));
         EndTable();
       }
     }
   }
 
-  // 11. the hanging post
+  // 10. the hanging post in tension at the fastener holes
   HangerBlock("Hängesäule");
-  HangerRow("Nachweis auf Zug", "Querschnitt", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA4", 16)));
-  HangerRow("", "Vorhandene Normalkraft", Fmt("\\ql N = %.2lf kN", V("N_Verb", 16)));
+  HangerRow("Nachweis auf Zug", "Querschnitt", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA1", 1)));
+  HangerRow("", "Vorhandene Normalkraft", Fmt("\\ql N = %.2lf kN", total(1)));
   HangerRow("", "Spannung",
             Fmt(b1988 ? "\\ql %s{\\f2s} = %.2lf N/mm²" : "\\ql %s{\\f2s}{\\sub t,0,d} = %.2lf N/mm²",
-                vorh.GetString(), V("Sigma1", 16)));
-  HangerRow("", "Auslastung", util("{\\f2s}", "relSigma1", 16));
+                vorh.GetString(), V("Sigma0", 1)));
+  HangerRow("", "Auslastung", util("{\\f2s}", "relSigma0", 1));
   EndTable();
 }

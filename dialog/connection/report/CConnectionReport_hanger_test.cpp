@@ -157,26 +157,41 @@ TEST_F(HangerReport, UtilisationMarks)
 
 TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
 {
-  Set("FaktorHZH", 1.2);
   Set("A_Naht", 480.0);   // mm²: two welds a 4 mm, l 60 mm, 2 * 4 * 60 = 480 mm² = 4.80 cm²
+  // the pressure plate: span bm 11.2 cm, loaded over the beam's width 12 cm by 44 kN, plate 16 cm
+  // long: cantilevers (16 - 11.2) / 2 = 2.40 cm, q = 44 / 0.12 = 366.67 kN/m; net area 15.0 cm²
+  // over the thickness 1.5 cm: 10.00 cm
+  Set("bm", 11.2);
+  Set("c", 12.0);
+  Set("l", 16.0);
+  Set("Last", 44.0);
+  Set("NettoA2", 15.0);
+  // the straps' eccentricity moment from the library in kNcm: 7.2 kNcm = 0.072 kNm
+  Set("M_La", 7.2);
+  Set("NH", 1.6);
   Write();
-  EXPECT_EQ(From("18|\\ql Schweißnahtfläche je Bolzen:", 2),
-            (std::vector<std::string>{"18|\\ql Schweißnahtfläche je Bolzen:", "18|\\ql A = 4.80 cm²"}));
-  // the cross timber's support force: the load case's Aq 20 kN, the results not repeating it
-  EXPECT_EQ(From("18|\\ql Querpressung:", 3),
-            (std::vector<std::string>{"18|\\ql Querpressung:", "18|\\ql Auflagerkraft:", "18|\\ql Fd = 20.00 kN"}));
-  // beam 12 cm wide on a cross timber 10 cm wide: 120 cm²
-  EXPECT_EQ(From("18|\\ql Druckfläche:", 2),
-            (std::vector<std::string>{"18|\\ql Druckfläche:", "18|\\ql A = 120.00 cm²"}));
-  // pressure plate l 160 mm, thickness 15 mm
-  EXPECT_TRUE(m_rec.Has("18|\\ql l = 16.00 cm"));
+  EXPECT_EQ(From("18|\\ql Schweißnahtfläche je Lasche:", 2),
+            (std::vector<std::string>{"18|\\ql Schweißnahtfläche je Lasche:", "18|\\ql A = 4.80 cm²"}));
+  // the beam's support force (Ab 24 kN) on the cross timber over the beam's 12 cm times the cross
+  // timber's 10 cm: 120 cm²
+  EXPECT_EQ(From("18|\\ql Querpressung oben:", 6),
+            (std::vector<std::string>{"18|\\ql Querpressung oben:", "18|\\ql Auflagerkraft:", "18|\\ql Fd = 24.00 kN",
+                                      "18|", "18|\\ql Druckfläche:", "18|\\ql A = 120.00 cm²"}));
+  EXPECT_EQ(From("18|\\ql Spannweite:", 2), (std::vector<std::string>{"18|\\ql Spannweite:", "18|\\ql l = 11.20 cm"}));
+  EXPECT_EQ(From("18|\\ql Länge Kragarme:", 2),
+            (std::vector<std::string>{"18|\\ql Länge Kragarme:", "18|\\ql c = 2.40 cm"}));
+  EXPECT_EQ(From("18|\\ql Lastlänge:", 2), (std::vector<std::string>{"18|\\ql Lastlänge:", "18|\\ql l = 12.00 cm"}));
+  EXPECT_TRUE(m_rec.Has("18|\\ql q = 366.67 kN/m"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql b{\\sub m} = 10.00 cm"));
   EXPECT_TRUE(m_rec.Has("18|\\ql d = 1.50 cm"));
-  // zulN_Verb 24 kN over 2 x 2 bolts: 6 kN each
+  EXPECT_EQ(std::count(m_rec.Lines().begin(), m_rec.Lines().end(), std::string("18|\\ql M = 0.072 kNm")), 2);
+  // zulN_Verb 24 kN is one bolt's over both shear planes; the group carries n_ef = 1.6 · 2 = 3.2
+  // of them: 76.80 kN
   EXPECT_EQ(From("18|\\ql Je Bolzen übertragbar:", 2),
-            (std::vector<std::string>{"18|\\ql Je Bolzen übertragbar:", "18|\\ql R{\\sub d} = 6.00 kN"}));
+            (std::vector<std::string>{"18|\\ql Je Bolzen übertragbar:", "18|\\ql R{\\sub d} = 24.00 kN"}));
+  EXPECT_EQ(From("18|\\ql Insgesamt übertragbar:", 2),
+            (std::vector<std::string>{"18|\\ql Insgesamt übertragbar:", "18|\\ql R{\\sub d} = 76.80 kN"}));
   EXPECT_TRUE(m_rec.Has("18|\\ql 2 x 2 = 4 Bolzen ØM 12"));
-  // post C24, f_c,90,k = 2.5 N/mm² (EN 338), times FaktorHZH 1.2: 3.00 N/mm²
-  EXPECT_TRUE(m_rec.Has("18|\\ql = zul. {\\f2s}{\\sub c,90,d} = 3.00 N/mm²"));
   // the member table with the plates in their order b/l/t and b/h/l
   EXPECT_TRUE(m_rec.Has("18|\\ql b/h/t = 120/160/15 mm"));
   EXPECT_TRUE(m_rec.Has("18|\\ql b/h/l = 60/8/200 mm"));
@@ -185,15 +200,13 @@ TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
 
 TEST_F(HangerReport, AllFastenersCompressedAndNegligibleTension)
 {
-  TRELM_SetInt(m_case, "ok", 0);
-  Set("x_Druck", 30.0);
+  // no tension in the fasteners: the eccentricity is carried by pressure alone, no failure
+  Set("Zugkraft", 0.0);
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 x = 30.0 cm"));
-  EXPECT_TRUE(m_rec.Has("7|0|\\ql \\cf6 Alle Verbindungsmittel überdrückt!"));
+  EXPECT_TRUE(m_rec.Has("7|0|\\ql Alle Verbindungsmittel überdrückt!"));
   EXPECT_FALSE(m_rec.Has("7|-4|Nachweis der Zugkraft in den Bolzen:"));
   EXPECT_FALSE(HasText("vernachlässigbar"));
 
-  TRELM_SetInt(m_case, "ok", 1);
   Set("Zugkraft", 0.05);
   Write();
   EXPECT_TRUE(HasText("im Bolzen ist mit 0.050 kN vernachlässigbar klein."));
@@ -261,8 +274,10 @@ TEST_F(HangerReport, DecisiveCaseModeReadsEachBlocksLoadCase)
     TRELM_SetDouble(loads, "Ab", 10.0 * k);
     TRELM_SetDouble(ConnectionDocument::Child(m_doc->hResult, ("LF_" + std::to_string(k)).c_str()), "NH", 1.6);
   }
-  TRELM_SetInt(m_doc->hResult, "mass4", 2);   // the hung beam's cross pressure: load case 2
-  TRELM_SetInt(m_doc->hResult, "mass8", 3);   // the pressure plate: load case 3
+  TRELM_SetInt(m_anschluss, "Querholz", 0);    // the hung beam's bearing is the first of the report
+  TRELM_SetInt(m_doc->hResult, "mass4", 2);    // the hung beam's cross pressure: load case 2
+  TRELM_SetInt(m_doc->hResult, "mass10", 3);   // the pressure plate's bending: load case 3
+  TRELM_SetDouble(ConnectionDocument::Child(m_doc->hResult, "LF_3"), "Last", 30.0);
   Write();
   EXPECT_FALSE(HasText("7|-3|Lastfall"));
   EXPECT_EQ(From("18|\\ql Querpressung unten:", 3),

@@ -344,6 +344,39 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
   Paragraph(0, "");
 }
 
+void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase)
+{
+  // EN 1995-1-1 8.1.4 (8.4): a member split by the force its fasteners take across the grain;
+  // nothing to show without such a force
+  if (!TRELM_DoesAttributeExist(hCase, "rel_Spalt") || TRELM_GetDouble(hCase, "FvEd") == 0.0)
+    return;
+  Paragraph(0, "");
+  Paragraph(0, Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4):"));
+  BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
+  const auto row = [&](LPCTSTR pszLabel, LPCTSTR pszSymbol, double v, LPCTSTR pszUnit) {
+    TextCell(Label(pszLabel));
+    TextCell(pszSymbol);
+    TextCell("\\qc =");
+    TextCell(Fmt("\\ql %.2lf", v));
+    TextCell(pszUnit);
+    WriteEmptyLines(1);
+  };
+  row("Dicke", "\\ql b", TRELM_GetDouble(hCase, "b_Spalt"), "\\ql cm");
+  row("Höhe", "\\ql h", TRELM_GetDouble(hCase, "h_Spalt"), "\\ql cm");
+  row("Abstand vom beanspruchten Rand", "\\ql h{\\sub e}", TRELM_GetDouble(hCase, "he_Spalt"), "\\ql cm");
+  row("Kraft rechtwinklig zur Faser", "\\ql F{\\sub v,Ed}", TRELM_GetDouble(hCase, "FvEd"), "\\ql kN");
+  row("Spaltwiderstand", "\\ql F{\\sub 90,Rd}", TRELM_GetDouble(hCase, "F90Rd"), "\\ql kN");
+  const double v = TRELM_GetDouble(hCase, "rel_Spalt");
+  TextCell(Label("Ausnutzung"));
+  TextCell(Fmt("\\ql %s F", Tr("rel.").GetString()));
+  TextCell("\\qc =");
+  TextCell(Fmt(v > 1.0 ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", v));
+  TextCell(v > 1.0 ? "\\qc >" : "\\qc \\f2 £");
+  TextCell("\\qc 1.00");
+  EndTable();
+  Paragraph(0, "");
+}
+
 void CConnectionReport::WriteLapBending(TRELM_HANDLE hGroupRecord)
 {
   const CBauteil& m = m_Members[0];
@@ -469,6 +502,7 @@ bool CConnectionReport::WriteReportLapJoint(BYTE bAppend, int nReport)
       if (TRELM_GetDouble(hGroup, "exQ") != 0.0)
         WriteLapBending(hGroup);
     }
+    WriteLapSplitting(hCase);
     if (bDecisive)
       break;
   }

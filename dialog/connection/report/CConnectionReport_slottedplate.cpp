@@ -298,17 +298,18 @@ void CConnectionReport::WriteSlottedPlatePass(long n, bool bDecisive, double& dM
       TextCell(Fmt(dRelAbs > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dRelAbs));
     const double dPlate = TRELM_GetDouble(hPlate, "b");   // mm
     TextCell(Fmt("\\qc %.1lf", dPlate));
-    for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"})
-      TextCell(Fmt("\\qc %.1lf", TRELM_GetDouble(hGroup, key)));
-    FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Sigma1")), 1.0);
-    FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Schub1")), 1.0);
-    WriteEmptyLines(4);
-    // the side timber beside the plates
-    TextCell(Fmt("\\qc %.1lf", m_Members[0].b.GetValue() - (m_bTwoPlates ? 2.0 : 1.0) * dPlate / 10.0));
+    // the plates' net section and its utilisations ("_Seite" and the steel's "…0" keys), then the
+    // timber beside the plates ("_Mitte" and the timber's "…1" keys)
     for (const char* key : {"A_Seite", "I_Seite", "W_Seite"})
       TextCell(Fmt("\\qc %.1lf", TRELM_GetDouble(hGroup, key)));
     FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Sigma0")), 1.0);
     FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Schub0")), 1.0);
+    WriteEmptyLines(4);
+    TextCell(Fmt("\\qc %.1lf", m_Members[0].b.GetValue() - (m_bTwoPlates ? 2.0 : 1.0) * dPlate / 10.0));
+    for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"})
+      TextCell(Fmt("\\qc %.1lf", TRELM_GetDouble(hGroup, key)));
+    FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Sigma1")), 1.0);
+    FormatValueCell(std::fabs(TRELM_GetDouble(hGroup, "rel_Schub1")), 1.0);
     EndTable();
     if (bWarning)
     {
@@ -318,11 +319,45 @@ void CConnectionReport::WriteSlottedPlatePass(long n, bool bDecisive, double& dM
       Paragraph(0, "");
     }
     Paragraph(0, "");
+    WriteSlottedBlockShear(hGroup);
+    WriteLapSplitting(hGroup);
   }
 
   if (m_nSlottedSystem == 1)
     WriteSlottedEndPlate(hCase);
   dMaxEx = std::max(dMaxEx, SlottedEccentricityMoment(hCase));
+  Paragraph(0, "");
+}
+
+void CConnectionReport::WriteSlottedBlockShear(TRELM_HANDLE hGroup)
+{
+  // EN 1995-1-1 8.2.3(5), Annex A: the timber beside the plates tearing out as a block at the group
+  if (!TRELM_DoesAttributeExist(hGroup, "rel_Block") || TRELM_GetDouble(hGroup, "Fbs_Ed") == 0.0)
+    return;
+  Paragraph(0, Tr("Block- und Scherbruch des Holzes (EN 1995-1-1, 8.2.3(5), Anhang A):"));
+  BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
+  const auto row = [&](LPCTSTR pszLabel, LPCTSTR pszSymbol, LPCTSTR pszFormat, double v, LPCTSTR pszUnit) {
+    TextCell(Label(pszLabel));
+    TextCell(pszSymbol);
+    TextCell("\\qc =");
+    TextCell(Fmt(pszFormat, v));
+    TextCell(pszUnit);
+    WriteEmptyLines(1);
+  };
+  row("Nettozugfläche je Holzteil", "\\ql A{\\sub net,t}", "\\ql %.0lf", TRELM_GetDouble(hGroup, "Anet_t"), "\\ql mm²");
+  row("Nettoscherfläche je Holzteil", "\\ql A{\\sub net,v}", "\\ql %.0lf", TRELM_GetDouble(hGroup, "Anet_v"),
+      "\\ql mm²");
+  row("Wirksame Dicke", "\\ql t{\\sub ef}", "\\ql %.1lf", TRELM_GetDouble(hGroup, "t_ef"), "\\ql mm");
+  row("Kraft in Faserrichtung", "\\ql F{\\sub bs,Ed}", "\\ql %.2lf", TRELM_GetDouble(hGroup, "Fbs_Ed"), "\\ql kN");
+  row("Blockscherwiderstand", "\\ql F{\\sub bs,Rd}", "\\ql %.2lf", TRELM_GetDouble(hGroup, "Fbs_Rd"), "\\ql kN");
+  const double v = TRELM_GetDouble(hGroup, "rel_Block");
+  TextCell(Label("Ausnutzung"));
+  TextCell(Fmt("\\ql %s F", Tr("rel.").GetString()));
+  TextCell("\\qc =");
+  TextCell(Fmt(v > 1.0 ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", v));
+  TextCell(v > 1.0 ? "\\qc >" : "\\qc \\f2 £");
+  TextCell("\\qc 1.00");
+  EndTable();
   Paragraph(0, "");
 }
 

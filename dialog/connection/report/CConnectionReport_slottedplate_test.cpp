@@ -53,9 +53,11 @@ protected:
     TRELM_SetInt(m_doc->hResult, "maxLF", 1);
     m_case = Case(1);
     Set(Group(1, 0), {{"effQ", 5.0}, {"vorhF", 3.2}, {"relF", 0.45}, {"Rd", 7.1}, {"AnzEffF", 2.0}, {"AnzEffS", 2.0},
-                      {"A_Mitte", 35.5}, {"I_Mitte", 120.25}, {"W_Mitte", 20.0}, {"rel_Sigma1", 0.25},
-                      {"rel_Schub1", -1.25}, {"A_Seite", 250.0}, {"I_Seite", 1000.0}, {"W_Seite", 90.0},
-                      {"rel_Sigma0", 0.5}, {"rel_Schub0", 0.1}});
+                      // the plate's net section ("_Seite", steel keys "…0") and the timber beside
+                      // it ("_Mitte", timber keys "…1")
+                      {"A_Seite", 35.5}, {"I_Seite", 120.25}, {"W_Seite", 20.0}, {"rel_Sigma0", 0.25},
+                      {"rel_Schub0", -1.25}, {"A_Mitte", 250.0}, {"I_Mitte", 1000.0}, {"W_Mitte", 90.0},
+                      {"rel_Sigma1", 0.5}, {"rel_Schub1", 0.1}});
   }
   TRELM_HANDLE Case(int n) const { return ConnectionDocument::Child(m_doc->hResult, ("LF_" + std::to_string(n)).c_str()); }
   TRELM_HANDLE Group(int n, int g) const { return ConnectionDocument::Child(Case(n), ("Erg_" + std::to_string(g)).c_str()); }

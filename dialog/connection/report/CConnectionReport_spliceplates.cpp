@@ -162,6 +162,7 @@ bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int nReport)
       FormatValueCell(TRELM_GetDouble(R, "rel_Sigma0"), 1.0);
       FormatValueCell(TRELM_GetDouble(R, "rel_Schub0"), 1.0);
       EndTable();
+      WriteLapSplitting(R);
     }
     if (bDecisive)
       break;
@@ -260,16 +261,23 @@ void CConnectionReport::WriteSplicePlatesInput(BYTE bInput)
     const char* pszNote = nullptr;
     if (m_nNorm == 0 && m_nFeuchte != 0)
       pszNote = "Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert.";
-    else if (m_nNorm == 2 && m_nNAD == 1)
-      pszNote = bTwoSided ? "Die zulässige Zugspannung für die Laschen wird in der Berechnung entsprechend NA 8.1.6 "
-                            "um ein Drittel abgemindert."
-                          : "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend NA 8.1.6 "
-                            "um ein Drittel abgemindert.";
-    else if (m_nNorm == 1)
-      pszNote = bTwoSided ? "Die zulässige Zugspannung für die Laschen wird in der Berechnung entsprechend DIN 1052 "
-                            "11.1.2 um ein Drittel abgemindert."
+    else if (!bTwoSided && (m_nNorm == 1 || (m_nNorm == 2 && m_nNAD == 1)))
+    {
+      // the factor the calculation applied to a plate on one side: 0.4 where a glued connector
+      // or a dowel lets the plate bend freely, 2/3 otherwise
+      const auto dowelType = [](const CVerbind& v) { return v.IsGlued() || v.IsDowel() || v.IsSpecialDowel(); };
+      const bool bDowels = dowelType(m_Groups[0]) || (nKind > 3 && dowelType(m_Groups[1]));
+      if (m_nNorm == 1)
+        pszNote = bDowels ? "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend DIN 1052 "
+                            "11.1.2 mit dem Faktor 0,4 abgemindert."
                           : "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend DIN 1052 "
                             "11.1.2 um ein Drittel abgemindert.";
+      else
+        pszNote = bDowels ? "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend NA 8.1.6 "
+                            "mit dem Faktor 0,4 abgemindert."
+                          : "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend NA 8.1.6 "
+                            "um ein Drittel abgemindert.";
+    }
     if (pszNote)
     {
       Paragraph(0, Tr(pszNote));

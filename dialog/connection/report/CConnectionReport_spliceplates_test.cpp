@@ -260,3 +260,44 @@ TEST(SplicePlatesExample, CalculatesAndWritesWholeRows)
 }
 
 }  // namespace
+
+namespace {
+
+// The note on the plates' reduced tension strength (German annex): only a plate on one side
+// ("Anzahl" 0) is reduced, by 0.4 for dowels and by a third for bolts, as the calculation does.
+TEST_F(SplicePlatesReport, TheReductionNoteNamesTheFactorOfAPlateOnOneSide)
+{
+  const std::string dowels = "7|0|Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend NA 8.1.6 "
+                             "mit dem Faktor 0,4 abgemindert.";
+  const std::string third = "7|0|Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend NA 8.1.6 "
+                            "um ein Drittel abgemindert.";
+  const struct
+  {
+    int nPlates;
+    const char *kind, *size;
+    const std::string* expected;
+  } cases[] = {{0, "Stabdübel", "12 mm", &dowels}, {0, "Bolzen", "M 12", &third}, {1, "Stabdübel", "12 mm", nullptr}};
+  for (const auto& c : cases)
+  {
+    TRELM_SetInt(m_in, "Ausgabe", 1);   // the materials block
+    TRELM_SetInt(m_anschluss, "Anzahl", c.nPlates);
+    for (int g = 0; g < 2; ++g)
+    {
+      CVerbind v;
+      hanger_test::SelectFastener(v, 2, 10, 40, c.kind, c.size, 4, 24, "C24", 14, 24, "C24");
+      v.AnzF = 2;
+      v.AnzS = 2;
+      v.UpdateFastenerCount();
+      v.WriteToDocument(m_in, 40 + g);
+    }
+    Write();
+    EXPECT_EQ(m_rec.Has(dowels), c.expected == &dowels) << c.nPlates << c.kind;
+    EXPECT_EQ(m_rec.Has(third), c.expected == &third) << c.nPlates << c.kind;
+    int nNotes = 0;
+    for (const std::string& line : m_rec.Lines())
+      nNotes += line.find("abgemindert") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(nNotes, c.expected ? 1 : 0) << c.nPlates << c.kind;
+  }
+}
+
+}  // namespace

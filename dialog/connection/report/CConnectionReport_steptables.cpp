@@ -2,6 +2,8 @@
 // a single step, one for each face of a strut of a double step.
 #include "CConnectionReport.h"
 
+#include <cmath>
+
 #include <trelm.h>
 
 namespace {
@@ -52,6 +54,13 @@ void CConnectionReport::StepCheckRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, int nD
                                      LPCTSTR pszLimitSymbol, double dLimit, LPCTSTR pszUnit)
 {
   const CString label = pszLabel && *pszLabel ? Tr(pszLabel) + ":" : CString();
+  // a required depth or length is printed rounded up to the digits shown, so that what is cut to
+  // the printed value suffices
+  if (pszSymbol && CString(pszSymbol).Left(3) == "erf")
+  {
+    const double scale = std::pow(10.0, nDecimals);
+    dValue = std::ceil(dValue * scale - 1e-9) / scale;
+  }
   FormatCheckCell(label, StepSymbol(pszSymbol), nDecimals, dValue, StepSymbol(pszLimitSymbol), dLimit, pszUnit);
 }
 

@@ -182,6 +182,10 @@ int HASKEL_HANG_GetResultsWeldingLine(int session, int loadcase, double* area, d
                                       double* rel, const char** message);
 int HASKEL_HANG_GetResultsScrewBolt(int session, int loadcase, double* N, double* allowed, double* rel,
                                     const char** message);
+// Block shear of the post at the straps' fasteners, EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd
+// (kN), the utilisation, A_net,t, A_net,v (mm²) of one face, t_ef (mm).
+int HASKEL_HANG_GetResultsBlockShear(int session, int loadcase, double* Ed, double* Rd, double* rel, double* At,
+                                     double* Av, double* tef, const char** message);
 int HASKEL_HANG_GetResultsFastener(int session, int loadcase, double* force, double* axial, double* Rd, double* Raxd,
                                    double* rel, double* relAxial, double* relCombined, double* nef,
                                    const char** message);
@@ -227,6 +231,10 @@ int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, doub
                                     double* v5, double* v6, double* v7, double* v8, double* v9, const char** message);
 int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
                             double* v5, double* v6, const char** message);
+// Splitting by the force across the grain, EN 1995-1-1 8.1.4 (8.4), of a lap joint's half: F_v,Ed,
+// F_90,Rd (kN), the utilisation, b, h_e, h (cm).
+int HASKEL_GetResultsSplitting(int session, int loadcase, double* FvEd, double* F90Rd, double* rel, double* b,
+                               double* he, double* h, const char** message);
 int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d, double* tauEf, double* relTauEf,
                                         double* sigmaT, double* relSigmaT, const char** message);
 int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Raxd, double* rel,
@@ -283,6 +291,14 @@ int HASKEL_SLOTTED_SetFrontPlate(int session, double a, double aw);
 // centred, system (2: two groups), inVM, distance (cm), check, task.
 int HASKEL_SLOTTED_SetType(int session, int twoPlates, int hinged, int centred, int system, int inVM,
                            double distance, int check, int task);
+// Splitting of the member at group g of splice or slotted-in plates by the group's force across
+// the grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), the utilisation, b, h_e, h (cm).
+int HASKEL_GetResultsSplittingWithIndex(int session, int loadcase, int group, double* FvEd, double* F90Rd,
+                                        double* rel, double* b, double* he, double* h, const char** message);
+// Block shear of the timber at group g, EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd (kN), the
+// utilisation, A_net,t, A_net,v (mm²) of one timber part beside the plates, t_ef (mm).
+int HASKEL_SLOTTED_GetResultsBlockShear(int session, int loadcase, int group, double* Ed, double* Rd, double* rel,
+                                        double* At, double* Av, double* tef, const char** message);
 // The end-plate welds: N, Q (kN), M + Q e (kNcm), sigma_perp, its part of the moment, tau_par,
 // sigma_VM (N/mm²) and the utilisations of EN 1993-1-8 4.5.3.2 (4.1).
 int HASKEL_SLOTTED_GetResultsWeldingForces(int session, int loadcase, double* N, double* Q, double* M, double* SR,

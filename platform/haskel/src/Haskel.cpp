@@ -71,6 +71,7 @@ void Ok(int* status)
 namespace haskel {
 
 constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kPi = 3.14159265358979323846;
 
 // ---- fastener classes -----------------------------------------------------------------------------
 
@@ -119,11 +120,20 @@ double ForceAngle(const Session& s)
 
 // ---- EN 1995-1-1 values -------------------------------------------------------------------------------
 
+// The diameter of the lateral capacity (mm): a screw's effective diameter d_ef = 1.1 d_1 of its
+// thread's inner diameter, 8.7.1(3), 0 when d_1 is not known; the diameter otherwise.
+double LateralDiameter(const Session& s)
+{
+  if (IsScrew(s))
+    return s.fv[6] > 0.0 ? 1.1 * s.fv[6] : 0.0;
+  return s.d;
+}
+
 // Embedment strength (N/mm²) of a timber member at the force-to-grain angle, 0 when unknown.
 double Embedment(const Session& s, const Member& m, double alpha)
 {
   const double rho = m.ssd[7];
-  const double d = s.d;
+  const double d = LateralDiameter(s);
   if (rho <= 0.0 || d <= 0.0 || !IsTimber(m))
     return 0.0;
   if (NailRules(s))
@@ -148,14 +158,8 @@ double YieldMoment(const Session& s)
   const double fu = Fu(s.grade);
   if (IsStaple(s))
     return 240.0 * std::pow(s.d, 2.6);    // 8.4(5), (8.29)
-  double d = s.d;
-  if (IsScrew(s))
-  {
-    // 8.7.1(3): threaded part, d_ef = 1.1 times the inner thread diameter.
-    if (s.fv[6] <= 0.0)
-      return 0.0;
-    d = 1.1 * s.fv[6];
-  }
+  // 8.7.1(3): a screw's threaded part with d_ef = 1.1 times the inner thread diameter.
+  const double d = LateralDiameter(s);
   if (fu <= 0.0 || d <= 0.0)
     return 0.0;
   return 0.3 * fu * std::pow(d, 2.6);     // (8.14) round nails, (8.30) bolts and dowels
@@ -207,8 +211,31 @@ int ShearPlanes(const Session& s)
   }
 }
 
-// Characteristic axial capacity (N) used for the rope effect and the withdrawal question.
-double AxialCapacity(const Session& s)
+// Head pull-through of a screw (N): the German annex's f_2,k = 80e-6 rho_k² (N/mm²) over the head
+// diameter d_h (fastener value 1, cm) squared; 0 when the head is not known.
+double ScrewHeadPullThrough(const Session& s, const Member& head)
+{
+  const double dh = s.fv[1] * 10.0;   // mm
+  const double rho = head.ssd[7];
+  if (dh <= 0.0 || rho <= 0.0)
+    return 0.0;
+  return 80e-6 * rho * rho * dh * dh;
+}
+
+// Tensile capacity of a screw (N): f_u,k of its steel over the inner thread's area pi d_1² / 4.
+double ScrewTension(const Session& s)
+{
+  const double fu = Fu(s.grade);
+  const double d1 = s.fv[6];
+  return fu > 0.0 && d1 > 0.0 ? fu * kPi * d1 * d1 / 4.0 : 0.0;
+}
+
+// Characteristic axial capacity F_ax,Rk (N) used for the rope effect and the withdrawal question:
+// the smallest of withdrawal of the point side, pull-through of the head (a head on steel does
+// not pull through) and the screw's tension, 8.7.2. A part whose values are not known does not
+// limit the withdrawal question; for the rope effect (bRope) it counts as 0, so that no rope
+// effect is taken on a capacity that is not shown.
+double AxialCapacity(const Session& s, bool bRope = false)
 {
   if (!IsScrew(s))
     return 0.0;   // the rope effect of nails and bolts is not counted (8.2.2(2) allows 0)
@@ -217,7 +244,15 @@ double AxialCapacity(const Session& s)
   if (!IsTimber(point))
     return 0.0;
   // The screw axis is taken perpendicular to the grain of the pointside member.
-  return ScrewWithdrawal(s, point, PointSide(s, head, point), kHalfPi);
+  double fax = ScrewWithdrawal(s, point, PointSide(s, head, point), kHalfPi);
+  const auto limit = [&](double part) {
+    if (part > 0.0 || bRope)
+      fax = std::min(fax, part);
+  };
+  if (IsTimber(head))
+    limit(ScrewHeadPullThrough(s, head));
+  limit(ScrewTension(s));
+  return fax;
 }
 
 // Johansen capacity of one shear plane (N), 8.2.2 and 8.2.3; 0 with *status set when unknown.
@@ -229,7 +264,8 @@ double LateralPerPlane(const Session& s, double alpha, int* status)
     *status = HASKEL_STATUS_UNSUPPORTED;
     return 0.0;
   }
-  const double d = s.d;
+  // 8.7.1(3): a screw's d_ef in the embedment and in the d-terms of the Johansen equations.
+  const double d = LateralDiameter(s);
   const double My = YieldMoment(s);
   if (d <= 0.0 || My <= 0.0)
   {
@@ -240,7 +276,7 @@ double LateralPerPlane(const Session& s, double alpha, int* status)
   const Member& m0 = s.m[0];
   const double a1 = Fold(alpha - m1.angle);
   const double a0 = Fold(alpha - m0.angle);
-  const double fax4 = AxialCapacity(s) / 4.0;
+  const double fax4 = AxialCapacity(s, true) / 4.0;
   const double limit = RopeLimit(s);
   // Johansen part plus the rope effect, limited to its share of the Johansen part.
   const auto rope = [&](double johansen, double withRope) { return johansen + std::min(withRope, limit * johansen); };

@@ -169,6 +169,34 @@ TEST_F(HaskelJointsII, EndSupportScrews)
   EXPECT_NE(text.find("Einschraublänge"), std::string::npos) << text;
 }
 
+// Two glued-in threaded rods (f_u 800) from below, 16 cm long: l_ad = 60 mm either side of the
+// crack as for the screws. Each rod the smaller of its steel 0.9 f_u A_s / 1.25 and its bond line
+// pi d l_ad k_mod f_k1,k / 1.3 with f_k1,k = 4.0 N/mm² (l_ad <= 250 mm), times 2^0.9 = 1.86607:
+// M 12: bond pi · 12 · 60 · 0.9 · 4.0 / 1.3 = 6263.9 N < steel 0.9 · 800 · 84.3 / 1.25 = 48557 N,
+// R_ax,d = 11.689 kN, 1.625 / 11.689 = 0.1390; M 20: bond 10439.8 N, 19.481 kN, 0.0834.
+TEST_F(HaskelJointsII, EndSupportGluedRodsByTheirSize)
+{
+  const struct
+  {
+    double d, Rd, rel;
+  } cases[] = {{12.0, 11.689, 0.1390}, {20.0, 19.481, 0.0834}};
+  for (const auto& c : cases)
+  {
+    OpenEnd();
+    HASKEL_SetInsideBracingValues(m_s, HASKEL_THREADED_ROD, -c.d, 2, 5);
+    HASKEL_SetInsideBracingValues2(m_s, 16.0, 0.0);
+    HASKEL_SUPPORT_SetLoadcase(m_s, 8.0, 3);
+    ASSERT_TRUE(Run());
+    double r[3];
+    HASKEL_SUPPORT_GetResultsWithInsideBracing(m_s, 1, &r[0], &r[1], &r[2], nullptr);
+    EXPECT_NEAR(r[0], 1.625, 1e-12) << c.d;
+    EXPECT_NEAR(r[1], c.Rd, 2e-3) << c.d;
+    EXPECT_NEAR(r[2], c.rel, 2e-4) << c.d;
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
 TEST_F(HaskelJointsII, EndSupportRefusesWhatItCannotDesign)
 {
   const struct

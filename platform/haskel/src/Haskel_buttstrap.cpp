@@ -149,6 +149,24 @@ void KeepGroupCase(JointDetail& jd, std::size_t i, int g, const GroupLoad& L, in
   c.r.Rd *= planes;
 }
 
+bool KeepSplitting(const Session& s, double b, double h, double ars, double across, int loadClass, double out[6],
+                   std::string& message)
+{
+  double kmod = 0.0;
+  if (!Kmod(s, 0, loadClass, kmod, message))
+    return false;
+  const double he = h - ars;
+  const double F90 = SplittingResistance(b, he, h, kmod);
+  const double Fv = std::fabs(across);
+  out[0] = Fv;
+  out[1] = F90;
+  out[2] = Fv > 0.0 ? (F90 > 0.0 ? Fv / F90 : 1e9) : 0.0;
+  out[3] = b;
+  out[4] = he;
+  out[5] = h;
+  return true;
+}
+
 void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd, bool bWelds)
 {
   double worst = -1.0;
@@ -161,6 +179,7 @@ void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd, bool bWelds)
       u = std::max(u, jd.cases[i].group[g].r.relF);
       for (int p = 0; p < 2; ++p)
         u = std::max({u, c.stress[g][p][1], c.stress[g][p][2]});
+      u = std::max({u, c.block[g][2], c.split[g][2]});
     }
     if (bWelds)
       u = std::max({u, c.weld[7], c.weld[8]});
@@ -231,6 +250,8 @@ bool DesignSplicePlates(Session& s, std::string& message)
         c.exM = std::fabs(Q) * e;
       if (!TimberSectionStresses(s, 0, lc.loadClass, gd.A[0], gd.W[0], beam.t, N, Q, M, c.stress[g][0], message))
         return false;
+      if (!KeepSplitting(s, beam.t, beam.h, gd.ars, L.across, lc.loadClass, c.split[g], message))
+        return false;
       if (steel)
         SteelSectionStresses(plates.ssd[9], gd.A[1], gd.W[1], plates.t, N, Q, M, c.stress[g][1]);
       else if (!TimberSectionStresses(s, 1, lc.loadClass, gd.A[1], gd.W[1], plates.t, N, Q, M, c.stress[g][1],
@@ -289,6 +310,34 @@ int HASKEL_BUTTSTRAP_SetType(int session, int kind, int twoSides, double distanc
     d.distance = distance;
     d.check = check;
     d.task = task;
+  });
+}
+
+// Splitting of the member at group g by the group's force across the grain, EN 1995-1-1 8.1.4
+// (8.4): F_v,Ed, F_90,Rd (kN), the utilisation, b, h_e, h (cm).
+int HASKEL_GetResultsSplittingWithIndex(int session, int loadcase, int group, double* FvEd, double* F90Rd,
+                                        double* rel, double* b, double* he, double* h, const char** message)
+{
+  Trace("HASKEL_GetResultsSplittingWithIndex", session, loadcase, group);
+  haskel::ZeroOut({FvEd, F90Rd, rel, b, he, h});
+  if (group < 0 || group > 1)
+    return 0;
+  return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
+    haskel::PutAll(c.split[group], {FvEd, F90Rd, rel, b, he, h});
+  });
+}
+
+// Block shear of the timber at group g of slotted-in plates, EN 1995-1-1 8.2.3(5), Annex A:
+// F_bs,Ed, F_bs,Rd (kN), the utilisation, A_net,t, A_net,v (mm²) of one timber part, t_ef (mm).
+int HASKEL_SLOTTED_GetResultsBlockShear(int session, int loadcase, int group, double* Ed, double* Rd, double* rel,
+                                        double* At, double* Av, double* tef, const char** message)
+{
+  Trace("HASKEL_SLOTTED_GetResultsBlockShear", session, loadcase, group);
+  haskel::ZeroOut({Ed, Rd, rel, At, Av, tef});
+  if (group < 0 || group > 1)
+    return 0;
+  return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
+    haskel::PutAll(c.block[group], {Ed, Rd, rel, At, Av, tef});
   });
 }
 

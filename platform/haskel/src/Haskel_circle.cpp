@@ -73,10 +73,11 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
       !DesignStrength(s, 1, 5, lc.loadClass, fvBeam, message) || !Kcr(s, 0, kcrPost, message) ||
       !Kcr(s, 1, kcrBeam, message))
     return false;
-  // 6.1.7 (6.13) with k_cr: tau = 1.5 V / (k_cr b h) of each member's section.
+  // 6.1.7 (6.13) with k_cr: tau = 1.5 V / (k_cr b h) of each member's section. The post stands at
+  // both sides of the beam in double shear: its two parts share Qh.
   const Member& post = s.m[0];
   const Member& beam = s.m[1];
-  const double Ap = post.t * post.h, Ab = beam.t * beam.h;
+  const double Ap = 2.0 * post.t * post.h, Ab = beam.t * beam.h;
   c.stresses[0] = Ab > 0.0 ? 1.5 * c.forces[5] / (kcrBeam * Ab) * 10.0 : 0.0;
   c.stresses[1] = Ap > 0.0 ? 1.5 * c.forces[6] / (kcrPost * Ap) * 10.0 : 0.0;
   c.stresses[2] = Ratio(c.stresses[0], fvBeam);

@@ -53,8 +53,8 @@ protected:
 };
 
 // M 10 kNm on 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN per dowel, 6.25 / 9.1604 = 0.68228;
-// Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN; post tau = 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm²,
-// 0.61580; beam 1.5 · 31.831 / (0.5 · 640) = 1.4921, 0.53882.
+// Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN; the post's two parts 14/40 at the sides share Qh:
+// tau = 1.5 · 31.831 / (0.5 · 2 · 560) = 0.85265 N/mm², 0.30790; beam 1.5 · 31.831 / (0.5 · 640) = 1.4921, 0.53882.
 // With Q 8 kN besides: V/n = 1, the first dowel (level with the centre, on its right) takes 1 + 6.25
 // = 7.25 kN straight up (90° to
 // the horizontal beam's grain, 90° to the horizontal), 0.79145; the beam's Qv = 31.831 + 8 / 2 =
@@ -81,8 +81,8 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
   EXPECT_NEAR(relVE, 0.68228, 0.0002);
   double tp = 0, tb = 0, rp = 0, rb = 0;
   HASKEL_CIRCLE_GetResultsDiameterStresses(m_s, 1, 0, &tb, &tp, &rb, &rp, nullptr);
-  EXPECT_NEAR(tp, 1.7053, 0.0001);
-  EXPECT_NEAR(rp, 0.61580, 0.0001);
+  EXPECT_NEAR(tp, 0.85265, 0.0001);
+  EXPECT_NEAR(rp, 0.30790, 0.0001);
   EXPECT_NEAR(tb, 1.4921, 0.0001);
   EXPECT_NEAR(rb, 0.53882, 0.0001);
   double radius = 0, d = 0, erfn = 0;

@@ -414,6 +414,17 @@ bool DesignGluedRods(Session& s, std::string& message)
   return true;
 }
 
+
+double GluedRodAxialResistance(double d, double ladMm, double kmod, int grade, bool rebar)
+{
+  if (!(d > 0.0) || !(ladMm > 0.0))
+    return 0.0;
+  const double As = rebar ? kPi * d * d / 4.0 : BoltStressArea(d);
+  const double steel = rebar ? kRebarFyk * As / kGammaM0 : 0.9 * Fu(grade) * As / kGammaM2;
+  const double bond = kPi * d * ladMm * kmod * BondStrength(ladMm) / kGammaMFastener;
+  return std::min(steel, bond);
+}
+
 }  // namespace haskel
 
 using haskel::GluedCase;

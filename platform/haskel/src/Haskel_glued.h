@@ -54,4 +54,8 @@ bool DesignGluedRods(Session& s, std::string& message);
 // in the rule's order (a case named twice keeps both).
 std::vector<std::pair<int, double>> CombinationFactors(const std::string& rule);
 
+// R_ax,d of one glued-in rod (N): the smaller of its steel (a threaded rod's stress area at
+// 0.9 f_u / gamma_M2, a reinforcing bar's yield) and the bond line pi d l_ad f_k1,d.
+double GluedRodAxialResistance(double d, double ladMm, double kmod, int grade, bool rebar);
+
 }  // namespace haskel

@@ -22,6 +22,15 @@ double NotchShearFactor(const Member& m, double hn, double x)
   return std::min(1.0, kv);
 }
 
+double SplittingResistance(double b, double he, double h, double kmod)
+{
+  if (!(b > 0.0) || !(he > 0.0) || !(h > he))
+    return 0.0;
+  // mm in (8.4): 14 b w sqrt(h_e / (1 - h_e / h)) in N
+  const double rk = 14.0 * b * 10.0 * 1.0 * std::sqrt(he * 10.0 / (1.0 - he / h));
+  return kmod * rk / kGammaMFastener / 1000.0;
+}
+
 double BearingKc90(const Member& m)
 {
   return m.kind == "NH" ? 1.25 : m.kind == "BS" ? 1.5 : 1.0;
@@ -242,6 +251,17 @@ int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d
   const std::initializer_list<double*> out = {Vd, Ft90d, resistance, rel, v5, v6};
   ZeroOut(out);
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.other, out); });
+}
+
+// Splitting by the force across the grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), its
+// utilisation, and the b, h_e and h (cm) of the member.
+int HASKEL_GetResultsSplitting(int session, int loadcase, double* FvEd, double* F90Rd, double* rel, double* b,
+                               double* he, double* h, const char** message)
+{
+  Trace("HASKEL_GetResultsSplitting", session, loadcase);
+  const std::initializer_list<double*> out = {FvEd, F90Rd, rel, b, he, h};
+  ZeroOut(out);
+  return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.split, out); });
 }
 
 // Boards glued on both sides (NCI to 6.5): F_t,90,d, tau_ef,d = F_t,90,d / (2 (h - h_ef) l_b)

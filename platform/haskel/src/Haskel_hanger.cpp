@@ -60,7 +60,10 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   const Member& post = s.m[1];
   const Member& cross = s.m[2];
   const double N = lc.values[0], Q = lc.values[1], M = lc.values[2];
-  const double A = std::fabs(lc.values[3]);
+  // The beam's support force and, with a cross timber, the cross timber's own: the plate, the
+  // straps, the welds, the bolt, the fasteners and the post carry both.
+  const double Ab = std::fabs(lc.values[3]);
+  const double A = Ab + (g.cross ? std::fabs(lc.values[7]) : 0.0);
   const int cls = lc.loadClass;
   TimberValues fb, fp;
   if (!TimberOf(s, 0, cls, fb, message) || !TimberOf(s, 1, cls, fp, message))
@@ -135,6 +138,43 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   c.fast[6] = IsScrew(t) ? c.fast[4] * c.fast[4] : 0.0;
   c.fast[7] = nef;
 
+  // Block shear of the post at the fasteners, EN 1995-1-1 8.2.3(5) and Annex A: the post between
+  // the straps tears out towards its end along the outer rows, from each of its two faces:
+  // F_bs,Rk = max(1.5 A_net,t f_t,0,k; 0.7 A_net,v f_v,k) (A.1), A_net,t = L_net,t t_1 (A.2) and
+  // A_net,v = L_net,v / 2 (L_net,t + 2 t_ef) (A.3) with t_1 = half the post, t_ef of (A.4) by the governing mode of (8.13):
+  // thin straps 1.4 sqrt(M_y,Rk / (f_h,k d)), thick 2 sqrt(M_y,Rk / (f_h,k d)); where the post's
+  // embedment governs (j, l) A_net,v = L_net,v t_2 / 2 per face.
+  {
+    const double d = t.d, t2 = post.t * 10.0, ts = sp.t * 10.0;   // mm
+    const double fh = Embedment(t, t.m[0], 0.0), My = YieldMoment(t);
+    const double dh = dHole * 10.0;
+    const int nAlong = std::max(1, t.nAlong), nAcross = std::max(1, s.nAcross);
+    const double Lt = std::max(0.0, (nAcross - 1) * (t.aus * 10.0 - dh));
+    const double Lv = std::max(0.0, 2.0 * (t.arp * 10.0 + (nAlong - 1) * t.aup * 10.0 - (nAlong - 0.5) * dh));
+    double tef = t2 / 2.0, Av = Lv * t2 / 2.0;
+    if (fh > 0.0 && My > 0.0 && d > 0.0)
+    {
+      const double modeJ = 0.5 * fh * t2 * d;
+      const double thin = 1.15 * std::sqrt(2.0 * My * fh * d), thick = 2.3 * std::sqrt(My * fh * d);
+      const double w = std::clamp((ts - 0.5 * d) / (0.5 * d), 0.0, 1.0);
+      const double modeK = thin + w * (thick - thin);
+      if (modeK < modeJ)
+      {
+        tef = (w < 0.5 ? 1.4 : 2.0) * std::sqrt(My / (fh * d));
+        tef = std::min(tef, t2 / 2.0);
+        Av = Lv / 2.0 * (Lt + 2.0 * tef);
+      }
+    }
+    const double At = Lt * t2 / 2.0;   // (A.2) with each face's half of the post
+    const double Rk = std::max(1.5 * At * post.ssd[1], 0.7 * Av * post.ssd[5]);   // N, one face
+    c.block[0] = A;
+    c.block[1] = 2.0 * kmod * Rk / kGammaMFastener / 1000.0;
+    c.block[2] = A > 0.0 ? (c.block[1] > 0.0 ? A / c.block[1] : 1e9) : 0.0;
+    c.block[3] = At;
+    c.block[4] = Av;
+    c.block[5] = tef;
+  }
+
   // Bearing on the pressure plate, 6.1.5 (6.3): the cross timber when there is one, else the
   // beam, over its width times the plate width.
   const Member& seat = g.cross ? cross : beam;
@@ -147,12 +187,13 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   {
     c.hbC[0] = sigmaSeat;
     c.hbC[1] = Ratio(sigmaSeat, BearingKc90(cross) * fs.fc90);
-    // The beam on the cross timber over the beam's width and the cross timber's width.
-    const double area = c0 * cross.h;
-    c.hbC[2] = area > 0.0 ? A / area * 10.0 : 0.0;
+    // The beam's support force on the cross timber over the beam's width and the cross timber's
+    // width: the beam's underside, and the cross timber's top against its own strength.
+    const double area = c0 * cross.t;
+    c.hbC[2] = area > 0.0 ? Ab / area * 10.0 : 0.0;
     c.hbC[3] = Ratio(c.hbC[2], BearingKc90(beam) * fb.fc90);
     c.cbC[0] = c.hbC[2];
-    c.cbC[1] = c.hbC[3];
+    c.cbC[1] = Ratio(c.hbC[2], BearingKc90(cross) * fs.fc90);
   }
   else
   {
@@ -171,7 +212,7 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   c.hbS[1] = Ratio(c.hbS[0], fp.ft0);
 
   // The hung beam less the bolt hole through its height when it is drilled: 6.2.3/6.2.4 and 6.1.7.
-  const double bb = std::max(0.0, beam.t - (g.hole ? d0 : 0.0));
+  const double bb = std::max(0.0, beam.t - (g.hole == 1 ? d0 : 0.0));
   c.cb[0] = bb * beam.h;
   c.cb[1] = bb * beam.h * beam.h * beam.h / 12.0;
   c.cb[2] = bb * beam.h * beam.h / 6.0;
@@ -189,8 +230,10 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   c.kpOk = g.cross ? 1 : 0;
   if (g.cross)
   {
-    const double An = cross.t * cross.h;
-    const double W = cross.t * cross.h * cross.h / 6.0;
+    // The bolt through the cross timber ("Bohrung" 2) takes its hole out of the section.
+    const double bq = std::max(0.0, cross.t - (g.hole == 2 ? d0 : 0.0));
+    const double An = bq * cross.h;
+    const double W = bq * cross.h * cross.h / 6.0;
     c.kp[0] = An;
     c.kp[1] = pp.b;
     c.kp[2] = 1.0;
@@ -202,11 +245,12 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   return true;
 }
 
-// The sixteen utilisations of a case in the order of the decisive load cases.
+// The sixteen utilisations of a case in the order of the decisive load cases; the post's block
+// shear counts with the fasteners.
 void Utilisations(const HangerCase& c, double u[16])
 {
   const double v[16] = {c.hbS[1], c.hbS[3], c.hbC[1], c.hbC[3], c.cbS[1], c.cbS[3], c.cbC[1], c.kp[4],
-                        c.kp[6],  c.ppS[1], c.ppS[3], c.smpS[1], c.smpS[3], c.weld[3], c.bolt[2], c.fast[4]};
+                        c.kp[6],  c.ppS[1], c.ppS[3], c.smpS[1], c.smpS[3], c.weld[3], c.bolt[2], std::max(c.fast[4], c.block[2])};
   std::copy(v, v + 16, u);
 }
 
@@ -471,6 +515,15 @@ int HASKEL_HANG_GetResultsScrewBolt(int session, int loadcase, double* N, double
 {
   Trace("HASKEL_HANG_GetResultsScrewBolt", session, loadcase);
   return HangRow(session, loadcase, message, {N, allowed, rel}, [](const HangerCase& c) { return c.bolt; });
+}
+
+// Block shear of the post at the straps' fasteners (Annex A): F_bs,Ed, F_bs,Rd (kN), the
+// utilisation, A_net,t, A_net,v (mm²) of one face, t_ef (mm).
+int HASKEL_HANG_GetResultsBlockShear(int session, int loadcase, double* Ed, double* Rd, double* rel, double* At,
+                                     double* Av, double* tef, const char** message)
+{
+  Trace("HASKEL_HANG_GetResultsBlockShear", session, loadcase);
+  return HangRow(session, loadcase, message, {Ed, Rd, rel, At, Av, tef}, [](const HangerCase& c) { return c.block; });
 }
 
 // The fasteners: A/(n_ef AnzS), its axial force, R_d over both shear planes (8.13), R_ax,d,

@@ -33,6 +33,8 @@ struct HangerCase
   double weld[4] = {};  // A_Naht (mm²), sigma, allowed, rel
   double bolt[3] = {};  // N, allowed N (kN), rel
   double fast[8] = {};  // force per fastener, axial force, R_d, R_ax,d, rel, rel axial, interaction, n_ef
+  double block[6] = {}; // block shear of the post at the straps' fasteners (Annex A): F_bs,Ed, F_bs,Rd (kN),
+                        // the utilisation, A_net,t, A_net,v (mm²) of one face, t_ef (mm)
 };
 
 struct HangerDetail

@@ -67,6 +67,21 @@ TEST_F(HaskelJoints, HangerCarriesTheSupportForceThroughPlatesWeldsBoltAndDowels
   EXPECT_NEAR(c, 3.0, 1e-9);
   EXPECT_NEAR(d, 1.0833, 1e-4);
 
+  // Block shear of the post at the four dowels, Annex A: straps t 12 mm = d are thick, (8.13) m
+  // 10523 N < j 0.5 · 25.256 · 100 · 12 = 15154 N: t_ef = 2 sqrt(69071 / (25.256 · 12)) = 30.193 mm
+  // (A.4); L_net,t = 48 - 12 = 36 mm, L_net,v = 2 (84 + 84 - 1.5 · 12) = 300 mm; per face
+  // A_net,t = 36 · 50 = 1800 mm², A_net,v = 300 / 2 (36 + 2 · 30.193) = 14457.9 mm²; F_bs,Rk =
+  // max(1.5 · 1800 · 14.5, 0.7 · 14457.9 · 4.0) = 40482 N; F_bs,Rd = 2 · 0.9 · 40.482 / 1.3 =
+  // 56.052 kN against 24 kN: 0.42817.
+  double bs[6] = {};
+  ASSERT_EQ(HASKEL_HANG_GetResultsBlockShear(m_s, 1, &bs[0], &bs[1], &bs[2], &bs[3], &bs[4], &bs[5], &msg), 1);
+  EXPECT_NEAR(bs[0], 24.0, 1e-9);
+  EXPECT_NEAR(bs[1], 56.052, 0.002);
+  EXPECT_NEAR(bs[2], 0.42817, 0.0001);
+  EXPECT_NEAR(bs[3], 1800.0, 1e-6);
+  EXPECT_NEAR(bs[4], 14457.9, 0.5);
+  EXPECT_NEAR(bs[5], 30.193, 0.001);
+
   int lc[16] = {};
   HASKEL_HANG_GetDecisiveLC1(m_s, &lc[0], &lc[1], &lc[2], &lc[3], &lc[4], &lc[5], &lc[6], &lc[7], &msg);
   HASKEL_HANG_GetDecisiveLC2(m_s, &lc[8], &lc[9], &lc[10], &lc[11], &lc[12], &lc[13], &lc[14], &lc[15], &msg);
@@ -78,15 +93,19 @@ TEST_F(HaskelJoints, HangerCarriesTheSupportForceThroughPlatesWeldsBoltAndDowels
   EXPECT_NEAR(b, 15.0, 1e-9);
 }
 
-// The cross timber 10/12 under the beam: it bears on the plate (10 · 10 cm²) and spans bm as a
-// beam: sigma_m = 24 · 11.2 / 4 / (10 · 144 / 6) · 10 = 2.8 N/mm², tau = 1.5 · 12 / (0.5 · 120) · 10
-// = 3.0; the beam bears on it over 10 · 12 = 120 cm²: 2.0 N/mm².
+// The cross timber 10/12 under the beam with its own support force A_q 6 kN besides the beam's 24:
+// the plate, bolt and post carry A + A_q = 30 kN. The cross timber bears on the plate over
+// 10 · 10 cm²: 30 / 100 · 10 = 3.0 N/mm²; it spans bm = 11.2 cm as a beam: sigma_m = 30 · 11.2 / 4 /
+// (10 · 144 / 6) · 10 = 3.5 N/mm², tau = 1.5 · 15 / (0.5 · 120) · 10 = 3.75. The beam bears on it
+// over its width times the cross timber's, 10 · 10: 24 / 100 · 10 = 2.4 N/mm², against
+// k_c,90 f_c,90,d = 1.25 · 1.7308 of either member: 1.1093. The bolt: 30 / 29.516 = 1.0164; the
+// post: 30 / 176 · 10 = 1.7045 N/mm².
 TEST_F(HaskelJoints, HangerCrossTimberSpansBetweenTheStraps)
 {
   OpenHanger();
   C24(2, 10, 12);
   HASKEL_HANG_SetScrewBolt(m_s, 1, 0, 16, 1.57, 188);
-  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 0, 24, 0, 0, 0, 0, 3);
+  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 0, 24, 0, 0, 0, 6, 3);
   const char* msg = nullptr;
   ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
   int ok = 0;
@@ -94,13 +113,25 @@ TEST_F(HaskelJoints, HangerCrossTimberSpansBetweenTheStraps)
   ASSERT_EQ(HASKEL_HANG_GetResultsKP(m_s, 1, &ok, &A, &l, &k, &s, &rs, &t, &rt, &msg), 1);
   EXPECT_EQ(ok, 1);
   EXPECT_NEAR(A, 120.0, 1e-9);
-  EXPECT_NEAR(s, 2.8, 1e-9);
-  EXPECT_NEAR(rs, 2.8 / 16.615, 1e-4);
-  EXPECT_NEAR(t, 3.0, 1e-9);
+  EXPECT_NEAR(s, 3.5, 1e-9);
+  EXPECT_NEAR(rs, 3.5 / 16.615, 1e-4);
+  EXPECT_NEAR(t, 3.75, 1e-9);
   double s1 = 0, r1 = 0, s0 = 0, r0 = 0;
   HASKEL_HANG_GetResultsHBStressesC(m_s, 1, &s1, &r1, &s0, &r0, &msg);
-  EXPECT_NEAR(s1, 2.4, 1e-9);
-  EXPECT_NEAR(s0, 2.0, 1e-9);
+  EXPECT_NEAR(s1, 3.0, 1e-9);
+  EXPECT_NEAR(s0, 2.4, 1e-9);
+  EXPECT_NEAR(r0, 1.1093, 1e-4);
+  double s2 = 0, r2 = 0;
+  HASKEL_HANG_GetResultsCBStressesC(m_s, 1, &s2, &r2, &msg);
+  EXPECT_NEAR(s2, 2.4, 1e-9);
+  EXPECT_NEAR(r2, 1.1093, 1e-4);
+  double N = 0, allowed = 0, rel = 0;
+  HASKEL_HANG_GetResultsScrewBolt(m_s, 1, &N, &allowed, &rel, &msg);
+  EXPECT_NEAR(N, 30.0, 1e-9);
+  EXPECT_NEAR(rel, 30.0 / 29.516, 1e-3);
+  double sp = 0, rp = 0, tp = 0, rtp = 0;
+  HASKEL_HANG_GetResultsHBStressesS(m_s, 1, &sp, &rp, &tp, &rtp, &msg);
+  EXPECT_NEAR(sp, 1.7045, 1e-4);
 }
 
 // DIN 1052:1988 is not designed by the library, and a getter before the calculation answers 0.

@@ -42,7 +42,15 @@ struct JointCase
   double other[6] = {};     // V_d, F_t,90,d, the unreinforced notch's resistance, its utilisation, …
   double outside[5] = {};   // boards: F_t,90,d, tau_ef,d, utilisation, sigma_t,d, utilisation
   double inside[3] = {};    // screws: F_t,90,d, R_ax,d, utilisation
+  // splitting by the force across the grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN),
+  // utilisation, b, h_e, h (cm)
+  double split[6] = {};
 };
+
+// EN 1995-1-1 8.1.4 (8.4): F_90,Rd = k_mod 14 b w sqrt(h_e / (1 - h_e / h)) / gamma_M (kN) of a
+// member of thickness b, height h and loaded-edge distance h_e of the farthest fastener (cm),
+// w = 1; 0 when the geometry gives none.
+double SplittingResistance(double b, double he, double h, double kmod);
 
 struct JointDetail
 {

@@ -7,6 +7,7 @@
 
 #include "Haskel_groups.h"
 #include "Haskel_joints.h"
+#include "Haskel_glued.h"
 #include "Haskel_lapjoint.h"
 #include "Haskel_rules.h"
 #include "Haskel_session.h"
@@ -186,7 +187,7 @@ double Largest(const JointCase& jc, const SheetCase& c)
 {
   const double v[] = {jc.group[0].r.relF, c.stresses[0], c.stresses[1], c.excenter[2], jc.other[3],
                       jc.outside[2],      jc.outside[4], jc.inside[2],  c.lying[1],    c.lying[3],
-                      c.lying[5],         c.lying[6]};
+                      c.lying[5],         c.lying[6],    jc.split[2]};
   return *std::max_element(std::begin(v), std::end(v));
 }
 
@@ -222,12 +223,21 @@ bool NotchReinforcement(const Bracing& br, const Member& m, double hn, double le
       message = "Verstärkung: Schrauben ohne Durchmesser, Anzahl oder Einschraublänge";
       return false;
     }
-    const double fax = 0.52 * std::pow(d, -0.5) * std::pow(lef, -0.1) * std::pow(rho, 0.8);
-    const double kd = std::min(d / 8.0, 1.0);
     const double nef = std::pow(static_cast<double>(br.screwCount), 0.9);
-    const double Rk = nef * kd * fax * d * lef;   // N
     inside[0] = Ft90;
-    inside[1] = kmod * Rk / kGammaMFastener / 1000.0;
+    if (br.screwType == HASKEL_THREADED_ROD || br.screwType == HASKEL_REBAR)
+    {
+      // Glued-in rods: each the smaller of its steel and its bond line over the shorter glued
+      // length either side of the crack (German annex, NCI on glued-in rods).
+      inside[1] = nef * GluedRodAxialResistance(d, lef, kmod, br.screwGrade, br.screwType == HASKEL_REBAR) / 1000.0;
+    }
+    else
+    {
+      const double fax = 0.52 * std::pow(d, -0.5) * std::pow(lef, -0.1) * std::pow(rho, 0.8);
+      const double kd = std::min(d / 8.0, 1.0);
+      const double Rk = nef * kd * fax * d * lef;   // N
+      inside[1] = kmod * Rk / kGammaMFastener / 1000.0;
+    }
     inside[2] = Ratio(Ft90, inside[1]);
   }
   return true;
@@ -332,6 +342,18 @@ bool DesignLapJoint(Session& s, std::string& message)
     }
     if (!NotchedEnd(s, h, exQ, Q, f, jc, c, message))
       return false;
+    // Splitting of a half by the force its fasteners take across the grain, 8.1.4 (8.4): the
+    // farthest row from the loaded edge at h - a_4 of the half's depth across the rows.
+    {
+      const double he = h.rowsWidth - design.ars;
+      const double F90 = SplittingResistance(h.thickness, he, h.rowsWidth, f.kmod);
+      jc.split[0] = gf.effQ;
+      jc.split[1] = F90;
+      jc.split[2] = gf.effQ > 0.0 ? (F90 > 0.0 ? gf.effQ / F90 : 1e9) : 0.0;
+      jc.split[3] = h.thickness;
+      jc.split[4] = he;
+      jc.split[5] = h.rowsWidth;
+    }
     const double u = Largest(jc, c);
     // Load case 0 holds the case of the largest utilisation.
     if (u > worst)

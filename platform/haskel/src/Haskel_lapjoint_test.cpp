@@ -134,6 +134,33 @@ TEST_F(HaskelLapJoint, StandingBladeCarriesTensionShearAndMomentThroughTheHalf)
   EXPECT_DOUBLE_EQ(relF0, relF2);
 }
 
+// Splitting of a half by the force across the grain, EN 1995-1-1 8.1.4 (8.4): the standing blade
+// 10/20 halved in width, b = 50 mm, h = 200 mm, rows 6 cm from the edges: h_e = 200 - 60 = 140 mm;
+// F_90,Rk = 14 · 50 · 1 · sqrt(140 / (1 - 140 / 200)) = 700 · 21.6025 = 15121.7 N, F_90,Rd = 0.9 ·
+// 15.1217 / 1.3 = 10.4689 kN against F_v,Ed, the force the fasteners take across the grain.
+TEST_F(HaskelLapJoint, SplittingByTheForceAcrossTheGrain)
+{
+  Open(10.0, 20.0, 0, 19, 0.0);
+  HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, 3);
+  HASKEL_SetLoadcase2(m_s, 20.0, 0.0, 0.0, 3);
+  Calculate();
+  double effQ = 0, kfw = 0, vorhF = 0;
+  HASKEL_GetResultsFastenerForces(m_s, 1, &effQ, &kfw, &vorhF, nullptr);
+  EXPECT_NEAR(effQ, 6.0, 1e-9);
+  double v[6] = {};
+  ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], nullptr), 1);
+  EXPECT_NEAR(v[0], 6.0, 1e-9);
+  EXPECT_NEAR(v[1], 10.4689, 0.0005);
+  EXPECT_NEAR(v[2], 6.0 / 10.4689, 0.0001);
+  EXPECT_NEAR(v[3], 5.0, 1e-12);
+  EXPECT_NEAR(v[4], 14.0, 1e-12);
+  EXPECT_NEAR(v[5], 20.0, 1e-12);
+  // Along the grain alone nothing splits.
+  HASKEL_GetResultsSplitting(m_s, 2, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], nullptr);
+  EXPECT_DOUBLE_EQ(v[0], 0.0);
+  EXPECT_DOUBLE_EQ(v[2], 0.0);
+}
+
 // A lying blade 20/10 halved in height, the halves 5 cm thick, loaded across the grain; the end
 // is notched to h_ef = 5 of 10 cm (alpha 0.5) and reinforced with boards 20 x 2 cm.
 TEST_F(HaskelLapJoint, LyingBladeIsANotchedEndWithItsSeatAndBoards)

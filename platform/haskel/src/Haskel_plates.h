@@ -23,7 +23,19 @@ struct PlateJointCase
   double stress[2][2][5] = {};
   double weld[9] = {};               // N, Q (kN), M (kNcm), sigma_perp, its moment part, tau_par, sigma_VM (N/mm²), two utilisations
   double weldGeometry[8] = {};       // al, aw (mm), A (mm²), I (mm⁴), e (cm), M_e (kNcm), the group's extents (cm)
+  // per group, slotted-in plates: block shear of EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd
+  // (kN), the utilisation, A_net,t, A_net,v (mm²) of one timber part, t_ef (mm)
+  double block[2][6] = {};
+  // per group: splitting of the member by the group's force across the grain, EN 1995-1-1 8.1.4
+  // (8.4): F_v,Ed, F_90,Rd (kN), the utilisation, b, h_e, h (cm)
+  double split[2][6] = {};
 };
+
+struct Session;
+// The splitting check of group g's member of thickness b and height h (cm): the farthest row at
+// h - a_4 from the loaded edge, F_v,Ed the group's force across the grain (kN).
+bool KeepSplitting(const Session& s, double b, double h, double ars, double across, int loadClass, double out[6],
+                   std::string& message);
 
 struct PlateJointDetail
 {

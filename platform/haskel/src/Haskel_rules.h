@@ -23,6 +23,8 @@ bool IsTimber(const Member& m);
 double Fu(int grade);
 // An angle folded into 0 … pi/2 (radians).
 double Fold(double a);
+// Characteristic yield moment of the session's fastener (Nmm), 0 when unknown.
+double YieldMoment(const Session& s);
 // Embedment strength (N/mm²) of a timber member at the force-to-grain angle, 0 when unknown.
 double Embedment(const Session& s, const Member& m, double alpha);
 // The Johansen capacity of one shear plane (N) at the force-to-grain angles alpha − angle of

@@ -50,6 +50,57 @@ void NetSection(double b, double h, int rows, double aus, double d0, double& A, 
     A = W = 0.0;
 }
 
+// Block shear and plug shear of the timber at a group of dowels along the grain, EN 1995-1-1
+// 8.2.3(5) and Annex A: F_bs,Rk = max(1.5 A_net,t f_t,0,k; 0.7 A_net,v f_v,k) (A.1) for each of
+// the p + 1 timber parts of thickness t_1 beside the plates, A_net,t = L_net,t t_1 (A.2) across the
+// outer rows, A_net,v over the two outer rows' shear lengths L_net,v: L_net,v t_1 where the
+// timber's embedment governs (8.11 f), else L_net,v / 2 (L_net,t + 2 t_ef) (A.3) with t_ef of (A.4):
+// t_1 (sqrt(2 + 4 M_y,Rk / (f_h,k d t_1²)) - 1) for mode g, 2 sqrt(M_y,Rk / (f_h,k d)) for mode h.
+// The force F_bs,Ed is the group's force along the grain. out: F_bs,Ed, F_bs,Rd (kN), the
+// utilisation, A_net,t, A_net,v (mm²), t_ef (mm).
+bool BlockShear(const Session& c, const Group& holes, const GroupDesign& gd, double rest, int p, int loadClass,
+                double along, double out[6], std::string& message)
+{
+  Session t = c;
+  static_cast<Group&>(t) = holes;
+  const Member& timber = t.m[0];
+  const double d = gd.d, t1 = rest * 10.0;   // mm
+  const double d0 = HoleDeduction(holes) * 10.0;   // mm
+  const double fh = Embedment(t, timber, 0.0), My = YieldMoment(t);
+  double kmod = 0.0;
+  if (!Kmod(c, 0, loadClass, kmod, message))
+    return false;
+  const double ft0k = timber.ssd[1], fvk = timber.ssd[5];
+  const int nAlong = std::max(1, gd.nAlong), nAcross = std::max(1, gd.nAcross);
+  const double Lt = std::max(0.0, (nAcross - 1) * (gd.aus * 10.0 - d0));
+  const double Lv = std::max(0.0, 2.0 * (gd.arp * 10.0 + (nAlong - 1) * gd.aup * 10.0 - (nAlong - 0.5) * d0));
+  double Av = 0.0, tef = t1;
+  if (fh > 0.0 && My > 0.0 && d > 0.0 && t1 > 0.0)
+  {
+    const double modeF = fh * t1 * d;
+    const double modeG = fh * t1 * d * (std::sqrt(2.0 + 4.0 * My / (fh * d * t1 * t1)) - 1.0);
+    const double modeH = 2.3 * std::sqrt(My * fh * d);
+    if (modeF <= modeG && modeF <= modeH)
+      Av = Lv * t1;
+    else
+    {
+      tef = modeG <= modeH ? t1 * (std::sqrt(2.0 + 4.0 * My / (fh * d * t1 * t1)) - 1.0)
+                           : 2.0 * std::sqrt(My / (fh * d));
+      tef = std::min(tef, t1);
+      Av = Lv / 2.0 * (Lt + 2.0 * tef);
+    }
+  }
+  const double At = Lt * t1;
+  const double Rk = std::max(1.5 * At * ft0k, 0.7 * Av * fvk);   // N, one timber part
+  out[0] = std::fabs(along);
+  out[1] = (p + 1) * kmod * Rk / kGammaMFastener / 1000.0;
+  out[2] = out[0] > 0.0 ? (out[1] > 0.0 ? out[0] / out[1] : 1e9) : 0.0;
+  out[3] = At;
+  out[4] = Av;
+  out[5] = tef;
+  return true;
+}
+
 }  // namespace
 
 bool DesignSlottedPlates(Session& s, std::string& message)
@@ -126,8 +177,22 @@ bool DesignSlottedPlates(Session& s, std::string& message)
       NetSection(beam.t - p * d.t, beam.h, rows, gd.aus, d0, A, W);
       if (!TimberSectionStresses(s, 0, lc.loadClass, A, W, rest, N, Q, Msec, k.stress[g][0], message))
         return false;
+      // The group's sections as reported are the ones checked: part 0 the timber beside the
+      // plates, part 1 the plates, not the group engine's one timber part and 2 p plate sides.
+      GroupDesign& kept = jd.groups[g];
+      kept.A[0] = A;
+      kept.W[0] = W;
+      kept.I[0] = W * beam.h / 2.0;
       NetSection(p * d.t, d.hp, rows, gd.aus, d0, A, W);
       SteelSectionStresses(fy, A, W, d.t, N, Q, Msec, k.stress[g][1]);
+      if (!BlockShear(c, holes, gd, rest, p, lc.loadClass, loads[g][i].along, k.block[g], message))
+        return false;
+      // the timber beside the plates split by the group's force across the grain
+      if (!KeepSplitting(s, beam.t - p * d.t, beam.h, gd.ars, loads[g][i].across, lc.loadClass, k.split[g], message))
+        return false;
+      kept.A[1] = A;
+      kept.W[1] = W;
+      kept.I[1] = W * d.hp / 2.0;
     }
 
     // The end plate's fillet welds, two along the height of each plate.

@@ -152,12 +152,19 @@ NotchBrace DesignBrace(const NotchDetail& p, const Session& s, const Strengths& 
   r.forces[2] = capacity[0];
   r.forces[3] = capacity[1];
   r.forces[0] = r.forces[1] > 0.0 ? Nabs / r.forces[1] : (Nabs > 0.0 ? 1e9 : 0.0);
-  r.geometry[0] = depths[0];
-  r.geometry[1] = depths[1];
-  r.geometry[2] = lvFront;
-  r.geometry[3] = lvRear;
-  // The fore-wood length the shear needs: l = H / (k_cr·b·f_v,d) of the plane taking H whole.
-  r.geometry[4] = shearArea > 0.0 && f.fv > 0.0 ? H / (shearArea * f.fv / 10.0) : 0.0;
+  r.cut[0] = depths[0];
+  r.cut[1] = depths[1];
+  // The depths the faces need: a face's capacity grows with its depth, so the depth that bears N
+  // is t_v N / (R_1 + R_2); a depth the force does not need stays as it is cut.
+  const double need = p.check && compression > 0.0 ? Nabs / compression : 1.0;
+  r.geometry[0] = depths[0] * need;
+  r.geometry[1] = depths[1] * need;
+  // The fore-wood lengths the shear needs, l_v = H share / (k_cr·b·f_v,d): the front step's
+  // fore-wood for its share, the plane below the rear step for the whole H.
+  const double perLength = shearArea > 0.0 && f.fv > 0.0 ? shearArea * f.fv / 10.0 : 0.0;
+  r.geometry[2] = perLength > 0.0 && lvFront > 0.0 ? H * shareFront / perLength : 0.0;
+  r.geometry[3] = perLength > 0.0 && lvRear > 0.0 ? H / perLength : 0.0;
+  r.geometry[4] = perLength > 0.0 ? H / perLength : 0.0;
   return r;
 }
 
@@ -182,7 +189,7 @@ NotchBrace StepOf(const NotchDetail& p, const Session& s, const Strengths& f, in
     if (last.forces[0] <= 1.0)
       return last;
   }
-  if (last.forces[1] == 0.0 && last.geometry[0] == 0.0)
+  if (last.forces[1] == 0.0 && last.cut[0] == 0.0)
     last = DesignBrace(p, s, f, brace, N, p.allowedDepth, bDouble ? p.allowedDepth : 0.0);
   return last;
 }
@@ -293,7 +300,7 @@ bool DesignStepJoint(Session& s, std::string& message)
     for (int k = 0; k < nBraces; ++k)
     {
       c.brace[k] = StepOf(p, s, f, k, lc.values[3 + k]);
-      depth = std::max({depth, c.brace[k].geometry[0], c.brace[k].geometry[1]});
+      depth = std::max({depth, c.brace[k].cut[0], c.brace[k].cut[1]});
     }
     DesignBeam(s, f, lc, depth, c);
     const double u[4] = {c.stresses[2], c.stresses[3], c.brace[0].forces[0], c.brace[1].forces[0]};

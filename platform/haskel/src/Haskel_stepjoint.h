@@ -12,7 +12,11 @@ struct NotchBrace
 {
   double stresses[6] = {};   // sigma front, rear face; tau front, rear fore-wood; strength front, rear (N/mm²)
   double forces[4] = {};     // utilisation, capacity, capacity of the front face, of the rear face (kN)
-  double geometry[5] = {};   // depth front, rear (cm); fore-wood used front, rear; the length the shear needs (cm)
+  // the depths front, rear the faces need for the force (the designed depths when designing);
+  // the fore-wood lengths front, rear the shear needs, H share / (k_cr b f_v,d); the length the
+  // whole H needs (cm)
+  double geometry[5] = {};
+  double cut[2] = {};        // the depths cut, front and rear (cm)
 };
 
 struct NotchCase

@@ -78,8 +78,10 @@ TEST_F(HaskelJointsII, FrontStepOneStrut)
   EXPECT_NEAR(f[1], 34.33, 0.01);
   EXPECT_EQ(f[3], 0.0);
   ASSERT_EQ(1, HASKEL_NOTCH_GetResultsBraceGeometry(m_s, 1, 1, &g[0], &g[1], &g[2], &g[3], &g[4], &msg));
-  EXPECT_EQ(g[0], 3.5);
-  EXPECT_EQ(g[2], 20.0);
+  // Checking t_v 3.5: the face needs 3.5·30/34.33 = 3.059 cm; the fore-wood needs the length of
+  // its share (the one face: all of H) 12.77 cm, as the whole H does.
+  EXPECT_NEAR(g[0], 3.059, 0.001);
+  EXPECT_NEAR(g[2], 12.77, 0.01);
   EXPECT_NEAR(g[4], 12.77, 0.01);
   double depth = 0;
   ASSERT_EQ(1, HASKEL_NOTCH_GetResultsAllowedDepth(m_s, &depth, &msg));
@@ -121,6 +123,14 @@ TEST_F(HaskelJointsII, DoubleStepSharesByResistance)
   EXPECT_NEAR(f[1], 46.99, 0.01);
   EXPECT_NEAR(f[2] + f[3], 49.04, 0.01);
   EXPECT_NEAR(f[0], 0.638, 0.001);
+  // Required: the faces 30/49.04 of their depths, 1.2235 and 1.8352 cm; the front fore-wood
+  // 21.21·0.4/(6·0.27692) = 5.107 cm, the rear plane the whole H, 12.77 cm.
+  double g[5];
+  ASSERT_EQ(1, HASKEL_NOTCH_GetResultsBraceGeometry(m_s, 1, 1, &g[0], &g[1], &g[2], &g[3], &g[4], nullptr));
+  EXPECT_NEAR(g[0], 2.0 * 30.0 / 49.04, 0.001);
+  EXPECT_NEAR(g[1], 3.0 * 30.0 / 49.04, 0.001);
+  EXPECT_NEAR(g[2], 5.107, 0.002);
+  EXPECT_NEAR(g[3], 12.77, 0.01);
 }
 
 // Designed depth: capacity 9.809 kN per cm, 30 kN needs 3.059 cm: the first mm step is 3.1.

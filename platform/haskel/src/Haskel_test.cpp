@@ -141,6 +141,31 @@ TEST_F(Group, ScrewWithdrawal)
   EXPECT_EQ(lateral, 0.0);
 }
 
+TEST_F(Group, ScrewLateralCapacityWithTheEffectiveDiameter)
+{
+  // Screw 8/120, inner thread d_1 5.0 mm, head 14 mm, f_u 400 (grade 11), single shear C24 40 mm
+  // on 100 mm, force along the grain. 8.7.1(3): d_ef = 1.1 · 5.0 = 5.5 mm in M_y, the embedment
+  // and the Johansen d-terms: M_y,k = 0.3 · 400 · 5.5^2.6 = 10095.4 Nmm (8.30); f_h,0,k = 0.082 ·
+  // (1 - 0.01 · 5.5) · 350 = 27.1215 N/mm² (8.32), beta 1; point-side t_2 = min(100, 120 - 40) = 80.
+  // Rope effect, 8.7.2: withdrawal (8.38) 0.52 · 8^-0.5 · 80^-0.1 · 350^0.8 · 8 · 80 = 8233.5 N,
+  // head pull-through (German annex f_2,k = 80e-6 · 350² = 9.8 N/mm²) 9.8 · 14² = 1920.8 N, tension
+  // 400 · pi · 5² / 4 = 7854.0 N: F_ax,Rk = 1920.8 N, F_ax,Rk / 4 = 480.2 N.
+  // (8.6) f: 1.15 · sqrt(2 · 10095.4 · 27.1215 · 5.5) + 480.2 = 1995.8 + 480.2 = 2476.0 N governs
+  // (a 5966.7, b 11933.5, c 4534.3, d 2825.6, e 4788.4).
+  HASKEL_DefineSystemValues(s, 10, 0, 0, 0);
+  Timber(1, 4.0);
+  Timber(0, 10.0);
+  HASKEL_SetGroup(s, HASKEL_SCREW, 8, 1, 1, 0, 11);
+  HASKEL_SetFastenerValues(s, 1, 1.4);
+  HASKEL_SetFastenerValues(s, 2, 12.0);
+  HASKEL_SetFastenerValues(s, 6, 5.0);
+  double lateral = 0, axial = 0;
+  int st = -1;
+  ASSERT_EQ(HASKEL_FAST_CharacteristicCapacity(s, 0.0, &lateral, &axial, &st), 1) << st;
+  EXPECT_NEAR(lateral, 2.4760, 0.0005);
+  EXPECT_NEAR(axial, 1.9208, 0.0005);
+}
+
 TEST_F(Group, DowelSpacings)
 {
   // Dowel 12 mm, EN 1995-1-1 Table 8.5. Along the grain (0°): a1 = (3 + 2) d = 60, a2 = 3 d = 36,

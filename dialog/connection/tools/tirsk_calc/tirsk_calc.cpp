@@ -6,7 +6,8 @@
 //                                             "input", result element "result" (made afresh)
 //   tirsk_calc --detail N ROOF.vkx            detail N of a calculated roof position
 //
-// Exit status 0 calculated, 1 not calculated, 2 usage, files and libraries.
+// Exit status 0 calculated, 1 not calculated, 2 usage, files and libraries, 3 calculated with a
+// check whose utilisation is above 1.0 (the checks named).
 #include <windows.h>
 #include <winapi_layer.h>
 
@@ -53,22 +54,46 @@ std::filesystem::file_time_type WriteTime(const std::string& path)
   return ec ? std::filesystem::file_time_type::min() : t;
 }
 
-void PrintOutcome(const char* name, int result, bool calculated, const std::string& report)
+// The messages of the plausibility check and the calculation, whether or not it calculated.
+int PrintMessages(int result)
 {
-  if (calculated)
-  {
-    std::printf("tirsk_calc: %s gerechnet%s\n", name, report.empty() ? "" : (", Bericht " + report).c_str());
-    for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
-      std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
-    return;
-  }
-  std::printf("tirsk_calc: %s nicht gerechnet\n", name);
   int n = 0;
   for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"), ++n)
     std::printf("  %s\n", TRELM_GetString(h, "Message"));
-  if (n == 0)
+  return n;
+}
+
+// The outcome; true when a check fails (a utilisation above 1.0).
+bool PrintOutcome(const char* name, int result, bool calculated, const std::string& report)
+{
+  if (calculated)
+  {
+    const std::string failed = TRELM_GetString(result, "nicht_erfuellt");
+    std::printf("tirsk_calc: %s gerechnet%s%s\n", name, failed.empty() ? "" : ", Nachweise nicht erfüllt",
+                report.empty() ? "" : (", Bericht " + report).c_str());
+    for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
+      std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
+    PrintMessages(result);
+    if (!failed.empty())
+    {
+      std::printf("  Nicht erfüllt:\n");
+      std::size_t from = 0;
+      while (from <= failed.size())
+      {
+        const std::size_t end = failed.find('\n', from);
+        std::printf("    %s\n", failed.substr(from, end == std::string::npos ? std::string::npos : end - from).c_str());
+        if (end == std::string::npos)
+          break;
+        from = end + 1;
+      }
+    }
+    return !failed.empty();
+  }
+  std::printf("tirsk_calc: %s nicht gerechnet\n", name);
+  if (PrintMessages(result) == 0)
     std::printf("  (keine Meldung: für diese Verbindung ist keine Berechnung verfügbar, oder ihre Eingabe ist "
                 "unvollständig)\n");
+  return false;
 }
 
 }  // namespace
@@ -158,7 +183,7 @@ int main(int argc, char** argv)
   std::string shown = path;
   if (shown.size() >= 4)
     shown.resize(shown.size() - 4);
-  PrintOutcome(path, hResult, calculated, reportWritten ? shown + ".rtf" : std::string());
+  const bool failed = PrintOutcome(path, hResult, calculated, reportWritten ? shown + ".rtf" : std::string());
   TRELM_CloseDoc(doc);
-  return calculated ? 0 : 1;
+  return !calculated ? 1 : failed ? 3 : 0;
 }

@@ -124,14 +124,17 @@ TEST(TirskCalc, RoofDetail)
 
 // The hanger fixture (A 24 kN on straps with welds aw 4, al 100 mm and a bolt M 16 of S235):
 // calculated, with its load case under "LF_1": A_Naht = 2 · 4 · 100 = 800 mm², the weld stress
-// 12000 / 800 = 15.0 N/mm² and the bolt's 1.57 cm² · 235 / 1.25 = 29.516 kN.
+// 12000 / 800 = 15.0 N/mm² and the bolt's 1.57 cm² · 235 / 1.25 = 29.516 kN. The beam 10 cm wide
+// bears on the plate 10 cm wide with 24 kN: 2.4 N/mm² against k_c,90 f_c,90,d = 1.25 · 1.7308,
+// 1.109 > 1: exit 3 with the check named.
 TEST(TirskCalc, HangerFixture)
 {
   TempFolder folder;
   const std::string path = folder / "h1_hanger.vkx";
   std::filesystem::copy_file(std::string(HANGER_FIXTURE), path);
   const ToolRun r = Tool(path);
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("Lastfall 1: relSigmaQuer0 = 1.109 > 1,00"), std::string::npos) << r.output;
   const int doc = TRELM_OpenDoc(path.c_str());
   const int lf = TRELM_GetHandleByPath(doc, "result\\LF_1");
   ASSERT_NE(lf, 0);
@@ -140,6 +143,33 @@ TEST(TirskCalc, HangerFixture)
   EXPECT_NEAR(TRELM_GetDouble(lf, "zulN_Blz"), 29.516, 1e-3);
   EXPECT_NE(TRELM_GetHandleByPath(doc, "result\\LF_0"), 0);
   TRELM_CloseDoc(doc);
+}
+
+// The hanger fixture with its support force a hundredfold (2400 kN on a bolt M 16 of 29.516 kN):
+// calculated, exit 3, the failing checks named, the bolt's among them.
+TEST(TirskCalc, ACheckAboveOneFails)
+{
+  TempFolder folder;
+  const std::string path = folder / "h1_hanger.vkx";
+  std::filesystem::copy_file(std::string(HANGER_FIXTURE), path);
+  {
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    for (int i = 0;; ++i)
+    {
+      const int h = TRELM_FindFirstChild(input, ("lasten_" + std::to_string(i)).c_str());
+      if (!h)
+        break;
+      TRELM_SetDouble(h, "Ab", 100.0 * TRELM_GetDouble(h, "Ab"));
+    }
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("gerechnet, Nachweise nicht erfüllt"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Nicht erfüllt:"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("rel_N_Blz = "), std::string::npos) << r.output;
 }
 
 // The splice-plate fixture (beam 10/20 of C24 between plates of S235 12 × 200 mm on both sides,
@@ -179,14 +209,16 @@ TEST(TirskCalc, PlateFixtures)
 }
 
 // The lap joint fixture (dowels 12 mm through two halves of 50 mm, N 20 kN): R_d = 0.9 · 6.277 /
-// 1.3 = 4.345 kN per dowel ((8.6) mode c 6277 N) under "LF_0" and "LF_1".
+// 1.3 = 4.345 kN per dowel ((8.6) mode c 6277 N) under "LF_0" and "LF_1"; the row of two with
+// n_ef = 1.5986 carries 20 / (1.5986 · 2 · 4.3455) = 1.440 > 1: exit 3.
 TEST(TirskCalc, LapJointFixture)
 {
   TempFolder folder;
   const std::string path = folder / "h2_lap_joint.vkx";
   std::filesystem::copy_file(std::string(LAPJOINT_FIXTURE), path);
   const ToolRun r = Tool(path);
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("Lastfall 1: Erg_0: relF = 1.440 > 1,00"), std::string::npos) << r.output;
   const int doc = TRELM_OpenDoc(path.c_str());
   for (const char* lf : {"result\\LF_0\\Erg_0", "result\\LF_1\\Erg_0"})
   {
@@ -199,7 +231,7 @@ TEST(TirskCalc, LapJointFixture)
 
 // The dowel circle fixture (M 10 kNm on 8 dowels 12 mm at r 20 cm, post 14/40, beam 16/40): DM =
 // 1000 / (8 · 20) = 6.25 kN per dowel, Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN, the post's tau
-// ("Schub0") = 1.5 · 31.831 / (0.5 · 560) = 1.7053 N/mm².
+// ("Schub0") over its two parts = 1.5 · 31.831 / (0.5 · 2 · 560) = 0.85265 N/mm².
 TEST(TirskCalc, DowelCircleFixture)
 {
   TempFolder folder;
@@ -214,7 +246,7 @@ TEST(TirskCalc, DowelCircleFixture)
   EXPECT_NEAR(TRELM_GetDouble(lf, "Qv"), 31.831, 0.001);
   const int erg = TRELM_GetHandleByPath(doc, "result\\LF_1\\Erg_0");
   ASSERT_NE(erg, 0);
-  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub0"), 1.7053, 0.0001);
+  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub0"), 0.85265, 0.0002);
   TRELM_CloseDoc(doc);
 }
 

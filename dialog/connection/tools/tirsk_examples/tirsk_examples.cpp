@@ -105,9 +105,11 @@ bool WriteHanger(const std::filesystem::path& folder)
   TRELM_SetDouble(naht, "al", 60.0);
   Member(in, "balken_0", 12, 24, "C24");
   Member(in, "balken_1", 12, 12, "C24");
-  Member(in, "balken_2", 10, 16, "C24");
-  Plate(in, "blech_0", "S235", 60, 8, 200);
-  Plate(in, "blech_1", "S235", 120, 15, 220);
+  // the cross timber and the plates sized for the cross timber's own support force besides the
+  // beam's: the plate carries both
+  Member(in, "balken_2", 12, 20, "C24");
+  Plate(in, "blech_0", "S235", 100, 8, 200);
+  Plate(in, "blech_1", "S235", 160, 15, 220);
 
   CVerbind v;
   v.SetDesignCode(2, 1);
@@ -116,18 +118,19 @@ bool WriteHanger(const std::filesystem::path& folder)
   v.Typ = IndexOf(v.m_arrKinds, "Passbolzen");
   v.RefreshTypeList(false);
   v.Art = 0;
-  v.SetMemberSize(true, 0.8, 6.0);
+  v.SetMemberSize(true, 0.8, 10.0);
   v.SetMemberSize(false, 12.0, 12.0);
   v.SetMemberMaterials("S235", "C24");
   v.FillSizeList(true, false);
   v.Durchm = IndexOf(v.m_arrSizes, "12 mm");
   v.Fest = 1;
+  // two rows of two across the post's 12 cm: 3.6 + 4.8 + 3.6
   v.AnzF = 2;
-  v.AnzS = 1;
+  v.AnzS = 2;
   v.aup.SetValue(8.4);
   v.arp.SetValue(8.4);
   v.aus.SetValue(4.8);
-  v.ars.SetValue(3.0);
+  v.ars.SetValue(3.6);
   v.UpdateFastenerCount();
   v.WriteToDocument(in, 10);
 
@@ -608,8 +611,9 @@ bool WriteSplicePlatesExample(const std::filesystem::path& folder)
   return Save(doc);
 }
 
-// The dowel circle: a two-part post 2 × 8/24 and a rail 12/20 of C24 at a frame corner, six
-// dowels 12 mm on a circle of radius 8 cm, checked for two load cases.
+// The dowel circle: a two-part post 2 × 8/24 and a rail 12/24 of C24 at a frame corner, six
+// dowels 12 mm on a circle of radius 7 cm (12 - 7 = 5 cm to the edges of both members, at least
+// the 4 d of EN 1995-1-1 Table 8.5), checked for two load cases.
 bool WriteDowelCircleExample(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
@@ -617,8 +621,8 @@ bool WriteDowelCircleExample(const std::filesystem::path& folder)
   const TRELM_HANDLE a = Eurocode5Connection(in);
   TRELM_SetInt(a, "Nachweis", 1);
   Member(in, "Stuetze", 8, 24, "C24");
-  Member(in, "Riegel", 12, 20, "C24");
-  Fasteners(in, 30, 20, "Stabdübel", "12 mm", 8.0, 24.0, 12.0, 20.0, 6, 1, 0.0, 0.0, 0.0, 0.0, 8.0);
+  Member(in, "Riegel", 12, 24, "C24");
+  Fasteners(in, 30, 20, "Stabdübel", "12 mm", 8.0, 24.0, 12.0, 24.0, 6, 1, 0.0, 0.0, 0.0, 0.0, 7.0);
   Loads(in, {{2.0, 3.0, 1.5, 2}, {3.0, 4.0, 2.0, 3}});
   return Save(doc);
 }
