@@ -699,7 +699,14 @@ TEST_F(RoofDetailCalculation, CollarBeamJoinedDirectly)
 //   v51 = (2.4/11.633·10)/(3.0·1.7308) = 0.3973 (8.5.2(2));
 //   rafter above the birdsmouth 10/18: v57 = 180, v64 = (12/180·10/14.538)² = 0.0021,
 //   v61 = 1.5·3/(0.5·180)·10 = 0.5, k_v = 1.0 (6.62 gives 1.028), v65 = 0.5/2.7692 = 0.1806;
-//   the cleat's keys 0; summary 0.4127.
+//   the cleat's keys 0.
+//   The seat on the purlin: F_v = Q cos 30 − N sin 30 = 2.598 + 6 = 8.598 kN, F_h = N cos 30 +
+//   Q sin 30 = −10.392 + 1.5 = −8.892 kN; seat face l_s = 2/sin 30 = 4 cm, A 40 cm², σ = 2.1495,
+//   (6.16) f_c,60,d = 14.538/(8.4·0.75 + 0.25) = 2.2196: relRv = 0.9684; plumb face l_p =
+//   2/cos 30 = 2.3094 cm, A 23.094, σ 3.8503, f_c,30,d = 14.538/(8.4·0.25 + 0.75) = 5.1012:
+//   relRh = 0.7548; the purlin (6.1.5) A_ef = (10 + 2·3)·4 = 64 cm², σ 1.3434, 1.25·1.7308 =
+//   2.1635: relPv = 0.6210. The seat needs t_v = 8.598·10·0.5/(10·2.2196) = 1.9368 cm = v52.
+//   Summary 0.9684.
 TEST_F(RoofDetailCalculation, FootPurlinWithABirdsmouth)
 {
   FootPurlin();
@@ -711,7 +718,7 @@ TEST_F(RoofDetailCalculation, FootPurlinWithABirdsmouth)
   EXPECT_EQ(TRELM_GetInt(lf, "v22"), 1);
   EXPECT_EQ(TRELM_GetInt(lf, "v69"), 1);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v48"), 10.0, 1e-9);
-  EXPECT_NEAR(TRELM_GetDouble(lf, "v52"), 0.8254, tol);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "v52"), 1.9368, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v68"), 0.4127, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v50"), 0.0989, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v49"), 11.633, 1e-3);
@@ -722,9 +729,18 @@ TEST_F(RoofDetailCalculation, FootPurlinWithABirdsmouth)
   EXPECT_NEAR(TRELM_GetDouble(lf, "v65"), 0.1806, tol);
   for (const char* key : {"v53", "v55", "v56", "v62", "v63", "v66", "v67"})
     EXPECT_EQ(TRELM_GetDouble(lf, key), 0.0) << key;
-  for (const char* key : {"LFSpS", "LFSpT", "LFKnZ", "LFKnA", "LFKnU"})
+  const struct
+  {
+    const char* key;
+    double value;
+  } seat[] = {{"Fv_Fu", 8.598},  {"Fh_Fu", -8.892}, {"AefRv", 40.0},  {"AefRh", 23.094}, {"AefPv", 64.0},
+              {"SigRv", 2.1495}, {"SigRh", 3.8503}, {"SigPv", 1.3434}, {"fRv", 2.2196},   {"fRh", 5.1012},
+              {"fPv", 2.1635},   {"relRv", 0.9684}, {"relRh", 0.7548}, {"relPv", 0.6210}};
+  for (const auto& k : seat)
+    EXPECT_NEAR(TRELM_GetDouble(lf, k.key), k.value, 1e-3) << k.key;
+  for (const char* key : {"LFSpS", "LFSpT", "LFKnZ", "LFKnA", "LFKnU", "LFSiRv", "LFSiRh", "LFSiPv"})
     EXPECT_EQ(TRELM_GetInt(All(), key), 1) << key;
-  EXPECT_NEAR(Summary(), 0.4127, tol);
+  EXPECT_NEAR(Summary(), 0.9684, tol);
 }
 
 // The roof's single points ("eipu" 1) give the fastener by list indices only, a negative one

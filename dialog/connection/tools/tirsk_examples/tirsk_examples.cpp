@@ -402,13 +402,15 @@ void Inclined(TRELM_HANDLE hDetail, const char* name, double b, double h, double
 }
 
 // A fastener group of a roof detail under its group code: kind and size by name, the counts and
-// spacings (cm).
-void RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, const char* size, double t1, double h1,
+// spacings (cm); false when the kind's list holds no such size.
+bool RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, const char* size, double t1, double h1,
                double t2, double h2, int nF, int nS, double a1, double a2, double a1t, double a2t)
 {
   CVerbind v;
   v.SetDesignCode(2, 1);
   v.SetConnectionSystem(nBase == 83 ? 10 : 20);
+  // the nails' catalogue, as the calculation lists their sizes
+  v.m_strNailNorm = "DIN EN10230";
   v.FillKindList(nBase);
   v.Typ = IndexOf(v.m_arrKinds, kind);
   v.RefreshTypeList(false);
@@ -417,9 +419,15 @@ void RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, con
   v.SetMemberSize(false, t2, h2);
   v.SetMemberMaterials("C24", "C24");
   v.FillSizeList(true, false);
+  v.Durchm = -1;
   for (INT_PTR i = 0; i < v.m_arrSizes.GetSize(); ++i)
     if (v.m_arrSizes[i].CompareNoCase(size) == 0)
       v.Durchm = static_cast<int>(i);
+  if (v.Durchm < 0)
+  {
+    std::fprintf(stderr, "tirsk_examples: %s %s nicht in der Liste\n", kind, size);
+    return false;
+  }
   v.Fest = 1;
   v.Anz = nF * nS;
   v.AnzF = nF;
@@ -430,6 +438,7 @@ void RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, con
   v.ars.SetValue(a2t);
   v.UpdateFastenerCount();
   v.WriteToDocument(hDetail, nCode);
+  return true;
 }
 
 // Two load cases of a detail: its forces with the kind's suffix, the count under its key.
@@ -473,7 +482,7 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   Inclined(ridge, "Sparren_rechts", 8, 20, 35.0);
   Inclined(ridge, "Firstlasche", 4, 16, 0.0);
   TRELM_SetInt(ridge, "BemAuf", 1);
-  RoofGroup(ridge, 81, 81, "Nägel", "3.8x100", 4.0, 16.0, 8.0, 20.0, 4, 3, 5.0, 2.5, 8.0, 3.0);
+  bool bGroups = RoofGroup(ridge, 81, 81, "Nägel", "3.8x100", 4.0, 16.0, 8.0, 20.0, 4, 3, 5.0, 2.5, 8.0, 3.0);
   RoofLoads(ridge, "AnzahlFi", "_Fi", {{{"N", -2.5}, {"Q", -1.5}}, {{"N", -4.0}, {"Q", -2.0}}}, 3);
 
   const TRELM_HANDLE collar = RoofDetailChild(in, "Kehlb_0", "Kehlbalken");
@@ -483,9 +492,11 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   TRELM_SetInt(collar, "Teile", 0);
   TRELM_SetInt(collar, "BemAufS", 1);
   TRELM_SetInt(collar, "BemAufK", 1);
-  RoofGroup(collar, 82, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 20.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
-  RoofGroup(collar, 83, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 16.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
-  RoofLoads(collar, "Anzahl", "_Kb", {{{"N", 6.0}, {"Q", 0.5}}, {{"N", 9.0}, {"Q", 1.0}}}, 3);
+  bGroups = bGroups && RoofGroup(collar, 82, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 20.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
+  bGroups = bGroups && RoofGroup(collar, 83, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 16.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
+  // the rafter's forces at the joint and the collar beam's force that the joint carries
+  RoofLoads(collar, "Anzahl", "_Kb",
+            {{{"N", 6.0}, {"Q", 0.5}, {"Nk", 6.0}, {"Qk", 0.5}}, {{"N", 9.0}, {"Q", 1.0}, {"Nk", 9.0}, {"Qk", 1.0}}}, 3);
 
   const TRELM_HANDLE notch = RoofDetailChild(in, "Auskl_0", "Mittelpfette");
   Inclined(notch, "Sparren_Auskl", 8, 20, 35.0);
@@ -506,10 +517,10 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   TRELM_SetDouble(foot, "a1", 5.0);
   TRELM_SetDouble(foot, "a2", 10.0);
   TRELM_SetDouble(foot, "l", 30.0);
-  RoofGroup(foot, 86, 83, "Bolzen", "M 12", 10.0, 20.0, 4.0, 12.0, 2, 1, 10.0, 0.0, 5.0, 0.0);
+  bGroups = bGroups && RoofGroup(foot, 86, 83, "Bolzen", "M 12", 10.0, 20.0, 4.0, 12.0, 2, 1, 10.0, 0.0, 5.0, 0.0);
   RoofLoads(foot, "AnzahlFu", "_Fu", {{{"N", -15.0}, {"Q", 2.0}}, {{"N", -22.0}, {"Q", 3.0}}}, 3);
 
-  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  const bool bSaved = bGroups && TRELM_SaveDoc(doc) != 0;
   TRELM_CloseDoc(doc);
   return bSaved;
 }
