@@ -895,6 +895,9 @@ TEST(Brevanix, AFootPointWhoseSeatFailsFailsTheRoof)
   EXPECT_TRUE(Contains(r.out, "brevanix: fuss.vkx gerechnet, Nachweise nicht erfüllt, Bericht fuss.rtf\n")) << r.out;
   EXPECT_TRUE(Contains(r.out, "\nNachweis nicht erfüllt: Fußpunkt links ")) << r.out;
   EXPECT_TRUE(Contains(r.out, "\nNachweis nicht erfüllt: Fußpunkt rechts ")) << r.out;
+  // the foot point's chapter of the report closes with the verdict
+  const std::string report = ReadFile(dir / "fuss.rtf");
+  EXPECT_TRUE(Contains(report, "Nachweis nicht erf\\'fcllt: Fu\\'dfpunkt links ")) << report.size();
   const RunResult again = Brevanix({"silentcalc", "fuss.vkx"}, dir.Path());
   EXPECT_EQ(again.status, 3);
   EXPECT_TRUE(Contains(again.out, "unverändert, Nachweise nicht erfüllt")) << again.out;
@@ -975,8 +978,14 @@ TEST(Brevanix, APurlinRoofWithUnequalRaftersCalculatesAndKeepsItsRidgeSupports)
     TRELM_CloseDoc(doc);
   }
   const RunResult r = Brevanix({"silentcalc", "pfette.vkx"}, dir.Path());
-  EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_TRUE(Contains(r.out, "brevanix: pfette.vkx gerechnet, Bericht pfette.rtf")) << r.out;
+  // calculated; the rafters pass, while the middle purlins, which the longer rafter lifts more,
+  // need more than the shipped roof's anchors hold: those two details fail, nothing else
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: pfette.vkx gerechnet, Nachweise nicht erfüllt, Bericht pfette.rtf")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nNachweis nicht erfüllt: Lager D ")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Nachweis nicht erfüllt: Sparren")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Nachweis nicht erfüllt: First")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Nachweis nicht erfüllt: Fuß")) << r.out;
   EXPECT_EQ(ReadFile(dir / "pfette.rtf").rfind("{\\rtf1", 0), 0u);
   const int doc = TRELM_OpenDoc((dir / "pfette.vkx").c_str());
   ASSERT_NE(doc, 0);

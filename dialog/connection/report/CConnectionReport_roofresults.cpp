@@ -155,6 +155,16 @@ void CConnectionReport::WriteRoofDetailsResults(int nReport, int nKind, long nDe
   }
   else if (nKind == 5)
     WriteRoofFootResults(nReport);
+  // A roof's detail whose largest utilisation exceeds 1 fails as a member does: its chapter
+  // closes with the verdict the summary gives.
+  const TRELM_HANDLE hSummary = m_bOwnProgram ? 0 : TRELM_FindFirstChild(m_hResult, "result");
+  const double u = hSummary ? TRELM_GetDouble(hSummary, "Value") : 0.0;
+  if (u > 1.0 + 1e-9)
+  {
+    Paragraph(0, "");
+    Paragraph(0, Fmt("\\b \\cf6 %s: %s %.2lf\\cf0 \\b0", Tr("Nachweis nicht erfüllt").GetString(),
+                     RtfEscape(TRELM_GetString(m_hInput, "extName")).GetString(), std::ceil(u * 100.0 - 1e-9) / 100.0));
+  }
 }
 
 void CConnectionReport::WriteRoofRidgeResults(int nReport, long nDetail)

@@ -425,7 +425,10 @@ bool RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, con
       v.Durchm = static_cast<int>(i);
   if (v.Durchm < 0)
   {
-    std::fprintf(stderr, "tirsk_examples: %s %s nicht in der Liste\n", kind, size);
+    std::string list;
+    for (INT_PTR i = 0; i < v.m_arrSizes.GetSize(); ++i)
+      list += std::string(i ? ", " : "") + static_cast<LPCTSTR>(v.m_arrSizes[i]);
+    std::fprintf(stderr, "tirsk_examples: %s %s nicht in der Liste (%s)\n", kind, size, list.c_str());
     return false;
   }
   v.Fest = 1;
@@ -464,7 +467,7 @@ TRELM_HANDLE RoofDetailChild(TRELM_HANDLE hInput, const char* child, const char*
   return h;
 }
 
-// The roof details, one of each kind, designed: the ridge on plates 2 x 4/16 with nails (the
+// The roof details, one of each kind, designed: the ridge on plates 2 x 6/16 with nails (the
 // number designed), the collar beam 8/16 on plates with bolts, the rafter notched 3 cm onto a
 // middle purlin 12/16 with rafter-to-purlin anchors, and the notched foot point with its cleat
 // and bolt M 12; rafters 8/20 (the foot 10/20) at 35°, two load cases each.
@@ -480,9 +483,10 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   const TRELM_HANDLE ridge = RoofDetailChild(in, "First_0", "Firstpunkt");
   Inclined(ridge, "Sparren_links", 8, 20, 35.0);
   Inclined(ridge, "Sparren_rechts", 8, 20, 35.0);
-  Inclined(ridge, "Firstlasche", 4, 16, 0.0);
+  // plates 6 cm thick: nails 3.8 x 100 not predrilled need 14 d = 53 mm of timber (8.3.1.2(7))
+  Inclined(ridge, "Firstlasche", 6, 16, 0.0);
   TRELM_SetInt(ridge, "BemAuf", 1);
-  bool bGroups = RoofGroup(ridge, 81, 81, "Nägel", "3.8x100", 4.0, 16.0, 8.0, 20.0, 4, 3, 5.0, 2.5, 8.0, 3.0);
+  bool bGroups = RoofGroup(ridge, 81, 81, "Nägel", "3.8x100", 6.0, 16.0, 8.0, 20.0, 4, 3, 5.0, 2.5, 8.0, 3.0);
   RoofLoads(ridge, "AnzahlFi", "_Fi", {{{"N", -2.5}, {"Q", -1.5}}, {{"N", -4.0}, {"Q", -2.0}}}, 3);
 
   const TRELM_HANDLE collar = RoofDetailChild(in, "Kehlb_0", "Kehlbalken");
