@@ -471,6 +471,34 @@ TEST_F(HaskelRoofDetails, FootPurlinWithBirdsmouthOrCleat)
   }
 }
 
+// Designing the ridge plates' spacings (task 0), the nails' minimum spacings of Table 8.2 hold in
+// every member each nail passes, each at its own force-to-grain angle. Rafters at 30°, plates 4/16,
+// nails 3.8 (d < 5 mm, rho_k 350, not predrilled: a1 = (5 + 5 |cos alpha|) d, a2 = 5 d). The force
+// at -10° to the horizontal (N 0.7660, Q 0.6428: H = 0.9848, V = -0.1736): left rafter 40°, right
+// rafter 20°, plates 10°. a1: rafters (5 + 5 cos 20°) 3.8 = 36.85 mm (the right one governs the
+// rafters; cos 40° gives 33.56), plates (5 + 5 cos 10°) 3.8 = 37.71 mm: a1 = 3.771 cm, not the
+// rafters' 3.685; a2 = 5 3.8 = 19 mm in both.
+TEST_F(HaskelRoofDetails, RidgeNailSpacingsHoldInPlateAndRafter)
+{
+  Open(81, 20);
+  HASKEL_RIDGE_SetType(m_s, 0, 0);
+  C24(0, 8, 20, 30);
+  C24(1, 8, 20, 30);
+  C24(2, 4, 16, 0);
+  Nails(0, 4, 3, 5.0, 8.0, 2.5, 2.5);
+  HASKEL_RIDGE_SetLoadcase(m_s, 0.7660, 0.6428, 3);
+  Calculate();
+  double vw[3] = {};
+  HASKEL_RIDGE_GetResultsAngles(m_s, 1, &vw[0], &vw[1], &vw[2], nullptr);
+  EXPECT_NEAR(vw[0] / kDeg, 40.0, 0.01);
+  EXPECT_NEAR(vw[1] / kDeg, 20.0, 0.01);
+  EXPECT_NEAR(vw[2] / kDeg, 10.0, 0.01);
+  double aup = 0, arp = 0, aus = 0, ars = 0;
+  HASKEL_GetResultsDiameterDistancesWithIndex(m_s, 0, 0, &aup, &arp, &aus, &ars, nullptr);
+  EXPECT_NEAR(aup, 3.7711, 1e-4);
+  EXPECT_NEAR(aus, 1.9, 1e-9);
+}
+
 // The purlin's contact area of 6.1.5(1) for a seat of l_s = 5.23 cm under a rafter 8 wide: the
 // 30 mm lengthening lies along the purlin's grain, the rafter's width, on each side the purlin
 // leaves free, capped by the contact length and by what is free.
