@@ -230,6 +230,10 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
   std::string failed = result ? TRELM_GetString(result, "nicht_erfuellt") : "";
   while (!failed.empty() && failed.back() == '\n')
     failed.pop_back();
+  // the notes of the result the user must act on (an uplift no anchor takes), also on stderr
+  std::string notes = result ? TRELM_GetString(result, "hinweis") : "";
+  while (!notes.empty() && notes.back() == '\n')
+    notes.pop_back();
   TRELM_CloseDoc(hDoc);
 
   if (result && !aborted && reportOk && answer.nErrors == 0 && !answer.bCancelled) {
@@ -241,6 +245,8 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
         std::printf("%s\n", message.c_str());
       else if (unchangedBefore && !failed.empty())
         std::printf("%s\n", failed.c_str());
+      if (!notes.empty())
+        std::fprintf(stderr, "%s\n", notes.c_str());
     }
     return failed.empty() ? 0 : 3;
   }

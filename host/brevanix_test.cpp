@@ -43,6 +43,17 @@ std::string DetailsText(const std::string& path)
   return from == std::string::npos || to == std::string::npos ? std::string() : text.substr(from, to - from);
 }
 
+// The summary the calculation kept as the result's "message".
+std::string ResultMessage(const std::string& path)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  if (!doc)
+    return std::string();
+  const std::string message = TRELM_GetString(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result"), "message");
+  TRELM_CloseDoc(doc);
+  return message;
+}
+
 // A calculated roof document's connection details: per detail its name (of the roof's detail
 // document in "input"), whether its result
 // holds "all" with "LF_0", and the "Value" of each summary "result".
@@ -745,6 +756,20 @@ TEST(Brevanix, TheShippedRoofsDesignTheirConnectionDetails)
       EXPECT_LE(details[i].values[0], 1.0);
       EXPECT_TRUE(Contains(report, inReport(c.details[i])));
     }
+    // the summary names each detail with its largest utilisation, two decimals, under
+    // "Anschlussdetails:"; none fails and no uplift is left unanchored
+    if (!c.details.empty()) {
+      const std::string summary = ResultMessage(one / c.file);
+      EXPECT_TRUE(Contains(summary, "Anschlussdetails:\n")) << summary;
+      for (std::size_t i = 0; i < details.size(); ++i) {
+        char line[160];
+        std::snprintf(line, sizeof line, "\n%s: %.2f\n", c.details[i].c_str(),
+                      std::ceil(details[i].values[0] * 100.0 - 1e-9) / 100.0);
+        EXPECT_TRUE(Contains(summary, line)) << line << summary;
+      }
+      EXPECT_FALSE(Contains(summary, "Nachweis nicht erfüllt")) << summary;
+      EXPECT_FALSE(Contains(summary, "Hinweis: abhebende Kraft")) << summary;
+    }
     // each detail writes its chapter of the roof-details report, no summary line
     EXPECT_FALSE(Contains(report, "Max. Ausnutzung: "));
     EXPECT_EQ(DetailsText(one / c.file), DetailsText(two / c.file));
@@ -832,6 +857,55 @@ TEST(Brevanix, CheckFindsTheFootPointOfRaftersTooNarrowForTheCleat)
   }
 }
 
+// A rafter roof whose feet sit in a birdsmouth too shallow for the rafter's seat (1.0 cm, in the
+// connection-detail form): calculated, exit 3, and the foot points named as failing in the
+// summary's verdict.
+TEST(Brevanix, AFootPointWhoseSeatFailsFailsTheRoof)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "fuss.vkx");
+  const int doc = TRELM_OpenDoc((dir / "fuss.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  TRELM_SetIntByPath(doc, "input\\steu", "eipu", 0);
+  const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  for (TRELM_HANDLE h = TRELM_GetFirstChild(input); h;) {
+    const TRELM_HANDLE next = TRELM_GetNextChild(h);
+    if (std::string(TRELM_GetElementName(h)).rfind("detail_", 0) == 0)
+      TRELM_DeleteElement(h);
+    h = next;
+  }
+  TRELM_SetIntByPath(doc, "input\\eipu", "first_chk", 0);
+  TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
+  for (const char* key : {"fuss_chk", "FusspktTyp", "fuss_edit0", "fuss_edit1", "fuss_versatz0", "fuss_versatz1"})
+    TRELM_SetIntByPath(doc, "input\\eipu", key, 1);
+  for (const auto& [key, value] :
+       {std::pair<const char*, double>{"fuss_a10", 10.0}, {"fuss_a11", 10.0}, {"fuss_a20", 30.0}, {"fuss_a21", 30.0},
+        {"fuss_l0", 50.0}, {"fuss_l1", 50.0}, {"fuss_tv0", 1.0}, {"fuss_tv1", 1.0}})
+    TRELM_SetDoubleByPath(doc, "input\\eipu", key, value);
+  for (const char* purlin : {"input\\eipu\\fuss_PfetteL", "input\\eipu\\fuss_PfetteR"}) {
+    TRELM_SetDoubleByPath(doc, purlin, "b", 14.0);
+    TRELM_SetDoubleByPath(doc, purlin, "h", 14.0);
+    TRELM_SetStringByPath(doc, purlin, "Mat", "C24");
+  }
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+
+  const RunResult r = Brevanix({"silentcalc", "fuss.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: fuss.vkx gerechnet, Nachweise nicht erfüllt, Bericht fuss.rtf\n")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nNachweis nicht erfüllt: Fußpunkt links ")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nNachweis nicht erfüllt: Fußpunkt rechts ")) << r.out;
+  // the foot point's chapter of the report closes with the verdict
+  const std::string report = ReadFile(dir / "fuss.rtf");
+  EXPECT_TRUE(Contains(report, "Nachweis nicht erf\\'fcllt: Fu\\'dfpunkt links ")) << report.size();
+  const RunResult again = Brevanix({"silentcalc", "fuss.vkx"}, dir.Path());
+  EXPECT_EQ(again.status, 3);
+  EXPECT_TRUE(Contains(again.out, "unverändert, Nachweise nicht erfüllt")) << again.out;
+  EXPECT_TRUE(Contains(again.out, "Nachweis nicht erfüllt: Fußpunkt links ")) << again.out;
+}
+
 // The shipped valley rafter with the 10/24 section it had before it was enlarged fails its
 // checks: calculated, reported, and exit 3 with the members that fail; so does the unchanged run
 // after it.
@@ -906,8 +980,14 @@ TEST(Brevanix, APurlinRoofWithUnequalRaftersCalculatesAndKeepsItsRidgeSupports)
     TRELM_CloseDoc(doc);
   }
   const RunResult r = Brevanix({"silentcalc", "pfette.vkx"}, dir.Path());
-  EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_TRUE(Contains(r.out, "brevanix: pfette.vkx gerechnet, Bericht pfette.rtf")) << r.out;
+  // calculated; the rafters pass, while the middle purlins, which the longer rafter lifts more,
+  // need more than the shipped roof's anchors hold: those two details fail, nothing else
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "brevanix: pfette.vkx gerechnet, Nachweise nicht erfüllt, Bericht pfette.rtf")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nNachweis nicht erfüllt: Lager D ")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Nachweis nicht erfüllt: Sparren")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Nachweis nicht erfüllt: First")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Nachweis nicht erfüllt: Fuß")) << r.out;
   EXPECT_EQ(ReadFile(dir / "pfette.rtf").rfind("{\\rtf1", 0), 0u);
   const int doc = TRELM_OpenDoc((dir / "pfette.vkx").c_str());
   ASSERT_NE(doc, 0);

@@ -355,6 +355,7 @@ void RunCalc(CalcRun& run, int hDoc)
   dach.CalcSognachweis();
   aus.WriteSognachweis();
   dach.CalcTirskPositions();
+  aus.WriteDetailSummary();
   dach.WriteResultTirsks();
   aus.WriteLastStellen();
 

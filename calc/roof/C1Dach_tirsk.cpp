@@ -485,8 +485,9 @@ void C1Dach::CalcTirskPositions()
         const int nPaare = in.m_Texte.windRandNicht ? 1 : 2;
         for (int p = 0; p < nPaare; ++p) {
           const double Av = paare[p][0], Ah = paare[p][1];
+          // the inverse of the support's resolution F_v = Q cos - N sin, F_h = N cos + Q sin
           const double N = ca * Ah - sa * Av;
-          const double Q = -ca * Av - sa * Ah;
+          const double Q = ca * Av + sa * Ah;
           CalcTirskSetLasten(e.hLast, e.nEintraege, N, Q, 0.0, 0.0, 0.0, Av, Ah, 0, 0, CString());
           ++e.nEintraege;
         }

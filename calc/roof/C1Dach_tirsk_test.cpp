@@ -463,7 +463,9 @@ TEST_F(RoofCouplingTest, DetailSupports)
 // section fills it: dead reaction +10 kN → 0.9·10 = 9; the smallest middle-zone wind reaction
 // −12 → ·1.5 = −18; U = max(0, 18 − 9) = 9, stored as vertical a = −9 (the edge zone lifts
 // nothing: pair b 0). With α = 30° (sin = 1/2, cos = √3/2):
-//   N = cos α·Ah − sin α·Av = 9/2 = 4.5, Q = −cos α·Av − sin α·Ah = 9·√3/2 = 7.794229.
+//   N = cos α·Ah − sin α·Av = 9/2 = 4.5, Q = cos α·Av + sin α·Ah = −9·√3/2 = −7.794229,
+// the inverse of the support's resolution: Q cos α − N sin α = −6.75 − 2.25 = −9 = Av and
+// N cos α + Q sin α = 3.897 − 3.897 = 0 = Ah, as for every other entry of the foot.
 // The second entry (pair b) only without "windRandNicht".
 TEST_F(RoofCouplingTest, ExtraWindEntriesFromTheUpliftPairs)
 {
@@ -488,7 +490,7 @@ TEST_F(RoofCouplingTest, ExtraWindEntriesFromTheUpliftPairs)
     const int a = Lasten(foot, n);
     ASSERT_GT(a, 0);
     EXPECT_NEAR(TRELM_GetDouble(a, "N"), 4.5, 1e-9);
-    EXPECT_NEAR(TRELM_GetDouble(a, "Q"), 9.0 * std::sqrt(3.0) / 2.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(a, "Q"), -9.0 * std::sqrt(3.0) / 2.0, 1e-9);
     EXPECT_EQ(TRELM_GetDouble(a, "M"), 0.0);
     EXPECT_EQ(TRELM_GetDouble(a, "Nk"), 0.0);
     EXPECT_EQ(TRELM_GetDouble(a, "Av"), -9.0);

@@ -138,6 +138,13 @@ void CConnectionContext::SelectRoofFastener(CVerbind& group, LPCTSTR pszKind, LP
   group.FillSizeList(true, false);
 }
 
+int CConnectionContext::RoofCollarFastenerClass(const CVerbind& group, LPCTSTR pszKey) const
+{
+  if (group.IsDowel() || group.IsNail() || group.IsScrew() || group.IsGlued())
+    return 0;
+  return TRELM_GetIntWithDefault(m_hInput, pszKey, 1, 0);
+}
+
 bool CConnectionContext::IsSteel(int nMember) const
 {
   if (nMember < 0 || nMember >= 5)

@@ -27,6 +27,10 @@ public:
   // a fastener selection by kind, type and size index (negative ones as 0).
   void SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR pszMaterial, LPCTSTR pszAngle);
   void SelectRoofFastener(CVerbind& group, LPCTSTR pszKind, LPCTSTR pszType, LPCTSTR pszSize);
+  // The strength class index ("Fest") of a roof single point's collar-beam fastener: the class
+  // the input states under pszKey for a bolt (4.6, index 1, where a document states none), 0
+  // for dowels, nails, screws and glued-in rods. The calculation and the report take it alike.
+  int RoofCollarFastenerClass(const CVerbind& group, LPCTSTR pszKey) const;
   // A member of the category "Stahl".
   bool IsSteel(int nMember) const;
 

@@ -61,4 +61,36 @@ TEST_F(ConnectionContext, MembersAndGroupsFromTheInput)
   TRELM_CloseDoc(doc);
 }
 
+// The roof's collar-beam single point: its bolts take the class the input states (the writer's
+// 4.6, index 1, where an older document states none), the calculation and the report alike;
+// nails, dowels, screws and glued-in rods have no class of this kind.
+TEST_F(ConnectionContext, RoofCollarFastenerClass)
+{
+  const TRELM_HANDLE doc = TRELM_CreateDoc("root");
+  const TRELM_HANDLE input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+  CConnectionContext c;
+  c.SetNorm(2, 1);
+  c.m_hInput = input;
+  CVerbind g;
+  g.SetDesignCode(2, 1);
+  g.FillKindList(82);
+  const auto select = [&](const char* kind) {
+    for (INT_PTR i = 0; i < g.m_arrKinds.GetSize(); ++i)
+      if (g.m_arrKinds[i] == kind)
+        g.Typ = static_cast<int>(i);
+    g.RefreshTypeList(false);
+  };
+  select("Bolzen");
+  ASSERT_TRUE(g.IsBolt());
+  EXPECT_EQ(c.RoofCollarFastenerClass(g, "Fest"), 1);   // no key: 4.6
+  TRELM_SetInt(input, "Fest", 0);
+  EXPECT_EQ(c.RoofCollarFastenerClass(g, "Fest"), 0);   // 3.6 as stated
+  TRELM_SetInt(input, "FestK", 3);
+  EXPECT_EQ(c.RoofCollarFastenerClass(g, "FestK"), 3);
+  select("Nägel");
+  ASSERT_TRUE(g.IsNail());
+  EXPECT_EQ(c.RoofCollarFastenerClass(g, "FestK"), 0);
+  TRELM_CloseDoc(doc);
+}
+
 }  // namespace

@@ -419,7 +419,9 @@ double CFormedPart::GetSplittingCapacity(bool bMain, double dOffset, bool bHalve
     return 0.0;
   if (he / h > 0.7)
     return -1.0;
-  if (he / h < 0.2 && m_nKled != 3)
+  // a/h below 0.2 is admitted under short-term actions only; very-short actions (and the
+  // short/very-short class of wind) are shorter still and take their own k_mod.
+  if (he / h < 0.2 && m_nKled < 3)
     return 0.00001;
   double f = 1.0;
   const int r = GetEdgeFactor(bMain, f);

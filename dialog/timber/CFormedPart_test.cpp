@@ -374,6 +374,41 @@ TEST_F(FormedParts, SplittingCapacityByBothRules)
   EXPECT_EQ(p.GetSplittingCapacity(false, 10.0, false), 0.0);
 }
 
+TEST_F(FormedParts, SplittingCapacityOfAnEdgeCloseJointUnderShortActions)
+{
+  // The angle's hole 20 mm from the loaded edge of a member b/h = 10/20 cm, no offset: a/h =
+  // 20 / 200 = 0.1 < 0.2, which the German rule admits under short-term actions only. Very-short
+  // actions (wind) are shorter still and take their own k_mod; the longer classes get no
+  // capacity. h1 = 180 mm, one hole at 180 mm from the far edge: k_r = 1; k_s = max(1, 0.7 + 1.4 *
+  // 20 / 200) = 1; t_ef = min(100 - 3, 30 * 4, 100) = 97 mm;
+  // R = k_mod * (6.5 + 18 * 0.1²) * (97 * 200)^0.8 * 0.4 / 1300 = k_mod * 5.53522 kN.
+  CFormedPart p;
+  CBauteil sub;
+  sub.b.SetValue(10.0);
+  sub.h.SetValue(20.0);
+  sub.ZulZugS = 0.4;
+  p.SetMember(false, sub);
+  ASSERT_TRUE(p.SelectPartType("Anschlussprofile", "Winkelprofil 90", "WP 90x90x65", false, true));
+  p.SetDesignCode(2, 1);
+  struct Case
+  {
+    int kled;
+    double kmod, expected;
+  } const cases[] = {
+      {3, 0.9, 0.9 * 5.53522},   // kurz
+      {4, 1.1, 1.1 * 5.53522},   // sehr kurz
+      {5, 1.0, 1.0 * 5.53522},   // kurz/sehr kurz, the mean k_mod of the German annex
+      {2, 0.8, 0.00001},         // mittel: not admitted
+  };
+  for (const Case& c : cases)
+  {
+    p.DesignLoadCase(2.0, 0.0, 0.0, 0.0, 0.0, 0.0, c.kmod, c.kmod, 1.3, 1.3, c.kled, 0.0);
+    double spread = 0.0;
+    ASSERT_NEAR(p.GetLoadedEdgeDistance(false, 0.0, spread), 2.0, 1e-12) << c.kled;
+    EXPECT_NEAR(p.GetSplittingCapacity(false, 0.0, false), c.expected, 0.0005) << c.kled;
+  }
+}
+
 TEST(CrossTension, RecordRoundTrip)
 {
   const TRELM_HANDLE doc = TRELM_CreateDoc("root");

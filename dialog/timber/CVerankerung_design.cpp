@@ -142,6 +142,18 @@ double CVerankerung::DesignFormedPart(bool bHorizontal)
   const CString type = m_hAnker ? CString(TRELM_GetString(m_hAnker, "Typ")) : m_Anker.Typ;
   const int nMax = m_hAnker ? TRELM_GetInt(m_hAnker, "max") : m_Anker.max;
   const double alpha = m_Rafter.WinkR;
+  // A single point's standard series where the catalogue holds it, else the first series of
+  // rafter-to-purlin anchors the catalogue holds for the direction.
+  if (bSinglePoint)
+  {
+    CStringArray series;
+    m_Catalogue.ListSuitableSeries(m_strRunKind, series, !bHorizontal);
+    bool bHeld = false;
+    for (INT_PTR i = 0; i < series.GetSize(); ++i)
+      bHeld = bHeld || series[i] == m_strRunSeries;
+    if (!bHeld && series.GetSize() > 0)
+      m_strRunSeries = series[0];
+  }
 
   m_Catalogue.ClearResults();
   m_Catalogue.SetDesignCode(m_Base.GetNorm(), m_Base.GetNAD());

@@ -59,6 +59,14 @@ public:
   // the summary; its closing lines "Nachweis nicht erfüllt: <member> <value>" also into
   // *pNichtErfuellt (empty when every check passes)
   CString SummaryText(CString* pNichtErfuellt = nullptr);
+  // After the connection details are calculated: one line "<detail>: <utilisation>" per
+  // detail (its largest utilisation, two decimals rounded up; "--" for a detail whose
+  // calculation left no result), appended to the summary under "Anschlussdetails:", with a
+  // verdict line for each that fails, also appended to "nicht_erfuellt"; and a note for every
+  // support whose uplift no anchor takes, kept also as "hinweis". 1
+  int WriteDetailSummary();
+  // the lines of WriteDetailSummary: the summary's, the failed ones', the notes'
+  CString DetailSummaryText(CString* pNichtErfuellt = nullptr, CString* pHinweise = nullptr) const;
 
   // The buckling length (m) of component k at chain position x about axis 1 (y) or 2 (z) for
   // the slenderness table; the calculation sets the roof model's. Without one the lengths the

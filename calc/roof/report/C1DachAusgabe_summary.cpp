@@ -159,3 +159,83 @@ int C1DachAusgabe::WriteSummary()
     TRELM_SetString(result, "nicht_erfuellt", versagt);
   return 1;
 }
+
+CString C1DachAusgabe::DetailSummaryText(CString* pNichtErfuellt, CString* pHinweise) const
+{
+  CString lines, versagt, hinweise;
+  for (int i = 0; i < m_Dach.m_Eipu.GetSize(); ++i) {
+    const C1Dach::EipuDef& e = m_Dach.m_Eipu[i];
+    const int nCalc = e.hEingabe ? TRELM_GetInt(e.hEingabe, "calc") : 0;
+    if (nCalc < 1 || nCalc > 4 || !e.hErgebnis)
+      continue;
+    // a detail the connection module never saw (the module not installed) has no entries at all
+    const TRELM_HANDLE hResult = TRELM_FindFirstChild(e.hErgebnis, "result");
+    const bool bSeen = hResult || TRELM_FindFirstChild(e.hErgebnis, "all") || TRELM_FindFirstChild(e.hErgebnis, "error");
+    if (!bSeen)
+      continue;
+    // the detail's name as its chapter of the report heads it
+    CString name = TRELM_GetString(e.hEingabe, "extName");
+    if (name.IsEmpty())
+      name = TRELM_GetString(e.hEingabe, "Name");
+    CString z;
+    const double u = hResult ? TRELM_GetDouble(hResult, "Value") : NAN;
+    if (std::isfinite(u)) {
+      const double shown = Aufgerundet(u, 2);
+      z.Format("%s: %.2lf\n", static_cast<LPCTSTR>(name), shown);
+      lines += z;
+      if (IsNichtErfuellt(u)) {
+        z.Format("Nachweis nicht erfüllt: %s %.2lf\n", static_cast<LPCTSTR>(name), shown);
+        versagt += z;
+      }
+    } else {
+      // a detail that could not be calculated is not verified
+      z.Format("%s: --\n", static_cast<LPCTSTR>(name));
+      lines += z;
+      z.Format("Nachweis nicht erfüllt: %s --\n", static_cast<LPCTSTR>(name));
+      versagt += z;
+    }
+    // A notch over a purlin whose anchor is not designed leaves the support's uplift to the
+    // builder; the foot purlin's bolt ties its rafter down.
+    if (nCalc != 3)
+      continue;
+    const TRELM_HANDLE hAnker = TRELM_FindFirstChild(e.hEingabe, "Verankerung");
+    const bool bAnchored = TRELM_GetInt(e.hEingabe, "eipu") == 1 ? TRELM_GetInt(e.hEingabe, "rechneAnker") != 0
+                                                                  : hAnker && TRELM_GetInt(hAnker, "nach") != 0;
+    if (bAnchored)
+      continue;
+    double uplift = 0.0;
+    for (int j = 0; j < m_Dach.m_EipuLager.GetSize(); ++j)
+      if (m_Dach.m_EipuLager[j].iKnot == e.iKnot)
+        uplift = std::min({uplift, m_Dach.m_EipuLager[j].dVertA, m_Dach.m_EipuLager[j].dVertB});
+    if (uplift < -0.005) {
+      z.Format("Hinweis: abhebende Kraft an %s %.2lf kN ist zu verankern\n", static_cast<LPCTSTR>(name), -uplift);
+      hinweise += z;
+    }
+  }
+  if (pNichtErfuellt)
+    *pNichtErfuellt = versagt;
+  if (pHinweise)
+    *pHinweise = hinweise;
+  if (lines.IsEmpty() && hinweise.IsEmpty())
+    return CString();
+  return (lines.IsEmpty() ? CString() : CString("Anschlussdetails:\n") + lines) + versagt + hinweise;
+}
+
+int C1DachAusgabe::WriteDetailSummary()
+{
+  CString versagt, hinweise;
+  const CString text = DetailSummaryText(&versagt, &hinweise);
+  const TRELM_HANDLE doc = m_Ostrel.m_hDoc;
+  if (!doc || text.IsEmpty())
+    return 1;
+  const TRELM_HANDLE root = TRELM_GetRootElement(doc);
+  TRELM_HANDLE result = TRELM_FindFirstChild(root, "result");
+  if (!result)
+    result = TRELM_AddChildElement(root, "result");
+  TRELM_SetString(result, "message", CString(TRELM_GetString(result, "message")) + text);
+  if (!versagt.IsEmpty())
+    TRELM_SetString(result, "nicht_erfuellt", CString(TRELM_GetString(result, "nicht_erfuellt")) + versagt);
+  if (!hinweise.IsEmpty())
+    TRELM_SetString(result, "hinweis", hinweise);
+  return 1;
+}

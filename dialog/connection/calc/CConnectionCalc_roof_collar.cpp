@@ -60,8 +60,9 @@ BYTE CConnectionCalc::CalcCollarBeamForRoof()
     {
       g->Anz = g->AnzF = g->AnzS = 0;
       g->bohr = 0;
-      g->Fest = (g->IsDowel() || g->IsNail() || g->IsScrew() || g->IsGlued()) ? 0 : 1;
     }
+    g0.Fest = RoofCollarFastenerClass(g0, "Fest");
+    g1.Fest = RoofCollarFastenerClass(g1, "FestK");
   }
   else
   {

@@ -92,11 +92,20 @@ const Key kBaseRafter[] = {{"v57", Type::Double, 1}, {"v58", Type::Double, 2}, {
                            {"v60", Type::Double, 4}, {"v61", Type::Double, 5}, {"v64", Type::Double, 6},
                            {"v65", Type::Double, 7}};
 
+// the rafter's seat on the foot purlin: forces, then per check (rafter seat face, rafter plumb
+// face, purlin under the seat) area, stress, strength and utilisation
+const Key kBaseSeat[] = {{"Fv_Fu", Type::Double, 1}, {"Fh_Fu", Type::Double, 2}, {"AefRv", Type::Double, 3},
+                         {"AefRh", Type::Double, 4}, {"AefPv", Type::Double, 5}, {"SigRv", Type::Double, 6},
+                         {"SigRh", Type::Double, 7}, {"SigPv", Type::Double, 8}, {"fRv", Type::Double, 9},
+                         {"fRh", Type::Double, 10}, {"fPv", Type::Double, 11}};
+const Key kBaseSeatUtilisation[] = {{"relRv", Type::Double, 1}, {"relRh", Type::Double, 2}, {"relPv", Type::Double, 3}};
+const Key kBaseSeatCases[] = {{"LFSiRv", Type::Int, 1}, {"LFSiRh", Type::Int, 2}, {"LFSiPv", Type::Int, 3}};
+
 // The utilisations of each detail that its summary takes at load case 0.
 const char* const kGroupUtilisations[] = {"relF", "rel_Sigma0", "rel_Schub0", "rel_Sigma1", "rel_Schub1"};
 const char* const kNotchUtilisations[] = {"v46", "v47", "v30", "v32", "v34", "v36"};
 const char* const kFlangeUtilisations[] = {"flrS", "flrT"};
-const char* const kFootUtilisations[] = {"v50", "v68", "v51", "v66", "v67", "v64", "v65"};
+const char* const kFootUtilisations[] = {"v50", "v68", "v51", "v66", "v67", "v64", "v65", "relRv", "relRh", "relPv"};
 
 // Writes the keys of a table from the outputs; sizeIndex turns a size text into "Durchm".
 template <std::size_t N, class SizeIndex>
@@ -405,6 +414,22 @@ double CConnectionCalc::WriteFootPurlinResults(int nSession, int nCases)
     HASKEL_BASE_GetResultsRafter(nSession, i, &rafter.v[1], &rafter.v[2], &rafter.v[3], &rafter.v[4], &rafter.v[5],
                                  &rafter.v[6], &rafter.v[7], &g_pszMessage);
     Write(hCase, kBaseRafter, rafter);
+    Outputs seat, seatRel, seatCases;
+    double A[3] = {}, sigma[3] = {}, f[3] = {}, rel[3] = {};
+    int nCase[3] = {};
+    HASKEL_BASE_GetResultsSeat(nSession, i, &seat.v[1], &seat.v[2], A, sigma, f, rel, nCase, &g_pszMessage);
+    for (int k = 0; k < 3; ++k)
+    {
+      seat.v[3 + k] = A[k];
+      seat.v[6 + k] = sigma[k];
+      seat.v[9 + k] = f[k];
+      seatRel.v[1 + k] = rel[k];
+      seatCases.n[1 + k] = nCase[k];
+    }
+    Write(hCase, kBaseSeat, seat);
+    Write(hCase, kBaseSeatUtilisation, seatRel);
+    if (i == 0)
+      Write(hDetail, kBaseSeatCases, seatCases);
     if (!m_bDetailCounts)
       TRELM_SetInt(hCase, "v69", nCases);
     if (i == 0)

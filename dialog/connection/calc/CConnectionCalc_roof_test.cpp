@@ -480,12 +480,12 @@ TEST_F(RoofDetailCalculation, LoadRule)
 
 // The notch, checked at t = 3.0 cm, N −5, Q 4, M 1.5, Av 8, Ah 2 (rafter 8/20 at 30°):
 //   seat l_s = 3/sin 30° = 6.0, plumb face l_p = 3/cos 30° = 3.464 cm;
-//   A_ef rafter 8·6.0 = 48.0, 8·3.464 = 27.71; purlin (6.1.5(1), up to 3 cm more) 8·9.0 = 72.0,
-//   8·6.464 = 51.71 cm²;
+//   A_ef rafter 8·6.0 = 48.0, 8·3.464 = 27.71; purlin (6.1.5(1), 3 cm more on each side along the
+//   purlin's grain, the rafter's width) (8 + 2·3)·6.0 = 84.0, (8 + 2·3)·3.464 = 48.497 cm²;
 //   (6.16) f_c,60,d = 14.538/(8.4·0.75 + 0.25) = 2.2196, f_c,30,d = 14.538/(8.4·0.25 + 0.75) = 5.1012;
 //   purlin k_c,90·f_c,90,d = 1.25·1.7308 = 2.1635 N/mm²;
-//   v30 = 8/48·10/2.2196 = 0.7509, v32 = 8/72·10/2.1635 = 0.5136, v34 = 2/27.71·10/5.1012 =
-//   0.1415, v36 = 2/51.71·10/2.1635 = 0.1788;
+//   v30 = 8/48·10/2.2196 = 0.7509, v32 = 8/84·10/2.1635 = 0.4402, v34 = 2/27.71·10/5.1012 =
+//   0.1415, v36 = 2/48.497·10/2.1635 = 0.1906;
 //   net section h_n 17: A_n 136, W_n 385.33; v44 = 5/136·10 + 1.5·100/385.33·10 = 0.368 + 3.893 =
 //   4.260, v46 (6.19) (0.368/14.538)² + 3.893/16.615 = 0.2349;
 //   v45 = 1.5·4/(0.5·136)·10 = 0.8824; (6.62) k_v = 5/(√200·(√(0.85·0.15) + 0.8·30/200·
@@ -512,14 +512,14 @@ TEST_F(RoofDetailCalculation, NotchAtTheMiddlePurlin)
     EXPECT_NEAR(TRELM_GetDouble(lf, "v39"), 17.0, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(lf, "AefRv"), 48.0, 1e-3);
     EXPECT_NEAR(TRELM_GetDouble(lf, "AefRh"), 27.713, 1e-3);
-    EXPECT_NEAR(TRELM_GetDouble(lf, "AefPv"), 72.0, 1e-3);
-    EXPECT_NEAR(TRELM_GetDouble(lf, "AefPh"), 51.713, 1e-3);
+    EXPECT_NEAR(TRELM_GetDouble(lf, "AefPv"), 84.0, 1e-3);
+    EXPECT_NEAR(TRELM_GetDouble(lf, "AefPh"), 48.497, 1e-3);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v30"), 0.7509, tol);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v31"), 2.2196, tol);
-    EXPECT_NEAR(TRELM_GetDouble(lf, "v32"), 0.5136, tol);
+    EXPECT_NEAR(TRELM_GetDouble(lf, "v32"), 0.4402, tol);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v33"), 2.1635, tol);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v34"), 0.1415, tol);
-    EXPECT_NEAR(TRELM_GetDouble(lf, "v36"), 0.1788, tol);
+    EXPECT_NEAR(TRELM_GetDouble(lf, "v36"), 0.1906, tol);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v40"), 136.0, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v42"), 385.333, 1e-3);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v44"), 4.260, 1e-3);
@@ -563,7 +563,7 @@ TEST_F(RoofDetailCalculation, RidgeOverATimberPurlin)
       const int h = Node(i, side);
       ASSERT_GT(h, 0) << i << side;
       EXPECT_NEAR(TRELM_GetDouble(h, "v30"), 0.7509, tol) << side;
-      EXPECT_NEAR(TRELM_GetDouble(h, "v32"), 0.5136, tol) << side;
+      EXPECT_NEAR(TRELM_GetDouble(h, "v32"), 0.4402, tol) << side;
       EXPECT_NEAR(TRELM_GetDouble(h, "v44"), 0.3676, tol) << side;
       EXPECT_NEAR(TRELM_GetDouble(h, "v46"), 0.00064, 1e-5) << side;
       EXPECT_NEAR(TRELM_GetDouble(h, "v47"), 0.3947, tol) << side;
@@ -699,7 +699,14 @@ TEST_F(RoofDetailCalculation, CollarBeamJoinedDirectly)
 //   v51 = (2.4/11.633·10)/(3.0·1.7308) = 0.3973 (8.5.2(2));
 //   rafter above the birdsmouth 10/18: v57 = 180, v64 = (12/180·10/14.538)² = 0.0021,
 //   v61 = 1.5·3/(0.5·180)·10 = 0.5, k_v = 1.0 (6.62 gives 1.028), v65 = 0.5/2.7692 = 0.1806;
-//   the cleat's keys 0; summary 0.4127.
+//   the cleat's keys 0.
+//   The seat on the purlin: F_v = Q cos 30 − N sin 30 = 2.598 + 6 = 8.598 kN, F_h = N cos 30 +
+//   Q sin 30 = −10.392 + 1.5 = −8.892 kN; seat face l_s = 2/sin 30 = 4 cm, A 40 cm², σ = 2.1495,
+//   (6.16) f_c,60,d = 14.538/(8.4·0.75 + 0.25) = 2.2196: relRv = 0.9684; plumb face l_p =
+//   2/cos 30 = 2.3094 cm, A 23.094, σ 3.8503, f_c,30,d = 14.538/(8.4·0.25 + 0.75) = 5.1012:
+//   relRh = 0.7548; the purlin (6.1.5) A_ef = (10 + 2·3)·4 = 64 cm², σ 1.3434, 1.25·1.7308 =
+//   2.1635: relPv = 0.6210. The seat needs t_v = 8.598·10·0.5/(10·2.2196) = 1.9368 cm = v52.
+//   Summary 0.9684.
 TEST_F(RoofDetailCalculation, FootPurlinWithABirdsmouth)
 {
   FootPurlin();
@@ -711,7 +718,7 @@ TEST_F(RoofDetailCalculation, FootPurlinWithABirdsmouth)
   EXPECT_EQ(TRELM_GetInt(lf, "v22"), 1);
   EXPECT_EQ(TRELM_GetInt(lf, "v69"), 1);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v48"), 10.0, 1e-9);
-  EXPECT_NEAR(TRELM_GetDouble(lf, "v52"), 0.8254, tol);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "v52"), 1.9368, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v68"), 0.4127, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v50"), 0.0989, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v49"), 11.633, 1e-3);
@@ -722,9 +729,18 @@ TEST_F(RoofDetailCalculation, FootPurlinWithABirdsmouth)
   EXPECT_NEAR(TRELM_GetDouble(lf, "v65"), 0.1806, tol);
   for (const char* key : {"v53", "v55", "v56", "v62", "v63", "v66", "v67"})
     EXPECT_EQ(TRELM_GetDouble(lf, key), 0.0) << key;
-  for (const char* key : {"LFSpS", "LFSpT", "LFKnZ", "LFKnA", "LFKnU"})
+  const struct
+  {
+    const char* key;
+    double value;
+  } seat[] = {{"Fv_Fu", 8.598},  {"Fh_Fu", -8.892}, {"AefRv", 40.0},  {"AefRh", 23.094}, {"AefPv", 64.0},
+              {"SigRv", 2.1495}, {"SigRh", 3.8503}, {"SigPv", 1.3434}, {"fRv", 2.2196},   {"fRh", 5.1012},
+              {"fPv", 2.1635},   {"relRv", 0.9684}, {"relRh", 0.7548}, {"relPv", 0.6210}};
+  for (const auto& k : seat)
+    EXPECT_NEAR(TRELM_GetDouble(lf, k.key), k.value, 1e-3) << k.key;
+  for (const char* key : {"LFSpS", "LFSpT", "LFKnZ", "LFKnA", "LFKnU", "LFSiRv", "LFSiRh", "LFSiPv"})
     EXPECT_EQ(TRELM_GetInt(All(), key), 1) << key;
-  EXPECT_NEAR(Summary(), 0.4127, tol);
+  EXPECT_NEAR(Summary(), 0.9684, tol);
 }
 
 // The roof's single points ("eipu" 1) give the fastener by list indices only, a negative one

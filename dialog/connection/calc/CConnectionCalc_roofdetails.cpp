@@ -233,10 +233,22 @@ BYTE CConnectionCalc::CalcOwnCollarBeam(TRELM_HANDLE hDetail, TRELM_HANDLE)
   if (m_bCheckMode || bPlates)
     SetFastenerDesign(nSession, 1, 2);
 
+  bool bRafterLoaded = false, bCollarForce = false;
   const int nCases = TransferDetailLoads(nSession, hDetail, "Anzahl", {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"},
                                          "KLED_Kb", [&](const std::vector<double>& v, int nClass) {
+                                           bRafterLoaded = bRafterLoaded || v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0;
+                                           bCollarForce = bCollarForce || v[3] != 0.0 || v[4] != 0.0;
                                            HASKEL_COLLAR_SetLoadcase(nSession, v[0], v[1], v[2], v[3], v[4], nClass);
                                          });
+  // The joint carries the collar beam's force (Nk, Qk): a detail loaded at the rafter without
+  // one would be designed against nothing.
+  if (bRafterLoaded && !bCollarForce)
+  {
+    const TRELM_HANDLE hError = TRELM_AddChildElement(m_hResult, "error");
+    TRELM_SetString(hError, "Message", "Die Kraft des Kehlbalkens (Nk, Qk) fehlt: der Anschluss wird nicht bemessen.");
+    HASKEL_CloseSession(nSession);
+    return FALSE;
+  }
   if (!RunCalculation(nSession))
     return FALSE;
   WriteCollarBeamResults(nSession, nCases);

@@ -162,7 +162,8 @@ TEST_F(RoofDetailPositions, CollarBeamJoinedDirectly)
     for (int code : {82, 83})
       NailGroup(code, 82, code == 82 ? 20.0 : 16.0);
     TRELM_SetInt(d->parent, "AnzKehlb", 1);
-    Load(d->element, "Anzahl", "KLED_Kb", 0, {{"N_Kb", -4.0}, {"Q_Kb", 2.5}, {"M_Kb", 0.8}});
+    Load(d->element, "Anzahl", "KLED_Kb", 0,
+         {{"N_Kb", -4.0}, {"Q_Kb", 2.5}, {"M_Kb", 0.8}, {"Nk_Kb", 3.0}, {"Qk_Kb", 0.5}});
     LibraryTrace trace;
     Run();
     bool bGroup2 = false;
@@ -170,6 +171,35 @@ TEST_F(RoofDetailPositions, CollarBeamJoinedDirectly)
       bGroup2 = bGroup2 || a.compare(0, 2, "2 ") == 0;
     EXPECT_EQ(bGroup2, bCheck);
     EXPECT_EQ(TRELM_GetInt(Node("Kehlb_0"), "v71"), 1);
+    // the joint carries the collar beam's force: F = hypot(3.0, 0.5) = 3.0414 kN
+    EXPECT_NEAR(TRELM_GetDouble(LF(Node("Kehlb_0"), 1), "v26"), 3.0414, 1e-4);
+  }
+}
+
+// A collar beam loaded at the rafter but given no force of its own (Nk, Qk) would be designed
+// against nothing: the detail is refused with its message, never passed with 0.
+TEST_F(RoofDetailPositions, CollarBeamWithoutItsForceIsRefused)
+{
+  for (int nParts : {0, 1})
+  {
+    SCOPED_TRACE(nParts);
+    d = std::make_unique<RoofDetail>(RoofDetail::Own, 2);
+    result = 0;
+    d->CheckMode(true);
+    d->Member("Sparren_Kehl", 8.0, 20.0, "C24", 45.0);
+    d->Member("Kehlbalken", 8.0, 16.0, "C24");
+    d->Member("Laschen", 4.0, 16.0, "C24");
+    d->Int("Teile", nParts);
+    for (int code : {82, 83})
+      NailGroup(code, 82, code == 82 ? 20.0 : 16.0);
+    TRELM_SetInt(d->parent, "AnzKehlb", 1);
+    Load(d->element, "Anzahl", "KLED_Kb", 0, {{"N_Kb", 6.0}, {"Q_Kb", 0.5}});
+    EXPECT_EQ(Run(), FALSE);
+    const int error = TRELM_FindFirstChild(result, "error");
+    ASSERT_NE(error, 0);
+    EXPECT_STREQ(TRELM_GetString(error, "Message"),
+                 "Die Kraft des Kehlbalkens (Nk, Qk) fehlt: der Anschluss wird nicht bemessen.");
+    EXPECT_EQ(LF(Node("Kehlb_0"), 0), 0);
   }
 }
 

@@ -82,6 +82,9 @@ void CConnectionCheck::CheckFootPoint(CPlausiMessageList* pMessages, BOOL bCalle
   }
   else
   {
+    // A cleat's net section needs its height: without it the cleat cannot be designed.
+    if (!bNotched && !(ho > 0.0))
+      AddMessage(pMessages, 29, 5, 2, 10, 1);
     // The first size is designed; it needs three diameters to both edges of the rafter.
     g.Durchm = 0;
     g.UpdateMinimumDistances(8);

@@ -167,6 +167,20 @@ TEST_F(RoofDetailsCheckFootPoint, NotchAndSpacings)
          Width(d, 4.79);
        },
        {{210, 1, 5, 0, 4, 1}}},
+      // the cleat designed needs its height for its net section; a birdsmouth has no cleat
+      {"design mode, not notched, ho 0",
+       [](RoofDetail& d) {
+         d.CheckMode(false);
+         d.Double("ho", 0.0);
+       },
+       {{29, 1, 5, 2, 10, 1}}},
+      {"design mode, notched, ho 0",
+       [](RoofDetail& d) {
+         d.CheckMode(false);
+         Notched(d, 3.0);
+         d.Double("ho", 0.0);
+       },
+       {}},
       {"design mode: no notch test",
        [](RoofDetail& d) {
          d.CheckMode(false);

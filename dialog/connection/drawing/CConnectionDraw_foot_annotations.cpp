@@ -249,8 +249,13 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       else
         chart(x0 + 150.0, 15.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
     }
-    else
+    else if (!g.step)
       chart(x0 + 150.0, 15.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
+    // the rafter's seat on the purlin: its seat face, its plumb face and the purlin under it (a
+    // birdsmouth designed has no cleat whose chart it would follow)
+    const double xSeat = !e.bCheck && g.step ? 150.0 : e.bCheck && !g.step ? 265.0 : 225.0;
+    chart(x0 + xSeat, 25.0, "Auflager", {"Sitz", "Stirn", "Pfette"},
+          {value("relRv"), value("relRh"), value("relPv")});
     if (!bOwn)
     {
       p.Graph2DDispatch21(0, 0);

@@ -159,14 +159,16 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
                 "compression 3D");
 }
 
-// Charts by the check flag and the step; the "rel.e" bar only with a stored step depth.
+// Charts by the check flag and the step; the "rel.e" bar only with a stored step depth; the
+// seat's chart ("Auflager") always, the cleat's but for a birdsmouth designed (it has none).
 TEST_F(FootPurlinAnnotations, ChartsByCheckFlagAndStep)
 {
-  const struct { int check, ver; double tv; bool joint, bolt, rel; } cases[] = {
-    {0, 0, 0.0, false, false, false},
-    {1, 0, 0.0, true, false, false},
-    {1, 1, 3.0, false, true, true},
-    {1, 1, 0.0, false, true, false},   // no stored depth: "Sigma" and "Tau" only
+  const struct { int check, ver; double tv; bool joint, bolt, rel, cleat; } cases[] = {
+    {0, 0, 0.0, false, false, false, true},
+    {0, 1, 3.0, false, false, false, false},
+    {1, 0, 0.0, true, false, false, true},
+    {1, 1, 3.0, false, true, true, true},
+    {1, 1, 0.0, false, true, false, true},   // no stored depth: "Sigma" and "Tau" only
   };
   for (const auto& c : cases)
   {
@@ -177,7 +179,8 @@ TEST_F(FootPurlinAnnotations, ChartsByCheckFlagAndStep)
     roof.Draw(controls, 0, 0, 1, false);
     const RecordedCalls& calls = controls.Calls2D();
     EXPECT_TRUE(HasText(calls, "Sparren"));
-    EXPECT_TRUE(HasText(calls, "Knagge"));
+    EXPECT_EQ(HasText(calls, "Knagge"), c.cleat) << c.check << c.ver << c.tv;
+    EXPECT_TRUE(HasText(calls, "Auflager")) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "Verbindungsmittel"), c.joint) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "Bolzen"), c.bolt) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "rel.e"), c.rel) << c.check << c.ver << c.tv;

@@ -169,7 +169,7 @@ private:
 
   void AddFoot(const DetailSource& d)
   {
-    Take(kFoot, d.hL, {"v64", "v65"});
+    Take(kFoot, d.hL, {"v64", "v65", "relRv", "relRh", "relPv"});
     if (!m_bCheck)
     {
       Take(kFoot, d.hL, {"v66", "v67"});

@@ -156,9 +156,11 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   const bool bHorizontal = bEipu ? TRELM_GetInt(m_hInput, "horizontal") != 0 : selection.hor;
   const bool bRoofAnchor = !m_bOwnProgram && bEipu;
   const CString art = bRoofAnchor ? CString("Sparrenpfettenanker") : selection.Art;
-  const CString series = bRoofAnchor ? CString("Strong-Tie SPF") : selection.Reihe;
   const auto A = [&](LPCTSTR key) { return TRELM_GetDouble(hAnchor, key); };
   const auto AS = [&](LPCTSTR key) { return CString(TRELM_GetString(hAnchor, key)); };
+  // a roof's single point: the series the design ran with, as its result holds it
+  const CString series =
+      bRoofAnchor ? (AS("Reihe").IsEmpty() ? CString("Strong-Tie SPF") : AS("Reihe")) : selection.Reihe;
 
   bool bResult = false;
   bool bCrossTension = false;

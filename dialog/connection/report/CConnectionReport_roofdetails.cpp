@@ -222,6 +222,9 @@ void CConnectionReport::SetupRoofDetail(int nKind)
     {
       SelectRoofFastener(m_Groups[0], "VMTyp", "VMArt", "VMDurchm");
       SelectRoofFastener(m_Groups[1], "VMTypK", "VMArtK", "VMDurchmK");
+      // the class the calculation designed with
+      m_Groups[0].Fest = RoofCollarFastenerClass(m_Groups[0], "Fest");
+      m_Groups[1].Fest = RoofCollarFastenerClass(m_Groups[1], "FestK");
     }
     else if (!bOwn)
     {
@@ -277,6 +280,26 @@ void CConnectionReport::SetupRoofDetail(int nKind)
       g.arp.SetValue(CDouble::CreateFromStore(m_hInput, "a1").GetValue());
       g.aup.SetValue(CDouble::CreateFromStore(m_hInput, "a2").GetValue());
     }
+  }
+  // The spacings the design used, as its governing case holds them (ridge plates: "VG_0"; the
+  // collar beam: "VG_3" at the rafter, "VG_1" at the collar beam), so that the report prints
+  // what was designed.
+  const auto designed = [this](int nGroup, LPCTSTR pszNode) {
+    const TRELM_HANDLE h = m_hRoofDecisive ? TRELM_FindFirstChild(m_hRoofDecisive, pszNode) : 0;
+    if (!h || !(TRELM_GetDouble(h, "aup") > 0.0))
+      return;
+    CVerbind& g = m_Groups[nGroup];
+    g.aup.SetValue(TRELM_GetDouble(h, "aup"));
+    g.arp.SetValue(TRELM_GetDouble(h, "arp"));
+    g.aus.SetValue(TRELM_GetDouble(h, "aus"));
+    g.ars.SetValue(TRELM_GetDouble(h, "ars"));
+  };
+  if (nKind == 1 && m_Members[2].Exist != 0)
+    designed(0, "VG_0");
+  else if (nKind == 2 || nKind == 3)
+  {
+    designed(0, "VG_3");
+    designed(1, "VG_1");
   }
 }
 

@@ -329,6 +329,11 @@ protected:
     Set("v50", 0.65);
     Set("v49", 20.0);
     Set("v51", 0.5);
+    // the seat on the purlin
+    Set("SigRv", 1.459);
+    Set("AefPv", 96.0);
+    Set("fPv", 2.163);
+    Set("relPv", 0.422);
   }
   void Set(const char* key, double v) { TRELM_SetDouble(Decisive("Fuss_0"), key, v); }
   TRELM_HANDLE m_foot = 0;
@@ -343,9 +348,13 @@ TEST_F(RoofFootReport, NotchedInCheckMode)
         "18|\\ql rel. {\\f2 s}{\\sub c,0,d} = 0.800 {\\f2 £} 1.00", "18|\\ql e{\\sub N} = 6.5 cm",
         "18|\\ql M{\\sub e} = -1.43 kNm", "18|\\ql e{\\sub V} = 11.0 cm", "18|\\ql V{\\sub d} = 13.00 kN",
         "18|\\ql R{\\sub ax,d} = 20.00 kN", "18|\\ql {\\f2 s}{\\sub c,90,d} = 6.500 N/mm²",
-        "18|\\ql f{\\sub c,90,d} = 13.000 N/mm²", "18|\\ql Q{\\sub d} = 13.00 kN", "18|\\ql h{\\sub n} = 17.0 cm"})
+        "18|\\ql f{\\sub c,90,d} = 13.000 N/mm²", "18|\\ql h{\\sub n} = 17.0 cm",
+        "18|\\ql {\\f2 s}{\\sub c,{\\f2 a},v,d} = 1.459 N/mm²", "18|\\ql A{\\sub ef} = 96.00 cm²",
+        "18|\\ql rel. {\\f2 s}{\\sub c,90,d} = 0.422 {\\f2 £} 1.00"})
     EXPECT_TRUE(m_rec.Has(line)) << line;
-  EXPECT_TRUE(m_rec.Has("7|0|\\ul Nachweis im Nettoquerschnitt der Knagge:\\ul0"));
+  // a birdsmouth has no cleat: no cleat section, no shear of a cleat
+  EXPECT_FALSE(m_rec.Has("7|0|\\ul Nachweis im Nettoquerschnitt der Knagge:\\ul0"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql Q{\\sub d} = 13.00 kN"));
   EXPECT_FALSE(m_rec.Has("7|0|Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));
 }
 

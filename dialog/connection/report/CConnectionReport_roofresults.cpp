@@ -155,6 +155,16 @@ void CConnectionReport::WriteRoofDetailsResults(int nReport, int nKind, long nDe
   }
   else if (nKind == 5)
     WriteRoofFootResults(nReport);
+  // A roof's detail whose largest utilisation exceeds 1 fails as a member does: its chapter
+  // closes with the verdict the summary gives.
+  const TRELM_HANDLE hSummary = m_bOwnProgram ? 0 : TRELM_FindFirstChild(m_hResult, "result");
+  const double u = hSummary ? TRELM_GetDouble(hSummary, "Value") : 0.0;
+  if (u > 1.0 + 1e-9)
+  {
+    Paragraph(0, "");
+    Paragraph(0, Fmt("\\b \\cf6 %s: %s %.2lf\\cf0 \\b0", Tr("Nachweis nicht erfüllt").GetString(),
+                     RtfEscape(TRELM_GetString(m_hInput, "extName")).GetString(), std::ceil(u * 100.0 - 1e-9) / 100.0));
+  }
 }
 
 void CConnectionReport::WriteRoofRidgeResults(int nReport, long nDetail)
@@ -433,6 +443,30 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
   }
   WriteEmptyLines(4);
 
+  // the rafter's seat on the purlin: the seat face (and the plumb face of a birdsmouth) at an
+  // angle to the rafter's grain, the purlin across its grain under the seat
+  line("Pressung Sparren", Fmt("\\ql F{\\sub v,d} = %.2lf kN", std::fabs(V("Fv_Fu"))),
+       bNotched ? Fmt("\\ql F{\\sub h,d} = %.2lf kN", std::fabs(V("Fh_Fu"))) : CString());
+  line(nullptr, Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefRv")),
+       bNotched ? Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefRh")) : CString());
+  line(nullptr, Fmt("\\ql {\\f2 s}{\\sub c,{\\f2 a},v,d} = %.3lf N/mm²", V("SigRv")),
+       bNotched ? Fmt("\\ql {\\f2 s}{\\sub c,{\\f2 a},h,d} = %.3lf N/mm²", V("SigRh")) : CString());
+  line(nullptr, Fmt("\\ql f{\\sub c,{\\f2 a},v,d} = %.3lf N/mm²", V("fRv")),
+       bNotched ? Fmt("\\ql f{\\sub c,{\\f2 a},h,d} = %.3lf N/mm²", V("fRh")) : CString());
+  line(nullptr, UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},v,d} = %.3lf %s 1.00", V("relRv")),
+       bNotched ? UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},h,d} = %.3lf %s 1.00", V("relRh"))
+                : CString());
+  WriteEmptyLines(4);
+  if (V("fPv") > 0.0)
+  {
+    line("Pressung Fußpfette", Fmt("\\ql F{\\sub v,d} = %.2lf kN", std::fabs(V("Fv_Fu"))),
+         Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefPv")));
+    line(nullptr, Fmt("\\ql {\\f2 s}{\\sub c,90,d} = %.3lf N/mm²", V("SigPv")),
+         Fmt("\\ql k{\\sub c,90} f{\\sub c,90,d} = %.3lf N/mm²", V("fPv")));
+    line(nullptr, "", UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,90,d} = %.3lf %s 1.00", V("relPv")));
+    WriteEmptyLines(4);
+  }
+
   // the bolt in tension
   const double NZ = load("LFKnZ", "N");
   const double VZ = boltForce(NZ);
@@ -452,21 +486,24 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
   EndTable();
   Paragraph(0, "");
 
-  // the cleat's net section
+  // the cleat's net section; a birdsmouth has no cleat
   const double NS = load("LFKnS", "N");
-  Paragraph(0, Fmt("\\ul %s:\\ul0", Tr("Nachweis im Nettoquerschnitt der Knagge").GetString()));
-  BeginTable({4.75, 4.75, 1.75, 4.75});
-  line("Nettoquerschnittswerte", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("v53")), Fmt("\\ql W{\\sub n} = %.2lf cm³", V("v55")));
-  WriteEmptyLines(4);
-  line("Spannung aus N und M", Fmt("\\ql N{\\sub d} = %.2lf kN", NS), Fmt("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", V("v62")));
-  line(nullptr, Fmt("\\ql M{\\sub d} = %.2lf kNm", V("v56")),
-       UtilisationLine("\\ql rel. {\\f2 s}{\\sub m,d} = %.3lf %s 1.00", V("v66")));
-  WriteEmptyLines(4);
-  line("Schubspannung", FiniteValue("\\ql Q{\\sub d} = %.2lf kN", boltForce(NS)),
-       Fmt("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", V("v63")));
-  line(nullptr, "", Quotient("\\ql f{\\sub v,d} = %.3lf N/mm²", V("v63"), V("v67")));
-  line(nullptr, "", UtilisationLine("\\ql rel. {\\f2 t}{\\sub v,d} = %.3lf %s 1.00", V("v67")));
-  EndTable();
+  if (!bNotched)
+  {
+    Paragraph(0, Fmt("\\ul %s:\\ul0", Tr("Nachweis im Nettoquerschnitt der Knagge").GetString()));
+    BeginTable({4.75, 4.75, 1.75, 4.75});
+    line("Nettoquerschnittswerte", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("v53")), Fmt("\\ql W{\\sub n} = %.2lf cm³", V("v55")));
+    WriteEmptyLines(4);
+    line("Spannung aus N und M", Fmt("\\ql N{\\sub d} = %.2lf kN", NS), Fmt("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", V("v62")));
+    line(nullptr, Fmt("\\ql M{\\sub d} = %.2lf kNm", V("v56")),
+         UtilisationLine("\\ql rel. {\\f2 s}{\\sub m,d} = %.3lf %s 1.00", V("v66")));
+    WriteEmptyLines(4);
+    line("Schubspannung", FiniteValue("\\ql Q{\\sub d} = %.2lf kN", boltForce(NS)),
+         Fmt("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", V("v63")));
+    line(nullptr, "", Quotient("\\ql f{\\sub v,d} = %.3lf N/mm²", V("v63"), V("v67")));
+    line(nullptr, "", UtilisationLine("\\ql rel. {\\f2 t}{\\sub v,d} = %.3lf %s 1.00", V("v67")));
+    EndTable();
+  }
 
   // the notched rafter
   Paragraph(0, Fmt("\\ul %s:\\ul0", Tr("Nachweis des eingeschnittenen Sparrens").GetString()));

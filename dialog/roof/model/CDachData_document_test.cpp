@@ -642,12 +642,13 @@ TEST(RoofDetails, FullySelectedCollarBeamRoof)
   EXPECT_EQ(TRELM_GetInt(h, "Nachweis"), 0);  // classic
   EXPECT_EQ(TRELM_GetInt(h, "BemAuf"), 1);
   EXPECT_NE(TRELM_FindFirstChild(h, "Firstlasche"), 0);
-  // after a classic save the strap measures 5 × 12 and the purlins of the details 14 × 14
+  // after a classic save the strap measures 5 × 12, the foot purlins 14 × 14 and the middle
+  // purlins 14 × 24 (their anchors pull across the grain)
   EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].b.GetValue(), 5.0);
   EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].h.GetValue(), 12.0);
   EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].Exist, 1);
   EXPECT_DOUBLE_EQ(d.m_Eipu.fuss.bauteil[DACH_PFETTE_L].b.GetValue(), 14.0);
-  EXPECT_DOUBLE_EQ(d.m_Eipu.zwischen.bauteil[DACH_PFETTE_R].h.GetValue(), 14.0);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.zwischen.bauteil[DACH_PFETTE_R].h.GetValue(), 24.0);
   // a collar-beam detail of the classic mode
   const int k = doc.Child("detail_1");
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(k, "b_La"), 5.0);

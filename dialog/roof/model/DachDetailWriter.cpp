@@ -269,6 +269,9 @@ void CDachCollarBeamDetailWriter::WriteCollarBeamDetail(TRELM_HANDLE h, int nCon
     if (k.ak_verb.Find("Ng") < 0)
       v.SetMemberSize(false, kb.GetValue(), kd.GetValue());
     LookUpFastener(v, h, k.ak_verb, k.ak_verb_idx, "VMTypK", "VMArtK", "VMDurchmK");
+    // the single point's bolts are of class 4.6 (index 1), on both sides
+    TRELM_SetInt(h, "Fest", 1);
+    TRELM_SetInt(h, "FestK", 1);
   } else {
     // verb: [0] rafter side left, [1] rafter side right, [2] collar-beam side left, [3] right
     k.verb[bLeft ? 0 : 1].WriteToDocument(h, 82);
@@ -314,7 +317,9 @@ void CDachFootPointDetailWriter::WriteFootPointDetail(TRELM_HANDLE h, int nSide)
 
   if (bFootPurlin) {
     if (IsClassic()) {
-      for (auto [key, value] : {std::pair<LPCTSTR, double>{"a1", 10.0}, {"a2", 30.0}, {"l", 50.0}, {"tv", 2.0},
+      // the single point's birdsmouth 3 cm deep: its seat and plumb face bear the rafter's support
+      // force at an angle to the grain (6.16), which 2 cm leave overloaded in steep roofs
+      for (auto [key, value] : {std::pair<LPCTSTR, double>{"a1", 10.0}, {"a2", 30.0}, {"l", 50.0}, {"tv", 3.0},
                                 {"ho", 0.0}})
         WritePlain(h, key, value);
       TRELM_SetInt(h, "ver", 1);
@@ -403,8 +408,10 @@ int CDachIntermediateDetailWriter::WriteIntermediateSupportDetail(TRELM_HANDLE h
     const CString strExt = m_strBuffer;
     CBauteil& purlin = z.bauteil[(bRight || bValley) ? DACH_PFETTE_R : DACH_PFETTE_L];
     if (IsClassic()) {
+      // the middle purlin 14/24: the anchor's nails pull across its grain, which a 14 cm deep
+      // purlin cannot take from a roof the wind lifts
       purlin.b.SetValue(14.0);
-      purlin.h.SetValue(14.0);
+      purlin.h.SetValue(24.0);
       purlin.Mat = r.m_Quer.material;
     }
     WriteDetailHeader(h);

@@ -190,13 +190,13 @@ void SetDetails(CDachData& d, const Example& e)
     p.fuss.FusspktTyp = 1;  // on foot purlins
     p.fuss.fuss_edit0 = p.fuss.fuss_edit1 = 1;
   }
-  // The single points anchor with the series "Strong-Tie SPF", which the sample formed parts of
-  // cf/sfp do not hold: the middle purlins, which the wind lifts, are not anchored; the ridge
-  // purlin's anchors see no uplift and no pull and stay constructive.
+  // The middle purlins, which the wind lifts, are anchored: the single points take the sample
+  // formed parts' rafter-to-purlin anchors of cf/sfp (the catalogue holds no other series of
+  // them); the ridge purlin's anchors see no uplift and no pull and stay constructive.
   if (e.intermediate) {
     p.zwischen.zwischen_chk = 1;
     p.zwischen.zwischen_edit_l = p.zwischen.zwischen_edit_r = 1;
-    p.zwischen.ZwischenpktVerExist = 0;
+    p.zwischen.ZwischenpktVerExist = 1;
   }
 }
 

@@ -454,6 +454,12 @@ int HASKEL_BASE_GetResultsFastener(int session, int loadcase, const char** bolt,
 // Birdsmouth depth required, cleat A_n, I_n, W_n, M_d (kNm), sigma, tau and their utilisations.
 int HASKEL_BASE_GetResultsCleat(int session, int loadcase, double* tv, double* A, double* I, double* W, double* M,
                                 double* sigma, double* tau, double* relSigma, double* relTau, const char** message);
+// The rafter's seat on the foot purlin: the vertical and horizontal force on it (kN) and three
+// bearing checks, arrays of three (0 the rafter's seat face, 1 its plumb face, 2 the purlin
+// under the seat): area (cm²), stress, design strength (N/mm²), utilisation, and the governing
+// load case of each (from 1).
+int HASKEL_BASE_GetResultsSeat(int session, int loadcase, double* Fv, double* Fh, double* A, double* sigma,
+                               double* strength, double* rel, int* cases, const char** message);
 // The rafter above the birdsmouth: A_n, I_n, W_n, sigma, tau and their utilisations.
 int HASKEL_BASE_GetResultsRafter(int session, int loadcase, double* A, double* I, double* W, double* sigma,
                                  double* tau, double* relSigma, double* relTau, const char** message);

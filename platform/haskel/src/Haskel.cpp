@@ -619,7 +619,8 @@ double EffectiveAlong(const Session& s, double alpha)
   const int n = std::max(1, s.nAlong);
   const double a1 = s.aup * 10.0;
   const double d = s.d;
-  if (d <= 0.0)
+  // One fastener is no row: n_ef = 1 (8.5.1.1(4) and Table 8.1 hold for rows of n >= 2).
+  if (d <= 0.0 || n < 2)
     return n;
   double nef0 = n;
   if (NailRules(s))

@@ -101,20 +101,29 @@ bool EvaluateAll(const Session& s, Session& t, const GroupJoint& j, const std::v
   return true;
 }
 
-// The minimum spacings of the fastener (cm) at the most demanding reference angle of the loads:
-// aup a1, arp a3,t, aus a2, ars a4,t (Tables 8.2, 8.4, 8.5).
+// The minimum spacings of the fastener (cm): aup a1, arp a3,t, aus a2, ars a4,t (Tables 8.2,
+// 8.4, 8.5). They hold in every member the fastener passes through, each at its own
+// force-to-grain angle: the largest over the members and the loads.
 bool MinimumSpacings(const Session& t, const std::vector<GroupLoad>& loads, double out[4], std::string& message)
 {
   std::fill(out, out + 4, 0.0);
-  std::vector<double> angles;
+  // (member, angle): the middle member at the reference and at its own angle, the side member at its own
+  std::vector<std::pair<int, double>> at;
   for (const GroupLoad& L : loads)
-    angles.push_back(L.angleReference);
-  if (angles.empty())
-    angles.push_back(0.0);
-  for (double a : angles)
   {
+    at.push_back({0, L.angleReference});
+    at.push_back({0, L.angleMiddle});
+    at.push_back({1, L.angleSide});
+  }
+  if (at.empty())
+    at.push_back({0, 0.0});
+  for (const auto& [member, a] : at)
+  {
+    // a member without a section (a side member the joint does not have) sets no minimum
+    if (member == 1 && (!(t.m[1].t > 0.0) || IsSteel(t.m[1])))
+      continue;
     double r[6] = {};
-    if (!Spacings(t, t.m[0], a, r))
+    if (!Spacings(t, t.m[member], a, r))
     {
       message = "Keine Mindestabstände für dieses Verbindungsmittel";
       return false;

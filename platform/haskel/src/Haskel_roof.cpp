@@ -122,9 +122,10 @@ bool NotchCase(const Session& s, int rafterIndex, int purlinIndex, double tv, co
     const double ls = tv / sa, lp = tv / ca;   // seat and plumb face, cm
     r.area[0] = b * ls;
     r.area[1] = b * lp;
-    // 6.1.5(1): the purlin's contact length grows by up to 30 mm beyond the face.
-    r.area[2] = b * (ls + std::min(3.0, ls));
-    r.area[3] = b * (lp + std::min(3.0, lp));
+    // 6.1.5(1): on the purlin the contact grows along the purlin's grain; the purlin continues
+    // on both sides of the rafter.
+    r.area[2] = PurlinContactArea(b, ls, kPurlinContinues, kPurlinContinues);
+    r.area[3] = PurlinContactArea(b, lp, kPurlinContinues, kPurlinContinues);
     // 6.2.2 (6.16): the rafter at 90° - alpha to the vertical force and alpha to the horizontal.
     const double fv = CompressionAtAngle(f, kPi / 2.0 - R.angle);
     const double fh = CompressionAtAngle(f, R.angle);
@@ -555,6 +556,44 @@ bool DesignRecess(Session& s, std::string& message)
 
 // ---- foot purlin -------------------------------------------------------------------------------
 
+// The rafter's seat on the foot purlin in one load case. The rafter's end forces N, Q (x from
+// the foot up the rafter, z below it) press the purlin with F_v = Q cos(alpha) - N sin(alpha)
+// and push it outwards with F_h = N cos(alpha) + Q sin(alpha). With a birdsmouth of depth t_v
+// (square to the rafter axis) the seat face is t_v / sin(alpha) long and the plumb face
+// t_v / cos(alpha) high; without one the rafter lies on the purlin's full width and the cleat
+// takes the horizontal force. The seat is at most as long as the purlin is wide.
+bool FootSeat(const Session& s, double tv, double N, double Q, int loadClass, const Strengths& fr, FootResult& f,
+              std::string& message)
+{
+  const Member& R = s.m[3];
+  const Member& P = s.m[4];
+  const double b = R.t, sa = std::sin(R.angle), ca = std::cos(R.angle);
+  f.seatForce[0] = Q * ca - N * sa;
+  f.seatForce[1] = N * ca + Q * sa;
+  const double ls = tv > 0.0 ? std::min(tv / sa, P.t) : P.t;
+  const double lp = tv > 0.0 ? tv / ca : 0.0;
+  const auto check = [](double* v, double F, double A, double fd) {
+    v[0] = A;
+    v[1] = A > 0.0 ? std::fabs(F) / A * 10.0 : 0.0;
+    v[2] = fd;
+    v[3] = fd > 0.0 ? v[1] / fd : 0.0;
+  };
+  // 6.2.2 (6.16): the force at 90° - alpha to the rafter's grain on the seat, at alpha on the
+  // plumb face.
+  check(f.seat[0], f.seatForce[0], b * ls, CompressionAtAngle(fr, kPi / 2.0 - R.angle));
+  if (lp > 0.0)
+    check(f.seat[1], f.seatForce[1], b * lp, CompressionAtAngle(fr, R.angle));
+  // 6.1.5: the purlin under the seat, the purlin continuing on both sides of the rafter.
+  if (!IsSteel(P))
+  {
+    Strengths fp;
+    if (!StrengthsOf(s, 4, loadClass, fp, message))
+      return false;
+    check(f.seat[2], f.seatForce[0], PurlinContactArea(b, ls, kPurlinContinues, kPurlinContinues), BearingKc90(P) * fp.fc90);
+  }
+  return true;
+}
+
 // The foot purlin for one bolt (d mm, tensile stress area mm²) over all cases; false with a
 // message when a value is missing. pass: every check of the bolt carries every case.
 bool FootCases(Session& s, double d, double As, bool designWasher, bool& pass, std::string& message)
@@ -643,6 +682,7 @@ bool FootCases(Session& s, double d, double As, bool designWasher, bool& pass, s
         return false;
       const double Rd = kmod * rdBolt / kGammaMFastener / 1000.0;
       f.shear = std::fabs(N) / (nef * Rd);
+      f.cleatSection = true;
       const double w = b - d0 / 10.0, ho = r.ho;
       if (!(w > 0.0 && ho > 0.0))
       {
@@ -658,6 +698,18 @@ bool FootCases(Session& s, double d, double As, bool designWasher, bool& pass, s
       f.cleat[6] = 1.5 * V / (fr.kcr * f.cleat[1]) * 10.0;
       f.cleat[7] = AxialWithBending(axial, false, bending, fr);
       f.cleat[8] = f.cleat[6] / fr.fv;
+    }
+    if (!FootSeat(s, tv, N, Q, lc.loadClass, fr, f, message))
+      return false;
+    // The depth the birdsmouth needs for its seat and plumb face and for the purlin under it
+    // (the faces grow with t_v), beside the depth N needs at f_c,0,d.
+    if (r.notched)
+    {
+      const double ca = std::cos(R.angle);
+      const double need[3] = {f.seat[0][2] > 0.0 ? std::fabs(f.seatForce[0]) * 10.0 * sa / (b * f.seat[0][2]) : 0.0,
+                              f.seat[1][2] > 0.0 ? std::fabs(f.seatForce[1]) * 10.0 * ca / (b * f.seat[1][2]) : 0.0,
+                              f.seat[2][2] > 0.0 ? tv * f.seat[2][3] : 0.0};
+      f.cleat[0] = std::max({f.cleat[0], need[0], need[1], need[2]});
     }
     // The rafter above the birdsmouth (its depth 0 at a cleat).
     const double hn = h - tv;
@@ -732,6 +784,8 @@ bool DesignFoot(Session& s, std::string& message)
   r.footCases[3] = Governing(n, [&](std::size_t i) { return foot(i).tension; });
   r.footCases[4] = Governing(n, [&](std::size_t i) { return foot(i).shear; });
   r.footCases[5] = Governing(n, [&](std::size_t i) { return foot(i).bearing; });
+  for (int k = 0; k < 3; ++k)
+    r.seatCases[k] = Governing(n, [&](std::size_t i) { return foot(i).seat[k][3]; });
   if (n > 0)
   {
     FootResult& g = r.cases[0].foot;
@@ -751,6 +805,15 @@ bool DesignFoot(Session& s, std::string& message)
     g.cleat[0] = at(4).cleat[0];
     g.washer = at(5).washer;
     g.bearing = at(5).bearing;
+    g.cleatSection = at(2).cleatSection;
+    for (int k = 0; k < 3; ++k)
+    {
+      const FootResult& c = foot(static_cast<std::size_t>(r.seatCases[k] - 1));
+      std::copy(c.seat[k], c.seat[k] + 4, g.seat[k]);
+    }
+    // The forces shown beside the seat: those of the seat face's case.
+    std::copy(foot(static_cast<std::size_t>(r.seatCases[0] - 1)).seatForce,
+              foot(static_cast<std::size_t>(r.seatCases[0] - 1)).seatForce + 2, g.seatForce);
   }
   return true;
 }
@@ -774,6 +837,7 @@ bool DesignRoofDetail(Session& s, std::string& message)
   std::fill(&r.torsion[0][0], &r.torsion[0][0] + 12, 0.0);
   std::fill(r.flangeGeometry, r.flangeGeometry + 5, 0.0);
   std::fill(r.footCases, r.footCases + 6, 0);
+  std::fill(r.seatCases, r.seatCases + 3, 0);
   r.stressCase[0] = r.stressCase[1] = r.shearCase[0] = r.shearCase[1] = 0;
   r.bolt.clear();
   bool ok = false;
@@ -1297,6 +1361,35 @@ int HASKEL_BASE_GetResultsRafter(int session, int loadcase, double* A, double* I
     double* out[7] = {A, I, W, sigma, tau, relSigma, relTau};
     for (int k = 0; k < 7; ++k)
       Put(out[k], c.foot.rafter[k]);
+  });
+}
+
+int HASKEL_BASE_GetResultsSeat(int session, int loadcase, double* Fv, double* Fh, double* A, double* sigma,
+                               double* strength, double* rel, int* cases, const char** message)
+{
+  Trace("HASKEL_BASE_GetResultsSeat", session, loadcase);
+  ZeroAll(Fv, Fh);
+  for (double* p : {A, sigma, strength, rel})
+    if (p)
+      std::fill(p, p + 3, 0.0);
+  if (cases)
+    std::fill(cases, cases + 3, 0);
+  return RoofGet(session, loadcase, message, [&](Session&, RoofDetail& r, const RoofCase& c) {
+    Put(Fv, c.foot.seatForce[0]);
+    Put(Fh, c.foot.seatForce[1]);
+    for (int k = 0; k < 3; ++k)
+    {
+      if (A)
+        A[k] = c.foot.seat[k][0];
+      if (sigma)
+        sigma[k] = c.foot.seat[k][1];
+      if (strength)
+        strength[k] = c.foot.seat[k][2];
+      if (rel)
+        rel[k] = c.foot.seat[k][3];
+      if (cases)
+        cases[k] = r.seatCases[k];
+    }
   });
 }
 

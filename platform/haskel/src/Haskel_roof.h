@@ -4,6 +4,7 @@
 
 #include "Haskel_groups.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ struct FootResult
   double bearing = 0.0;     // utilisation under the washer
   double cleat[9] = {};     // t_v required (cm), A_n, I_n, W_n, M_d (kNm), sigma, tau, their utilisations
   double rafter[7] = {};    // A_n, I_n, W_n, sigma, tau, their utilisations
+  // The rafter's seat on the purlin: the forces on it (kN: vertical F_v, horizontal F_h) and
+  // three bearing checks, each area (cm²), stress, design strength (N/mm²) and utilisation:
+  // 0 the rafter's seat face (6.2.2 (6.16) at 90° - alpha), 1 the rafter's plumb face ((6.16) at
+  // alpha, birdsmouth only), 2 the purlin under the seat (6.1.5).
+  double seatForce[2] = {};
+  double seat[3][4] = {};
+  bool cleatSection = false;   // a cleat whose net section is checked (none with a birdsmouth)
 };
 
 struct RoofCase
@@ -64,8 +72,23 @@ struct RoofDetail
   double torsion[6][2] = {};                   // by load-duration class: left, right (kNm)
   double flangeGeometry[5] = {};               // l_f, b_ef (cm), A, W, I
   int footCases[6] = {};
+  int seatCases[3] = {};                       // foot: the case of each bearing check
   std::string bolt;                            // foot: the bolt's size text
 };
+
+// 6.1.5(1): the effective contact area (cm²) of a rafter of width b (cm) on a purlin, l_s (cm)
+// across the purlin. The contact is lengthened along the purlin's grain, which is the rafter's
+// width, by up to 30 mm on each side, no more than the contact length b and no more than the
+// purlin leaves free on that side (cm: to its end, or half the distance to the next contact).
+inline double PurlinContactArea(double b, double ls, double freeBefore, double freeAfter)
+{
+  if (!(b > 0.0) || !(ls > 0.0))
+    return 0.0;
+  const auto extra = [b](double free) { return std::max(0.0, std::min({3.0, b, free})); };
+  return (b + extra(freeBefore) + extra(freeAfter)) * ls;
+}
+// What a purlin running on past the rafter leaves free on each side (cm): more than 30 mm.
+constexpr double kPurlinContinues = 1.0e9;
 
 struct Session;
 // The designer of kinds 81 to 84: false with the reason in message.

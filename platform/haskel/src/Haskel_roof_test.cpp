@@ -5,6 +5,8 @@
 // = 0.5 (NA to 6.1.7(2)).
 #include <haskel.h>
 
+#include "Haskel_roof.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -250,10 +252,11 @@ TEST_F(HaskelRoofDetails, CollarBeamGroupsAtRafterAndCollarBeam)
 }
 
 // The notch of a rafter 8/20 at 30° over a purlin 12/16, t_v 3.0 cm, N -5, Q 4, M 1.5, Av 8, Ah 2.
-//   l_s = 3 / sin 30 = 6.0, l_p = 3 / cos 30 = 3.464; A_ef 8 6 = 48.0, 8 3.464 = 27.71, 8 (6 + 3)
-//   = 72.0, 8 (3.464 + 3) = 51.71 cm². (6.16): f_c,60,d = 14.538 / (14.538 / 1.7308 0.75 + 0.25) =
-//   2.2196, f_c,30,d = 5.1012; purlin 1.25 1.7308 = 2.1635. v30 = 1.6667 / 2.2196 = 0.7509, v32 =
-//   1.1111 / 2.1635 = 0.5136, v34 = 0.7217 / 5.1012 = 0.1415, v36 = 0.3868 / 2.1635 = 0.1788.
+//   l_s = 3 / sin 30 = 6.0, l_p = 3 / cos 30 = 3.464; A_ef 8 6 = 48.0, 8 3.464 = 27.71; on the
+//   purlin (6.1.5(1)) the contact grows along the purlin's grain, the rafter's width: (8 + 2 3) 6 =
+//   84.0, (8 + 2 3) 3.464 = 48.497 cm². (6.16): f_c,60,d = 14.538 / (14.538 / 1.7308 0.75 + 0.25)
+//   = 2.2196, f_c,30,d = 5.1012; purlin 1.25 1.7308 = 2.1635. v30 = 1.6667 / 2.2196 = 0.7509, v32 =
+//   0.95238 / 2.1635 = 0.4402, v34 = 0.7217 / 5.1012 = 0.1415, v36 = 0.41240 / 2.1635 = 0.1906.
 //   h_n 17, A_n 136, W_n 385.33: sigma = 0.368 + 3.893 = 4.260, (0.368 / 14.538)² + 3.893 / 16.615 =
 //   0.2349; (6.62) h 200, alpha 0.85, x 30 mm: k_v = 5 / (14.142 (0.3571 + 0.12 0.6738)) = 0.8073;
 //   tau = 1.5 4 / (0.5 136) = 0.8824, / (0.8073 2.7692) = 0.3947.
@@ -276,11 +279,11 @@ TEST_F(HaskelRoofDetails, NotchAtAMiddlePurlin)
   HASKEL_RECESS_GetResultsAreas(m_s, 1, &a[0], &a[1], &a[2], &a[3], nullptr);
   EXPECT_NEAR(a[0], 48.0, 1e-9);
   EXPECT_NEAR(a[1], 27.713, 1e-3);
-  EXPECT_NEAR(a[2], 72.0, 1e-9);
-  EXPECT_NEAR(a[3], 51.713, 1e-3);
+  EXPECT_NEAR(a[2], 84.0, 1e-9);
+  EXPECT_NEAR(a[3], 48.497, 1e-3);
   double v[8] = {};
   HASKEL_RECESS_GetResultsStresses(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], nullptr);
-  const double expected[8] = {0.7509, 2.2196, 0.5136, 2.1635, 0.1415, 5.1012, 0.1788, 2.1635};
+  const double expected[8] = {0.7509, 2.2196, 0.4402, 2.1635, 0.1415, 5.1012, 0.1906, 2.1635};
   for (int k = 0; k < 8; ++k)
     EXPECT_NEAR(v[k], expected[k], 1e-4) << k;
   // the report's F_v,d = v31 v30 AefRv / 10 = 8.0 kN
@@ -393,8 +396,9 @@ TEST_F(HaskelRoofDetails, RidgeOverAPurlin)
 
 // The foot purlin 14/14 under a rafter 8/20 at 30°, a1 10, a2 30, M 12 (4.6), N -12, Q 3.
 //   e_N = (14 - t_v) / 2, e_V = a2 = 30; F_t,Rd = 0.9 400 84.3 / 1.25 = 24.278 kN; washer 36² -
-//   pi 13² / 4 = 1163.3 mm². Birdsmouth 2.0: e_N 6, V = 12 6 / 30 = 2.4: v52 = 10 12 / (8 14.538) =
-//   1.0317, v68 = 0.5159, v50 = 0.0989, v51 = 2.4 / 11.633 10 / (3 1.7308) = 0.3973; rafter A_n 8 18 =
+//   pi 13² / 4 = 1163.3 mm². Birdsmouth 2.0: e_N 6, V = 12 6 / 30 = 2.4: N needs 10 12 / (8 14.538)
+//   = 1.0317 cm, v68 = 1.0317 / 2 = 0.5159; the seat (F_v = 3 cos 30 + 12 sin 30 = 8.598 kN on l_s =
+//   4 cm at f_c,60,d = 2.2196) needs 8.598 10 0.5 / (8 2.2196) = 2.4211 cm = v52, v50 = 0.0989, v51 = 2.4 / 11.633 10 / (3 1.7308) = 0.3973; rafter A_n 8 18 =
 //   144, (0.8333 / 14.538)² = 0.0033, tau = 1.5 3 / (0.5 144) = 0.625, k_v (x 20 mm, alpha 0.9) = 1.0,
 //   0.2257.
 //   Cleat 10 cm (no birdsmouth): e_N 7, V 2.8; bolts (8.6) t1 100, t2 200, f_h,0,k = 0.082 0.88 350 =
@@ -436,7 +440,7 @@ TEST_F(HaskelRoofDetails, FootPurlinWithBirdsmouthOrCleat)
       EXPECT_NEAR(v50, 0.0989, 1e-4);
       EXPECT_NEAR(v68, 0.5159, 1e-4);
       EXPECT_NEAR(v51, 0.3973, 1e-4);
-      EXPECT_NEAR(c[0], 1.0317, 1e-4);
+      EXPECT_NEAR(c[0], 2.4211, 1e-4);
       for (int k = 1; k < 9; ++k)
         EXPECT_EQ(c[k], 0.0) << k;
       EXPECT_DOUBLE_EQ(r[0], 144.0);
@@ -462,6 +466,106 @@ TEST_F(HaskelRoofDetails, FootPurlinWithBirdsmouthOrCleat)
     HASKEL_BASE_GetResultsLoadcases(m_s, &cases[0], &cases[1], &cases[2], &cases[3], &cases[4], &cases[5], nullptr);
     for (int k = 0; k < 6; ++k)
       EXPECT_EQ(cases[k], 1) << k;
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// Designing the ridge plates' spacings (task 0), the nails' minimum spacings of Table 8.2 hold in
+// every member each nail passes, each at its own force-to-grain angle. Rafters at 30°, plates 4/16,
+// nails 3.8 (d < 5 mm, rho_k 350, not predrilled: a1 = (5 + 5 |cos alpha|) d, a2 = 5 d). The force
+// at -10° to the horizontal (N 0.7660, Q 0.6428: H = 0.9848, V = -0.1736): left rafter 40°, right
+// rafter 20°, plates 10°. a1: rafters (5 + 5 cos 20°) 3.8 = 36.85 mm (the right one governs the
+// rafters; cos 40° gives 33.56), plates (5 + 5 cos 10°) 3.8 = 37.71 mm: a1 = 3.771 cm, not the
+// rafters' 3.685; a2 = 5 3.8 = 19 mm in both.
+TEST_F(HaskelRoofDetails, RidgeNailSpacingsHoldInPlateAndRafter)
+{
+  Open(81, 20);
+  HASKEL_RIDGE_SetType(m_s, 0, 0);
+  C24(0, 8, 20, 30);
+  C24(1, 8, 20, 30);
+  C24(2, 4, 16, 0);
+  Nails(0, 4, 3, 5.0, 8.0, 2.5, 2.5);
+  HASKEL_RIDGE_SetLoadcase(m_s, 0.7660, 0.6428, 3);
+  Calculate();
+  double vw[3] = {};
+  HASKEL_RIDGE_GetResultsAngles(m_s, 1, &vw[0], &vw[1], &vw[2], nullptr);
+  EXPECT_NEAR(vw[0] / kDeg, 40.0, 0.01);
+  EXPECT_NEAR(vw[1] / kDeg, 20.0, 0.01);
+  EXPECT_NEAR(vw[2] / kDeg, 10.0, 0.01);
+  double aup = 0, arp = 0, aus = 0, ars = 0;
+  HASKEL_GetResultsDiameterDistancesWithIndex(m_s, 0, 0, &aup, &arp, &aus, &ars, nullptr);
+  EXPECT_NEAR(aup, 3.7711, 1e-4);
+  EXPECT_NEAR(aus, 1.9, 1e-9);
+}
+
+// The purlin's contact area of 6.1.5(1) for a seat of l_s = 5.23 cm under a rafter 8 wide: the
+// 30 mm lengthening lies along the purlin's grain, the rafter's width, on each side the purlin
+// leaves free, capped by the contact length and by what is free.
+TEST(PurlinContact, LengthenedAlongThePurlinsGrain)
+{
+  const struct
+  {
+    double b, before, after, expected;
+  } cases[] = {
+      {8.0, haskel::kPurlinContinues, haskel::kPurlinContinues, (8.0 + 3.0 + 3.0) * 5.23},   // 73.22
+      {8.0, 0.0, haskel::kPurlinContinues, (8.0 + 3.0) * 5.23},                               // 57.53
+      {8.0, 0.0, 0.0, 8.0 * 5.23},                                                             // 41.84
+      {8.0, 1.5, 2.0, (8.0 + 1.5 + 2.0) * 5.23},                                               // 60.145
+      {2.0, haskel::kPurlinContinues, haskel::kPurlinContinues, (2.0 + 2.0 + 2.0) * 5.23},   // 31.38
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(haskel::PurlinContactArea(c.b, 5.23, c.before, c.after), c.expected, 1e-9)
+        << c.b << " " << c.before << " " << c.after;
+  EXPECT_EQ(haskel::PurlinContactArea(0.0, 5.23, 1.0, 1.0), 0.0);
+}
+
+// The rafter roof's foot: rafter 10/22 at 30° with a birdsmouth on the foot purlin 14/14 C24, the
+// shipped example's governing support case N -11.2704, Q 4.5016 kN in the class short/very short
+// (wind), k_mod (0.9 + 1.1) / 2 = 1.0: f_c,0,d = 21 / 1.3 = 16.154, f_c,90,d = 2.5 / 1.3 =
+// 1.9231 N/mm².
+//   F_v = Q cos 30 - N sin 30 = 3.8985 + 5.6352 = 9.5337 kN, F_h = N cos 30 + Q sin 30 = -9.7604 +
+//   2.2508 = -7.5096 kN.
+//   Seat face l_s = t_v / sin 30 = 2 t_v, (6.16) at 60°: f = 16.154 / (8.4 0.75 + 0.25) = 2.4662;
+//   plumb face l_p = t_v / cos 30 = 1.1547 t_v at 30°: f = 16.154 / (8.4 0.25 + 0.75) = 5.6681;
+//   purlin (6.1.5) A_ef = (10 + 2 3) l_s, k_c,90 f_c,90,d = 1.25 1.9231 = 2.4038.
+//   t_v 2.0: A 40, 23.094, 64 cm²: sigma 2.3834, 3.2517, 1.4896; rel 0.9664, 0.5737, 0.6197.
+//   t_v 1.5: A 30, 17.321, 48 cm²: sigma 3.1779, 4.3357, 1.9862; rel 1.2886, 0.7649, 0.8263.
+TEST_F(HaskelRoofDetails, FootSeatOnThePurlin)
+{
+  const struct
+  {
+    double tv, A[3], sigma[3], rel[3];
+  } cases[] = {
+      {2.0, {40.0, 23.094, 64.0}, {2.3834, 3.2517, 1.4896}, {0.9664, 0.5737, 0.6197}},
+      {1.5, {30.0, 17.321, 48.0}, {3.1779, 4.3357, 1.9862}, {1.2886, 0.7649, 0.8263}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.tv);
+    Open(84, 10);
+    HASKEL_BASE_SetType(m_s, 1, 1);
+    C24(3, 10, 22, 30);
+    C24(4, 14, 14, 0);
+    HASKEL_BASE_SetGeometryCleat(m_s, 0.0, c.tv, 50.0, 10.0, 30.0);
+    HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
+    HASKEL_SetFastenerDistances(m_s, 30.0, 10.0, 0.0, 0.0, 0.0, 8);
+    HASKEL_SetLoadcase2(m_s, -11.2704, 4.5016, 0.0, 5);
+    Calculate();
+    double Fv = 0, Fh = 0, A[3] = {}, sigma[3] = {}, f[3] = {}, rel[3] = {};
+    int cases3[3] = {};
+    ASSERT_EQ(HASKEL_BASE_GetResultsSeat(m_s, 0, &Fv, &Fh, A, sigma, f, rel, cases3, nullptr), 1);
+    EXPECT_NEAR(Fv, 9.5337, 1e-4);
+    EXPECT_NEAR(Fh, -7.5096, 1e-4);
+    const double strength[3] = {2.4662, 5.6681, 2.4038};
+    for (int k = 0; k < 3; ++k)
+    {
+      EXPECT_NEAR(A[k], c.A[k], 1e-3) << k;
+      EXPECT_NEAR(sigma[k], c.sigma[k], 1e-4) << k;
+      EXPECT_NEAR(f[k], strength[k], 1e-4) << k;
+      EXPECT_NEAR(rel[k], c.rel[k], 1e-4) << k;
+      EXPECT_EQ(cases3[k], 1) << k;
+    }
     HASKEL_CloseSession(m_s);
     m_s = 0;
   }

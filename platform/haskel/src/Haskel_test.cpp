@@ -224,6 +224,33 @@ TEST_F(Group, EffectiveNumberOfARowOfBolts)
   EXPECT_NEAR(along, 4.1761, 0.0001);
 }
 
+TEST_F(Group, OneBoltIsNoRow)
+{
+  // M12 at a1 = 60 mm along the grain. One bolt is no row: n_ef = 1 (8.5.1.1(4) holds for rows),
+  // not (8.34) with n = 1: (60 / 156)^0.25 = 0.7875. Two bolts: n_ef = min(2, 2^0.9 * 0.78751) =
+  // 1.86607 * 0.78751 = 1.4695.
+  HASKEL_DefineSystemValues(s, 20, 0, 0, 0);
+  Timber(1, 6.0);
+  Timber(0, 12.0);
+  const struct
+  {
+    int n;
+    double nef;
+  } rows[] = {{1, 1.0}, {2, 1.4695}};
+  for (const auto& row : rows)
+    for (double across : {0.0, 20.0})
+    {
+      HASKEL_SetGroup(s, HASKEL_BOLT, 12, row.n, 1, 0, 1);
+      HASKEL_SetFastenerDistances(s, 6.0, 8.4, 4.8, 3.6, 3.6, 8);
+      HASKEL_FAST_SetInternalForces(s, 20, across, 0);
+      double along = 0, nAcross = 0;
+      ASSERT_EQ(HASKEL_FAST_EffectiveNumber(s, &along, &nAcross, nullptr), 1);
+      // at 45° (across 20) two bolts are halfway to 2: 1.4695 + 0.5305 / 2 = 1.7348
+      const double expected = row.n == 1 ? 1.0 : across == 0.0 ? row.nef : 1.7348;
+      EXPECT_NEAR(along, expected, 1e-4) << row.n << " " << across;
+    }
+}
+
 TEST_F(Group, NailEffectiveNumberAndSpacings)
 {
   // Nails 4.2 at a1 = 10 d (42 mm), Table 8.1: kef = 0.85, n_ef = 4^0.85 = 3.249.

@@ -405,13 +405,15 @@ void Inclined(TRELM_HANDLE hDetail, const char* name, double b, double h, double
 }
 
 // A fastener group of a roof detail under its group code: kind and size by name, the counts and
-// spacings (cm).
-void RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, const char* size, double t1, double h1,
+// spacings (cm); false when the kind's list holds no such size.
+bool RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, const char* size, double t1, double h1,
                double t2, double h2, int nF, int nS, double a1, double a2, double a1t, double a2t)
 {
   CVerbind v;
   v.SetDesignCode(2, 1);
   v.SetConnectionSystem(nBase == 83 ? 10 : 20);
+  // the nails' catalogue, as the calculation lists their sizes
+  v.m_strNailNorm = "DIN EN10230";
   v.FillKindList(nBase);
   v.Typ = IndexOf(v.m_arrKinds, kind);
   v.RefreshTypeList(false);
@@ -420,9 +422,18 @@ void RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, con
   v.SetMemberSize(false, t2, h2);
   v.SetMemberMaterials("C24", "C24");
   v.FillSizeList(true, false);
+  v.Durchm = -1;
   for (INT_PTR i = 0; i < v.m_arrSizes.GetSize(); ++i)
     if (v.m_arrSizes[i].CompareNoCase(size) == 0)
       v.Durchm = static_cast<int>(i);
+  if (v.Durchm < 0)
+  {
+    std::string list;
+    for (INT_PTR i = 0; i < v.m_arrSizes.GetSize(); ++i)
+      list += std::string(i ? ", " : "") + static_cast<LPCTSTR>(v.m_arrSizes[i]);
+    std::fprintf(stderr, "tirsk_examples: %s %s nicht in der Liste (%s)\n", kind, size, list.c_str());
+    return false;
+  }
   v.Fest = 1;
   v.Anz = nF * nS;
   v.AnzF = nF;
@@ -433,6 +444,7 @@ void RoofGroup(TRELM_HANDLE hDetail, int nCode, int nBase, const char* kind, con
   v.ars.SetValue(a2t);
   v.UpdateFastenerCount();
   v.WriteToDocument(hDetail, nCode);
+  return true;
 }
 
 // Two load cases of a detail: its forces with the kind's suffix, the count under its key.
@@ -458,7 +470,7 @@ TRELM_HANDLE RoofDetailChild(TRELM_HANDLE hInput, const char* child, const char*
   return h;
 }
 
-// The roof details, one of each kind, designed: the ridge on plates 2 x 4/16 with nails (the
+// The roof details, one of each kind, designed: the ridge on plates 2 x 6/16 with nails (the
 // number designed), the collar beam 8/16 on plates with bolts, the rafter notched 3 cm onto a
 // middle purlin 12/16 with rafter-to-purlin anchors, and the notched foot point with its cleat
 // and bolt M 12; rafters 8/20 (the foot 10/20) at 35°, two load cases each.
@@ -474,9 +486,10 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   const TRELM_HANDLE ridge = RoofDetailChild(in, "First_0", "Firstpunkt");
   Inclined(ridge, "Sparren_links", 8, 20, 35.0);
   Inclined(ridge, "Sparren_rechts", 8, 20, 35.0);
-  Inclined(ridge, "Firstlasche", 4, 16, 0.0);
+  // plates 6 cm thick: nails 3.8 x 100 not predrilled need 14 d = 53 mm of timber (8.3.1.2(7))
+  Inclined(ridge, "Firstlasche", 6, 16, 0.0);
   TRELM_SetInt(ridge, "BemAuf", 1);
-  RoofGroup(ridge, 81, 81, "Nägel", "3.8x100", 4.0, 16.0, 8.0, 20.0, 4, 3, 5.0, 2.5, 8.0, 3.0);
+  bool bGroups = RoofGroup(ridge, 81, 81, "Nägel", "3.8x100", 6.0, 16.0, 8.0, 20.0, 4, 3, 5.0, 2.5, 8.0, 3.0);
   RoofLoads(ridge, "AnzahlFi", "_Fi", {{{"N", -2.5}, {"Q", -1.5}}, {{"N", -4.0}, {"Q", -2.0}}}, 3);
 
   const TRELM_HANDLE collar = RoofDetailChild(in, "Kehlb_0", "Kehlbalken");
@@ -486,9 +499,11 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   TRELM_SetInt(collar, "Teile", 0);
   TRELM_SetInt(collar, "BemAufS", 1);
   TRELM_SetInt(collar, "BemAufK", 1);
-  RoofGroup(collar, 82, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 20.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
-  RoofGroup(collar, 83, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 16.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
-  RoofLoads(collar, "Anzahl", "_Kb", {{{"N", 6.0}, {"Q", 0.5}}, {{"N", 9.0}, {"Q", 1.0}}}, 3);
+  bGroups = bGroups && RoofGroup(collar, 82, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 20.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
+  bGroups = bGroups && RoofGroup(collar, 83, 82, "Bolzen", "M 12", 4.0, 16.0, 8.0, 16.0, 1, 1, 8.4, 6.0, 8.4, 4.8);
+  // the rafter's forces at the joint and the collar beam's force that the joint carries
+  RoofLoads(collar, "Anzahl", "_Kb",
+            {{{"N", 6.0}, {"Q", 0.5}, {"Nk", 6.0}, {"Qk", 0.5}}, {{"N", 9.0}, {"Q", 1.0}, {"Nk", 9.0}, {"Qk", 1.0}}}, 3);
 
   const TRELM_HANDLE notch = RoofDetailChild(in, "Auskl_0", "Mittelpfette");
   Inclined(notch, "Sparren_Auskl", 8, 20, 35.0);
@@ -509,10 +524,10 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   TRELM_SetDouble(foot, "a1", 5.0);
   TRELM_SetDouble(foot, "a2", 10.0);
   TRELM_SetDouble(foot, "l", 30.0);
-  RoofGroup(foot, 86, 83, "Bolzen", "M 12", 10.0, 20.0, 4.0, 12.0, 2, 1, 10.0, 0.0, 5.0, 0.0);
+  bGroups = bGroups && RoofGroup(foot, 86, 83, "Bolzen", "M 12", 10.0, 20.0, 4.0, 12.0, 2, 1, 10.0, 0.0, 5.0, 0.0);
   RoofLoads(foot, "AnzahlFu", "_Fu", {{{"N", -15.0}, {"Q", 2.0}}, {{"N", -22.0}, {"Q", 3.0}}}, 3);
 
-  const bool bSaved = TRELM_SaveDoc(doc) != 0;
+  const bool bSaved = bGroups && TRELM_SaveDoc(doc) != 0;
   TRELM_CloseDoc(doc);
   return bSaved;
 }

@@ -224,7 +224,9 @@ TEST(TirskExamples, RoofDetailsCalculateWithTheirReport)
     ASSERT_NE(found, std::string::npos) << chapter;
     at = found;
   }
-  for (const char* text : {"Nachweis der Ausklinkung", "Nachweis im Nettoquerschnitt der Knagge",
+  // the notched foot point: the rafter's seat on the purlin, and no cleat
+  EXPECT_EQ(report.find("Nachweis im Nettoquerschnitt der Knagge"), std::string::npos);
+  for (const char* text : {"Nachweis der Ausklinkung", "Pressung Sparren", "Pressung Fu\\'dfpfette",
                            "Bolzen auf Zug", "Anschluss Kehlbalken - Laschen"})
     EXPECT_NE(report.find(text), std::string::npos) << text;
   // the foot point's bolt: e_N = (16 - 3) / 2 = 6.5 cm, e_V = a1 + a2 - v48 with a1 5, a2 10
