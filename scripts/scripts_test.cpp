@@ -97,9 +97,9 @@ TEST(Setup, SaysNothingWhenEverythingIsThere)
   EXPECT_EQ(second.text, "");
 }
 
-// The main job on two shipped roofs and a damaged document: one line each with its verdict, the
-// largest utilisation of each member by section and the report; the damaged one says why and
-// the run fails. With --ausfuehrlich the whole summary follows each line.
+// The main job on two shipped roofs, a connection position and a damaged document: one line each
+// with its verdict, the largest utilisation of each member and detail by section and the report;
+// the damaged one says why and the run fails. With --ausfuehrlich the whole summary follows each line.
 TEST(MainJob, RunPrintsOneLineOfVerdictAndUtilisationsPerDocument)
 {
   const fs::path build = OSTREL_BUILD_ROOT;
@@ -112,7 +112,8 @@ TEST(MainJob, RunPrintsOneLineOfVerdictAndUtilisationsPerDocument)
                           "' OSTREL_NO_BUILD=1 OSTREL_RUN_DIR='" + (dir / "run") + "' '" +
                           OSTREL_SOURCE_ROOT + "/scripts/run' ";
   const std::string docs = "'" + (examples / "einzelsparren.vkx").string() + "' '" +
-                           (examples / "kehlbalkendach_verschieblich.vkx").string() + "'";
+                           (examples / "kehlbalkendach_verschieblich.vkx").string() + "' '" +
+                           (examples / "tirsk" / "h4_laschenstoss.vkx").string() + "'";
   const Output ok = RunCommand(run + docs);
   EXPECT_EQ(ok.status, 0) << ok.text;
   const std::regex single(R"((^|\n)einzelsparren\.vkx: gerechnet, Ausnutzung Sparren \d\.\d\d; )"
@@ -122,6 +123,13 @@ TEST(MainJob, RunPrintsOneLineOfVerdictAndUtilisationsPerDocument)
   const std::regex collar(R"((^|\n)kehlbalkendach_verschieblich\.vkx: gerechnet, Ausnutzung Sparren \d\.\d\d, )"
                           R"(Kehlbalken 1 \d\.\d\d; Verformung Sparren \d\.\d\d, Kehlbalken 1 \d\.\d\d)");
   EXPECT_TRUE(std::regex_search(ok.text, collar)) << ok.text;
+  // its connection details by name, both feet as one
+  const std::regex details(R"((^|\n)kehlbalkendach_verschieblich\.vkx: [^\n]*; Anschlussdetails Firstpunkt \d\.\d\d, )"
+                           R"([^\n]*Fußpunkt \d\.\d\d; Bericht )");
+  EXPECT_TRUE(std::regex_search(ok.text, details)) << ok.text;
+  // a connection position with its largest utilisation
+  const std::regex connection(R"((^|\n)h4_laschenstoss\.vkx: gerechnet, Max\. Ausnutzung \d\.\d+; Bericht )");
+  EXPECT_TRUE(std::regex_search(ok.text, connection)) << ok.text;
   EXPECT_EQ(ok.text.find("links"), std::string::npos) << ok.text;
 
   const Output verbose = RunCommand(run + "--ausfuehrlich " + docs);
