@@ -638,6 +638,7 @@ void CRoofCheck::Run()
       Add(E, Tr("ploven.dll Version 4.08 oder höher erforderlich."), 5, GRID_SINGLEPOINTS, 0, 1);
       bConnections = false;
     }
+    // a purlin material the catalogue lacks has no strengths to design the connection with
     CheckDetailMaterials();
     if (!CheckSinglePoints(bConnections))
       return;
