@@ -11,10 +11,12 @@
 #include "CDachQuerZusHolzDlg.h"
 #include "CDachPreviewStandIn.h"
 #include "CDlgImportVal.h"
+#include "CPelagonSubData.h"
 #include "CPlauCtrlV2.h"
 #include "CStdProfile.h"
 #include "CVarDefGrid.h"
 #include "RoofDialogHost.h"
+#include "formula_text.h"
 #include "toolbox_folders.h"
 
 #include <afxdlgs.h>
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -765,4 +768,62 @@ TEST(RoofDialogWalk, PreviewCameraIsTheReportsForEveryRoofType)
     // the report's picture leaves the preview's camera as it was
     EXPECT_EQ(preview->m_Page3D.m_Control.Model().Camera().up, shown.up);
   }
+}
+
+// ---- The document editor's page of the roof position
+
+// A page of the roof's document editor whose font table lacks Arial and Symbol, with one faulty
+// formula (b is no variable): calculated three times, the page is the same after the second and
+// third run with one error mark; the formula fixed, no mark is left; the printout shows the
+// diameter sign of the reinforcement label in the Symbol font.
+//   5 bars of 12 mm: A = 5 · π · (1.2 / 2)² = 5 · 3.1415927 · 0.36 = 5.65487 cm²
+TEST(RoofDialogWalk, EditorPageCalculatesToTheSameTextAndPrintsTheDiameterSign)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CPelagonSubData& data = host.Data().m_PelagonData;
+  const std::string header = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\r\n"
+                             "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\r\n\\pard\\f0\\fs20 ";
+  auto line = [](const std::string& formula) { return "\\cf2 " + formula + "\\cf1\\par\r\n"; };
+  SetPageText(data.m_Pages, header + line("a = 1") + line("c = b + 1") + line("@druckeas(5;12) = #.####") + "}\r\n");
+  auto marks = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\\ulwave"); at != std::string::npos; at = text.find("\\ulwave", at + 1))
+      ++n;
+    return n;
+  };
+  std::vector<std::string> runs;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+    runs.push_back(PageText(data.m_Pages));
+  }
+  EXPECT_EQ(runs[2], runs[1]);
+  EXPECT_EQ(marks(runs[2]), 1u) << runs[2];
+  EXPECT_NE(runs[2].find("5.6549[gew\\'e4hlt: 5 \\f"), std::string::npos) << runs[2];
+  EXPECT_EQ(runs[2].find("$SYMBOL_D$"), std::string::npos) << runs[2];
+
+  const std::string folder = host.Folder().Path();
+  const std::string out = folder + "/Seite.rtf";
+  ASSERT_TRUE(ExportDocumentRtf(out.c_str(), 0, 1, "1.0", data.m_Pages));
+  std::ifstream in(out, std::ios::binary);
+  const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(rtf.find("$SYMBOL_D$"), std::string::npos);
+  const std::size_t sign = rtf.find("\\'c6");
+  ASSERT_NE(sign, std::string::npos);
+  // the font switched to just before the sign is the printout's Symbol
+  const std::size_t font = rtf.rfind("\\f", sign);
+  ASSERT_NE(font, std::string::npos);
+  const std::string number = rtf.substr(font + 2, rtf.find_first_not_of("0123456789", font + 2) - font - 2);
+  const std::size_t entry = rtf.find("{\\f" + number + "\\");
+  ASSERT_NE(entry, std::string::npos) << number;
+  EXPECT_NE(rtf.substr(entry, rtf.find('}', entry) - entry).find(" Symbol;"), std::string::npos)
+      << rtf.substr(entry, 60);
+
+  std::string fixed = runs[2];
+  const std::size_t at = fixed.find("c = b + 1");
+  ASSERT_NE(at, std::string::npos);
+  fixed.replace(at, 9, "c = a + 1");
+  SetPageText(data.m_Pages, fixed);
+  ASSERT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_EQ(marks(PageText(data.m_Pages)), 0u) << PageText(data.m_Pages);
 }
