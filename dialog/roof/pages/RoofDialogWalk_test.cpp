@@ -827,3 +827,29 @@ TEST(RoofDialogWalk, EditorPageCalculatesToTheSameTextAndPrintsTheDiameterSign)
   ASSERT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
   EXPECT_EQ(marks(PageText(data.m_Pages)), 0u) << PageText(data.m_Pages);
 }
+
+// ---- Rows typed without their member
+
+// The shipped rafter roof with a load-width row and an additional-load row typed without their
+// member: the roof's check reports each as an error, the calculation does not run silently.
+TEST(RoofDialogWalk, RowsWithoutAMemberAreErrorsOfTheCheck)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  DACH_EinzugType width;
+  width.bauteil = 0;
+  width.xl.SetValue(1.0);
+  d.m_Last.einzug.push_back(width);
+  DACH_ZusatzLastType load;
+  load.bauteil = 0;
+  load.art = 2;
+  load.xa.SetValue(1.0);
+  load.qa.SetValue(2.0);
+  d.m_Last.zusatz.push_back(load);
+  const std::vector<std::string> texts = PlausibilityTexts(d);
+  EXPECT_TRUE(HasText(texts, "Lasteinzugsbreiten: Zeile 1: kein Bauteil gewählt")) << ::testing::PrintToString(texts);
+  EXPECT_TRUE(HasText(texts, "Zusatzlasten: Zeile 1: kein Bauteil gewählt")) << ::testing::PrintToString(texts);
+  CPlauCtrlV2 plau;
+  EXPECT_FALSE(d.CheckPlausibility(plau, 0));
+}
