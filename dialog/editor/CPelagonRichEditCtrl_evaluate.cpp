@@ -268,8 +268,9 @@ void CPelagonRichEditCtrl::EvaluateFunction(CFormulaList& list, int nIndex, int 
       if (!shown.IsEmpty())
         label = "[" + RtfEscaped(shown) + "]";
     }
+    // the page declares code page 1252: a label is stored in its escapes, as the printout writes
     if (!label.IsEmpty())
-      PlaceLabel(f, label);
+      PlaceLabel(f, RtfAnsiEscaped(label));
     e.replace(at, callEnd - at, result.str());
   }
   f.expression = e.c_str();
@@ -302,7 +303,8 @@ int CPelagonRichEditCtrl::EvaluateFormulas(CFormulaList& list, int nIndex, int h
   std::string t = f.text.str();
   if (f.valuePos >= 0 && f.valueLen >= 0 && static_cast<std::size_t>(f.valuePos + f.valueLen) <= t.size())
     t.replace(f.valuePos, f.valueLen, "$$RESULT$$");
-  // The marks of an earlier evaluation go.
+  // The marks of an earlier evaluation go (one of an older page may stand before the colour
+  // word).
   if (t.rfind("\\ulwave ", 0) == 0)
     t.erase(0, 8);
   if (t.size() >= 8 && t.compare(t.size() - 8, 8, "\\ulnone ") == 0)
@@ -328,12 +330,23 @@ int CPelagonRichEditCtrl::EvaluateFormulas(CFormulaList& list, int nIndex, int h
                       (code != 1 || settings.GetIntValue("Pelagon", "bVariableOverwritten", 1)) &&
                       (code != 32 || settings.GetIntValue("Pelagon", "bUnknownVar", 1));
     if (show) {
+      // The mark stands inside the record, behind its colour word, where the next evaluation
+      // finds and replaces it; before the colour word it would lie outside the record and pile
+      // up with every run.
+      std::size_t at = 0;
+      if (t.rfind("\\cf", 0) == 0) {
+        at = 3;
+        while (at < t.size() && t[at] >= '0' && t[at] <= '9')
+          ++at;
+      }
       if (t.find("\\ulwave") == std::string::npos)
-        t.insert(0, !t.empty() && t[0] == '\\' ? "\\ulwave" : "\\ulwave ");
+        t.insert(at, at < t.size() && (t[at] == '\\' || (at > 0 && t[at] == ' ')) ? "\\ulwave" : "\\ulwave ");
       t += "\\ulnone ";
       f.resultText += "[(" + RtfEscaped(f.warning.m_strText) + ")]";
     }
   }
+  // the message of a mark likewise
+  f.resultText = RtfAnsiEscaped(f.resultText);
   for (std::size_t at = t.find("$$RESULT$$"); at != std::string::npos; at = t.find("$$RESULT$$", at)) {
     t.replace(at, 10, f.resultText.str());
     at += f.resultText.GetLength();
@@ -342,9 +355,41 @@ int CPelagonRichEditCtrl::EvaluateFormulas(CFormulaList& list, int nIndex, int h
   return 1;
 }
 
+namespace {
+
+// Error marks that earlier versions wrote before a formula's colour word, outside its record:
+// no evaluation would replace them, and the underline would run on past the fixed formula.
+void DropMarksBeforeFormulas(RtfBufferList& pages, unsigned long crFormula)
+{
+  std::vector<unsigned long> colours;
+  GetColorTable(pages, colours);
+  int colour = 1;
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    if (colours[i] == crFormula)
+      colour = static_cast<int>(i);
+  const std::string mark = "\\ulwave\\cf" + std::to_string(colour);
+  std::string text = PageText(pages);
+  bool changed = false;
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+    const std::size_t after = at + mark.size();
+    if (IsEscapedAt(text, at) || (after < text.size() && text[after] >= '0' && text[after] <= '9')) {
+      ++at;
+      continue;
+    }
+    text.erase(at, 7);
+    changed = true;
+  }
+  if (changed)
+    SetPageText(pages, text);
+}
+
+}  // namespace
+
 void CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned long crFormula, CFormulaList& list,
                                                 int hSession, COstrelParser* pParent, COstrelParser* pTable)
 {
+  AddPrintoutFonts(pages);
+  DropMarksBeforeFormulas(pages, crFormula);
   ParseFormulas(pages, list, crFormula);
   std::unique_ptr<COstrelParser> own;
   if (!pTable) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -209,7 +210,8 @@ TEST_F(Evaluate, AnOverwrittenVariableIsMarkedUnlessTheSettingSaysNo)
 {
   Evaluated(FormulaPage({"x = 5", "x = 6"}));
   EXPECT_EQ(Formula(0), "x = 5");
-  EXPECT_EQ(m_list[1].text, "\\ulwave\\cf2 x = 6[(x wird \u00fcberschrieben mit 6.00)]\\ulnone ");
+  // the mark inside the record, behind its colour word; the message in the page's code page
+  EXPECT_EQ(m_list[1].text, "\\cf2\\ulwave x = 6[(x wird \\'fcberschrieben mit 6.00)]\\ulnone ");
   GetRegSettings().SetIntValue("Pelagon", "bVariableOverwritten", 0);
   Evaluated(FormulaPage({"x = 5", "x = 6"}));
   EXPECT_EQ(Formula(1), "x = 6");
@@ -238,9 +240,9 @@ TEST_F(Evaluate, CheckFunctionsCompareInTheDecimalsOfTheResult)
   } cases[] = {
     // 10.004 is 10.00 in two decimals: the limit holds.
     {"a = 10.004", "@checkmax(a;10) = #.##", "@checkmax(a;10) = 10.00[<10.00]"},
-    {"a = 10.006", "@checkmax(a;10) = #.##", "@checkmax(a;10) = 10.01[<10.00 Nicht erf\u00fcllt!]"},
+    {"a = 10.006", "@checkmax(a;10) = #.##", "@checkmax(a;10) = 10.01[<10.00 Nicht erf\\'fcllt!]"},
     {"a = 9.996", "@checkmin(a;10) = #.##", "@checkmin(a;10) = 10.00[>10.00]"},
-    {"a = 9.994", "@checkmin(a;10) = #.##", "@checkmin(a;10) = 9.99[>10.00 Nicht erf\u00fcllt!]"},
+    {"a = 9.994", "@checkmin(a;10) = #.##", "@checkmin(a;10) = 9.99[>10.00 Nicht erf\\'fcllt!]"},
     {"a = 1", "@checkmax() = #.##", "@checkmax() = 0.00"},  // no argument: 0, no label
   };
   for (const auto& c : cases) {
@@ -251,26 +253,72 @@ TEST_F(Evaluate, CheckFunctionsCompareInTheDecimalsOfTheResult)
 
 TEST_F(Evaluate, ReinforcementAreasWithTheirLabels)
 {
+  // A page without a font table, or with Arial alone, gets the fonts of the diameter sign when it
+  // is calculated: Arial and Symbol in the first free numbers.
   const char* const kNoFonts = "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\r\n";
+  const char* const kArialOnly =
+      "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+      "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\r\n";
   const struct {
     const char* header;
     const char* formula;
     const char* evaluated;
   } cases[] = {
     // 5 bars of 12 mm: 0.6² · 3.1415927 · 5 = 5.65487 cm².
-    {kHeader, "@druckeas(5;12) = #.####", "@druckeas(5;12) = 5.6549[gew\u00e4hlt: 5 \\f1 \\'c6\\f0  12]"},
-    {kNoFonts, "@druckeas(5;12) = #.####", "@druckeas(5;12) = 5.6549[gew\u00e4hlt: 5 $SYMBOL_D$ 12]"},
+    {kHeader, "@druckeas(5;12) = #.####", "@druckeas(5;12) = 5.6549[gew\\'e4hlt: 5 \\f1 \\'c6\\f0  12]"},
+    {kNoFonts, "@druckeas(5;12) = #.####", "@druckeas(5;12) = 5.6549[gew\\'e4hlt: 5 \\f1 \\'c6\\f0  12]"},
+    {kArialOnly, "@druckeas(5;12) = #.####", "@druckeas(5;12) = 5.6549[gew\\'e4hlt: 5 \\f1 \\'c6\\f0  12]"},
     // Two-legged 10 mm stirrups every 15 cm: 0.5² · 3.1415927 · 2 · 100 / 15 = 10.472 cm²/m.
-    {kNoFonts, "@druckeasb(2;10;15) = #.###", "@druckeasb(2;10;15) = 10.472[2-schnittig, $SYMBOL_D$ 10 alle 15.0 cm]"},
+    {kNoFonts, "@druckeasb(2;10;15) = #.###", "@druckeasb(2;10;15) = 10.472[2-schnittig, \\f1 \\'c6\\f0  10 alle 15.0 cm]"},
     // A diameter of 14 mm stays 14 (1.4 · 10 is 13.999… in binary).
-    {kNoFonts, "@druckeas(1;14) = #.##", "@druckeas(1;14) = 1.54[gew\u00e4hlt: 1 $SYMBOL_D$ 14]"},
+    {kNoFonts, "@druckeas(1;14) = #.##", "@druckeas(1;14) = 1.54[gew\\'e4hlt: 1 \\f1 \\'c6\\f0  14]"},
     // Too few arguments: 0 and no label.
     {kNoFonts, "@druckeas(5) = #.##", "@druckeas(5) = 0.00"},
   };
   for (const auto& c : cases) {
-    Evaluated(FormulaPage({c.formula}, c.header));
+    const std::string page = Evaluated(FormulaPage({c.formula}, c.header));
     EXPECT_EQ(Formula(0), c.evaluated) << c.formula;
+    // the page's table now holds both fonts, under the numbers the label uses
+    EXPECT_NE(page.find("{\\f0\\fswiss\\fcharset0 Arial;}"), std::string::npos) << page;
+    EXPECT_NE(page.find("{\\f1\\fnil\\fcharset2 Symbol;}"), std::string::npos) << page;
+    EXPECT_EQ(page.find("$SYMBOL_D$"), std::string::npos) << page;
+    // no raw UTF-8 in a page that declares code page 1252
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        << page;
   }
+}
+
+// A faulty formula's mark lies inside its record and is replaced at every calculation: the page
+// is the same after the second and third run, and once the formula is fixed no mark is left.
+TEST_F(Evaluate, AnErrorMarkIsReplacedNeverAdded)
+{
+  auto marks = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\\ulwave"); at != std::string::npos; at = text.find("\\ulwave", at + 1))
+      ++n;
+    return n;
+  };
+  const std::string first = Evaluated(FormulaPage({"a = 1", "c = b + 1", "a + 1 = #.##"}));
+  EXPECT_EQ(marks(first), 1u) << first;
+  const std::string second = Again();
+  const std::string third = Again();
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(third, second);
+  EXPECT_EQ(Formula(2), "a + 1 = 2.00");
+
+  // the formula fixed on the page: the next run leaves no mark, and no underline runs on
+  std::string fixed = third;
+  const std::size_t at = fixed.find("c = b + 1");
+  ASSERT_NE(at, std::string::npos) << fixed;
+  fixed.replace(at, 9, "c = a + 1");
+  const std::string clean = Evaluated(fixed);
+  EXPECT_EQ(marks(clean), 0u) << clean;
+  EXPECT_EQ(clean.find("\\ulnone"), std::string::npos) << clean;
+  EXPECT_EQ(clean.find("[("), std::string::npos) << clean;
+
+  // a page of an older version with the mark before the colour word loses that mark too
+  const std::string older = Evaluated(std::string(kHeader) + "\\ulwave" + FormulaLine("c = 2 + 1") + "}\r\n");
+  EXPECT_EQ(marks(older), 0u) << older;
 }
 
 TEST_F(Evaluate, StirrupsWithoutSpacingAreADivisionByZero)
@@ -297,7 +345,7 @@ TEST_F(Evaluate, ScriptFunctionsGiveTheirValueOrTheEnginesError)
   Evaluated(FormulaPage({"a = 3", "@f(a) = #", "@ok(a) = #", "@g(1) = #.##"}));
   EXPECT_EQ(Formula(1), "@f(a) = 6.00");
   // A text result is the label, its braces escaped; the value 0.
-  EXPECT_EQ(Formula(2), "@ok(a) = 0.00[erf\u00fcllt \\{x\\}]");
+  EXPECT_EQ(Formula(2), "@ok(a) = 0.00[erf\\'fcllt \\{x\\}]");
   EXPECT_NE(Formula(3).find("[(Funktion oder Variable 'g' nicht definiert)]"), std::string::npos) << Formula(3);
   EXPECT_NE(Formula(3).find("\\ulwave"), std::string::npos);
 }

@@ -339,7 +339,8 @@ TEST_F(Calculation, CalculatingTwiceGivesTheSameText)
   const std::string once = Page();
   EXPECT_NE(once.find(FormulaLine("a + b = 3.00")), std::string::npos) << once;
   // 5 bars of 12 mm: 0.6² · 3.1415927 · 5 = 5.65487 cm².
-  EXPECT_NE(once.find(FormulaLine("@druckeas(5;12) = 5.6549[gew\u00e4hlt: 5 \\f1 \\'c6\\f0  12]")), std::string::npos);
+  // the label in the page's code page 1252
+  EXPECT_NE(once.find(FormulaLine("@druckeas(5;12) = 5.6549[gew\\'e4hlt: 5 \\f1 \\'c6\\f0  12]")), std::string::npos);
   EXPECT_NE(once.find(FormulaLine("@f(3) = 6.00")), std::string::npos);
   EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
   EXPECT_EQ(Page(), once);

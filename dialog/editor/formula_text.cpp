@@ -1,6 +1,7 @@
 #include "formula_text.h"
 
 #include "CPelagonSubData.h"
+#include "RtfTableMap.h"
 
 #include <text_utf8.h>
 
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -403,4 +406,85 @@ CString RtfEscaped(const CString& strText)
     out += c;
   }
   return out.c_str();
+}
+
+CString RtfAnsiEscaped(const CString& strText)
+{
+  const std::string& in = strText.str();
+  if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return strText;
+  std::string out;
+  static const char* const hex = "0123456789abcdef";
+  const auto unit = [&out](long u) {
+    if (u > 32767)
+      u -= 65536;
+    out += "\\u" + std::to_string(u) + "?";
+  };
+  for (const char32_t cp : Utf32OfUtf8(in)) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    int byte = -1;
+    for (int b = 0x80; b <= 0xFF && byte < 0; ++b)
+      if (Cp1252CodePoint(static_cast<unsigned char>(b)) == cp)
+        byte = b;
+    if (byte >= 0) {
+      out += "\\'";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xF];
+    } else if (cp <= 0xFFFF) {
+      unit(static_cast<long>(cp));
+    } else {
+      const char32_t v = cp - 0x10000;
+      unit(static_cast<long>(0xD800 + (v >> 10)));
+      unit(static_cast<long>(0xDC00 + (v & 0x3FF)));
+    }
+  }
+  return out.c_str();
+}
+
+bool AddPrintoutFonts(RtfBufferList& pages)
+{
+  CRtfFontTable table;
+  int start = -1, end = -1;
+  table.Parse(pages, "\\fonttbl", start, end);
+  bool arial = false, symbol = false;
+  std::vector<int> numbers;
+  for (int i = 0; i < table.GetCount(); ++i) {
+    CString key = table.GetKey(i);
+    key.MakeLower();
+    key.Remove('_');
+    arial = arial || key == "arial";
+    symbol = symbol || key == "symbol";
+    numbers.push_back(table.GetNumber(i));
+  }
+  if (arial && symbol)
+    return false;
+  const auto freeNumber = [&numbers] {
+    int n = 0;
+    while (std::find(numbers.begin(), numbers.end(), n) != numbers.end())
+      ++n;
+    numbers.push_back(n);
+    return std::to_string(n);
+  };
+  std::string entries;
+  if (!arial)
+    entries += "{\\f" + freeNumber() + "\\fswiss\\fcharset0 Arial;}";
+  if (!symbol)
+    entries += "{\\f" + freeNumber() + "\\fnil\\fcharset2 Symbol;}";
+  std::string text = PageText(pages);
+  if (start >= 0) {
+    // the new entries open the table
+    text.insert(static_cast<std::size_t>(start) + std::strlen("\\fonttbl"), entries);
+  } else {
+    // a page without a font table gets one before its first group (the colour table), else
+    // after its header words
+    std::size_t at = text.find('{', 1);
+    if (at == std::string::npos)
+      at = text.rfind('}') == std::string::npos ? text.size() : text.rfind('}');
+    text.insert(at, "{\\fonttbl" + entries + "}");
+  }
+  SetPageText(pages, text);
+  return true;
 }

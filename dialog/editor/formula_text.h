@@ -63,3 +63,9 @@ int GetResultDecimals(const CString& strResult);
 
 // A text that is not RTF, made safe to stand in RTF: backslashes and braces escaped.
 CString RtfEscaped(const CString& strText);
+// An RTF text whose characters beyond ASCII are written as the page's code page 1252 escapes
+// ("\\'e4"), or as "\\uN?" where that code page lacks them; ASCII stays as it is.
+CString RtfAnsiEscaped(const CString& strText);
+// Adds the fonts Arial and Symbol, which the printout of diameter signs and Greek letters needs,
+// to the page's font table (a table made when the page has none); false when both were there.
+bool AddPrintoutFonts(RtfBufferList& pages);

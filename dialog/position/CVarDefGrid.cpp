@@ -1,9 +1,17 @@
 #include "CVarDefGrid.h"
 
 #include "CBaseData.h"
+#include "CDlgImportVal.h"
+#include "CExecProg.h"
 #include "CRegSettings.h"
+#include "toolbox_folders.h"
 
+#include <afxdlgs.h>
 #include <sarnik.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -12,6 +20,24 @@ CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "zaduro_
 const char* const kUnits[] = {"m", "cm", "mm", "m²", "m³", "kN", "kN/cm²", "kN/m", "kN/m²", "kN/m³", "kNm", "°"};
 
 using V = CVarDef;
+
+// The whole file's bytes; false when it cannot be read.
+bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes)
+{
+  std::ifstream in(static_cast<LPCTSTR>(strPath), std::ios::binary);
+  if (!in)
+    return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// The current folder as it was, back when the scope ends (the file dialog and the sketch program
+// both move it).
+struct CurrentFolderKept
+{
+  CString folder = GetCurrentDir();
+  ~CurrentFolderKept() { RestoreCurrentDirectory(folder); }
+};
 
 void RegisterTemplate()
 {
@@ -329,6 +355,69 @@ void CVarDefGrid::CheckCell(int nRow, int nCol, int nType)
     return;
   }
   RefreshValues();
+}
+
+CString& CVarDefGrid::PictureFolder()
+{
+  static CString folder = GetInstallRootDir() + "/Abbildungen";
+  return folder;
+}
+
+void CVarDefGrid::OnButtonClicked(int nRow, int nCol)
+{
+  if (!m_pPosition || nRow < 1 || nRow >= GetRowCount())
+    return;
+  const int type = RowType(nRow);
+  const bool picture = (type == V::TypePicture || type == V::TypeSkizze) && nCol == 2;
+  const bool imported = type == V::TypeImpVal && nCol == 5;
+  if (!picture && !imported)
+    return;
+  const CurrentFolderKept kept;
+  // a button of the empty row makes it an entry first
+  if (nRow == GetRowCount() - 1)
+    SetGridRowCount(GetRowCount() + 1);
+  ExchangeData(1);
+  CVarDef& vd = m_pPosition->m_VarDef;
+  CVarDef::CVarDefEntry* e = vd.GetEntry(nRow - 1);
+  if (!e || e->type != type)
+    return;
+
+  if (type == V::TypePicture) {
+    CFileDialog dlg(TRUE, "*.emf", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                    Tr("emf Dateien (*.emf)|*.emf|Bitmap Dateien (*.bmp)|*.bmp|Alle Dateien (*.*)|*.*||"), this);
+    const CString start = PictureFolder();
+    dlg.m_ofn.lpstrInitialDir = start;
+    if (dlg.DoModal() != IDOK)
+      return;
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(dlg.GetPathName(), bytes)) {
+      AfxMessageBox(Tr("Die Datei kann nicht gelesen werden: ") + dlg.GetPathName(), MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    PictureFolder() = dlg.GetFolderPath();
+    auto* p = static_cast<V::CVarDefPicture*>(e);
+    p->fileName = dlg.GetFileName();
+    p->fileBuffer = std::move(bytes);
+    SetCellText(nRow, 1, p->fileName);
+    RefreshValues();
+  } else if (type == V::TypeSkizze) {
+    RunProgramAndWait({CString("kantrop.exe")}, 1);
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile("xxxx.emf", bytes))
+      return;
+    static_cast<V::CVarDefPicture*>(e)->fileBuffer = std::move(bytes);
+    std::remove("xxxx.emf");
+    std::remove("xxxx.rtf");
+    RefreshValues();
+  } else {
+    CDlgImportVal dlg(this);
+    dlg.m_pPosition = m_pPosition;
+    if (dlg.DoModal() != IDOK)
+      return;
+    ExchangeData(0);
+    RefreshValues();
+    ExchangeData(0);
+  }
 }
 
 void CVarDefGrid::ShowContextMenu()

@@ -24,6 +24,13 @@ public:
   void OnComboSelected(int nRow, int nCol, int nIndex) override;
   void CheckCell(int nRow, int nCol, int nType) override;
   void OnRowCommand(int nRow, int nCol, UINT nId) override;
+  // A picture row's "Datei wählen" chooses its file, a sketch row's "Erstellen" runs the sketch
+  // program, a taken-over value's "Auswahl" opens the value import.
+  void OnButtonClicked(int nRow, int nCol) override;
+
+  // The folder the picture file dialog starts in: the installation's "Abbildungen" at first, then
+  // the folder of the last picture chosen, for the program's run.
+  static CString& PictureFolder();
 
   // 1: cells into the block; 0: the block into the cells.
   virtual void ExchangeData(int bSave);

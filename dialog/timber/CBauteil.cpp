@@ -217,6 +217,10 @@ void CBauteil::LoadStrengthValues(LPCTSTR pszCodeName)
   CString strObject = Mat;
   CMateObj m;
   GetMateHandler().GetMaterial(m, cat, sub, CodeNames[Kat], strObject);
+  // A material the catalogue lacks has no values to load: the stored ones stay (the roof's check
+  // reports the name), never zeros that a calculation would take for strengths.
+  if (!m.IsFound() && !Mat.IsEmpty())
+    return;
 
   const auto zeroAll = [this] {
     rho = 0.0;

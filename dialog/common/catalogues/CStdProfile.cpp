@@ -533,6 +533,15 @@ void CStdProfile::ClearCatalogue()
   m_bLoaded = 0;
 }
 
+void CStdProfile::UseCatalogueFiles(LPCTSTR pszStandardPath, LPCTSTR pszUserPath)
+{
+  if (m_bLoaded)
+    ClearCatalogue();
+  CloseCache();
+  m_strStandardPath = pszStandardPath;
+  m_strUserPath = pszUserPath;
+}
+
 void CStdProfile::ReadProfileDatabases(BOOL bIncludeRootProfiles)
 {
   ProfileDbRegistry& reg = GetProfileDbRegistry();

@@ -129,6 +129,9 @@ public:
   int RemoveCatalogueByPath(LPCTSTR pszPath);
   BOOL IsUserCatalogueChanged();
   void CloseCache();
+  // Reads the catalogues from these files from now on (the installation's and the user's by
+  // default); the ones read so far are let go.
+  void UseCatalogueFiles(LPCTSTR pszStandardPath, LPCTSTR pszUserPath);
   const CString& GetStandardCataloguePath() const { return m_strStandardPath; }
   const CString& GetUserCataloguePath() const { return m_strUserPath; }
   int GetStandardCatalogueHandle() const { return m_hStandardDb; }

@@ -92,7 +92,7 @@ void ChoiceList::AppendTexts(const std::vector<CString>& texts)
 void ChoiceList::RemoveItem(int nId)
 {
   const int position = IndexOfId(nId, 0);
-  if (!IsWithinInt(position, 0, GetCount() - 1))
+  if (!HoldsPosition(position))
     return;
   m_arIndices.erase(m_arIndices.begin() + position);
   m_arIds.erase(m_arIds.begin() + position);
@@ -123,6 +123,10 @@ void ChoiceList::SetChildPointer(int nId, ChoiceList* pList)
 }
 
 // ---- Look-ups -----------------------------------------------------------------------------------------
+
+// A position of the item arrays. Not IsWithinInt: its bounds swap, so -1 would lie within 0 .. -1
+// of an empty list.
+bool ChoiceList::HoldsPosition(int nPosition) const { return nPosition >= 0 && nPosition < GetCount(); }
 
 int ChoiceList::PositionOfIndex(int nIndex) const
 {
@@ -163,19 +167,19 @@ int ChoiceList::IdAtIndex(int nIndex, int nDefault) const
   if (m_arIds.empty())
     return nDefault;
   const int position = PositionOfIndex(nIndex);
-  return IsWithinInt(position, 0, static_cast<int>(m_arIds.size()) - 1) ? m_arIds[position] : nDefault;
+  return HoldsPosition(position) ? m_arIds[position] : nDefault;
 }
 
 CString ChoiceList::TextAtIndex(int nIndex, const CString& strDefault) const
 {
   const int position = PositionOfIndex(nIndex);
-  return IsWithinInt(position, 0, static_cast<int>(m_arTexts.size()) - 1) ? m_arTexts[position] : strDefault;
+  return HoldsPosition(position) ? m_arTexts[position] : strDefault;
 }
 
 double ChoiceList::ValueAtIndex(int nIndex, double dDefault) const
 {
   const int position = PositionOfIndex(nIndex);
-  return IsWithinInt(position, 0, static_cast<int>(m_arValues.size()) - 1) ? m_arValues[position] : dDefault;
+  return HoldsPosition(position) ? m_arValues[position] : dDefault;
 }
 
 int ChoiceList::IdOfText(const CString& strText, int nDefault) const

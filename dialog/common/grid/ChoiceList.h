@@ -75,6 +75,7 @@ public:
 
 private:
   void CopyFrom(const ChoiceList& other);
+  bool HoldsPosition(int nPosition) const;
 
   std::vector<int> m_arIndices;
   std::vector<int> m_arIds;

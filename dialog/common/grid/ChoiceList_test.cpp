@@ -93,6 +93,29 @@ TEST(ChoiceList, RemovingAnItemNumbersTheRestFromZero)
   EXPECT_EQ(list.GetIds(), (std::vector<int>{30}));
 }
 
+// Every look-up of an empty list answers the caller's default, whatever the index (-1 too, which
+// a combo cell without a selection gives), and removing from it leaves it empty.
+TEST(ChoiceList, AnEmptyListAnswersTheDefault)
+{
+  ChoiceList empty;
+  for (int index : {-1, 0, 1, -7}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(empty.TextAtIndex(index, "keiner"), "keiner");
+    EXPECT_EQ(empty.IdAtIndex(index, 42), 42);
+    EXPECT_DOUBLE_EQ(empty.ValueAtIndex(index, 2.5), 2.5);
+    empty.RemoveItem(index);
+    EXPECT_EQ(empty.GetCount(), 0);
+  }
+  EXPECT_EQ(empty.IdOfText("Sparren links", 7), 7);
+  // the last item removed leaves an empty list that still answers
+  ChoiceList one;
+  one.AddItem(3, "Kehlbalken");
+  one.RemoveItem(3);
+  one.RemoveItem(3);
+  EXPECT_EQ(one.GetCount(), 0);
+  EXPECT_EQ(one.TextAtIndex(-1, "keiner"), "keiner");
+}
+
 TEST(ChoiceList, ChildListsAreCopiedDeeplyAndPointersAsPointers)
 {
   ChoiceList list = Woods();

@@ -8,6 +8,8 @@
 #include <sarnik.h>
 #include <trelm.h>
 
+#include <utility>
+
 namespace {
 
 void RegisterTemplate()
@@ -236,7 +238,7 @@ void CDachDlg::OnTabChanged()
     StopWatchReport(start, false);
     if (outcome.bNoResult || outcome.bCancelled)
       SelectTabPage(PAGE_SYST, &m_TabCtrl);
-    m_ResultTables.strMessage = m_Data.m_Result.strMessage;
+    TakeResultTables();
     if (outcome.bOK || !m_Data.IsInputChanged())
       m_ResultsDlg.FillTree(1);
     else
@@ -255,6 +257,23 @@ void CDachDlg::OnTabChanged()
       m_Data.m_nShownDrawing = -1;
       m_Data.RefreshPreview(nullptr);
     }
+  }
+}
+
+void CDachDlg::TakeResultTables()
+{
+  m_ResultTables.strMessage = m_Data.m_Result.strMessage;
+  m_ResultTables.tables.clear();
+  m_ResultTables.tables.reserve(m_Data.m_Result.tables.size());
+  for (const DACH_ResultType::ResultTable& t : m_Data.m_Result.tables) {
+    ResultTable table;
+    table.nId = t.nCode;
+    table.strName = t.strPath;
+    table.strTipFile = t.strContext;
+    table.nIconId = t.nIcon;
+    table.bVisible = t.nFlag;
+    table.rows = t.rows;
+    m_ResultTables.tables.push_back(std::move(table));
   }
 }
 

@@ -60,6 +60,9 @@ public:
   static CString GetHelpFile(int nPageId, int nRoofType);
   // The connection position file of the position: the final ".vkx" replaced.
   static CString ConnectionFile(const CString& strPosition, LPCTSTR pszExtension);
+  // The results page's tables made from the model's results of the last calculation: the code of
+  // each table is its id (what the result drawing shows), its path its place in the tree.
+  void TakeResultTables();
 
   // ---- CDachInputDialog (the roof pages' grids come with the pages)
   using CMainDlgBase::SelectTabPage;

@@ -578,14 +578,18 @@ TEST_F(HostEntry, TheResultsPageCalculatesWhenItBecomesCurrent)
   const int doc = Position();
   const int root = TRELM_GetRootElement(doc);
   ASSERT_EQ(SetDialogData(dlg, doc), 1);
+  // a table left from before: the page shows what this calculation gave, nothing older
   dlg->m_ResultTables.tables = {{1, "Auflager", "a.rtf", 163, 0, {{"Az", "4,33"}}}};
   SetShowRtfTipRoutine(&RecordTip);
 
   dlg->SelectTabPage(6, &dlg->m_TabCtrl);
   EXPECT_EQ(TRELM_GetInt(root, "calcCount"), 1);
   EXPECT_TRUE(dlg->m_ResultsDlg.GetStyle() & WS_VISIBLE);
-  ASSERT_EQ(dlg->m_ResultsDlg.m_Tree.GetCount(), 1);
-  EXPECT_EQ(dlg->m_ResultsDlg.m_Tree.GetItem(0).text, "Auflager");
+  // the test routine's result holds no roof results: the model read none, and the page shows none
+  EXPECT_TRUE(dlg->m_Data.m_Result.tables.empty());
+  EXPECT_TRUE(dlg->m_ResultTables.tables.empty());
+  EXPECT_EQ(dlg->m_ResultTables.strMessage, "gerechnet");
+  EXPECT_EQ(dlg->m_ResultsDlg.m_Tree.GetCount(), 0);
   EXPECT_EQ(g_tips.back(), "DachResuDlg.rtf");
   const CString rtf = TRELM_GetCompleteFileName(doc);
   ASSERT_EQ(dlg->m_ResultsDlg.GetConnectionFiles().size(), 2u);
@@ -603,7 +607,7 @@ TEST_F(HostEntry, TheResultsPageCalculatesWhenItBecomesCurrent)
   TRELM_DeleteElement(TRELM_FindFirstChild(root, "result"));
   dlg->SelectTabPage(6, &dlg->m_TabCtrl);
   EXPECT_EQ(TRELM_GetInt(root, "calcCount"), 2);
-  EXPECT_EQ(dlg->m_ResultsDlg.m_Tree.GetCount(), 1);
+  EXPECT_EQ(dlg->m_ResultsDlg.m_Tree.GetCount(), 0);
 }
 
 TEST_F(HostEntry, NoResultEndsOnTheSystemPage)

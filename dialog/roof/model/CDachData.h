@@ -112,6 +112,10 @@ public:
   // The 3D sketch of the roof type: types 0 to 4 DrawSketch3D, the hip rafter
   // DrawHipRafterSketch3D, the valley rafter DrawValleyRafterSketch3D.
   void DrawRoofSketch3D();
+  // The 3D control's camera for the roof type (one set-up for the preview and the report), set
+  // when the control or the roof type is not the one it was last set for; a view the user turned
+  // stays until then.
+  void ApplySketchCamera();
   // The hip rafter's spatial sketch into the registered 3D control: the main rafters, jacks,
   // purlins and posts around the hip, drawn with its mirror image; nothing without a 3D control.
   void DrawHipRafterSketch3D();
@@ -251,6 +255,14 @@ public:
   // The catalogue standard of a connection member of the design code and national annex
   // (0 Germany, 1 France, 2 Great Britain): timber or steel names.
   static CString GetMaterialStandard(int nDesignCode, int nAnnex, bool bSteel);
+  // The catalogue's names for a connection member of its category and subcategory ("Holz",
+  // "Natur- u. Brettschichtholz" when its lists do not say) under the roof's standard.
+  void ListConnectionMaterials(const CBauteil& member, CStringArray& names) const;
+  // Whether that list holds the member's material (case-insensitive).
+  bool IsCatalogueMaterial(const CBauteil& member) const;
+  // The timber of a new purlin: the roof's own cross-section timber where the catalogue has it,
+  // else "C24", else the catalogue's first; the roof's timber when the catalogue holds none.
+  CString DefaultPurlinTimber() const;
 
   // ---- Preparation of the connection objects
   void PrepareConnections();
@@ -285,6 +297,9 @@ public:
   CPlavox2D* m_p2DControl = nullptr;
   CPlavox2D* m_pResultControl = nullptr;
   CPlavox3D* m_p3DControl = nullptr;
+  // The control and roof type ApplySketchCamera last set the camera for.
+  const CPlavox3D* m_pCameraControl = nullptr;
+  int m_nCameraRoofType = -1;
   int m_nPageBreak = 0;  // page break after the preface tables
 
   // The developer log "dach.log", shared by every model of the process; none outside developer mode.

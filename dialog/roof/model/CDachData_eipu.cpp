@@ -2,6 +2,7 @@
 // row, the minimum member depths the connection geometry asks for, the symmetric copy of the left
 // points to the right and the catalogue standards of the connection members.
 #include "CDachData.h"
+#include "CMateHandler.h"
 #include "TimberStandardName.h"
 
 #include <algorithm>
@@ -274,6 +275,45 @@ int CDachData::GetMaxNotchDepth() const
     raise(e.first.first_tvr);
   }
   return static_cast<int>(t);
+}
+
+void CDachData::ListConnectionMaterials(const CBauteil& member, CStringArray& names) const
+{
+  names.RemoveAll();
+  const bool known = member.Kat >= 0 && member.Kat < member.Categories.GetSize();
+  const CString category = known ? member.Categories[member.Kat] : CString("Holz");
+  const CString sub = member.UKat >= 0 && member.UKat < member.Subcategories.GetSize() ? member.Subcategories[member.UKat]
+                                                                                    : CString("Natur- u. Brettschichtholz");
+  CMateHandler& m = GetMateHandler();
+  m.OpenStandardDb(1);
+  m.OpenUserDb(1);
+  m.ListObjects(category, sub, GetMaterialStandard(m_nNorm, m_nLaendercode, member.Kat != 0), names);
+}
+
+bool CDachData::IsCatalogueMaterial(const CBauteil& member) const
+{
+  CStringArray names;
+  ListConnectionMaterials(member, names);
+  for (INT_PTR i = 0; i < names.GetSize(); ++i)
+    if (names[i].CompareNoCase(member.Mat) == 0)
+      return true;
+  return false;
+}
+
+CString CDachData::DefaultPurlinTimber() const
+{
+  CBauteil timber;
+  timber.Kat = 0;
+  timber.UKat = 0;
+  CStringArray names;
+  ListConnectionMaterials(timber, names);
+  if (names.GetSize() == 0)
+    return m_Quer.material;
+  for (const CString& wanted : {m_Quer.material, CString("C24")})
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+      if (names[i].CompareNoCase(wanted) == 0)
+        return names[i];
+  return names[0];
 }
 
 CString CDachData::GetMaterialStandard(int nDesignCode, int nAnnex, bool bSteel)

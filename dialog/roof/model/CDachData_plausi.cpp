@@ -86,6 +86,8 @@ private:
   void CheckNumbers();
   void CheckCounts();
   void CheckConnectionDetails();
+  // The purlins of the checked single points name materials of the catalogue.
+  void CheckDetailMaterials();
 
   CString Beam() const { return Tr((r.m_Steu.dachtyp == 1 || r.m_Steu.dachtyp == 2) ? "Holzbalkendecke" : "Kehlbalken"); }
   CString BeamText(int k, LPCTSTR pszText) const { return Beam() + Tr(CString(k == 1 ? " 1" : " 2") + pszText); }
@@ -267,6 +269,19 @@ void CRoofCheck::CheckLoads()
   if (type < 0 || type > 4)
     return;
   const bool bFloor = type == 1 || type == 2;
+  // a row typed without its member would be stored with member 0 and calculated on nothing
+  for (std::size_t i = 0; i < l.zusatz.size(); ++i)
+    if (l.zusatz[i].bauteil <= 0) {
+      CString text;
+      text.Format(Tr("Zusatzlasten: Zeile %d: kein Bauteil gewählt"), static_cast<int>(i) + 1);
+      AddButton(E, text, 3, BUTTON_ADDITIONAL);
+    }
+  for (std::size_t i = 0; i < l.einzug.size(); ++i)
+    if (l.einzug[i].bauteil <= 0) {
+      CString text;
+      text.Format(Tr("Lasteinzugsbreiten: Zeile %d: kein Bauteil gewählt"), static_cast<int>(i) + 1);
+      AddButton(E, text, 3, BUTTON_WIDTHS);
+    }
   for (const DACH_ZusatzLastType& z : l.zusatz) {
     CString prefix;
     double lower = -0.01, upper = 0.01;
@@ -623,10 +638,43 @@ void CRoofCheck::Run()
       Add(E, Tr("ploven.dll Version 4.08 oder höher erforderlich."), 5, GRID_SINGLEPOINTS, 0, 1);
       bConnections = false;
     }
+    // a purlin material the catalogue lacks has no strengths to design the connection with
+    CheckDetailMaterials();
     if (!CheckSinglePoints(bConnections))
       return;
     if (bConnections)
       CheckConnectionDetails();
+  }
+}
+
+void CRoofCheck::CheckDetailMaterials()
+{
+  const DACH_EipuType& e = r.m_Eipu;
+  const bool bSidesDiffer = r.GetSymmetry() == 0;
+  bool bInter = false;
+  for (const DACH_LagerType& s : r.m_Syst.SupportList)
+    bInter = bInter || (s.art == 3 && s.vertikal == 1);
+  struct Member
+  {
+    bool bExamined;
+    const CBauteil& member;
+    int nColumn;
+    LPCTSTR pszPlace;
+  };
+  const Member members[] = {
+      {e.first.first_chk == 1 && r.m_strModuleName == "H2", e.first.bauteil[DACH_FIRST_PFETTE], 1, "Firstpunkt"},
+      {e.zwischen.zwischen_chk == 1 && bInter, e.zwischen.bauteil[DACH_PFETTE_L], 6, "Zwischenlager links"},
+      {e.zwischen.zwischen_chk == 1 && bInter && bSidesDiffer, e.zwischen.bauteil[DACH_PFETTE_R], 7,
+       "Zwischenlager rechts"},
+      {e.fuss.fuss_chk == 1, e.fuss.bauteil[DACH_PFETTE_L], 8, "Fußpunkt links"},
+      {e.fuss.fuss_chk == 1 && bSidesDiffer, e.fuss.bauteil[DACH_PFETTE_R], 9, "Fußpunkt rechts"}};
+  for (const Member& m : members) {
+    if (!m.bExamined || r.IsCatalogueMaterial(m.member))
+      continue;
+    CString text;
+    text.Format(Tr("%s: Das Material '%s' der Pfette ist im Materialkatalog nicht vorhanden."), Tr(m.pszPlace),
+                static_cast<LPCTSTR>(m.member.Mat));
+    Add(E, text, 5, GRID_SINGLEPOINTS, 0, m.nColumn);
   }
 }
 

@@ -216,6 +216,26 @@ TEST(RoofPlausibility, EachFaultGivesItsMessage)
          d.m_Last.einzug = {e, e};
        },
        "Jedem Bauteil darf max. nur eine Lasteinzugsbreite zugewiesen werden", E, 3, -1, -1},
+      {3,
+       [](CDachData& d) {
+         // the second row typed without choosing its member
+         DACH_ZusatzLastType z;
+         z.bauteil = 1;
+         z.art = 2;
+         z.xa.SetValue(1.0);
+         d.m_Last.zusatz.push_back(z);
+         z.bauteil = 0;
+         d.m_Last.zusatz.push_back(z);
+       },
+       "Zusatzlasten: Zeile 2: kein Bauteil gewählt", E, 3, -1, -1},
+      {3,
+       [](CDachData& d) {
+         DACH_EinzugType e;
+         e.bauteil = 0;
+         e.xl.SetValue(1.0);
+         d.m_Last.einzug = {e};
+       },
+       "Lasteinzugsbreiten: Zeile 1: kein Bauteil gewählt", E, 3, -1, -1},
       {3, [](CDachData& d) { d.m_Quer.lb.SetValue(0.0); }, "Linker Sparren: Kein Breite angegeben", E, 4, 1, 2},
       {3, [](CDachData& d) { d.m_Quer.k1b.SetValue(0.0); }, "Kehlbalken 1: Kein Breite angegeben", E, 4, 1, 2},
       {3, [](CDachData& d) { d.m_Quer.rd.SetValue(0.0); }, "Rechter Sparren: Kein Dicke angegeben", E, 4, 2, 3},

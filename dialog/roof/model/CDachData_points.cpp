@@ -92,7 +92,8 @@ void CDachData::PreparePoint(int nPoint)
       if (c.bDefaults) {
         purlin.b.SetValue(20.0);
         purlin.h.SetValue(24.0);
-        purlin.Mat = "NH C 24";
+        // a name of the catalogue, so that the detail dialog shows and keeps it
+        purlin.Mat = DefaultPurlinTimber();
         f.first_tvl.SetValue(c.t);
         f.first_tvr.SetValue(c.t);
         f.verankerung[0].SetCalculate(false);

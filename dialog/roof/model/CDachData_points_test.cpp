@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -71,7 +73,9 @@ TEST(PointPreparation, NeverEditedRidgeOfAPurlinRoofGetsItsPurlinAndNotches)
   const CBauteil& purlin = f.bauteil[DACH_FIRST_PFETTE];
   EXPECT_DOUBLE_EQ(purlin.b.GetValue(), 20.0);
   EXPECT_DOUBLE_EQ(purlin.h.GetValue(), 24.0);
-  EXPECT_EQ(purlin.Mat, "NH C 24");
+  // a name of the timber catalogue: the roof's own timber
+  EXPECT_EQ(purlin.Mat, "C24");
+  EXPECT_EQ(purlin.Mat, d.m_Quer.material);
   EXPECT_DOUBLE_EQ(f.first_tvl.GetValue(), 3.0);
   EXPECT_DOUBLE_EQ(f.first_tvr.GetValue(), 3.0);
   EXPECT_EQ(f.bauteil[DACH_FIRST_LASCHE].Exist, 1);
@@ -80,6 +84,20 @@ TEST(PointPreparation, NeverEditedRidgeOfAPurlinRoofGetsItsPurlinAndNotches)
     EXPECT_FALSE(f.verankerung[s].IsHorizontal());
     EXPECT_EQ(f.verankerung[s].GetPositionIndex(), 7 + s);
     EXPECT_DOUBLE_EQ(f.verankerung[s].GetNotchDepth(), 3.0);
+  }
+}
+
+// The purlin's default timber: the roof's own where the catalogue has it, else C24.
+TEST(PointPreparation, NeverEditedRidgePurlinTakesTheRoofsTimberOfTheCatalogue)
+{
+  for (const auto& [roof, expected] : {std::pair<const char*, const char*>{"C30", "C30"}, {"XY 99", "C24"}}) {
+    CDachData d;
+    LoadExample(d, "pfettendach.vkx");
+    d.m_Quer.material = roof;
+    d.m_Eipu.first.first_edit = 0;
+    d.PreparePoint(1);
+    EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat, expected) << roof;
+    EXPECT_TRUE(d.IsCatalogueMaterial(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE])) << roof;
   }
 }
 

@@ -166,15 +166,20 @@ void CDachEipuGrid1::FillMaterials(CBauteil& purlin, ChoiceList& list) const
 {
   list.ClearItems();
   CStringArray names;
-  const CString category = purlin.Kat >= 0 && purlin.Kat < purlin.Categories.GetSize() ? purlin.Categories[purlin.Kat] : CString("Holz");
-  const CString sub = purlin.UKat >= 0 && purlin.UKat < purlin.Subcategories.GetSize() ? purlin.Subcategories[purlin.UKat]
-                                                                                      : CString("Natur- u. Brettschichtholz");
-  CMateHandler& m = GetMateHandler();
-  m.OpenStandardDb(1);
-  m.OpenUserDb(1);
-  m.ListObjects(category, sub, CDachData::GetMaterialStandard(m_pData->m_nNorm, m_pData->m_nLaendercode, purlin.Kat != 0),
-                names);
+  m_pData->ListConnectionMaterials(purlin, names);
   list.AppendItems(names);
+  // A stored name the catalogue lacks is never replaced behind the user's back: it stays, shown
+  // as one more entry, and the roof's check reports it.
+  if (!purlin.Mat.IsEmpty() && FindNoCase(names, purlin.Mat) < 0)
+    list.AddTextItem(purlin.Mat);
+}
+
+int CDachEipuGrid1::MaterialIndex(const CBauteil& purlin) const
+{
+  for (int i = 0; i < m_Materials.GetCount(); ++i)
+    if (m_Materials.TextAtIndex(i, "").CompareNoCase(purlin.Mat) == 0)
+      return i;
+  return 0;
 }
 
 void CDachEipuGrid1::FillSeries(ChoiceList& list) const
@@ -268,10 +273,7 @@ BOOL CDachEipuGrid1::ExchangeData(BOOL bSave)
   if (!bSave) {
     if (purlin) {
       FillMaterials(*purlin, m_Materials);
-      m_nMaterial = 0;
-      for (int i = 0; i < m_Materials.GetCount(); ++i)
-        if (m_Materials.TextAtIndex(i, "").CompareNoCase(purlin->Mat) == 0)
-          m_nMaterial = i;
+      m_nMaterial = MaterialIndex(*purlin);
       FillSeries(m_SeriesList);
       m_nSeries = std::max(0, m_SeriesList.IndexOfText(purlin->Pfami, 0));
       FillProfiles(m_SeriesList.TextAtIndex(m_nSeries, ""), m_Profiles);
@@ -341,11 +343,18 @@ void CDachEipuGrid1::RefreshRows()
 void CDachEipuGrid1::ResetMaterial(CBauteil& purlin)
 {
   purlin.FillSubcategoryList();
+  // a purlin turned to timber gets the roof's timber; one turned to steel the first steel
+  if (purlin.Kat == 0) {
+    purlin.Mat = m_pData->DefaultPurlinTimber();
+  } else {
+    CStringArray names;
+    m_pData->ListConnectionMaterials(purlin, names);
+    if (names.GetSize() > 0)
+      purlin.Mat = names[0];
+  }
   FillMaterials(purlin, m_Materials);
-  m_nMaterial = 0;
-  SetCombo(3, m_Materials, 0);
-  if (m_Materials.GetCount() > 0)
-    purlin.Mat = m_Materials.TextAtIndex(0, purlin.Mat);
+  m_nMaterial = MaterialIndex(purlin);
+  SetCombo(3, m_Materials, m_nMaterial);
 }
 
 void CDachEipuGrid1::OnComboSelected(int nRow, int nCol, int nIndex)
@@ -393,11 +402,13 @@ void CDachEipuGrid1::OnCheckChanged(int nRow, int nCol)
   CBauteil* purlin = Purlin();
   if (!purlin || !(Kind() == 4 || Kind() == 5))
     return;
-  // a cleat sits on a timber purlin
-  purlin->Mat = "NH C 24";
-  purlin->Kat = 0;
-  purlin->UKat = 0;
-  ResetMaterial(*purlin);
+  // A cleat sits on a timber purlin: a steel purlin becomes one of the roof's timber; a timber
+  // purlin keeps its material, known to the catalogue or not.
+  if (purlin->Kat != 0) {
+    purlin->Kat = 0;
+    purlin->UKat = 0;
+    ResetMaterial(*purlin);
+  }
   ExchangeData(FALSE);
   if (m_pDlg) {
     m_pDlg->FastenerGrid().ExchangeData(FALSE);

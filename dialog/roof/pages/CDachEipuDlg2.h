@@ -58,6 +58,8 @@ public:
 
 private:
   void FillMaterials(CBauteil& purlin, ChoiceList& list) const;
+  // The entry of the purlin's material in the material list, 0 when absent.
+  int MaterialIndex(const CBauteil& purlin) const;
   void FillSeries(ChoiceList& list) const;
   void FillProfiles(const CString& strSeries, ChoiceList& list) const;
   void ResetMaterial(CBauteil& purlin);

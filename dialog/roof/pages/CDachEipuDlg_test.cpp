@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace roofdlg;
 
@@ -390,5 +392,167 @@ TEST_F(DetailMode, CleatNotchOfMoreThanHalfTheRafterIsCut)
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0], "Eine Ausklinkung von mehr als der halben Sparrenhöhe ist nicht erlaubt!");
     EXPECT_DOUBLE_EQ(d.m_Eipu.fuss.fuss_tv0.GetValue(), 11.0);
+  });
+}
+
+// The anchorage of the left foot point of the shipped rafter roof (timber purlin), one case a
+// row: what is stored before the dialog opens, and what the grid shows and stores after OK.
+TEST_F(DetailMode, FootAnchorageFallsBackAndShowsItsRowsByMode)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<void(CDachData&, CVerankerung&)> before;
+    std::function<void(CDachEipuGrid2&, CVerankerung&)> shown;
+    std::function<void(CVerankerung&)> stored;
+  };
+  // the first kind, series and type the anchorage lists for the purlin
+  auto firsts = [](CVerankerung& a, CString& kind, CString& series, CString& type) {
+    CStringArray k, s, t;
+    a.ListKinds(k, false);
+    ASSERT_GT(k.GetSize(), 0);
+    kind = k[0];
+    a.ListSeries(kind, s);
+    ASSERT_GT(s.GetSize(), 0);
+    series = s[0];
+    a.ListTypes(kind, series, t);
+    type = t.GetSize() ? t[0] : CString();
+  };
+  const Case cases[] = {
+      {"a kind the list lacks falls back to the first",
+       [](CDachData&, CVerankerung& a) { a.SetProductName("Unbekannt"); },
+       [&](CDachEipuGrid2& g, CVerankerung& a) {
+         CString kind, series, type;
+         firsts(a, kind, series, type);
+         EXPECT_EQ(g.GetComboText(g.RowOf(6), 1), kind);
+       },
+       [&](CVerankerung& a) {
+         CString kind, series, type;
+         firsts(a, kind, series, type);
+         EXPECT_EQ(a.GetProductName(), kind);
+         EXPECT_EQ(a.GetTypeText(), series);
+       }},
+      {"a series the list lacks falls back to the first",
+       [](CDachData&, CVerankerung& a) { a.SetTypeText("Unbekannt"); },
+       [&](CDachEipuGrid2& g, CVerankerung& a) {
+         CString kind, series, type;
+         firsts(a, kind, series, type);
+         EXPECT_EQ(g.GetComboText(g.RowOf(8), 1), series);
+       },
+       [&](CVerankerung& a) {
+         CString kind, series, type;
+         firsts(a, kind, series, type);
+         EXPECT_EQ(a.GetTypeText(), series);
+       }},
+      {"a type the list lacks falls back to the first",
+       [](CDachData&, CVerankerung& a) { a.SetSizeText("Unbekannt"); },
+       [&](CDachEipuGrid2& g, CVerankerung& a) {
+         CString kind, series, type;
+         firsts(a, kind, series, type);
+         EXPECT_EQ(g.GetComboText(g.RowOf(9), 1), type);
+       },
+       [&](CVerankerung& a) {
+         CString kind, series, type;
+         firsts(a, kind, series, type);
+         EXPECT_EQ(a.GetSizeText(), type);
+       }},
+      {"a maximum of 0 is shown and stored as 3",
+       [](CDachData&, CVerankerung& a) { a.SetMaxMode(0); },
+       [](CDachEipuGrid2& g, CVerankerung&) { EXPECT_EQ(g.GetItemText(g.RowOf(26), 1), "3"); },
+       [](CVerankerung& a) { EXPECT_EQ(a.GetMaxMode(), 3); }},
+      {"the check mode shows the type",
+       [](CDachData& d, CVerankerung&) { d.m_Eipu.Nachweis = 1; },
+       [](CDachEipuGrid2& g, CVerankerung&) {
+         for (int id : {10, 6, 8, 9})
+           EXPECT_TRUE(g.IsRowVisible(g.RowOf(id))) << id;
+       },
+       [](CVerankerung& a) { EXPECT_TRUE(a.GetCalculateFlag()); }},
+      {"the design mode hides the type",
+       [](CDachData& d, CVerankerung&) { d.m_Eipu.Nachweis = 0; },
+       [](CDachEipuGrid2& g, CVerankerung&) {
+         for (int id : {10, 6, 8})
+           EXPECT_TRUE(g.IsRowVisible(g.RowOf(id))) << id;
+         EXPECT_FALSE(g.IsRowVisible(g.RowOf(9)));
+       },
+       [](CVerankerung& a) { EXPECT_TRUE(a.GetCalculateFlag()); }},
+      {"no anchorage calculated shows only its switch and keeps the choices",
+       [](CDachData&, CVerankerung& a) {
+         a.SetCalculate(false);
+         a.SetProductName("Unbekannt");
+       },
+       [](CDachEipuGrid2& g, CVerankerung&) {
+         EXPECT_TRUE(g.IsRowVisible(g.RowOf(10)));
+         for (int id : {6, 8, 9, 26, 7})
+           EXPECT_FALSE(g.IsRowVisible(g.RowOf(id))) << id;
+       },
+       [](CVerankerung& a) { EXPECT_FALSE(a.GetCalculateFlag()); }},
+  };
+  CDachData& d = host.Data();
+  d.m_Eipu.fuss.fuss_chk = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    d.m_Eipu.fuss.fuss_edit0 = 1;
+    d.m_Eipu.fuss.FusspktTyp = 0;
+    d.m_Eipu.Nachweis = 1;
+    d.PreparePoint(6);
+    CVerankerung& a = d.m_Eipu.fuss.verankerung[0];
+    a.SetCalculate(true);
+    {
+      CString kind, series, type;
+      firsts(a, kind, series, type);
+      a.SetProductName(kind);
+      a.SetTypeText(series);
+      a.SetSizeText(type);
+      a.SetMaxMode(4);
+    }
+    c.before(d, a);
+    MessageBoxRecorder boxes;
+    auto scope = host.Answer([&](CDialog& dlg) -> INT_PTR {
+      c.shown(dynamic_cast<CDachEipuDlg2&>(dlg).FastenerGrid(), a);
+      EXPECT_TRUE(ClickControl(dlg, IDOK));
+      return IDABORT;
+    });
+    CDachEipuDlg2 dlg;
+    dlg.SetData(&d);
+    dlg.SetKind(4);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
+    c.stored(a);
+  }
+}
+
+// The ridge plates of the shipped rafter roof in the check mode: a count across the plate beyond
+// what fits is cut to the most that fit, with its message.
+//   n_max = floor((h - 2·e) / s) + 1 with h the plate's depth, e = "min_ars", s = "aus"
+TEST_F(DetailMode, RidgePlateCountIsHeldToWhatFits)
+{
+  CDachData& d = host.Data();
+  d.m_Eipu.first.first_chk = 1;
+  d.m_Eipu.Nachweis = 1;
+  RunDetail(host, 1, 1, [&d](CDachEipuDlg2& dlg) {
+    CDachEipuGrid2& g = dlg.FastenerGrid();
+    const CVerbind& v = d.m_Eipu.first.verb;
+    const double h = d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].h.GetValue();
+    ASSERT_GT(v.aus.GetValue(), 0.0);
+    const int most = static_cast<int>(std::floor((h - 2.0 * v.min_ars.GetValue()) / v.aus.GetValue() + 1e-4)) + 1;
+    ASSERT_GT(most, 0);
+    const int row = g.RowOf(5);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(g.GetItemText(row, 0), "Anz. par. Sparren");
+    {
+      MessageBoxRecorder boxes;
+      EditCell(g, row, 1, std::to_string(most).c_str());
+      EXPECT_TRUE(boxes.Texts().empty());
+      EXPECT_EQ(d.m_Eipu.first.verb.AnzS, most);
+    }
+    MessageBoxRecorder boxes;
+    EditCell(g, row, 1, std::to_string(most + 1).c_str());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Die Anzahl kann nicht untergebracht werden!");
+    EXPECT_EQ(d.m_Eipu.first.verb.AnzS, most);
+    // the check mode shows both counts and the diameter, not the design choice
+    for (int id : {1, 3, 4, 5})
+      EXPECT_TRUE(g.IsRowVisible(g.RowOf(id))) << id;
+    EXPECT_FALSE(g.IsRowVisible(g.RowOf(0)));
   });
 }

@@ -140,6 +140,8 @@ void CDachPreviewDlg3D::RestorePerspective()
 {
   if (!m_pData)
     return;
+  // the roof type's camera first, so that a stored view of the user's is not replaced by it
+  m_pData->ApplySketchCamera();
   const std::vector<float>& view = m_pData->m_Steu.grafik.perspektive3d;
   if (!view.empty())
     m_Control.SetViewValues(static_cast<long>(view.size()), view.data());

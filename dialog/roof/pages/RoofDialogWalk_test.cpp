@@ -9,15 +9,30 @@
 #include "CDachQuerDlg.h"
 #include "CDachQuerZusDlg.h"
 #include "CDachQuerZusHolzDlg.h"
+#include "CDachPreviewStandIn.h"
+#include "CDlgImportVal.h"
+#include "CPelagonSubData.h"
+#include "CPlauCtrlV2.h"
+#include "CStdProfile.h"
+#include "CVarDefGrid.h"
 #include "RoofDialogHost.h"
+#include "formula_text.h"
+#include "toolbox_folders.h"
 
+#include <afxdlgs.h>
 #include <trelm.h>
 #include <winuser_layer.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "PlavoxControl.h"
 
@@ -416,4 +431,425 @@ TEST(RoofDialogWalk, PreviewAndAdditionalLoadReachTheReport)
     EXPECT_DOUBLE_EQ(qa.GetValue(), 2.0);
   }
   EXPECT_EQ(count, 1);
+}
+
+// ---- The detail dialog keeps what it does not know
+
+namespace {
+
+// Opens the single point of a grid row with "bearbeiten" and lets the work run on the dialog
+// before OK; how often the dialog opened.
+int EditPoint(RoofDialogHost& host, int nRow, const std::function<void(CDachEipuDlg2&)>& work)
+{
+  int opened = 0;
+  auto scope = host.Answer([&](CDialog& dlg) -> INT_PTR {
+    ++opened;
+    work(dynamic_cast<CDachEipuDlg2&>(dlg));
+    EXPECT_TRUE(ClickControl(dlg, IDOK));
+    return IDABORT;
+  });
+  EXPECT_TRUE(ClickCell(host.Eipu().m_Grid07, nRow, 2));
+  return opened;
+}
+
+std::vector<std::string> ComboItems(COstrelGridCtrl& grid, int nRow)
+{
+  CStringArray items;
+  grid.GetComboItems(nRow, 1, items);
+  std::vector<std::string> out;
+  for (INT_PTR i = 0; i < items.GetSize(); ++i)
+    out.emplace_back(static_cast<LPCTSTR>(items[i]));
+  return out;
+}
+
+std::vector<std::string> PlausibilityTexts(CDachData& d)
+{
+  CPlauCtrlV2 plau;
+  d.CheckPlausibility(plau, 0);
+  std::vector<std::string> out;
+  for (int i = 0; i < plau.GetMessageCount(); ++i)
+    out.emplace_back(static_cast<LPCTSTR>(plau.GetMessage(i).strText));
+  return out;
+}
+
+bool HasText(const std::vector<std::string>& texts, const std::string& text)
+{
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace
+
+// The shipped purlin roof (timber "C24") in the connection-detail mode: the ridge chosen anew and
+// opened with "bearbeiten", OK with no change. The never-edited ridge takes the purlin of its
+// defaults (20/24) in the roof's own timber, which the dialog shows and keeps.
+TEST(RoofDialogWalk, RidgePurlinKeepsItsMaterialThroughTheDetailDialog)
+{
+  RoofDialogHost host("pfettendach.vkx");
+  ASSERT_TRUE(host.Open());
+  host.PrepareConnectionDetailMode();
+  CDachData& d = host.Data();
+  ASSERT_EQ(d.m_strModuleName, "H2");
+  ASSERT_EQ(d.m_Quer.material, "C24");
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+  CDachEipuGrid07& points = host.Eipu().m_Grid07;
+  ASSERT_TRUE(ClickCell(points, 1, 1));  // "Firstpunkt"
+  ASSERT_EQ(d.m_Eipu.first.first_chk, 1);
+  CBauteil& purlin = d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE];
+
+  std::string shown;
+  EXPECT_EQ(EditPoint(host, 1, [&](CDachEipuDlg2& dlg) {
+              CDachEipuGrid1& g = dlg.MemberGrid();
+              shown = static_cast<LPCTSTR>(g.GetComboText(g.RowOf(3), 1));
+            }),
+            1);
+  EXPECT_EQ(shown, "C24");
+  EXPECT_EQ(purlin.Mat, "C24");
+  EXPECT_DOUBLE_EQ(purlin.b.GetValue(), 20.0);
+  EXPECT_EQ(d.m_Eipu.first.first_edit, 1);
+
+  // A name the catalogue lacks (a hand-edited document) with its stored values: the dialog shows
+  // it as one more entry and keeps it, the strengths stay, and the roof's check names it.
+  purlin.Mat = "XY 99";
+  purlin.ZulBieg = 24.0;
+  purlin.rho = 350.0;
+  std::vector<std::string> items;
+  EXPECT_EQ(EditPoint(host, 1, [&](CDachEipuDlg2& dlg) {
+              CDachEipuGrid1& g = dlg.MemberGrid();
+              items = ComboItems(g, g.RowOf(3));
+              shown = static_cast<LPCTSTR>(g.GetComboText(g.RowOf(3), 1));
+            }),
+            1);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back(), "XY 99");
+  EXPECT_TRUE(HasText(items, "C24"));
+  EXPECT_EQ(shown, "XY 99");
+  EXPECT_EQ(purlin.Mat, "XY 99");
+  EXPECT_DOUBLE_EQ(purlin.ZulBieg, 24.0);
+  EXPECT_DOUBLE_EQ(purlin.rho, 350.0);
+  const std::vector<std::string> texts = PlausibilityTexts(d);
+  EXPECT_TRUE(HasText(texts, "Firstpunkt: Das Material 'XY 99' der Pfette ist im Materialkatalog nicht vorhanden."))
+      << ::testing::PrintToString(texts);
+}
+
+// The foot point of the shipped rafter roof: toggling "Ausführung mit Knagge" keeps the timber
+// purlin's material, a name of the catalogue or not.
+TEST(RoofDialogWalk, CleatToggleKeepsTheFootPurlinsMaterial)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  host.PrepareConnectionDetailMode();
+  CDachData& d = host.Data();
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+  ASSERT_TRUE(ClickCell(host.Eipu().m_Grid07, 6, 1));
+  CBauteil& purlin = d.m_Eipu.fuss.bauteil[DACH_PFETTE_L];
+  for (const char* material : {"C30", "XY 99"}) {
+    SCOPED_TRACE(material);
+    purlin.Kat = 0;
+    purlin.Mat = material;
+    d.m_Eipu.fuss.fuss_edit0 = 1;  // edited before: no defaults
+    d.m_Eipu.fuss.FusspktTyp = 0;
+    EXPECT_EQ(EditPoint(host, 6, [](CDachEipuDlg2& dlg) {
+                CDachEipuGrid1& g = dlg.MemberGrid();
+                ASSERT_GE(g.RowOf(0), 0);
+                EXPECT_TRUE(ClickCell(g, g.RowOf(0), 1));  // "Ausführung mit Knagge"
+              }),
+              1);
+    EXPECT_EQ(d.m_Eipu.fuss.FusspktTyp, 1);
+    EXPECT_EQ(purlin.Mat, material);
+  }
+}
+
+// The shipped purlin roof, calculated with its single points in the simple mode: its ridge opened
+// in the detail mode and closed with OK, then calculated again, gives the same report. (The first
+// OK makes the section's notch depth that of the detailed points, 2 cm at the intermediate
+// supports of the shipped file, so the comparison starts after it.)
+TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
+{
+  RoofDialogHost host("pfettendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  const bool simple = d.m_Steu.eipu;
+  auto ridgeDialog = [&] {
+    d.m_Steu.eipu = false;
+    host.Dialog().UpdateAllTabs(FALSE);
+    ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+    ASSERT_EQ(d.m_Eipu.first.first_chk, 1);
+    EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2&) {}), 1);
+    ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_STEU));
+    d.m_Steu.eipu = simple;
+    host.Dialog().UpdateAllTabs(FALSE);
+  };
+  ridgeDialog();
+  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 2.0);
+  int status = host.SaveAndCalculate();
+  ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
+  const std::string before = host.ReportText();
+  ASSERT_FALSE(before.empty());
+  const CString material = d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat;
+  EXPECT_EQ(material, "C24");
+
+  ridgeDialog();
+  EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat, material);
+  status = host.SaveAndCalculate();
+  ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
+  const std::string after = host.ReportText();
+  const std::size_t at = static_cast<std::size_t>(
+      std::mismatch(after.begin(), after.end(), before.begin(), before.end()).first - after.begin());
+  EXPECT_TRUE(after == before) << "the reports differ from character " << at;
+}
+
+// The detail dialog of a steel ridge purlin opens and closes when the profile catalogue gives no
+// series: empty profile lists, nothing read beyond them.
+TEST(RoofDialogWalk, DetailDialogOpensWithAnEmptyProfileCatalogue)
+{
+  RoofDialogHost host("pfettendach.vkx");
+  ASSERT_TRUE(host.Open());
+  host.PrepareConnectionDetailMode();
+  CDachData& d = host.Data();
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+  ASSERT_TRUE(ClickCell(host.Eipu().m_Grid07, 1, 1));
+  CStdProfile& profiles = GetProfileCatalogue();
+  struct Catalogues
+  {
+    CStdProfile& p;
+    CString standard = p.GetStandardCataloguePath(), user = p.GetUserCataloguePath();
+    ~Catalogues() { p.UseCatalogueFiles(standard, user); }
+  } kept{profiles};
+  const std::string none = (std::filesystem::path(host.Folder().Path()) / "keine").string();
+  profiles.UseCatalogueFiles((none + "/profil.qzw").c_str(), (none + "/userProfil.qzw").c_str());
+  CStringArray series;
+  ASSERT_EQ(profiles.GetSeriesNamesOfType(series, 0, FALSE), 0);
+  d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Kat = 1;
+  d.m_Eipu.first.first_edit = 1;
+  std::vector<std::string> shown;
+  EXPECT_EQ(EditPoint(host, 1, [&](CDachEipuDlg2& dlg) {
+              CDachEipuGrid1& g = dlg.MemberGrid();
+              ASSERT_GE(g.RowOf(7), 0);
+              EXPECT_TRUE(g.IsRowVisible(g.RowOf(7)));
+              shown = ComboItems(g, g.RowOf(7));
+            }),
+            1);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Pfami, "");
+}
+
+// ---- The results page
+
+// The shipped rafter roof: the results tab calculates, and the page shows the results tree the
+// model read back, each table under its path and code.
+TEST(RoofDialogWalk, ResultsPageShowsTheCalculatedResultsTree)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  struct Cwd
+  {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~Cwd() { std::filesystem::current_path(previous); }
+  } cwd;
+  std::filesystem::current_path(host.Folder().Path());
+  ASSERT_TRUE(host.Open());
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_RESULTS));
+  const CDachData& d = host.Data();
+  const ResultTableList& shown = host.Dialog().m_ResultTables;
+  ASSERT_EQ(d.m_Result.tables.size(), 413u);
+  ASSERT_EQ(shown.tables.size(), d.m_Result.tables.size());
+  for (std::size_t i = 0; i < shown.tables.size(); ++i) {
+    EXPECT_EQ(shown.tables[i].nId, d.m_Result.tables[i].nCode);
+    EXPECT_EQ(shown.tables[i].strName, d.m_Result.tables[i].strPath);
+  }
+  CResultsTree& tree = host.Dialog().m_ResultsDlg.m_Tree;
+  EXPECT_GE(tree.GetCount(), 3);
+  bool stateLines = false;
+  for (int i = 0; i < tree.GetCount(); ++i)
+    stateLines = stateLines || tree.GetItem(i).text == "Zustandslinien";
+  EXPECT_TRUE(stateLines);
+}
+
+// ---- The variable-definition grid's buttons
+
+// A picture row's "Datei wählen" opens the file dialog in the installation's picture folder and
+// takes the chosen file; a sketch row's "Erstellen" runs the sketch program and takes its
+// "xxxx.emf"; a taken-over value's "Auswahl" opens the value import.
+TEST(RoofDialogWalk, VariableGridButtonsOpenTheirDialogs)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  d.m_VarDef.SetEntry(0, std::make_unique<CVarDef::CVarDefPicture>());
+  d.m_VarDef.SetEntry(1, std::make_unique<CVarDef::CVarDefSkizze>());
+  d.m_VarDef.SetEntry(2, std::make_unique<CVarDef::CVarDefImpVal>());
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_VARDEF));
+  CVarDefGrid& grid = host.Dialog().m_VarDefDlg.m_Grid;
+  grid.ExchangeData(0);
+  ASSERT_EQ(grid.GetRowCount(), 5);
+
+  const std::filesystem::path folder = host.Folder().Path();
+  const std::filesystem::path picture = folder / "bild.emf";
+  {
+    std::ofstream out(picture, std::ios::binary);
+    out << "EMF-Bild";
+  }
+  const std::filesystem::path start = std::filesystem::current_path();
+  std::vector<std::string> dialogs;
+  {
+    auto scope = host.Answer([&](CDialog& dlg) -> INT_PTR {
+      if (auto* files = dynamic_cast<CFileDialog*>(&dlg)) {
+        dialogs.push_back("file " + std::string(static_cast<LPCTSTR>(files->GetInitialFolder())));
+        EXPECT_EQ(files->GetDefaultExtension(), "*.emf");
+        EXPECT_TRUE(files->ChooseFile(picture.c_str()));
+        return IDOK;
+      }
+      if (dynamic_cast<CDlgImportVal*>(&dlg)) {
+        dialogs.push_back("import");
+        return IDCANCEL;
+      }
+      dialogs.push_back("other");
+      return IDCANCEL;
+    });
+    ASSERT_TRUE(ClickCell(grid, 1, 2));
+    // the sketch program: a stand-in on the path that writes its picture into the current folder
+    const std::filesystem::path bin = folder / "bin";
+    std::filesystem::create_directories(bin);
+    {
+      std::ofstream script(bin / "kantrop");
+      script << "#!/bin/sh\nprintf 'Skizze' > xxxx.emf\nprintf '{}' > xxxx.rtf\n";
+    }
+    std::filesystem::permissions(bin / "kantrop", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    std::filesystem::current_path(folder);
+    ASSERT_TRUE(ClickCell(grid, 2, 2));
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(ClickCell(grid, 3, 5));
+  }
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[0], "file " + std::string(static_cast<LPCTSTR>(GetInstallRootDir())) + "/Abbildungen");
+  EXPECT_EQ(dialogs[1], "import");
+  auto* p = dynamic_cast<CVarDef::CVarDefPicture*>(d.m_VarDef.GetEntry(0));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->fileName, "bild.emf");
+  EXPECT_EQ(std::string(p->fileBuffer.begin(), p->fileBuffer.end()), "EMF-Bild");
+  EXPECT_EQ(grid.GetPlainCellText(1, 1), "bild.emf");
+  auto* s = dynamic_cast<CVarDef::CVarDefPicture*>(d.m_VarDef.GetEntry(1));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(std::string(s->fileBuffer.begin(), s->fileBuffer.end()), "Skizze");
+  EXPECT_FALSE(std::filesystem::exists(folder / "xxxx.emf"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "xxxx.rtf"));
+  // the next picture dialog starts where the last picture was chosen
+  EXPECT_EQ(std::string(static_cast<LPCTSTR>(CVarDefGrid::PictureFolder())), folder.string());
+  std::filesystem::current_path(start);
+  CVarDefGrid::PictureFolder() = GetInstallRootDir() + "/Abbildungen";
+}
+
+// ---- The 3D camera
+
+// Every shipped roof type: the preview's 3D page looks at the roof from where the report's
+// picture does (y up for the rafter and purlin roofs, z up for the hip and valley rafters).
+TEST(RoofDialogWalk, PreviewCameraIsTheReportsForEveryRoofType)
+{
+  for (const char* example : {"sparrendach.vkx", "einzelsparren.vkx", "pfettendach.vkx", "kehlbalkendach_verschieblich.vkx",
+                              "kehlbalkendach_unverschieblich.vkx", "gratsparren.vkx", "kehlsparren.vkx"}) {
+    SCOPED_TRACE(example);
+    RoofDialogHost host(example);
+    ASSERT_TRUE(host.Open());
+    CDachPreviewDlg* preview = host.OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->SelectPage(CDachPreviewDlg::PAGE_3D, 1);
+    const PlavoxCamera shown = preview->m_Page3D.m_Control.Model().Camera();
+    PlavoxCamera report;
+    {
+      CDachPreviewStandIn standIn(host.Data());
+      standIn.SelectPage(CDachPreviewDlg::PAGE_3D, 1);
+      report = standIn.Control3D().Model().Camera();
+    }
+    EXPECT_EQ(shown.up, report.up);
+    EXPECT_DOUBLE_EQ(shown.azimuth, report.azimuth);
+    EXPECT_DOUBLE_EQ(shown.elevation, report.elevation);
+    EXPECT_EQ(shown.up, host.Data().m_Steu.dachtyp <= 4 ? 1 : 2);
+    // the report's picture leaves the preview's camera as it was
+    EXPECT_EQ(preview->m_Page3D.m_Control.Model().Camera().up, shown.up);
+  }
+}
+
+// ---- The document editor's page of the roof position
+
+// A page of the roof's document editor whose font table lacks Arial and Symbol, with one faulty
+// formula (b is no variable): calculated three times, the page is the same after the second and
+// third run with one error mark; the formula fixed, no mark is left; the printout shows the
+// diameter sign of the reinforcement label in the Symbol font.
+//   5 bars of 12 mm: A = 5 · π · (1.2 / 2)² = 5 · 3.1415927 · 0.36 = 5.65487 cm²
+TEST(RoofDialogWalk, EditorPageCalculatesToTheSameTextAndPrintsTheDiameterSign)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CPelagonSubData& data = host.Data().m_PelagonData;
+  const std::string header = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\r\n"
+                             "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\r\n\\pard\\f0\\fs20 ";
+  auto line = [](const std::string& formula) { return "\\cf2 " + formula + "\\cf1\\par\r\n"; };
+  SetPageText(data.m_Pages, header + line("a = 1") + line("c = b + 1") + line("@druckeas(5;12) = #.####") + "}\r\n");
+  auto marks = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\\ulwave"); at != std::string::npos; at = text.find("\\ulwave", at + 1))
+      ++n;
+    return n;
+  };
+  std::vector<std::string> runs;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+    runs.push_back(PageText(data.m_Pages));
+  }
+  EXPECT_EQ(runs[2], runs[1]);
+  EXPECT_EQ(marks(runs[2]), 1u) << runs[2];
+  EXPECT_NE(runs[2].find("5.6549[gew\\'e4hlt: 5 \\f"), std::string::npos) << runs[2];
+  EXPECT_EQ(runs[2].find("$SYMBOL_D$"), std::string::npos) << runs[2];
+
+  const std::string folder = host.Folder().Path();
+  const std::string out = folder + "/Seite.rtf";
+  ASSERT_TRUE(ExportDocumentRtf(out.c_str(), 0, 1, "1.0", data.m_Pages));
+  std::ifstream in(out, std::ios::binary);
+  const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(rtf.find("$SYMBOL_D$"), std::string::npos);
+  const std::size_t sign = rtf.find("\\'c6");
+  ASSERT_NE(sign, std::string::npos);
+  // the font switched to just before the sign is the printout's Symbol
+  const std::size_t font = rtf.rfind("\\f", sign);
+  ASSERT_NE(font, std::string::npos);
+  const std::string number = rtf.substr(font + 2, rtf.find_first_not_of("0123456789", font + 2) - font - 2);
+  const std::size_t entry = rtf.find("{\\f" + number + "\\");
+  ASSERT_NE(entry, std::string::npos) << number;
+  EXPECT_NE(rtf.substr(entry, rtf.find('}', entry) - entry).find(" Symbol;"), std::string::npos)
+      << rtf.substr(entry, 60);
+
+  std::string fixed = runs[2];
+  const std::size_t at = fixed.find("c = b + 1");
+  ASSERT_NE(at, std::string::npos);
+  fixed.replace(at, 9, "c = a + 1");
+  SetPageText(data.m_Pages, fixed);
+  ASSERT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_EQ(marks(PageText(data.m_Pages)), 0u) << PageText(data.m_Pages);
+}
+
+// ---- Rows typed without their member
+
+// The shipped rafter roof with a load-width row and an additional-load row typed without their
+// member: the roof's check reports each as an error, the calculation does not run silently.
+TEST(RoofDialogWalk, RowsWithoutAMemberAreErrorsOfTheCheck)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  DACH_EinzugType width;
+  width.bauteil = 0;
+  width.xl.SetValue(1.0);
+  d.m_Last.einzug.push_back(width);
+  DACH_ZusatzLastType load;
+  load.bauteil = 0;
+  load.art = 2;
+  load.xa.SetValue(1.0);
+  load.qa.SetValue(2.0);
+  d.m_Last.zusatz.push_back(load);
+  const std::vector<std::string> texts = PlausibilityTexts(d);
+  EXPECT_TRUE(HasText(texts, "Lasteinzugsbreiten: Zeile 1: kein Bauteil gewählt")) << ::testing::PrintToString(texts);
+  EXPECT_TRUE(HasText(texts, "Zusatzlasten: Zeile 1: kein Bauteil gewählt")) << ::testing::PrintToString(texts);
+  CPlauCtrlV2 plau;
+  EXPECT_FALSE(d.CheckPlausibility(plau, 0));
 }

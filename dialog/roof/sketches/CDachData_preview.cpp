@@ -3,10 +3,23 @@
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
+#include "DachSketchCamera.h"
 #include "ValleyRafterSketch.h"
+
+#include <PlavoxControl.h>
+
+void CDachData::ApplySketchCamera()
+{
+  if (!m_p3DControl || (m_p3DControl == m_pCameraControl && m_Steu.dachtyp == m_nCameraRoofType))
+    return;
+  m_p3DControl->Model().SetCamera(DachSketchCamera(m_Steu.dachtyp));
+  m_pCameraControl = m_p3DControl;
+  m_nCameraRoofType = m_Steu.dachtyp;
+}
 
 void CDachData::DrawRoofSketch3D()
 {
+  ApplySketchCamera();
   const int type = m_Steu.dachtyp;
   if (type >= 0 && type <= 4)
     DrawSketch3D();

@@ -41,4 +41,6 @@ private:
   CPlavox2D* m_pSaved2D;
   CPlavox3D* m_pSaved3D;
   CPlavox2D* m_pSavedResult;
+  const CPlavox3D* m_pSavedCameraControl;
+  int m_nSavedCameraRoofType;
 };
