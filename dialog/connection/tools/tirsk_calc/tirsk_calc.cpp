@@ -6,12 +6,14 @@
 //                                             "input", result element "result" (made afresh)
 //   tirsk_calc --detail N ROOF.vkx            detail N of a calculated roof position
 //
-// Exit status 0 calculated, 1 not calculated, 2 usage, files and libraries.
+// Exit status 0 calculated (with its report when one was asked for), 1 not calculated or the
+// report asked for not written, 2 usage, files and libraries.
 #include <windows.h>
 #include <winapi_layer.h>
 
 #include <trelm.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +24,15 @@ namespace {
 
 using CalculatePosition1Fn = unsigned char (*)(int, int, int);
 using CalculatePosition2Fn = unsigned char (*)(int, int, int, unsigned char, int);
+
+// The calling programs whose positions the connection calculation calculates.
+bool KnownProgram(const std::string& prog)
+{
+  for (const char* known : {"TIRSK", "STAB", "DOZA", "PEMLOR", "HOLZ"})
+    if (prog == known)
+      return true;
+  return false;
+}
 
 int Usage()
 {
@@ -59,7 +70,14 @@ void PrintOutcome(const char* name, int result, bool calculated, const std::stri
   {
     std::printf("tirsk_calc: %s gerechnet%s\n", name, report.empty() ? "" : (", Bericht " + report).c_str());
     for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
-      std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
+    {
+      // A value that is no number is not verified: never printed as one.
+      const double v = TRELM_GetDouble(h, "Value");
+      if (std::isfinite(v))
+        std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), v);
+      else
+        std::printf("  %s: keine Zahl, nicht nachgewiesen\n", TRELM_GetString(h, "Long"));
+    }
     return;
   }
   std::printf("tirsk_calc: %s nicht gerechnet\n", name);
@@ -106,6 +124,22 @@ int main(int argc, char** argv)
     if (doc)
       TRELM_CloseDoc(doc);
     return Fail(std::string(path) + " ist kein Positionsdokument");
+  }
+
+  // A position of no program the connection calculation knows is not calculated: the library
+  // leaves it to its own program and would write nothing.
+  if (mode != Mode::Detail)
+  {
+    const std::string prog = TRELM_GetString(input, "progname");
+    if (!KnownProgram(prog))
+    {
+      std::printf("tirsk_calc: %s nicht gerechnet\n  %s\n", path,
+                  prog.empty() ? "input\\progname: kein Programmname, die Eingabe ist leer oder beschädigt"
+                               : ("input\\progname: \"" + prog + "\" ist kein Programm der Verbindungsberechnung")
+                                     .c_str());
+      TRELM_CloseDoc(doc);
+      return 1;
+    }
   }
 
   int hInput = input, hData = input, hResult = 0;
@@ -160,5 +194,13 @@ int main(int argc, char** argv)
     shown.resize(shown.size() - 4);
   PrintOutcome(path, hResult, calculated, reportWritten ? shown + ".rtf" : std::string());
   TRELM_CloseDoc(doc);
+  // A report was asked for: a calculation without it is not what the user wanted.
+  if (calculated && !reportWritten && (mode == Mode::Report || mode == Mode::ShortReport))
+  {
+    std::printf("  kein Bericht geschrieben: %s.rtf wurde nicht erstellt (die Verbindung hat keinen eigenen "
+                "Bericht, oder die Datei ließ sich nicht schreiben)\n",
+                shown.c_str());
+    return 1;
+  }
   return calculated ? 0 : 1;
 }
