@@ -342,10 +342,32 @@ int CPelagonRichEditCtrl::EvaluateFormulas(CFormulaList& list, int nIndex, int h
   return 1;
 }
 
-void CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned long crFormula, CFormulaList& list,
-                                                int hSession, COstrelParser* pParent, COstrelParser* pTable)
+namespace {
+thread_local int t_nBudgetDepth = 0;
+}  // namespace
+
+CPageScriptBudget::CPageScriptBudget(int hSession) : m_hSession(hSession)
 {
+  if (t_nBudgetDepth++ == 0)
+    VOSPA_SetStepBudget(m_hSession, kPageScriptSteps);
+}
+
+CPageScriptBudget::~CPageScriptBudget()
+{
+  if (--t_nBudgetDepth == 0)
+    VOSPA_SetStepBudget(m_hSession, 0);
+}
+
+int CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned long crFormula, CFormulaList& list,
+                                               int hSession, COstrelParser* pParent, COstrelParser* pTable)
+{
+  list.clear();
+  if (!PageLimitMessage(pages).IsEmpty())
+    return 0;
   ParseFormulas(pages, list, crFormula);
+  if (static_cast<int>(list.size()) > kMostPageFormulas)
+    return 0;
+  const CPageScriptBudget budget(hSession);
   std::unique_ptr<COstrelParser> own;
   if (!pTable) {
     own = std::make_unique<COstrelParser>();
@@ -358,6 +380,7 @@ void CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned l
     EvaluateFormulas(list, i, hSession, pTable);
   }
   ApplyFormulaTexts(pages, list);
+  return 1;
 }
 
 void ApplyFormulaTexts(RtfBufferList& pages, const CFormulaList& list)

@@ -59,8 +59,9 @@ const char* VOSPA_GetStrResult(int session);
 
 // One budget of steps shared by the loads and calls of the session from now on, such as all the
 // calls of one calculation (each call still ends at its own limit); a call beyond it fails with
-// "Ausführung abgebrochen: mehr als N Schritte in einer Berechnung". 0 lifts it. 1, or 0 for an
-// unknown session.
+// "Ausführung abgebrochen: mehr als N Schritte in einer Berechnung"; after a call that ran out of
+// memory the budget is spent. Dimensioning an array costs a step an element, under every budget.
+// 0 lifts it. 1, or 0 for an unknown session.
 int VOSPA_SetStepBudget(int session, long steps);
 
 #pragma GCC visibility pop

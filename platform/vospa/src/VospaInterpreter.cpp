@@ -99,8 +99,17 @@ void Interpreter::Raise(const std::string& text) const
 
 void Interpreter::Step()
 {
-  if (++m_steps > kMaxSteps) Raise(text::kSteps);
-  if (m_budget > 0 && ++m_budgetUsed > m_budget) Raise(Format(text::kBudget, std::to_string(m_budget)));
+  Charge(1);
+}
+
+void Interpreter::Charge(long steps)
+{
+  m_steps += steps;
+  if (m_steps > kMaxSteps) Raise(text::kSteps);
+  if (m_budget > 0) {
+    m_budgetUsed += steps;
+    if (m_budgetUsed > m_budget) Raise(Format(text::kBudget, std::to_string(m_budget)));
+  }
 }
 
 void Interpreter::Account(Var& var, std::size_t before, std::size_t after)
@@ -112,6 +121,8 @@ void Interpreter::Account(Var& var, std::size_t before, std::size_t after)
   m_held -= var.charged;
   var.charged = 0;
   var.value = Value();
+  // A calculation whose script ran out of memory once is over: its later calls end at once.
+  if (m_budget > 0) m_budgetUsed = m_budget;
   Raise(text::kMemory);
 }
 
@@ -285,6 +296,7 @@ void Interpreter::ExecDim(const Stmt& s)
       if (!item.bounds.empty()) {
         array->Resize(Indices(item.bounds), false);
         array->fixed = true;
+        Charge(static_cast<long>(array->items.size()));
       }
       Store(*cell, Value::FromArray(std::move(array)));
     }
@@ -301,10 +313,13 @@ void Interpreter::ExecReDim(const Stmt& s)
       if (cell->value.array().fixed) Raise(Format(text::kFixedArray, item.display));
       cell->value.array().Resize(bounds, s.preserve);
       Account(*cell, cell->charged, vospa::HeldBytes(cell->value));
+      Charge(static_cast<long>(cell->value.array().items.size()));
     } else {
       auto array = std::make_unique<ArrayData>();
       array->Resize(bounds, false);
+      const long elements = static_cast<long>(array->items.size());
       Store(*cell, Value::FromArray(std::move(array)));
+      Charge(elements);
     }
   }
 }

@@ -79,6 +79,8 @@ private:
   void Begin();
   [[noreturn]] void Raise(const std::string& text) const;
   void Step();
+  // Steps for work beyond one statement: dimensioning an array costs one step an element.
+  void Charge(long steps);
   void CheckStack() const;
   // Stores into a variable, or into one of its elements, under the memory budget: beyond it the
   // variable is emptied and "Nicht genügend Speicher" raised.
