@@ -169,7 +169,7 @@ int CConnectionContext::LoadCaseBound(TRELM_HANDLE hElement, LPCTSTR pszCount)
       continue;
     nLast = std::max(nLast, n);
   }
-  return static_cast<int>(nLast + 1);
+  return static_cast<int>(std::min<long>(nLast + 1, kMostLoadCases));
 }
 
 CString CConnectionContext::LoadCaseCountError(TRELM_HANDLE hElement, LPCTSTR pszCount)
@@ -179,6 +179,12 @@ CString CConnectionContext::LoadCaseCountError(TRELM_HANDLE hElement, LPCTSTR ps
   if (!hElement || nCount <= nBound)
     return CString();
   CString text;
+  if (nBound == kMostLoadCases)
+  {
+    text.Format("%s\\%s: %d Lastfälle angegeben, höchstens %d sind möglich",
+                static_cast<LPCTSTR>(ElementPath(hElement)), pszCount, nCount, kMostLoadCases);
+    return text;
+  }
   text.Format("%s\\%s: %d Lastfälle angegeben, das Dokument enthält %d", static_cast<LPCTSTR>(ElementPath(hElement)),
               pszCount, nCount, nBound);
   return text;

@@ -31,11 +31,14 @@ public:
   bool IsSteel(int nMember) const;
 
   // load cases "lasten_%ld" of an element
+  // The most load cases a connection takes (far more than any combination rule makes).
+  static constexpr int kMostLoadCases = 10000;
   // The number of load cases of an element: its count pszCount, but no further than its last
-  // child named "lasten_%ld" (a damaged count must not keep a calculation or check busy).
+  // child named "lasten_%ld" nor than kMostLoadCases (a damaged count must not keep a
+  // calculation or check busy).
   static int LoadCaseBound(TRELM_HANDLE hElement, LPCTSTR pszCount = "Anzahl");
-  // The message for a count beyond the load cases the element holds, naming the count's path
-  // ("input\\Anzahl: ..."); empty when the count is within them.
+  // The message for a count beyond the load cases the element holds, or beyond kMostLoadCases,
+  // naming the count's path ("input\\Anzahl: ..."); empty when the count is within them.
   static CString LoadCaseCountError(TRELM_HANDLE hElement, LPCTSTR pszCount = "Anzahl");
   // The element's path from below the root, its names joined by "\\".
   static CString ElementPath(TRELM_HANDLE hElement);

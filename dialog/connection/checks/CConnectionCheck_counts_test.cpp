@@ -145,3 +145,25 @@ TEST(ConnectionCheckCounts, ImpossibleNumbersAreErrorsNamingTheirPath)
     TRELM_CloseDoc(doc);
   }
 }
+
+// A document that does hold its 10,001 load cases: beyond the most a connection takes (10,000),
+// an error naming the count's path; 10,000 of them are read and no more.
+TEST(ConnectionCheckCounts, MoreLoadCasesThanAConnectionTakesAreAnError)
+{
+  const fs::path path = fs::path(OSTREL_SOURCE_ROOT) / "examples" / "tirsk" / "h1_aufhaengung.vkx";
+  const int doc = TRELM_OpenDoc(path.c_str());
+  ASSERT_NE(doc, 0);
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  const int first = TRELM_FindFirstChild(input, "lasten_0");
+  for (int i = 2; i < 10001; ++i)
+    TRELM_CloneElementTree(first, TRELM_AddChildElement(input, ("lasten_" + std::to_string(i)).c_str()));
+  TRELM_SetInt(input, "Anzahl", 10001);
+  EXPECT_EQ(CConnectionContext::LoadCaseBound(input), 10000);
+  const std::vector<Checked> checked = CheckExample(doc, [](int, const char*) {});
+  ASSERT_EQ(checked.size(), 1u);
+  EXPECT_TRUE(AnyStartsWith(checked[0].messages, "input\\Anzahl: 10001 Lastfälle angegeben, höchstens 10000 sind möglich"))
+      << ::testing::PrintToString(checked[0].messages);
+  TRELM_SetInt(input, "Anzahl", 10000);
+  EXPECT_TRUE(CConnectionContext::LoadCaseCountError(input).IsEmpty());
+  TRELM_CloseDoc(doc);
+}
