@@ -13,6 +13,21 @@
 class COstrelParser;
 class RtfBufferList;
 
+// The one step budget that all the script calls of a page's calculation share (the document
+// events and every formula), set while the outermost of these objects lives.
+class CPageScriptBudget
+{
+public:
+  static constexpr long kPageScriptSteps = 10000000;
+  explicit CPageScriptBudget(int hSession);
+  ~CPageScriptBudget();
+  CPageScriptBudget(const CPageScriptBudget&) = delete;
+  CPageScriptBudget& operator=(const CPageScriptBudget&) = delete;
+
+private:
+  int m_hSession;
+};
+
 class CPelagonRichEditCtrl : public COleRichEditCtrl
 {
 public:
@@ -41,8 +56,10 @@ public:
   // ---- Evaluation
   // Evaluates every formula of buffer 0 in text order in the table (a table of its own for this
   // call when none is given; the parent, when given, becomes the table's parent) and writes the
-  // new formula texts into the page.
-  static void EvaluatePageFormulas(RtfBufferList& pages, unsigned long crFormula, CFormulaList& list, int hSession,
+  // new formula texts into the page, all under one step budget of the script session; 1. A page
+  // beyond the limits of its tables or formulas (PageLimitMessage) is left as it is: 0, the
+  // formulas found in the list, none evaluated.
+  static int EvaluatePageFormulas(RtfBufferList& pages, unsigned long crFormula, CFormulaList& list, int hSession,
                                    COstrelParser* pParent, COstrelParser* pTable);
   // Evaluates one record: its functions, its value, its variable and its error mark; returns 1.
   static int EvaluateFormulas(CFormulaList& list, int nIndex, int hSession, COstrelParser* pTable);

@@ -383,14 +383,36 @@ void DropMarksBeforeFormulas(RtfBufferList& pages, unsigned long crFormula)
     SetPageText(pages, text);
 }
 
+// The library loads at run time: the initial-exec model keeps the counter out of a lazily
+// allocated TLS block.
+__attribute__((tls_model("initial-exec"))) thread_local int t_nBudgetDepth = 0;
 }  // namespace
 
-void CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned long crFormula, CFormulaList& list,
-                                                int hSession, COstrelParser* pParent, COstrelParser* pTable)
+CPageScriptBudget::CPageScriptBudget(int hSession) : m_hSession(hSession)
 {
+  if (t_nBudgetDepth++ == 0)
+    VOSPA_SetStepBudget(m_hSession, kPageScriptSteps);
+}
+
+CPageScriptBudget::~CPageScriptBudget()
+{
+  if (--t_nBudgetDepth == 0)
+    VOSPA_SetStepBudget(m_hSession, 0);
+}
+
+int CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned long crFormula, CFormulaList& list,
+                                               int hSession, COstrelParser* pParent, COstrelParser* pTable)
+{
+  list.clear();
+  // a page beyond the limits of its tables or formula count is left as it is
+  if (!PageLimitMessage(pages).IsEmpty())
+    return 0;
   AddPrintoutFonts(pages);
   DropMarksBeforeFormulas(pages, crFormula);
   ParseFormulas(pages, list, crFormula);
+  if (static_cast<int>(list.size()) > kMostPageFormulas)
+    return 0;
+  const CPageScriptBudget budget(hSession);
   std::unique_ptr<COstrelParser> own;
   if (!pTable) {
     own = std::make_unique<COstrelParser>();
@@ -403,6 +425,7 @@ void CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned l
     EvaluateFormulas(list, i, hSession, pTable);
   }
   ApplyFormulaTexts(pages, list);
+  return 1;
 }
 
 void ApplyFormulaTexts(RtfBufferList& pages, const CFormulaList& list)

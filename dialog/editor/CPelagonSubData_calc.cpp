@@ -101,12 +101,25 @@ int CalculateDocument(RtfBufferList& pages, unsigned long crFormula, CPelagonSub
 {
   if (!pData || !pData->m_pOwner)
     return 0;
+  // A page beyond the limits of its tables or formulas is not calculated, and stays as it is.
+  CString refusal = PageLimitMessage(pages);
+  if (!refusal.IsEmpty()) {
+    MessageBoxA(0, refusal, nullptr, MB_OK | MB_ICONSTOP);
+    return 0;
+  }
   COstrelParser& table = pData->m_pOwner->m_Parser;
   table.Clear();
   pData->RegisterImportedValues(1);
+  // The events and the formulas of the calculation share one step budget of the script.
+  const CPageScriptBudget budget(pData->GetScriptSession());
   pData->RunDocumentMacro(3);
   CFormulaList list;
-  CPelagonRichEditCtrl::EvaluatePageFormulas(pages, crFormula, list, pData->GetScriptSession(), nullptr, &table);
+  if (!CPelagonRichEditCtrl::EvaluatePageFormulas(pages, crFormula, list, pData->GetScriptSession(), nullptr,
+                                                  &table)) {
+    refusal = PageLimitMessage(pages, static_cast<int>(list.size()));
+    MessageBoxA(0, refusal, nullptr, MB_OK | MB_ICONSTOP);
+    return 0;
+  }
   pData->RunDocumentMacro(4);
   for (int i = 0; i < pData->m_arrExportValues.GetSize();) {
     CVariableDef& v = pData->m_arrExportValues[i];
@@ -216,6 +229,12 @@ BOOL ExportDocumentRtf(LPCTSTR pszPath, int bOpen, int nFirstPage, LPCTSTR pszVe
   const Printout& g = Generator();
   if (!pszPath || !*pszPath || pages.GetSize() != 1 || !g.ok)
     return FALSE;
+  // The merge with the template's tables is bounded by the page's tables.
+  const CString refusal = PageLimitMessage(pages);
+  if (!refusal.IsEmpty()) {
+    MessageBoxA(0, refusal, nullptr, MB_OK | MB_ICONSTOP);
+    return FALSE;
+  }
   RtfBufferList copy;
   copy.Assign(pages);
   CString tables;

@@ -391,6 +391,86 @@ TEST_F(Calculation, ImportedValuesAreVariablesWithTheirSourcePath)
   EXPECT_EQ(a->m_strUnit, "kN");
 }
 
+// Pages beyond the editor's limits: the colour or the font table of more than 1000 entries, more
+// than 2000 formulas. Refused with the message that says which, neither calculated nor printed,
+// the page as it was.
+TEST_F(Calculation, APageBeyondTheLimitsOfItsTablesOrFormulasIsRefused)
+{
+  std::string colours = "{\\colortbl ;";
+  for (int i = 0; i < 10000; ++i)
+    colours += "\\red" + std::to_string(i % 256) + "\\green" + std::to_string(i / 256) + "\\blue7;";
+  std::string fonts = "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}";
+  for (int i = 2; i < 1500; ++i)
+    fonts += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 Schrift " + std::to_string(i) + ";}";
+  std::string header = kHeader;
+  const std::string withColours =
+      std::string(header).replace(header.find("{\\colortbl"), header.find('}', header.find("{\\colortbl")) + 1 -
+                                                                   header.find("{\\colortbl"), colours + "}");
+  const std::string withFonts =
+      std::string(header).replace(header.find("{\\fonttbl"), header.find("}}") + 2 - header.find("{\\fonttbl"), fonts + "}");
+  std::string many = header;
+  for (int i = 0; i < 3000; ++i)
+    many += FormulaLine("x" + std::to_string(i) + " = " + std::to_string(i));
+  many += "}\r\n";
+  struct Case
+  {
+    const char* name;
+    std::string page;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"colours", withColours + "\\cf2 a = 1\\cf1\\par\r\n}\r\n",
+       "Die Seite wird nicht gerechnet: ihre Farbtabelle hat 10001 Einträge, höchstens 1000 sind möglich."},
+      {"fonts", withFonts + "\\cf2 a = 1\\cf1\\par\r\n}\r\n",
+       "Die Seite wird nicht gerechnet: ihre Schriftartentabelle hat 1500 Einträge, höchstens 1000 sind möglich."},
+      {"formulas", many, "Die Seite wird nicht gerechnet: sie hat 3000 Formeln, höchstens 2000 sind möglich."}};
+  CPelagonSubData& data = m_pos.m_PelagonData;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetPage(data.m_Pages, c.page);
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 0);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, c.message);
+    EXPECT_EQ(Page(), c.page);
+    EXPECT_EQ(m_pos.m_Parser.FindVisible("a"), nullptr);
+  }
+  // Within the limits the same tables are read: 1000 colours, 1000 formulas.
+  std::string within = kHeader;
+  for (int i = 0; i < 1000; ++i)
+    within += FormulaLine("x" + std::to_string(i) + " = " + std::to_string(i));
+  SetPage(data.m_Pages, within + "}\r\n");
+  EXPECT_EQ(CountPageTableEntries(data.m_Pages, "\\colortbl"), 3);
+  EXPECT_EQ(CountPageTableEntries(data.m_Pages, "\\fonttbl"), 2);
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_NE(m_pos.m_Parser.FindVisible("x999"), nullptr);
+}
+
+// All the script calls of one calculation share one budget of 10,000,000 steps: 200 formulas
+// calling a function of about 3,000,000 steps (a loop of 1,500,000 passes, two steps each) end
+// after the third call; the later ones are marked with the budget's message.
+TEST_F(Calculation, TheScriptCallsOfACalculationShareOneStepBudget)
+{
+  CPelagonSubData& data = m_pos.m_PelagonData;
+  data.m_strScript = "Dim calls\r\n"
+                     "Function g(x)\r\n  calls = calls + 1\r\n  For i = 1 To 1500000\r\n    n = n + 1\r\n  Next\r\n"
+                     "  g = x\r\nEnd Function\r\n";
+  data.LoadMacroFiles(1);
+  std::string page = kHeader;
+  for (int i = 0; i < 200; ++i)
+    page += FormulaLine("@g(" + std::to_string(i) + ") = #");
+  SetPage(data.m_Pages, page + "}\r\n");
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_EQ(ScriptText(data, "CStr(calls)"), "4");
+  EXPECT_NE(Page().find("mehr als 10000000 Schritte in einer Berechnung"), std::string::npos);
+  // The next calculation has its budget again.
+  data.m_strScript = "Function g(x): g = x: End Function";
+  data.LoadMacroFiles(1);
+  SetPage(data.m_Pages, FormulaPage({"@g(5) = #"}));
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_NE(Page().find(FormulaLine("@g(5) = 5.00")), std::string::npos) << Page();
+}
+
 // ---- Printout
 
 TEST_F(EditorData, TheTemplateNumbersThePageAndItsMarkersBecomeRtf)

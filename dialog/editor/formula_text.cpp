@@ -201,6 +201,62 @@ bool IsEscapedAt(const std::string& s, std::size_t i)
   return n % 2 == 1;
 }
 
+int CountPageTableEntries(const RtfBufferList& pages, const char* pszGroupWord)
+{
+  const std::string text = PageText(pages);
+  const std::string word = pszGroupWord;
+  std::size_t at = text.find(word);
+  while (at != std::string::npos && IsEscapedAt(text, at))
+    at = text.find(word, at + 1);
+  if (at == std::string::npos)
+    return 0;
+  const bool bGroups = word != "\\colortbl";
+  // The table's group began at the brace before the word; it ends where its depth comes back.
+  int depth = 1, count = 0;
+  for (std::size_t i = at + word.size(); i < text.size() && depth > 0; ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      ++i;  // an escaped character, or the first letter of a control word
+      continue;
+    }
+    if (c == '{') {
+      if (depth == 1 && bGroups)
+        ++count;
+      ++depth;
+    } else if (c == '}') {
+      --depth;
+    } else if (c == ';' && depth == 1 && !bGroups) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+CString PageLimitMessage(const RtfBufferList& pages, int nFormulas)
+{
+  struct Table
+  {
+    const char* word;
+    const char* name;
+  };
+  for (const Table& t : {Table{"\\colortbl", "Farbtabelle"}, Table{"\\fonttbl", "Schriftartentabelle"}}) {
+    const int n = CountPageTableEntries(pages, t.word);
+    if (n > kMostPageTableEntries) {
+      CString text;
+      text.Format("Die Seite wird nicht gerechnet: ihre %s hat %d Einträge, höchstens %d sind möglich.", t.name, n,
+                  kMostPageTableEntries);
+      return text;
+    }
+  }
+  if (nFormulas > kMostPageFormulas) {
+    CString text;
+    text.Format("Die Seite wird nicht gerechnet: sie hat %d Formeln, höchstens %d sind möglich.", nFormulas,
+                kMostPageFormulas);
+    return text;
+  }
+  return CString();
+}
+
 void GetColorTable(const RtfBufferList& pages, std::vector<unsigned long>& colours)
 {
   colours.clear();

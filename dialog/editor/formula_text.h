@@ -33,6 +33,18 @@ std::string PageText(const RtfBufferList& pages, int i = 0);
 // Makes the text, with its terminating zero, the only buffer of the list.
 void SetPageText(RtfBufferList& pages, const std::string& text);
 
+// The most a page the editor calculates or prints may hold: entries of its colour table or its
+// font table, and formulas. A page beyond them is refused as a whole (its calculation would run
+// for minutes), its text kept as it is.
+constexpr int kMostPageTableEntries = 1000;
+constexpr int kMostPageFormulas = 2000;
+// The number of entries of the header table that begins with the group word ("\\colortbl":
+// entries end with ";", "\\fonttbl": one brace group each) in buffer 0; 0 without the table.
+int CountPageTableEntries(const RtfBufferList& pages, const char* pszGroupWord);
+// The message of a page beyond the table limits, or of one with more than kMostPageFormulas
+// formulas (nFormulas, -1 when not counted yet); empty for a page within them.
+CString PageLimitMessage(const RtfBufferList& pages, int nFormulas = -1);
+
 // Reads a number at the start of the text as the system writes numbers (decimal point, whatever
 // the locale); false when none starts there. With bWhole the rest may hold only blanks.
 bool ReadNumber(const std::string& text, double& value, bool bWhole);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 CConnectionContext::CConnectionContext()
 {
@@ -151,4 +152,55 @@ bool CConnectionContext::IsSteel(int nMember) const
     return false;
   const CBauteil& m = m_Members[nMember];
   return m.Kat >= 0 && m.Kat < m.Categories.GetSize() && m.Categories[m.Kat] == "Stahl";
+}
+
+// ---- load cases
+
+int CConnectionContext::LoadCaseBound(TRELM_HANDLE hElement, LPCTSTR pszCount)
+{
+  const int nCount = TRELM_GetInt(hElement, pszCount);
+  if (!hElement || nCount < 1)
+    return 0;
+  long nLast = -1;
+  static const char kPrefix[] = "lasten_";
+  const std::size_t nPrefix = sizeof kPrefix - 1;
+  for (TRELM_HANDLE h = TRELM_GetFirstChild(hElement); h; h = TRELM_GetNextChild(h))
+  {
+    const char* name = TRELM_GetElementName(h);
+    if (!name || std::strncmp(name, kPrefix, nPrefix) != 0 || !name[nPrefix])
+      continue;
+    char* end = nullptr;
+    const long n = std::strtol(name + nPrefix, &end, 10);
+    // Only the names the count addresses: "lasten_" and digits, below the count.
+    if (*end || name[nPrefix] == '-' || name[nPrefix] == '+' || n < 0 || n >= nCount)
+      continue;
+    nLast = std::max(nLast, n);
+  }
+  return static_cast<int>(std::min<long>(nLast + 1, kMostLoadCases));
+}
+
+CString CConnectionContext::LoadCaseCountError(TRELM_HANDLE hElement, LPCTSTR pszCount)
+{
+  const int nCount = TRELM_GetInt(hElement, pszCount);
+  const int nBound = LoadCaseBound(hElement, pszCount);
+  if (!hElement || nCount <= nBound)
+    return CString();
+  CString text;
+  if (nBound == kMostLoadCases)
+  {
+    text.Format("%s\\%s: %d Lastfälle angegeben, höchstens %d sind möglich",
+                static_cast<LPCTSTR>(ElementPath(hElement)), pszCount, nCount, kMostLoadCases);
+    return text;
+  }
+  text.Format("%s\\%s: %d Lastfälle angegeben, das Dokument enthält %d", static_cast<LPCTSTR>(ElementPath(hElement)),
+              pszCount, nCount, nBound);
+  return text;
+}
+
+CString CConnectionContext::ElementPath(TRELM_HANDLE hElement)
+{
+  CString path;
+  for (TRELM_HANDLE h = hElement; h && TRELM_GetParentElement(h); h = TRELM_GetParentElement(h))
+    path = path.IsEmpty() ? CString(TRELM_GetElementName(h)) : CString(TRELM_GetElementName(h)) + "\\" + path;
+  return path;
 }

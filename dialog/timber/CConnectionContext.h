@@ -34,6 +34,19 @@ public:
   // A member of the category "Stahl".
   bool IsSteel(int nMember) const;
 
+  // load cases "lasten_%ld" of an element
+  // The most load cases a connection takes (far more than any combination rule makes).
+  static constexpr int kMostLoadCases = 10000;
+  // The number of load cases of an element: its count pszCount, but no further than its last
+  // child named "lasten_%ld" nor than kMostLoadCases (a damaged count must not keep a
+  // calculation or check busy).
+  static int LoadCaseBound(TRELM_HANDLE hElement, LPCTSTR pszCount = "Anzahl");
+  // The message for a count beyond the load cases the element holds, or beyond kMostLoadCases,
+  // naming the count's path ("input\\Anzahl: ..."); empty when the count is within them.
+  static CString LoadCaseCountError(TRELM_HANDLE hElement, LPCTSTR pszCount = "Anzahl");
+  // The element's path from below the root, its names joined by "\\".
+  static CString ElementPath(TRELM_HANDLE hElement);
+
   const char* m_pConversionEnd;   // scratch of the last text-to-number conversion
   bool m_bOwnProgram;
   bool m_bCheckMode;

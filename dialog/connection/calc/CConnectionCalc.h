@@ -71,9 +71,11 @@ public:
   // Deletes the session's loads and passes the load cases "lasten_%ld" of the element; the
   // number (from 1) of the last load case with a force, 0 when none.
   int TransferLoads(int nSession, TRELM_HANDLE hElement, BYTE bAbsoluteShear);
-  // The number of load cases of an element: its "Anzahl", but no further than its last child
-  // named "lasten_%ld" (a damaged count must not keep a calculation busy).
-  static int LoadCaseBound(TRELM_HANDLE hElement);
+  // Damaged input that stops every program's calculation, each an "error" child of the result
+  // naming its path (false then): a load-case count the calculation reads (the data element's
+  // "Anzahl", each own roof detail's count) beyond the load cases the document holds, and an
+  // input number that is not finite or too large.
+  BYTE RefuseDamagedInput();
   // Six design strengths of a steel grade (N/mm²) for the current design code; zeros for a code
   // without steel values.
   void GetSteelStrengths(int nLoadClass, LPCTSTR pszGrade, double pResults[6]);

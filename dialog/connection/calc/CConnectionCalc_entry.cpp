@@ -8,7 +8,9 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <exception>
+#include <vector>
 
 std::unique_ptr<CConnectionCheck> CConnectionCalc::MakeCheck()
 {
@@ -115,4 +117,39 @@ BOOL CConnectionCalc::CallLibraryFunction(LPCTSTR pszLibrary, LPCTSTR pszFunctio
   strMessage.Format(GetMessageText(99), pszFunction, pszLibrary);
   MessageBoxA(0, strMessage, nullptr, MB_OK);
   return FALSE;
+}
+
+BYTE CConnectionCalc::RefuseDamagedInput()
+{
+  std::vector<CString> messages;
+  const auto test = [&messages](TRELM_HANDLE h, LPCTSTR pszCount) {
+    const CString text = LoadCaseCountError(h, pszCount);
+    if (!text.IsEmpty())
+      messages.push_back(text);
+  };
+  if (m_strProgName == "TIRSK" && m_strModuleName == "H8")
+  {
+    // The own roof details keep their load cases each below its detail element.
+    struct Kind
+    {
+      LPCTSTR pattern, count;
+    };
+    static const Kind kKinds[] = {
+        {"First_", "AnzahlFi"}, {"Kehlb_", "Anzahl"}, {"Auskl_", "AnzahlAk"}, {"Fuss_", "AnzahlFu"}};
+    for (TRELM_HANDLE h = TRELM_GetFirstChild(m_hInput); h; h = TRELM_GetNextChild(h))
+      for (const Kind& k : kKinds)
+        if (CString(TRELM_GetElementName(h)).Left(static_cast<int>(std::strlen(k.pattern))) == k.pattern)
+          test(h, k.count);
+  }
+  else
+  {
+    test(m_hData, "Anzahl");
+    if (m_hInput != m_hData && m_strProgName == "HOLZ")
+      test(m_hInput, "Anzahl");
+  }
+  for (const CString& text : CConnectionCheck::ImpossibleNumbers(m_hInput, m_hData))
+    messages.push_back(text);
+  for (const CString& text : messages)
+    TRELM_SetString(TRELM_AddChildElement(m_hResult, "error"), "Message", text);
+  return messages.empty() ? TRUE : FALSE;
 }

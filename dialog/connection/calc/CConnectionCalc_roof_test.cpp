@@ -425,8 +425,8 @@ TEST_F(RoofDetailCalculation, LibraryCallsInOrder)
 // The loads: a case with a tested value not 0 raises the count m to its number; a case with all
 // tested values 0 is passed unless it is the last (a detail without any load does not pass the
 // plausibility check); the untested values do not count (the notch
-// tests N, Q, M, Av, Ah, the foot purlin N, Q, M only). A value that is not a number counts, and
-// the library refuses it with its case: an "error" child, no results.
+// tests N, Q, M, Av, Ah, the foot purlin N, Q, M only). A value that is not a number is refused
+// before the library sees a load: an "error" child naming its path, no results.
 TEST_F(RoofDetailCalculation, LoadRule)
 {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -442,7 +442,7 @@ TEST_F(RoofDetailCalculation, LoadRule)
       {"notch: zero in the middle", 3, {{{"Av", 8.0}}, {{"N", 0.0}}, {{"Ah", 2.0}}}, 3, 3},
       {"notch: zero last", 3, {{{"Av", 8.0}}, {{"Av", 0.0}}}, 1, 1},
       {"foot: Av is not tested", 4, {{{"N", -12.0}}, {{"Av", 5.0}}}, 1, 1},
-      {"notch: NaN counts", 3, {{{"Av", 8.0}}, {{"Ah", nan}}}, 2, -1},
+      {"notch: NaN refused", 3, {{{"Av", 8.0}}, {{"Ah", nan}}}, 0, -1},
   };
   for (const Case& c : cases)
   {
@@ -465,10 +465,9 @@ TEST_F(RoofDetailCalculation, LoadRule)
     if (c.m < 0)
     {
       EXPECT_FALSE(ok) << c.name;
-      EXPECT_EQ(Errors(), std::vector<std::string>{"Lastfall 2: Schnittgröße ist keine Zahl"}) << c.name;
+      EXPECT_EQ(Errors(), std::vector<std::string>{"input\\detail_input_0\\lasten_1\\Ah: keine Zahl"}) << c.name;
       EXPECT_EQ(All(), 0) << c.name;
       EXPECT_EQ(TRELM_FindFirstChild(result, "result"), 0) << c.name;
-      EXPECT_EQ(trace.Names(calc->session).back(), "HASKEL_CloseSession") << c.name;
       continue;
     }
     ASSERT_TRUE(ok) << c.name << testing::PrintToString(Errors());

@@ -282,29 +282,6 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup, int nLibGroup)
 
 // ---- loads
 
-int CConnectionCalc::LoadCaseBound(TRELM_HANDLE hElement)
-{
-  const int nCount = TRELM_GetInt(hElement, "Anzahl");
-  if (!hElement || nCount < 1)
-    return 0;
-  long nLast = -1;
-  static const char kPrefix[] = "lasten_";
-  const std::size_t nPrefix = sizeof kPrefix - 1;
-  for (TRELM_HANDLE h = TRELM_GetFirstChild(hElement); h; h = TRELM_GetNextChild(h))
-  {
-    const char* name = TRELM_GetElementName(h);
-    if (!name || std::strncmp(name, kPrefix, nPrefix) != 0 || !name[nPrefix])
-      continue;
-    char* end = nullptr;
-    const long n = std::strtol(name + nPrefix, &end, 10);
-    // Only the names the count addresses: "lasten_" and digits, below the count.
-    if (*end || name[nPrefix] == '-' || name[nPrefix] == '+' || n < 0 || n >= nCount)
-      continue;
-    nLast = std::max(nLast, n);
-  }
-  return static_cast<int>(nLast + 1);
-}
-
 int CConnectionCalc::TransferLoads(int nSession, TRELM_HANDLE hElement, BYTE bAbsoluteShear)
 {
   HASKEL_DeleteAllLoads(nSession);

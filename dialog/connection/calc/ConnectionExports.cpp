@@ -11,7 +11,9 @@
 #include <sarnik.h>
 #include <wimbra.h>
 
+#include <cmath>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -88,10 +90,80 @@ int RunGuarded(const std::function<int()>& run)
   return 0;
 }
 
+namespace {
+
+// The results of a calculation that are no number ("nan", "inf": a divisor of 0, an emptied
+// fastener group) or of a size no connection has (1e12 and more: a divisor near 0): each an
+// "error" child naming its path, and the summaries go, so that nothing reads as a pass. True
+// when every result is a number of a connection.
+bool ComputableResults(TRELM_HANDLE hResult)
+{
+  constexpr double kLargestResult = 1e12;
+  constexpr int kMostMessages = 20;
+  constexpr int kDeepest = 64;
+  std::vector<CString> messages;
+  struct Level
+  {
+    TRELM_HANDLE h;
+    int depth;
+  };
+  std::vector<Level> stack{{hResult, 0}};
+  while (!stack.empty() && static_cast<int>(messages.size()) < kMostMessages)
+  {
+    const Level level = stack.back();
+    stack.pop_back();
+    for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(level.h); a; a = TRELM_GetNextAttrHandle(a))
+      if (TRELM_GetAttrTypeByHandle(a) == TRELM_TYPE_DOUBLE &&
+          !(std::fabs(TRELM_GetDoubleByHandle(a)) < kLargestResult))
+      {
+        const bool bFinite = std::isfinite(TRELM_GetDoubleByHandle(a));
+        CString text;
+        text.Format("%s\\%s: %s", static_cast<LPCTSTR>(CConnectionCalc::ElementPath(level.h)),
+                    TRELM_GetAttrNameByHandle(a),
+                    static_cast<LPCTSTR>(Tr(bFinite ? "Ergebnis zu groß, nicht nachgewiesen"
+                                                    : "Ergebnis ist keine Zahl, nicht nachgewiesen")));
+        messages.push_back(text);
+        break;
+      }
+    if (level.depth < kDeepest)
+      for (TRELM_HANDLE c = TRELM_GetFirstChild(level.h); c; c = TRELM_GetNextChild(c))
+        stack.push_back({c, level.depth + 1});
+  }
+  if (messages.empty())
+    return true;
+  TRELM_DeleteAllElements(hResult, "result");
+  for (const CString& text : messages)
+    TRELM_SetString(TRELM_AddChildElement(hResult, "error"), "Message", text);
+  return false;
+}
+
+BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData,
+                                TRELM_HANDLE hResult);
+
+}  // namespace
+
 BYTE RunCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult)
 {
   if (!hInput || !hData || !hResult)
     return FALSE;
+  calc.m_hInput = hInput;
+  calc.m_hData = hData;
+  calc.m_hResult = hResult;
+  calc.m_strProgName = TRELM_GetString(hInput, "progname");
+  calc.m_strModuleName = TRELM_GetString(hInput, "modulename");
+  // A load-case count beyond the cases the document holds, or a number no calculation takes,
+  // stops every program's calculation.
+  if (!calc.RefuseDamagedInput())
+    return FALSE;
+  if (!DispatchCalculatePosition1(calc, hInput, hData, hResult))
+    return FALSE;
+  return ComputableResults(hResult) ? TRUE : FALSE;
+}
+
+namespace {
+
+BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult)
+{
   calc.m_hInput = hInput;
   calc.m_hData = hData;
   calc.m_hResult = hResult;
@@ -152,6 +224,8 @@ BYTE RunCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HAN
   }
   return FALSE;
 }
+
+}  // namespace
 
 BYTE RunCalculatePosition2(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult,
                            BYTE bAppend, int nReport)

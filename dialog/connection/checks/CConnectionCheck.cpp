@@ -38,6 +38,13 @@ BYTE CConnectionCheck::CheckConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, 
   m_hResult = 0;
   if (!hInput || !hData)
     return FALSE;
+  // The roof checks its own input's numbers; its details' data come with the calculation.
+  if (pMessages && (m_strProgName != "DOZA" || bCallerData))
+    for (const CString& text : ImpossibleNumbers(hInput, hData)) {
+      CPlausiMessages m;
+      m.Set(1, text, 2, 0, 0, 0);
+      pMessages->Add(m);
+    }
 
   if (m_strProgName == "TIRSK") {
     m_bOwnProgram = true;

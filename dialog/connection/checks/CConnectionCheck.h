@@ -56,9 +56,16 @@ public:
   // other fastener.
   int CheckScrewApproval(int nFirst, int nSecond, int nGroup);
 
+  // The numbers of the input and data elements that no calculation takes (not finite, or beyond
+  // the largest input number), one message each naming its path; at most 20.
+  static std::vector<CString> ImpossibleNumbers(TRELM_HANDLE hInput, TRELM_HANDLE hData);
+
 protected:
   // The load case i of the data element ("lasten_%ld"), 0 when it is missing.
   TRELM_HANDLE LoadCase(int i) const;
+  // The data element's load-case count pszCount as far as the calculation reads it: within the
+  // load cases the document holds. A count beyond them is an error naming its path.
+  int LoadCaseCount(CPlausiMessageList* pMessages, LPCTSTR pszCount = "Anzahl");
   // Codes of a message: section, block and row (the column is 1).
   struct Codes
   {

@@ -38,6 +38,8 @@ BYTE CConnectionCheck::CheckBeamSupport(CPlausiMessageList* pMessages, BOOL bCal
     m.h.SetValue(TRELM_GetDouble(m_hData, "h"));
   }
   const bool bLoads = m_bOwnProgram || bCallerData;
+  if (bLoads)
+    LoadCaseCount(pMessages);
   switch (nArt)
   {
   case 0:
@@ -66,7 +68,7 @@ void CConnectionCheck::TestSupportShare(CPlausiMessageList* pMessages)
 bool CConnectionCheck::AnySupportLoad(const std::vector<LPCTSTR>& own, const std::vector<LPCTSTR>& other) const
 {
   const std::vector<LPCTSTR>& keys = m_bOwnProgram ? own : other;
-  const int nCount = TRELM_GetInt(m_hData, "Anzahl");
+  const int nCount = LoadCaseBound(m_hData);
   for (int i = 0; i < nCount; ++i)
   {
     const TRELM_HANDLE h = LoadCase(i);
@@ -221,7 +223,7 @@ bool CConnectionCheck::CheckNotchedSupport(CPlausiMessageList* pMessages, TRELM_
     return true;
   const bool bOwn = m_bOwnProgram;
   const bool bLeft = TRELM_GetInt(hAnschluss, "TypN") == 0;
-  const int nCount = TRELM_GetInt(m_hData, "Anzahl");
+  const int nCount = LoadCaseBound(m_hData);
   int nLoads = 0;
   for (int i = 0; i < nCount; ++i)
   {

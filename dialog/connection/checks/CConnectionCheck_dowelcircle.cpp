@@ -151,7 +151,7 @@ BYTE CConnectionCheck::CheckDowelCircle(CPlausiMessageList* pMessages)
 
   if (m_bOwnProgram)
   {
-    const int nCases = TRELM_GetInt(m_hData, "Anzahl");
+    const int nCases = LoadCaseCount(pMessages);
     bool bLoaded = false;
     for (int i = 0; i < nCases && !bLoaded; ++i)
       if (const TRELM_HANDLE h = LoadCase(i))

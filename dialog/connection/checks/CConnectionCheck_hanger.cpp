@@ -220,7 +220,7 @@ BYTE CConnectionCheck::CheckHanger(CPlausiMessageList* pMessages, BOOL bCallerDa
   // Loads: a case counts as loaded when any of its eight values is not 0.
   if (bOwn || bCallerData)
   {
-    const int nCases = TRELM_GetInt(m_hData, "Anzahl");
+    const int nCases = LoadCaseCount(pMessages);
     if (nCases <= 0)
     {
       AddMessage(pMessages, 3, 3, 7, 0, 0);

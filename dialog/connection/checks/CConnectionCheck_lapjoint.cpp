@@ -101,7 +101,7 @@ BYTE CConnectionCheck::CheckLapJoint(CPlausiMessageList* pMessages, BOOL bCaller
     ReportScrewFlags(pMessages, CheckScrewApproval(0, 0, 0), 2, 1, 1, notTask(1));
 
   // Sums of the shear and normal forces over the load cases.
-  const int nCases = TRELM_GetInt(m_hData, "Anzahl");
+  const int nCases = LoadCaseCount(pMessages);
   double sumQ = 0.0, sumN = 0.0;
   for (int i = 0; i < nCases; ++i)
     if (const TRELM_HANDLE hCase = LoadCase(i))

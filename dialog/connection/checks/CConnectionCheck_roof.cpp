@@ -225,7 +225,7 @@ void CConnectionCheck::ForEachLoadCase(CPlausiMessageList* pMessages, BOOL bCall
   // The roof's own check hands in the detail alone; its loads come with the calculation.
   if (!bCallerData)
     return;
-  const int nCases = TRELM_GetInt(m_hData, pszCount);
+  const int nCases = LoadCaseCount(pMessages, pszCount);
   bool bLoaded = false;
   for (int i = 0; i < nCases; ++i)
   {

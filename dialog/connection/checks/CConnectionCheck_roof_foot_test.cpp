@@ -242,7 +242,12 @@ TEST_F(RoofDetailsCheckFootPoint, LoadCases)
                   d.Load(1, {{"M", -0.02}});
                 },
                 {}, TRUE},
-               {"roof: no loaded case", [](RoofDetail& d) { d.Int("Anzahl", 1); }, {{3, 1, 5, 3, 0, 0}}, TRUE},
+               {"roof: no loaded case",
+                [](RoofDetail& d) {
+                  d.Int("Anzahl", 1);
+                  d.Load(0, {{"N", 0.0}});
+                },
+                {{3, 1, 5, 3, 0, 0}}, TRUE},
            });
 }
 

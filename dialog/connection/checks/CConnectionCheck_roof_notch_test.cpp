@@ -146,7 +146,12 @@ TEST_F(RoofDetailsCheckNotch, RoofNotch)
        },
        {{207, 1, 4, 0, 0, 0}}},
       {"the loads are not the roof check's", nullptr, {}},
-      {"no loaded case with the caller's data", [](RoofDetail& d) { d.Int("Anzahl", 1); }, {{3, 1, 4, 2, 0, 0}},
+      {"no loaded case with the caller's data",
+       [](RoofDetail& d) {
+         d.Int("Anzahl", 1);
+         d.Load(0, {{"N", 0.0}});
+       },
+       {{3, 1, 4, 2, 0, 0}},
        TRUE},
       // the support-force notes are the own positions'
       {"a lifting case of the roof",

@@ -222,7 +222,7 @@ TEST_F(RoofDetailsCheckRidge, OwnRidgeWithItsLoadCases)
   const std::vector<DetailCase> cases = {
       {"four loaded cases, plate too thin", nullptr,
        {{44, 1, 2, 2, 4, 1}, {44, 1, 2, 2, 4, 1}, {44, 1, 2, 2, 4, 1}, {44, 1, 2, 2, 4, 1}}, TRUE},
-      {"a missing case is skipped", [](RoofDetail& d) { TRELM_DeleteElement(TRELM_FindFirstChild(d.element, "lasten_4")); },
+      {"a missing case is skipped", [](RoofDetail& d) { TRELM_DeleteElement(TRELM_FindFirstChild(d.element, "lasten_1")); },
        {{44, 1, 2, 2, 4, 1}, {44, 1, 2, 2, 4, 1}, {44, 1, 2, 2, 4, 1}}, TRUE},
       {"plates of 17.5 mm are thick enough",
        [](RoofDetail& d) {

@@ -2,6 +2,10 @@
 // distances over the load cases, the edges beside a slotted-in plate, the approval of product screws.
 #include "CConnectionCheck.h"
 
+#include "document_numbers.h"
+
+#include <sarnik.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +62,36 @@ TRELM_HANDLE CConnectionCheck::LoadCase(int i) const
   return TRELM_FindFirstChild(m_hData, strName);
 }
 
+int CConnectionCheck::LoadCaseCount(CPlausiMessageList* pMessages, LPCTSTR pszCount)
+{
+  const CString text = LoadCaseCountError(m_hData, pszCount);
+  if (!text.IsEmpty() && pMessages)
+  {
+    CPlausiMessages m;
+    m.Set(1, text, 3, 0, 0, 0);
+    pMessages->Add(m);
+  }
+  return LoadCaseBound(m_hData, pszCount);
+}
+
+std::vector<CString> CConnectionCheck::ImpossibleNumbers(TRELM_HANDLE hInput, TRELM_HANDLE hData)
+{
+  constexpr int kMostMessages = 20;
+  const auto tr = [](LPCTSTR text) {
+    return CString(SARNIK_Translate("Ostrel Eingabe", "statik_i_tirskholz", "FAMILYBASE", text));
+  };
+  std::vector<CString> messages = ImpossibleInputNumbers(hInput, ElementPath(hInput), kMostMessages, tr);
+  // The data element once, where it is not below the input.
+  bool bInside = false;
+  for (TRELM_HANDLE h = hData; h && !bInside; h = TRELM_GetParentElement(h))
+    bInside = h == hInput;
+  if (hData && !bInside)
+    for (const CString& text : ImpossibleInputNumbers(hData, ElementPath(hData),
+                                                      kMostMessages - static_cast<int>(messages.size()), tr))
+      messages.push_back(text);
+  return messages;
+}
+
 void CConnectionCheck::SetGoverningMinimumDistances(int nGroup)
 {
   if (nGroup < 0 || nGroup >= 5)
@@ -66,7 +100,7 @@ void CConnectionCheck::SetGoverningMinimumDistances(int nGroup)
   const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
   const bool bMoment = TRELM_GetInt(hAnschluss, "Nachweis") != 0;
   const double dLever = TRELM_GetDouble(hAnschluss, "Abstand");   // cm
-  const int nCases = TRELM_GetInt(m_hData, "Anzahl");
+  const int nCases = LoadCaseBound(m_hData);
 
   bool bTwoGroups = false;
   const bool bSplicePlates = m_strModuleName == "H4";

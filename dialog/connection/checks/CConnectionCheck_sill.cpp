@@ -66,7 +66,7 @@ BYTE CConnectionCheck::CheckCrossPressure(CPlausiMessageList* pMessages)
   {
     const bool bBase = nArt == 0;
     bool bLoad = false;
-    const int nCount = TRELM_GetInt(m_hData, "Anzahl");
+    const int nCount = LoadCaseCount(pMessages);
     for (int i = 0; i < nCount; ++i)
     {
       const TRELM_HANDLE h = LoadCase(i);

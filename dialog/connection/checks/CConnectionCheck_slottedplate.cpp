@@ -153,7 +153,7 @@ BYTE CConnectionCheck::CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL bCa
 
   if (!bOwn && !bCallerData)
     return Empty(pMessages);
-  const int nCases = TRELM_GetInt(m_hData, "Anzahl");
+  const int nCases = LoadCaseCount(pMessages);
   if (nCases <= 0)
   {
     AddMessage(pMessages, 3, 3, 4, 0, 0);

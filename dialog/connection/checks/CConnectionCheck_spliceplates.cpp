@@ -237,7 +237,7 @@ BYTE CConnectionCheck::CheckSplicePlates(CPlausiMessageList* pMessages, BOOL bCa
 
   if (!bOwn && !bCallerData)
     return Empty(pMessages);
-  const int nCases = TRELM_GetInt(m_hData, "Anzahl");
+  const int nCases = LoadCaseCount(pMessages);
   if (nCases <= 0)
   {
     AddMessage(pMessages, 3, 3, 3, 0, 0);

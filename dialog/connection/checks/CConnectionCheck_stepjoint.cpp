@@ -195,7 +195,7 @@ BYTE CConnectionCheck::CheckStepJoint(CPlausiMessageList* pMessages)
 
   if (bOwn)
   {
-    const int nCases = TRELM_GetInt(m_hData, "Anzahl");
+    const int nCases = LoadCaseCount(pMessages);
     bool bAnyLoad = false;
     for (int i = 0; i < nCases; ++i)
     {

@@ -407,7 +407,7 @@ int CConnectionReport::BeamSupportRowCount(int nKind, int nTypC) const
   const char* const kN = m_bOwnProgram ? "Nb" : "N";
   const char* const kQ = m_bOwnProgram ? "Qz" : "Q";
   const char* const kM = m_bOwnProgram ? "My" : "M";
-  const int nCount = TRELM_GetInt(m_hData, "Anzahl");
+  const int nCount = LoadCaseBound(m_hData);
   int nRows = 0;
   for (int i = 0; i < nCount; ++i)
   {

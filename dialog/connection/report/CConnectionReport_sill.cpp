@@ -312,7 +312,7 @@ void CConnectionReport::WriteCrossPressureInput(int nReport)
     TextCell(duration);
   }
   RowStyle(0);
-  const int nCount = TRELM_GetInt(m_hData, "Anzahl");
+  const int nCount = LoadCaseBound(m_hData);
   for (int i = 0; i < nCount; ++i)
   {
     const TRELM_HANDLE h = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", static_cast<long>(i))) : 0;

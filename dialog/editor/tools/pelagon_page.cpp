@@ -8,7 +8,8 @@
 //                                                    formula of the calculated page, the printout
 //                                                    into OUT.rtf, the position saved
 //
-// Exit status 0 done, 1 the position has no single editor page, 2 usage and files.
+// Exit status 0 done, 1 the position has no single editor page or its page was refused (tables or
+// formulas beyond the editor's limits), 2 usage and files.
 #include "CDachData.h"
 #include "CPelagonRichEditCtrl.h"
 #include "CPelagonSubData.h"
@@ -108,7 +109,21 @@ int CalculatePage(const char* position, const char* output)
     data.m_hDoc = 0;
     return 1;
   }
-  CalculateDocument(editor.m_Pages, kFormulaColour, &editor);
+  if (!CalculateDocument(editor.m_Pages, kFormulaColour, &editor)) {
+    // A page beyond the limits of its tables or formulas: refused, the position left unsaved.
+    CString why = PageLimitMessage(editor.m_Pages);
+    if (why.IsEmpty()) {
+      CFormulaList found;
+      CPelagonRichEditCtrl::ParseFormulas(editor.m_Pages, found, kFormulaColour);
+      why = PageLimitMessage(editor.m_Pages, static_cast<int>(found.size()));
+    }
+    if (why.IsEmpty())
+      why = "die Seite wurde nicht gerechnet";
+    std::fprintf(stderr, "pelagon_page: %s: %s\n", position, static_cast<LPCTSTR>(why));
+    TRELM_CloseDoc(doc);
+    data.m_hDoc = 0;
+    return 1;
+  }
 
   CFormulaList list;
   CPelagonRichEditCtrl::ParseFormulas(editor.m_Pages, list, kFormulaColour);

@@ -6,6 +6,7 @@
 #include "CConnectionCheck.h"
 #include "CLibraryHandles.h"
 #include "CPlauCtrlV2.h"
+#include "document_numbers.h"
 #include "toolbox_numeric.h"
 
 #include <ploven.h>
@@ -425,27 +426,10 @@ void CRoofCheck::CheckReinforcements()
 // the calculation, which would otherwise run on or print such a number.
 void CRoofCheck::CheckNumbers()
 {
-  constexpr double kLargest = 1e9;
   constexpr int kMostMessages = 20;
-  int nMessages = 0;
-  const std::function<void(TRELM_HANDLE, const CString&)> walk = [&](TRELM_HANDLE h, const CString& path) {
-    for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(h); a && nMessages < kMostMessages; a = TRELM_GetNextAttrHandle(a)) {
-      if (TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE)
-        continue;
-      const double v = TRELM_GetDoubleByHandle(a);
-      if (std::isfinite(v) && std::fabs(v) <= kLargest)
-        continue;
-      CString text;
-      text.Format("%s\\%s: %s", static_cast<LPCTSTR>(path), TRELM_GetAttrNameByHandle(a),
-                  static_cast<LPCTSTR>(Tr(std::isfinite(v) ? "Zahl zu groß" : "keine Zahl")));
-      Add(E, text, 1);
-      ++nMessages;
-    }
-    for (TRELM_HANDLE c = TRELM_GetFirstChild(h); c && nMessages < kMostMessages; c = TRELM_GetNextChild(c))
-      walk(c, path + "\\" + TRELM_GetElementName(c));
-  };
   if (const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(r.m_hDoc), "input"))
-    walk(input, "input");
+    for (const CString& text : ImpossibleInputNumbers(input, "input", kMostMessages, Tr))
+      Add(E, text, 1);
 }
 
 void CRoofCheck::CheckCounts()

@@ -9,7 +9,8 @@
 // decimal point whatever the process locale. Module-level statements run when their code is
 // loaded, in load order. The language only computes: there is no file, process, registry,
 // network or object access; every call and every load runs under a step budget and a limit of
-// nested calls, so that no script can hang or crash its caller.
+// nested calls, and the texts and arrays a session's variables hold under a memory budget, so that
+// no script can hang, exhaust memory or crash its caller.
 //
 // Every entry point answers a failure return for an unknown session (0, 0.0 or null) and never
 // throws. Returned texts stay valid until the next call on the same session.
@@ -55,6 +56,13 @@ void VOSPA_SetEditor(VOSPA_EDITOR editor, void* user);
 double VOSPA_Execute(int session, const char* text);
 // The text of the last result when it was a String, "" otherwise.
 const char* VOSPA_GetStrResult(int session);
+
+// One budget of steps shared by the loads and calls of the session from now on, such as all the
+// calls of one calculation (each call still ends at its own limit); a call beyond it fails with
+// "Ausführung abgebrochen: mehr als N Schritte in einer Berechnung"; after a call that ran out of
+// memory the budget is spent. Dimensioning an array costs a step an element, under every budget.
+// 0 lifts it. 1, or 0 for an unknown session.
+int VOSPA_SetStepBudget(int session, long steps);
 
 #pragma GCC visibility pop
 #ifdef __cplusplus

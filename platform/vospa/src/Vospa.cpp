@@ -271,3 +271,11 @@ extern "C" const char* VOSPA_GetStrResult(int session)
 {
   return WithSession<const char*>(session, nullptr, [](Engine&, Session& s) { return s.strResult.c_str(); });
 }
+
+extern "C" int VOSPA_SetStepBudget(int session, long steps)
+{
+  return WithSession(session, 0, [&](Engine&, Session& s) {
+    s.interp.SetStepBudget(steps);
+    return 1;
+  });
+}

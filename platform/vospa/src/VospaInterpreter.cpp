@@ -99,7 +99,45 @@ void Interpreter::Raise(const std::string& text) const
 
 void Interpreter::Step()
 {
-  if (++m_steps > kMaxSteps) Raise(text::kSteps);
+  Charge(1);
+}
+
+void Interpreter::Charge(long steps)
+{
+  m_steps += steps;
+  if (m_steps > kMaxSteps) Raise(text::kSteps);
+  if (m_budget > 0) {
+    m_budgetUsed += steps;
+    if (m_budgetUsed > m_budget) Raise(Format(text::kBudget, std::to_string(m_budget)));
+  }
+}
+
+void Interpreter::Account(Var& var, std::size_t before, std::size_t after)
+{
+  var.held = &m_held;
+  var.charged = var.charged - before + after;
+  m_held = m_held - before + after;
+  if (m_held <= kMaxHeldBytes) return;
+  m_held -= var.charged;
+  var.charged = 0;
+  var.value = Value();
+  // A calculation whose script ran out of memory once is over: its later calls end at once.
+  if (m_budget > 0) m_budgetUsed = m_budget;
+  Raise(text::kMemory);
+}
+
+void Interpreter::Store(Var& var, Value v)
+{
+  const std::size_t after = vospa::HeldBytes(v);
+  var.value = std::move(v);
+  Account(var, var.charged, after);
+}
+
+void Interpreter::StoreItem(Var& var, Value& item, Value v)
+{
+  const std::size_t before = vospa::HeldBytes(item), after = vospa::HeldBytes(v);
+  item = std::move(v);
+  Account(var, before, after);
 }
 
 void Interpreter::CheckStack() const
@@ -210,7 +248,7 @@ Interpreter::Flow Interpreter::Exec(const Stmt& s)
     case Stmt::Const:
       for (const DimItem& item : s.items) {
         auto cell = std::make_shared<Var>();
-        cell->value = Eval(*item.bounds.front());
+        Store(*cell, Eval(*item.bounds.front()));
         cell->isConst = true;
         Declare(item.name, cell);
       }
@@ -258,8 +296,9 @@ void Interpreter::ExecDim(const Stmt& s)
       if (!item.bounds.empty()) {
         array->Resize(Indices(item.bounds), false);
         array->fixed = true;
+        Charge(static_cast<long>(array->items.size()));
       }
-      cell->value = Value::FromArray(std::move(array));
+      Store(*cell, Value::FromArray(std::move(array)));
     }
     Declare(item.name, cell);
   }
@@ -273,10 +312,14 @@ void Interpreter::ExecReDim(const Stmt& s)
     if (cell->value.IsArray()) {
       if (cell->value.array().fixed) Raise(Format(text::kFixedArray, item.display));
       cell->value.array().Resize(bounds, s.preserve);
+      Account(*cell, cell->charged, vospa::HeldBytes(cell->value));
+      Charge(static_cast<long>(cell->value.array().items.size()));
     } else {
       auto array = std::make_unique<ArrayData>();
       array->Resize(bounds, false);
-      cell->value = Value::FromArray(std::move(array));
+      const long elements = static_cast<long>(array->items.size());
+      Store(*cell, Value::FromArray(std::move(array)));
+      Charge(elements);
     }
   }
 }
@@ -286,7 +329,7 @@ void Interpreter::ExecAssign(const Stmt& s)
   Value v = Eval(*s.value);
   if (s.indices.empty()) {
     Cell cell = Writable(s.name, s.display);
-    cell->value = std::move(v);
+    Store(*cell, std::move(v));
     return;
   }
   Cell cell = Lookup(s.name);
@@ -295,7 +338,7 @@ void Interpreter::ExecAssign(const Stmt& s)
   if (!cell->value.IsArray()) Raise(text::kTypeMismatch);
   const std::vector<long long> idx = Indices(s.indices);
   ArrayData& a = cell->value.array();
-  a.items[a.Offset(idx)] = std::move(v);
+  StoreItem(*cell, a.items[a.Offset(idx)], std::move(v));
 }
 
 Interpreter::Flow Interpreter::ExecFor(const Stmt& s)
@@ -304,7 +347,7 @@ Interpreter::Flow Interpreter::ExecFor(const Stmt& s)
   const double limit = Eval(*s.limit).ToNumber();
   const double step = s.step ? Eval(*s.step).ToNumber() : 1.0;
   Cell counter = Writable(s.name, s.display);
-  counter->value = Value::FromNumber(start);
+  Store(*counter, Value::FromNumber(start));
   for (;;) {
     const double v = counter->value.ToNumber();
     if (step >= 0 ? v > limit : v < limit) return Flow::Normal;
@@ -313,7 +356,7 @@ Interpreter::Flow Interpreter::ExecFor(const Stmt& s)
     if (f == Flow::ExitFor) return Flow::Normal;
     if (f != Flow::Normal) return f;
     m_pos = s.pos;
-    counter->value = Value::FromNumber(Checked(counter->value.ToNumber() + step));
+    Store(*counter, Value::FromNumber(Checked(counter->value.ToNumber() + step)));
   }
 }
 
@@ -471,7 +514,7 @@ Value Interpreter::CallProc(const Proc& proc, const ExprList& args, const std::s
     }
     if (!bound) {
       bound = std::make_shared<Var>();
-      bound->value = Eval(a);
+      Store(*bound, Eval(a));
     }
     frame.locals[proc.params[i].name] = std::move(bound);
   }

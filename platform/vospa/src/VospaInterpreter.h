@@ -35,6 +35,15 @@ public:
   void Load(std::shared_ptr<Unit> unit);
   // Evaluates an expression that is not part of loaded code. Throws RuntimeError.
   Value Evaluate(const Expr& expr);
+  // One budget of steps that the loads and calls from now on share (each still ends at
+  // kMaxSteps of its own); 0 lifts it.
+  void SetStepBudget(long steps)
+  {
+    m_budget = steps > 0 ? steps : 0;
+    m_budgetUsed = 0;
+  }
+  // Bytes of texts and arrays the session's variables hold now.
+  std::size_t HeldBytes() const { return m_held; }
 
   // Where MsgBox texts go.
   std::function<void(const std::string&)> messageLog;
@@ -46,9 +55,19 @@ public:
   }
 
 private:
+  // A variable; what its value holds is counted in the interpreter's m_held while it lives.
   struct Var {
     Value value;
     bool isConst = false;
+    std::size_t charged = 0;
+    std::size_t* held = nullptr;
+    Var() = default;
+    Var(const Var&) = delete;
+    Var& operator=(const Var&) = delete;
+    ~Var()
+    {
+      if (held) *held -= charged;
+    }
   };
   using Cell = std::shared_ptr<Var>;
   struct Frame {
@@ -60,7 +79,15 @@ private:
   void Begin();
   [[noreturn]] void Raise(const std::string& text) const;
   void Step();
+  // Steps for work beyond one statement: dimensioning an array costs one step an element.
+  void Charge(long steps);
   void CheckStack() const;
+  // Stores into a variable, or into one of its elements, under the memory budget: beyond it the
+  // variable is emptied and "Nicht genügend Speicher" raised.
+  void Store(Var& var, Value v);
+  void StoreItem(Var& var, Value& item, Value v);
+  // The variable's value was changed in place from `before` held bytes.
+  void Account(Var& var, std::size_t before, std::size_t after);
 
   Flow ExecBlock(const Block& block);
   Flow Exec(const Stmt& s);
@@ -83,12 +110,14 @@ private:
   Cell Writable(const std::string& name, const std::string& display);
   void Declare(const std::string& name, Cell cell);
 
+  std::size_t m_held = 0;        // bytes held by all variables (first: outlives them)
   std::vector<std::shared_ptr<Unit>> m_units;
   std::unordered_map<std::string, std::shared_ptr<Proc>> m_procs;
   std::unordered_map<std::string, Cell> m_globals;
   Frame* m_frame = nullptr;      // the running procedure; null at module level
   bool m_explicit = false;       // Option Explicit at module level
   long m_steps = 0;
+  long m_budget = 0, m_budgetUsed = 0;
   int m_depth = 0;
   SourcePos m_pos;               // the statement running now
   const char* m_stackLimit = nullptr;

@@ -314,4 +314,25 @@ std::string ToUtf8(std::string_view bytes)
   return out;
 }
 
+std::size_t HeldBytes(const Value& v)
+{
+  if (!v.IsArray())
+    return v.type() == Value::String ? v.string().size() : 0;
+  // Arrays may hold arrays: walked with a list of its own, not by recursion.
+  std::size_t bytes = 0;
+  std::vector<const Value*> open{&v};
+  while (!open.empty()) {
+    const Value* x = open.back();
+    open.pop_back();
+    if (x->type() == Value::String) {
+      bytes += x->string().size();
+    } else if (x->IsArray()) {
+      bytes += sizeof(ArrayData) + x->array().items.size() * sizeof(Value);
+      for (const Value& item : x->array().items)
+        if (item.type() == Value::String || item.IsArray()) open.push_back(&item);
+    }
+  }
+  return bytes;
+}
+
 }  // namespace vospa

@@ -24,6 +24,7 @@ inline constexpr const char* kTypeMismatch = "Typen unverträglich";
 inline constexpr const char* kArgumentCount = "Falsche Anzahl Argumente für '%s'";
 inline constexpr const char* kIndex = "Index außerhalb des gültigen Bereichs";
 inline constexpr const char* kSteps = "Ausführung abgebrochen: mehr als 10000000 Schritte";
+inline constexpr const char* kBudget = "Ausführung abgebrochen: mehr als %s Schritte in einer Berechnung";
 inline constexpr const char* kDepth = "Ausführung abgebrochen: Aufrufe zu tief verschachtelt";
 inline constexpr const char* kNotSupported = "'%s' wird nicht unterstützt";
 inline constexpr const char* kSyntax = "Syntaxfehler: %s";
@@ -39,9 +40,11 @@ inline constexpr const char* kFixedArray = "Das Feld '%s' hat eine feste Größe
 // The text with its one "%s" replaced by the argument.
 std::string Format(const char* pattern, std::string_view argument);
 
-// Limits that keep one script from taking the process's memory.
+// Limits that keep one script from taking the process's memory: one text, one array, and all
+// the texts and arrays that the variables of a session hold together.
 inline constexpr std::size_t kMaxTextBytes = 16u << 20;
 inline constexpr std::size_t kMaxArrayElements = 1u << 20;
+inline constexpr std::size_t kMaxHeldBytes = 256u << 20;
 
 struct ArrayData;
 
@@ -98,6 +101,9 @@ struct ArrayData {
   // Resizes to the given upper bounds; with preserve, elements keep their indices.
   void Resize(const std::vector<long long>& newUpper, bool preserve);
 };
+
+// The memory a value holds beyond its own size: its text, or its elements with theirs (bytes).
+std::size_t HeldBytes(const Value& v);
 
 // Numbers as text: up to 15 significant digits, a decimal point, "E" for exponents.
 std::string NumberToText(double d);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -460,6 +461,80 @@ TEST(Vospa, HugeTextsAndArraysAreRefused)
   EXPECT_EQ(s.Error(), "Nicht genügend Speicher");
   VOSPA_Execute(s.handle, "Lang()");
   EXPECT_EQ(s.Error(), "Nicht genügend Speicher");
+}
+
+// Texts and arrays that are each within their limits but together would take the machine's
+// memory: the session's variables hold at most 256 MB, the bomb ends with "Nicht genügend
+// Speicher", and what it held is given back (a later call can hold as much again).
+TEST(Vospa, MemoryBombsEndAtTheSessionsMemoryBudget)
+{
+  struct Bomb {
+    const char* name;
+    const char* script;
+  };
+  const Bomb bombs[] = {
+      {"texts of 16 MB in an array",
+       "Function Bombe()\n  Dim a(1000)\n  t = Space(16000000)\n"
+       "  For i = 0 To 1000\n    a(i) = t\n  Next\nEnd Function\n"},
+      {"copies of a large array",
+       "Function Bombe()\n  ReDim a(1000000)\n  For i = 0 To 1000\n    ReDim Preserve b(i)\n    b(i) = a\n"
+       "  Next\nEnd Function\n"},
+      {"globals kept over the calls",
+       "Dim g(1000)\nDim n\nFunction Bombe()\n  For k = 1 To 1000\n    g(n) = Space(16000000)\n"
+       "    n = n + 1\n  Next\nEnd Function\n"},
+      {"a large local on each level of a recursion",
+       "Function Bombe()\n  Bombe = Tiefer(0)\nEnd Function\n"
+       "Function Tiefer(k)\n  Dim t\n  t = Space(16000000)\n  If k < 150 Then Tiefer = Tiefer(k + 1)\n"
+       "End Function\n"}};
+  for (const Bomb& b : bombs) {
+    SCOPED_TRACE(b.name);
+    Session s;
+    ASSERT_EQ(VOSPA_AddMacro(s.handle, b.script), 1) << s.Error();
+    VOSPA_Execute(s.handle, "Bombe()");
+    EXPECT_EQ(s.Error(), "Nicht genügend Speicher");
+  }
+  // All four ran in this process: its peak stayed far below what they asked for (several GB).
+  struct rusage usage {};
+  ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 1536L * 1024) << "peak resident size in KiB";
+
+  // Within the budget a script holds what it needs, and again after a bomb of the same session.
+  Session s;
+  ASSERT_EQ(VOSPA_AddMacro(s.handle, "Dim g(10)\nFunction Halten(n)\n  For i = 0 To n\n"
+                                     "    g(i) = Space(16000000)\n  Next\n  Halten = Len(g(0))\n"
+                                     "End Function\nFunction Mehr()\n  Dim b(10)\n  For i = 0 To 10\n    b(i) = Space(16000000)\n  Next\n"
+                                     "End Function\nFunction Leeren()\n  For i = 0 To 10\n    g(i) = \"\"\n"
+                                     "  Next\nEnd Function\n"),
+            1);
+  EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Halten(9)"), 16000000.0) << s.Error();
+  VOSPA_Execute(s.handle, "Mehr()");
+  EXPECT_EQ(s.Error(), "Nicht genügend Speicher");
+  VOSPA_Execute(s.handle, "Leeren()");
+  EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Halten(9)"), 16000000.0) << s.Error();
+}
+
+// One budget for many calls, as the calls of one calculation share it: a function of about
+// 300,000 steps (two a pass of its loop of 150,000) runs three times within 1,000,000 steps, the
+// fourth call ends; without the budget each call has its own again.
+TEST(Vospa, StepBudgetSharedByTheCallsOfACalculation)
+{
+  Session s;
+  ASSERT_EQ(VOSPA_AddMacro(s.handle, "Function Lauf()\n  n = 0\n  For i = 1 To 150000\n    n = n + 1\n  Next\n"
+                                     "  Lauf = n\nEnd Function\n"),
+            1);
+  ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 1000000), 1);
+  for (int call = 1; call <= 3; ++call) {
+    EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Lauf()"), 150000.0) << call;
+    EXPECT_EQ(s.Error(), "") << call;
+  }
+  EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Lauf()"), 0.0);
+  EXPECT_EQ(s.Error(), "Ausführung abgebrochen: mehr als 1000000 Schritte in einer Berechnung");
+  // spent: the next call of the calculation ends at once
+  VOSPA_Execute(s.handle, "Lauf()");
+  EXPECT_EQ(s.Error(), "Ausführung abgebrochen: mehr als 1000000 Schritte in einer Berechnung");
+  ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 0), 1);
+  EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Lauf()"), 150000.0);
+  EXPECT_EQ(VOSPA_SetStepBudget(s.handle + 1000, 10), 0);
 }
 
 }  // namespace

@@ -6,13 +6,15 @@
 //                                             "input", result element "result" (made afresh)
 //   tirsk_calc --detail N ROOF.vkx            detail N of a calculated roof position
 //
-// Exit status 0 calculated, 1 not calculated, 2 usage, files and libraries, 3 calculated with a
-// check whose utilisation is above 1.0 (the checks named).
+// Exit status 0 calculated (with its report when one was asked for), 1 not calculated or the
+// report asked for not written, 2 usage, files and libraries, 3 calculated with a check whose
+// utilisation is above 1.0 (the checks named).
 #include <windows.h>
 #include <winapi_layer.h>
 
 #include <trelm.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +25,15 @@ namespace {
 
 using CalculatePosition1Fn = unsigned char (*)(int, int, int);
 using CalculatePosition2Fn = unsigned char (*)(int, int, int, unsigned char, int);
+
+// The calling programs whose positions the connection calculation calculates.
+bool KnownProgram(const std::string& prog)
+{
+  for (const char* known : {"TIRSK", "STAB", "DOZA", "PEMLOR", "HOLZ"})
+    if (prog == known)
+      return true;
+  return false;
+}
 
 int Usage()
 {
@@ -72,7 +83,14 @@ bool PrintOutcome(const char* name, int result, bool calculated, const std::stri
     std::printf("tirsk_calc: %s gerechnet%s%s\n", name, failed.empty() ? "" : ", Nachweise nicht erfüllt",
                 report.empty() ? "" : (", Bericht " + report).c_str());
     for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
-      std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
+    {
+      // A value that is no number is not verified: never printed as one.
+      const double v = TRELM_GetDouble(h, "Value");
+      if (std::isfinite(v))
+        std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), v);
+      else
+        std::printf("  %s: keine Zahl, nicht nachgewiesen\n", TRELM_GetString(h, "Long"));
+    }
     PrintMessages(result);
     if (!failed.empty())
     {
@@ -133,6 +151,22 @@ int main(int argc, char** argv)
     return Fail(std::string(path) + " ist kein Positionsdokument");
   }
 
+  // A position of no program the connection calculation knows is not calculated: the library
+  // leaves it to its own program and would write nothing.
+  if (mode != Mode::Detail)
+  {
+    const std::string prog = TRELM_GetString(input, "progname");
+    if (!KnownProgram(prog))
+    {
+      std::printf("tirsk_calc: %s nicht gerechnet\n  %s\n", path,
+                  prog.empty() ? "input\\progname: kein Programmname, die Eingabe ist leer oder beschädigt"
+                               : ("input\\progname: \"" + prog + "\" ist kein Programm der Verbindungsberechnung")
+                                     .c_str());
+      TRELM_CloseDoc(doc);
+      return 1;
+    }
+  }
+
   int hInput = input, hData = input, hResult = 0;
   if (mode == Mode::Detail)
   {
@@ -185,5 +219,13 @@ int main(int argc, char** argv)
     shown.resize(shown.size() - 4);
   const bool failed = PrintOutcome(path, hResult, calculated, reportWritten ? shown + ".rtf" : std::string());
   TRELM_CloseDoc(doc);
+  // A report was asked for: a calculation without it is not what the user wanted.
+  if (calculated && !reportWritten && (mode == Mode::Report || mode == Mode::ShortReport))
+  {
+    std::printf("  kein Bericht geschrieben: %s.rtf wurde nicht erstellt (die Verbindung hat keinen eigenen "
+                "Bericht, oder die Datei ließ sich nicht schreiben)\n",
+                shown.c_str());
+    return 1;
+  }
   return !calculated ? 1 : failed ? 3 : 0;
 }

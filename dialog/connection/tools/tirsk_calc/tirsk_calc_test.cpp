@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <sys/wait.h>
 
@@ -346,3 +349,105 @@ TEST(TirskCalc, BeamSupportFixture)
 }
 
 }  // namespace
+
+namespace {
+
+// A copy of a shipped connection example in the folder, changed before the run.
+std::string DamagedExample(const TempFolder& folder, const std::string& name, const std::function<void(int)>& damage)
+{
+  const std::string path = folder / name;
+  std::filesystem::copy_file(std::string(EXAMPLES_FOLDER) + "/" + name, path);
+  const int doc = TRELM_OpenDoc(path.c_str());
+  damage(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"));
+  TRELM_SaveDoc(doc);
+  TRELM_CloseDoc(doc);
+  return path;
+}
+
+}  // namespace
+
+// Every shipped example with numbered load cases, its counts 2000000000 where it holds 2 load
+// cases: refused, the count's path named, with or without the report.
+TEST(TirskCalc, LoadCaseCountBeyondTheDocumentRefused)
+{
+  struct Example
+  {
+    const char* name;
+    std::vector<std::string> paths;   // each count's path, below the input
+  };
+  const Example examples[] = {
+      {"h1_aufhaengung.vkx", {"input\\Anzahl"}},
+      {"h2_blattverbindung.vkx", {"input\\Anzahl"}},
+      {"h3_duebelkreis.vkx", {"input\\Anzahl"}},
+      {"h4_laschenstoss.vkx", {"input\\Anzahl"}},
+      {"h5_schlitzblech.vkx", {"input\\Anzahl"}},
+      {"h6_versatz.vkx", {"input\\Anzahl"}},
+      {"h7_balkenauflager.vkx", {"input\\Anzahl"}},
+      {"h8_dachdetails.vkx",
+       {"input\\First_0\\AnzahlFi", "input\\Kehlb_0\\Anzahl", "input\\Auskl_0\\AnzahlAk", "input\\Fuss_0\\AnzahlFu"}},
+      {"h9_querpressung.vkx", {"input\\Anzahl"}}};
+  for (const Example& e : examples)
+    for (const char* option : {"", "--bericht "})
+    {
+      SCOPED_TRACE(std::string(option) + e.name);
+      TempFolder folder;
+      const std::string path = DamagedExample(folder, e.name, [&](int input) {
+        for (const std::string& p : e.paths)
+        {
+          const std::string element = p.substr(0, p.rfind('\\')), key = p.substr(p.rfind('\\') + 1);
+          const int h = element == "input" ? input : TRELM_FindFirstChild(input, element.substr(6).c_str());
+          ASSERT_NE(h, 0) << p;
+          TRELM_SetInt(h, key.c_str(), 2000000000);
+        }
+      });
+      const ToolRun r = Tool(option + path);
+      EXPECT_EQ(r.status, 1) << r.output;
+      EXPECT_NE(r.output.find("nicht gerechnet"), std::string::npos) << r.output;
+      for (const std::string& p : e.paths)
+        EXPECT_NE(r.output.find(p + ": 2000000000 Lastfälle angegeben, das Dokument enthält 2"), std::string::npos)
+            << r.output;
+      EXPECT_FALSE(std::filesystem::exists(folder / (std::string(e.name).substr(0, std::strlen(e.name) - 4) + ".rtf")));
+    }
+}
+
+// A position whose program name or whole input was emptied is not calculated, and says why; a
+// number no connection has is refused naming its path; a result that is no number is no pass.
+TEST(TirskCalc, DamagedInputRefusedWithItsReason)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<void(int)> damage;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"h1_aufhaengung.vkx", [](int input) { TRELM_SetString(input, "progname", ""); },
+       "input\\progname: kein Programmname"},
+      {"h2_blattverbindung.vkx",
+       [](int input) {
+         while (const int a = TRELM_GetFirstAttrHandle(input))
+           TRELM_DeleteAttr(input, TRELM_GetAttrNameByHandle(a));
+       },
+       "input\\progname: kein Programmname"},
+      {"h4_laschenstoss.vkx", [](int input) { TRELM_SetString(input, "progname", "ANDERS"); },
+       "input\\progname: \"ANDERS\" ist kein Programm der Verbindungsberechnung"},
+      {"h1_aufhaengung.vkx",
+       [](int input) { TRELM_SetDouble(TRELM_FindFirstChild(input, "balken_0"), "h", 1e300); },
+       "input\\balken_0\\h: Zahl zu groß"},
+      {"h5_schlitzblech.vkx",
+       [](int input) {
+         TRELM_SetDouble(TRELM_FindFirstChild(input, "lasten_1"), "Nb", std::numeric_limits<double>::quiet_NaN());
+       },
+       "input\\lasten_1\\Nb: keine Zahl"}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.expected);
+    TempFolder folder;
+    const std::string path = DamagedExample(folder, c.name, c.damage);
+    const ToolRun r = Tool("--bericht " + path);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("nicht gerechnet"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find(" gerechnet,"), std::string::npos) << r.output;
+  }
+}
