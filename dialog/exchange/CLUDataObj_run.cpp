@@ -186,14 +186,21 @@ CLUDataObj::CalcResult CLUDataObj::CalcSteps()
   if (folders.empty())
     return CalcNoSupport;
 
+  // the last take-over's loads, kept for a source that gives nothing to take over
+  CLoadArray lastLoads;
+  lastLoads.Copy(m_load);
   m_arrLastDef.RemoveAll();
   m_load.RemoveAll();
   m_LastDef = LastDef();
   m_bNonFiniteReaction = false;
   for (int f : folders)
     ReadReactionFolder(f);
-  if (m_bNonFiniteReaction)
+  if (m_bNonFiniteReaction) {
+    m_arrLastDef.RemoveAll();
+    m_LastDef = LastDef();
+    m_load.Copy(lastLoads);
     return CalcNoNumber;
+  }
   if (FILE* log = OpenLog("Lasten.log")) {
     WriteReactionLog(log, "Lasten angelesen\n");
     std::fclose(log);
