@@ -554,6 +554,37 @@ TEST(Brevanix, TextsOfTheDocumentCannotBreakTheReport)
   EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\bin 999999 A"));
 }
 
+// Texts of the document stored as numbers that are none read as empty texts, and an annotation with
+// a broken hex escape is shown as its text: the report is valid RTF without "nan" or "inf".
+TEST(Brevanix, TextsStoredAsNumbersThatAreNoneOrWithABrokenEscapeLeaveTheReportSound)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "einzelsparren.vkx", dir / "text.vkx");
+  const int doc = TRELM_OpenDoc((dir / "text.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  const int annotations = TRELM_FindFirstChild(input, "annotations");
+  TRELM_SetDouble(annotations, "syst", std::nan(""));
+  TRELM_SetDouble(annotations, "steu", -HUGE_VAL);
+  TRELM_SetDouble(input, "posDesc", std::nan(""));
+  TRELM_SetString(annotations, "quer", "Gr\\'f");
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "text.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string rtf = ReadFile(dir / "text.rtf");
+  EXPECT_TRUE(WellFormedRtf(rtf));
+  EXPECT_TRUE(Contains(rtf, "Gr\\\\'f")) << "the broken escape as its text";
+  for (const char* word : {"nan", "inf"})
+    for (std::size_t at = rtf.find(word); at != std::string::npos; at = rtf.find(word, at + 1)) {
+      const bool before = at > 0 && std::isalpha(static_cast<unsigned char>(rtf[at - 1]));
+      const bool after = at + 3 < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[at + 3]));
+      EXPECT_TRUE(before || after) << rtf.substr(at > 40 ? at - 40 : 0, 80);
+    }
+}
+
 // A fastener count beyond the layout's limit in a group of a single point of the valley rafter
 // is a plausibility error at once (it ran for minutes); the largest count allowed calculates.
 TEST(Brevanix, AFastenerCountBeyondTheLayoutIsAPlausibilityError)
