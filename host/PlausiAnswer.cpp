@@ -51,8 +51,32 @@ void PrintMessages(HWND hTree)
   }
 }
 
+// The value take-over's warning: its tree and "Alle entfernen".
+constexpr int IDC_TAKEOVER_TREE = 11159;
+constexpr int IDC_TAKEOVER_REMOVE_ALL = 11160;
+
+bool IsTakeOverWarning(HWND hDlg)
+{
+  return ::GetDlgItem(hDlg, IDC_TAKEOVER_TREE) && ::GetDlgItem(hDlg, IDC_TAKEOVER_REMOVE_ALL);
+}
+
 INT_PTR Answer(HWND hDlg)
 {
+  if (g_pAnswer && IsTakeOverWarning(hDlg)) {
+    // cancelled: every take-over keeps its last value, and each is named as a warning
+    const std::string all = Text(::GetDlgItem(hDlg, IDC_TAKEOVER_TREE));
+    for (std::size_t start = 0; start < all.size();) {
+      std::size_t end = all.find('\n', start);
+      if (end == std::string::npos)
+        end = all.size();
+      if (end > start) {
+        g_pAnswer->takeOvers.push_back(all.substr(start, end - start));
+        std::fprintf(stderr, "Warnung: Wertübernahme nicht aktualisiert: %s\n", g_pAnswer->takeOvers.back().c_str());
+      }
+      start = end + 1;
+    }
+    return IDCANCEL;
+  }
   if (!g_pAnswer || !IsPlausibilityDialog(hDlg)) {
     std::fprintf(stderr, "brevanix: Dialog '%s' abgebrochen\n", Text(hDlg).c_str());
     return IDCANCEL;

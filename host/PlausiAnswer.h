@@ -2,6 +2,9 @@
 // dialog is read and answered, every other dialog is cancelled.
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct PlausiAnswer
 {
   bool bStopOnWarnings = false;  // --warnungen=stop: cancel on warnings as well
@@ -11,6 +14,9 @@ struct PlausiAnswer
   int nErrors = 0;
   int nWarnings = 0;
   bool bCancelled = false;
+  // The take-overs whose source could not be read or gave no number (the value take-over's
+  // warning dialog, cancelled so that the last values stay): "<source address> [<unit>] = <value>".
+  std::vector<std::string> takeOvers;
 };
 
 // Installs the answerer for the dialogs of this run (one at a time).

@@ -241,6 +241,9 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
       const char* state = unchangedBefore ? "unverändert" : "gerechnet";
       const char* verdict = failed.empty() ? "" : ", Nachweise nicht erfüllt";
       std::printf("brevanix: %s %s%s, Bericht %s\n", path.c_str(), state, verdict, report.c_str());
+      // values taken over from positions that could not be read: calculated with the last ones
+      for (const std::string& t : answer.takeOvers)
+        std::printf("Warnung: Wertübernahme mit altem Wert gerechnet: %s\n", t.c_str());
       if (!unchangedBefore && !message.empty())
         std::printf("%s\n", message.c_str());
       else if (unchangedBefore && !failed.empty())
@@ -316,7 +319,7 @@ int Check(const std::string& path)
     SilentCalc(copy.string(), answer, false, &before, &after);
     const std::vector<std::string>& unknown = after.Unread();
     PrintLimited(nullptr, "Hinweis: unbekannter Eintrag ", unknown);
-    if (answer.nDialogs == 0 && unknown.empty())
+    if (answer.nDialogs == 0 && unknown.empty() && answer.takeOvers.empty())
       std::printf("brevanix: %s: keine Meldungen\n", path.c_str());
     status = answer.nErrors > 0 ? 1 : 0;
   } else

@@ -374,10 +374,19 @@ TEST(BrevanixFuzz, MutatedExamplesEndCleanlyCalculatedOrRefused)
       EXPECT_FALSE(r.err.empty());
       EXPECT_EQ(ReadFile(folder + "/pos.vkx"), c.before);
     }
+    // a calculation of a document asking for the frame model ("drovik" of "steu") writes it
+    // beside the document as <name>.drovik.dvk: an output, not a file left behind
+    bool frameModel = false;
+    if (calculated)
+      if (const int doc = TRELM_OpenDoc((folder + "/pos.vkx").c_str())) {
+        frameModel = TRELM_GetIntByPath(doc, "input\\steu", "drovik", 0) != 0;
+        TRELM_CloseDoc(doc);
+      }
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(folder)) {
       const std::string name = e.path().filename().string();
-      if (name[0] != '.' && name != "pos.vkx" && !(calculated && name == "pos.rtf"))
+      if (name[0] != '.' && name != "pos.vkx" && !(calculated && name == "pos.rtf") &&
+          !(frameModel && name == "pos.drovik.dvk"))
         left.push_back(name);
     }
     EXPECT_TRUE(left.empty()) << "left behind: " << left.front();

@@ -567,6 +567,37 @@ TEST(Brevanix, TextsOfTheDocumentCannotBreakTheReport)
   EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\bin 999999 A"));
 }
 
+// Texts of the document stored as numbers that are none read as empty texts, and an annotation with
+// a broken hex escape is shown as its text: the report is valid RTF without "nan" or "inf".
+TEST(Brevanix, TextsStoredAsNumbersThatAreNoneOrWithABrokenEscapeLeaveTheReportSound)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "einzelsparren.vkx", dir / "text.vkx");
+  const int doc = TRELM_OpenDoc((dir / "text.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  const int annotations = TRELM_FindFirstChild(input, "annotations");
+  TRELM_SetDouble(annotations, "syst", std::nan(""));
+  TRELM_SetDouble(annotations, "steu", -HUGE_VAL);
+  TRELM_SetDouble(input, "posDesc", std::nan(""));
+  TRELM_SetString(annotations, "quer", "Gr\\'f");
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "text.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string rtf = ReadFile(dir / "text.rtf");
+  EXPECT_TRUE(WellFormedRtf(rtf));
+  EXPECT_TRUE(Contains(rtf, "Gr\\\\'f")) << "the broken escape as its text";
+  for (const char* word : {"nan", "inf"})
+    for (std::size_t at = rtf.find(word); at != std::string::npos; at = rtf.find(word, at + 1)) {
+      const bool before = at > 0 && std::isalpha(static_cast<unsigned char>(rtf[at - 1]));
+      const bool after = at + 3 < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[at + 3]));
+      EXPECT_TRUE(before || after) << rtf.substr(at > 40 ? at - 40 : 0, 80);
+    }
+}
+
 // A fastener count beyond the layout's limit in a group of a single point of the valley rafter
 // is a plausibility error at once (it ran for minutes); the largest count allowed calculates.
 TEST(Brevanix, AFastenerCountBeyondTheLayoutIsAPlausibilityError)
@@ -1002,6 +1033,142 @@ TEST(Brevanix, APurlinRoofWithUnequalRaftersCalculatesAndKeepsItsRidgeSupports)
     }
   EXPECT_EQ(ridges, 2);
   EXPECT_DOUBLE_EQ(saved.m_Syst.bauteil[1].l.GetValue(), 5.0);
+}
+
+namespace {
+
+// The first child of that name whose attribute reads as the text.
+int ChildWith(int parent, const char* name, const char* attr, const char* value)
+{
+  for (int c = TRELM_FindFirstChild(parent, name); c; c = TRELM_FindNextChild(c, name))
+    if (std::string(TRELM_GetString(c, attr)) == value)
+      return c;
+  return 0;
+}
+
+}  // namespace
+
+// A collar-beam roof whose left rafter carries more frame points than a member may have (ten):
+// foot, ridge, intermediate supports and the collar-beam joints. The calculation refuses it with
+// its message, and the check says the same instead of "keine Meldungen".
+TEST(Brevanix, CheckGivesTheCalculationsRefusalOfACollarBeamRoofWithTooManyPoints)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "kehlbalkendach_unverschieblich.vkx", dir / "kehl.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "kehl.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    CDachData roof;
+    roof.ReadData(doc);
+    std::size_t onLeft = 0;
+    for (const DACH_LagerType& s : roof.m_Syst.SupportList)
+      onLeft += s.bauteil == 1;
+    // intermediate supports up to the ten a member may have, spread between foot and ridge
+    const double l = roof.m_Syst.bauteil[0].l.GetValue();
+    ASSERT_GT(l, 2.0);
+    for (std::size_t i = 1; onLeft < 10; ++i, ++onLeft) {
+      DACH_LagerType s;
+      s.bauteil = 1;
+      s.art = 3;
+      s.x.SetValue(l * (0.05 + 0.09 * static_cast<double>(i)));
+      s.vertikal = 1;
+      s.horizontal = 0;
+      s.feder_cv.SetValue(-1.0);
+      s.feder_ch.SetValue(0.0);
+      roof.m_Syst.SupportList.push_back(s);
+    }
+    roof.DistributeSupports();
+    roof.m_hDoc = doc;
+    ASSERT_TRUE(roof.WriteDocument(doc));
+    roof.m_hDoc = 0;
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  fs::copy_file(dir / "kehl.vkx", dir / "geprueft.vkx");
+  const std::string refusal = "Bauteil 1: mehr als 10 Punkte";
+  const RunResult calc = Brevanix({"silentcalc", "kehl.vkx"}, dir.Path());
+  EXPECT_EQ(calc.status, 1) << calc.out << calc.err;
+  EXPECT_TRUE(Contains(calc.err, refusal)) << calc.err;
+  const RunResult check = Brevanix({"check", "geprueft.vkx"}, dir.Path());
+  EXPECT_EQ(check.status, 1) << check.out << check.err;
+  EXPECT_TRUE(Contains(check.err, "Fehler: C1Dach::BuildRoofSystem; " + refusal)) << check.err;
+  EXPECT_FALSE(Contains(check.out, "keine Meldungen")) << check.out;
+}
+
+// Hostile documents of the store and the roof's reader: a nesting 30,000 deep is refused when it
+// is opened, naming the reason; a rafter-pair count far beyond the preview's range is brought into
+// it (and said so); a support on a member that is not there is an error of the check.
+TEST(Brevanix, HostileDocumentsAreRefusedOrBroughtIntoRange)
+{
+  TempFolder dir;
+  {
+    std::string xml = ReadFile(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx");
+    const std::size_t end = xml.rfind("</");
+    ASSERT_NE(end, std::string::npos);
+    std::string nest;
+    for (int i = 0; i < 30000; ++i)
+      nest += "<a>";
+    for (int i = 0; i < 30000; ++i)
+      nest += "</a>";
+    xml.insert(end, "<annotations>" + nest + "</annotations>\n");
+    std::ofstream(dir / "tief.vkx", std::ios::binary) << xml;
+  }
+  const std::string deep = ReadFile(dir / "tief.vkx");
+  for (const char* command : {"silentcalc", "check"}) {
+    SCOPED_TRACE(command);
+    const RunResult r = Brevanix({command, "tief.vkx"}, dir.Path(), BuildProgram(), 60);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, "its elements nest deeper than 256 levels")) << r.err.substr(0, 2000);
+    EXPECT_EQ(ReadFile(dir / "tief.vkx"), deep);
+  }
+
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "paare.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "paare.vkx").c_str());
+    TRELM_SetIntByPath(doc, "input\\steu", "anzsparren3d", 2147483647);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  if (!HasRoofCalculation())
+    return;
+  const RunResult pairs = Brevanix({"silentcalc", "paare.vkx"}, dir.Path(), BuildProgram(), 60);
+  EXPECT_FALSE(pairs.timedOut);
+  EXPECT_TRUE(pairs.status == 0 || pairs.status == 3) << pairs.out << pairs.err;
+  EXPECT_TRUE(Contains(pairs.err, "input\\steu\\anzsparren3d: 2147483647 → 20")) << pairs.err;
+  {
+    const int doc = TRELM_OpenDoc((dir / "paare.vkx").c_str());
+    EXPECT_EQ(TRELM_GetIntByPath(doc, "input\\steu", "anzsparren3d", 0), 20);
+    TRELM_CloseDoc(doc);
+  }
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "pfette.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "pfette.vkx").c_str());
+    const int syst = TRELM_GetHandleByPath(doc, "input\\syst");
+    int moved = 0;
+    for (int m = TRELM_FindFirstChild(syst, "bauteil"); m && !moved; m = TRELM_FindNextChild(m, "bauteil"))
+      for (int l = ChildWith(m, "lager", "art", "3"); l && !moved; l = 0)
+        moved = TRELM_SetInt(l, "bauteil", 99);
+    ASSERT_EQ(moved, 1);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const std::string purlin = ReadFile(dir / "pfette.vkx");
+  const RunResult dropped = Brevanix({"silentcalc", "pfette.vkx"}, dir.Path(), BuildProgram(), 60);
+  EXPECT_EQ(dropped.status, 1) << dropped.out << dropped.err;
+  EXPECT_TRUE(Contains(dropped.err, ": Bauteil 99 ist nicht vorhanden")) << dropped.err;
+  EXPECT_FALSE(fs::exists(dir / "pfette.rtf"));
+  const int doc = TRELM_OpenDoc((dir / "pfette.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  int kept = 0;
+  const int syst = TRELM_GetHandleByPath(doc, "input\\syst");
+  for (int m = TRELM_FindFirstChild(syst, "bauteil"); m; m = TRELM_FindNextChild(m, "bauteil"))
+    kept += ChildWith(m, "lager", "bauteil", "99") != 0;
+  TRELM_CloseDoc(doc);
+  EXPECT_EQ(kept, 1);
 }
 
 TEST(Brevanix, ExportCarriesTheRafterSpanIntoAValleyRafter)

@@ -137,9 +137,6 @@ C1Ostrel::~C1Ostrel()
   if (m_bProgressLib)
     PLOVEN_25(0, 0, "e");
   CloseFiles();
-  // left behind in the current folder by the load-combination generator
-  std::remove("DORSEL_GammaPsi.txt");
-  std::remove("DORSEL_KombRegeln.txt");
 }
 
 CString C1Ostrel::GetModuleBase(const char* progName, const char* moduleName)

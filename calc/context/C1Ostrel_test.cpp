@@ -281,15 +281,14 @@ TEST_F(C1OstrelTest, ModuleBaseWithoutTableRow)
   EXPECT_EQ(C1Ostrel::GetModuleBase("", ""), "");
 }
 
-TEST_F(C1OstrelTest, DestructorRemovesTheCombinationFiles)
+// The run made no file of these names: the user's files of the current folder stay.
+TEST_F(C1OstrelTest, DestructorLeavesTheFilesOfTheCurrentFolder)
 {
-  std::ofstream("DORSEL_GammaPsi.txt") << "x";
-  std::ofstream("DORSEL_KombRegeln.txt") << "x";
-  std::ofstream("andere.txt") << "x";
+  for (const char* name : {"DORSEL_GammaPsi.txt", "DORSEL_KombRegeln.txt", "DORSEL_GammaPsi.rtf", "andere.txt"})
+    std::ofstream(name) << "x";
   { C1Ostrel o("", "", MakeDoc(), 1, 1, 0); }
-  EXPECT_FALSE(fs::exists("DORSEL_GammaPsi.txt"));
-  EXPECT_FALSE(fs::exists("DORSEL_KombRegeln.txt"));
-  EXPECT_TRUE(fs::exists("andere.txt"));
+  for (const char* name : {"DORSEL_GammaPsi.txt", "DORSEL_KombRegeln.txt", "DORSEL_GammaPsi.rtf", "andere.txt"})
+    EXPECT_TRUE(fs::exists(name)) << name;
 }
 
 TEST_F(C1OstrelTest, InputFileOperationsRefuseTheDocumentForm)

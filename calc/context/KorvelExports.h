@@ -21,3 +21,8 @@ KORVEL_EXPORT void DACH_Calc(int hDoc, int iUnused);
 // *pResult = 0 when the roof's generated system is not sound, else 1 (also when the input is
 // incomplete or the check fails). The document's "result" stays.
 KORVEL_EXPORT void DACH_Plausi(int hDoc, int* pResult);
+// The same check, and what the calculation's reading of the input would refuse: *pResult is 2
+// and the refusal's text, as the calculation would show it, goes to pszText (nSize bytes, cut
+// at a character's border and ended by 0) when the calculation would not start on the input;
+// else pszText is empty and *pResult as DACH_Plausi gives it.
+KORVEL_EXPORT void DACH_PlausiText(int hDoc, int* pResult, char* pszText, int nSize);

@@ -118,7 +118,7 @@ int put_slot(dbm_chap& c, int64_t s, const void* src)
 
 int delete_slot(dbm_chap& c, int irec)
 {
-  if (!c.occupied(irec - 1))
+  if (irec < 1 || !c.occupied(irec - 1))
     return c.nrec;
   c.used[static_cast<size_t>(irec - 1)] = 0;
   if (irec - 1 < c.low)
@@ -314,7 +314,8 @@ int dbm_count(int ic)
 int dbm_get(int ic, int irec, void* dest)
 {
   const dbm_chap* c = defined(ic);
-  if (!c || !c->occupied(irec - 1))
+  // irec below 1 names no slot (irec - 1 of INT_MIN would overflow)
+  if (!c || irec < 1 || !c->occupied(irec - 1))
     return 0;
   if (dest)
     std::memcpy(dest, c->record(irec - 1), static_cast<size_t>(c->lrec));

@@ -152,6 +152,12 @@ TEST_F(DbmTest, GetAndDeleteOfMissingRecords)
   EXPECT_EQ(dbm_get(1, 11, &back), 0);
   EXPECT_EQ(dbm_get(7, 1, &back), 0);
   EXPECT_EQ(dbm_get(-1, 1, &back), 0);
+  // record numbers whose slot index (number - 1) would overflow
+  for (const int irec : {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
+    EXPECT_EQ(dbm_get(1, irec, &back), 0) << irec;
+    EXPECT_EQ(dbm_delete(1, irec), 1) << irec;
+  }
+  EXPECT_EQ(back.a, -1);
 
   EXPECT_EQ(dbm_delete(1, 3), 1); // empty slot: count unchanged
   EXPECT_EQ(dbm_delete(1, 99), 1);

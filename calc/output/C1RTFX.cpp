@@ -82,6 +82,15 @@ bool CanOpenReport(const char* path)
   return true;
 }
 
+// A text of the document; one stored as a number that is none (NaN, ±infinity) is empty rather
+// than "nan" in the report.
+CString DocumentText(TRELM_HANDLE h, const char* name)
+{
+  if (TRELM_GetAttrType(h, name) == TRELM_TYPE_DOUBLE && !std::isfinite(TRELM_GetDouble(h, name)))
+    return CString();
+  return TRELM_GetString(h, name);
+}
+
 CString BracesToParentheses(CString text)
 {
   text.Replace('{', '(');
@@ -158,11 +167,10 @@ bool C1RTFX::rtf_open(int nPage, const char* freeText, const char* posDesc)
   if (!CanOpenReport(report))
     ShowMessage(LockedFileText(report));
 
-  CString prog = TRELM_GetString(root, "progname");
-  CString module = TRELM_GetString(root, "modulename");
-  CString version = TRELM_GetString(root, "version");
-  CString desc = m_pOstrel->SARNIK_TranslateX(TRELM_GetString(TRELM_FindFirstChild(root, "info"),
-                                                              "progDesc"));
+  CString prog = DocumentText(root, "progname");
+  CString module = DocumentText(root, "modulename");
+  CString version = DocumentText(root, "version");
+  CString desc = m_pOstrel->SARNIK_TranslateX(DocumentText(TRELM_FindFirstChild(root, "info"), "progDesc"));
   prog.TrimRight(' ');
   module.TrimRight(' ');
   version.TrimRight(' ');
@@ -212,7 +220,7 @@ bool C1RTFX::WriteAnmerkung(const char* key, int nBefore, int nAfter)
   const TRELM_HANDLE root = TRELM_GetRootElement(m_pOstrel->m_hDoc);
   const TRELM_HANDLE annotations =
       TRELM_FindFirstChild(TRELM_FindFirstChild(root, "input"), "annotations");
-  const CString text = TRELM_GetString(annotations, key);
+  const CString text = DocumentText(annotations, key);
   if (text.IsEmpty())
     return false;
   WriteLeer(nBefore);

@@ -148,7 +148,9 @@ public:
 
   // the calculation
   int Calc(C1DachInput* pInput);
-  int CalcPlausi(C1DachInput* pInput);
+  // 0 for an unsound generated system, else 1; a refusal of the input that the calculation would
+  // show (a text of its own) goes to pRefusal when given
+  int CalcPlausi(C1DachInput* pInput, CString* pRefusal = nullptr);
   int BuildModel(bool& bBemessen);
   void BuildRoofSystem();
   void WriteExportEinw();

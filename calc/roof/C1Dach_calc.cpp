@@ -102,7 +102,7 @@ bool KernelFoundKinematic()
 }
 }  // namespace
 
-int C1Dach::CalcPlausi(C1DachInput* pInput)
+int C1Dach::CalcPlausi(C1DachInput* pInput, CString* pRefusal)
 {
   m_pInput = pInput;
   CreateBemessung();
@@ -112,14 +112,17 @@ int C1Dach::CalcPlausi(C1DachInput* pInput)
     if (m_pDrovik->Plausi(g_pDebug) > 0)
       m_pOstrel->RaiseError("Fehler in Drovik-Datenbank");
     return m_pDrovik->CalcSystem(pInput->m_iArtKomb, true, false);
-  } catch (const C1Exception&) {
+  } catch (const C1Exception& e) {
     // the linear run reports an unsound system by an exception; that finding is the answer
-    // of this check, every other error leaves it to the calculation to show
+    // of this check; every other error is the calculation's refusal of the input, handed back
+    // as the calculation would show it
     try {
       if (KernelFoundKinematic())
         return 0;
     } catch (...) {
     }
+    if (pRefusal && e.m_iCode == 1)
+      *pRefusal = e.m_sText;
     return 1;
   }
 }

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,13 +65,6 @@ Counts ReadRoofInput(C1DachInput& in)
 
 // The root's nodes a run writes: results, exports, the actions' export and the connections.
 const char* const kWrittenNodes[] = {"result", "exports", "export_einw", "details"};
-
-void RemoveWorkingFiles()
-{
-  std::error_code ec;
-  for (const char* f : {".emf", "querschnitt.emf", "x.z"})
-    fs::remove(f, ec);
-}
 
 // Deletes every child of the root with the given name, one after the other.
 void DeleteRootChildren(int hDoc, const char* name)
@@ -147,10 +141,10 @@ struct CalcRun
     delete bemessung;  // virtual destructor
     bemessung = nullptr;
   }
-  // The working files in the current folder and the sketches placed for the run.
+  // The sketches placed for the run. The run's pictures live in its private folder; nothing
+  // else of the current folder is the run's to remove.
   void RemoveFiles()
   {
-    RemoveWorkingFiles();
     if (ostrel && input) {
       RemoveSketchFile(*ostrel, input->m_Ausg.skizze2d_datei, "2D.emf");
       RemoveSketchFile(*ostrel, input->m_Ausg.skizze3d_datei, "3D.bmp");
@@ -437,10 +431,13 @@ void DACH_Calc(int hDoc, int /*iUnused*/)
   g_pDebug2 = nullptr;
 }
 
-void DACH_Plausi(int hDoc, int* pResult)
+namespace
 {
-  if (pResult)
-    *pResult = 1;
+// The stability pre-check; with pRefusal, also what the calculation's reading of the input
+// refuses (its text as the calculation shows it).
+int RunPlausi(int hDoc, CString* pRefusal)
+{
+  int result = 1;
   try {
     std::unique_ptr<C1Ostrel> ostrel = std::make_unique<C1Ostrel>("", "", hDoc, 0, 0, 0);
     g_pDebug = ostrel->OpenDebugFile("xPlausi.x");
@@ -448,36 +445,75 @@ void DACH_Plausi(int hDoc, int* pResult)
     if (g_pDebug)
       std::fputs("DachPlausi\n", g_pDebug);
     std::unique_ptr<C1DachInput> input = std::make_unique<C1DachInput>(ostrel.get());
-    const Counts c = ReadRoofInput(*input);
-    if (c.nBauteile > 0 && c.nQuer > 0 && c.nMaterial > 0) {
-      std::unique_ptr<C1DrovikXX> drovik = std::make_unique<C1DrovikXX>();
-      std::unique_ptr<C1Bemessung> bemessung = std::make_unique<C1Bemessung>();
-      std::unique_ptr<C1Dach> dach = std::make_unique<C1Dach>(ostrel.get(), drovik.get(), bemessung.get());
-      drovik->m_pInput = input.get();
-      int result = 1;
-      try {
-        result = dach->CalcPlausi(input.get());
-      } catch (...) {
+    try {
+      const Counts c = ReadRoofInput(*input);
+      // the chapters the calculation asks for, in its order and with its texts
+      const char* missing = c.nBauteile < 1 ? "Kapitel SYST fehlt"
+                            : c.nQuer < 1   ? "Kapitel QUER fehlt"
+                            : c.nMaterial < 1 ? "Kapitel MATE fehlt"
+                                              : nullptr;
+      if (missing) {
+        if (pRefusal)
+          *pRefusal = missing;
+      } else {
+        std::unique_ptr<C1DrovikXX> drovik = std::make_unique<C1DrovikXX>();
+        std::unique_ptr<C1Bemessung> bemessung = std::make_unique<C1Bemessung>();
+        std::unique_ptr<C1Dach> dach = std::make_unique<C1Dach>(ostrel.get(), drovik.get(), bemessung.get());
+        drovik->m_pInput = input.get();
         try {
-          drovik->FreeDB();
+          result = dach->CalcPlausi(input.get(), pRefusal);
         } catch (...) {
+          try {
+            drovik->FreeDB();
+          } catch (...) {
+          }
+          result = 1;
         }
-        result = 1;
+        if (g_pDebug)
+          std::fprintf(g_pDebug, "DachPlausi: SystemOK=%d\n", result);
+        dach.reset();
+        drovik.reset();
+        bemessung.reset();
       }
-      if (pResult)
-        *pResult = result;
-      if (g_pDebug)
-        std::fprintf(g_pDebug, "DachPlausi: SystemOK=%d\n", result);
-      dach.reset();
-      drovik.reset();
-      bemessung.reset();
-      RemoveWorkingFiles();
+    } catch (const C1Exception& e) {
+      // the reading itself refused the input
+      if (pRefusal && e.m_iCode == 1)
+        *pRefusal = e.m_sText;
+      result = 1;
     }
     input.reset();
     ostrel.reset();
   } catch (...) {
-    // the result stays 1
+    result = 1;
   }
   g_pDebug = nullptr;
   g_pDebug2 = nullptr;
+  return result;
+}
+}  // namespace
+
+void DACH_Plausi(int hDoc, int* pResult)
+{
+  const int result = RunPlausi(hDoc, nullptr);
+  if (pResult)
+    *pResult = result;
+}
+
+void DACH_PlausiText(int hDoc, int* pResult, char* pszText, int nSize)
+{
+  CString refusal;
+  int result = RunPlausi(hDoc, &refusal);
+  if (!refusal.IsEmpty())
+    result = 2;
+  if (pResult)
+    *pResult = result;
+  if (pszText && nSize > 0) {
+    // cut at the border of a UTF-8 character
+    std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(refusal.GetLength()), static_cast<std::size_t>(nSize - 1));
+    const char* text = refusal.GetString();
+    while (n > 0 && n < static_cast<std::size_t>(refusal.GetLength()) && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+      --n;
+    std::memcpy(pszText, text, n);
+    pszText[n] = 0;
+  }
 }

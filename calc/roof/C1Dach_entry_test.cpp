@@ -145,6 +145,10 @@ TEST_F(RoofCalcTest, ThreeHingedRoofFromDocumentToReport)
   TRELM_AddChildElement(Root(), "result");  // a stale result of an earlier run
   TRELM_AddChildElement(Root(), "result");
   OhneBrandschutz();
+  // files of the user's that bear names of working files
+  const char* const userFiles[] = {".emf", "querschnitt.emf", "x.z", "DORSEL_GammaPsi.rtf", "DORSEL_KombRegeln.rtf"};
+  for (const char* f : userFiles)
+    std::ofstream(m_dir / f) << "eigene Datei";
   DACH_Calc(m_b->Doc(), 1);
   ASSERT_FALSE(LogHas("fehlt")) << "run stopped";
   for (const std::string& l : GetMessageLogLines())
@@ -158,14 +162,16 @@ TEST_F(RoofCalcTest, ThreeHingedRoofFromDocumentToReport)
   EXPECT_NEAR(Betrag("Auflager A\\z-z\\3: Schnee Verteilung a", "Az"), 3.40, tol);
   EXPECT_NEAR(Betrag("Auflager A\\x-x\\3: Schnee Verteilung a", "Ax"), 2.94449, tol);
 
-  // the report file, and no working file left in the current folder
+  // the report file, and the user's files as they were
   ASSERT_TRUE(fs::exists(ReportPath())) << ReportPath();
   std::ifstream in(ReportPath(), std::ios::binary);
   std::string head(6, '\0');
   in.read(head.data(), 6);
   EXPECT_EQ(head, "{\\rtf1");
-  for (const char* f : {".emf", "querschnitt.emf", "x.z"})
-    EXPECT_FALSE(fs::exists(m_dir / f)) << f;
+  for (const char* f : userFiles) {
+    std::ifstream user(m_dir / f);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(user), {}), "eigene Datei") << f;
+  }
   const fs::path sample = fs::path(OSTREL_BUILD_ROOT) / "tests" / "output" / "roof_calc.rtf";
   fs::create_directories(sample.parent_path());
   fs::copy_file(ReportPath(), sample, fs::copy_options::overwrite_existing);

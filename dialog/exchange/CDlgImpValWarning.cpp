@@ -63,6 +63,12 @@ BOOL CDlgImpValWarning::OnInitDialog()
 
 void CDlgImpValWarning::FillTree()
 {
+  // the tree's text holds the take-overs one a line, for whoever reads the dialog without a screen
+  CString shown;
+  for (int i = 0; i < m_arrTexts.GetSize(); ++i)
+    if (!m_arrTexts[i].IsEmpty())
+      shown += m_arrTexts[i] + "\n";
+  m_Tree.SetWindowText(shown);
   for (int i = 0; i < m_arrTexts.GetSize(); ++i) {
     if (m_arrTexts[i].IsEmpty())
       continue;

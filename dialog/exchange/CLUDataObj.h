@@ -67,7 +67,8 @@ public:
     CalcDone,
     CalcSourceNotRead,  // no source name, document or owner document
     CalcNoActions,      // the source defines no actions
-    CalcNoSupport       // no export folder of the support
+    CalcNoSupport,      // no export folder of the support
+    CalcNoNumber        // a reaction of the support that is no number (NaN, ±infinity)
   };
 
   // ---- Construction
@@ -185,6 +186,7 @@ public:
   std::map<int, AltGroupEnvelope> m_mapEnvelopes;  // by alternative group number
   CArray<int, int> m_arrAssignedGroups;
   bool m_bEinwIsOK;
+  bool m_bNonFiniteReaction = false;  // a reaction read in the last run was no number
   int m_nLogCounter;
   FILE* m_pLogFile;
 

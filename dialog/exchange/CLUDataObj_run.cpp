@@ -113,10 +113,19 @@ int CLUData::CalcAll()
       continue;
     obj.m_pOwner = m_pOwner;
     obj.m_nIndex = k + 1;
-    if (obj.m_strPosition.IsEmpty() || obj.m_strAuflager.IsEmpty())
+    if (obj.m_strPosition.IsEmpty() || obj.m_strAuflager.IsEmpty()) {
       kept.emplace_back(k, false);
-    else if (obj.Calc() != CLUDataObj::CalcDone)
+    } else if (const CLUDataObj::CalcResult result = obj.Calc(); result != CLUDataObj::CalcDone) {
       kept.emplace_back(k, true);
+      if (result == CLUDataObj::CalcNoNumber) {
+        // said where the user sees it: the loads stay those of the last take-over
+        CString text;
+        text.Format(Tr("Lastübernahme von Pos. %s, Auflager %s: die Auflagerkräfte sind keine Zahl; die Lasten "
+                       "bleiben unverändert."),
+                    (LPCTSTR)obj.m_strPosition, (LPCTSTR)obj.m_strAuflager);
+        MessageBoxA(0, text, nullptr, MB_OK | MB_ICONWARNING);
+      }
+    }
   }
   for (const auto& [k, bTried] : kept) {
     CLUDataObj& obj = m_arrLU[k];
@@ -177,11 +186,21 @@ CLUDataObj::CalcResult CLUDataObj::CalcSteps()
   if (folders.empty())
     return CalcNoSupport;
 
+  // the last take-over's loads, kept for a source that gives nothing to take over
+  CLoadArray lastLoads;
+  lastLoads.Copy(m_load);
   m_arrLastDef.RemoveAll();
   m_load.RemoveAll();
   m_LastDef = LastDef();
+  m_bNonFiniteReaction = false;
   for (int f : folders)
     ReadReactionFolder(f);
+  if (m_bNonFiniteReaction) {
+    m_arrLastDef.RemoveAll();
+    m_LastDef = LastDef();
+    m_load.Copy(lastLoads);
+    return CalcNoNumber;
+  }
   if (FILE* log = OpenLog("Lasten.log")) {
     WriteReactionLog(log, "Lasten angelesen\n");
     std::fclose(log);

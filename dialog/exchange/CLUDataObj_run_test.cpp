@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A timber beam with support "A": permanent 5 kN, snow 0 ... 4 kN, wind a -1 ... 2 kN in z;
+// A timber beam with support "A" (its values times f): permanent 5 kN, snow 0 ... 4 kN, wind a -1 ... 2 kN in z;
 // extreme values g 5, max 11, min 4, max-g 6, min-g -1.
-void WriteBeam(const char* name)
+void WriteBeam(const char* name, double f = 1.0)
 {
   SourceDoc src("STAB", "H");
   src.Act({1, 0, 0, 0, "1: Eigengewicht"})
@@ -26,15 +27,15 @@ void WriteBeam(const char* name)
       .Act({4, 1, 6, 2, "4: Wind a"})
       .Act({5, 1, 6, 2, "5: Wind b"});
   const int z = src.Folder(src.Folder(0, "A"), "z-z");
-  src.Reaction(z, "1: Eigengewicht", "Az", 5.0, 5.0);
-  src.Reaction(z, "3: Schnee", "Az", 4.0, 0.0);
-  src.Reaction(z, "4: Wind a", "Az", 2.0, -1.0);
+  src.Reaction(z, "1: Eigengewicht", "Az", f * 5.0, f * 5.0);
+  src.Reaction(z, "3: Schnee", "Az", f * 4.0, f * 0.0);
+  src.Reaction(z, "4: Wind a", "Az", f * 2.0, f * -1.0);
   const int ext = src.Folder(z, "Extremal");
-  SourceDoc::Value(ext, "Az (g)", 5.0, "kN");
-  SourceDoc::Value(ext, "max Az", 11.0, "kN");
-  SourceDoc::Value(ext, "min Az", 4.0, "kN");
-  SourceDoc::Value(ext, "Az (max-g)", 6.0, "kN");
-  SourceDoc::Value(ext, "Az (min-g)", -1.0, "kN");
+  SourceDoc::Value(ext, "Az (g)", f * 5.0, "kN");
+  SourceDoc::Value(ext, "max Az", f * 11.0, "kN");
+  SourceDoc::Value(ext, "min Az", f * 4.0, "kN");
+  SourceDoc::Value(ext, "Az (max-g)", f * 6.0, "kN");
+  SourceDoc::Value(ext, "Az (min-g)", f * -1.0, "kN");
   src.Save(name);
 }
 
@@ -251,6 +252,29 @@ TEST(TakeOverRun, MissingSourceKeepsLoadsAndActions)
                 before[static_cast<size_t>(loads[static_cast<size_t>(i)].first - 1)].title);
     }
   }
+}
+
+// A source whose reactions are no numbers gives nothing to take over: the loads and actions of
+// the last take-over stay, and a warning says so.
+TEST(TakeOverRun, ReactionsThatAreNoNumbersKeepTheLoadsWithAWarning)
+{
+  ProjectFolder dir;
+  WriteBeam("quelle.vkx");
+  TakeOverPos pos;
+  pos.m_LUData.Add(TakeOver("quelle", 2));
+  pos.m_LUData.SetOwner(&pos);
+  pos.m_LUData.CalcAll();
+  pos.WriteData(pos.m_hDoc);
+  const std::vector<ActionRow> before = Actions(pos);
+  const auto loads = Loads(pos.m_LUData[0]);
+  ASSERT_FALSE(loads.empty());
+  WriteBeam("quelle.vkx", std::nan(""));
+  MessageBoxRecorder boxes;
+  pos.ReadData(pos.m_hDoc);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Lastübernahme von Pos. quelle, Auflager A: die Auflagerkräfte "
+                                                    "sind keine Zahl; die Lasten bleiben unverändert."});
+  EXPECT_EQ(Actions(pos), before);
+  EXPECT_EQ(Loads(pos.m_LUData[0]), loads);
 }
 
 TEST(TakeOverRun, DeveloperLogs)

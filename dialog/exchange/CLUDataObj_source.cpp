@@ -127,6 +127,11 @@ bool CLUDataObj::ReadReactionValue(int hValue)
   if (m_iSourceClass != 1)
     return true;
   const double v = TRELM_GetDouble(hValue, "val");
+  if (!std::isfinite(v)) {
+    // nothing is taken over from a source whose reactions are no numbers
+    m_bNonFiniteReaction = true;
+    return true;
+  }
   // index 0 max, 1 min, 2 permanent part, 3 and 4 maximum and minimum without it
   auto set = [&rec, bMoment, v](int i) { (bMoment ? rec.Moment(i) : rec.Force(i)).SetValue(v); };
   if (bMoment && (KindContains(m_strProgModul, "stabs3") || KindContains(m_strProgModul, "stabs4")))

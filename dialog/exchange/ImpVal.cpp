@@ -5,6 +5,7 @@
 #include <afxcoll.h>
 
 #include <sarnik.h>
+#include <cmath>
 #include <trelm.h>
 
 namespace {
@@ -74,8 +75,18 @@ int ImpVal::Refresh()
                    (LPCTSTR)missing, value, (LPCTSTR)unit);
     result = 2;
   } else {
-    value = TRELM_GetDouble(element, "val");
-    unit = TRELM_GetString(element, "unit");
+    const double read = TRELM_GetDouble(element, "val");
+    if (std::isfinite(read)) {
+      value = read;
+      unit = TRELM_GetString(element, "unit");
+    } else {
+      // a source that exports a number that is none gives nothing to take over: the old value
+      // stays, as for a missing one
+      const CString name = parts.GetSize() > 1 ? parts[parts.GetSize() - 1] : varName;
+      message.Format(Tr("Datei '%s': Variable '%s' ist keine Zahl (alter Wert:%.2lf %s)."), (LPCTSTR)file,
+                     (LPCTSTR)name, value, (LPCTSTR)unit);
+      result = 3;
+    }
   }
   TRELM_CloseDoc(doc);
   return result;

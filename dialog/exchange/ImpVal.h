@@ -15,7 +15,8 @@ public:
   void Read(int hElement);
   void Write(int hElement) const;
   // Re-reads the value from its source: 0 found (or an empty path), 1 source not opened, 2 the
-  // exports or a step of the path missing; on failure the old value stays and the message says
+  // exports or a step of the path missing, 3 the source's value is no number (NaN, ±infinity);
+  // on failure the old value stays and the message says
   // why. The source is "<first part>.vkx" in the current folder; a first part that would reach
   // another folder counts as a source that cannot be opened.
   int Refresh();

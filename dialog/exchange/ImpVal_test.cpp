@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -28,6 +29,7 @@ struct RefreshCase
   int result;
   double value;
   const char* message;
+  double source = 12.5;  // the value the source exports
 };
 
 void PrintTo(const RefreshCase& c, std::ostream* os) { *os << '"' << c.varPath << "\" source " << c.withSource; }
@@ -43,7 +45,7 @@ TEST_P(ImpValRefreshTest, ResultValueAndMessage)
   const RefreshCase& c = GetParam();
   ProjectFolder folder;
   if (c.withSource)
-    WriteDecke(12.5);
+    WriteDecke(c.source);
   ImpVal v = Record(c.varPath, 3.0, "kN");  // the stored (old) value is 3.00 kN
   EXPECT_EQ(v.Refresh(), c.result);
   EXPECT_DOUBLE_EQ(v.value, c.value);
@@ -67,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefreshCase{"..\\x\\a", true, 1, 3.0, "Datei '...vkx' nicht gefunden (alter Wert P_12_Decke_q=3.00 kN)."},
         RefreshCase{"sub/12 Decke\\Auflager A\\max Az", true, 1, 3.0,
                     "Datei 'sub/12 Decke.vkx' nicht gefunden (alter Wert P_12_Decke_q=3.00 kN)."},
-        RefreshCase{"", false, 0, 3.0, ""}));
+        RefreshCase{"", false, 0, 3.0, ""},
+        // a source exporting a number that is none: the old value stays, never NaN
+        RefreshCase{"12 Decke\\Auflager A\\max Az", true, 3, 3.0,
+                    "Datei '12 Decke.vkx': Variable 'max Az' ist keine Zahl (alter Wert:3.00 kN).", std::nan("")},
+        RefreshCase{"12 Decke\\Auflager A\\max Az", true, 3, 3.0,
+                    "Datei '12 Decke.vkx': Variable 'max Az' ist keine Zahl (alter Wert:3.00 kN).", -HUGE_VAL}));
 
 TEST(ImpValTest, TheTableCaseOfTheOldValueAndUnitWithTheSourceGone)
 {

@@ -208,11 +208,12 @@ TEST(ValueTakeOverExamples, ASupportValueOfThePurlinRoofIsTheSingleRaftersPointL
   const auto after = Exports(dir / "einzelsparren.vkx");
   EXPECT_NE(after, taken);
 
-  // with the source gone the last value is used and the warning ends unanswered
+  // with the source gone the last value is used, and the warning names the take-over with it
   fs::remove(dir / "pfettendach.vkx");
   std::string err;
   EXPECT_EQ(SilentCalc(dir.Path(), "einzelsparren.vkx", false, &err), heavierStatus);
-  EXPECT_NE(err.find("Dialog 'Wertübernahme' abgebrochen"), std::string::npos) << err;
+  EXPECT_NE(err.find("Warnung: Wertübernahme nicht aktualisiert: pfettendach\\"), std::string::npos) << err;
+  EXPECT_NE(err.find("= " + std::string(shownHeavier) + "\n"), std::string::npos) << err;
   EXPECT_NE(ReadFile(dir / "einzelsparren.rtf").find(std::string(shownHeavier)), std::string::npos);
   EXPECT_EQ(Exports(dir / "einzelsparren.vkx"), after);
 }

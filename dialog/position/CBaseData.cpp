@@ -8,6 +8,7 @@
 #include <sarnik.h>
 #include <trelm.h>
 
+#include <cmath>
 #include <cstdarg>
 
 namespace {
@@ -18,6 +19,16 @@ int FindOrAdd(int parent, const char* name)
 {
   int e = TRELM_FindFirstChild(parent, name);
   return e ? e : TRELM_AddChildElement(parent, name);
+}
+
+
+// A text of the document; one stored as a number that is none (NaN, ±infinity) is no text a
+// report could show ("nan") and reads as empty.
+CString DocumentText(int h, const char* name)
+{
+  if (TRELM_GetAttrType(h, name) == TRELM_TYPE_DOUBLE && !std::isfinite(TRELM_GetDouble(h, name)))
+    return CString();
+  return TRELM_GetString(h, name);
 }
 
 }  // namespace
@@ -85,11 +96,11 @@ void CBaseData::ReadData(int hDoc)
   int input = TRELM_FindFirstChild(root, "input");
   if (input) {
     m_nPage = TRELM_GetInt(input, "nPage");
-    m_strFreeText = TRELM_GetString(input, "freeText");
-    m_strPosDesc = TRELM_GetString(input, "posDesc");
+    m_strFreeText = DocumentText(input, "freeText");
+    m_strPosDesc = DocumentText(input, "posDesc");
     m_bDickeLinie = TRELM_GetInt(input, "dickeLinie") != 0;
   }
-  m_strComment = TRELM_GetString(info, "comment");
+  m_strComment = DocumentText(info, "comment");
   m_strOwner = TRELM_GetString(info, "owner");
   m_strCreationDate = TRELM_GetString(info, "creationdate");
   m_strLastUser = TRELM_GetString(info, "lastuser");
@@ -119,7 +130,7 @@ void CBaseData::ReadData(int hDoc)
   ReadResults(hDoc);
   if (int ann = TRELM_FindFirstChild(input, "annotations"))
     for (AnnotationEntry& a : m_vecAnnotations)
-      a.strText = TRELM_GetString(ann, a.strName);
+      a.strText = DocumentText(ann, a.strName);
   if (int colors = TRELM_FindFirstChild(root, "colors")) {
     const std::pair<const char*, int> map[] = {{"rgb4", 10}, {"rgb5", 8}, {"rgb6", 1}, {"rgb7", 5}, {"rgb8", 11}, {"rgb9", 7}};
     for (const auto& [name, index] : map)
@@ -182,7 +193,7 @@ int CBaseData::ReadAnnotations(int hInput)
   if (!ann)
     return 0;
   for (AnnotationEntry& a : m_vecAnnotations)
-    a.strText = TRELM_GetString(ann, a.strName);
+    a.strText = DocumentText(ann, a.strName);
   return static_cast<int>(m_vecAnnotations.size());
 }
 

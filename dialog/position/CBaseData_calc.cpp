@@ -256,7 +256,12 @@ void CBaseData::BuildResultDocument()
   if (m_strProgName == "Pelagon")
     return;
   int root = TRELM_GetRootElement(m_hDoc);
-  const CString temp = GetTempRtfPath();
+  // the variable block is a working file: written in the run's private folder, never beside the
+  // document where a link or a user's file may carry its name
+  OstrelRunFolder folder("ostrel-vardef");
+  const CString temp = folder.Path(static_cast<const char*>(GetTempRtfPath())).c_str();
+  if (temp.IsEmpty())
+    return;
   if (GetRegSettings().GetIntValue("", "bPelagon", 0) && m_strProgName != "Lodra") {
     if (m_PelagonData.isEmpty || m_PelagonData.m_Pages.GetCount() != 1)
       return;

@@ -5,6 +5,7 @@
 #include <sarnik.h>
 #include <trelm.h>
 #include <windows.h>
+#include <working_files.h>
 
 #include <cstdio>
 
@@ -241,6 +242,9 @@ void CLKData::StoreProtocolFiles(int hOwnerDoc)
   int root = TRELM_GetRootElement(hOwnerDoc);
   if (!m_bModified || !root)
     return;
+  // The protocols are working files: written in the run's private folder under the names'
+  // last components, never in the current folder, where a link or a user's file may carry them.
+  OstrelRunFolder folder("ostrel-lk");
   auto store = [&](const CString& file, const char* attr) {
     int files = TRELM_FindFirstChild(root, "rtfFiles");
     if (!files)
@@ -248,9 +252,15 @@ void CLKData::StoreProtocolFiles(int hOwnerDoc)
     TRELM_StoreFileInAttr(files, attr, file, 1);
     std::remove(file);
   };
+  const CString factorFile = folder.Path(static_cast<const char*>(m_strFactorProtocolFile)).c_str();
+  const CString rulesFile = folder.Path(static_cast<const char*>(m_strRulesProtocolFile)).c_str();
+  if (factorFile.IsEmpty() || rulesFile.IsEmpty()) {
+    OutputDebugStringA("Lastüberlagerung: kein Arbeitsordner für die Protokolle");
+    return;
+  }
   if (m_bFactorProtocol) {
-    DORSEL_Protokoll(m_hSession, 1, 0, m_strFactorProtocolFile);
-    store(m_strFactorProtocolFile, "lastueberlagerung_gammaPsi");
+    DORSEL_Protokoll(m_hSession, 1, 0, factorFile);
+    store(factorFile, "lastueberlagerung_gammaPsi");
   }
   if (m_bRulesProtocol) {
     if (m_bResultsToProtocol) {
@@ -260,7 +270,7 @@ void CLKData::StoreProtocolFiles(int hOwnerDoc)
         DORSEL_SetKombiTypStr(m_hSession, i, m_arrResults[i].art);
       }
     }
-    DORSEL_Protokoll(m_hSession, 0, 1, m_strRulesProtocolFile);
-    store(m_strRulesProtocolFile, "lastueberlagerung_kombRegeln");
+    DORSEL_Protokoll(m_hSession, 0, 1, rulesFile);
+    store(rulesFile, "lastueberlagerung_kombRegeln");
   }
 }

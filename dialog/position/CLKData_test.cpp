@@ -339,6 +339,30 @@ TEST_F(CLKDataTest, ProtocolsGoIntoTheDocumentAndTheFilesAway)
   EXPECT_FALSE(std::filesystem::exists(dir / "gp.rtf"));
 }
 
+// The protocols are written in a private folder of the run: a link planted in the current folder
+// under a protocol's name is not written through, a user's file of the other name is not touched,
+// and nothing of the run stays in the temporary folder.
+TEST_F(CLKDataTest, ProtocolFilesOfTheCurrentFolderAreLeftAlone)
+{
+  namespace fs = std::filesystem;
+  TempFolder elsewhere, tmp;
+  ScopedCurrentFolder cwd;
+  ScopedEnv env("TMPDIR", tmp.Path().c_str());
+  elsewhere.Write("ziel.rtf", "fremde Datei");
+  fs::create_symlink(elsewhere / "ziel.rtf", "DORSEL_GammaPsi.rtf");
+  cwd.Write("DORSEL_KombRegeln.rtf", "eigene Datei");
+  CLKData lk;
+  lk.SetNorm(4);
+  lk.StoreProtocolFiles(doc);
+  const int files = TRELM_FindFirstChild(root, "rtfFiles");
+  EXPECT_GT(TRELM_GetBinDataLength(files, "lastueberlagerung_gammaPsi"), 0);
+  EXPECT_GT(TRELM_GetBinDataLength(files, "lastueberlagerung_kombRegeln"), 0);
+  EXPECT_TRUE(fs::is_symlink("DORSEL_GammaPsi.rtf"));
+  EXPECT_EQ(elsewhere.Read("ziel.rtf"), "fremde Datei");
+  EXPECT_EQ(cwd.Read("DORSEL_KombRegeln.rtf"), "eigene Datei");
+  EXPECT_TRUE(fs::is_empty(tmp.Path()));
+}
+
 }  // namespace
 
 TEST(CLKDataCopy, CopiesTheDataButNotTheSession)

@@ -10,6 +10,9 @@
 #include "toolbox_folders.h"
 #include "connection_store.h"
 
+#include <windows.h>
+#include <working_files.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -155,6 +158,15 @@ BOOL CConnectionDefaults::OpenTarget(LPCTSTR pszType, LPCTSTR pszPath, Target& t
 
 BYTE CConnectionDefaults::SaveTarget(Target& t)
 {
+  // A position written beside the caller's document is written as a file of its name, never
+  // through a link (which could lead anywhere) nor over a folder.
+  if (const char* reason = OstrelNoFileReason(t.strPath))
+  {
+    MessageBoxA(0, "Die Position " + t.strPath + " " + reason + "; sie wird nicht geschrieben.", nullptr, MB_OK);
+    TRELM_CloseDoc(t.hDoc);
+    t = Target();
+    return FALSE;
+  }
   const BYTE bSaved = TRELM_SaveDocAs(t.hDoc, t.strPath) ? TRUE : FALSE;
   TRELM_CloseDoc(t.hDoc);
   t = Target();

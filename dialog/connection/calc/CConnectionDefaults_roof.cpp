@@ -7,6 +7,9 @@
 #include "CVerankerung.h"
 #include "connection_store.h"
 
+#include <windows.h>
+#include <working_files.h>
+
 #include <cmath>
 
 namespace {
@@ -70,6 +73,13 @@ BYTE CConnectionDefaults::DefaultsRoofDetails()
     return FALSE;
   Target t;
   t.strPath = base + "_TIRSK_H8.vkx";
+  // Only a plain file of that name is the roof's detail position: a link is neither opened (it
+  // may lead to another position) nor written through.
+  if (const char* reason = OstrelNoFileReason(t.strPath))
+  {
+    MessageBoxA(0, "Die Position " + t.strPath + " " + reason + "; sie wird nicht geschrieben.", nullptr, MB_OK);
+    return FALSE;
+  }
   const bool bExisted = CFileSystem().FileExists(t.strPath);
   const double dVersion = ModuleVersion("H8");
   const CString source = bExisted ? t.strPath : TemplatePath("H8");

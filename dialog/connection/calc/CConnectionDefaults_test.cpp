@@ -9,7 +9,9 @@
 #include "timber_test_support.h"
 
 #include <gtest/gtest.h>
+#include <winapi_layer.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -473,6 +475,40 @@ TEST_F(RoofDetailDocument, CollarBeamNamedByIndexAndRoof)
     EXPECT_EQ(TRELM_GetInt(in, "AnzKehlb"), 1);
     Close();
   }
+}
+
+// A link of the detail position's name is neither opened nor written through: a dangling one
+// creates nothing where it leads, one to another position leaves that position as it was.
+TEST_F(RoofDetailDocument, ALinkOfTheDetailPositionsNameIsLeftAlone)
+{
+  namespace fs = std::filesystem;
+  const fs::path dir = folder.Path();
+  const fs::path link = dir / "dach_TIRSK_H8.vkx";
+  const fs::path other = dir / "andere.vkx";
+  {
+    const int d = TRELM_CreateDoc(other.c_str());
+    TRELM_SetString(TRELM_GetRootElement(d), "progname", "STAB");
+    TRELM_SaveDoc(d);
+    TRELM_CloseDoc(d);
+  }
+  unsigned char before[TRELM_FINGERPRINT_SIZE], after[TRELM_FINGERPRINT_SIZE];
+  ASSERT_EQ(TRELM_GetFingerPrintOfFile(other.c_str(), before), 1);
+  for (const fs::path& target : {dir / "fehlt" / "neu.vkx", other})
+  {
+    SCOPED_TRACE(target.string());
+    fs::remove(link);
+    fs::create_symlink(target, link);
+    MessageBoxRecorder boxes;
+    auto c = Detail(1);
+    EXPECT_EQ(Fill(*c), FALSE);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("dach_TIRSK_H8.vkx ist eine Verknüpfung; sie wird nicht geschrieben."),
+              std::string::npos) << boxes.Texts()[0];
+    EXPECT_TRUE(fs::is_symlink(link));
+  }
+  EXPECT_FALSE(fs::exists(dir / "fehlt"));
+  ASSERT_EQ(TRELM_GetFingerPrintOfFile(other.c_str(), after), 1);
+  EXPECT_EQ(std::memcmp(before, after, sizeof before), 0);
 }
 
 // Two notch calls with the same external name (and another "Name") give one element.

@@ -29,8 +29,10 @@ inline constexpr double DACH_DOCUMENT_VERSION = 2026.01;
 LPCTSTR DachModuleName(int nRoofType);
 
 // "DACH_Plausi" of the calculation library on the document: 0 when the generated system is not
-// stable; 1 also when the library or the routine is missing.
-int CallDachPlausi(int hDoc, LPCTSTR pszLibrary = "korvel.dll");
+// stable; 1 also when the library or the routine is missing. With pRefusal, "DACH_PlausiText"
+// where the library has it: 2 when the calculation's reading refuses the input, its text in
+// *pRefusal (empty otherwise).
+int CallDachPlausi(int hDoc, LPCTSTR pszLibrary = "korvel.dll", CString* pRefusal = nullptr);
 // The findings of the connection check of one detail ("Index" of the detail) as roof messages.
 void DachAddConnectionMessages(CPlauCtrlV2& plau, int nIndex, const CPlausiMessageList& list,
                                COstrelGridCtrl* pGrid = nullptr);

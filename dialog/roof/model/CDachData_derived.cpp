@@ -73,10 +73,18 @@ void CDachData::UpdateSupportPositions()
   }
 }
 
+// The member a support is sorted under: its own, or for one naming no member of the roof the one
+// the document held it under, so that it keeps its place among that member's supports.
+static uint32_t SortMember(const DACH_LagerType& s)
+{
+  const int m = s.bauteil >= 1 && s.bauteil <= 6 ? s.bauteil : s.bauteilDokument;
+  return static_cast<uint32_t>(m >= 0 && m <= 15 ? m : 15);
+}
+
 static bool SupportLess(const DACH_LagerType& a, const DACH_LagerType& b)
 {
-  const uint32_t ka = (static_cast<uint32_t>(a.bauteil) << 28) | PositionBits(a.x.GetValue());
-  const uint32_t kb = (static_cast<uint32_t>(b.bauteil) << 28) | PositionBits(b.x.GetValue());
+  const uint32_t ka = (SortMember(a) << 28) | PositionBits(a.x.GetValue());
+  const uint32_t kb = (SortMember(b) << 28) | PositionBits(b.x.GetValue());
   return ka < kb;
 }
 
@@ -101,7 +109,7 @@ void CDachData::DistributeSupports()
   for (int id = 1; id <= 6; ++id)
     m_Syst.MemberSupports(id)->clear();
   for (const DACH_LagerType& s : m_Syst.SupportList)
-    if (std::vector<DACH_LagerType>* list = m_Syst.MemberSupports(s.bauteil))
+    if (std::vector<DACH_LagerType>* list = m_Syst.SupportHome(s))
       list->push_back(s);
 }
 

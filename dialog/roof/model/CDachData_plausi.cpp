@@ -86,6 +86,7 @@ private:
   bool CheckSinglePoints(bool& bConnections);
   void CheckNumbers();
   void CheckCounts();
+  void CheckMemberNumbers();
   void CheckConnectionDetails();
   // The purlins of the checked single points name materials of the catalogue.
   void CheckDetailMaterials();
@@ -125,7 +126,7 @@ void SpacingMessages(std::vector<double> positions, const std::function<void()>&
 // Each message with its list: 0 supports, 1 additional loads, 2 reinforcements.
 std::vector<std::pair<int, CString>> CountMessages(const CDachData& r)
 {
-  constexpr int kMostSupports = 10, kMostLoads = 100, kMostReinforcements = 10;
+  constexpr int kMostSupports = 10, kMostLoads = DACH_MAX_ZUSATZLASTEN, kMostReinforcements = 10;
   std::vector<std::pair<int, CString>> out;
   const auto tooMany = [&](int nList, const CString& strPrefix, LPCTSTR pszWhat, std::size_t n, int nMost) {
     if (n <= static_cast<std::size_t>(nMost))
@@ -439,6 +440,27 @@ void CRoofCheck::CheckCounts()
     Add(E, text, kTabs[nList]);
 }
 
+// A support naming a member the roof has no number for and a member of a type it does not know
+// come from a damaged document: the model keeps them as they were, the calculation would go on
+// without them, so each is an error.
+void CRoofCheck::CheckMemberNumbers()
+{
+  const std::vector<DACH_LagerType>& list = r.m_Syst.SupportList;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!r.m_Syst.MemberSupports(list[i].bauteil)) {
+      CString text;
+      text.Format("%s %zu: %s %d %s", static_cast<LPCTSTR>(Tr("Lager")), i + 1, static_cast<LPCTSTR>(Tr("Bauteil")),
+                  list[i].bauteil, static_cast<LPCTSTR>(Tr("ist nicht vorhanden")));
+      Add(E, text, 2);
+    }
+  const DachKeptElements& unknown = r.m_Syst.unbekannt;
+  for (std::size_t i = 0; i < unknown.Count(); ++i) {
+    CString text;
+    text.Format("%s %d", static_cast<LPCTSTR>(Tr("Bauteil unbekannter Art")), unknown.GetInt(i, "art"));
+    Add(E, text, 2);
+  }
+}
+
 bool CRoofCheck::CheckSinglePoints(bool& bConnections)
 {
   const DACH_EipuType& e = r.m_Eipu;
@@ -491,6 +513,7 @@ void CRoofCheck::Run()
 
   CheckNumbers();
   CheckCounts();
+  CheckMemberNumbers();
 
   // fastener counts beyond the layout's limits: the groups hold the limit, the calculation does
   // not start
@@ -603,11 +626,17 @@ void CRoofCheck::Run()
   if ((type == 3 || type == 4) && !s.bauteil[2].exist && !s.bauteil[3].exist)
     Add(E, Tr("Beim Kehlbalkendach muß mindestens ein Kehlbalken definiert sein."), 2, GRID_COLLARBEAMS, 1, 1);
 
-  // 12 the calculation library's stability pre-check, only for an input without any finding
-  if (plau.GetMessageCount() == 0) {
+  // 12 the calculation library's pre-check, for an input without errors (warnings let the user
+  // start the calculation): the generated system's stability and whatever the calculation's
+  // reading of the input refuses, in the calculation's words
+  if (plau.CountKind(CPlauCtrlV2::KindError) == 0) {
     r.WriteDocument(r.m_hDoc);
-    if (CallDachPlausi(r.m_hDoc) == 0)
+    CString refusal;
+    const int nResult = CallDachPlausi(r.m_hDoc, "korvel.dll", &refusal);
+    if (nResult == 0)
       Add(E, Tr("Das generierte System ist verschieblich"), 2);
+    else if (nResult == 2)
+      Add(E, refusal, 2);
   }
 
   // 13 single points designed as connection details
@@ -705,16 +734,30 @@ bool DachReportLibraryVersionOK(LPCTSTR pszVersion)
   return std::strtod(pszVersion ? pszVersion : "", nullptr) - 4.08 >= -0.0001;
 }
 
-int CallDachPlausi(int hDoc, LPCTSTR pszLibrary)
+int CallDachPlausi(int hDoc, LPCTSTR pszLibrary, CString* pRefusal)
 {
   using PlausiFn = void (*)(int, int*);
+  using PlausiTextFn = void (*)(int, int*, char*, int);
   int nResult = 1;
+  if (pRefusal)
+    pRefusal->Empty();
   const HMODULE h = CLibraryHandles::Get(pszLibrary);
   if (!h)
     return nResult;
+  if (pRefusal)
+    if (auto fn = reinterpret_cast<PlausiTextFn>(GetProcAddress(h, "DACH_PlausiText"))) {
+      char text[1024] = {};
+      fn(hDoc, &nResult, text, static_cast<int>(sizeof text));
+      text[sizeof text - 1] = 0;
+      *pRefusal = text;
+      // a refusal without its text would read as no finding
+      if (nResult == 2 && pRefusal->IsEmpty())
+        *pRefusal = "Berechnung abgebrochen";
+      return nResult;
+    }
   if (auto fn = reinterpret_cast<PlausiFn>(GetProcAddress(h, "DACH_Plausi")))
     fn(hDoc, &nResult);
-  return nResult;
+  return nResult == 2 ? 1 : nResult;
 }
 
 std::vector<CString> CDachData::CountErrors() const

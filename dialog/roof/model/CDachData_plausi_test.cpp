@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,6 +114,15 @@ std::string Joined(const std::vector<std::string>& texts)
   for (const std::string& t : texts)
     s += t + " | ";
   return s;
+}
+
+// The first child of that name whose attribute reads as the text.
+int ChildWith(int parent, const char* name, const char* attr, const char* value)
+{
+  for (int c = TRELM_FindFirstChild(parent, name); c; c = TRELM_FindNextChild(c, name))
+    if (std::string(TRELM_GetString(c, attr)) == value)
+      return c;
+  return 0;
 }
 
 const int E = CPlauCtrlV2::KindError;
@@ -430,15 +441,77 @@ TEST(RoofPlausibility, PurlinRoofHeldByItsFloorBeams)
   EXPECT_EQ(r.Count("Sparren: Es ist kein Firstlager bzw. nicht genügend Zwischenlager definiert."), 1);
 }
 
-TEST(RoofPlausibility, AWarningAloneSkipsThePreCheckButPasses)
+// A warning lets the user start the calculation, so the pre-check still runs (the roof is written
+// for it); an error already stops the calculation, and the pre-check does not run.
+TEST(RoofPlausibility, AWarningAloneRunsThePreCheckAndPasses)
 {
   SoundRoof r(3);
   r.d.m_Last.windLNicht = r.d.m_Last.windRNicht = r.d.m_Last.windGNicht = 1;
   EXPECT_TRUE(r.Check());
   EXPECT_EQ(r.plau.GetMessageCount(), 1);
   EXPECT_EQ(r.Find("Wind ist deaktiviert (Alle Windrichtungen als nicht erforderlich angegeben).").nKind, W);
-  // the roof is written only when nothing at all was found
-  EXPECT_EQ(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), 0);
+  EXPECT_NE(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), 0);
+
+  SoundRoof failing(3);
+  failing.d.m_Last.g_l.SetValue(0.0);
+  EXPECT_FALSE(failing.Check());
+  EXPECT_EQ(TRELM_FindFirstChild(TRELM_GetRootElement(failing.doc), "input"), 0);
+}
+
+// A support naming a member the roof has no number for, and a member of a type the roof does
+// not know: each an error naming it, and the document written from the model keeps them as the
+// document held them.
+TEST(RoofPlausibility, SupportsOnMissingMembersAndUnknownMembersAreErrorsAndStayInTheDocument)
+{
+  for (const int member : {0, -1, 7, 99, 65536}) {
+    SCOPED_TRACE(member);
+    SoundRoof r(1);
+    r.d.m_Syst.SupportList.push_back(Held(1, 3, 2.0));
+    r.d.DistributeSupports();
+    ASSERT_TRUE(r.d.WriteDocument(r.doc));
+    // the document damaged: the intermediate support names the member, and a member of type 9
+    const int syst = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), "syst");
+    ASSERT_NE(syst, 0);
+    const int left = ChildWith(syst, "bauteil", "art", "1");
+    const int inter = ChildWith(left, "lager", "art", "3");
+    ASSERT_NE(inter, 0);
+    TRELM_SetInt(inter, "bauteil", member);
+    const int strange = TRELM_AddChildElement(syst, "bauteil");
+    TRELM_SetInt(strange, "art", 9);
+    TRELM_SetDouble(strange, "l", 3.25);
+    TRELM_SetString(TRELM_AddChildElement(strange, "lager"), "desc", "eigen");
+    unsigned char before[TRELM_FINGERPRINT_SIZE], after[TRELM_FINGERPRINT_SIZE];
+    TRELM_GetFingerPrint(strange, before);
+
+    CDachData roof;
+    roof.m_hDoc = r.doc;
+    roof.ReadData(r.doc);
+    CPlauCtrlV2 plau;
+    EXPECT_FALSE(roof.CheckPlausibility(plau, 0));
+    std::vector<std::string> texts;
+    for (int i = 0; i < plau.GetMessageCount(); ++i)
+      if (plau.GetMessage(i).nKind == E)
+        texts.push_back((LPCTSTR)plau.GetMessage(i).strText);
+    const std::string missing = "Bauteil " + std::to_string(member) + " ist nicht vorhanden";
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
+                return t.rfind("Lager ", 0) == 0 && t.find(": " + missing) != std::string::npos;
+              }), 1) << Joined(texts);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Bauteil unbekannter Art 9"), 1) << Joined(texts);
+
+    // written again: both as they were
+    ASSERT_TRUE(roof.WriteDocument(r.doc));
+    roof.m_hDoc = 0;
+    const int syst2 = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), "syst");
+    const int left2 = ChildWith(syst2, "bauteil", "art", "1");
+    const int kept = ChildWith(left2, "lager", "bauteil", std::to_string(member).c_str());
+    ASSERT_NE(kept, 0);
+    EXPECT_EQ(TRELM_GetInt(kept, "art"), 3);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(kept, "x"), 2.0);
+    const int strange2 = ChildWith(syst2, "bauteil", "art", "9");
+    ASSERT_NE(strange2, 0);
+    TRELM_GetFingerPrint(strange2, after);
+    EXPECT_EQ(std::memcmp(before, after, sizeof before), 0);
+  }
 }
 
 TEST(RoofPlausibility, FireOutputIsSwitchedOffForComposedSections)

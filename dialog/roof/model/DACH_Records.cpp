@@ -197,6 +197,13 @@ DACH_SystType::DACH_SystType()
     bauteil[i].art = i + 1;
 }
 
+std::vector<DACH_LagerType>* DACH_SystType::SupportHome(const DACH_LagerType& s)
+{
+  if (std::vector<DACH_LagerType>* list = MemberSupports(s.bauteil))
+    return list;
+  return MemberSupports(s.bauteilDokument);
+}
+
 std::vector<DACH_LagerType>* DACH_SystType::MemberSupports(int nMember)
 {
   if (nMember >= 1 && nMember <= 4)

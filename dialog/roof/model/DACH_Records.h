@@ -8,6 +8,7 @@
 #include "CVerankerung.h"
 #include "CVerbind.h"
 #include "DACH_BrandType.h"
+#include "DachKeptElements.h"
 
 #include <afx.h>
 
@@ -69,6 +70,19 @@ struct DACH_NormType
   int MannlastKragarm, MannlastFeld, MannlastKehlbalken;
 };
 
+// The rafter pairs the 3D sketches draw: the preview's range, 1 to 20. A document's count
+// beyond it is brought into it wherever it is read, so that no count drives the drawing's loops
+// and allocations unchecked.
+inline constexpr int DACH_MIN_SPARREN3D = 1, DACH_MAX_SPARREN3D = 20;
+inline int DachRafterPairs(int nCount)
+{
+  return nCount < DACH_MIN_SPARREN3D ? DACH_MIN_SPARREN3D : nCount > DACH_MAX_SPARREN3D ? DACH_MAX_SPARREN3D : nCount;
+}
+
+// The most additional loads the calculation takes (the plausibility check refuses more); the
+// sketches draw no more than these, the first ones of the list.
+inline constexpr int DACH_MAX_ZUSATZLASTEN = 100;
+
 struct DACH_SteuType
 {
   DACH_SteuType();
@@ -90,8 +104,9 @@ struct DACH_LagerType
   DACH_LagerType();
   template <class F> void ForEachDouble(F&& f) { f(x), f(feder_cv), f(feder_ch); }
 
-  int bauteil;  // member id 1 to 6
+  int bauteil;  // member id 1 to 6 (another number is a damaged input the plausibility check names)
   int art;      // 1 foot, 2 ridge, 3 intermediate support
+  int bauteilDokument = 0;  // the member whose element held it in the document, 0 when none did
   int ausb;
   CString desc;
   CDouble x;    // position along the member
@@ -143,12 +158,16 @@ struct DACH_SystType
   template <class F> void ForEachDouble(F&& f);
   // The support list of a member id 1 to 6, null for another id.
   std::vector<DACH_LagerType>* MemberSupports(int nMember);
+  // The list a support goes into: its member's; for a support naming no member of the roof, that
+  // of the member the document held it under, so that it stays where it was; null when neither.
+  std::vector<DACH_LagerType>* SupportHome(const DACH_LagerType& s);
 
   CDouble zugBand_EModul, zugBand_Flaeche;
   DACH_BauteilType bauteil[4];
   DACH_GratType grat;
   DACH_KehlType kehl;
   std::vector<DACH_LagerType> SupportList;  // all supports; the per-member lists are built from it
+  DachKeptElements unbekannt;  // the document's members of a type the roof does not know, as they were
 };
 
 // ---- Loads

@@ -212,7 +212,7 @@ void ReadControlValues(DACH_SteuType& s, TRELM_HANDLE hInput, double dVersion)
     return;
   s.dachtyp = TRELM_GetInt(steu, "dachtyp");
   s.drovik = TRELM_GetInt(steu, "drovik");
-  s.anzsparren3d = TRELM_GetInt(steu, "anzsparren3d");
+  s.anzsparren3d = DachRafterPairs(TRELM_GetInt(steu, "anzsparren3d"));
   s.previewauflager = TRELM_GetInt(steu, "previewauflager");
   // older documents know only the classic single points
   s.eipu = dVersion >= 2013.12 ? TRELM_GetInt(steu, "eipu") != 0 : true;

@@ -16,12 +16,13 @@ LPCTSTR DachSupportKindText(int nKind)
 
 namespace
 {
-void ReadSupports(std::vector<DACH_LagerType>& list, TRELM_HANDLE hMember)
+void ReadSupports(std::vector<DACH_LagerType>& list, TRELM_HANDLE hMember, int nMember)
 {
   list.clear();
   for (TRELM_HANDLE h = TRELM_FindFirstChild(hMember, "lager"); h; h = TRELM_FindNextChild(h, "lager")) {
     DACH_LagerType s;
     s.bauteil = TRELM_GetInt(h, "bauteil");
+    s.bauteilDokument = nMember;
     s.art = TRELM_GetInt(h, "art");
     s.ausb = TRELM_GetInt(h, "ausb");
     s.desc = DachGetString(h, "desc");
@@ -106,7 +107,7 @@ void ReadMember(DACH_BauteilType& b, TRELM_HANDLE h)
   b.h.ReadFromStore(h, "h");
   b.alpha.ReadFromStore(h, "alpha");
   b.aufhaengung = TRELM_GetInt(h, "aufhaengung");
-  ReadSupports(b.lager, h);
+  ReadSupports(b.lager, h, b.art);
 }
 
 void WriteMember(DACH_BauteilType& b, TRELM_HANDLE h, int nRoofType)
@@ -134,7 +135,7 @@ void ReadHipRafterMember(DACH_GratType& g, TRELM_HANDLE h)
   g.lwf.ReadFromStore(h, "lwf");
   g.hh.ReadFromStore(h, "hh");
   g.lkh.ReadFromStore(h, "lkh");
-  ReadSupports(g.lager, h);
+  ReadSupports(g.lager, h, 5);
 }
 
 void WriteHipRafterMember(DACH_GratType& g, TRELM_HANDLE h)
@@ -162,7 +163,7 @@ void ReadValleyRafterMember(DACH_KehlType& k, TRELM_HANDLE h)
   k.dhn.ReadFromStore(h, "dhn");
   k.FirstpfetteTragend = TRELM_GetInt(h, "FirstpfetteTragend") != 0;
   k.LastBreiteAndereSeite.ReadFromStore(h, "LastBreiteAndereSeite");
-  ReadSupports(k.lager, h);
+  ReadSupports(k.lager, h, 6);
 }
 
 void WriteValleyRafterMember(DACH_KehlType& k, TRELM_HANDLE h)
@@ -185,6 +186,7 @@ void WriteValleyRafterMember(DACH_KehlType& k, TRELM_HANDLE h)
 
 void ReadSystemSection(DACH_SystType& s, TRELM_HANDLE hInput, int nRoofType)
 {
+  s.unbekannt.Clear();
   const TRELM_HANDLE syst = TRELM_FindFirstChild(hInput, "syst");
   if (!syst)
     return;
@@ -193,12 +195,18 @@ void ReadSystemSection(DACH_SystType& s, TRELM_HANDLE hInput, int nRoofType)
   for (TRELM_HANDLE h = TRELM_FindFirstChild(syst, "bauteil"); h; h = TRELM_FindNextChild(h, "bauteil")) {
     DACH_BauteilType scratch;
     ReadMember(scratch, h);
-    if (scratch.art >= 1 && scratch.art <= 4)
-      s.bauteil[scratch.art - 1] = scratch;
-    else if (scratch.art == 5)
+    const int nArt = scratch.art;
+    if (nArt >= 1 && nArt <= 4) {
+      s.bauteil[nArt - 1] = scratch;
+    } else if (nArt == 5) {
       ReadHipRafterMember(s.grat, h);
-    else if (scratch.art == 6)
+    } else if (nArt == 6) {
       ReadValleyRafterMember(s.kehl, h);
+    } else {
+      // a member of a type the roof does not know: kept whole for the writer, named by the
+      // plausibility check
+      s.unbekannt.Keep(h);
+    }
   }
   // the writer derives these again
   s.bauteil[1].lko.SetValue(0.0);
@@ -231,7 +239,7 @@ void WriteSystemSection(DACH_SystType& s, TRELM_HANDLE hInput, int nRoofType)
   for (int m = 1; m <= 6; ++m)
     s.MemberSupports(m)->clear();
   for (const DACH_LagerType& l : s.SupportList)
-    if (std::vector<DACH_LagerType>* list = s.MemberSupports(l.bauteil))
+    if (std::vector<DACH_LagerType>* list = s.SupportHome(l))
       list->push_back(l);
 
   // collar-beam lengths between the two rafters: h·cot α1 + h·cot α2; a flat rafter gives no
@@ -269,4 +277,5 @@ void WriteSystemSection(DACH_SystType& s, TRELM_HANDLE hInput, int nRoofType)
   if (s.kehl.exist)
     if (const TRELM_HANDLE h = DachAddChild(syst, "bauteil"))
       WriteValleyRafterMember(s.kehl, h);
+  s.unbekannt.WriteInto(syst);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -130,6 +132,21 @@ TEST_F(SectionDoc, RidgeDesignSettingIsAtLeastOne)
   DACH_SteuType s;
   ReadControlValues(s, input, 2020.0);
   EXPECT_EQ(s.bemauff, 1);
+}
+
+// The rafter pairs of the 3D sketches come into the preview's range 1 to 20 as they are read, so
+// that no stored count drives the drawing unchecked.
+TEST_F(SectionDoc, RafterPairsAreReadWithinThePreviewsRange)
+{
+  const std::pair<int, int> cases[] = {{3, 3}, {1, 1}, {20, 20}, {21, 20}, {100000, 20}, {INT_MAX, 20},
+                                       {0, 1},  {-1, 1}, {INT_MIN, 1}};
+  const int steu = TRELM_AddChildElement(input, "steu");
+  for (const auto& [stored, read] : cases) {
+    TRELM_SetInt(steu, "anzsparren3d", stored);
+    DACH_SteuType s;
+    ReadControlValues(s, input, 2020.0);
+    EXPECT_EQ(s.anzsparren3d, read) << stored;
+  }
 }
 
 TEST_F(SectionDoc, SinglePointModeReadFrom2013_12)

@@ -337,8 +337,8 @@ BOOL CDachPreviewDlg::UpdateData(BOOL bSave)
     for (int i = 0; i < text.GetLength(); ++i)
       digits = digits && std::isdigit(static_cast<unsigned char>(text[i]));
     if (digits)
-      steu.anzsparren3d = text.GetLength() > 6 ? 20 : std::atoi(text);
-    steu.anzsparren3d = std::min(20, std::max(1, steu.anzsparren3d));
+      steu.anzsparren3d = text.GetLength() > 6 ? DACH_MAX_SPARREN3D : std::atoi(text);
+    steu.anzsparren3d = DachRafterPairs(steu.anzsparren3d);
     const int nSel = supports ? static_cast<int>(supports->SendMessage(CB_GETCURSEL, 0, 0)) : -1;
     if (nSel >= 0)
       steu.previewauflager = nSel;

@@ -55,7 +55,7 @@ void CDachData::ComputeHipRafterGeometry(HipRafterSketchGeometry& g, HipRafterSk
   g.hipEndWallCut = MakePoint2D(g.otherHipEnd.x, a.lwf + o * tanF);
   g.hipEndEdgeCut = MakePoint2D(g.otherHipEnd.x, g.hipEndWallCut.y + a.dF);
   g.otherHipTip = MakePoint2D(-a.lh - a.lkh, g.hipTip.y);
-  const int n = m_Steu.anzsparren3d;
+  const int n = DachRafterPairs(m_Steu.anzsparren3d);
   g.ridgeEnd3D = MakePoint2D(0, -a.dT - (n * (a.e + a.qb) - a.e));
   g.eaveEnd3D = MakePoint2D(g.hipTip.x, g.ridgeEnd3D.y);
   g.otherEaveEnd3D = MakePoint2D(g.otherHipTip.x, g.ridgeEnd3D.y);

@@ -127,7 +127,7 @@ void CDachData::DrawHipRafterSketch3D()
 
   // The main rafters at the spacing qb + e.
   mainRafters.Append(mainRafter);
-  for (int i = 1; i < m_Steu.anzsparren3d; ++i)
+  for (int i = 1, n = DachRafterPairs(m_Steu.anzsparren3d); i < n; ++i)
     mainRafters.AppendTranslated(mainRafter, MakePoint3D(0, -i * (qb + a.e), 0));
 
   // Jack rafters of the main roof and of the hip end, and the hip end's centre rafter.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -504,9 +505,9 @@ TEST_F(ResultDrawings, TheSketchToolWritesTheResultDrawingOfACode)
 {
   Calculate("sparrendach.vkx");
   const std::string tool = std::string("'") + OSTREL_BUILD_ROOT + "/tools/roof_sketches'";
-  auto run = [&](const std::string& code) {
+  auto run = [&](const std::string& code, const char* options = "") {
     std::string out;
-    FILE* pipe = ::popen((tool + " --ergebnis " + code + " '" + (dir / "out") + "' '" + (dir / "sparrendach.vkx") +
+    FILE* pipe = ::popen((tool + options + " --ergebnis " + code + " '" + (dir / "out") + "' '" + (dir / "sparrendach.vkx") +
                           "' 2>/dev/null")
                              .c_str(),
                          "r");
@@ -534,6 +535,15 @@ TEST_F(ResultDrawings, TheSketchToolWritesTheResultDrawingOfACode)
     at += size;
   }
   EXPECT_TRUE(polygon);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out/sparrendach_ergebnis.trace"));
+
+  // with --trace the drawing's trace beside the pictures, one line per drawn item at least
+  std::tie(status, out) = run("0x01100400", " --trace");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(out, "sparrendach: sparrendach_ergebnis.emf sparrendach_ergebnis.png sparrendach_ergebnis.svg "
+                 "sparrendach_ergebnis.trace\n");
+  const std::string trace = ReadFile(dir / "out/sparrendach_ergebnis.trace");
+  EXPECT_GT(std::count(trace.begin(), trace.end(), '\n'), 10) << trace;
 
   std::tie(status, out) = run("0x04000000");
   EXPECT_EQ(status, 0);

@@ -53,7 +53,7 @@ void CDachData::DrawSketch3D()
   CPolyField leftGuard(c, a.colours[9]), rightGuard(c, a.colours[9]);
   CPolyField work(c, kOwnColour);
 
-  const int n = std::max(1, m_Steu.anzsparren3d);
+  const int n = DachRafterPairs(m_Steu.anzsparren3d);
   const double e = a.e;
   const double h1 = a.lb / 2, h2 = a.rb / 2, h3 = a.k1b / 2, h4 = a.k2b / 2;
   const double zFront = std::max(h1, h2);

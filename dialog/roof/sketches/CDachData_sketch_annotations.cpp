@@ -276,7 +276,8 @@ void CDachData::CollectRoofSketchAnnotations(RoofSketchAnnotations& a, bool bSup
 
   // 12. Additional loads.
   a.additionalLoadReference = 0;
-  for (std::size_t k = 0; k < last.zusatz.size(); ++k)
+  const std::size_t nLoads = std::min(last.zusatz.size(), static_cast<std::size_t>(DACH_MAX_ZUSATZLASTEN));
+  for (std::size_t k = 0; k < nLoads; ++k)
   {
     const DACH_ZusatzLastType& z = last.zusatz[k];
     AdditionalLoadAnnotation l = AdditionalLoadAnnotationOf(z, static_cast<int>(k));

@@ -209,6 +209,24 @@ TEST_F(Annotations, ExamplesAreLetteredLeftFootFirst)
   EXPECT_EQ(Letters(again->m_Syst.SupportList), (std::vector<std::string>{"A", "C", "B"}));
 }
 
+// The sketches draw no more additional loads than the calculation takes (100), the first ones.
+TEST_F(Annotations, AtMostTheHundredAdditionalLoadsTheCalculationTakesAreDrawn)
+{
+  CDachData d;
+  MakeRoof(d, 2);
+  SetRafter(d, 1, 5, 5 * std::tan(35 * kDeg));
+  SetRafter(d, 2, 5, 5 * std::tan(35 * kDeg));
+  for (const std::size_t count : {99u, 100u, 2000u}) {
+    SCOPED_TRACE(count);
+    d.m_Last.zusatz.clear();
+    for (std::size_t k = 0; k < count; ++k)
+      AddLoad(d, 1, 2, 1, 0.001 * static_cast<double>(k), 0, 1, 0);
+    const RoofSketchAnnotations a = Annotate(d);
+    ASSERT_EQ(a.additionalLoads.size(), std::min<std::size_t>(count, 100));
+    EXPECT_EQ(a.additionalLoads.back().objectCode, 0x2001 + static_cast<int>(a.additionalLoads.size()) - 1);
+  }
+}
+
 TEST_F(Annotations, AdditionalLoadsAndLoadTexts)
 {
   CDachData d;

@@ -70,7 +70,8 @@ std::vector<AdditionalLoadAnnotation> AdditionalLoadAnnotations(const std::vecto
   const double halfPi = 1.5707963267948966;
   std::vector<AdditionalLoadAnnotation> out;
   largest = 0;
-  for (std::size_t k = 0; k < loads.size(); ++k)
+  const std::size_t count = std::min(loads.size(), static_cast<std::size_t>(DACH_MAX_ZUSATZLASTEN));
+  for (std::size_t k = 0; k < count; ++k)
   {
     const DACH_ZusatzLastType& z = loads[k];
     AdditionalLoadAnnotation l = AdditionalLoadAnnotationOf(z, static_cast<int>(k));

@@ -4,7 +4,8 @@
 // saved.
 //   roof_sketches [--trace] FOLDER POS.vkx …
 // With --ergebnis CODE (decimal or 0x…) the result drawing of the code is written instead, as
-// <name>_ergebnis.emf, .png and .svg, from a calculated position.
+// <name>_ergebnis.emf, .png and .svg, from a calculated position; with --trace its drawing trace
+// as <name>_ergebnis.trace beside them (the sketches' as <name>_2d.trace).
 //   roof_sketches [--trace] --ergebnis CODE FOLDER POS.vkx …
 #include "CDachData.h"
 #include "CDachPreviewStandIn.h"
@@ -94,7 +95,7 @@ int DrawOne(const std::string& folder, const std::string& document, bool trace)
 // The result drawing of the code on the windowless preview's results page, the document kept
 // open while it draws so that a connection detail finds its elements. 0 drawn and written (or
 // nothing to draw), 1 not a position document or a picture not written.
-int DrawResult(const std::string& folder, const std::string& document, int code)
+int DrawResult(const std::string& folder, const std::string& document, int code, bool trace)
 {
   const std::string name = std::filesystem::path(document).stem().string();
   CDachData data;
@@ -112,9 +113,9 @@ int DrawResult(const std::string& folder, const std::string& document, int code)
     if (control.Model().Items().empty())
       std::printf("%s: keine Ergebniszeichnung für Code 0x%08X\n", name.c_str(), static_cast<unsigned>(code));
     else if (control.SaveEmf((base + ".emf").c_str()) && control.SavePng((base + ".png").c_str()) &&
-             control.SaveSvg((base + ".svg").c_str()))
-      std::printf("%s: %s_ergebnis.emf %s_ergebnis.png %s_ergebnis.svg\n", name.c_str(), name.c_str(), name.c_str(),
-                  name.c_str());
+             control.SaveSvg((base + ".svg").c_str()) && (!trace || WriteTrace(control, base + ".trace")))
+      std::printf("%s: %s_ergebnis.emf %s_ergebnis.png %s_ergebnis.svg%s\n", name.c_str(), name.c_str(), name.c_str(),
+                  name.c_str(), trace ? (" " + name + "_ergebnis.trace").c_str() : "");
     else
     {
       std::printf("%s: Ergebniszeichnung nicht geschrieben\n", name.c_str());
@@ -169,7 +170,7 @@ int main(int argc, char** argv)
   }
   int status = 0;
   for (int i = first + 1; i < argc; ++i)
-    if ((result ? DrawResult(folder, argv[i], resultCode) : DrawOne(folder, argv[i], trace)) != 0)
+    if ((result ? DrawResult(folder, argv[i], resultCode, trace) : DrawOne(folder, argv[i], trace)) != 0)
       status = 1;
   return status;
 }

@@ -224,9 +224,17 @@ bool IsSafeRtfFragment(std::string_view text)
       ++depth;
     } else if (c == '}') {
       if (--depth < 0) return false;
-    } else if (c == '\\' && i + 1 < text.size()) {
+    } else if (c == '\\') {
+      // a backslash that ends the text escapes what follows it in the report
+      if (i + 1 >= text.size()) return false;
       const char n = text[i + 1];
       if (n == '*') return false;
+      // a hex escape is \' with two hex digits; a broken one is no valid RTF
+      if (n == '\'') {
+        if (i + 3 >= text.size() || !IsHex(text[i + 2]) || !IsHex(text[i + 3])) return false;
+        i += 4;
+        continue;
+      }
       if (IsAsciiLetter(n)) {
         std::size_t j = i + 1;
         while (j < text.size() && IsAsciiLetter(text[j])) ++j;

@@ -89,6 +89,12 @@ TEST(RtfText, FragmentsThatCouldSwallowTheReportAreRefused)
     {"{\\field{\\fldinst PAGE}}", false},
     {"{\\pict\\pngblip 00}", false},
     {"\\binx ist ein anderes Wort", true},
+    {"Gr\\'f6\\'dfe", true},            // hex escapes of two hex digits
+    {"Gr\\'f", false},                    // cut short at the end
+    {"Gr\\' Ende", false},                // no digits
+    {"Gr\\'zz", false},                   // no hex digits
+    {"Gr\\'f{\\b x}", false},
+    {"am Ende \\", false},                // a lone backslash at the end
   };
   for (const auto& c : cases) EXPECT_EQ(IsSafeRtfFragment(c.rtf), c.safe) << c.rtf;
 }

@@ -19,6 +19,9 @@
 // - A document whose file cannot be read as a document opens as 0; the reason goes to the
 //   message log. Saving writes a temporary file beside the target and renames it over the
 //   target, so a failed save leaves the old file as it was.
+// - Elements nest at most 256 levels below the root: a file nested deeper does not
+//   open (with its reason in the message log), and adding, creating by path or cloning that would
+//   nest deeper fails. So every walk over a document, recursive or not, stays within that depth.
 // - The store is meant for one thread at a time.
 
 #ifdef __cplusplus

@@ -73,6 +73,16 @@ TrelmAttr* FindAttr(TRELM_HANDLE element, const char* name)
   return FindAttr(Elem(element), name);
 }
 
+// Whether a child of the element stays within the store's depth; logs the refusal.
+bool MayNest(const TrelmElement* parent, int levels, const char* operation)
+{
+  if (TrelmDepthOf(parent) + levels <= TRELM_MAX_DEPTH)
+    return true;
+  TrelmLog(std::string(operation) + ": elements would nest deeper than " + std::to_string(TRELM_MAX_DEPTH) +
+           " levels");
+  return false;
+}
+
 bool IsAttrName(std::string_view name)
 {
   return name != kKindsAttr && TrelmIsValidName(name);
@@ -209,7 +219,7 @@ TrelmElement* ElementAtPath(TRELM_HANDLE doc, const char* path, bool create)
       child = child->next;
     if (!child && create)
     {
-      if (!TrelmIsValidName(part))
+      if (!TrelmIsValidName(part) || !MayNest(element, 1, "path"))
         return nullptr;
       child = TrelmNewElement(d, part);
       if (child)
@@ -371,6 +381,8 @@ TRELM_HANDLE TRELM_AddChildElement(TRELM_HANDLE parent, const char* name)
     TrelmLog(std::string("TRELM_AddChildElement: \"") + name + "\" is not a valid element name");
     return 0;
   }
+  if (!MayNest(p, 1, "TRELM_AddChildElement"))
+    return 0;
   TrelmElement* child = TrelmNewElement(p->doc, name);
   if (!child)
     return 0;
@@ -462,6 +474,9 @@ int TRELM_CloneElementTree(TRELM_HANDLE source, TRELM_HANDLE target)
   TrelmElement* from = Elem(source);
   TrelmElement* to = Elem(target);
   if (!from || !to)
+    return 0;
+  // the source's children land below the target
+  if (!MayNest(to, TrelmHeightOf(from), "TRELM_CloneElementTree"))
     return 0;
   // copying a tracked subtree reads all of it
   if (from->doc && from->doc->trackingReads)

@@ -94,8 +94,15 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element, int& unco
   const std::string_view kinds = kindsAttr ? kindsAttr.value() : "";
   std::size_t count = 0;
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
-    if (a != kindsAttr)
-      ++count;
+  {
+    if (a == kindsAttr)
+      continue;
+    // The name is the store's own: a second one is no attribute of the element, and neither kinds
+    // can be trusted to say which letter belongs to which attribute.
+    if (std::strcmp(a.name(), kKindsAttr) == 0)
+      return "element " + ElementPath(node) + " has the attribute \"" + kKindsAttr + "\" twice";
+    ++count;
+  }
   const bool covered = !kindsAttr || kinds.size() == count;
   if (!covered)
     ++uncovered;
@@ -318,6 +325,8 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
   // Walks the XML tree without recursion; 'element' follows 'node' in the model.
   pugi::xml_node node = top;
   TrelmElement* element = doc->root;
+  int depth = 0;   // of 'node' below the root
+  const std::string tooDeep = "its elements nest deeper than " + std::to_string(TRELM_MAX_DEPTH) + " levels";
   int uncovered = 0;
   std::string firstUncovered;
   const auto done = [&] {
@@ -341,6 +350,8 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
       child = child.next_sibling();
     if (child)
     {
+      if (++depth > TRELM_MAX_DEPTH)
+        return fail(tooDeep + " (at " + ElementPath(node).substr(0, 200) + "…)");
       TrelmElement* added = TrelmNewElement(doc, child.name());
       if (!added)
         return fail("the store holds too many objects");
@@ -368,6 +379,7 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
       }
       node = node.parent();
       element = element->parent;
+      --depth;
     }
   }
 }
@@ -406,6 +418,13 @@ bool TrelmSaveDocument(const TrelmDocument& doc, const std::string& path)
     WriteAttributes(element, node);
   }
 
+  // The entry points keep every tree within the depth; a deeper one would not open again.
+  if (maxDepth > TRELM_MAX_DEPTH)
+  {
+    TrelmLog("document not saved to \"" + path + "\": its elements nest deeper than " +
+             std::to_string(TRELM_MAX_DEPTH) + " levels");
+    return false;
+  }
   // One element a line, indented by its depth; a very deep tree is written without indents,
   // which would grow with the square of its depth.
   const unsigned format = maxDepth <= kMaxIndentDepth ? pugi::format_indent : pugi::format_raw;

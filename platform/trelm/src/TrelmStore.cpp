@@ -1,6 +1,7 @@
 // The document store's model: handle table, element trees, names and attribute values.
 #include "TrelmStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -215,6 +216,36 @@ void TrelmMarkTreeUnread(TrelmElement* element, bool unread)
       e = e->parent;
     e = e == element ? nullptr : e->next;
   }
+}
+
+int TrelmDepthOf(const TrelmElement* element)
+{
+  int depth = 0;
+  for (const TrelmElement* e = element ? element->parent : nullptr; e; e = e->parent)
+    ++depth;
+  return depth;
+}
+
+int TrelmHeightOf(const TrelmElement* top)
+{
+  int height = 0;
+  int depth = 0;
+  for (const TrelmElement* e = top; e;)
+  {
+    if (e->firstChild)
+    {
+      e = e->firstChild;
+      height = std::max(height, ++depth);
+      continue;
+    }
+    while (e != top && !e->next)
+    {
+      e = e->parent;
+      --depth;
+    }
+    e = e == top ? nullptr : e->next;
+  }
+  return height;
 }
 
 static TrelmElement* CopyOne(const TrelmElement* source, TrelmDocument* doc)

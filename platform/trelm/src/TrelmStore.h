@@ -12,6 +12,9 @@
 struct TrelmDocument;
 class OstrelFileSave;
 
+// The deepest level below the root an element may have (the root's children are level 1).
+inline constexpr int TRELM_MAX_DEPTH = 256;
+
 enum class TrelmType : std::uint8_t { String = 1, Int = 2, Double = 3, Binary = 4, Int64 = 5 };
 
 // A short hash of a name, so that a lookup compares few names in full.
@@ -140,6 +143,10 @@ void TrelmAppendChild(TrelmElement* parent, TrelmElement* child);
 void TrelmFreeElementTree(TrelmElement* element);   // unlinks it first when it has a parent
 int TrelmAttrHandle(TrelmElement* element, std::uint32_t index);
 void TrelmRemoveAttr(TrelmElement* element, std::uint32_t index);
+// Levels below the document's root (0 for the root), and the levels below the element that its
+// deepest descendant has (0 for a leaf); both without recursion.
+int TrelmDepthOf(const TrelmElement* element);
+int TrelmHeightOf(const TrelmElement* element);
 // Deep copy of a subtree, not linked, with its elements in the given document.
 TrelmElement* TrelmCopyTree(const TrelmElement* source, TrelmDocument* doc);
 

@@ -1,5 +1,7 @@
 #include "trelm.h"
 
+#include "TrelmStore.h"
+
 #include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
@@ -774,24 +776,58 @@ TEST_F(TrelmTest, CreateDocTakesARootNameOrAPath)
   TRELM_CloseDoc(invalid);
 }
 
-TEST_F(TrelmTest, DeepTreesNeedNoDeepStack)
+// A tree as deep as the store allows goes through save, clone and open; one level more is refused
+// by every way of adding it, and a file nested deeper does not open.
+TEST_F(TrelmTest, ElementsNestNoDeeperThanTheStoreAllows)
 {
   const int doc = TRELM_CreateDoc("");
   int e = TRELM_GetRootElement(doc);
-  for (int i = 0; i < 100000; ++i)
+  for (int i = 0; i < TRELM_MAX_DEPTH; ++i)
     e = TRELM_AddChildElement(e, "n");
+  ASSERT_NE(e, 0);
   TRELM_SetInt(e, "tief", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(TRELM_AddChildElement(e, "n"), 0);
+  std::string path = "n";
+  for (int i = 1; i < TRELM_MAX_DEPTH; ++i)
+    path += "\\n";
+  path += "\\m";   // level 257 below the root
+  EXPECT_EQ(TRELM_SetIntByPath(doc, path.c_str(), "a", 1), 0);
+  // the whole tree cloned below its own first child would nest one level deeper
+  EXPECT_EQ(TRELM_CloneElementTree(TRELM_GetRootElement(doc), TRELM_GetFirstChild(TRELM_GetRootElement(doc))), 0);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("TRELM_AddChildElement: elements would nest deeper than 256 levels"), std::string::npos) << log;
+  EXPECT_NE(log.find("TRELM_CloneElementTree: elements would nest deeper"), std::string::npos) << log;
+
   const std::vector<unsigned char> before = FingerPrint(TRELM_GetRootElement(doc));
   ASSERT_EQ(TRELM_SaveDocAs(doc, Path("deep.vkx").c_str()), 1);
-  EXPECT_LT(fs::file_size(Path("deep.vkx")), 2000000u);
   const int copy = TRELM_CreateDoc("");
   EXPECT_EQ(TRELM_CloneElementTree(TRELM_GetRootElement(doc), TRELM_GetRootElement(copy)), 1);
+  EXPECT_EQ(FingerPrint(TRELM_GetRootElement(copy)), before);
   TRELM_CloseDoc(copy);
   TRELM_CloseDoc(doc);
   const int reopened = TRELM_OpenDoc(Path("deep.vkx").c_str());
   ASSERT_NE(reopened, 0);
   EXPECT_EQ(FingerPrint(TRELM_GetRootElement(reopened)), before);
   TRELM_CloseDoc(reopened);
+
+  // files nested one level too deep, 30,000 and 1,000,000 levels deep under "annotations"
+  for (const int levels : {TRELM_MAX_DEPTH + 1, 30000, 1000000})
+  {
+    SCOPED_TRACE(levels);
+    std::string xml = "<?xml version=\"1.0\"?>\n<root progname=\"DACH\"><annotations>";
+    for (int i = 1; i < levels; ++i)
+      xml += "<a>";
+    for (int i = 1; i < levels; ++i)
+      xml += "</a>";
+    xml += "</annotations></root>\n";
+    WriteBytes(Path("nested.vkx"), xml);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(TRELM_OpenDoc(Path("nested.vkx").c_str()), 0);
+    const std::string why = testing::internal::GetCapturedStderr();
+    EXPECT_NE(why.find("nested.vkx\" not opened: its elements nest deeper than 256 levels (at root/annotations/a/a"),
+              std::string::npos) << why.substr(0, 400);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1090,6 +1126,7 @@ TEST_F(TrelmTest, FilesThatAreNotDocumentsOpenAsZeroWithAReason)
       {"bad_int.vkx", "dachtyp"},
       {"two_roots.vkx", "more than one root"},
       {"twice.vkx", "twice"},
+      {"kinds_twice.vkx", "element root/input has the attribute \"trelm.kinds\" twice"},
       {"does_not_exist.vkx", "No such file"},
   };
   for (const DamagedCase& c : cases)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class OstrelWorkingFiles
@@ -35,3 +36,24 @@ private:
 // Why a path cannot take a file that replaces it: null when nothing or a plain file is there,
 // else "ist eine Verknüpfung" (a symbolic link), "ist ein Ordner" or "ist keine Datei".
 const char* OstrelNoFileReason(const char* path);
+
+// OstrelRunFolder: a private folder of one run (mode 0700, "<prefix>-XXXXXX" below $TMPDIR, else
+// the system's temporary folder), made on first use, for working files that no other process
+// and no name in the user's folders can meet; removed with everything in it when the object goes.
+class OstrelRunFolder
+{
+public:
+  explicit OstrelRunFolder(std::string prefix) : m_prefix(std::move(prefix)) {}
+  ~OstrelRunFolder();
+  OstrelRunFolder(const OstrelRunFolder&) = delete;
+  OstrelRunFolder& operator=(const OstrelRunFolder&) = delete;
+
+  // The file of that name (its last path component only) in the folder; empty when the folder
+  // cannot be made.
+  std::string Path(const std::string& name);
+  const std::string& Folder() const { return m_folder; }
+
+private:
+  std::string m_prefix;
+  std::string m_folder;
+};

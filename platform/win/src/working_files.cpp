@@ -1,7 +1,10 @@
 #include "working_files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -110,4 +113,30 @@ const char* OstrelNoFileReason(const char* path)
   if (S_ISLNK(st.st_mode))
     return "ist eine Verknüpfung";
   return S_ISDIR(st.st_mode) ? "ist ein Ordner" : "ist keine Datei";
+}
+
+OstrelRunFolder::~OstrelRunFolder()
+{
+  if (m_folder.empty())
+    return;
+  // the folder is the run's own (0700, a fresh name), so all in it is the run's
+  std::error_code ec;
+  std::filesystem::remove_all(m_folder, ec);
+}
+
+std::string OstrelRunFolder::Path(const std::string& name)
+{
+  if (m_folder.empty()) {
+    const char* env = std::getenv("TMPDIR");
+    std::error_code ec;
+    std::filesystem::path base = env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path(ec);
+    if (base.empty())
+      base = "/tmp";
+    std::string folder = (base / (m_prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(folder.data()))
+      return std::string();
+    m_folder = folder;
+  }
+  const std::string leaf = std::filesystem::path(name).filename().string();
+  return m_folder + "/" + (leaf.empty() || leaf == "." || leaf == ".." ? std::string("datei") : leaf);
 }

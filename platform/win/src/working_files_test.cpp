@@ -157,3 +157,31 @@ TEST(WorkingFiles, AFileNoRunClaimedStaysTheUsers)
 }
 
 }  // namespace
+
+namespace {
+
+// A run's private folder: below $TMPDIR, closed to others, only the last component of a name
+// used, and gone with all in it when the run ends.
+TEST(RunFolder, PrivateBelowTheTemporaryFolderAndGoneWithTheRun)
+{
+  TempFolder tmp;
+  ScopedEnv env("TMPDIR", tmp.Path().c_str());
+  std::string folder;
+  {
+    OstrelRunFolder run("ostrel-probe");
+    EXPECT_TRUE(run.Folder().empty());   // made on first use
+    const std::string path = run.Path("../../DORSEL_GammaPsi.rtf");
+    folder = run.Folder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(fs::path(folder).parent_path(), fs::path(tmp.Path()));
+    EXPECT_EQ(fs::path(folder).filename().string().rfind("ostrel-probe-", 0), 0u);
+    EXPECT_EQ(path, folder + "/DORSEL_GammaPsi.rtf");
+    EXPECT_EQ(run.Path(".."), folder + "/datei");
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    std::ofstream(path) << "Protokoll";
+  }
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(fs::is_empty(tmp.Path()));
+}
+
+}  // namespace
