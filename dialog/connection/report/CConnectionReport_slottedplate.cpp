@@ -354,9 +354,7 @@ void CConnectionReport::WriteSlottedBlockShear(TRELM_HANDLE hGroup)
   TextCell(Label("Ausnutzung"));
   TextCell(Fmt("\\ql %s F", Tr("rel.").GetString()));
   TextCell("\\qc =");
-  TextCell(Fmt(v > 1.0 ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", v));
-  TextCell(v > 1.0 ? "\\qc >" : "\\qc \\f2 £");
-  TextCell("\\qc 1.00");
+  CheckCells(v);
   EndTable();
   Paragraph(0, "");
 }
