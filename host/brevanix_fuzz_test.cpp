@@ -442,13 +442,18 @@ TEST(BrevanixFuzz, MutatedConnectionPositionsEndCleanlyCalculatedOrRefused)
     const RunResult& r = c.run;
     const std::string folder = c.dir->Path();
     ExpectEndedByItself(r, limit);
-    EXPECT_TRUE(r.status >= 0 && r.status <= 2) << r.status << "\n" << r.out << r.err;
+    EXPECT_TRUE(r.status >= 0 && r.status <= 3) << r.status << "\n" << r.out << r.err;
     // the summary and the messages: no number that is none, none of an absurd size
     EXPECT_FALSE(HasNoNumber(r.out)) << r.out;
     EXPECT_FALSE(HasHugeNumber(r.out)) << r.out;
-    const bool reported = r.status == 0;
-    if (r.status == 0) {
-      EXPECT_TRUE(Contains(r.out, "gerechnet, Bericht")) << r.out;
+    // 3: calculated with a check above 1.0, named, and its report written like a passed one
+    const bool reported = r.status == 0 || r.status == 3;
+    if (r.status == 3)
+      EXPECT_TRUE(Contains(r.out, "gerechnet, Nachweise nicht erfüllt, Bericht") && Contains(r.out, "Nicht erfüllt:"))
+          << r.out;
+    if (reported) {
+      if (r.status == 0)
+        EXPECT_TRUE(Contains(r.out, "gerechnet, Bericht")) << r.out;
       const std::string report = ReadFile(folder + "/pos.rtf");
       EXPECT_TRUE(WellFormedRtf(report));
       EXPECT_FALSE(HasNoNumber(report)) << "a number that is none in the report";
