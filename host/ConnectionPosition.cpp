@@ -105,6 +105,14 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
     std::snprintf(line, sizeof line, "%s: %.3f\n", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
     summary += line;
   }
+  // the largest utilisation over every check the verdict looked at, for the positions whose
+  // calculation writes no summary of its own
+  if (summary.empty() && TRELM_DoesAttributeExist(result, "max_ausnutzung"))
+  {
+    char line[64];
+    std::snprintf(line, sizeof line, "Größte Ausnutzung: %.3f\n", TRELM_GetDouble(result, "max_ausnutzung"));
+    summary = line;
+  }
   if (pErrors)
     *pErrors = errors;
   if (!TRELM_SaveDoc(hDoc))

@@ -113,7 +113,8 @@ TEST(MainJob, RunPrintsOneLineOfVerdictAndUtilisationsPerDocument)
                           OSTREL_SOURCE_ROOT + "/scripts/run' ";
   const std::string docs = "'" + (examples / "einzelsparren.vkx").string() + "' '" +
                            (examples / "kehlbalkendach_verschieblich.vkx").string() + "' '" +
-                           (examples / "tirsk" / "h4_laschenstoss.vkx").string() + "'";
+                           (examples / "tirsk" / "h4_laschenstoss.vkx").string() + "' '" +
+                           (examples / "tirsk" / "h6_versatz.vkx").string() + "'";
   const Output ok = RunCommand(run + docs);
   EXPECT_EQ(ok.status, 0) << ok.text;
   const std::regex single(R"((^|\n)einzelsparren\.vkx: gerechnet, Ausnutzung Sparren \d\.\d\d; )"
@@ -130,6 +131,9 @@ TEST(MainJob, RunPrintsOneLineOfVerdictAndUtilisationsPerDocument)
   // a connection position with its largest utilisation
   const std::regex connection(R"((^|\n)h4_laschenstoss\.vkx: gerechnet, Max\. Ausnutzung \d\.\d+; Bericht )");
   EXPECT_TRUE(std::regex_search(ok.text, connection)) << ok.text;
+  // one whose calculation writes no summary: the largest utilisation over its checks
+  const std::regex largest(R"((^|\n)h6_versatz\.vkx: gerechnet, Größte Ausnutzung \d\.\d+; Bericht )");
+  EXPECT_TRUE(std::regex_search(ok.text, largest)) << ok.text;
   EXPECT_EQ(ok.text.find("links"), std::string::npos) << ok.text;
 
   const Output verbose = RunCommand(run + "--ausfuehrlich " + docs);

@@ -177,6 +177,7 @@ BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TREL
     calc.SetNorm(TRELM_GetInt(hInput, "Norm"), TRELM_GetInt(hInput, "NAD"));
     calc.m_bOwnProgram = true;
     TRELM_DeleteAttr(hResult, "nicht_erfuellt");
+    TRELM_DeleteAttr(hResult, "max_ausnutzung");
     if (!ByModuleName(calc))
       return FALSE;
     // the checks above 1.0, as the roof keeps them, for the host and the tools to show

@@ -9,5 +9,8 @@
 // The failing checks of the result element: a summary ("result") whose value is above 1.0 and
 // every utilisation ("rel…" of a load case and its fastener records) above 1.0, one line each.
 std::string FailingConnectionChecks(TRELM_HANDLE hResult);
-// Writes the lines as "nicht_erfuellt" (empty when every check passes).
+// The largest of those utilisations (absolute values; NaN when one is no number).
+double LargestConnectionUtilisation(TRELM_HANDLE hResult);
+// Writes the lines as "nicht_erfuellt" (empty when every check passes) and the largest
+// utilisation as "max_ausnutzung" (left out when one is no number).
 void WriteConnectionVerdict(TRELM_HANDLE hResult);

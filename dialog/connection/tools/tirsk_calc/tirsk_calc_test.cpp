@@ -137,7 +137,7 @@ TEST(TirskCalc, HangerFixture)
   std::filesystem::copy_file(std::string(HANGER_FIXTURE), path);
   const ToolRun r = Tool(path);
   EXPECT_EQ(r.status, 3) << r.output;
-  EXPECT_NE(r.output.find("Lastfall 1: relSigmaQuer0 = 1.109 > 1,00"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Lastfall 1: relSigmaQuer0 = 1.109 > 1.00"), std::string::npos) << r.output;
   const int doc = TRELM_OpenDoc(path.c_str());
   const int lf = TRELM_GetHandleByPath(doc, "result\\LF_1");
   ASSERT_NE(lf, 0);
@@ -221,7 +221,7 @@ TEST(TirskCalc, LapJointFixture)
   std::filesystem::copy_file(std::string(LAPJOINT_FIXTURE), path);
   const ToolRun r = Tool(path);
   EXPECT_EQ(r.status, 3) << r.output;
-  EXPECT_NE(r.output.find("Lastfall 1: Erg_0: relF = 1.440 > 1,00"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Lastfall 1: Erg_0: relF = 1.440 > 1.00"), std::string::npos) << r.output;
   const int doc = TRELM_OpenDoc(path.c_str());
   for (const char* lf : {"result\\LF_0\\Erg_0", "result\\LF_1\\Erg_0"})
   {
