@@ -129,6 +129,28 @@ TEST_F(Fasteners, KindAndTypeLists)
   EXPECT_EQ(g.GetConnectorTypeIndex(), 25);
 }
 
+TEST_F(Fasteners, StapleDimensionsFromTheCatalogue)
+{
+  // The sample staples: wire 1.53 mm, length 64 mm, back 11.2 mm → 0.153, 6.4, 1.12 cm.
+  CVerbind g;
+  struct Case
+  {
+    const char* size;
+    bool found;
+    double d, l, b;   // cm
+  } cases[] = {{"Muster 1.53x64", true, 0.153, 6.4, 1.12},
+               {"Muster 2.0x80", true, 0.2, 8.0, 1.2},
+               {"2.0x99", false, 0, 0, 0}};
+  for (const Case& c : cases)
+  {
+    double d = -1, l = -1, b = -1;
+    EXPECT_EQ(g.GetStapleDimensions(c.size, d, l, b), c.found) << c.size;
+    EXPECT_NEAR(d, c.d, 1e-12) << c.size;
+    EXPECT_NEAR(l, c.l, 1e-12) << c.size;
+    EXPECT_NEAR(b, c.b, 1e-12) << c.size;
+  }
+}
+
 TEST_F(Fasteners, SizesGradesAndRadius)
 {
   CVerbind g;
