@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -202,9 +204,57 @@ TEST(C1QuerPlot, ConcreteShapesAndSteelProfilesByTheirCorners)
     ASSERT_GE(polygons.size(), c.polygons) << c.name;
     EXPECT_EQ(polygons[0].size(), c.corners) << c.name;
     if (c.polygons == 2)
+    {
       EXPECT_EQ(polygons[1].size(), 4u) << c.name;
+    }
     for (const char* t : c.texts)
       EXPECT_TRUE(pic.HasText(t)) << c.name << ": " << t;
     EXPECT_TRUE(pic.HasText(c.name)) << c.name;
+  }
+}
+
+TEST(C1QuerPlot, ReinforcementLayersAndTheStirrup)
+{
+  // Rectangle 30 x 60 cm, axis distances 4 and 5 cm, scale 50: the layers run along the long
+  // sides from 0.15 · 3000 to 0.85 · 3000 along the axis, 200 and 1500 - 250 = 1250 across it.
+  for (int shape : {1, 11})
+  {
+    EmfPicture pic(1.0, 1.0, 1000, 1000);
+    pic.plot->charWidth = 100;
+    pic.plot->textHeight = 150;
+    SelectBase(*pic.plot);
+    C1Quer q(81);
+    q.Bemetyp = 1;
+    q.iQuer = shape;
+    q.SetW(1, 30.0);
+    q.SetW(2, 60.0);
+    q.d1 = 4.0;
+    q.d2 = 5.0;
+    ASSERT_EQ(q.PlotQuerschnitt(pic.plot.get(), 50.0, 1000, 9000, 1000, 1000, 0.0, 200, 1, 0, nullptr), 1);
+    EXPECT_TRUE(StacksAtBase(*pic.plot));
+    EXPECT_TRUE(pic.HasText("4")) << shape;
+    EXPECT_TRUE(pic.HasText("5")) << shape;
+    const std::vector<std::vector<POINT>> polygons = pic.Polygons();
+    ASSERT_FALSE(polygons.empty());
+    const std::vector<POINT>& o = polygons[0];   // P1, P2 (along), P3, P4 (across from P1)
+    ASSERT_EQ(o.size(), 4u);
+    auto at = [&](double u, double v) {
+      return POINT{static_cast<LONG>(std::lround(o[0].x + u * (o[1].x - o[0].x) + v * (o[3].x - o[0].x))),
+                   static_cast<LONG>(std::lround(o[0].y + u * (o[1].y - o[0].y) + v * (o[3].y - o[0].y)))};
+    };
+    const POINT A = at(0.15, 200.0 / 1500), B = at(0.85, 200.0 / 1500);
+    const POINT C = at(0.85, 1250.0 / 1500), E = at(0.15, 1250.0 / 1500);
+    auto same = [](POINT p, POINT q) { return std::abs(p.x - q.x) <= 2 && std::abs(p.y - q.y) <= 2; };
+    auto has = [&](POINT p, POINT q) {
+      for (const EmfSegment& s : pic.Lines())
+        if ((same(s.a, p) && same(s.b, q)) || (same(s.a, q) && same(s.b, p)))
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(has(A, B)) << shape;
+    EXPECT_TRUE(has(E, C)) << shape;
+    // Shape 11 joins the layers' ends to a closed stirrup.
+    EXPECT_EQ(has(B, C), shape == 11);
+    EXPECT_EQ(has(E, A), shape == 11);
   }
 }

@@ -232,7 +232,7 @@ int C1Quer::SelectQuerBrush(C1Plot* pPlot) const
 }
 
 int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2, int y2, double dPos, int iT,
-                            int /*iKind*/, int iOffset, tagRECT* pBox) const
+                            int iKind, int iOffset, tagRECT* pBox) const
 {
   if (!pPlot)
     return 0;
@@ -333,6 +333,46 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
       Extend(box, CPoint(q));
     // Depth along the far side, width across the lower end (steel in millimetres).
     const CPoint P1 = f.At(0, 0), P2 = f.At(hu, 0), P3 = f.At(hu, wv), P4 = f.At(0, wv);
+    if (IsBeton(Bemetyp) && (iQuer == 1 || iQuer == 11))
+    {
+      // The reinforcement layers along the long sides from 15 % to 85 % of the depth, at the
+      // axis distances d1 (from P1 P2) and d2 (from P4 P3); shape 11 closes them to a stirrup.
+      const double a1 = d1 * dScale, a2 = d2 * dScale;
+      const CPoint A = f.At(0.15 * hu, a1), B = f.At(0.85 * hu, a1);
+      const CPoint C = f.At(0.85 * hu, wv - a2), E = f.At(0.15 * hu, wv - a2);
+      const int lw = std::max(1, p.GetLineUnit());
+      if (iKind == 1 && iQuer == 11 && a1 > 0 && a2 > 0)
+      {
+        p.SelectPen(lw, 0, 0, 1);
+        p.MoveTo(A.x, A.y);
+        p.LineTo(B.x, B.y);
+        p.LineTo(C.x, C.y);
+        p.LineTo(E.x, E.y);
+        p.LineTo(A.x, A.y);
+        p.PopPen();
+      }
+      else if (iKind == 1)
+      {
+        if (a1 > 0)
+          p.DrawLine(A.x, A.y, B.x, B.y, lw, 0, 0);
+        if (a2 > 0)
+          p.DrawLine(E.x, E.y, C.x, C.y, lw, 0, 0);
+      }
+      // The axis distances dimensioned from the side to their layer, below the width.
+      int row = 3;
+      if (a1 > 0)
+      {
+        const CPoint Q = f.At(0, a1);
+        p.Bemassung(P1.x, P1.y, Q.x, Q.y, d1, D, 4 * D, Mass(d1));
+        p.AddZeichenObj(204, row++, -1, p.m_LastFigure);
+      }
+      if (a2 > 0)
+      {
+        const CPoint Q = f.At(0, wv - a2);
+        p.Bemassung(Q.x, Q.y, P4.x, P4.y, d2, D, 4 * D, Mass(d2));
+        p.AddZeichenObj(204, row, -1, p.m_LastFigure);
+      }
+    }
     const double depth = hu / dScale, width = wv / dScale;
     p.Bemassung(P4.x, P4.y, P3.x, P3.y, depth, D, -D, Mass(steel ? depth * 10 : depth));
     p.AddZeichenObj(204, 1, -1, p.m_LastFigure);
@@ -363,7 +403,8 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
     p.LabelAtPoint(c.x, T(box.top - 1.2 * iT), PlotAngle(x1, y1, x2, y2), Name, iT, 0, 1, 0, 0, 0);
   }
   // The box with the room of its dimensions.
-  const int room = 3 * D;
+  const bool layers = IsBeton(Bemetyp) && (iQuer == 1 || iQuer == 11) && (d1 > 0 || d2 > 0);
+  const int room = (layers ? 5 : 3) * D;
   if (pBox)
     *pBox = RECT{box.left - room, box.top - room, box.right + room, box.bottom + room};
   return 1;
