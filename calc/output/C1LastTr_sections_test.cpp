@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -140,4 +142,119 @@ TEST(C1QuerPlot, ElevationJoinsEqualSlotsAndNamesThem)
   EXPECT_TRUE(pic.HasText("Q 3"));
   EXPECT_TRUE(pic.HasText("5.00")); // 0 to 5 m
   EXPECT_TRUE(pic.HasText("3.00")); // 5 to 8 m
+}
+
+TEST(C1QuerPlot, ConcreteShapesAndSteelProfilesByTheirCorners)
+{
+  // Values in cm: 1 width, 2 depth; 10, 11 upper and lower flange width, 12 height, 13, 14 upper
+  // and lower flange thickness, 15 web thickness. Steel dimensions are written in millimetres.
+  struct Case
+  {
+    const char* name;
+    int bemetyp, shape, profile, axis;
+    std::vector<std::pair<int, double>> values;
+    double scale;
+    std::size_t corners;   // of the outline, the first polygon
+    std::size_t polygons;  // 2 for a hollow section
+    std::vector<const char*> texts;
+  } cases[] = {
+    {"rectangle", 1, 1, 0, 1, {{1, 30}, {2, 60}}, 50, 4, 1, {"60", "30"}},
+    {"rectangle with stirrup", 1, 11, 0, 1, {{1, 30}, {2, 60}}, 50, 4, 1, {"60", "30"}},
+    // Shape 2: upper part 100 x 15, taper 5, lower part 30 x 40: depth 15 + 5 + 40 = 60.
+    {"T-beam", 1, 2, 0, 1, {{1, 100}, {2, 15}, {3, 30}, {4, 5}, {5, 40}}, 50, 8, 1, {"60", "100"}},
+    // Shape 3: web 30 x 60 with plates of 25 either side: width 25 + 30 + 25 = 80.
+    {"web with plates", 1, 3, 0, 1, {{1, 30}, {2, 60}, {3, 15}, {4, 25}, {5, 15}, {6, 25}}, 50, 8, 1, {"60", "80"}},
+    // Shape 4: 15 + 5 + 40 + 5 + 15 = 80 deep, the upper plate 80 wide.
+    {"I-beam", 1, 4, 0, 1, {{1, 80}, {2, 15}, {3, 5}, {4, 20}, {5, 40}, {6, 60}, {7, 5}, {8, 15}}, 50, 12, 1,
+     {"80"}},
+    // Shape 5: 20 + 20 at the top, 15 + 15 at the bottom, 60 deep.
+    {"trapezoid", 1, 5, 0, 1, {{1, 20}, {2, 20}, {3, 15}, {4, 15}, {5, 60}}, 50, 4, 1, {"60", "40"}},
+    // Shape 6: side 20, width 40, depth 2 · 20 · 0.866 = 34.64.
+    {"hexagon", 1, 6, 0, 1, {{1, 20}}, 50, 6, 1, {"40", "34.6"}},
+    {"round", 1, 7, 0, 1, {{1, 40}}, 50, 8, 1, {"40"}},
+    {"HEA 200", 2, 3, 2, 1, {{10, 20}, {11, 20}, {12, 19}, {13, 1.0}, {14, 1.0}, {15, 0.65}}, 200, 12, 1,
+     {"190", "200", "t=10", "s=6.5"}},
+    {"HEA 200 turned", 2, 3, 2, 2, {{10, 20}, {11, 20}, {12, 19}, {13, 1.0}, {14, 1.0}, {15, 0.65}}, 200, 12, 1,
+     {"200", "190"}},
+    {"UPN 200", 2, 3, 11, 1, {{10, 7.5}, {12, 20}, {13, 1.15}, {15, 0.85}}, 200, 8, 1,
+     {"200", "75", "t=11.5", "s=8.5"}},
+    {"L 100x10", 2, 3, 21, 1, {{10, 10}, {12, 10}, {15, 1.0}}, 400, 6, 1, {"100", "s=10"}},
+    {"T 100", 2, 3, 31, 1, {{10, 10}, {12, 10}, {13, 1.1}, {15, 1.1}}, 400, 8, 1, {"100", "t=11", "s=11"}},
+    {"RHS 200x100x8", 2, 3, 41, 1, {{10, 10}, {12, 20}, {15, 0.8}}, 200, 4, 2, {"200", "100", "s=8"}},
+    {"flat 100x12", 2, 3, 81, 1, {{10, 1.2}, {12, 10}}, 400, 4, 1, {"100", "12"}},
+  };
+  for (const Case& c : cases)
+  {
+    EmfPicture pic(1.0, 1.0, 1000, 1000);
+    pic.plot->charWidth = 100;
+    pic.plot->textHeight = 150;
+    SelectBase(*pic.plot);
+    C1Quer q(81);
+    q.Bemetyp = c.bemetyp;
+    q.iQuer = c.shape;
+    q.iProf = c.profile;
+    q.ProfAchse = c.axis;
+    for (const auto& v : c.values)
+      q.SetW(v.first, v.second);
+    q.Name = c.name;
+    RECT box{};
+    ASSERT_EQ(q.PlotQuerschnitt(pic.plot.get(), c.scale, 1000, 9000, 1000, 1000, 0.0, 200, 1, 0, &box), 1) << c.name;
+    EXPECT_TRUE(StacksAtBase(*pic.plot)) << c.name;
+    const std::vector<std::vector<POINT>> polygons = pic.Polygons();
+    ASSERT_GE(polygons.size(), c.polygons) << c.name;
+    EXPECT_EQ(polygons[0].size(), c.corners) << c.name;
+    if (c.polygons == 2)
+    {
+      EXPECT_EQ(polygons[1].size(), 4u) << c.name;
+    }
+    for (const char* t : c.texts)
+      EXPECT_TRUE(pic.HasText(t)) << c.name << ": " << t;
+    EXPECT_TRUE(pic.HasText(c.name)) << c.name;
+  }
+}
+
+TEST(C1QuerPlot, ReinforcementLayersAndTheStirrup)
+{
+  // Rectangle 30 x 60 cm, axis distances 4 and 5 cm, scale 50: the layers run along the long
+  // sides from 0.15 · 3000 to 0.85 · 3000 along the axis, 200 and 1500 - 250 = 1250 across it.
+  for (int shape : {1, 11})
+  {
+    EmfPicture pic(1.0, 1.0, 1000, 1000);
+    pic.plot->charWidth = 100;
+    pic.plot->textHeight = 150;
+    SelectBase(*pic.plot);
+    C1Quer q(81);
+    q.Bemetyp = 1;
+    q.iQuer = shape;
+    q.SetW(1, 30.0);
+    q.SetW(2, 60.0);
+    q.d1 = 4.0;
+    q.d2 = 5.0;
+    ASSERT_EQ(q.PlotQuerschnitt(pic.plot.get(), 50.0, 1000, 9000, 1000, 1000, 0.0, 200, 1, 0, nullptr), 1);
+    EXPECT_TRUE(StacksAtBase(*pic.plot));
+    EXPECT_TRUE(pic.HasText("4")) << shape;
+    EXPECT_TRUE(pic.HasText("5")) << shape;
+    const std::vector<std::vector<POINT>> polygons = pic.Polygons();
+    ASSERT_FALSE(polygons.empty());
+    const std::vector<POINT>& o = polygons[0];   // P1, P2 (along), P3, P4 (across from P1)
+    ASSERT_EQ(o.size(), 4u);
+    auto at = [&](double u, double v) {
+      return POINT{static_cast<LONG>(std::lround(o[0].x + u * (o[1].x - o[0].x) + v * (o[3].x - o[0].x))),
+                   static_cast<LONG>(std::lround(o[0].y + u * (o[1].y - o[0].y) + v * (o[3].y - o[0].y)))};
+    };
+    const POINT A = at(0.15, 200.0 / 1500), B = at(0.85, 200.0 / 1500);
+    const POINT C = at(0.85, 1250.0 / 1500), E = at(0.15, 1250.0 / 1500);
+    auto same = [](POINT p, POINT q) { return std::abs(p.x - q.x) <= 2 && std::abs(p.y - q.y) <= 2; };
+    auto has = [&](POINT p, POINT q) {
+      for (const EmfSegment& s : pic.Lines())
+        if ((same(s.a, p) && same(s.b, q)) || (same(s.a, q) && same(s.b, p)))
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(has(A, B)) << shape;
+    EXPECT_TRUE(has(E, C)) << shape;
+    // Shape 11 joins the layers' ends to a closed stirrup.
+    EXPECT_EQ(has(B, C), shape == 11);
+    EXPECT_EQ(has(E, A), shape == 11);
+  }
 }

@@ -58,6 +58,151 @@ CString Mass(double v)
 {
   return PlotFormatNumber(v, 1, 1);
 }
+
+using Corner = std::pair<double, double>;   // along the axis, across it (scaled)
+
+std::vector<Corner> Rectangle(double h, double w)
+{
+  return {{0, 0}, {h, 0}, {h, w}, {0, w}};
+}
+
+// A flange of width bf and thickness tf at the top (u from 0) or the bottom of a web w wide and
+// h deep, both centred: the eight corners of a T.
+std::vector<Corner> TShape(double h, double w, double bf, double tf, bool top)
+{
+  const double c = std::max(bf, w) / 2;
+  std::vector<Corner> t = {{0, c - bf / 2}, {0, c + bf / 2}, {tf, c + bf / 2}, {tf, c + w / 2},
+                           {h, c + w / 2},  {h, c - w / 2},  {tf, c - w / 2},  {tf, c - bf / 2}};
+  if (!top)
+    for (Corner& q : t)
+      q.first = h - q.first;
+  return t;
+}
+
+// The corners of a section in its frame, listed from its upper side, by the design-code family and its shape or profile code;
+// a hollow section's inside into inner. A shape without its values falls back to the rectangle
+// of the section's depth h and width w.
+std::vector<Corner> CornersFromTop(const C1Quer& q, bool steel, double s, double h, double w, std::vector<Corner>& inner)
+{
+  inner.clear();
+  if (!steel)
+  {
+    auto v = [&](int i) { return q.W(i) * s; };
+    const double c = w / 2;
+    switch (q.iQuer)
+    {
+    case 2: // upper part w1 x w2, a taper of w4, lower part w3 x w5, centred
+      if (v(1) > 0 && v(3) > 0 && h > 0)
+      {
+        const double a = v(2), b = v(2) + v(4);
+        return {{0, c - v(1) / 2}, {0, c + v(1) / 2}, {a, c + v(1) / 2}, {b, c + v(3) / 2},
+                {h, c + v(3) / 2}, {h, c - v(3) / 2}, {b, c - v(3) / 2}, {a, c - v(1) / 2}};
+      }
+      break;
+    case 3: // web w1 x w2, plates of w4 (w3 thick) and w6 (w5 thick) to the sides at the top
+      if (v(1) > 0 && h > 0)
+      {
+        const double l = v(4), r = v(4) + v(1);
+        return {{0, 0}, {0, w}, {v(5), w}, {v(5), r}, {h, r}, {h, l}, {v(3), l}, {v(3), 0}};
+      }
+      break;
+    case 4: // upper plate w1 x w2, taper w3, web w4 x w5, taper w7, lower plate w6 x w8
+      if (v(1) > 0 && v(4) > 0 && v(6) > 0 && h > 0)
+      {
+        const double a = v(2), b = a + v(3), d = b + v(5), e = d + v(7);
+        return {{0, c - v(1) / 2}, {0, c + v(1) / 2}, {a, c + v(1) / 2}, {b, c + v(4) / 2},
+                {d, c + v(4) / 2}, {e, c + v(6) / 2}, {h, c + v(6) / 2}, {h, c - v(6) / 2},
+                {e, c - v(6) / 2}, {d, c - v(4) / 2}, {b, c - v(4) / 2}, {a, c - v(1) / 2}};
+      }
+      break;
+    case 5: // trapezoid: w1 and w2 either side of a line at the top, w3 and w4 at the bottom, w5 deep
+      if (h > 0 && w > 0)
+      {
+        const double m = std::max(v(1), v(3));
+        return {{0, m - v(1)}, {0, m + v(2)}, {h, m + v(4)}, {h, m - v(3)}};
+      }
+      break;
+    case 6: // regular hexagon of side w1
+      if (v(1) > 0)
+      {
+        const double e = v(1);
+        return {{0, e / 2}, {0, 1.5 * e}, {h / 2, 2 * e}, {h, 1.5 * e}, {h, e / 2}, {h / 2, 0}};
+      }
+      break;
+    case 7: // circle of diameter w1, as the octagon around it (its flats on the circle)
+    {
+      const double d = v(1) > 0 ? v(1) : w, r = d / 2, R = r / std::cos(22.5 * 3.14159265358979323846 / 180.0);
+      std::vector<Corner> o;
+      for (int k = 0; k < 8; ++k)
+      {
+        const double a = (22.5 + 45.0 * k) * 3.14159265358979323846 / 180.0;
+        o.push_back({r + R * std::cos(a), r + R * std::sin(a)});
+      }
+      return o;
+    }
+    default:
+      break;
+    }
+    return Rectangle(h, w);
+  }
+  // Steel: values 10 to 15 (upper and lower flange width, height, upper and lower flange
+  // thickness, web thickness), turned by 90 degrees with the axis flag 2.
+  const double b = q.W(10) * s, bu = std::max(q.W(11), q.W(10)) * s, hs = q.W(12) * s;
+  const double to = q.W(13) * s, tu = (q.W(14) > 0 ? q.W(14) : q.W(13)) * s, ts = q.W(15) * s;
+  std::vector<Corner> c;
+  const int code = q.iProf;
+  if ((code >= 1 && code <= 8) && b > 0 && hs > 0 && to > 0 && ts > 0)
+  {
+    const double m = std::max(b, bu) / 2;
+    c = {{0, m - b / 2},       {0, m + b / 2},       {to, m + b / 2},      {to, m + ts / 2},
+         {hs - tu, m + ts / 2}, {hs - tu, m + bu / 2}, {hs, m + bu / 2},     {hs, m - bu / 2},
+         {hs - tu, m - bu / 2}, {hs - tu, m - ts / 2}, {to, m - ts / 2},     {to, m - b / 2}};
+  }
+  else if ((code == 11 || code == 12) && b > ts && hs > 2 * to && to > 0 && ts > 0)
+    // channel: the web along the axis at one side, the flanges across
+    c = {{0, 0}, {0, b}, {to, b}, {to, ts}, {hs - to, ts}, {hs - to, b}, {hs, b}, {hs, 0}};
+  else if ((code == 21 || code == 22) && b > 0 && hs > 0 && (ts > 0 || to > 0))
+  {
+    // angle: one leg along the axis, the other across at its end
+    const double t = ts > 0 ? ts : to;
+    if (t < b && t < hs)
+      c = {{0, 0}, {0, t}, {hs - t, t}, {hs - t, b}, {hs, b}, {hs, 0}};
+  }
+  else if (code == 31 && b > ts && hs > to && to > 0 && ts > 0)
+    c = TShape(hs, ts, b, to, true);
+  else if (code == 41 && b > 0 && hs > 0 && ts > 0 && 2 * ts < b && 2 * ts < hs)
+  {
+    c = Rectangle(hs, b);
+    inner = {{ts, ts}, {hs - ts, ts}, {hs - ts, b - ts}, {ts, b - ts}};
+  }
+  else if (code == 81 && b > 0 && hs > 0)
+    c = Rectangle(hs, b);
+  if (c.empty())
+    c = Rectangle(hs > 0 ? hs : h, b > 0 ? b : w);
+  if (q.ProfAchse == 2)
+  {
+    for (Corner& p : c)
+      std::swap(p.first, p.second);
+    for (Corner& p : inner)
+      std::swap(p.first, p.second);
+  }
+  return c;
+}
+
+// The corners with the upper side of the section at the far end of the axis (the axis runs from
+// the lower side of the section upwards).
+std::vector<Corner> Corners(const C1Quer& q, bool steel, double s, double h, double w, std::vector<Corner>& inner)
+{
+  std::vector<Corner> c = CornersFromTop(q, steel, s, h, w, inner);
+  double top = 0.0;
+  for (const Corner& p : c)
+    top = std::max(top, p.first);
+  for (Corner& p : c)
+    p.first = top - p.first;
+  for (Corner& p : inner)
+    p.first = top - p.first;
+  return c;
+}
 }
 
 int C1Quer::SelectQuerBrush(C1Plot* pPlot) const
@@ -87,7 +232,7 @@ int C1Quer::SelectQuerBrush(C1Plot* pPlot) const
 }
 
 int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2, int y2, double dPos, int iT,
-                            int /*iKind*/, int iOffset, tagRECT* pBox) const
+                            int iKind, int iOffset, tagRECT* pBox) const
 {
   if (!pPlot)
     return 0;
@@ -101,7 +246,8 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
 
   p.SelectPen(1, 0, 0, 1);
   const int pushed = SelectQuerBrush(pPlot);
-  std::vector<POINT> outline;
+  std::vector<std::pair<double, double>> outline, inner;
+  bool flanged = false;
   bool circle = false;
   double diameter = 0.0;
   const bool steel = IsStahl(Bemetyp), timber = IsHolz(Bemetyp);
@@ -115,21 +261,23 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
     circle = true;
     diameter = h;
   }
-  else if (steel && W(10) > 0 && W(13) > 0 && W(14) > 0 && W(15) > 0)
-  {
-    // A rolled I outline: flanges bo x to and bu x tu, web ts, depth hs (values 10 to 15).
-    const double hs = W(12) * dScale, bo = W(10) * dScale, bu = std::max(W(11), W(10)) * dScale;
-    const double to = W(13) * dScale, tu = W(14) * dScale, ts = W(15) * dScale;
-    const double c = std::max(bo, bu) / 2;
-    const double pts[12][2] = {{0, c - bo / 2}, {0, c + bo / 2}, {to, c + bo / 2}, {to, c + ts / 2},
-                               {hs - tu, c + ts / 2}, {hs - tu, c + bu / 2}, {hs, c + bu / 2}, {hs, c - bu / 2},
-                               {hs - tu, c - bu / 2}, {hs - tu, c - ts / 2}, {to, c - ts / 2}, {to, c - bo / 2}};
-    for (const auto& q : pts)
-      outline.push_back(f.At(q[0], q[1]));
-  }
   else
-    for (const auto& q : {std::pair<double, double>{0, 0}, {h, 0}, {h, w}, {0, w}})
-      outline.push_back(f.At(q.first, q.second));
+  {
+    outline = Corners(*this, steel, dScale, h, w, inner);
+    flanged = steel && outline.size() >= 8;
+  }
+  std::vector<POINT> hole;
+  for (const auto& q : inner)
+    hole.push_back(f.At(q.first, q.second));
+  // The extents of the figure along and across the axis, for its dimensions.
+  double hu = 0.0, wv = 0.0;
+  std::vector<POINT> points;
+  for (const auto& q : outline)
+  {
+    hu = std::max(hu, q.first);
+    wv = std::max(wv, q.second);
+    points.push_back(f.At(q.first, q.second));
+  }
 
   if (circle)
   {
@@ -164,34 +312,83 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
   {
     if (timber && iQuer == 1)
     {
-      RECT r{outline[0].x, outline[0].y, outline[0].x, outline[0].y};
-      for (const POINT& q : outline)
+      RECT r{points[0].x, points[0].y, points[0].x, points[0].y};
+      for (const POINT& q : points)
         Extend(r, CPoint(q));
       p.DrawBitmap("BITMAP_HOLZ_QUER_RECHTECK", r.left, r.top, r.right, r.bottom);
       p.SelectStockBrush(NULL_BRUSH);
-      p.Polygon(outline.data(), static_cast<int>(outline.size()));
+      p.Polygon(points.data(), static_cast<int>(points.size()));
       p.PopBrush();
     }
     else
-      p.Polygon(outline.data(), static_cast<int>(outline.size()));
-    for (const POINT& q : outline)
+      p.Polygon(points.data(), static_cast<int>(points.size()));
+    if (!hole.empty())
+    {
+      // The inside of a hollow section, left white.
+      p.SelectBrush(-1, RGB(255, 255, 255), nullptr);
+      p.Polygon(hole.data(), static_cast<int>(hole.size()));
+      p.PopBrush();
+    }
+    for (const POINT& q : points)
       Extend(box, CPoint(q));
-    // Depth along the far side, width across the end.
-    const CPoint P1 = f.At(0, 0), P2 = f.At(h, 0), P3 = f.At(h, w), P4 = f.At(0, w);
-    const double depth = steel ? W(12) : hd, width = steel ? std::max(W(10), W(11)) : bd;
+    // Depth along the far side, width across the lower end (steel in millimetres).
+    const CPoint P1 = f.At(0, 0), P2 = f.At(hu, 0), P3 = f.At(hu, wv), P4 = f.At(0, wv);
+    if (IsBeton(Bemetyp) && (iQuer == 1 || iQuer == 11))
+    {
+      // The reinforcement layers along the long sides from 15 % to 85 % of the depth, at the
+      // axis distances d1 (from P1 P2) and d2 (from P4 P3); shape 11 closes them to a stirrup.
+      const double a1 = d1 * dScale, a2 = d2 * dScale;
+      const CPoint A = f.At(0.15 * hu, a1), B = f.At(0.85 * hu, a1);
+      const CPoint C = f.At(0.85 * hu, wv - a2), E = f.At(0.15 * hu, wv - a2);
+      const int lw = std::max(1, p.GetLineUnit());
+      if (iKind == 1 && iQuer == 11 && a1 > 0 && a2 > 0)
+      {
+        p.SelectPen(lw, 0, 0, 1);
+        p.MoveTo(A.x, A.y);
+        p.LineTo(B.x, B.y);
+        p.LineTo(C.x, C.y);
+        p.LineTo(E.x, E.y);
+        p.LineTo(A.x, A.y);
+        p.PopPen();
+      }
+      else if (iKind == 1)
+      {
+        if (a1 > 0)
+          p.DrawLine(A.x, A.y, B.x, B.y, lw, 0, 0);
+        if (a2 > 0)
+          p.DrawLine(E.x, E.y, C.x, C.y, lw, 0, 0);
+      }
+      // The axis distances dimensioned from the side to their layer, below the width.
+      int row = 3;
+      if (a1 > 0)
+      {
+        const CPoint Q = f.At(0, a1);
+        p.Bemassung(P1.x, P1.y, Q.x, Q.y, d1, D, 4 * D, Mass(d1));
+        p.AddZeichenObj(204, row++, -1, p.m_LastFigure);
+      }
+      if (a2 > 0)
+      {
+        const CPoint Q = f.At(0, wv - a2);
+        p.Bemassung(Q.x, Q.y, P4.x, P4.y, d2, D, 4 * D, Mass(d2));
+        p.AddZeichenObj(204, row, -1, p.m_LastFigure);
+      }
+    }
+    const double depth = hu / dScale, width = wv / dScale;
     p.Bemassung(P4.x, P4.y, P3.x, P3.y, depth, D, -D, Mass(steel ? depth * 10 : depth));
     p.AddZeichenObj(204, 1, -1, p.m_LastFigure);
     if (width > 0)
     {
-      p.Bemassung(P2.x, P2.y, P3.x, P3.y, width, D, 2 * D, Mass(steel ? width * 10 : width));
+      p.Bemassung(P1.x, P1.y, P4.x, P4.y, width, D, 2 * D, Mass(steel ? width * 10 : width));
       p.AddZeichenObj(204, 2, -1, p.m_LastFigure);
     }
-    if (steel && !outline.empty() && outline.size() == 12)
+    if (steel && (flanged || W(15) > 0))
     {
       p.SelectFont(D, 0.0, 0, 0);
       const int left = T(std::min(P1.x, P2.x) - 0.005 * p.GetWidth());
-      p.LabelInRow(0, left, P1.y, "t=" + Mass(W(13) * 10), D, 2, 0.1);
-      p.LabelInRow(0, left, (P1.y + P2.y) / 2, "s=" + Mass(W(15) * 10), D, 2, 0.1);
+      if (flanged && W(13) > 0)
+        p.LabelInRow(0, left, P2.y, "t=" + Mass(W(13) * 10), D, 2, 0.1);
+      if (W(15) > 0)
+        p.LabelInRow(0, left, (P1.y + P2.y) / 2, "s=" + Mass(W(15) * 10), D, 2, 0.1);
       p.PopFont();
     }
   }
@@ -206,7 +403,8 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
     p.LabelAtPoint(c.x, T(box.top - 1.2 * iT), PlotAngle(x1, y1, x2, y2), Name, iT, 0, 1, 0, 0, 0);
   }
   // The box with the room of its dimensions.
-  const int room = 3 * D;
+  const bool layers = IsBeton(Bemetyp) && (iQuer == 1 || iQuer == 11) && (d1 > 0 || d2 > 0);
+  const int room = (layers ? 5 : 3) * D;
   if (pBox)
     *pBox = RECT{box.left - room, box.top - room, box.right + room, box.bottom + room};
   return 1;

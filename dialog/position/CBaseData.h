@@ -47,6 +47,23 @@ struct AnnotationEntry
 // The ticks of a value axis from a to b with at least n steps: the step is the power of ten of
 // the range, halved while fewer than n steps fit; every multiple of it from about a to about b.
 void MakeAxisTicks(double a, double b, int n, std::vector<double>& ticks);
+// The direction symbol of a load or support at (x, y): nothing for a null control or kind 0;
+// the control's symbol pointing along -length (cos, sin) of the angle (degrees), drawn in the
+// highlight colour and again in black with width 3.
+void DrawDirectionSymbol(CPlavox2D* pControl, double x, double y, double length, int nKind, double dAngle);
+
+// A record of another module asking for standard values by class: kind 1 to 3, class 0 to 3,
+// variant 0 to 2 and the argument interpolated in. The tables are the module's own (five points
+// of the argument, up to ten values each); the results are written into dValues.
+struct CStandardValuesRecord
+{
+  int nKind = 1, nClass = 0, nVariant = 0;
+  double dArgument = 0.0;
+  int nValues = 0;                       // values per table point, at most 10
+  double dXs[3][4][3][5] = {};           // [kind - 1][class][variant][point]
+  double dYs[3][4][3][10][5] = {};       // [kind - 1][class][variant][value][point]
+  double dValues[10] = {};
+};
 
 class CBaseData
 {
@@ -84,6 +101,17 @@ public:
     int m_nResType = -1;  // -1 asks for the zero crossings
     int m_nDigits = 3;
     int m_nTicks = 5;
+    // The series as a diagram along x: value axis with ticks, filled value polygon, extreme
+    // labels, the marked positions and the title. Nothing for a null control or no records.
+    void DrawDiagram(CPlavox2D* pControl);
+    // The series (type 0) as faces standing on the x axis, coloured 0xFF0000 where the mean of
+    // two neighbouring values is positive and 0x0000FF otherwise, with a black line along the
+    // values.
+    void Draw3D(CPlavox3D* pControl);
+    // Labels along the member through the first and last value points: the values (three
+    // decimals, with the unit when there is one) when bValues is set, the member's slope in
+    // degrees (two decimals) when bAngle is set.
+    void DrawValueLabels(CPlavox2D* pControl, BOOL bValues, BOOL bAngle);
     // Working state of the diagrams, not copied.
     double m_dRangeMin = 0, m_dRangeMax = 0;
   };
@@ -126,6 +154,10 @@ public:
   void ReadResult(int hElement, const CString& strParentPath, int nNodes, int nElems);
   static int FindOrAddResultPath(int hElement, const CString& strPath);
   static void WriteResult(const CResult& result, int hElement);
+  // Fills record.dValues from the record's tables by its kind, class and variant, interpolated
+  // at its argument, times 1.4 for norm 1 and for norm 30 with country code 0. Returns the count
+  // of values filled, 0 (nothing written) for a kind, class, variant or count out of range.
+  int GetStandardValuesByClass(CStandardValuesRecord& record) const;
 
   // ---- Annotations, tabs, standards, preliminary text
   int ReadAnnotations(int hInput);

@@ -83,6 +83,9 @@ public:
   double GetFuk() const;
   double GetFastenerRadius();   // cm
   void GetFastenerDimensions(double& d1, double& d2, double& d3, double& d4, double& d5, double& d6);
+  // Wire diameter, length and back width (cm) of the staple of the size text; false (all 0) when
+  // the catalogue has no such staple.
+  bool GetStapleDimensions(const CString& strSize, double& dDiameter, double& dLength, double& dWidth);
   int GetConnectorTypeIndex() const;
   double GetScrewLength(double dBase, double dDiameter);
   bool IsScrewDiameterUsable(double dDiameter);
@@ -158,7 +161,11 @@ public:
   double CalcMinThickness(int nMember);
   bool IsThicknessSufficient(bool bFirst);
   void UpdateMinimumDistances(int nDistanceMode);
-  int CalcNetSection(int a, int b, int c, int d);
+  // Net section of a member (library index) weakened by this group, rows in line or staggered by
+  // nOffset mm (0: half the spacing along), nRule 0 timber, 1 steel; 1 on success. The area and
+  // the deduction (cm²) and the holes of the decisive section by GetNetSection.
+  int CalcNetSection(int nMember, int nStaggered, int nRule, int nOffset);
+  bool GetNetSection(double& dArea, double& dDeducted, int& nHoles);
   double CalcRaxd(double dValue, double& dFirst);
   double DisplacementModulus(int a, int b);
   double CalcAllowedForce(double d1, double d2, double& dFirst);

@@ -561,6 +561,18 @@ void CVerbind::GetFastenerDimensions(double& d1, double& d2, double& d3, double&
   d6 = GetFastenerRadius() * 20.0;
 }
 
+bool CVerbind::GetStapleDimensions(const CString& strSize, double& dDiameter, double& dLength, double& dWidth)
+{
+  dDiameter = dLength = dWidth = 0.0;
+  const CMateObj m = GetMateHandler().GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", strSize);
+  if (!m.IsFound())
+    return false;
+  dDiameter = Num(m.GetProperty("dk")) / 10.0;
+  dLength = Num(m.GetProperty("ln")) / 10.0;
+  dWidth = Num(m.GetProperty("br")) / 10.0;
+  return true;
+}
+
 int CVerbind::GetConnectorTypeIndex() const
 {
   if (!HasSelection())

@@ -209,10 +209,16 @@ void CVerbind::UpdateMinimumDistances(int nDistanceMode)
   min_abr.SetValue(ab);
 }
 
-int CVerbind::CalcNetSection(int a, int b, int c, int d)
+int CVerbind::CalcNetSection(int nMember, int nStaggered, int nRule, int nOffset)
 {
   PrepareSession(8);
-  return HASKEL_FAST_CalcNetSection(m_hSession, a, b, c, d, nullptr);
+  SendForces(m_hSession, m_Fx, m_Fy, m_M);
+  return HASKEL_FAST_CalcNetSection(m_hSession, nMember, nStaggered, nRule, nOffset, nullptr);
+}
+
+bool CVerbind::GetNetSection(double& dArea, double& dDeducted, int& nHoles)
+{
+  return HASKEL_FAST_GetNetSection(m_hSession, &dArea, &dDeducted, &nHoles, nullptr) == 1;
 }
 
 double CVerbind::CalcRaxd(double dValue, double& dFirst)

@@ -129,6 +129,28 @@ TEST_F(Fasteners, KindAndTypeLists)
   EXPECT_EQ(g.GetConnectorTypeIndex(), 25);
 }
 
+TEST_F(Fasteners, StapleDimensionsFromTheCatalogue)
+{
+  // The sample staples: wire 1.53 mm, length 64 mm, back 11.2 mm → 0.153, 6.4, 1.12 cm.
+  CVerbind g;
+  struct Case
+  {
+    const char* size;
+    bool found;
+    double d, l, b;   // cm
+  } cases[] = {{"Muster 1.53x64", true, 0.153, 6.4, 1.12},
+               {"Muster 2.0x80", true, 0.2, 8.0, 1.2},
+               {"2.0x99", false, 0, 0, 0}};
+  for (const Case& c : cases)
+  {
+    double d = -1, l = -1, b = -1;
+    EXPECT_EQ(g.GetStapleDimensions(c.size, d, l, b), c.found) << c.size;
+    EXPECT_NEAR(d, c.d, 1e-12) << c.size;
+    EXPECT_NEAR(l, c.l, 1e-12) << c.size;
+    EXPECT_NEAR(b, c.b, 1e-12) << c.size;
+  }
+}
+
 TEST_F(Fasteners, SizesGradesAndRadius)
 {
   CVerbind g;
@@ -400,6 +422,28 @@ TEST_F(Fasteners, DesignSession)
   EXPECT_NEAR(g.min_aus.GetValue(), 4.8, 1e-12);
   EXPECT_NEAR(g.min_arp.GetValue(), 8.4, 1e-12);
   EXPECT_NEAR(g.min_ars.GetValue(), 3.6, 1e-12);
+
+  // Net sections with two rows of three bolts (hole 12 + 1 = 13 mm), rows 5 cm apart, 6 cm along.
+  // The timber 10/20 (library member 0), rows in line: A_n = 10 (20 - 2 · 1.3) = 174 cm².
+  // The plate 1.2/10 (member 1), rows staggered by 30 mm, EN 1993-1-1 6.2.2.2(4): zigzag
+  // 1.2 (2 · 1.3 - 3² / (4 · 5)) = 2.58 cm² above the straight 1.2 · 1.3 = 1.56: A_n = 12 - 2.58.
+  const double aus = g.aus.GetValue();
+  g.AnzF = 3;
+  g.AnzS = 2;
+  g.aus.SetValue(5.0);
+  double area = 0, deducted = 0;
+  int holes = 0;
+  ASSERT_EQ(g.CalcNetSection(0, 0, 0, 0), 1);
+  ASSERT_TRUE(g.GetNetSection(area, deducted, holes));
+  EXPECT_NEAR(area, 174.0, 1e-9);
+  EXPECT_EQ(holes, 2);
+  ASSERT_EQ(g.CalcNetSection(1, 1, 1, 30), 1);
+  ASSERT_TRUE(g.GetNetSection(area, deducted, holes));
+  EXPECT_NEAR(deducted, 2.58, 1e-9);
+  EXPECT_NEAR(area, 12.0 - 2.58, 1e-9);
+  g.AnzF = 5;
+  g.AnzS = 1;
+  g.aus.SetValue(aus);
 
   // A copy answers like its source from its own session.
   CVerbind copy(g);

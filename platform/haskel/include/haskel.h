@@ -511,8 +511,18 @@ int HASKEL_FAST_GetNumberOfFasteners(int session, int* countAlong, int* countAcr
 // 1 when the group carries its forces (largest fastener force against the design value).
 unsigned char HASKEL_FAST_CalculateGroup(int session, double kmod, double alpha, int unused1, int unused2,
                                          int* status);
-// Net section questions are not answered yet (status HASKEL_STATUS_UNSUPPORTED).
-int HASKEL_FAST_CalcNetSection(int session, int a, int b, int c, int d, int* status);
+// Net section of a member (library index) weakened by the session's group: countAcross rows of
+// holes at the spacing aus across the member, countAlong holes per row at aup along it, the hole
+// being the group's deduction (bolts d + 1 mm, dowels d, nails and small screws driven without
+// pre-drilling none; a steel member the group's hole value when it is set). staggered not 0:
+// every second row is shifted along by offset (mm; 0: half of aup). rule 0, timber, EN 1995-1-1
+// 5.2(4): every hole within half the minimum spacing a1 along the grain of a cross-section counts
+// in it; rule 1, steel, EN 1993-1-1 6.2.2.2(4): the larger deduction of the straight section and
+// of the zigzag line through all rows, t (n d0 - sum s^2 / (4 p)). 1 on success; the results are
+// read with HASKEL_FAST_GetNetSection.
+int HASKEL_FAST_CalcNetSection(int session, int member, int staggered, int rule, int offset, int* status);
+// The last net section: area and deducted area (cm²), holes in the decisive straight section.
+int HASKEL_FAST_GetNetSection(int session, double* area, double* deducted, int* holes, int* status);
 
 // ---- step joint (kind 6) ----
 // Library members: 0 the beam, 1 strut 1, 2 strut 2 (its angle the inclination to the beam).

@@ -3,6 +3,7 @@
 // code 0).
 #include <haskel.h>
 
+#include "Haskel_groups.h"
 #include "Haskel_rules.h"
 #include "Haskel_session.h"
 
@@ -1067,11 +1068,70 @@ unsigned char HASKEL_FAST_CalculateGroup(int session, double kmod, double alpha,
   return ok ? 1 : 0;
 }
 
-int HASKEL_FAST_CalcNetSection(int session, int, int, int, int, int* status)
+int HASKEL_FAST_CalcNetSection(int session, int member, int staggered, int rule, int offset, int* status)
 {
-  Trace("HASKEL_FAST_CalcNetSection", session);
+  Trace("HASKEL_FAST_CalcNetSection", session, member, staggered, rule, offset);
   HASKEL_QUESTION(session);
-  return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  s->netArea = s->netDeducted = 0.0;
+  s->netHoles = 0;
+  const Member* m = MemberAt(*s, member);
+  if (!m || rule < 0 || rule > 1)
+    return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+  if (!(m->t > 0.0) || !(m->h > 0.0) || !(s->d > 0.0))
+    return Fail(status, HASKEL_STATUS_MISSING_VALUE);
+  const int rows = std::max(1, s->nAcross);
+  const double d0 = (rule == 1 && s->hole > 0.0) ? s->hole : HoleDeduction(*s);   // cm
+  // Stagger along (cm) between neighbouring rows.
+  const double shift = staggered ? (offset > 0 ? offset / 10.0 : s->aup / 2.0) : 0.0;
+  const bool twoRows = rows > 1 && shift > 0.0;
+  // Holes of a straight cross-section: every row unless the rows are staggered, then the rows in
+  // line (every second one, the larger set).
+  int holes = twoRows ? (rows + 1) / 2 : rows;
+  double deducted = holes * d0 * m->t;
+  if (twoRows && rule == 0)
+  {
+    double r[6] = {};
+    const double alpha = Fold(ForceAngle(*s) - m->angle);
+    if (!Spacings(*s, *m, alpha, r))
+      return Fail(status, HASKEL_STATUS_UNSUPPORTED);
+    if (shift <= r[0] / 20.0 + 1e-12)   // within a1 / 2 (mm to cm): all rows in one section
+    {
+      holes = rows;
+      deducted = rows * d0 * m->t;
+    }
+  }
+  else if (twoRows && rule == 1)
+  {
+    if (!(s->aus > 0.0))
+      return Fail(status, HASKEL_STATUS_MISSING_VALUE);
+    const double zigzag = m->t * (rows * d0 - (rows - 1) * shift * shift / (4.0 * s->aus));
+    deducted = std::max(deducted, zigzag);
+  }
+  s->netHoles = holes;
+  s->netDeducted = deducted;
+  s->netArea = std::max(0.0, m->t * m->h - deducted);
+  Ok(status);
+  return 1;
+}
+
+int HASKEL_FAST_GetNetSection(int session, double* area, double* deducted, int* holes, int* status)
+{
+  Trace("HASKEL_FAST_GetNetSection", session);
+  if (area)
+    *area = 0.0;
+  if (deducted)
+    *deducted = 0.0;
+  if (holes)
+    *holes = 0;
+  HASKEL_QUESTION(session);
+  if (area)
+    *area = s->netArea;
+  if (deducted)
+    *deducted = s->netDeducted;
+  if (holes)
+    *holes = s->netHoles;
+  Ok(status);
+  return 1;
 }
 
 }  // extern "C"

@@ -129,6 +129,9 @@ struct Session : Group
   double partG = 0.0;
   double Fx = 0, Fy = 0, M = 0;
   double nefAlong = 0, nefAcross = 0;
+  // The last net section answered: area, deducted area (cm²) and holes in the decisive section.
+  double netArea = 0, netDeducted = 0;
+  int netHoles = 0;
   std::vector<LoadCase> loads;
   std::string message;     // the text of the last answer with a message
   RoofDetail roof;         // kinds 81 to 84

@@ -361,7 +361,8 @@ TEST_F(Group, QuestionsWithoutARuleSayTheyCannotAnswer)
   EXPECT_EQ(st, HASKEL_STATUS_MISSING_VALUE);
   HASKEL_DefineSystemValues(s, 23, 0, 0, 0);
   EXPECT_EQ(HASKEL_FAST_CalcAllowedForce(s, 0.9, 0.0, &rk, &rd, &st), 0);
-  EXPECT_EQ(HASKEL_FAST_CalcNetSection(s, 0, 0, 0, 0, &st), 0);
+  // A net-section rule other than timber (0) and steel (1).
+  EXPECT_EQ(HASKEL_FAST_CalcNetSection(s, 0, 0, 2, 0, &st), 0);
   EXPECT_EQ(st, HASKEL_STATUS_UNSUPPORTED);
 }
 
@@ -461,3 +462,54 @@ TEST_F(Group, MinimumThicknessOfTimberMembers)
 }
 
 }  // namespace
+
+TEST_F(Group, NetSectionOfTwoRowsOfBolts)
+{
+  // Member 10/20 cm, bolts M12 (hole deduction d + 1 = 13 mm), 2 rows across at aus = 6 cm, 3
+  // bolts per row at aup = 8.4 cm; force along the grain, a1,min = (4 + cos 0) d = 60 mm.
+  HASKEL_DefineSystemValues(s, 20, 0, 0, 0);
+  Timber(1, 10.0);
+  Timber(0, 10.0);
+  HASKEL_SetGroup(s, HASKEL_BOLT, 12, 3, 2, 0, 6);
+  HASKEL_SetFastenerDistances(s, 8.4, 8.4, 6.0, 4.0, 4.0, 8);
+  HASKEL_FAST_SetInternalForces(s, 20, 0, 0);
+  struct Case
+  {
+    int staggered, rule, offset;
+    double area, deducted;   // cm²
+    int holes;
+  } cases[] = {
+    // Rows in line: A_n = 10 (20 - 2 · 1.3) = 174.
+    {0, 0, 0, 174.0, 26.0, 2},
+    // Staggered by aup / 2 = 42 mm > a1 / 2 = 30 mm: one hole per section, 10 (20 - 1.3) = 187.
+    {1, 0, 0, 187.0, 13.0, 1},
+    // Staggered by 30 mm = a1 / 2: both rows count (EN 1995-1-1 5.2(4)).
+    {1, 0, 30, 174.0, 26.0, 2},
+    // Steel rule, s = 42 mm, p = 60 mm: zigzag 10 (2 · 1.3 - 4.2² / (4 · 6)) = 10 · 1.865 = 18.65
+    // above the straight 13.0: A_n = 200 - 18.65 = 181.35.
+    {1, 1, 0, 181.35, 18.65, 1},
+    // Steel rule, s = 80 mm: zigzag 10 (2.6 - 64 / 24) = -0.667 below 13.0, the straight one holds.
+    {1, 1, 80, 187.0, 13.0, 1},
+    {0, 1, 0, 174.0, 26.0, 2},
+  };
+  for (const Case& c : cases)
+  {
+    int st = -1;
+    ASSERT_EQ(HASKEL_FAST_CalcNetSection(s, 1, c.staggered, c.rule, c.offset, &st), 1);
+    EXPECT_EQ(st, HASKEL_STATUS_OK);
+    double area = 0, deducted = 0;
+    int holes = 0;
+    ASSERT_EQ(HASKEL_FAST_GetNetSection(s, &area, &deducted, &holes, nullptr), 1);
+    EXPECT_NEAR(area, c.area, 1e-9) << c.staggered << " " << c.rule << " " << c.offset;
+    EXPECT_NEAR(deducted, c.deducted, 1e-9);
+    EXPECT_EQ(holes, c.holes);
+  }
+  // A member without a section is not answered and leaves no stale area behind.
+  HASKEL_SetBeam(s, 1, 0.0, 20.0, "NH", 0.0);
+  int st = -1;
+  EXPECT_EQ(HASKEL_FAST_CalcNetSection(s, 1, 0, 0, 0, &st), 0);
+  EXPECT_EQ(st, HASKEL_STATUS_MISSING_VALUE);
+  double area = -1;
+  HASKEL_FAST_GetNetSection(s, &area, nullptr, nullptr, nullptr);
+  EXPECT_EQ(area, 0.0);
+}
