@@ -344,15 +344,16 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
   Paragraph(0, "");
 }
 
-void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase)
+void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase, LPCTSTR pszMember)
 {
   // EN 1995-1-1 8.1.4 (8.4): a member split by the force its fasteners take across the grain;
   // nothing to show without such a force
   if (!TRELM_DoesAttributeExist(hCase, "rel_Spalt") || TRELM_GetDouble(hCase, "FvEd") == 0.0)
     return;
   Paragraph(0, "");
-  Paragraph(0, Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4):"));
-  BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
+  const CString heading = Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4)");
+  Paragraph(0, pszMember ? heading + ", " + Tr(pszMember) + ":" : heading + ":");
+  BeginTable({6.25, 1.75, 0.5, 1.5, 1.5, 1.5});
   const auto row = [&](LPCTSTR pszLabel, LPCTSTR pszSymbol, double v, LPCTSTR pszUnit) {
     TextCell(Label(pszLabel));
     TextCell(pszSymbol);
