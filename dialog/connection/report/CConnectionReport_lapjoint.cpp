@@ -366,6 +366,14 @@ void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase, LPCTSTR pszMember)
   row("Höhe", "\\ql h", TRELM_GetDouble(hCase, "h_Spalt"), "\\ql cm");
   row("Abstand vom beanspruchten Rand", "\\ql h{\\sub e}", TRELM_GetDouble(hCase, "he_Spalt"), "\\ql cm");
   row("Kraft rechtwinklig zur Faser", "\\ql F{\\sub v,Ed}", TRELM_GetDouble(hCase, "FvEd"), "\\ql kN");
+  if (TRELM_GetDouble(hCase, "F90Rd") < 0.0)
+  {
+    // the German annex's NCI to 8.1.4: no check with the farthest fastener beyond 0.7 h
+    EndTable();
+    Paragraph(0, Tr("h{\\sub e}/h > 0,7: kein Nachweis erforderlich (NCI zu 8.1.4)."));
+    Paragraph(0, "");
+    return;
+  }
   row("Spaltwiderstand", "\\ql F{\\sub 90,Rd}", TRELM_GetDouble(hCase, "F90Rd"), "\\ql kN");
   const double v = TRELM_GetDouble(hCase, "rel_Spalt");
   TextCell(Label("Ausnutzung"));
