@@ -85,7 +85,8 @@ BYTE CConnectionCalc::CalcDowelCircle()
       for (int k = 0; k < 4; ++k)
         TRELM_SetDouble(hCircle, kStresses[k], t[k]);
     }
-    // splitting of the post (one part) and of the beam by their shear beside the circle, 8.1.4 (8.4)
+    // splitting of the post (one part) and of the beam by their shear beside the circle, 8.1.4
+    // (8.4); "mrF" stays the dowels' utilisation, the verdict reads "rel_Spalt" of these nodes
     static const LPCTSTR kSplitNodes[2] = {"Spalt_Stuetze", "Spalt_Riegel"};
     static const LPCTSTR kSplitKeys[6] = {"FvEd", "F90Rd", "rel_Spalt", "b_Spalt", "he_Spalt", "h_Spalt"};
     for (int m = 0; m < 2; ++m)
@@ -95,8 +96,6 @@ BYTE CConnectionCalc::CalcDowelCircle()
       const TRELM_HANDLE hSplit = FindOrAddChild(hCase, kSplitNodes[m]);
       for (int k = 0; k < 6; ++k)
         TRELM_SetDouble(hSplit, kSplitKeys[k], v[k]);
-      if (lf == 0)
-        dGoverning = std::max(dGoverning, v[2]);
     }
     TRELM_SetDouble(hCase, "mrF", dGoverning);
   }
