@@ -263,9 +263,32 @@ double NotchUtilisation(TRELM_HANDLE h, bool bSteel, double dStart)
 
 namespace {
 
-// The block of library group g under the node; nGroup the context's group for the size index.
+// Splitting of library group g's middle member (part 0, node "Spalt_Mitte") and of one side
+// member (part 1, "Spalt_Seite") by the force across their grain, EN 1995-1-1 8.1.4 (8.4), as
+// children of the group's node; the larger ratio is returned.
+double WriteGroupSplitting(TRELM_HANDLE h, int s, int i, int g)
+{
+  static const char* const kNodes[2] = {"Spalt_Mitte", "Spalt_Seite"};
+  static const char* const kKeys[6] = {"FvEd", "F90Rd", "rel_Spalt", "b_Spalt", "he_Spalt", "h_Spalt"};
+  double largest = 0.0;
+  for (int part = 0; part < 2; ++part)
+  {
+    double v[6] = {};
+    HASKEL_ROOF_GetResultsSplitting(s, i, g, part, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &g_pszMessage);
+    TRELM_HANDLE hSplit = TRELM_FindFirstChild(h, kNodes[part]);
+    if (!hSplit)
+      hSplit = TRELM_AddChildElement(h, kNodes[part]);
+    for (int k = 0; k < 6; ++k)
+      TRELM_SetDouble(hSplit, kKeys[k], v[k]);
+    largest = std::max(largest, v[2]);
+  }
+  return largest;
+}
+
+// The block of library group g under the node; nGroup the context's group for the size index;
+// the splitting ratio its members reach.
 template <class SizeIndex>
-void WriteGroupBlock(TRELM_HANDLE h, int s, int i, int g, SizeIndex sizeIndex)
+double WriteGroupBlock(TRELM_HANDLE h, int s, int i, int g, SizeIndex sizeIndex)
 {
   Write(h, kFastenerForces, FastenerForces(s, i, g));
   Write(h, kFastenerGeometry, FastenerGeometry(s, i, g), sizeIndex);
@@ -274,6 +297,7 @@ void WriteGroupBlock(TRELM_HANDLE h, int s, int i, int g, SizeIndex sizeIndex)
   Write(h, kStressesSide, BeamStresses(s, i, g, 1));
   Write(h, kStressesMiddle, BeamStresses(s, i, g, 0));
   Write(h, kDistances, Distances(s, i, g));
+  return WriteGroupSplitting(h, s, i, g);
 }
 
 }  // namespace
@@ -316,9 +340,9 @@ double CConnectionCalc::WriteRidgeResults(int nSession, int nCases, bool bPlates
       HASKEL_RIDGE_GetResultsForces(nSession, i, &forces.v[1], &forces.v[2], &forces.v[3], &g_pszMessage);
       Write(hCase, kRidgeForces, forces);
       const TRELM_HANDLE hGroup = FindOrAddChild(hCase, "VG_0");
-      WriteGroupBlock(hGroup, nSession, i, 0, sizeIndex);
+      const double dSplit = WriteGroupBlock(hGroup, nSession, i, 0, sizeIndex);
       if (i == 0)
-        dUtilisation = Largest(hGroup, kGroupUtilisations, dUtilisation);
+        dUtilisation = std::max(dSplit, Largest(hGroup, kGroupUtilisations, dUtilisation));
       continue;
     }
     // side 1 the left rafter, side 0 the right one
@@ -356,10 +380,13 @@ double CConnectionCalc::WriteCollarBeamResults(int nSession, int nCases)
     // beam's (library group 2, context group 1); both nodes exist before either is filled.
     const TRELM_HANDLE hCollar = FindOrAddChild(hCase, "VG_1");
     const TRELM_HANDLE hRafter = FindOrAddChild(hCase, "VG_3");
-    WriteGroupBlock(hRafter, nSession, i, 1, [this](const char* size) { return SizeIndexOf(0, size); });
-    WriteGroupBlock(hCollar, nSession, i, 2, [this](const char* size) { return SizeIndexOf(1, size); });
+    const double dSplitRafter =
+        WriteGroupBlock(hRafter, nSession, i, 1, [this](const char* size) { return SizeIndexOf(0, size); });
+    const double dSplitCollar =
+        WriteGroupBlock(hCollar, nSession, i, 2, [this](const char* size) { return SizeIndexOf(1, size); });
     if (i == 0)
-      dUtilisation = Largest(hCollar, kGroupUtilisations, Largest(hRafter, kGroupUtilisations, dUtilisation));
+      dUtilisation = std::max({dSplitRafter, dSplitCollar,
+                               Largest(hCollar, kGroupUtilisations, Largest(hRafter, kGroupUtilisations, dUtilisation))});
   }
   return dUtilisation;
 }

@@ -95,13 +95,14 @@ TEST_F(SplicePlateCalculation, OwnPositionWritesBothGroupsAndTheSummary)
     EXPECT_NEAR(TRELM_GetDouble(g, "relF"), 0.88135, 1e-4);
     EXPECT_EQ(TRELM_GetInt(g, "AnzF"), 2);
     EXPECT_EQ(TRELM_GetString(g, "db"), CString("M 12"));
-    // Splitting of the beam by the group's force across the grain, 8.1.4 (8.4): b 100, h 200 mm,
-    // the farthest row h_e = 200 - 48 = 152 mm; F_90,Rk = 14 · 100 · sqrt(152 / (1 - 152 / 200)) =
-    // 35232.6 N, F_90,Rd = 0.9 · 35.2326 / 1.3 = 24.392 kN against the group's Q 4 kN: 0.16399.
+    // Splitting of the beam by the group's force across the grain, 8.1.4: b 100, h 200 mm, the
+    // farthest row h_e = 200 - 48 = 152 mm, h_e/h = 0.76 > 0.7: with the German annex (NCI to
+    // 8.1.4) no check, F_90,Rd written as -1 and the ratio 0 (by (8.4) alone F_90,Rd would be
+    // 0.9 · 14 · 100 · sqrt(152 / 0.24) / 1.3 = 24.392 kN).
     EXPECT_NEAR(TRELM_GetDouble(g, "he_Spalt"), 15.2, 1e-9);
-    EXPECT_NEAR(TRELM_GetDouble(g, "F90Rd"), 24.392, 0.002);
+    EXPECT_EQ(TRELM_GetDouble(g, "F90Rd"), -1.0);
     EXPECT_NEAR(TRELM_GetDouble(g, "FvEd"), 4.0, 1e-9);
-    EXPECT_NEAR(TRELM_GetDouble(g, "rel_Spalt"), 4.0 / 24.392, 1e-4);
+    EXPECT_EQ(TRELM_GetDouble(g, "rel_Spalt"), 0.0);
     // Group 1 of kind 0 is written empty.
     EXPECT_NE(Erg(lf, 1), 0);
     EXPECT_EQ(TRELM_GetDouble(Erg(lf, 1), "Sigma0"), 0.0);

@@ -312,7 +312,7 @@ private:
   // The lap joint's check tables of a lying lap and the three cells of a checked value.
   void WriteLyingLapTables(TRELM_HANDLE hCase, TRELM_HANDLE hGroupRecord);
   void WriteLapCrossTension(TRELM_HANDLE hCase);
-  void WriteLapSplitting(TRELM_HANDLE hCase);
+  void WriteLapSplitting(TRELM_HANDLE hCase, LPCTSTR pszMember = nullptr);
   void WriteLapBending(TRELM_HANDLE hGroupRecord);
   void CheckCells(double dValue);
   CString JointDiameterText(int nGroup) const;

@@ -204,6 +204,8 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
     };
     shear("Schubnachweis der Stütze", "Qh", "\\ql V{\\sub }d = %.2lf kN", "rel_Schub0");
     shear("Schubnachweis des Riegels", "Qv", "\\ql Vd = %.2lf kN", "rel_Schub1");
+    WriteLapSplitting(TRELM_FindFirstChild(hCase, "Spalt_Stuetze"), "Stütze, je Teil");
+    WriteLapSplitting(TRELM_FindFirstChild(hCase, "Spalt_Riegel"), "Riegel");
     if (bDecisive)
       break;
   }

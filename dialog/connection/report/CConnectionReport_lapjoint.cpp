@@ -344,15 +344,16 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
   Paragraph(0, "");
 }
 
-void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase)
+void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase, LPCTSTR pszMember)
 {
   // EN 1995-1-1 8.1.4 (8.4): a member split by the force its fasteners take across the grain;
   // nothing to show without such a force
   if (!TRELM_DoesAttributeExist(hCase, "rel_Spalt") || TRELM_GetDouble(hCase, "FvEd") == 0.0)
     return;
   Paragraph(0, "");
-  Paragraph(0, Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4):"));
-  BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
+  const CString heading = Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4)");
+  Paragraph(0, pszMember ? heading + ", " + Tr(pszMember) + ":" : heading + ":");
+  BeginTable({6.25, 1.75, 0.5, 1.5, 1.5, 1.5});
   const auto row = [&](LPCTSTR pszLabel, LPCTSTR pszSymbol, double v, LPCTSTR pszUnit) {
     TextCell(Label(pszLabel));
     TextCell(pszSymbol);
@@ -365,6 +366,14 @@ void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase)
   row("Höhe", "\\ql h", TRELM_GetDouble(hCase, "h_Spalt"), "\\ql cm");
   row("Abstand vom beanspruchten Rand", "\\ql h{\\sub e}", TRELM_GetDouble(hCase, "he_Spalt"), "\\ql cm");
   row("Kraft rechtwinklig zur Faser", "\\ql F{\\sub v,Ed}", TRELM_GetDouble(hCase, "FvEd"), "\\ql kN");
+  if (TRELM_GetDouble(hCase, "F90Rd") < 0.0)
+  {
+    // the German annex's NCI to 8.1.4: no check with the farthest fastener beyond 0.7 h
+    EndTable();
+    Paragraph(0, Tr("h{\\sub e}/h > 0,7: kein Nachweis erforderlich (NCI zu 8.1.4)."));
+    Paragraph(0, "");
+    return;
+  }
   row("Spaltwiderstand", "\\ql F{\\sub 90,Rd}", TRELM_GetDouble(hCase, "F90Rd"), "\\ql kN");
   const double v = TRELM_GetDouble(hCase, "rel_Spalt");
   TextCell(Label("Ausnutzung"));

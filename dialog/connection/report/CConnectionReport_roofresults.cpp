@@ -224,6 +224,8 @@ void CConnectionReport::WriteRoofRidgeResults(int nReport, long nDetail)
   if (!m_bCheckMode && m_nDesignTask1 == 1)
     WriteRoofDesignResults(hGroup, 1, 0);
   WriteRoofFastenerTable(10, hGroup, 2, TRELM_GetDouble(hGroup, "Rd"), 0, {"", "", "", ""});
+  WriteLapSplitting(TRELM_FindFirstChild(hGroup, "Spalt_Mitte"), "Sparren");
+  WriteLapSplitting(TRELM_FindFirstChild(hGroup, "Spalt_Seite"), "Firstlasche, je Lasche");
   if (m_bRoofResultPictures || nReport == 0)
   {
     Paragraph(0, "");
@@ -337,6 +339,10 @@ void CConnectionReport::WriteRoofCollarResults(int nReport)
       WriteRoofFastenerTable(10, hGroup, nFirst, TRELM_GetDouble(hGroup, "Rd"), 0, {dowel, "", "", ""});
     else
       WriteRoofFastenerTable(10, hGroup, nFirst, TRELM_GetDouble(hGroup, "Rd"), 0, {"", "", "", ""});
+    // splitting of the middle member and of one of the two side members of this connection
+    WriteLapSplitting(TRELM_FindFirstChild(hGroup, "Spalt_Mitte"), nConnection == 2 ? "Kehlbalken" : "Sparren");
+    WriteLapSplitting(TRELM_FindFirstChild(hGroup, "Spalt_Seite"),
+                      nConnection == 2 || bPlates ? "Lasche, je Lasche" : "Kehlbalken, je Teil");
     const int nOther = nConnection == 2 ? 1 : 0;
     if ((g.IsNail() || g.IsScrew()) &&
         (m_Members[nFirst].rho > kPreDrillDensity || m_Members[nOther].rho > kPreDrillDensity))

@@ -339,6 +339,10 @@ int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle
 // tau of the beam and of the post (N/mm²) and their utilisations.
 int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauBeam, double* tauPost,
                                              double* relBeam, double* relPost, const char** message);
+// Splitting of member 0 (one part of the post) or 1 (the beam) by its shear force beside the
+// circle, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm).
+int HASKEL_CIRCLE_GetResultsSplitting(int session, int loadcase, int member, double* FvEd, double* F90Rd, double* rel,
+                                      double* b, double* he, double* h, const char** message);
 // ---- cross pressure (kind 9) ----
 // Library members: 0 the supported member (the post), 1 the supporting member (the sill). Loads by
 // HASKEL_SetLoadcase(N, Q, M, A, unused, class) with the support force A (kN, positive presses).
@@ -403,6 +407,10 @@ int HASKEL_ROOF_GetResultsFastenerGeometry(int session, int loadcase, int group,
                                            double* nefAcross, const char** message);
 int HASKEL_ROOF_GetResultsBeamStresses(int session, int loadcase, int group, int part, double* sigma, double* tau,
                                        double* relSigma, double* relTau, const char** message);
+// Splitting of group 0 … 2's member, part 0 (the middle member) or 1 (one side member), by the force
+// across its grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm).
+int HASKEL_ROOF_GetResultsSplitting(int session, int loadcase, int group, int part, double* FvEd, double* F90Rd,
+                                    double* rel, double* b, double* he, double* h, const char** message);
 // The purlin's torsion from the horizontal forces at the notches, for a load-duration class
 // (kNm): left and right rafter.
 int HASKEL_ROOF_GetResultsTorsion(int session, int loadClass, double* left, double* right, const char** message);

@@ -155,15 +155,7 @@ bool KeepSplitting(const Session& s, double b, double h, double ars, double acro
   double kmod = 0.0;
   if (!Kmod(s, 0, loadClass, kmod, message))
     return false;
-  const double he = h - ars;
-  const double F90 = SplittingResistance(b, he, h, kmod);
-  const double Fv = std::fabs(across);
-  out[0] = Fv;
-  out[1] = F90;
-  out[2] = Fv > 0.0 ? (F90 > 0.0 ? Fv / F90 : 1e9) : 0.0;
-  out[3] = b;
-  out[4] = he;
-  out[5] = h;
+  SplittingCheck(s, b, h - ars, h, kmod, loadClass, across, out);
   return true;
 }
 

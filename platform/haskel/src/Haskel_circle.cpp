@@ -6,6 +6,7 @@
 #include <haskel.h>
 
 #include "Haskel_circle.h"
+#include "Haskel_plates.h"
 #include "Haskel_rules.h"
 #include "Haskel_session.h"
 
@@ -82,6 +83,12 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   c.stresses[1] = Ap > 0.0 ? 1.5 * c.forces[6] / (kcrPost * Ap) * 10.0 : 0.0;
   c.stresses[2] = Ratio(c.stresses[0], fvBeam);
   c.stresses[3] = Ratio(c.stresses[1], fvPost);
+  // Splitting, 8.1.4 (8.4): the force across each member's grain beside the circle is its shear
+  // force there (Qh the post's, shared by its two parts; Qv the beam's); the dowel farthest from
+  // the loaded edge lies at h/2 + r of the member centred on the circle.
+  if (!KeepSplitting(s, post.t, post.h, post.h / 2.0 - r, c.forces[6] / 2.0, lc.loadClass, c.split[0], message) ||
+      !KeepSplitting(s, beam.t, beam.h, beam.h / 2.0 - r, c.forces[5], lc.loadClass, c.split[1], message))
+    return false;
   if (n <= 0)
     return true;
 
@@ -115,7 +122,10 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   return true;
 }
 
-double Largest(const CircleCase& c) { return std::max({c.governing, c.stresses[2], c.stresses[3]}); }
+double Largest(const CircleCase& c)
+{
+  return std::max({c.governing, c.stresses[2], c.stresses[3], c.split[0][2], c.split[1][2]});
+}
 
 // Every case with n dowels; the largest dowel utilisation in worst.
 bool DesignAll(const Session& s, const Session& t, int n, std::vector<CircleCase>& cases, double& worst,
@@ -327,6 +337,22 @@ int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circ
     double* out[4] = {tauBeam, tauPost, relBeam, relPost};
     for (int k = 0; k < 4; ++k)
       Put(out[k], c.stresses[k]);
+  });
+}
+
+// Splitting of member 0 (one part of the post) or 1 (the beam) by its shear force beside the
+// circle, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm).
+int HASKEL_CIRCLE_GetResultsSplitting(int session, int loadcase, int member, double* FvEd, double* F90Rd, double* rel,
+                                      double* b, double* he, double* h, const char** message)
+{
+  Trace("HASKEL_CIRCLE_GetResultsSplitting", session, loadcase, member);
+  ZeroOut({FvEd, F90Rd, rel, b, he, h});
+  if (member < 0 || member > 1)
+    return 0;
+  return CircleGet(session, loadcase, -1, message, [&](const Session&, const CircleCase& c) {
+    double* out[6] = {FvEd, F90Rd, rel, b, he, h};
+    for (int k = 0; k < 6; ++k)
+      Put(out[k], c.split[member][k]);
   });
 }
 

@@ -25,10 +25,10 @@ protected:
     if (m_s)
       HASKEL_CloseSession(m_s);
   }
-  void Open(int count, double radius, int check = 1, int task = 0)
+  void Open(int count, double radius, int check = 1, int task = 0, int annex = 1)
   {
     m_s = HASKEL_StartSession(3);
-    HASKEL_SetCode(m_s, 2, 1);
+    HASKEL_SetCode(m_s, 2, annex);
     HASKEL_SetKCR(m_s, 0);
     HASKEL_SetDampness(m_s, 0);
     HASKEL_DefineSystemValues(m_s, 20, 1, 1, radius);
@@ -101,9 +101,53 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
   EXPECT_NEAR(relVE, 0.79145, 0.0002);
   EXPECT_NEAR(angle, 90.0, 1e-9);
   EXPECT_NEAR(dir, 90.0, 1e-9);
-  // Load case 0 is case 2, the larger utilisation.
+  // The dowels at r 20 cm reach h_e = 40 / 2 + 20 = 40 cm = h, beyond 0.7 h: with the German annex
+  // (NCI to 8.1.4) the members need no splitting check. Load case 0 is case 2, the larger
+  // utilisation.
+  double F90 = 0, rel = 1;
+  HASKEL_CIRCLE_GetResultsSplitting(m_s, 2, 1, nullptr, &F90, &rel, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(F90, -1.0);
+  EXPECT_EQ(rel, 0.0);
   HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 0, 0, nullptr, nullptr, nullptr, &relVE, nullptr, nullptr, 8, nullptr);
   EXPECT_NEAR(relVE, 0.79145, 0.0002);
+}
+
+// Splitting by the shear force beside the circle, M 10 kNm on 8 dowels at r 10 cm: Qh = Qv = 2 · 1000
+// / (pi · 10) = 63.662 kN; the farthest dowel at h_e = 40 / 2 + 10 = 30 cm of h 40 cm.
+// EN 1995-1-1 (8.4) without the German annex: post, each of its two parts 14 cm: F_v,Ed = 63.662 / 2
+// = 31.831 kN, F_90,Rk = 14 · 140 · √(300 / (1 − 300 / 400)) = 1960 · 34.641 = 67 897 N, F_90,Rd =
+// 0.9 · 67.897 / 1.3 = 47.005 kN, 0.67718. Beam 16 cm: 14 · 160 · 34.641 = 77 596 N, 53.720 kN,
+// 63.662 / 53.720 = 1.1851, which governs the case.
+// With the German annex h_e/h = 0.75 > 0.7: no check (NCI to 8.1.4), F_90,Rd -1 and ratio 0.
+TEST_F(HaskelDowelCircle, SplittingOfPostAndBeamByTheirShearBesideTheCircle)
+{
+  struct Row
+  {
+    int annex, member;
+    double Fv, F90, rel, b;
+  };
+  for (const Row& r : {Row{0, 0, 31.831, 47.005, 0.67718, 14.0}, Row{0, 1, 63.662, 53.720, 1.1851, 16.0},
+                       Row{1, 0, 31.831, -1.0, 0.0, 14.0}, Row{1, 1, 63.662, -1.0, 0.0, 16.0}})
+  {
+    Open(8, 10.0, 1, 0, r.annex);
+    HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
+    ASSERT_EQ(Calculate(), 1) << m_message;
+    double Fv = 0, F90 = 0, rel = 0, b = 0, he = 0, h = 0;
+    ASSERT_EQ(HASKEL_CIRCLE_GetResultsSplitting(m_s, 1, r.member, &Fv, &F90, &rel, &b, &he, &h, nullptr), 1);
+    EXPECT_NEAR(Fv, r.Fv, 0.001) << r.annex << r.member;
+    EXPECT_NEAR(F90, r.F90, 0.002) << r.annex << r.member;
+    EXPECT_NEAR(rel, r.rel, 0.0002) << r.annex << r.member;
+    EXPECT_DOUBLE_EQ(b, r.b);
+    EXPECT_DOUBLE_EQ(he, 30.0);
+    EXPECT_DOUBLE_EQ(h, 40.0);
+    if (r.annex == 0 && r.member == 1)
+    {
+      HASKEL_CIRCLE_GetResultsSplitting(m_s, 0, 1, nullptr, nullptr, &rel, nullptr, nullptr, nullptr, nullptr);
+      EXPECT_NEAR(rel, 1.1851, 0.0002);
+    }
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
 }
 
 // Every dowel's force and angles from its place on the circle: 4 dowels at r 20 cm, N 30 kN, Q 10 kN,

@@ -31,6 +31,38 @@ double SplittingResistance(double b, double he, double h, double kmod)
   return kmod * rk / kGammaMFastener / 1000.0;
 }
 
+bool GermanSplittingRule(const Session& s) { return s.code == 1 || (s.code == 2 && s.annex == 1); }
+
+void SplittingCheck(const Session& s, double b, double he, double h, double kmod, int loadClass, double Fv,
+                    double out[6])
+{
+  const double F = std::fabs(Fv);
+  double F90 = SplittingResistance(b, he, h, kmod);
+  double rel = F > 0.0 ? (F90 > 0.0 ? F / F90 : 1e9) : 0.0;
+  if (GermanSplittingRule(s) && h > 0.0 && he > 0.0 && he <= h)
+  {
+    const double ratio = he / h;
+    if (ratio > 0.7)
+    {
+      // NCI to 8.1.4: with the farthest fastener beyond 0.7 h of the loaded edge the member need
+      // not be checked for splitting.
+      F90 = -1.0;
+      rel = 0.0;
+    }
+    else if (ratio < 0.2 && loadClass < 3 && F > 0.0)
+    {
+      // NCI to 8.1.4: a connection with h_e/h below 0.2 may carry short-term actions only.
+      rel = 1e9;
+    }
+  }
+  out[0] = F;
+  out[1] = F90;
+  out[2] = rel;
+  out[3] = b;
+  out[4] = he;
+  out[5] = h;
+}
+
 double BearingKc90(const Member& m)
 {
   return m.kind == "NH" ? 1.25 : m.kind == "BS" ? 1.5 : 1.0;

@@ -51,6 +51,14 @@ struct JointCase
 // member of thickness b, height h and loaded-edge distance h_e of the farthest fastener (cm),
 // w = 1; 0 when the geometry gives none.
 double SplittingResistance(double b, double he, double h, double kmod);
+// The splitting check of a member b wide (cm) whose farthest fastener lies h_e of its depth h from
+// the loaded edge, by the force Fv across its grain: out = F_v,Ed, F_90,Rd (kN; -1 when no check is
+// needed), F_v,Ed / F_90,Rd (1e9 when it cannot be verified), b, h_e, h. EN 1995-1-1 (8.4); with
+// the German annex (design code 1, or 2 with the annex) its NCI to 8.1.4: h_e/h > 0.7 needs no
+// check, h_e/h < 0.2 carries short-term actions only (load-duration classes 3 to 5).
+struct Session;
+void SplittingCheck(const Session& s, double b, double he, double h, double kmod, int loadClass, double Fv,
+                    double out[6]);
 
 struct JointDetail
 {

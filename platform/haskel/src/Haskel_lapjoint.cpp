@@ -344,16 +344,7 @@ bool DesignLapJoint(Session& s, std::string& message)
       return false;
     // Splitting of a half by the force its fasteners take across the grain, 8.1.4 (8.4): the
     // farthest row from the loaded edge at h - a_4 of the half's depth across the rows.
-    {
-      const double he = h.rowsWidth - design.ars;
-      const double F90 = SplittingResistance(h.thickness, he, h.rowsWidth, f.kmod);
-      jc.split[0] = gf.effQ;
-      jc.split[1] = F90;
-      jc.split[2] = gf.effQ > 0.0 ? (F90 > 0.0 ? gf.effQ / F90 : 1e9) : 0.0;
-      jc.split[3] = h.thickness;
-      jc.split[4] = he;
-      jc.split[5] = h.rowsWidth;
-    }
+    SplittingCheck(s, h.thickness, h.rowsWidth - design.ars, h.rowsWidth, f.kmod, lc.loadClass, gf.effQ, jc.split);
     const double u = Largest(jc, c);
     // Load case 0 holds the case of the largest utilisation.
     if (u > worst)

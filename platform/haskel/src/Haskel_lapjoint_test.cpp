@@ -161,6 +161,35 @@ TEST_F(HaskelLapJoint, SplittingByTheForceAcrossTheGrain)
   EXPECT_DOUBLE_EQ(v[2], 0.0);
 }
 
+// The German annex's rule for (8.4) (NCI to 8.1.4) at the standing blade 10/20 halved in width,
+// b = 50 mm, shear 6 kN across the grain: rows 6 cm from the edge give h_e/h = 140 / 200 = 0.7, still
+// checked (above: 10.4689 kN); rows 17 cm from the edge give h_e = 30 mm, h_e/h = 0.15 < 0.2, which
+// carries short-term actions only: load-duration class 0 (permanent) cannot be verified, class 3
+// (short) is checked by (8.4): F_90,Rk = 14 · 50 · √(30 / (1 − 0.15)) = 700 · 5.9409 = 4158.6 N,
+// F_90,Rd = 0.9 · 4.1586 / 1.3 = 2.8790 kN, 6 / 2.8790 = 2.0840.
+TEST_F(HaskelLapJoint, SplittingCloseToTheLoadedEdgeOnlyUnderShortTermActions)
+{
+  struct Row
+  {
+    int loadClass;
+    double F90, rel;
+  };
+  for (const Row& r : {Row{3, 2.8790, 2.0840}, Row{0, 0.6 * 4.1586 / 1.3, 1e9}})
+  {
+    Open(10.0, 20.0, 0, 19, 0.0);
+    HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, 4.8, 17.0, 0.0, 0);
+    HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, r.loadClass);
+    Calculate();
+    double v[6] = {};
+    ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], nullptr), 1);
+    EXPECT_NEAR(v[4], 3.0, 1e-12) << r.loadClass;
+    EXPECT_NEAR(v[1], r.F90, 0.0005) << r.loadClass;
+    EXPECT_NEAR(v[2], r.rel, 0.0005) << r.loadClass;
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
 // A lying blade 20/10 halved in height, the halves 5 cm thick, loaded across the grain; the end
 // is notched to h_ef = 5 of 10 cm (alpha 0.5) and reinforced with boards 20 x 2 cm.
 TEST_F(HaskelLapJoint, LyingBladeIsANotchedEndWithItsSeatAndBoards)

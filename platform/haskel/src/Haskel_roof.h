@@ -48,6 +48,9 @@ struct RoofCase
   double forces[3] = {};     // ridge H, V, F; collar beam F of groups 1 and 2 (kN)
   GroupCaseResult group[3];
   double stresses[3][2][4] = {};   // group, part (0 middle, 1 sides): sigma, tau, their utilisations
+  // group, part (0 middle, 1 one of the two sides): splitting by the force across the member's
+  // grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm)
+  double split[3][2][6] = {};
   NotchResult notch[2];      // ridge: side 1 left, side 0 right; notch: 0
   FootResult foot;
 };

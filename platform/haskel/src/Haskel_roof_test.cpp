@@ -130,6 +130,43 @@ TEST_F(HaskelRoofDetails, RidgePlatesCarryTheRidgeForcesOnTheirNails)
   // tau = 1.5 1.067 / (0.5 128) = 0.2501 N/mm², / 2.7692 = 0.0903
   EXPECT_NEAR(tau, 0.2501, 5e-4);
   EXPECT_NEAR(rt, 0.0903, 2e-4);
+
+  // Splitting, case 2, the farthest row at h_e = h - ars (ars 2.5 cm): h_e/h = 17.5 / 20 = 0.875 and
+  // 13.5 / 16 = 0.844, beyond 0.7: with the German annex no check (NCI to 8.1.4).
+  for (int part = 0; part < 2; ++part)
+  {
+    double F90 = 0, ratio = 1;
+    HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, part, nullptr, &F90, &ratio, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(F90, -1.0) << part;
+    EXPECT_EQ(ratio, 0.0) << part;
+  }
+  // EN 1995-1-1 8.1.4 (8.4) alone (the design code without the annex), case 2:
+  //   Rafters 8/20 at 9.46° (left) and theta - 150° folded = 50.54° (right) to F 3.041 kN: the
+  //   right one governs, F_v,Ed = 3.041 sin 50.54° = 2.3478 kN; h_e 17.5 of 20 cm:
+  //   F_90,Rk = 14 80 √(175 / (1 - 0.875)) = 1120 37.417 = 41 907 N, F_90,Rd = 0.9 41.907 / 1.3
+  //   = 29.013 kN, 0.08092.
+  //   Each plate 4/16 takes half of F at 20.54°: 3.041 0.35085 / 2 = 0.53347 kN; h_e 13.5 of 16:
+  //   14 40 √(135 / 0.15625) = 560 29.394 = 16 461 N, 11.396 kN, 0.04681.
+  HASKEL_SetCode(m_s, 2, 0);
+  Calculate();
+  HASKEL_RIDGE_GetResultsAngles(m_s, 2, &vw1, &vw2, &vw3, nullptr);
+  EXPECT_NEAR(vw2 / kDeg, 50.54, 0.01);
+  struct Split
+  {
+    int part;
+    double Fv, F90, rel, b, he, h;
+  };
+  for (const Split& r : {Split{0, 2.3478, 29.013, 0.08092, 8, 17.5, 20}, Split{1, 0.53347, 11.396, 0.04681, 4, 13.5, 16}})
+  {
+    double Fv = 0, F90 = 0, ratio = 0, b = 0, he = 0, h = 0;
+    ASSERT_EQ(HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, r.part, &Fv, &F90, &ratio, &b, &he, &h, nullptr), 1);
+    EXPECT_NEAR(Fv, r.Fv, 5e-4) << r.part;
+    EXPECT_NEAR(F90, r.F90, 2e-3) << r.part;
+    EXPECT_NEAR(ratio, r.rel, 5e-5) << r.part;
+    EXPECT_DOUBLE_EQ(b, r.b);
+    EXPECT_DOUBLE_EQ(he, r.he);
+    EXPECT_DOUBLE_EQ(h, r.h);
+  }
 }
 
 // The designs of the ridge plates: by count and by size.

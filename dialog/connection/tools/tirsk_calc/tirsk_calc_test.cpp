@@ -232,9 +232,10 @@ TEST(TirskCalc, LapJointFixture)
   TRELM_CloseDoc(doc);
 }
 
-// The dowel circle fixture (M 10 kNm on 8 dowels 12 mm at r 20 cm, post 14/40, beam 16/40): DM =
+// The dowel circle fixture (M 10 kNm on 8 dowels 12 mm at r 20 cm, post 14/60, beam 16/60, so
+// that the dowels keep h_e = 30 + 20 = 50 cm of h 60 cm for the splitting of (8.4)): DM =
 // 1000 / (8 · 20) = 6.25 kN per dowel, Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN, the post's tau
-// ("Schub0") over its two parts = 1.5 · 31.831 / (0.5 · 2 · 560) = 0.85265 N/mm².
+// ("Schub0") over its two parts = 1.5 · 31.831 / (0.5 · 2 · 840) = 0.56841 N/mm².
 TEST(TirskCalc, DowelCircleFixture)
 {
   TempFolder folder;
@@ -249,7 +250,7 @@ TEST(TirskCalc, DowelCircleFixture)
   EXPECT_NEAR(TRELM_GetDouble(lf, "Qv"), 31.831, 0.001);
   const int erg = TRELM_GetHandleByPath(doc, "result\\LF_1\\Erg_0");
   ASSERT_NE(erg, 0);
-  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub0"), 0.85265, 0.0002);
+  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub0"), 0.56841, 0.0002);
   TRELM_CloseDoc(doc);
 }
 
