@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <strings.h>
+
 namespace {
 
 // A utilisation of exactly 1.0 passes; anything above it fails.
@@ -23,9 +25,11 @@ struct Checks
 {
   std::string lines;
   double largest = 0.0;
+  int found = 0;  // utilisations looked at
 
   void Take(const std::string& where, const char* name, double value)
   {
+    ++found;
     if (Fails(value))
       lines += Line(where, name, value) + "\n";
     if (!std::isfinite(value))
@@ -41,7 +45,8 @@ void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
   for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(h); a; a = TRELM_GetNextAttrHandle(a))
   {
     const char* name = TRELM_GetAttrNameByHandle(a);
-    if (!name || std::strncmp(name, "rel", 3) != 0 || TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE)
+    // "rel…" of most types, "Rel…" of the glued-in rods
+    if (!name || strncasecmp(name, "rel", 3) != 0 || TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE)
       continue;
     checks.Take(where, name, TRELM_GetDoubleByHandle(a));
   }
@@ -49,25 +54,41 @@ void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
     Utilisations(c, where + TRELM_GetElementName(c) + ": ", checks);
 }
 
+// The load cases of an element ("LF_n", the glued-in rods' "LK_n"). Case 0 repeats the
+// governing case: the cases from 1 are enough where they exist.
+void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
+{
+  bool bCases = false;
+  for (TRELM_HANDLE c = TRELM_GetFirstChild(h); c; c = TRELM_GetNextChild(c))
+  {
+    const char* name = TRELM_GetElementName(c);
+    if (name && (std::strncmp(name, "LF_", 3) == 0 || std::strncmp(name, "LK_", 3) == 0) &&
+        std::strcmp(name + 3, "0") != 0)
+    {
+      bCases = true;
+      Utilisations(c, where + "Lastfall " + (name + 3) + ": ", checks);
+    }
+  }
+  if (!bCases)
+    for (const char* zero : {"LF_0", "LK_0"})
+      if (const TRELM_HANDLE c0 = TRELM_FindFirstChild(h, zero))
+        Utilisations(c0, where, checks);
+}
+
 Checks WalkChecks(TRELM_HANDLE hResult)
 {
   Checks checks;
   for (TRELM_HANDLE h = TRELM_FindFirstChild(hResult, "result"); h; h = TRELM_FindNextChild(h, "result"))
     checks.Take("", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
-  // Load case 0 repeats the governing case: the load cases from 1 are enough where they exist.
-  bool bCases = false;
+  LoadCases(hResult, "", checks);
+  // the own roof details keep their load cases under each detail
   for (TRELM_HANDLE c = TRELM_GetFirstChild(hResult); c; c = TRELM_GetNextChild(c))
   {
     const char* name = TRELM_GetElementName(c);
-    if (name && std::strncmp(name, "LF_", 3) == 0 && std::strcmp(name, "LF_0") != 0)
-    {
-      bCases = true;
-      Utilisations(c, std::string("Lastfall ") + (name + 3) + ": ", checks);
-    }
+    for (const char* detail : {"First_", "Kehlb_", "Auskl_", "Fuss_"})
+      if (name && std::strncmp(name, detail, std::strlen(detail)) == 0)
+        LoadCases(c, std::string(name) + ": ", checks);
   }
-  if (!bCases)
-    if (const TRELM_HANDLE lf0 = TRELM_FindFirstChild(hResult, "LF_0"))
-      Utilisations(lf0, "", checks);
   return checks;
 }
 
@@ -80,7 +101,8 @@ std::string FailingConnectionChecks(TRELM_HANDLE hResult)
 
 double LargestConnectionUtilisation(TRELM_HANDLE hResult)
 {
-  return WalkChecks(hResult).largest;
+  const Checks checks = WalkChecks(hResult);
+  return checks.found > 0 ? checks.largest : std::nan("");
 }
 
 void WriteConnectionVerdict(TRELM_HANDLE hResult)
@@ -90,8 +112,9 @@ void WriteConnectionVerdict(TRELM_HANDLE hResult)
   while (!lines.empty() && lines.back() == '\n')
     lines.pop_back();
   TRELM_SetString(hResult, "nicht_erfuellt", lines.c_str());
-  // a largest utilisation that is no number is left out: the verdict lines name it
-  if (std::isfinite(checks.largest))
+  // a largest utilisation that is no number is left out (the verdict lines name it), and so is
+  // one of a result whose utilisations are kept under keys of its own
+  if (checks.found > 0 && std::isfinite(checks.largest))
     TRELM_SetDouble(hResult, "max_ausnutzung", checks.largest);
   else
     TRELM_DeleteAttr(hResult, "max_ausnutzung");

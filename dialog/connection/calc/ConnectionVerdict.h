@@ -7,9 +7,11 @@
 #include <string>
 
 // The failing checks of the result element: a summary ("result") whose value is above 1.0 and
-// every utilisation ("rel…" of a load case and its fastener records) above 1.0, one line each.
+// every utilisation ("rel…"/"Rel…" of a load case "LF_n"/"LK_n" and its records, also of the own
+// roof details' load cases) above 1.0, one line each.
 std::string FailingConnectionChecks(TRELM_HANDLE hResult);
-// The largest of those utilisations (absolute values; NaN when one is no number).
+// The largest of those utilisations (absolute values; NaN when one is no number or there is
+// none: a type that keeps its utilisations under keys of its own).
 double LargestConnectionUtilisation(TRELM_HANDLE hResult);
 // Writes the lines as "nicht_erfuellt" (empty when every check passes) and the largest
 // utilisation as "max_ausnutzung" (left out when one is no number).

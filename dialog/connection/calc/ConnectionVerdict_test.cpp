@@ -54,3 +54,42 @@ TEST_F(VerdictResult, AUtilisationThatIsNoNumberFailsAndLeavesNoLargestValue)
   EXPECT_FALSE(TRELM_DoesAttributeExist(result, "max_ausnutzung"));
 }
 }  // namespace
+
+namespace
+{
+struct VerdictOtherTypes : ::testing::Test
+{
+  TRELM_HANDLE doc = TRELM_CreateDoc("verdict_types.vkx");
+  TRELM_HANDLE result = TRELM_AddChildElement(TRELM_GetRootElement(doc), "result");
+  ~VerdictOtherTypes() override { TRELM_CloseDoc(doc); }
+};
+
+// The glued-in rods keep their load cases as "LK_n" and their utilisations as "Rel…".
+TEST_F(VerdictOtherTypes, TheGluedInRodsCasesAndTheirRodsAreChecked)
+{
+  const TRELM_HANDLE lk1 = TRELM_AddChildElement(result, "LK_1");
+  TRELM_SetDouble(lk1, "RelR90d", 0.2);
+  TRELM_SetDouble(TRELM_AddChildElement(lk1, "St_0"), "RelRax", 1.1);
+  EXPECT_EQ(FailingConnectionChecks(result), "Lastfall 1: St_0: RelRax = 1.100 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result), 1.1);
+}
+
+// An own roof-detail position keeps each detail's load cases under the detail.
+TEST_F(VerdictOtherTypes, TheOwnRoofDetailsLoadCasesAreChecked)
+{
+  const TRELM_HANDLE first = TRELM_AddChildElement(result, "First_0");
+  TRELM_SetDouble(TRELM_AddChildElement(TRELM_AddChildElement(first, "LF_1"), "VG_0"), "relF", 1.3);
+  TRELM_SetDouble(TRELM_AddChildElement(TRELM_AddChildElement(result, "Fuss_0"), "LF_1"), "relRv", 0.4);
+  EXPECT_EQ(FailingConnectionChecks(result), "First_0: Lastfall 1: VG_0: relF = 1.300 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result), 1.3);
+}
+
+// A result with no utilisation the walk knows claims no largest one: 0 would read as passed.
+TEST_F(VerdictOtherTypes, AResultWithoutKnownUtilisationsClaimsNoLargestOne)
+{
+  TRELM_SetDouble(TRELM_AddChildElement(result, "LF_1"), "v11", 0.6);
+  EXPECT_TRUE(std::isnan(LargestConnectionUtilisation(result)));
+  WriteConnectionVerdict(result);
+  EXPECT_FALSE(TRELM_DoesAttributeExist(result, "max_ausnutzung"));
+}
+}  // namespace

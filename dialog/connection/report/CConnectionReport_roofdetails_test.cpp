@@ -918,8 +918,9 @@ TEST_F(RoofDetailsReport, ExampleReportHasItsFourChaptersAndWholeRows)
     if (h != "Eingabedaten")
       chapters.push_back(h);
   EXPECT_EQ(chapters, (std::vector<std::string>{"Firstpunkt", "Kehlbalken", "Mittelpfette", "Fusspunkt"}));
-  // the foot point's hand-checkable lever arms: e_N = (16 - 3) / 2, e_V = 5 + 10 - v48
-  EXPECT_TRUE(m_rec.Has("18|\\ql e{\\sub N} = 6.5 cm"));
+  // the foot point's hand-checkable lever arms: e_N = (16 - 4.5) / 2 = 5.75 (printed 5.8),
+  // e_V = 5 + 10 - v48
+  EXPECT_TRUE(m_rec.Has("18|\\ql e{\\sub N} = 5.8 cm"));
   TRELM_CloseDoc(doc);
 }
 

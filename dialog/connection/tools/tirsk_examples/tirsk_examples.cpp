@@ -519,7 +519,7 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
   const TRELM_HANDLE foot = RoofDetailChild(in, "Fuss_0", "Fusspunkt");
   Inclined(foot, "Sparren_Fuss", 10, 20, 35.0);
   Inclined(foot, "Fusspfette", 16, 16, 0.0);
-  TRELM_SetDouble(foot, "tv", 3.0);
+  TRELM_SetDouble(foot, "tv", 4.5);
   TRELM_SetDouble(foot, "ho", 4.0);
   TRELM_SetDouble(foot, "a1", 5.0);
   TRELM_SetDouble(foot, "a2", 10.0);

@@ -229,8 +229,9 @@ TEST(TirskExamples, RoofDetailsCalculateWithTheirReport)
   for (const char* text : {"Nachweis der Ausklinkung", "Pressung Sparren", "Pressung Fu\\'dfpfette",
                            "Bolzen auf Zug", "Anschluss Kehlbalken - Laschen"})
     EXPECT_NE(report.find(text), std::string::npos) << text;
-  // the foot point's bolt: e_N = (16 - 3) / 2 = 6.5 cm, e_V = a1 + a2 - v48 with a1 5, a2 10
-  EXPECT_NE(report.find("= 6.5 cm"), std::string::npos);
+  // the foot point's bolt: e_N = (16 - 4.5) / 2 = 5.75 cm (printed 5.8), e_V = a1 + a2 - v48
+  // with a1 5, a2 10
+  EXPECT_NE(report.find("= 5.8 cm"), std::string::npos);
   const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
   const TRELM_HANDLE result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
   EXPECT_EQ(TRELM_FindFirstChild(result, "error"), 0);   // no plausibility message
