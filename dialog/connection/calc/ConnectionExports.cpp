@@ -181,7 +181,7 @@ BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TREL
     if (!ByModuleName(calc))
       return FALSE;
     // the checks above 1.0, as the roof keeps them, for the host and the tools to show
-    WriteConnectionVerdict(hResult);
+    WriteConnectionVerdict(hResult, module);
     return TRUE;
   }
   if (prog == "HOLZ")

@@ -26,6 +26,7 @@ struct Checks
   std::string lines;
   double largest = 0.0;
   int found = 0;  // utilisations looked at
+  std::string module;  // the position's module: some keep utilisations under numbered keys
 
   void Take(const std::string& where, const char* name, double value)
   {
@@ -39,6 +40,18 @@ struct Checks
   }
 };
 
+// The post on a sill keeps the utilisations of its load cases as "v09" (stress from N and M),
+// "v10" (shear), "v11" and "v12" (cross pressure of the two checks).
+bool NumberedUtilisation(const std::string& module, const char* name)
+{
+  if (module != "H9")
+    return false;
+  for (const char* key : {"v09", "v10", "v11", "v12"})
+    if (std::strcmp(name, key) == 0)
+      return true;
+  return false;
+}
+
 // The "rel…" utilisations of an element and its children, under the name of their load case.
 void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
 {
@@ -46,7 +59,8 @@ void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
   {
     const char* name = TRELM_GetAttrNameByHandle(a);
     // "rel…" of most types, "Rel…" of the glued-in rods
-    if (!name || strncasecmp(name, "rel", 3) != 0 || TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE)
+    if (!name || TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE ||
+        (strncasecmp(name, "rel", 3) != 0 && !NumberedUtilisation(checks.module, name)))
       continue;
     checks.Take(where, name, TRELM_GetDoubleByHandle(a));
   }
@@ -75,9 +89,10 @@ void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
         Utilisations(c0, where, checks);
 }
 
-Checks WalkChecks(TRELM_HANDLE hResult)
+Checks WalkChecks(TRELM_HANDLE hResult, const char* pszModule)
 {
   Checks checks;
+  checks.module = pszModule ? pszModule : "";
   for (TRELM_HANDLE h = TRELM_FindFirstChild(hResult, "result"); h; h = TRELM_FindNextChild(h, "result"))
     checks.Take("", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
   LoadCases(hResult, "", checks);
@@ -94,20 +109,20 @@ Checks WalkChecks(TRELM_HANDLE hResult)
 
 }  // namespace
 
-std::string FailingConnectionChecks(TRELM_HANDLE hResult)
+std::string FailingConnectionChecks(TRELM_HANDLE hResult, const char* pszModule)
 {
-  return WalkChecks(hResult).lines;
+  return WalkChecks(hResult, pszModule).lines;
 }
 
-double LargestConnectionUtilisation(TRELM_HANDLE hResult)
+double LargestConnectionUtilisation(TRELM_HANDLE hResult, const char* pszModule)
 {
-  const Checks checks = WalkChecks(hResult);
+  const Checks checks = WalkChecks(hResult, pszModule);
   return checks.found > 0 ? checks.largest : std::nan("");
 }
 
-void WriteConnectionVerdict(TRELM_HANDLE hResult)
+void WriteConnectionVerdict(TRELM_HANDLE hResult, const char* pszModule)
 {
-  const Checks checks = WalkChecks(hResult);
+  const Checks checks = WalkChecks(hResult, pszModule);
   std::string lines = checks.lines;
   while (!lines.empty() && lines.back() == '\n')
     lines.pop_back();
