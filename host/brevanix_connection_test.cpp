@@ -77,6 +77,21 @@ TEST(BrevanixConnection, ALoadBeyondTheCapacityIsAFailedCheck)
   EXPECT_TRUE(Contains(r.out, "rel_N_Blz = ")) << r.out;
 }
 
+// The types whose utilisations lie under numbered keys fail as well: the beam support on a sill
+// and the post on a sill (the cross-pressure results).
+TEST(BrevanixConnection, LoadsBeyondTheCapacityFailTheCrossPressureTypes)
+{
+  for (const char* name : {"h7_balkenauflager.vkx", "h9_querpressung.vkx"}) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    fs::copy_file(Example(name), dir / name);
+    ScaleLoads(dir / name, 100.0);
+    const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+    EXPECT_EQ(r.status, 3) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "nicht erfüllt: Lastfall ")) << r.out;
+  }
+}
+
 // An empty position of a connection module; H1 to H6 alone stay the roof's, H7 to H10 are the
 // connection module's; the check of a shipped example runs on a copy.
 TEST(BrevanixConnection, EmptyAndCheck)

@@ -181,7 +181,10 @@ BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TREL
     if (!ByModuleName(calc))
       return FALSE;
     // the checks above 1.0, as the roof keeps them, for the host and the tools to show
-    WriteConnectionVerdict(hResult, module);
+    // the post on a sill and the beam support on a sill write the cross-pressure results
+    const bool bCrossPressure =
+        module == "H9" || (module == "H7" && TRELM_GetInt(TRELM_FindFirstChild(hInput, "anschluss"), "Art") == 1);
+    WriteConnectionVerdict(hResult, bCrossPressure);
     return TRUE;
   }
   if (prog == "HOLZ")

@@ -26,7 +26,7 @@ struct Checks
   std::string lines;
   double largest = 0.0;
   int found = 0;  // utilisations looked at
-  std::string module;  // the position's module: some keep utilisations under numbered keys
+  bool crossPressure = false;  // the cross-pressure results' numbered utilisations are checks
 
   void Take(const std::string& where, const char* name, double value)
   {
@@ -40,11 +40,12 @@ struct Checks
   }
 };
 
-// The post on a sill keeps the utilisations of its load cases as "v09" (stress from N and M),
-// "v10" (shear), "v11" and "v12" (cross pressure of the two checks).
-bool NumberedUtilisation(const std::string& module, const char* name)
+// The cross-pressure results (the post on a sill, the beam support on a sill) keep the
+// utilisations of their load cases as "v09" (stress from N and M), "v10" (shear), "v11" and
+// "v12" (cross pressure of the two checks).
+bool NumberedUtilisation(bool crossPressure, const char* name)
 {
-  if (module != "H9")
+  if (!crossPressure)
     return false;
   for (const char* key : {"v09", "v10", "v11", "v12"})
     if (std::strcmp(name, key) == 0)
@@ -60,7 +61,7 @@ void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
     const char* name = TRELM_GetAttrNameByHandle(a);
     // "rel…" of most types, "Rel…" of the glued-in rods
     if (!name || TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE ||
-        (strncasecmp(name, "rel", 3) != 0 && !NumberedUtilisation(checks.module, name)))
+        (strncasecmp(name, "rel", 3) != 0 && !NumberedUtilisation(checks.crossPressure, name)))
       continue;
     checks.Take(where, name, TRELM_GetDoubleByHandle(a));
   }
@@ -89,10 +90,10 @@ void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
         Utilisations(c0, where, checks);
 }
 
-Checks WalkChecks(TRELM_HANDLE hResult, const char* pszModule)
+Checks WalkChecks(TRELM_HANDLE hResult, bool bCrossPressure)
 {
   Checks checks;
-  checks.module = pszModule ? pszModule : "";
+  checks.crossPressure = bCrossPressure;
   for (TRELM_HANDLE h = TRELM_FindFirstChild(hResult, "result"); h; h = TRELM_FindNextChild(h, "result"))
     checks.Take("", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
   LoadCases(hResult, "", checks);
@@ -109,20 +110,20 @@ Checks WalkChecks(TRELM_HANDLE hResult, const char* pszModule)
 
 }  // namespace
 
-std::string FailingConnectionChecks(TRELM_HANDLE hResult, const char* pszModule)
+std::string FailingConnectionChecks(TRELM_HANDLE hResult, bool bCrossPressure)
 {
-  return WalkChecks(hResult, pszModule).lines;
+  return WalkChecks(hResult, bCrossPressure).lines;
 }
 
-double LargestConnectionUtilisation(TRELM_HANDLE hResult, const char* pszModule)
+double LargestConnectionUtilisation(TRELM_HANDLE hResult, bool bCrossPressure)
 {
-  const Checks checks = WalkChecks(hResult, pszModule);
+  const Checks checks = WalkChecks(hResult, bCrossPressure);
   return checks.found > 0 ? checks.largest : std::nan("");
 }
 
-void WriteConnectionVerdict(TRELM_HANDLE hResult, const char* pszModule)
+void WriteConnectionVerdict(TRELM_HANDLE hResult, bool bCrossPressure)
 {
-  const Checks checks = WalkChecks(hResult, pszModule);
+  const Checks checks = WalkChecks(hResult, bCrossPressure);
   std::string lines = checks.lines;
   while (!lines.empty() && lines.back() == '\n')
     lines.pop_back();

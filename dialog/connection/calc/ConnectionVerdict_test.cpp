@@ -96,14 +96,14 @@ TEST_F(VerdictOtherTypes, AResultWithoutKnownUtilisationsClaimsNoLargestOne)
 
 namespace
 {
-// The post on a sill keeps its utilisations as "v09" … "v12": read for its module only.
-TEST_F(VerdictOtherTypes, ThePostOnASillsNumberedUtilisationsAreItsChecks)
+// The cross-pressure results keep their utilisations as "v09" … "v12": read for them only.
+TEST_F(VerdictOtherTypes, TheCrossPressureResultsNumberedUtilisationsAreTheirChecks)
 {
   const TRELM_HANDLE lf1 = TRELM_AddChildElement(result, "LF_1");
   TRELM_SetDouble(lf1, "v11", 1.2);   // cross pressure of the sill
   TRELM_SetDouble(lf1, "v16", 5461.3);  // a net moment of inertia, cm⁴: no utilisation
-  EXPECT_EQ(FailingConnectionChecks(result, "H9"), "Lastfall 1: v11 = 1.200 > 1.00\n");
-  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, "H9"), 1.2);
-  EXPECT_EQ(FailingConnectionChecks(result, "H7"), "");
+  EXPECT_EQ(FailingConnectionChecks(result, true), "Lastfall 1: v11 = 1.200 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, true), 1.2);
+  EXPECT_EQ(FailingConnectionChecks(result, false), "");
 }
 }  // namespace
