@@ -116,6 +116,39 @@ std::string Installation(const TempFolder& dir, const std::vector<std::string>& 
   return (root / "bin" / "brevanix").string();
 }
 
+// The shipped rafter roof, copied to path and opened, with its foot points alone checked in the
+// connection-detail form (the classic form's details written into the input go with it): the
+// feet edited, spacings a1 10 and a2 30 cm, length 50 cm, and the named foot purlins 14/14 in
+// C24. The caller adds its own settings, saves and closes the document; 0 when it does not open.
+int FootPointsInDetailForm(const fs::path& path, std::initializer_list<const char*> purlins)
+{
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", path);
+  const int doc = TRELM_OpenDoc(path.c_str());
+  if (!doc)
+    return 0;
+  TRELM_SetIntByPath(doc, "input\\steu", "eipu", 0);
+  const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  for (TRELM_HANDLE h = TRELM_GetFirstChild(input); h;) {
+    const TRELM_HANDLE next = TRELM_GetNextChild(h);
+    if (std::string(TRELM_GetElementName(h)).rfind("detail_", 0) == 0)
+      TRELM_DeleteElement(h);
+    h = next;
+  }
+  TRELM_SetIntByPath(doc, "input\\eipu", "first_chk", 0);
+  TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
+  for (const char* key : {"fuss_chk", "FusspktTyp", "fuss_edit0", "fuss_edit1"})
+    TRELM_SetIntByPath(doc, "input\\eipu", key, 1);
+  for (const auto& [key, value] : {std::pair<const char*, double>{"fuss_a10", 10.0}, {"fuss_a11", 10.0},
+                                   {"fuss_a20", 30.0}, {"fuss_a21", 30.0}, {"fuss_l0", 50.0}, {"fuss_l1", 50.0}})
+    TRELM_SetDoubleByPath(doc, "input\\eipu", key, value);
+  for (const char* purlin : purlins) {
+    TRELM_SetDoubleByPath(doc, purlin, "b", 14.0);
+    TRELM_SetDoubleByPath(doc, purlin, "h", 14.0);
+    TRELM_SetStringByPath(doc, purlin, "Mat", "C24");
+  }
+  return doc;
+}
+
 // The first line of the program's own, past the message log's lines ("[Trelm] …"), which say
 // more about the same cause.
 std::string FirstLine(const std::string& text)
@@ -849,29 +882,8 @@ TEST(Brevanix, CheckFindsTheFootPointOfRaftersTooNarrowForTheCleat)
   for (const auto& [width, found] : {std::pair<double, bool>{6.0, true}, {8.0, false}}) {
     SCOPED_TRACE(width);
     TempFolder dir;
-    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "fuss.vkx");
-    const int doc = TRELM_OpenDoc((dir / "fuss.vkx").c_str());
+    const int doc = FootPointsInDetailForm(dir / "fuss.vkx", {"input\\eipu\\fuss_PfetteL"});
     ASSERT_NE(doc, 0);
-    // the foot point alone, in the connection-detail form; the classic form's details written
-    // into the input go with it
-    TRELM_SetIntByPath(doc, "input\\steu", "eipu", 0);
-    const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
-    for (TRELM_HANDLE h = TRELM_GetFirstChild(input); h;) {
-      const TRELM_HANDLE next = TRELM_GetNextChild(h);
-      if (std::string(TRELM_GetElementName(h)).rfind("detail_", 0) == 0)
-        TRELM_DeleteElement(h);
-      h = next;
-    }
-    TRELM_SetIntByPath(doc, "input\\eipu", "first_chk", 0);
-    TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
-    for (const char* key : {"fuss_chk", "FusspktTyp", "fuss_edit0", "fuss_edit1"})
-      TRELM_SetIntByPath(doc, "input\\eipu", key, 1);
-    for (const auto& [key, value] : {std::pair<const char*, double>{"fuss_a10", 10.0}, {"fuss_a11", 10.0},
-                                     {"fuss_a20", 30.0}, {"fuss_a21", 30.0}, {"fuss_l0", 50.0}, {"fuss_l1", 50.0}})
-      TRELM_SetDoubleByPath(doc, "input\\eipu", key, value);
-    TRELM_SetDoubleByPath(doc, "input\\eipu\\fuss_PfetteL", "b", 14.0);
-    TRELM_SetDoubleByPath(doc, "input\\eipu\\fuss_PfetteL", "h", 14.0);
-    TRELM_SetStringByPath(doc, "input\\eipu\\fuss_PfetteL", "Mat", "C24");
     for (const char* key : {"lb", "rb"})
       TRELM_SetDoubleByPath(doc, "input\\quer", key, width);
     for (const char* key : {"ld", "rd"})
@@ -896,30 +908,14 @@ TEST(Brevanix, AFootPointWhoseSeatFailsFailsTheRoof)
   if (!HasRoofCalculation())
     GTEST_SKIP() << "the roof's calculation routine is missing";
   TempFolder dir;
-  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "fuss.vkx");
-  const int doc = TRELM_OpenDoc((dir / "fuss.vkx").c_str());
+  const int doc =
+      FootPointsInDetailForm(dir / "fuss.vkx", {"input\\eipu\\fuss_PfetteL", "input\\eipu\\fuss_PfetteR"});
   ASSERT_NE(doc, 0);
-  TRELM_SetIntByPath(doc, "input\\steu", "eipu", 0);
-  const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
-  for (TRELM_HANDLE h = TRELM_GetFirstChild(input); h;) {
-    const TRELM_HANDLE next = TRELM_GetNextChild(h);
-    if (std::string(TRELM_GetElementName(h)).rfind("detail_", 0) == 0)
-      TRELM_DeleteElement(h);
-    h = next;
-  }
-  TRELM_SetIntByPath(doc, "input\\eipu", "first_chk", 0);
-  TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
-  for (const char* key : {"fuss_chk", "FusspktTyp", "fuss_edit0", "fuss_edit1", "fuss_versatz0", "fuss_versatz1"})
+  // both feet in a birdsmouth of 1.0 cm
+  for (const char* key : {"fuss_versatz0", "fuss_versatz1"})
     TRELM_SetIntByPath(doc, "input\\eipu", key, 1);
-  for (const auto& [key, value] :
-       {std::pair<const char*, double>{"fuss_a10", 10.0}, {"fuss_a11", 10.0}, {"fuss_a20", 30.0}, {"fuss_a21", 30.0},
-        {"fuss_l0", 50.0}, {"fuss_l1", 50.0}, {"fuss_tv0", 1.0}, {"fuss_tv1", 1.0}})
-    TRELM_SetDoubleByPath(doc, "input\\eipu", key, value);
-  for (const char* purlin : {"input\\eipu\\fuss_PfetteL", "input\\eipu\\fuss_PfetteR"}) {
-    TRELM_SetDoubleByPath(doc, purlin, "b", 14.0);
-    TRELM_SetDoubleByPath(doc, purlin, "h", 14.0);
-    TRELM_SetStringByPath(doc, purlin, "Mat", "C24");
-  }
+  for (const char* key : {"fuss_tv0", "fuss_tv1"})
+    TRELM_SetDoubleByPath(doc, "input\\eipu", key, 1.0);
   ASSERT_TRUE(TRELM_SaveDoc(doc));
   TRELM_CloseDoc(doc);
 
