@@ -67,7 +67,9 @@ public:
   void SetDowelValues(int nSession, int nMember, int nGroup, int nLibMember, BYTE bSizeFixed);
   // The fastener group: type, diameters, counts, spacings and values, or the candidates of every
   // size when the size is to be designed; as the library's group nLibGroup (-1: the same index).
-  void SetFastenerDesign(int nSession, int nGroup, int nLibGroup = -1);
+  // bKeepAcross: a design of the count keeps the count across as given (the dowel circle's
+  // number of circles).
+  void SetFastenerDesign(int nSession, int nGroup, int nLibGroup = -1, bool bKeepAcross = false);
   // Deletes the session's loads and passes the load cases "lasten_%ld" of the element; the
   // number (from 1) of the last load case with a force, 0 when none.
   int TransferLoads(int nSession, TRELM_HANDLE hElement, BYTE bAbsoluteShear);

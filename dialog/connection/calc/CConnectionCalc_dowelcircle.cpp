@@ -1,5 +1,5 @@
 // CConnectionCalc: the dowel circle (H3): a post and a beam joined at a frame corner by dowels on
-// a circle.
+// one or more concentric circles (the group's count across, its spacing across between them).
 #include "CConnectionCalc.h"
 
 #include <haskel.h>
@@ -31,7 +31,7 @@ BYTE CConnectionCalc::CalcDowelCircle()
   TransferMember(nSession, 1, 1);
   SetDowelValues(nSession, 0, 0, 0, SizeFixed());
   SetDowelValues(nSession, 1, 0, 1, SizeFixed());
-  SetFastenerDesign(nSession, 0);
+  SetFastenerDesign(nSession, 0, -1, true);
   HASKEL_CIRCLE_SetCheck(nSession, m_bCheckMode ? 1 : 0, m_nDesignTask1);
 
   const int nCases = TransferLoads(nSession, m_hInput, 0);
@@ -40,8 +40,8 @@ BYTE CConnectionCalc::CalcDowelCircle()
     return FALSE;
 
   WriteCaseCount(nCases);
-  // One record for each dowel on the circle; every load case carries the largest dowel
-  // utilisation of the governing case.
+  // One record for each circle (0 the outermost) with its dowel of the largest utilisation;
+  // every load case carries the largest dowel utilisation of the governing case.
   double dGoverning = 0.0;
   for (int lf = 0; lf <= nCases; ++lf)
   {

@@ -50,10 +50,10 @@ protected:
 
 // M 10 kNm, 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN, 6.25 / 9.1604 = 0.68228; Qh (post)
 // = Qv (beam) = 2 · 1000 / (pi · 20) = 31.831 kN; the post's two parts 14/40 at the sides share Qh:
-// tau = 1.5 · 31.831 / (0.5 · 2 · 560) = 0.85265 N/mm², 0.85265 / 2.7692 = 0.30790 ("0"); beam 16/40: 1.5 · 31.831 / (0.5 · 640) = 1.4921,
-// 0.53882 ("1"). One record for each dowel: dowel i at 45° i counterclockwise from the right of the
-// centre takes its 6.25 kN tangentially, at 90° + 45° i: dowel 1 at 90° to the horizontal beam's
-// grain and to the horizontal, dowel 2 at 135° (its line 45°), dowel 3 at 180° (0°).
+// tau = 1.5 · 31.831 / (0.5 · 2 · 560) = 0.85265 N/mm², 0.85265 / 2.7692 = 0.30790 ("0"); beam 16/40:
+// 1.5 · 31.831 / (0.5 · 640) = 1.4921, 0.53882 ("1"). One circle, one record: every dowel takes its
+// 6.25 kN tangentially; the record is the first of them, level with the centre on the right, its
+// force straight up: 90° to the horizontal beam's grain and to the horizontal.
 TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
 {
   New(true, 40, 8);
@@ -65,17 +65,12 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
   EXPECT_EQ(TRELM_GetInt(doc.result, "maxLF"), 1);
   for (int lf : {0, 1})
   {
-    EXPECT_EQ(TRELM_GetInt(LF(lf), "Anzahl"), 8);
-    const double line[3] = {90.0, 45.0, 0.0};
-    for (int i = 0; i < 3; ++i)
-    {
-      const TRELM_HANDLE hDowel = TRELM_FindFirstChild(LF(lf), ("Erg_" + std::to_string(i)).c_str());
-      EXPECT_NEAR(TRELM_GetDouble(hDowel, "resP"), 6.25, 1e-9) << i;
-      EXPECT_NEAR(TRELM_GetDouble(hDowel, "WinkelR"), line[i], 1e-6) << i;
-      EXPECT_NEAR(TRELM_GetDouble(hDowel, "Richtung"), line[i], 1e-6) << i;
-    }
-    EXPECT_NE(TRELM_FindFirstChild(LF(lf), "Erg_7"), 0);
-    EXPECT_EQ(TRELM_FindFirstChild(LF(lf), "Erg_8"), 0);
+    EXPECT_EQ(TRELM_GetInt(LF(lf), "Anzahl"), 1);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "resP"), 6.25, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "WinkelR"), 90.0, 1e-6);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Richtung"), 90.0, 1e-6);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(Erg(lf), "Radius"), 20.0);
+    EXPECT_EQ(TRELM_FindFirstChild(LF(lf), "Erg_1"), 0);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "DM"), 6.25, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qv"), 31.831, 0.001);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qh"), 31.831, 0.001);
@@ -90,6 +85,50 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "mrF"), 0.68228, 0.0002);
   }
   EXPECT_EQ(TRELM_FindFirstChild(doc.result, "result"), 0);
+}
+
+// Two circles of 8 dowels, r 15 and 15 − 5 = 10 cm, M 10 kNm and Q 8 kN: the polar moment 8 · 15² +
+// 8 · 10² = 2600 cm² gives each outer dowel 1000 · 15 / 2600 = 5.7692 kN and each inner one 1000 · 10
+// / 2600 = 3.8462 kN, V/n = 8 / 16 = 0.5 kN; each circle's governing dowel (level with the centre,
+// on the right) 6.2692 kN, 0.68439, and 4.3462 kN, 0.47445. "Anzahl" 2, one record per circle with its
+// radius and its 8 dowels; "mrF" the larger, 0.68439. The shear over the joint 2 · 1000 · 200 /
+// (pi · 2600) = 48.971 kN: the post's rel_Schub0 = 1.5 · 48.971 / (0.5 · 1120) / 2.7692 · 10 =
+// 0.47368.
+TEST_F(DowelCircleCalculation, TwoCirclesOneRecordEach)
+{
+  m_bOwn = true;
+  TRELM_SetString(doc.input, "progname", "TIRSK");
+  dowelcircle_test::WriteDowelCircle(doc.input, doc.anschluss, 14, 40, 16, 40, 8, 15.0, "Stabdübel", "12 mm", 2, 2,
+                                     5.0);
+  Load(0, 0, 8, 10);
+  LibraryTrace trace;
+  ASSERT_EQ(Run(), TRUE);
+  struct Circle
+  {
+    double radius, resP, relVE;
+  };
+  const Circle expected[2] = {{15.0, 6.26923, 0.68439}, {10.0, 4.34615, 0.47445}};
+  for (int lf : {0, 1})
+  {
+    EXPECT_EQ(TRELM_GetInt(LF(lf), "Anzahl"), 2);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "DM"), 5.76923, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "DV"), 0.5, 1e-12);
+    for (int i = 0; i < 2; ++i)
+    {
+      const TRELM_HANDLE h = TRELM_FindFirstChild(LF(lf), ("Erg_" + std::to_string(i)).c_str());
+      ASSERT_NE(h, 0) << i;
+      EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "Radius"), expected[i].radius);
+      EXPECT_EQ(TRELM_GetInt(h, "gewn"), 8);
+      EXPECT_NEAR(TRELM_GetDouble(h, "resP"), expected[i].resP, 1e-5) << i;
+      EXPECT_NEAR(TRELM_GetDouble(h, "relVE"), expected[i].relVE, 0.0002) << i;
+      EXPECT_NEAR(TRELM_GetDouble(h, "relF"), 0.68439, 0.0002) << i;
+      EXPECT_NEAR(TRELM_GetDouble(h, "rel_Schub0"), 0.47368, 0.0001) << i;
+    }
+    EXPECT_EQ(TRELM_FindFirstChild(LF(lf), "Erg_2"), 0);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "mrF"), 0.68439, 0.0002);
+  }
+  // the count across and its spacing reach the library
+  EXPECT_EQ(trace.Calls("HASKEL_SetGroup").size(), 1u);
 }
 
 // Post 14/10. Case 1 N 40 kN: the post's Qh = 40 / 2 = 20 kN on its two parts, tau = 1.5 · 20 /

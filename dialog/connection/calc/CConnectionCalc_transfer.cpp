@@ -170,7 +170,7 @@ void CConnectionCalc::SetDowelValues(int nSession, int nMember, int nGroup, int 
 
 // ---- fastener groups
 
-void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup, int nLibGroup)
+void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup, int nLibGroup, bool bKeepAcross)
 {
   if (nGroup < 0 || nGroup >= 5)
     return;
@@ -212,7 +212,7 @@ void CConnectionCalc::SetFastenerDesign(int nSession, int nGroup, int nLibGroup)
     const CMateObj dowel = Dowel(m_strMatNorm, size.Right(2) == "mm" ? DowelName(g, size) : size);
     const FastenerValues v = ValuesOf(g, m_nNorm, dowel);
     if (!m_bCheckMode && nTask == 1)
-      group(v.d1, 1, 1, v.d2);
+      group(v.d1, 1, bKeepAcross ? g.AnzS : 1, v.d2);
     else
       group(v.d1, g.AnzF, g.AnzS, v.d2);
     if (m_bCheckMode || nTask == 1)

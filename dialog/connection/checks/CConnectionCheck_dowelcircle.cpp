@@ -124,23 +124,33 @@ BYTE CConnectionCheck::CheckDowelCircle(CPlausiMessageList* pMessages)
     if (g.CalcMinThickness(0) > b1)
       AddMessage(pMessages, 44, 2, 0, 4, 1);
   }
-  // Spacings and edge distances of EN 1995-1-1 Table 8.5 for dowels and bolts on the circle. The
+  // Spacings and edge distances of EN 1995-1-1 Table 8.5 for dowels and bolts on the circles. The
   // dowels of a circle take their forces in every direction: the largest values over the
   // force-to-grain angle govern, a1 = (3 + 2 |cos a|) d of dowels and (4 + |cos a|) d of bolts,
-  // both 5 d along the grain, against the chord 2 r sin(pi/n) between neighbours; the loaded edge
-  // a4,t = max((2 + 2 sin a) d, 3 d), 4 d across the grain, against h/2 - r of the post and the beam
-  // about the circle's centre.
+  // both 5 d along the grain, against the chord 2 r sin(pi/n) between neighbours of the innermost
+  // circle; the loaded edge a4,t = max((2 + 2 sin a) d, 3 d), 4 d across the grain, against h/2 - r
+  // of the post and the beam about the centre of the outermost circle. Concentric circles (the
+  // group's count across, "aus" apart) keep their dowels on common radial lines, which run along
+  // the grain of the post above and below the centre and of the beam beside it: their distance is
+  // a spacing along the grain as well, 5 d.
   const double r = g.Radius.GetValue();   // cm
   const double d = 20.0 * g.GetFastenerRadius();   // mm
+  const int nCircles = std::max(1, g.AnzS);
+  const double dApart = g.aus.GetValue();   // cm
+  if (nCircles > 1 && !(dApart > 0.0))
+    AddMessage(pMessages, 83, 2, 2, 10, 1);
   if ((bDowels || g.IsBolt() || g.IsFittedBolt()) && r > 0.0 && d > 0.0)
   {
     const double a4t = 4.0 * d, a1 = 5.0 * d;   // mm
+    const double rInner = std::max(0.0, r - (nCircles - 1) * std::max(0.0, dApart));
     if (h0 > 0.0 && (h0 / 2.0 - r) * 10.0 < a4t - 1e-9)
       AddMessage(pMessages, 232, 2, 1, 6, 1);
     if (h1 > 0.0 && (h1 / 2.0 - r) * 10.0 < a4t - 1e-9)
       AddMessage(pMessages, 232, 2, 0, 6, 1);
-    if (g.AnzF > 1 && 2.0 * r * 10.0 * std::sin(3.14159265358979323846 / g.AnzF) < a1 - 1e-9)
+    if (g.AnzF > 1 && 2.0 * rInner * 10.0 * std::sin(3.14159265358979323846 / g.AnzF) < a1 - 1e-9)
       AddMessage(pMessages, 231, 2, 2, 5, 1);
+    if (nCircles > 1 && dApart > 0.0 && dApart * 10.0 < a1 - 1e-9)
+      AddMessage(pMessages, 171, 2, 2, 10, 1);
   }
   if (notTask(1) && g.AnzF <= 0)
     AddMessage(pMessages, 27, 2, 2, 5, 1);

@@ -26,6 +26,8 @@ protected:
     const char* kind = "Stabdübel";
     const char* size = "12 mm";
     int norm = 2;
+    int circles = 1;
+    double spacing = 0.0;   // between the circles, cm
   };
   std::vector<std::string> Run(const Input& in, const std::function<void(int, int, int)>& change = nullptr)
   {
@@ -37,7 +39,7 @@ protected:
     TRELM_SetInt(input, "NAD", 1);
     const int anschluss = TRELM_AddChildElement(input, "anschluss");
     dowelcircle_test::WriteDowelCircle(input, anschluss, in.postB, in.postH, in.beamB, in.beamH, in.count, in.radius,
-                                       in.kind, in.size, in.norm);
+                                       in.kind, in.size, in.norm, in.circles, in.spacing);
     const int load = TRELM_AddChildElement(input, "lasten_0");
     TRELM_SetDouble(load, "My", 10.0);
     TRELM_SetInt(input, "Anzahl", 1);
@@ -70,6 +72,19 @@ TEST_F(DowelCircleCheck, TableOfCases)
   nearTheEdges.radius = 17.0;
   Input dense;
   dense.count = 16;
+  // Two circles 12 and 12 - 6 = 6 cm of 6 dowels: 60 mm = 5 d apart, 2 · 60 sin(180° / 6) = 60 mm
+  // between the inner dowels. 5 cm apart: 50 mm < 5 d; 8 dowels: 2 · 60 sin(22.5°) = 45.9 mm on the
+  // inner circle; no spacing given.
+  Input twoCircles;
+  twoCircles.count = 6;
+  twoCircles.circles = 2;
+  twoCircles.spacing = 6.0;
+  Input closeCircles = twoCircles;
+  closeCircles.spacing = 5.0;
+  Input denseInner = twoCircles;
+  denseInner.count = 8;
+  Input unspaced = twoCircles;
+  unspaced.spacing = 0.0;
   Input noRadius;
   noRadius.radius = 0.0;
   // EC5 with "he" 2 cm: the column needs 2.25 · 2 = 4.5 cm, the beam 3.75 · 2 = 7.5 cm.
@@ -99,6 +114,10 @@ TEST_F(DowelCircleCheck, TableOfCases)
       {"no radius", noRadius, nullptr, {{16, 1, 2, 2, 10, 1}}},
       {"edge distances", nearTheEdges, nullptr, {{232, 1, 2, 1, 6, 1}, {232, 1, 2, 0, 6, 1}}},
       {"spacing on the circle", dense, nullptr, {{231, 1, 2, 2, 5, 1}}},
+      {"two circles", twoCircles, nullptr, {}},
+      {"two circles 5 cm apart", closeCircles, nullptr, {{171, 1, 2, 2, 10, 1}}},
+      {"two circles, 8 dowels on the inner one", denseInner, nullptr, {{231, 1, 2, 2, 5, 1}}},
+      {"two circles without their spacing", unspaced, nullptr, {{83, 1, 2, 2, 10, 1}}},
       {"EC5, column 4.4 and beam 7.4 wide", narrow, nullptr, {{44, 1, 2, 1, 4, 1}, {44, 1, 2, 0, 4, 1}}},
       {"EC5, column 4.5 and beam 7.5 wide", wideEnough, nullptr, {}},
       {"DIN 1052:1988, narrow column and low beam", old, nullptr, {{44, 1, 2, 1, 4, 1}}},

@@ -319,20 +319,24 @@ int HASKEL_GetResultsDiameterStressesWithIndex(int session, int loadcase, int gr
 
 // ---- dowel circle (kind 3) ----
 // Library members 0 the post (its grain vertical), 1 the beam (its grain at its angle); group 0
-// the dowels on one circle of the radius of HASKEL_DefineSystemValues, in double shear (system
-// 20), the post at the sides. Loads: HASKEL_SetLoadcase2 with the beam's N, Q and M at the
-// corner. The check flag and task: 1 as passed; 0 designed, task 1 the count, 2 the size.
+// the dowels in double shear (system 20), the post at the sides, on the group's count across
+// (at least one) of concentric circles of its count along each: the outermost of the radius of
+// HASKEL_DefineSystemValues, each further one the group's spacing across (HASKEL_SetFastenerDistances,
+// cm) inside it. Loads: HASKEL_SetLoadcase2 with the beam's N, Q and M at the corner. The check flag
+// and task: 1 as passed; 0 designed, task 1 the count on each circle, 2 the size.
 int HASKEL_CIRCLE_SetCheck(int session, int check, int task);
-// Results for load case 0 (the governing case) or 1 … n and dowel 0 … circles - 1 of the circle
-// (counterclockwise from the one level with the centre, on its right): the number of dowel
-// records (the dowels on the circle), H, V, per dowel H/n, V/n, M/(n r) (kN), the shear forces Qv (beam) and Qh (post).
+// Results for load case 0 (the governing case) or 1 … n and circle 0 … circles - 1 (0 the
+// outermost): the number of circles (none without dowels), H, V, per dowel H/n and V/n of all n
+// dowels and the moment's share M r / sum(n r²) on the outermost circle (kN), the shear forces Qv
+// (beam) and Qh (post).
 int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
                                    double* DV, double* DM, double* Qv, double* Qh, const char** message);
-// Radius (cm), d (mm), the designed size text, the number required, the number on the circle.
+// A circle's radius (cm), d (mm), the designed size text, the number it requires, the number on it.
 int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle, double* radius, double* d,
                                            const char** size, double* erfn, int* count, const char** message);
-// A dowel: R_d (kN), the circle's largest utilisation, its force (kN), force over R_d, the force's
-// angle to the beam's grain and to the horizontal (degrees, 0 … 90); the count passed is not used.
+// A circle's dowel of the largest utilisation: R_d (kN), the largest utilisation of any circle, its
+// force (kN), force over R_d, the force's angle to the beam's grain and to the horizontal (degrees,
+// 0 … 90); the count passed is not used.
 int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle, double* Rd, double* relF,
                                            double* resP, double* relVE, double* angle, double* direction, int count,
                                            const char** message);

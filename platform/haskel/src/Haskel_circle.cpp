@@ -1,8 +1,10 @@
 // Haskel: the dowel circle (kind 3) after EN 1995-1-1 with the German annex: a post (member 0,
 // its grain vertical) and a beam (member 1, its grain at the beam's inclination) joined at a frame
-// corner by AnzF dowels of group 0 on one circle of the session's radius, in double shear
-// (system 20, the post at the sides). The corner's forces act at the circle's centre: each dowel
-// takes H/n, V/n and the moment's share M r / Σr² = M / (n r) tangentially.
+// corner by dowels of group 0 in double shear (system 20, the post at the sides) on AnzS
+// concentric circles (at least one) of AnzF dowels each: the outermost of the session's radius,
+// each further one the group's spacing across (aus) inside it, their dowels on common radial lines.
+// The corner's forces act at the circles' centre: every dowel takes H/n and V/n of all n dowels
+// and tangentially the moment's share by the polar moment, M r_k / sum(n_j r_j²).
 #include <haskel.h>
 
 #include "Haskel_circle.h"
@@ -47,27 +49,64 @@ Session DowelSession(const Session& s)
   return t;
 }
 
-// One load case with n dowels on the circle: the forces, the governing dowel and the members'
-// shear; false when the dowel has no capacity.
+// The circles of n dowels each: AnzS of them (at least one), the outermost at the session's radius,
+// each further one aus inside; false when a circle has no radius left.
+bool Rings(const Session& s, int n, std::vector<CircleRing>& rings, std::string& message)
+{
+  rings.clear();
+  const int circles = std::max(1, s.nAcross);
+  if (circles > 1 && !(s.aus > 0.0))
+  {
+    message = "Abstand der Dübelkreise fehlt";
+    return false;
+  }
+  for (int k = 0; k < circles; ++k)
+  {
+    CircleRing ring;
+    ring.radius = s.radius - k * s.aus;
+    ring.count = n;
+    if (!(ring.radius > 0.0))
+    {
+      message = "Der innerste Dübelkreis hat keinen Radius";
+      return false;
+    }
+    rings.push_back(ring);
+  }
+  return true;
+}
+
+// One load case with n dowels on each circle: the forces, each circle's governing dowel and the
+// members' shear; false when a dowel has no capacity.
 bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, CircleCase& c, std::string& message)
 {
   c = CircleCase();
   const double r = s.radius;
   const double w = s.m[1].angle;
+  std::vector<CircleRing> rings;
+  if (!Rings(s, std::max(0, n), rings, message))
+    return false;
+  // polar moment of all dowels sum(n_k r_k²) and sum(n_k r_k) (cm², cm), their number
+  double Ip = 0.0, Sr = 0.0;
+  int all = 0;
+  for (const CircleRing& ring : rings)
+  {
+    Ip += ring.count * ring.radius * ring.radius;
+    Sr += ring.count * ring.radius;
+    all += ring.count;
+  }
   // The beam's N along its axis and Q across it, in the corner's frame (kN, kNcm).
   const double N = lc.values[0], Q = lc.values[1], M = lc.values[2] * 100.0;
   const double H = N * std::cos(w) - Q * std::sin(w);
   const double V = N * std::sin(w) + Q * std::cos(w);
   c.forces[0] = H;
   c.forces[1] = V;
-  // Each member takes over the joint the dowel forces of one half circle across it, 2 M / (pi r),
-  // and half its own shear force: Qv the beam's, from V; Qh the post's, from H.
-  const double couple = 2.0 * std::fabs(M) / (kPi * r);
+  // Each member takes over the joint the dowel forces of one half of every circle across it,
+  // sum over the circles of (2 / pi) n_k M r_k / Ip = 2 M sum(n r) / (pi Ip) (2 M / (pi r) of one
+  // circle), and half its own shear force: Qv the beam's, from V; Qh the post's, from H.
+  const double couple = all > 0 ? 2.0 * std::fabs(M) * Sr / (kPi * Ip) : 2.0 * std::fabs(M) / (kPi * r);
   c.forces[5] = couple + std::fabs(V) / 2.0;
   c.forces[6] = couple + std::fabs(H) / 2.0;
-  c.radius = r;
   c.d = t.d;
-  c.count = n;
 
   double kmod = 0.0, fvPost = 0.0, fvBeam = 0.0, kcrPost = 1.0, kcrBeam = 1.0;
   if (!JointKmod(s, 0, 1, lc.loadClass, kmod, message) || !DesignStrength(s, 0, 5, lc.loadClass, fvPost, message) ||
@@ -89,36 +128,47 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   if (!KeepSplitting(s, post.t, post.h, post.h / 2.0 - r, c.forces[6] / 2.0, lc.loadClass, c.split[0], message) ||
       !KeepSplitting(s, beam.t, beam.h, beam.h / 2.0 - r, c.forces[5], lc.loadClass, c.split[1], message))
     return false;
-  if (n <= 0)
+  if (all <= 0)
     return true;
 
-  c.forces[2] = H / n;
-  c.forces[3] = V / n;
-  c.forces[4] = M / (n * r);
-  c.dowels.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i)
+  c.forces[2] = H / all;
+  c.forces[3] = V / all;
+  c.forces[4] = M * rings.front().radius / Ip;
+  for (CircleRing& ring : rings)
   {
-    const double phi = 2.0 * kPi * i / n;
-    const double fx = c.forces[2] - c.forces[4] * std::sin(phi);
-    const double fy = c.forces[3] + c.forces[4] * std::cos(phi);
-    const double F = std::hypot(fx, fy);
-    const double theta = std::atan2(fy, fx);
-    int status = HASKEL_STATUS_OK;
-    const double rk = LateralPerPlane(t, theta, &status);   // N per shear plane, each member at its angle
-    if (status != HASKEL_STATUS_OK || !(rk > 0.0))
+    ring.moment = M * ring.radius / Ip;
+    ring.governing = CircleDowel();
+    ring.governing.rel = -1.0;
+    // the dowels counterclockwise from the one level with the centre, on its right
+    for (int i = 0; i < ring.count; ++i)
     {
-      message = "Verbindungsmittelgruppe 0: keine Tragfähigkeit des Verbindungsmittels";
-      return false;
+      const double phi = 2.0 * kPi * i / ring.count;
+      const double fx = c.forces[2] - ring.moment * std::sin(phi);
+      const double fy = c.forces[3] + ring.moment * std::cos(phi);
+      const double F = std::hypot(fx, fy);
+      const double theta = std::atan2(fy, fx);
+      int status = HASKEL_STATUS_OK;
+      const double rk = LateralPerPlane(t, theta, &status);   // N per shear plane, each member at its angle
+      if (status != HASKEL_STATUS_OK || !(rk > 0.0))
+      {
+        message = "Verbindungsmittelgruppe 0: keine Tragfähigkeit des Verbindungsmittels";
+        return false;
+      }
+      CircleDowel dowel;
+      dowel.Rd = 2.0 * kmod * rk / kGammaMFastener / 1000.0;   // two shear planes, kN
+      dowel.force = F;
+      dowel.rel = F / dowel.Rd;
+      dowel.toBeam = LineAngleDegrees(theta, w);
+      dowel.toHorizontal = LineAngleDegrees(theta, 0.0);
+      if (dowel.rel > ring.governing.rel)
+        ring.governing = dowel;
     }
-    CircleDowel& dowel = c.dowels[static_cast<std::size_t>(i)];
-    dowel.Rd = 2.0 * kmod * rk / kGammaMFastener / 1000.0;   // two shear planes, kN
-    dowel.force = F;
-    dowel.rel = F / dowel.Rd;
-    dowel.toBeam = LineAngleDegrees(theta, w);
-    dowel.toHorizontal = LineAngleDegrees(theta, 0.0);
-    c.governing = std::max(c.governing, dowel.rel);
+    c.governing = std::max(c.governing, ring.governing.rel);
   }
-  c.erfn = n * c.governing;
+  // the count each circle needs when every circle's count grows in the same proportion
+  for (CircleRing& ring : rings)
+    ring.erfn = ring.count * c.governing;
+  c.rings = std::move(rings);
   return true;
 }
 
@@ -184,15 +234,18 @@ bool DesignDowelCircle(Session& s, std::string& message)
   }
   else if (!g.check && g.task == 1)
   {
-    // As many dowels as carry the cases, at most what the circumference holds at the minimum
-    // spacing a1 along the grain (Tables 8.4, 8.5); at least two.
+    // As many dowels on each circle as carry the cases, at most what the innermost circumference
+    // holds at the minimum spacing a1 along the grain (Tables 8.4, 8.5); at least two.
     double a[6] = {};
     if (!Spacings(t, t.m[0], 0.0, a) || !(a[0] > 0.0))
     {
       message = "Keine Mindestabstände für dieses Verbindungsmittel";
       return false;
     }
-    const int most = static_cast<int>(std::floor(2.0 * kPi * s.radius * 10.0 / a[0] + 1e-9));
+    std::vector<CircleRing> rings;
+    if (!Rings(s, 0, rings, message))
+      return false;
+    const int most = static_cast<int>(std::floor(2.0 * kPi * rings.back().radius * 10.0 / a[0] + 1e-9));
     if (most < 2)
     {
       message = "Der Dübelkreis fasst keine zwei Stabdübel";
@@ -232,8 +285,8 @@ namespace {
 using haskel::Put;
 using haskel::ZeroOut;
 
-// A getter of dowel `circle` of the circle (-1: none) of load case 0 … n: fill(session, case) or 0
-// with the reason.
+// A getter of circle `circle` (-1: none) of load case 0 … n: fill(session, case) or 0 with the
+// reason.
 template <class Fill>
 int CircleGet(int session, int loadcase, int circle, const char** message, Fill fill)
 {
@@ -245,7 +298,7 @@ int CircleGet(int session, int loadcase, int circle, const char** message, Fill 
       },
       [&](Session& s) {
         const CircleCase& c = s.circle.cases[static_cast<std::size_t>(loadcase)];
-        if (circle >= static_cast<int>(c.dowels.size()))
+        if (circle >= static_cast<int>(c.rings.size()))
           s.message = "Dübelkreis ist nicht vorhanden";
         else
           fill(s, c);
@@ -267,9 +320,10 @@ int HASKEL_CIRCLE_SetCheck(int session, int check, int task)
   return 1;
 }
 
-// The number of dowel records (one for each dowel on the circle, none without dowels), H and V at the centre, per dowel H/n, V/n and M / (n r) (kN), and the
-// shear force each member takes over the joint: 2 M / (pi r) plus half its own shear force (Qv
-// the beam, Qh the post).
+// The number of circles (none without dowels), H and V at the centre, per dowel H/n and V/n of
+// all n dowels and the moment's share M r / sum(n r²) of a dowel on the outermost circle (kN), and
+// the shear force each member takes over the joint: 2 M sum(n r) / (pi sum(n r²)) plus half its
+// own shear force (Qv the beam, Qh the post).
 int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
                                    double* DV, double* DM, double* Qv, double* Qh, const char** message)
 {
@@ -277,15 +331,15 @@ int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, doub
   Put(circles, 0);
   ZeroOut({H, V, DH, DV, DM, Qv, Qh});
   return CircleGet(session, loadcase, -1, message, [&](const Session&, const CircleCase& c) {
-    Put(circles, static_cast<int>(c.dowels.size()));
+    Put(circles, static_cast<int>(c.rings.size()));
     double* out[7] = {H, V, DH, DV, DM, Qv, Qh};
     for (int k = 0; k < 7; ++k)
       Put(out[k], c.forces[k]);
   });
 }
 
-// Radius (cm), d (mm), the size text (a designed size, else empty), the number required and
-// the number of dowels on the circle.
+// Circle `circle` (0 the outermost): its radius (cm), d (mm), the size text (a designed size,
+// else empty), the number it requires and the number of dowels on it.
 int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle, double* radius, double* d,
                                            const char** size, double* erfn, int* count, const char** message)
 {
@@ -295,20 +349,21 @@ int HASKEL_CIRCLE_GetResultsDiameterValues(int session, int loadcase, int circle
   if (size)
     *size = "";
   return CircleGet(session, loadcase, circle, message, [&](const Session& s, const CircleCase& c) {
-    Put(radius, c.radius);
+    const haskel::CircleRing& ring = c.rings[static_cast<std::size_t>(circle)];
+    Put(radius, ring.radius);
     Put(d, c.d);
     if (size)
       *size = s.circle.size.c_str();
-    Put(erfn, c.erfn);
-    Put(count, c.count);
+    Put(erfn, ring.erfn);
+    Put(count, ring.count);
   });
 }
 
-// Dowel `circle`: R_d of its two shear planes at its force-to-grain angles in both members
-// (EN 1995-1-1 8.2.2 (8.7), 8.6), the largest utilisation of the circle, its force, the force
-// over R_d, the angle of
-// the force to the beam's grain and to the horizontal (degrees, 0 … 90; the post's force-to-grain
-// angle is 90 less the latter). The count passed is not used: the session holds it.
+// The dowel of the largest utilisation on circle `circle`: R_d of its two shear planes at its
+// force-to-grain angles in both members (EN 1995-1-1 8.2.2 (8.7), 8.6), the largest utilisation
+// of any circle, its force, the force over R_d, the angle of the force to the beam's grain and to
+// the horizontal (degrees, 0 … 90; the post's force-to-grain angle is 90 less the latter). The
+// count passed is not used: the session holds it.
 int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle, double* Rd, double* relF,
                                            double* resP, double* relVE, double* angle, double* direction, int count,
                                            const char** message)
@@ -316,7 +371,7 @@ int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle
   Trace("HASKEL_CIRCLE_GetResultsDiameterForces", session, loadcase, circle, count);
   ZeroOut({Rd, relF, resP, relVE, angle, direction});
   return CircleGet(session, loadcase, circle, message, [&](const Session&, const CircleCase& c) {
-    const haskel::CircleDowel& dowel = c.dowels[static_cast<std::size_t>(circle)];
+    const haskel::CircleDowel& dowel = c.rings[static_cast<std::size_t>(circle)].governing;
     Put(Rd, dowel.Rd);
     Put(relF, c.governing);
     Put(resP, dowel.force);

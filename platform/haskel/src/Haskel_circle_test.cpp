@@ -25,7 +25,9 @@ protected:
     if (m_s)
       HASKEL_CloseSession(m_s);
   }
-  void Open(int count, double radius, int check = 1, int task = 0, int annex = 1)
+  // count dowels on each of `circles` circles, the outermost of `radius`, each further one `spacing`
+  // inside (cm)
+  void Open(int count, double radius, int check = 1, int task = 0, int annex = 1, int circles = 1, double spacing = 0.0)
   {
     m_s = HASKEL_StartSession(3);
     HASKEL_SetCode(m_s, 2, annex);
@@ -38,7 +40,8 @@ protected:
     for (int m = 0; m < 2; ++m)
       for (int i = 0; i < 12; ++i)
         HASKEL_SetBeamSSD(m_s, m, i, v[i]);
-    HASKEL_SetGroup(m_s, HASKEL_DOWEL, 12.0, count, 1, 0.0, 6);
+    HASKEL_SetGroup(m_s, HASKEL_DOWEL, 12.0, count, circles, 0.0, 6);
+    HASKEL_SetFastenerDistances(m_s, 0.0, 0.0, spacing, 0.0, 0.0, 8);
     HASKEL_CIRCLE_SetCheck(m_s, check, task);
   }
   int Calculate()
@@ -69,7 +72,7 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
   int n = 0;
   double H = 0, V = 0, DH = 0, DV = 0, DM = 0, Qv = 0, Qh = 0;
   ASSERT_EQ(HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, &H, &V, &DH, &DV, &DM, &Qv, &Qh, nullptr), 1);
-  EXPECT_EQ(n, 8);
+  EXPECT_EQ(n, 1);   // one circle
   EXPECT_NEAR(DM, 6.25, 1e-12);
   EXPECT_NEAR(Qv, 31.831, 0.001);
   EXPECT_NEAR(Qh, 31.831, 0.001);
@@ -150,41 +153,142 @@ TEST_F(HaskelDowelCircle, SplittingOfPostAndBeamByTheirShearBesideTheCircle)
   }
 }
 
-// Every dowel's force and angles from its place on the circle: 4 dowels at r 20 cm, N 30 kN, Q 10 kN,
-// M 6 kNm on a horizontal beam: H/n = 7.5, V/n = 2.5, M/(n r) = 600 / 80 = 7.5 kN tangential
-// (counterclockwise). Dowel 1 right of the centre: (7.5, 2.5 + 7.5) = (7.5, 10), 12.5 kN at
-// atan(10 / 7.5) = 53.130°; dowel 2 above: (7.5 - 7.5, 2.5) = (0, 2.5), 2.5 kN at 90°; dowel 3 left:
-// (7.5, 2.5 - 7.5) = (7.5, -5), 9.0139 kN, its line at atan(5 / 7.5) = 33.690°; dowel 4 below:
-// (15, 2.5), 15.207 kN at atan(2.5 / 15) = 9.4623° (80.538° to the post's grain), the largest:
-// 15.207 / 9.1604 = 1.6601 on every record. With the beam horizontal the angle to its grain is the
-// angle to the horizontal. The post's Qh = 2 · 600 / (pi · 20) + 30 / 2 = 19.099 + 15 = 34.099 kN,
-// the beam's Qv = 19.099 + 5 = 24.099 kN.
-TEST_F(HaskelDowelCircle, EveryDowelsForceAndAnglesFollowFromItsPlaceOnTheCircle)
+// Each dowel's force and angles follow from its place on the circle; the circle's record is its
+// dowel of the largest utilisation. 4 dowels at r 20 cm, N 30 kN, Q 10 kN, M 6 kNm on a horizontal
+// beam: H/n = 7.5, V/n = 2.5, M/(n r) = 600 / 80 = 7.5 kN tangential (counterclockwise). Dowel 1
+// right of the centre: (7.5, 2.5 + 7.5) = (7.5, 10), 12.5 kN; dowel 2 above: (0, 2.5), 2.5 kN; dowel 3
+// left: (7.5, -5), 9.0139 kN; dowel 4 below: (7.5 + 7.5, 2.5) = (15, 2.5), 15.207 kN at atan(2.5 /
+// 15) = 9.4623° to the horizontal (80.538° to the post's grain), the largest: 15.207 / 9.1604 =
+// 1.6601. With the beam horizontal the angle to its grain is the angle to the horizontal. The
+// post's Qh = 2 · 600 / (pi · 20) + 30 / 2 = 19.099 + 15 = 34.099 kN, the beam's Qv = 19.099 + 5 =
+// 24.099 kN. With M −6 kNm the moment turns clockwise: dowel 2 above takes (7.5 + 7.5, 2.5) and
+// governs with the same 15.207 kN at 9.4623°.
+TEST_F(HaskelDowelCircle, TheCirclesRecordIsItsDowelOfTheLargestUtilisation)
 {
-  Open(4, 20.0);
-  HASKEL_SetLoadcase2(m_s, 30.0, 10.0, 6.0, 3);
+  for (const double M : {6.0, -6.0})
+  {
+    Open(4, 20.0);
+    HASKEL_SetLoadcase2(m_s, 30.0, 10.0, M, 3);
+    ASSERT_EQ(Calculate(), 1) << m_message;
+    int n = 0;
+    double Qv = 0, Qh = 0;
+    HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, nullptr, nullptr, nullptr, nullptr, nullptr, &Qv, &Qh, nullptr);
+    EXPECT_EQ(n, 1);
+    EXPECT_NEAR(Qh, 34.099, 0.001);
+    EXPECT_NEAR(Qv, 24.099, 0.001);
+    double Rd = 0, relF = 0, resP = 0, relVE = 0, angle = 0, dir = 0;
+    HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, &Rd, &relF, &resP, &relVE, &angle, &dir, 4, nullptr);
+    EXPECT_NEAR(resP, 15.207, 0.001) << M;
+    EXPECT_NEAR(relVE, 1.6601, 0.0002) << M;
+    EXPECT_NEAR(relF, 1.6601, 0.0002) << M;
+    EXPECT_NEAR(dir, 9.4623, 0.001) << M;
+    EXPECT_NEAR(angle, 9.4623, 0.001) << M;
+    double radius = 0, erfn = 0;
+    int count = 0;
+    HASKEL_CIRCLE_GetResultsDiameterValues(m_s, 1, 0, &radius, nullptr, nullptr, &erfn, &count, nullptr);
+    EXPECT_DOUBLE_EQ(radius, 20.0);
+    EXPECT_EQ(count, 4);
+    EXPECT_NEAR(erfn, 4 * 1.6601, 0.001);   // n relF
+    relVE = 0;
+    EXPECT_EQ(HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 1, nullptr, nullptr, nullptr, &relVE, nullptr, nullptr,
+                                                     4, nullptr),
+              0);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// Two circles of 8 dowels, r 15 and 15 − 5 = 10 cm, M 10 kNm and Q 8 kN on a horizontal beam. Polar
+// moment sum(n r²) = 8 · 15² + 8 · 10² = 2600 cm²: the moment's share M r / 2600 = 1000 · 15 / 2600
+// = 5.7692 kN on the outer circle and 1000 · 10 / 2600 = 3.8462 kN on the inner one; V/n = 8 / 16 =
+// 0.5 kN. Each circle's dowel level with the centre on the right takes the share straight up plus
+// 0.5: outer 6.2692 kN, 6.2692 / 9.1604 = 0.68439; inner 4.3462 kN, 0.47445 (90° to both grains).
+// The members' shear over the joint 2 M sum(n r) / (pi sum(n r²)) = 2 · 1000 · 200 / (pi · 2600) =
+// 48.971 kN: the post's Qh 48.971 kN, tau = 1.5 · 48.971 / (0.5 · 2 · 560) = 1.3117 N/mm², 1.3117 /
+// 2.7692 = 0.47368; the beam's Qv = 48.971 + 8 / 2 = 52.971 kN, 1.5 · 52.971 / (0.5 · 640) = 2.4830
+// N/mm², 0.89665. Each circle requires 8 · 0.68439 = 5.4751 dowels.
+TEST_F(HaskelDowelCircle, TwoCirclesShareTheMomentByThePolarMoment)
+{
+  Open(8, 15.0, 1, 0, 1, 2, 5.0);
+  HASKEL_SetLoadcase2(m_s, 0.0, 8.0, 10.0, 3);
   ASSERT_EQ(Calculate(), 1) << m_message;
   int n = 0;
-  double Qv = 0, Qh = 0;
-  HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, nullptr, nullptr, nullptr, nullptr, nullptr, &Qv, &Qh, nullptr);
-  EXPECT_EQ(n, 4);
-  EXPECT_NEAR(Qh, 34.099, 0.001);
-  EXPECT_NEAR(Qv, 24.099, 0.001);
-  const double force[4] = {12.5, 2.5, 9.0139, 15.207}, line[4] = {53.130, 90.0, 33.690, 9.4623};
-  for (int i = 0; i < 4; ++i)
+  double H = 0, V = 0, DH = 0, DV = 0, DM = 0, Qv = 0, Qh = 0;
+  ASSERT_EQ(HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, &H, &V, &DH, &DV, &DM, &Qv, &Qh, nullptr), 1);
+  EXPECT_EQ(n, 2);
+  EXPECT_NEAR(V, 8.0, 1e-12);
+  EXPECT_NEAR(DV, 0.5, 1e-12);
+  EXPECT_NEAR(DH, 0.0, 1e-12);
+  EXPECT_NEAR(DM, 5.76923, 1e-5);
+  EXPECT_NEAR(Qh, 48.9707, 0.0002);
+  EXPECT_NEAR(Qv, 52.9707, 0.0002);
+  struct Circle
   {
+    double radius, resP, relVE;
+  };
+  const Circle expected[2] = {{15.0, 6.26923, 0.68439}, {10.0, 4.34615, 0.47445}};
+  for (int i = 0; i < 2; ++i)
+  {
+    double radius = 0, d = 0, erfn = 0;
+    int count = 0;
+    ASSERT_EQ(HASKEL_CIRCLE_GetResultsDiameterValues(m_s, 1, i, &radius, &d, nullptr, &erfn, &count, nullptr), 1);
+    EXPECT_DOUBLE_EQ(radius, expected[i].radius);
+    EXPECT_DOUBLE_EQ(d, 12.0);
+    EXPECT_EQ(count, 8);
+    EXPECT_NEAR(erfn, 5.4751, 0.001) << i;
     double Rd = 0, relF = 0, resP = 0, relVE = 0, angle = 0, dir = 0;
-    HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, i, &Rd, &relF, &resP, &relVE, &angle, &dir, 4, nullptr);
-    EXPECT_NEAR(resP, force[i], 0.001) << i;
-    EXPECT_NEAR(relVE, force[i] / 9.1604, 0.0002) << i;
-    EXPECT_NEAR(relF, 1.6601, 0.0002) << i;
-    EXPECT_NEAR(dir, line[i], 0.001) << i;
-    EXPECT_NEAR(angle, line[i], 0.001) << i;
+    ASSERT_EQ(HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, i, &Rd, &relF, &resP, &relVE, &angle, &dir, 8, nullptr),
+              1);
+    EXPECT_NEAR(Rd, 9.1604, 0.001) << i;
+    EXPECT_NEAR(resP, expected[i].resP, 1e-5) << i;
+    EXPECT_NEAR(relVE, expected[i].relVE, 0.0002) << i;
+    EXPECT_NEAR(relF, 0.68439, 0.0002) << i;
+    EXPECT_NEAR(angle, 90.0, 1e-9) << i;
+    EXPECT_NEAR(dir, 90.0, 1e-9) << i;
+    double tb = 0, tp = 0, rb = 0, rp = 0;
+    HASKEL_CIRCLE_GetResultsDiameterStresses(m_s, 1, i, &tb, &tp, &rb, &rp, nullptr);
+    EXPECT_NEAR(tp, 1.3117, 0.0001);
+    EXPECT_NEAR(rp, 0.47368, 0.0001);
+    EXPECT_NEAR(tb, 2.4830, 0.0001);
+    EXPECT_NEAR(rb, 0.89665, 0.0001);
+  }
+  EXPECT_EQ(HASKEL_CIRCLE_GetResultsDiameterValues(m_s, 1, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+// Designing the count on two circles, r 15 and 10 cm, M 10 kNm: the outer dowels take 1000 · 15 /
+// (n (15² + 10²)) = 46.154 / n <= 9.1604, n = 6 on each circle (7.6923 kN, 0.83974); the inner
+// circle holds 2 pi 100 / 60 = 10.47, 10 dowels at a1 = 5 d. Two circles without their spacing, and
+// three circles 5 cm apart inside 10 cm (the innermost at 0), are refused.
+TEST_F(HaskelDowelCircle, TwoCirclesDesignTheirCountAndNeedTheirSpacing)
+{
+  Open(2, 15.0, 0, 1, 1, 2, 5.0);
+  HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
+  ASSERT_EQ(Calculate(), 1) << m_message;
+  for (int i = 0; i < 2; ++i)
+  {
+    int count = 0;
+    HASKEL_CIRCLE_GetResultsDiameterValues(m_s, 1, i, nullptr, nullptr, nullptr, nullptr, &count, nullptr);
+    EXPECT_EQ(count, 6) << i;
   }
   double relVE = 0;
-  EXPECT_EQ(HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 4, nullptr, nullptr, nullptr, &relVE, nullptr, nullptr, 4,
-                                                   nullptr),
-            0);
+  HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, nullptr, nullptr, nullptr, &relVE, nullptr, nullptr, 6, nullptr);
+  EXPECT_NEAR(relVE, 0.83974, 0.0002);
+  HASKEL_CloseSession(m_s);
+
+  struct Refused
+  {
+    int circles;
+    double radius, spacing;
+  };
+  for (const Refused& r : {Refused{2, 15.0, 0.0}, Refused{3, 10.0, 5.0}})
+  {
+    Open(8, r.radius, 1, 0, 1, r.circles, r.spacing);
+    HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
+    EXPECT_EQ(Calculate(), 0) << r.circles;
+    EXPECT_FALSE(m_message.empty());
+    HASKEL_CloseSession(m_s);
+  }
+  m_s = 0;
 }
 
 // One dowel, the beam inclined 30°: the force of N alone runs along the beam (0° to its grain, 30°
