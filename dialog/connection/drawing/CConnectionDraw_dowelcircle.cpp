@@ -211,6 +211,12 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
     {
       p2->SetStyle(0, 0, 3, FALSE);
       p2->DrawArc(0, 0, r, 0, r, 0);
+      // the inner circles of several, the spacing across apart
+      for (int k = 1; k < group.AnzS && r - k * group.aus.GetValue() > 0.0; ++k)
+      {
+        const double rk = r - k * group.aus.GetValue();
+        p2->DrawArc(0, 0, rk, 0, rk, 0);
+      }
     }
     if (p3)
     {
@@ -225,19 +231,33 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
     group.SetColour3D(SketchColourTable[1]);
     // The dowels of this connection lie on the circle whatever layout the document stored (the
     // calculation takes them so); a grid of spacings 0 would put them all at the centre.
+    // Concentric circles (the count across) lie the spacing across inside one another.
+    const int nCircles = std::max(1, group.AnzS);
+    const double dApart = group.aus.GetValue();
+    const CDouble outer = group.Radius;
     group.Layout = 1;
     group.SetOffset(0);
-    group.SetOrigin(0, 0, 0, true, true);
     group.SetMemberSize(true, bS, hS);
     group.SetMemberSize(false, bR, hR);
-    if (p2)
-      group.DrawPlan(p2, SketchColourTable[2]);
-    group.SetOrigin(0, 0, 0, true, true);
-    if (p3)
+    for (int k = 0; k < nCircles; ++k)
     {
-      group.Draw3D(p3, kPi / 2, 0, 0, false);
-      style3(0);
+      if (k > 0 && !(r - k * dApart > 0.0))
+        break;
+      group.Radius.SetValue(r - k * dApart);
+      group.ComputeLocalPositions();
+      group.SetOrigin(0, 0, 0, true, true);
+      if (p2)
+        group.DrawPlan(p2, SketchColourTable[2]);
+      group.SetOrigin(0, 0, 0, true, true);
+      if (p3)
+      {
+        group.Draw3D(p3, kPi / 2, 0, 0, false);
+        style3(0);
+      }
     }
+    group.Radius = outer;
+    group.ComputeLocalPositions();
+    group.SetOrigin(0, 0, 0, true, true);
   }
 
   // Internal forces of the load case.

@@ -203,6 +203,37 @@ TEST_F(DowelCircleSketch, DowelsOnTheCircleWhateverTheStoredLayout)
     EXPECT_NEAR(std::hypot(a.numbers[0], a.numbers[1]), 30, 1e-6) << Dump(a);
 }
 
+// Two circles 12 cm apart (the count across 2, its spacing 12, stored with the rectangular layout
+// that keeps the count across): 6 dowels on r 30 and 6 on r 18; where the count is still to be
+// designed both circles are drawn as plain circles.
+TEST_F(DowelCircleSketch, ConcentricCirclesTheSpacingAcrossApart)
+{
+  SketchDocument doc("TIRSK", "H3");
+  Circle c;
+  c.n = 6;
+  CirclePosition(doc, c);
+  doc.Int("input/Gruppe", "AnzS", 2).Int("input/Gruppe", "Layout", 0);
+  doc.Double("input/Gruppe", "aus", 12.0);
+  const Drawn d = Draw(doc, 0, 0, 0);
+  const RecordedCalls arcs = OnlyCalls(d.c2, kP2DrawArc);
+  ASSERT_EQ(arcs.size(), 12u);
+  for (std::size_t i = 0; i < arcs.size(); ++i)
+    EXPECT_NEAR(std::hypot(arcs[i].numbers[0], arcs[i].numbers[1]), i < 6 ? 30 : 18, 1e-6) << Dump(arcs[i]);
+
+  Circle open;
+  open.n = 0;
+  open.check = 0;
+  open.task = 1;
+  SketchDocument designed("TIRSK", "H3");
+  CirclePosition(designed, open);
+  designed.Int("input/Gruppe", "AnzS", 2).Int("input/Gruppe", "Layout", 0);
+  designed.Double("input/Gruppe", "aus", 12.0);
+  const RecordedCalls plain = OnlyCalls(Draw(designed, 0, 0, 0).c2, kP2DrawArc);
+  ASSERT_EQ(plain.size(), 2u);
+  EXPECT_NEAR(plain[0].numbers[2], 30, 1e-9) << Dump(plain[0]);
+  EXPECT_NEAR(plain[1].numbers[2], 18, 1e-9) << Dump(plain[1]);
+}
+
 // The leader points at a dowel of the circle as drawn: dowel i at (-r cos 2πi/n, -r sin 2πi/n);
 // for an odd n the one at φ = (n + 1)π/n: n 5, r 30: φ 216°, (-30 cos 216°, -30 sin 216°) =
 // (24.2705, 17.6336). The text at (hS/2 + 35, -20) = (55, -20).

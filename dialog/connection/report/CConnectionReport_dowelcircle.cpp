@@ -1,5 +1,6 @@
 // CConnectionReport: the dowel circle's report (H3): a post and a rail joined at a frame corner
-// by dowels on a circle.
+// by dowels on one or more concentric circles; one row per circle, its dowel of the largest
+// utilisation.
 #include "CConnectionReport.h"
 
 #include "ConnectionPicture.h"
@@ -79,6 +80,8 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
       Paragraph(-3, Fmt("%s %i", Tr("Lastfall").GetString(), static_cast<int>(k)));
     const TRELM_HANDLE hCase = TRELM_FindFirstChild(m_hResult, Fmt("LF_%ld", k));
     const TRELM_HANDLE hFirst = TRELM_FindFirstChild(hCase, "Erg_0");
+    const int nCircles = TRELM_GetInt(hCase, "Anzahl");
+    const bool bSeveral = nCircles > 1;
     if (m_bCheckMode && bFirst)
       Paragraph(-2, Tr("Nachweis") + ":");
     if (!m_bCheckMode)
@@ -88,8 +91,12 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
       {
         Paragraph(-2, Tr("Bemessung der erforderlichen Anzahl") + ":");
         Paragraph(0, "");
-        Paragraph(0, Fmt("%s: n = %i", Tr(bOver ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").GetString(),
-                         static_cast<int>(TRELM_GetInt(hFirst, "gewn"))));
+        // several circles are designed to the same count each
+        CString count = Fmt("%s: n = %i", Tr(bOver ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").GetString(),
+                            static_cast<int>(TRELM_GetInt(hFirst, "gewn")));
+        if (bSeveral)
+          count += " " + Tr("je Kreis");
+        Paragraph(0, count);
       }
       else if (bFirst)
       {
@@ -114,20 +121,24 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
                       "berücksichtigt."));
     Paragraph(0, "");
 
-    // the forces: of this load case, or in decisive-case mode of every load case in one table
+    // the forces: of this load case, or in decisive-case mode of every load case in one table; of
+    // several circles the moment's share is the outermost circle's
+    const auto outermost = [&](const CircleForce& f, const CString& text) {
+      return bSeveral && CString(f.key) == "DM" ? text + ", " + Tr("äußerer Kreis") : text;
+    };
     if (k != 0)
     {
       BeginTable({7.0, 4.0});
       for (const CircleForce& f : kForces)
       {
-        TextCell(Label(f.label));
+        TextCell(Fmt("\\ql %s:", outermost(f, Tr(f.label)).GetString()));
         TextCell(Fmt(b1988 ? f.format1988 : f.format, TRELM_GetDouble(hCase, f.key)));
       }
     }
     else
     {
       for (const CircleForce& f : kForces)
-        Paragraph(0, Tr(b1988 ? f.legend1988 : f.legend));
+        Paragraph(0, outermost(f, Tr(b1988 ? f.legend1988 : f.legend)));
       BeginTable({1.0, 2.0, 2.0, 2.0, 2.0, 2.0});
       RowStyle(1);
       TextCell(Fmt("\\qc %s", Tr("LF").GetString()));
@@ -151,8 +162,14 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
     Paragraph(0, Tr(b1988 ? "zul. F = zulässige Dübelkraft für den jeweiligen Kraft-Faser-Winkel"
                           : "Rd = zulässige Dübelkraft für den jeweiligen Kraft-Faser-Winkel"));
     Paragraph(0, Tr(b1988 ? "rel. F = Auslastung des jeweiligen Dübels" : "rel. Fd = Auslastung des jeweiligen Dübels"));
+    // the circles: radius and count, each row its dowel of the largest utilisation
+    for (int i = 0; i < nCircles; ++i)
+      if (const TRELM_HANDLE hCircle = TRELM_FindFirstChild(hCase, Fmt("Erg_%ld", static_cast<long>(i))))
+        Paragraph(0, Fmt("%s %i: r = %.1lf cm, n = %i", Tr("Kreis").GetString(), i + 1,
+                         TRELM_GetDouble(hCircle, "Radius"), static_cast<int>(TRELM_GetInt(hCircle, "gewn"))));
+    Paragraph(0, Tr("Je Kreis der Dübel mit der größten Auslastung"));
 
-    // the dowels: the members over their force-grain angles, then one row per dowel
+    // the circles: the members over their force-grain angles, then one row per circle
     BeginTable({4.0, 2.0, 2.0, 4.0});
     RowStyle(1);
     TextCell("");
@@ -161,23 +178,22 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
     TextCell("");
     BeginTable({2.0, 2.0, 2.0, 2.0, 2.0, 2.0});
     RowStyle(1);
-    TextCell(Fmt("\\qc %s", Tr("Düb.").GetString()));
+    TextCell(Fmt("\\qc %s", Tr("Kreis").GetString()));
     TextCell(b1988 ? Fmt("\\qc %s", Tr("res. F").GetString()) : CString("\\qc Fd"));
     TextCell(Fmt("\\qc %s", Tr("KFW").GetString()));
     TextCell(Fmt("\\qc %s", Tr("KFW").GetString()));
     TextCell(b1988 ? Fmt("\\qc %s", Tr("zul. F").GetString()) : CString("\\qc Rd"));
     TextCell(Fmt("\\qc %s", Tr("rel. F").GetString()));
     RowStyle(0);
-    const int nDowels = !m_bCheckMode && m_nDesignTask1 == 1 ? TRELM_GetInt(hFirst, "gewn") : g.Anz;
     // a special dowel, bolt or fitted bolt carries the force in two shear planes of the result
     const double dFactor = g.IsDowel() ? 1.0 : 2.0;
-    for (int i = 0; i < nDowels; ++i)
+    for (int i = 0; i < nCircles; ++i)
     {
       const TRELM_HANDLE hDowel = TRELM_FindFirstChild(hCase, Fmt("Erg_%ld", static_cast<long>(i)));
-      // a dowel without its record is not one without force: it gets no row
+      // a circle without its record is not one without force: it gets no row
       if (!hDowel)
       {
-        OutputDebugStringA(Fmt("Verbindungsbericht: keine Ergebnisse des Dübels %d", i + 1));
+        OutputDebugStringA(Fmt("Verbindungsbericht: keine Ergebnisse des Dübelkreises %d", i + 1));
         continue;
       }
       TextCell(Fmt("\\qc %i", i + 1));

@@ -27,8 +27,9 @@ protected:
     std::filesystem::remove_all(m_dir, ec);
   }
   // An own position: post 2 × 8/24 and rail 12/20 of C24, four dowels of the kind on a radius,
-  // their minimum spacing a1 5.0 cm, check mode, one load case.
-  void Make(double dRadius = 8.0, int nNorm = 2, const char* kind = "Stabdübel", const char* size = "12 mm")
+  // their minimum spacing a1 5.0 cm, check mode, one load case with the record of the one circle.
+  void Make(double dRadius = 8.0, int nNorm = 2, const char* kind = "Stabdübel", const char* size = "12 mm",
+            int nCircles = 1, double dApart = 0.0)
   {
     m_doc.reset();
     std::filesystem::remove_all(m_dir);
@@ -58,14 +59,16 @@ protected:
       if (v.m_arrSizes[i] == size)
         v.Durchm = static_cast<int>(i);
     v.AnzF = 4;
-    v.AnzS = 1;
+    v.AnzS = nCircles;
+    v.aus.SetValue(dApart);
     v.Radius.SetValue(dRadius);
     v.min_aup.SetValue(5.0);
     v.UpdateFastenerCount();
     v.WriteToDocument(m_in, 30);
-    Cases(1, 4);
+    Cases(1, 1);
   }
-  // n load cases with m dowel records each; LF_0 the decisive one.
+  // n load cases with m circle records each, circle i of radius 8 − 3 i with 4 dowels; LF_0 the
+  // decisive one.
   void Cases(int n, int m)
   {
     TRELM_SetInt(m_doc->hResult, "maxLF", n);
@@ -79,9 +82,12 @@ protected:
       TRELM_SetDouble(c, "DV", 0.6);
       TRELM_SetDouble(c, "Qh", 3.2);
       TRELM_SetDouble(c, "Qv", 2.8);
+      TRELM_SetInt(c, "Anzahl", m);
       for (int i = 0; i < m; ++i)
       {
         const TRELM_HANDLE d = Dowel(k, i);
+        TRELM_SetDouble(d, "Radius", 8.0 - 3.0 * i);
+        TRELM_SetInt(d, "gewn", 4);
         TRELM_SetDouble(d, "resP", 1.25);
         TRELM_SetDouble(d, "WinkelR", 15.0);
         TRELM_SetDouble(d, "Richtung", 75.0);
@@ -144,7 +150,7 @@ TEST_F(DowelCircleReport, OverhangByTheRadius)
 
 TEST_F(DowelCircleReport, DecisiveCaseTableOfAllLoadCases)
 {
-  Cases(3, 4);
+  Cases(3, 1);
   TRELM_SetInt(m_in, "Ausgabe", 16);
   Write();
   EXPECT_EQ(CountPrefix("7|-3|Lastfall"), 0);
@@ -164,7 +170,7 @@ TEST_F(DowelCircleReport, DecisiveCaseTableOfAllLoadCases)
 
 TEST_F(DowelCircleReport, DesignModeSummaryOnceAndThePicture)
 {
-  Cases(3, 6);
+  Cases(3, 1);
   TRELM_SetInt(m_anschluss, "Nachweis", 0);
   TRELM_SetInt(m_anschluss, "BemAuf", 1);
   for (int k = 0; k <= 3; ++k)
@@ -176,9 +182,10 @@ TEST_F(DowelCircleReport, DesignModeSummaryOnceAndThePicture)
   const int summary = m_rec.Find("7|0|Erforderliche Anzahl: n = 6");
   EXPECT_LT(summary, m_rec.Find("18|\\ql Horizontalkraft:"));
   EXPECT_GT(summary, m_rec.Find("7|-3|Lastfall 1"));
-  // six dowel rows in each of the three passes
-  EXPECT_EQ(Count("18|\\qc 6"), 3);
-  EXPECT_EQ(Count("18|\\qc 7"), 0);
+  // one circle's row in each of the three passes
+  EXPECT_EQ(Count("7|0|Kreis 1: r = 8.0 cm, n = 6"), 3);
+  EXPECT_EQ(Count("18|\\qc 1"), 3);
+  EXPECT_EQ(Count("18|\\qc 2"), 0);
   EXPECT_FALSE(m_rec.Has(kPostOverhang));
   EXPECT_TRUE(m_rec.Has("7|-2|Bemessenes System und maßgebende Auslastungen:"));
   ASSERT_EQ(pictures.Pictures().size(), 1u);
@@ -191,26 +198,54 @@ TEST_F(DowelCircleReport, DesignModeSummaryOnceAndThePicture)
   EXPECT_EQ(p.nDetail, 0);
 }
 
-TEST_F(DowelCircleReport, DowelRows)
+TEST_F(DowelCircleReport, OneRowPerCircle)
 {
-  // Richtung 30° gives the post's angle 90 - 30 = 60°; relVE 1.05 is over the limit
+  // three circles of 4 dowels, r 8, 5 and 2 cm, 3 cm apart: the input names them, each gets its
+  // line and its row; circle 2's Richtung 30° gives the post's angle 90 - 30 = 60°, its relVE 1.05
+  // is over the limit; the moment's share is the outermost circle's
+  Make(8.0, 2, "Stabdübel", "12 mm", 3, 3.0);
+  Cases(1, 3);
   TRELM_SetDouble(Dowel(1, 1), "Richtung", 30.0);
   TRELM_SetDouble(Dowel(1, 1), "relVE", 1.05);
   Write();
+  EXPECT_EQ(From("18|\\ql Anzahl der Dübelkreise:", 11),
+            (std::vector<std::string>{"18|\\ql Anzahl der Dübelkreise:", "18|\\ql n\\sub K", "18|=", "17|@0|3.00",
+                                      "18|", "18|", "18|\\ql Abstand der Dübelkreise:", "18|\\ql a\\sub K", "18|=",
+                                      "17|@1|3.00", "18|\\ql cm"}));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Anzahl der Dübel je Kreis:"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql Anzahl der Dübel:"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Kraft je Dübel aus Moment, äußerer Kreis:"));
+  EXPECT_EQ(From("7|0|Kreis 1: r = 8.0 cm, n = 4", 4),
+            (std::vector<std::string>{"7|0|Kreis 1: r = 8.0 cm, n = 4", "7|0|Kreis 2: r = 5.0 cm, n = 4",
+                                      "7|0|Kreis 3: r = 2.0 cm, n = 4",
+                                      "7|0|Je Kreis der Dübel mit der größten Auslastung"}));
+  EXPECT_TRUE(m_rec.Has("18|\\qc Kreis"));
+  EXPECT_FALSE(m_rec.Has("18|\\qc Düb."));
   EXPECT_EQ(From("18|\\qc 2", 6), (std::vector<std::string>{"18|\\qc 2", "18|\\qc 1.25 kN", "18|\\qc 15.00°",
                                                             "18|\\qc 60.00°", "18|\\qc 4.50 kN",
                                                             "18|\\qc \\cf6 1.050"}));
-  // a dowel whose record is missing gets no row of zeros
-  TRELM_DeleteElement(Dowel(1, 3));
-  Write();
   EXPECT_TRUE(m_rec.Has("18|\\qc 3"));
   EXPECT_FALSE(m_rec.Has("18|\\qc 4"));
+  // a circle whose record is missing gets no row of zeros
+  TRELM_DeleteElement(Dowel(1, 2));
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\qc 2"));
+  EXPECT_FALSE(m_rec.Has("18|\\qc 3"));
+
+  // design of the count on several circles: the count is each circle's
+  TRELM_SetInt(m_anschluss, "Nachweis", 0);
+  TRELM_SetInt(m_anschluss, "BemAuf", 1);
+  TRELM_SetDouble(Dowel(1, 0), "relF", 0.9);
+  TRELM_SetInt(Dowel(1, 0), "gewn", 6);
+  Write();
+  EXPECT_TRUE(m_rec.Has("7|0|Erforderliche Anzahl: n = 6 je Kreis"));
 
   // special dowels: the resultant is twice "resP", 2 * 2.5 = 5.00 kN
   Make(8.0, 2, "Dübel bes. Bauart", nullptr);
   TRELM_SetDouble(Dowel(1, 0), "resP", 2.5);
   Write();
   EXPECT_EQ(From("18|\\qc 1", 2), (std::vector<std::string>{"18|\\qc 1", "18|\\qc 5.00 kN"}));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Kraft je Dübel aus Moment:"));
 }
 
 TEST_F(DowelCircleReport, OldDinTexts)

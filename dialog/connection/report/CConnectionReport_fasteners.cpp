@@ -157,7 +157,15 @@ void CConnectionReport::WriteFastenerSection(int nGroup, double dDistance, bool 
   if (m_strModuleName == "H3")
   {
     FastenerRow(Label("Radius des Dübelkreises"), "\\ql r", "@1", g.Radius.GetValue(), "\\ql cm");
-    FastenerRow(Label("Anzahl der Dübel"), "\\ql n", "@0", g.Anz, "");
+    // concentric circles: the count across, its spacing across apart, the count along on each
+    if (g.AnzS > 1)
+    {
+      FastenerRow(Label("Anzahl der Dübelkreise"), "\\ql n\\sub K", "@0", g.AnzS, "");
+      FastenerRow(Label("Abstand der Dübelkreise"), "\\ql a\\sub K", "@1", g.aus.GetValue(), "\\ql cm");
+      FastenerRow(Label("Anzahl der Dübel je Kreis"), "\\ql n", "@0", g.AnzF, "");
+    }
+    else
+      FastenerRow(Label("Anzahl der Dübel"), "\\ql n", "@0", g.Anz, "");
   }
   else
   {
