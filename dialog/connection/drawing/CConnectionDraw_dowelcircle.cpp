@@ -158,7 +158,11 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
     if (!f3 && g.task == 1)
       group.AnzF = group.Anz = 1;
     else if (f3 && g.task == 1)
-      group.AnzF = group.Anz = DesignedCount(TRELM_GetDouble(hResults, "erfn"));
+    {
+      // the count chosen on the circle; the required one, a fraction, lies below it
+      const int nChosen = DesignedCount(TRELM_GetInt(hResults, "gewn"));
+      group.AnzF = group.Anz = nChosen > 0 ? nChosen : DesignedCount(TRELM_GetDouble(hResults, "erfn"));
+    }
     else if (f3)
       group.Durchm = TRELM_GetInt(hResults, "Durchm");
   }

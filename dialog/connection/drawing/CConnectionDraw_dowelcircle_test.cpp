@@ -248,6 +248,7 @@ TEST_F(DowelCircleSketch, DowelLabelAndWhereItPoints)
     double px, py;
     std::string label;
     int radiusDimensions;
+    int chosen = 0;   // "gewn": the count chosen on the circle
   };
   auto circle = [](auto change) {
     Circle c;
@@ -261,6 +262,9 @@ TEST_F(DowelCircleSketch, DowelLabelAndWhereItPoints)
       // the designed count 5 is drawn; the input count 0 would give no direction at all
       {"designed count", circle([](Circle& c) { c.n = 0, c.check = 0, c.task = 1; }), 1, 5.7, 24.2705098,
        17.6335576, "Ø12 mm", 2},
+      // the chosen count 5 is drawn, not the required 4.1 cut to 4
+      {"chosen count", circle([](Circle& c) { c.n = 0, c.check = 0, c.task = 1; }), 1, 4.1, 24.2705098,
+       17.6335576, "Ø12 mm", 2, 5},
       {"count to design", circle([](Circle& c) { c.check = 0, c.task = 1; }), 0, 0, 30, 0, "n * Ø12 mm", 2},
       {"diameter to design", circle([](Circle& c) { c.check = 0, c.task = 2; }), 0, 0, 30, 0, "Ø?", 2},
   };
@@ -270,7 +274,11 @@ TEST_F(DowelCircleSketch, DowelLabelAndWhereItPoints)
     SketchDocument doc("TIRSK", "H3");
     CirclePosition(doc, c.circle);
     doc.Double("result/LF_1/Erg_0", "erfn", c.erfn);
+    if (c.chosen)
+      doc.Int("result/LF_1/Erg_0", "gewn", c.chosen);
     const Drawn d = Draw(doc, 1, 0, c.f3);
+    if (c.f3)
+      EXPECT_EQ(Count(d.c2, kP2DrawArc), c.chosen ? c.chosen : 5);
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 7), kP2DrawLeaderText, 0), kP2DrawLeaderText,
                            {c.px, c.py, 55, -20, 0, 15}, {c.label}));
     // the 3D leader from (-px, yF - 0.1, py), yF = -20

@@ -254,6 +254,47 @@ TEST(TirskCalc, DowelCircleFixture)
   TRELM_CloseDoc(doc);
 }
 
+// The fixture of two circles: the dowel circle fixture's 8 dowels on r 20 and, the spacing across 6 cm
+// inside, on r 14 cm (60 mm = 5 d apart), M 10 kNm and Q 8 kN. Polar moment 8 · (20² + 14²) = 4768
+// cm²: each outer dowel takes 1000 · 20 / 4768 = 4.1946 kN, each inner one 1000 · 14 / 4768 = 2.9362
+// kN, all of them V/n = 8 / 16 = 0.5 kN; the governing dowel of each circle (level with the centre on
+// the right) 4.6946 kN, 4.6946 / 9.1604 = 0.51249, and 3.4362 kN, 0.37512. The shear over the joint
+// 2 · 1000 · 8 · 34 / (pi · 4768) = 36.317 kN: the post's tau 1.5 · 36.317 / (0.5 · 2 · 840) =
+// 0.64852 N/mm², the beam's 1.5 · (36.317 + 4) / (0.5 · 960) = 1.2599 N/mm². Its report names both
+// circles.
+TEST(TirskCalc, TwoCirclesFixture)
+{
+  TempFolder folder;
+  const std::string path = folder / "h3_dowel_circles_two.vkx";
+  std::filesystem::copy_file(std::string(CIRCLES_FIXTURE), path);
+  const ToolRun r = Tool("--bericht " + path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  for (const char* lf : {"result\\LF_0", "result\\LF_1"})
+  {
+    const int h = TRELM_GetHandleByPath(doc, lf);
+    ASSERT_NE(h, 0) << lf;
+    EXPECT_EQ(TRELM_GetInt(h, "Anzahl"), 2);
+    EXPECT_NEAR(TRELM_GetDouble(h, "DM"), 4.19463, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(h, "Qh"), 36.317, 0.001);
+    EXPECT_NEAR(TRELM_GetDouble(h, "mrF"), 0.51249, 0.0002);
+    const int outer = TRELM_FindFirstChild(h, "Erg_0"), inner = TRELM_FindFirstChild(h, "Erg_1");
+    ASSERT_NE(inner, 0);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(outer, "Radius"), 20.0);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(inner, "Radius"), 14.0);
+    EXPECT_NEAR(TRELM_GetDouble(outer, "resP"), 4.69463, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(inner, "resP"), 3.43624, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(inner, "relVE"), 0.37512, 0.0002);
+    EXPECT_NEAR(TRELM_GetDouble(outer, "Schub0"), 0.64852, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(outer, "Schub1"), 1.2599, 0.0001);
+    EXPECT_EQ(TRELM_FindFirstChild(h, "Erg_2"), 0);
+  }
+  TRELM_CloseDoc(doc);
+  const std::string report = folder.Read("h3_dowel_circles_two.rtf");
+  EXPECT_NE(report.find("Kreis 1: r = 20.0 cm, n = 8"), std::string::npos);
+  EXPECT_NE(report.find("Kreis 2: r = 14.0 cm, n = 8"), std::string::npos);
+}
+
 // The step joint fixture (Stirnversatz t_v 3.5 cm, strut 12/14 at 45°, N1 -30 kN, C24 class 3):
 // sigma = 30·cos²22.5°/(12·3.5)·10 = 6.097 N/mm² against f_c,22.5°,d = 14.538/(8.400·0.14645 +
 // 0.85355) = 6.977, relN1 0.874; allowed depth 20/4 = 5.0 cm.
