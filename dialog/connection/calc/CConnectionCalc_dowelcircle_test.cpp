@@ -131,6 +131,25 @@ TEST_F(DowelCircleCalculation, TwoCirclesOneRecordEach)
   EXPECT_EQ(trace.Calls("HASKEL_SetGroup").size(), 1u);
 }
 
+// Designing the count on the same two circles, M 10 kNm alone: the outer dowels take 1000 · 15 /
+// (n · 325) = 46.154 / n <= 9.1604, n = 6 on each circle (7.6923 kN, 0.83974); both circles stay
+// (the count across is kept for the design of the count).
+TEST_F(DowelCircleCalculation, TwoCirclesDesignTheCountOfEach)
+{
+  m_bOwn = true;
+  TRELM_SetString(doc.input, "progname", "TIRSK");
+  dowelcircle_test::WriteDowelCircle(doc.input, doc.anschluss, 14, 40, 16, 40, 2, 15.0, "Stabdübel", "12 mm", 2, 2,
+                                     5.0);
+  TRELM_SetInt(doc.anschluss, "Nachweis", 0);
+  TRELM_SetInt(doc.anschluss, "BemAuf", 1);
+  Load(0, 0, 0, 10);
+  ASSERT_EQ(Run(), TRUE);
+  EXPECT_EQ(TRELM_GetInt(LF(1), "Anzahl"), 2);
+  for (const char* circle : {"Erg_0", "Erg_1"})
+    EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(LF(1), circle), "gewn"), 6) << circle;
+  EXPECT_NEAR(TRELM_GetDouble(Erg(1), "relVE"), 0.83974, 0.0002);
+}
+
 // Post 14/10. Case 1 N 40 kN: the post's Qh = 40 / 2 = 20 kN on its two parts, tau = 1.5 · 20 /
 // (0.5 · 2 · 140) = 2.1429, 0.77381 (it governs); the beam's Qv 0; dowels 40 / 8 = 5 kN along the horizontal beam: 0° to its
 // grain and to the horizontal, 0.54583. Case 2 Q 50 kN: dowels 6.25 kN straight up, 90° to the beam's
