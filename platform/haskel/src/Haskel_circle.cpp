@@ -128,7 +128,7 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   if (!KeepSplitting(s, post.t, post.h, post.h / 2.0 - r, c.forces[6] / 2.0, lc.loadClass, c.split[0], message) ||
       !KeepSplitting(s, beam.t, beam.h, beam.h / 2.0 - r, c.forces[5], lc.loadClass, c.split[1], message))
     return false;
-  if (all <= 0)
+  if (n <= 0)
     return true;
 
   c.forces[2] = H / all;
