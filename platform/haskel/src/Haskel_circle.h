@@ -2,6 +2,8 @@
 // frame corner by dowels on a circle; what its setter passes and what its design leaves.
 #pragma once
 
+#include "Haskel_joints.h"
+
 #include <string>
 #include <vector>
 
@@ -24,9 +26,9 @@ struct CircleCase
   std::vector<CircleDowel> dowels;   // counterclockwise from the one level with the centre, on its right
   double governing = 0.0;   // the largest utilisation of a dowel
   double stresses[4] = {};  // tau of beam and post, their utilisations
-  // splitting by the shear force beside the circle, EN 1995-1-1 8.1.4 (8.4), of 0 one part of the
-  // post and 1 the beam: F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm)
-  double split[2][6] = {};
+  // splitting by the shear force beside the circle, EN 1995-1-1 8.1.4, of 0 one part of the post
+  // and 1 the beam: the kSplitValues of the check
+  double split[2][kSplitValues] = {};
 };
 
 struct CircleDetail
