@@ -351,9 +351,10 @@ void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase, LPCTSTR pszMember)
   // k_s stored) F_90,Rd = k_s k_r (6.5 + 18 h_e²/h²) (t_ef h)^0.8 f_t,90,d with its factors.
   if (!TRELM_DoesAttributeExist(hCase, "rel_Spalt") || TRELM_GetDouble(hCase, "FvEd") == 0.0)
     return;
+  // the annex's rule, or its exemption beyond h_e/h = 0.7 (F_90,Rd -1)
   const bool bAnnexRule = TRELM_GetDouble(hCase, "ks_Spalt") > 0.0;
   Paragraph(0, "");
-  const CString heading = bAnnexRule
+  const CString heading = bAnnexRule || TRELM_GetDouble(hCase, "F90Rd") < 0.0
                               ? Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (DIN EN 1995-1-1/NA, NCI zu 8.1.4)")
                               : Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4)");
   Paragraph(0, pszMember ? heading + ", " + Tr(pszMember) + ":" : heading + ":");
