@@ -221,6 +221,20 @@ TEST_F(HaskelLapJoint, SplittingDepthByTheFastenerUnderTheGermanAnnex)
   }
 }
 
+// Without the member's f_t,90,k the annex's rule has no resistance: the check reads as not verified.
+TEST_F(HaskelLapJoint, SplittingWithoutTheTensionStrengthAcrossTheGrainIsNotVerified)
+{
+  Open(10.0, 20.0, 0, 19, 0.0);
+  HASKEL_SetBeamSSD(m_s, 0, 2, 0.0);
+  HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, 3);
+  Calculate();
+  double v[9] = {};
+  ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], nullptr),
+            1);
+  EXPECT_EQ(v[1], 0.0);
+  EXPECT_EQ(v[2], 1e9);
+}
+
 // The German annex's NCI to 8.1.4 close to the loaded edge, the blade 10/20 halved in width, b = 50
 // mm, shear 6 kN across the grain, one row 17 cm from the unloaded edge: h_e = 30 mm, h_e/h = 0.15 <
 // 0.2, which carries short-term actions only: load-duration class 0 (permanent) cannot be verified;
