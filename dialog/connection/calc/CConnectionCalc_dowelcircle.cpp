@@ -1,6 +1,7 @@
 // CConnectionCalc: the dowel circle (H3): a post and a beam joined at a frame corner by dowels on
 // one or more concentric circles (the group's count across, its spacing across between them).
 #include "CConnectionCalc.h"
+#include "connection_store.h"
 
 #include <haskel.h>
 
@@ -85,17 +86,15 @@ BYTE CConnectionCalc::CalcDowelCircle()
       for (int k = 0; k < 4; ++k)
         TRELM_SetDouble(hCircle, kStresses[k], t[k]);
     }
-    // splitting of the post (one part) and of the beam by their shear beside the circle, 8.1.4
-    // (8.4); "mrF" stays the dowels' utilisation, the verdict reads "rel_Spalt" of these nodes
+    // splitting of the post (one part) and of the beam by their shear beside the circle, 8.1.4;
+    // "mrF" stays the dowels' utilisation, the verdict reads "rel_Spalt" of these nodes
     static const LPCTSTR kSplitNodes[2] = {"Spalt_Stuetze", "Spalt_Riegel"};
-    static const LPCTSTR kSplitKeys[6] = {"FvEd", "F90Rd", "rel_Spalt", "b_Spalt", "he_Spalt", "h_Spalt"};
     for (int m = 0; m < 2; ++m)
     {
-      double v[6] = {};
-      HASKEL_CIRCLE_GetResultsSplitting(nSession, lf, m, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &pszMessage);
-      const TRELM_HANDLE hSplit = FindOrAddChild(hCase, kSplitNodes[m]);
-      for (int k = 0; k < 6; ++k)
-        TRELM_SetDouble(hSplit, kSplitKeys[k], v[k]);
+      double v[connection_store::kSplitValues] = {};
+      HASKEL_CIRCLE_GetResultsSplitting(nSession, lf, m, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
+                                        &pszMessage);
+      connection_store::WriteSplitting(FindOrAddChild(hCase, kSplitNodes[m]), v);
     }
     TRELM_SetDouble(hCase, "mrF", dGoverning);
   }

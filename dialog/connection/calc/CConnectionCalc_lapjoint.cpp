@@ -1,6 +1,7 @@
 // CConnectionCalc: the lap joint (H2): a member halved over the joint and its halves joined by
 // one fastener group, with an optional reinforcement of the halved ends against splitting.
 #include "CConnectionCalc.h"
+#include "connection_store.h"
 
 #include "CVerstaerkung.h"
 #include "CVerbind.h"
@@ -181,15 +182,11 @@ BYTE CConnectionCalc::CalcLapJoint()
     const char* pszMessage = nullptr;
     HASKEL_GetOtherResults1(nSession, lf, &other[0], &other[1], &other[2], &other[3], &other[4], &other[5], &pszMessage);
     TRELM_SetDouble(hCase, "Vd", other[0]);
-    // splitting of a half by the force across the grain, EN 1995-1-1 8.1.4 (8.4)
-    double split[6] = {};
+    // splitting of a half by the force across the grain, EN 1995-1-1 8.1.4
+    double split[connection_store::kSplitValues] = {};
     HASKEL_GetResultsSplitting(nSession, lf, &split[0], &split[1], &split[2], &split[3], &split[4], &split[5],
-                               &pszMessage);
-    {
-      const LPCTSTR keys[6] = {"FvEd", "F90Rd", "rel_Spalt", "b_Spalt", "he_Spalt", "h_Spalt"};
-      for (int k = 0; k < 6; ++k)
-        TRELM_SetDouble(hCase, keys[k], split[k]);
-    }
+                               &split[6], &split[7], &split[8], &pszMessage);
+    connection_store::WriteSplitting(hCase, split);
     dUtilisation = std::max(dUtilisation, split[2]);
 
     dUtilisation = std::max(dUtilisation, other[3]);

@@ -4,6 +4,7 @@
 // node "links" / "rechts"). The roof module's details and the own roof-detail positions write
 // the same keys from these tables.
 #include "CConnectionCalc.h"
+#include "connection_store.h"
 
 #include <haskel.h>
 
@@ -264,22 +265,18 @@ double NotchUtilisation(TRELM_HANDLE h, bool bSteel, double dStart)
 namespace {
 
 // Splitting of library group g's middle member (part 0, node "Spalt_Mitte") and of one side
-// member (part 1, "Spalt_Seite") by the force across their grain, EN 1995-1-1 8.1.4 (8.4), as
-// children of the group's node; the larger ratio is returned.
+// member (part 1, "Spalt_Seite") by the force across their grain, EN 1995-1-1 8.1.4, as children
+// of the group's node; the larger ratio is returned.
 double WriteGroupSplitting(TRELM_HANDLE h, int s, int i, int g)
 {
   static const char* const kNodes[2] = {"Spalt_Mitte", "Spalt_Seite"};
-  static const char* const kKeys[6] = {"FvEd", "F90Rd", "rel_Spalt", "b_Spalt", "he_Spalt", "h_Spalt"};
   double largest = 0.0;
   for (int part = 0; part < 2; ++part)
   {
-    double v[6] = {};
-    HASKEL_ROOF_GetResultsSplitting(s, i, g, part, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &g_pszMessage);
-    TRELM_HANDLE hSplit = TRELM_FindFirstChild(h, kNodes[part]);
-    if (!hSplit)
-      hSplit = TRELM_AddChildElement(h, kNodes[part]);
-    for (int k = 0; k < 6; ++k)
-      TRELM_SetDouble(hSplit, kKeys[k], v[k]);
+    double v[connection_store::kSplitValues] = {};
+    HASKEL_ROOF_GetResultsSplitting(s, i, g, part, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
+                                    &g_pszMessage);
+    connection_store::WriteSplitting(connection_store::FindOrAdd(h, kNodes[part]), v);
     largest = std::max(largest, v[2]);
   }
   return largest;

@@ -1,6 +1,7 @@
 // CConnectionCalc: the splice plates (H4): a member spliced by side plates of timber or steel on
 // one side or both, joined by one fastener group, or two for the splice kinds 4 and 5.
 #include "CConnectionCalc.h"
+#include "connection_store.h"
 
 #include <haskel.h>
 
@@ -32,13 +33,11 @@ double CConnectionCalc::WritePlateGroup(TRELM_HANDLE hNode, int nSession, int nC
         TRELM_SetDouble(hNode, k == 0 ? "b" : keys[k], v[k]);
     dStresses[part] = std::max(v[1], v[2]);
   }
-  // splitting of the member by the group's force across the grain, EN 1995-1-1 8.1.4 (8.4)
-  double split[6] = {};
+  // splitting of the member by the group's force across the grain, EN 1995-1-1 8.1.4
+  double split[connection_store::kSplitValues] = {};
   HASKEL_GetResultsSplittingWithIndex(nSession, nCase, nGroup, &split[0], &split[1], &split[2], &split[3], &split[4],
-                                      &split[5], &pszMessage);
-  const LPCTSTR splitKeys[6] = {"FvEd", "F90Rd", "rel_Spalt", "b_Spalt", "he_Spalt", "h_Spalt"};
-  for (int k = 0; k < 6; ++k)
-    TRELM_SetDouble(hNode, splitKeys[k], split[k]);
+                                      &split[5], &split[6], &split[7], &split[8], &pszMessage);
+  connection_store::WriteSplitting(hNode, split);
   return std::max({relF, dStresses[0], dStresses[1], split[2]});
 }
 

@@ -44,6 +44,18 @@ inline void CopyInts(TRELM_HANDLE hFrom, TRELM_HANDLE hTo, std::initializer_list
     TRELM_SetInt(hTo, k, TRELM_GetInt(hFrom, k));
 }
 
+// A splitting check's values as the design library answers them (EN 1995-1-1 8.1.4: F_v,Ed,
+// F_90,Rd, the utilisation, b, h_e, h; the German annex's rule, NCI to 8.1.4: k_s, k_r, t_ef, 0
+// under (8.4)), under their keys.
+constexpr int kSplitValues = 9;
+inline void WriteSplitting(TRELM_HANDLE h, const double (&v)[kSplitValues])
+{
+  static const LPCTSTR kKeys[kSplitValues] = {"FvEd",     "F90Rd",   "rel_Spalt", "b_Spalt",  "he_Spalt",
+                                              "h_Spalt",  "ks_Spalt", "kr_Spalt",  "tef_Spalt"};
+  for (int k = 0; k < kSplitValues; ++k)
+    TRELM_SetDouble(h, kKeys[k], v[k]);
+}
+
 inline int CountChildren(TRELM_HANDLE h)
 {
   int n = 0;

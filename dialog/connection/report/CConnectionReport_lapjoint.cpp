@@ -347,11 +347,16 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
 void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase, LPCTSTR pszMember)
 {
   // EN 1995-1-1 8.1.4 (8.4): a member split by the force its fasteners take across the grain;
-  // nothing to show without such a force
+  // nothing to show without such a force. Under the German annex's rule (NCI to 8.1.4, its factor
+  // k_s stored) F_90,Rd = k_s k_r (6.5 + 18 h_e²/h²) (t_ef h)^0.8 f_t,90,d with its factors.
   if (!TRELM_DoesAttributeExist(hCase, "rel_Spalt") || TRELM_GetDouble(hCase, "FvEd") == 0.0)
     return;
+  // the annex's rule, or its exemption beyond h_e/h = 0.7 (F_90,Rd -1)
+  const bool bAnnexRule = TRELM_GetDouble(hCase, "ks_Spalt") > 0.0;
   Paragraph(0, "");
-  const CString heading = Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4)");
+  const CString heading = bAnnexRule || TRELM_GetDouble(hCase, "F90Rd") < 0.0
+                              ? Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (DIN EN 1995-1-1/NA, NCI zu 8.1.4)")
+                              : Tr("Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4)");
   Paragraph(0, pszMember ? heading + ", " + Tr(pszMember) + ":" : heading + ":");
   BeginTable({6.25, 1.75, 0.5, 1.5, 1.5, 1.5});
   const auto row = [&](LPCTSTR pszLabel, LPCTSTR pszSymbol, double v, LPCTSTR pszUnit) {
@@ -373,6 +378,20 @@ void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase, LPCTSTR pszMember)
     Paragraph(0, Tr("h{\\sub e}/h > 0,7: kein Nachweis erforderlich (NCI zu 8.1.4)."));
     Paragraph(0, "");
     return;
+  }
+  if (bAnnexRule)
+  {
+    const auto factor = [&](LPCTSTR pszLabel, LPCTSTR pszSymbol, double v) {
+      TextCell(Label(pszLabel));
+      TextCell(pszSymbol);
+      TextCell("\\qc =");
+      TextCell(Fmt("\\ql %.3lf", v));
+      TextCell("");
+      WriteEmptyLines(1);
+    };
+    factor("Beiwert Anschlusslänge", "\\ql k{\\sub s}", TRELM_GetDouble(hCase, "ks_Spalt"));
+    factor("Beiwert Verbindungsmittelreihen", "\\ql k{\\sub r}", TRELM_GetDouble(hCase, "kr_Spalt"));
+    row("Wirksame Anschlusstiefe", "\\ql t{\\sub ef}", TRELM_GetDouble(hCase, "tef_Spalt"), "\\ql cm");
   }
   row("Spaltwiderstand", "\\ql F{\\sub 90,Rd}", TRELM_GetDouble(hCase, "F90Rd"), "\\ql kN");
   const double v = TRELM_GetDouble(hCase, "rel_Spalt");

@@ -358,6 +358,39 @@ TEST_F(LapJointReport, CheckCellsAtTheLimit)
   }
 }
 
+TEST_F(LapJointReport, SplittingByTheAnnexRuleOrByEquation84)
+{
+  // Under the German annex's rule (k_s stored) the heading names DIN EN 1995-1-1/NA, NCI to 8.1.4,
+  // and the table its factors k_s, k_r and t_ef before F_90,Rd; under (8.4) neither.
+  for (const bool bAnnex : {true, false})
+  {
+    SCOPED_TRACE(bAnnex);
+    Make(10, "TIRSK");
+    for (int k = 0; k <= 1; ++k)
+    {
+      const double v[9] = {6.0, 13.2356, 0.45332, 5.0, 14.0, 20.0, bAnnex ? 1.288 : 0.0, bAnnex ? 1.528302 : 0.0,
+                           bAnnex ? 5.0 : 0.0};
+      const char* keys[9] = {"FvEd",    "F90Rd",    "rel_Spalt", "b_Spalt",  "he_Spalt",
+                             "h_Spalt", "ks_Spalt", "kr_Spalt",  "tef_Spalt"};
+      for (int i = 0; i < 9; ++i)
+        TRELM_SetDouble(CaseNode(k), keys[i], v[i]);
+    }
+    Write();
+    const std::string heading = bAnnex ? "Aufspalten durch Kräfte rechtwinklig zur Faser (DIN EN 1995-1-1/NA, NCI zu 8.1.4):"
+                                       : "Aufspalten durch Kräfte rechtwinklig zur Faser (EN 1995-1-1, 8.1.4):";
+    ASSERT_FALSE(From("7|0|" + heading, 1).empty());
+    std::vector<std::string> rows = {"18|\\ql Kraft rechtwinklig zur Faser:", "18|\\ql F{\\sub v,Ed}", "18|\\qc =",
+                                     "18|\\ql 6.00", "18|\\ql kN", "18|"};
+    if (bAnnex)
+      rows.insert(rows.end(), {"18|\\ql Beiwert Anschlusslänge:", "18|\\ql k{\\sub s}", "18|\\qc =", "18|\\ql 1.288", "18|",
+                               "18|", "18|\\ql Beiwert Verbindungsmittelreihen:", "18|\\ql k{\\sub r}", "18|\\qc =",
+                               "18|\\ql 1.528", "18|", "18|", "18|\\ql Wirksame Anschlusstiefe:", "18|\\ql t{\\sub ef}",
+                               "18|\\qc =", "18|\\ql 5.00", "18|\\ql cm", "18|"});
+    rows.insert(rows.end(), {"18|\\ql Spaltwiderstand:", "18|\\ql F{\\sub 90,Rd}", "18|\\qc =", "18|\\ql 13.24"});
+    EXPECT_EQ(From("18|\\ql Kraft rechtwinklig zur Faser:", static_cast<int>(rows.size())), rows);
+  }
+}
+
 TEST_F(LapJointReport, BendingTableAndNetWidth)
 {
   // Beam 12/24, exQ -2.5 cm, exM -80 kNcm (the results' unit): e_Q = 2.50 cm, e_N = 24 / 4 =

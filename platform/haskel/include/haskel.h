@@ -231,10 +231,11 @@ int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, doub
                                     double* v5, double* v6, double* v7, double* v8, double* v9, const char** message);
 int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
                             double* v5, double* v6, const char** message);
-// Splitting by the force across the grain, EN 1995-1-1 8.1.4 (8.4), of a lap joint's half: F_v,Ed,
-// F_90,Rd (kN), the utilisation, b, h_e, h (cm).
+// Splitting by the force across the grain, EN 1995-1-1 8.1.4, of a lap joint's half: F_v,Ed,
+// F_90,Rd (kN; -1 when the German annex needs no check), the utilisation, b, h_e, h (cm), and the
+// factors of the German annex's rule (NCI to 8.1.4) k_s, k_r and t_ef (cm), 0 under (8.4).
 int HASKEL_GetResultsSplitting(int session, int loadcase, double* FvEd, double* F90Rd, double* rel, double* b,
-                               double* he, double* h, const char** message);
+                               double* he, double* h, double* ks, double* kr, double* tef, const char** message);
 int HASKEL_GetResultsWithOutsideBracing(int session, int loadcase, double* Ft90d, double* tauEf, double* relTauEf,
                                         double* sigmaT, double* relSigmaT, const char** message);
 int HASKEL_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Raxd, double* rel,
@@ -292,9 +293,10 @@ int HASKEL_SLOTTED_SetFrontPlate(int session, double a, double aw);
 int HASKEL_SLOTTED_SetType(int session, int twoPlates, int hinged, int centred, int system, int inVM,
                            double distance, int check, int task);
 // Splitting of the member at group g of splice or slotted-in plates by the group's force across
-// the grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), the utilisation, b, h_e, h (cm).
+// the grain, EN 1995-1-1 8.1.4: the values of HASKEL_GetResultsSplitting.
 int HASKEL_GetResultsSplittingWithIndex(int session, int loadcase, int group, double* FvEd, double* F90Rd,
-                                        double* rel, double* b, double* he, double* h, const char** message);
+                                        double* rel, double* b, double* he, double* h, double* ks, double* kr,
+                                        double* tef, const char** message);
 // Block shear of the timber at group g, EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd (kN), the
 // utilisation, A_net,t, A_net,v (mm²) of one timber part beside the plates, t_ef (mm).
 int HASKEL_SLOTTED_GetResultsBlockShear(int session, int loadcase, int group, double* Ed, double* Rd, double* rel,
@@ -344,9 +346,10 @@ int HASKEL_CIRCLE_GetResultsDiameterForces(int session, int loadcase, int circle
 int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circle, double* tauBeam, double* tauPost,
                                              double* relBeam, double* relPost, const char** message);
 // Splitting of member 0 (one part of the post) or 1 (the beam) by its shear force beside the
-// circle, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm).
+// circle, EN 1995-1-1 8.1.4: the values of HASKEL_GetResultsSplitting.
 int HASKEL_CIRCLE_GetResultsSplitting(int session, int loadcase, int member, double* FvEd, double* F90Rd, double* rel,
-                                      double* b, double* he, double* h, const char** message);
+                                      double* b, double* he, double* h, double* ks, double* kr, double* tef,
+                                      const char** message);
 // ---- cross pressure (kind 9) ----
 // Library members: 0 the supported member (the post), 1 the supporting member (the sill). Loads by
 // HASKEL_SetLoadcase(N, Q, M, A, unused, class) with the support force A (kN, positive presses).
@@ -412,9 +415,10 @@ int HASKEL_ROOF_GetResultsFastenerGeometry(int session, int loadcase, int group,
 int HASKEL_ROOF_GetResultsBeamStresses(int session, int loadcase, int group, int part, double* sigma, double* tau,
                                        double* relSigma, double* relTau, const char** message);
 // Splitting of group 0 … 2's member, part 0 (the middle member) or 1 (one side member), by the force
-// across its grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm).
+// across its grain, EN 1995-1-1 8.1.4: the values of HASKEL_GetResultsSplitting.
 int HASKEL_ROOF_GetResultsSplitting(int session, int loadcase, int group, int part, double* FvEd, double* F90Rd,
-                                    double* rel, double* b, double* he, double* h, const char** message);
+                                    double* rel, double* b, double* he, double* h, double* ks, double* kr,
+                                    double* tef, const char** message);
 // The purlin's torsion from the horizontal forces at the notches, for a load-duration class
 // (kNm): left and right rafter.
 int HASKEL_ROOF_GetResultsTorsion(int session, int loadClass, double* left, double* right, const char** message);

@@ -149,13 +149,18 @@ void KeepGroupCase(JointDetail& jd, std::size_t i, int g, const GroupLoad& L, in
   c.r.Rd *= planes;
 }
 
-bool KeepSplitting(const Session& s, double b, double h, double ars, double across, int loadClass, double out[6],
-                   std::string& message)
+bool KeepSplitting(const Session& s, int member, double b, double h, SplittingGroup g, double across, int loadClass,
+                   double out[kSplitValues], std::string& message)
 {
+  std::fill(out, out + kSplitValues, 0.0);
+  const Member* m = MemberAt(s, member);
+  if (!m || IsSteel(*m))
+    return true;
   double kmod = 0.0;
-  if (!Kmod(s, 0, loadClass, kmod, message))
+  if (!Kmod(s, member, loadClass, kmod, message))
     return false;
-  SplittingCheck(s, b, h - ars, h, kmod, loadClass, across, out);
+  g.ft90k = m->ssd[2];
+  SplittingCheck(s, b, h, kmod, loadClass, across, g, out);
   return true;
 }
 
@@ -242,7 +247,13 @@ bool DesignSplicePlates(Session& s, std::string& message)
         c.exM = std::fabs(Q) * e;
       if (!TimberSectionStresses(s, 0, lc.loadClass, gd.A[0], gd.W[0], beam.t, N, Q, M, c.stress[g][0], message))
         return false;
-      if (!KeepSplitting(s, beam.t, beam.h, gd.ars, L.across, lc.loadClass, c.split[g], message))
+      // The beam split by the group's force across its grain: the plates on one face, or on both
+      // (German annex, NCI to 8.1.4: t_ef by the fastener).
+      SplittingGroup sg;
+      GroupRows(gd, sg);
+      const Group f = DesignedFastener(s, g, gd);
+      sg.tef = SplittingDepth(f, steel, sides == 2, beam.t, PointSidePenetration(f, plates, beam));
+      if (!KeepSplitting(s, 0, beam.t, beam.h, sg, L.across, lc.loadClass, c.split[g], message))
         return false;
       if (steel)
         SteelSectionStresses(plates.ssd[9], gd.A[1], gd.W[1], plates.t, N, Q, M, c.stress[g][1]);
@@ -305,17 +316,18 @@ int HASKEL_BUTTSTRAP_SetType(int session, int kind, int twoSides, double distanc
   });
 }
 
-// Splitting of the member at group g by the group's force across the grain, EN 1995-1-1 8.1.4
-// (8.4): F_v,Ed, F_90,Rd (kN), the utilisation, b, h_e, h (cm).
+// Splitting of the member at group g by the group's force across the grain, EN 1995-1-1 8.1.4:
+// F_v,Ed, F_90,Rd (kN), the utilisation, b, h_e, h (cm), and the German annex's k_s, k_r, t_ef (cm).
 int HASKEL_GetResultsSplittingWithIndex(int session, int loadcase, int group, double* FvEd, double* F90Rd,
-                                        double* rel, double* b, double* he, double* h, const char** message)
+                                        double* rel, double* b, double* he, double* h, double* ks, double* kr,
+                                        double* tef, const char** message)
 {
   Trace("HASKEL_GetResultsSplittingWithIndex", session, loadcase, group);
-  haskel::ZeroOut({FvEd, F90Rd, rel, b, he, h});
+  haskel::ZeroOut({FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
   if (group < 0 || group > 1)
     return 0;
   return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
-    haskel::PutAll(c.split[group], {FvEd, F90Rd, rel, b, he, h});
+    haskel::PutAll(c.split[group], {FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
   });
 }
 

@@ -135,4 +135,31 @@ TEST_F(HaskelJoints, SplicePlatesRefuseAMomentOnOneFastener)
   HASKEL_CloseSession(other);
 }
 
+// The beam 10/20 between timber plates on both faces split by the group's force across the grain,
+// Q 4 kN, 2 × 2 dowels 12 mm, the rows at a_4 = 8 and a_2 = 4.8 cm from the unloaded edge: h_1 = 80,
+// h_2 = 128 mm, h_e = 200 - 80 = 120 mm, h_e/h = 0.6. German annex (NCI to 8.1.4), a member joined on
+// both faces: t_ef = min(b 100, 12 d = 144) = 100 mm; a_r = 84 mm, k_s = 0.7 + 1.4 · 84 / 200 = 1.288;
+// k_r = 2 / (1 + (80 / 128)²) = 2 / 1.390625 = 1.438202; F_90,Rd = 1.288 · 1.438202 · (6.5 + 18 ·
+// 0.36 = 12.98) · (100 · 200)^0.8 = 2759.459 · 0.9 · 0.4 / 1.3 = 18 373.6 N; 4 / 18.3736 = 0.21770.
+TEST_F(HaskelJoints, SplicePlatesBeamSplitByTheGermanAnnexRule)
+{
+  OpenSplice(0, false);
+  Group(0, HASKEL_DOWEL, 12, 2, 2, 6);
+  HASKEL_SetFastenerDistancesWithIndex(m_s, 0, 8.4, 8.4, 4.8, 8.0);
+  HASKEL_SetLoadcase2(m_s, 0, 4, 0, 3);
+  const char* msg = nullptr;
+  ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  double v[9] = {};
+  ASSERT_EQ(HASKEL_GetResultsSplittingWithIndex(m_s, 1, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                                                &v[8], &msg),
+            1);
+  EXPECT_NEAR(v[0], 4.0, 1e-9);
+  EXPECT_NEAR(v[1], 18.3736, 5e-4);
+  EXPECT_NEAR(v[2], 0.21770, 5e-5);
+  EXPECT_NEAR(v[4], 12.0, 1e-9);
+  EXPECT_NEAR(v[6], 1.288, 1e-9);
+  EXPECT_NEAR(v[7], 1.438202, 1e-6);
+  EXPECT_NEAR(v[8], 10.0, 1e-9);
+}
+
 }  // namespace

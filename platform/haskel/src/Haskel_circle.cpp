@@ -75,6 +75,44 @@ bool Rings(const Session& s, int n, std::vector<CircleRing>& rings, std::string&
   return true;
 }
 
+// The splitting check of member m (0 the post, one of its two parts; 1 the beam) centred on the
+// dowels at (x, y) about the centre (cm), its grain at grain (rad), by its force F across the grain.
+// The rows are the distinct distances of the dowels across the grain, a_r their spread along it;
+// the loaded edge may be either, the one of the larger utilisation stays in out.
+bool CircleSplitting(const Session& s, const Session& dowels, int m, const std::vector<std::pair<double, double>>& at,
+                     double grain, bool inside, double F, int loadClass, double out[kSplitValues], std::string& message)
+{
+  const Member& member = s.m[m];
+  const double cg = std::cos(grain), sg = std::sin(grain);
+  std::vector<double> across;
+  double lo = 0.0, hi = 0.0;
+  for (std::size_t i = 0; i < at.size(); ++i)
+  {
+    const double u = -at[i].first * sg + at[i].second * cg, a = at[i].first * cg + at[i].second * sg;
+    if (std::none_of(across.begin(), across.end(), [&](double v) { return std::fabs(v - u) < 1e-6; }))
+      across.push_back(u);
+    lo = i == 0 ? a : std::min(lo, a);
+    hi = i == 0 ? a : std::max(hi, a);
+  }
+  SplittingGroup g;
+  g.ar = hi - lo;
+  g.tef = SplittingDepth(dowels, false, inside, member.t, member.t);
+  std::fill(out, out + kSplitValues, 0.0);
+  out[2] = -1.0;
+  for (double side : {1.0, -1.0})
+  {
+    g.rows.clear();
+    for (double u : across)
+      g.rows.push_back(member.h / 2.0 - side * u);
+    double v[kSplitValues] = {};
+    if (!KeepSplitting(s, m, member.t, member.h, g, F, loadClass, v, message))
+      return false;
+    if (v[2] > out[2])
+      std::copy(v, v + kSplitValues, out);
+  }
+  return true;
+}
+
 // One load case with n dowels on each circle: the forces, each circle's governing dowel and the
 // members' shear; false when a dowel has no capacity.
 bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, CircleCase& c, std::string& message)
@@ -122,11 +160,16 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   c.stresses[1] = Ap > 0.0 ? 1.5 * c.forces[6] / (kcrPost * Ap) * 10.0 : 0.0;
   c.stresses[2] = Ratio(c.stresses[0], fvBeam);
   c.stresses[3] = Ratio(c.stresses[1], fvPost);
-  // Splitting, 8.1.4 (8.4): the force across each member's grain beside the circle is its shear
-  // force there (Qh the post's, shared by its two parts; Qv the beam's); the dowel farthest from
-  // the loaded edge lies at h/2 + r of the member centred on the circle.
-  if (!KeepSplitting(s, post.t, post.h, post.h / 2.0 - r, c.forces[6] / 2.0, lc.loadClass, c.split[0], message) ||
-      !KeepSplitting(s, beam.t, beam.h, beam.h / 2.0 - r, c.forces[5], lc.loadClass, c.split[1], message))
+  // Splitting, 8.1.4: the force across each member's grain beside the circle is its shear force
+  // there (Qh the post's, shared by its two parts; Qv the beam's), each member centred on the
+  // circle. The post's parts are joined on one face, the beam inside (German annex's t_ef).
+  std::vector<std::pair<double, double>> at;
+  for (const CircleRing& ring : rings)
+    for (int i = 0; i < ring.count; ++i)
+      at.emplace_back(ring.radius * std::cos(2.0 * kPi * i / ring.count),
+                      ring.radius * std::sin(2.0 * kPi * i / ring.count));
+  if (!CircleSplitting(s, t, 0, at, kPi / 2.0, false, c.forces[6] / 2.0, lc.loadClass, c.split[0], message) ||
+      !CircleSplitting(s, t, 1, at, w, true, c.forces[5], lc.loadClass, c.split[1], message))
     return false;
   if (n <= 0)
     return true;
@@ -396,18 +439,18 @@ int HASKEL_CIRCLE_GetResultsDiameterStresses(int session, int loadcase, int circ
 }
 
 // Splitting of member 0 (one part of the post) or 1 (the beam) by its shear force beside the
-// circle, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm).
+// circle, EN 1995-1-1 8.1.4: F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm), the German annex's
+// k_s, k_r, t_ef (cm).
 int HASKEL_CIRCLE_GetResultsSplitting(int session, int loadcase, int member, double* FvEd, double* F90Rd, double* rel,
-                                      double* b, double* he, double* h, const char** message)
+                                      double* b, double* he, double* h, double* ks, double* kr, double* tef,
+                                      const char** message)
 {
   Trace("HASKEL_CIRCLE_GetResultsSplitting", session, loadcase, member);
-  ZeroOut({FvEd, F90Rd, rel, b, he, h});
+  ZeroOut({FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
   if (member < 0 || member > 1)
     return 0;
   return CircleGet(session, loadcase, -1, message, [&](const Session&, const CircleCase& c) {
-    double* out[6] = {FvEd, F90Rd, rel, b, he, h};
-    for (int k = 0; k < 6; ++k)
-      Put(out[k], c.split[member][k]);
+    haskel::PutAll(c.split[member], {FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
   });
 }
 

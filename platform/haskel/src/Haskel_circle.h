@@ -3,6 +3,8 @@
 // design leaves.
 #pragma once
 
+#include "Haskel_joints.h"
+
 #include <string>
 #include <vector>
 
@@ -35,9 +37,9 @@ struct CircleCase
   std::vector<CircleRing> rings;   // from the outermost circle inwards; none without dowels
   double governing = 0.0;   // the largest utilisation of a dowel of any circle
   double stresses[4] = {};  // tau of beam and post, their utilisations
-  // splitting by the shear force beside the circle, EN 1995-1-1 8.1.4 (8.4), of 0 one part of the
-  // post and 1 the beam: F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm)
-  double split[2][6] = {};
+  // splitting by the shear force beside the circle, EN 1995-1-1 8.1.4, of 0 one part of the post
+  // and 1 the beam: the kSplitValues of the check
+  double split[2][kSplitValues] = {};
 };
 
 struct CircleDetail

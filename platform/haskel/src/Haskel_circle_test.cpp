@@ -108,7 +108,8 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
   // (NCI to 8.1.4) the members need no splitting check. Load case 0 is case 2, the larger
   // utilisation.
   double F90 = 0, rel = 1;
-  HASKEL_CIRCLE_GetResultsSplitting(m_s, 2, 1, nullptr, &F90, &rel, nullptr, nullptr, nullptr, nullptr);
+  HASKEL_CIRCLE_GetResultsSplitting(m_s, 2, 1, nullptr, &F90, &rel, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr);
   EXPECT_EQ(F90, -1.0);
   EXPECT_EQ(rel, 0.0);
   HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 0, 0, nullptr, nullptr, nullptr, &relVE, nullptr, nullptr, 8, nullptr);
@@ -136,7 +137,9 @@ TEST_F(HaskelDowelCircle, SplittingOfPostAndBeamByTheirShearBesideTheCircle)
     HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
     ASSERT_EQ(Calculate(), 1) << m_message;
     double Fv = 0, F90 = 0, rel = 0, b = 0, he = 0, h = 0;
-    ASSERT_EQ(HASKEL_CIRCLE_GetResultsSplitting(m_s, 1, r.member, &Fv, &F90, &rel, &b, &he, &h, nullptr), 1);
+    ASSERT_EQ(HASKEL_CIRCLE_GetResultsSplitting(m_s, 1, r.member, &Fv, &F90, &rel, &b, &he, &h, nullptr, nullptr,
+                                                nullptr, nullptr),
+              1);
     EXPECT_NEAR(Fv, r.Fv, 0.001) << r.annex << r.member;
     EXPECT_NEAR(F90, r.F90, 0.002) << r.annex << r.member;
     EXPECT_NEAR(rel, r.rel, 0.0002) << r.annex << r.member;
@@ -145,9 +148,53 @@ TEST_F(HaskelDowelCircle, SplittingOfPostAndBeamByTheirShearBesideTheCircle)
     EXPECT_DOUBLE_EQ(h, 40.0);
     if (r.annex == 0 && r.member == 1)
     {
-      HASKEL_CIRCLE_GetResultsSplitting(m_s, 0, 1, nullptr, nullptr, &rel, nullptr, nullptr, nullptr, nullptr);
+      HASKEL_CIRCLE_GetResultsSplitting(m_s, 0, 1, nullptr, nullptr, &rel, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr);
       EXPECT_NEAR(rel, 1.1851, 0.0002);
     }
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// The German annex's rule (DIN EN 1995-1-1/NA, NCI to 8.1.4) for 8 dowels 12 mm at r 6 cm, M 3 kNm:
+// Qh = Qv = 2 · 300 / (pi · 6) = 31.831 kN. Across each member's grain the dowels lie at 6 cos(k 45°)
+// = ±6, ±4.2426, 0 cm about the centre of the 40 cm deep member: five rows at h_i = 14, 15.7574, 20,
+// 24.2426, 26 cm from the unloaded edge, h_1 = 14, h_e = 40 - 14 = 26 cm, h_e/h = 0.65;
+// Σ (h_1/h_i)² = 1 + 0.789386 + 0.49 + 0.333500 + 0.289941 = 2.902827, k_r = 5 / 2.902827 = 1.722459;
+// along the grain the circle spreads a_r = 12 cm: k_s = max(1; 0.7 + 1.4 · 120 / 400) = 1.12;
+// 6.5 + 18 · 0.65² = 14.105; f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm².
+//   Post, a part 140 mm joined on one face: t_ef = min(140, 140, 6 · 12) = 72 mm, (72 · 400)^0.8 =
+//   3694.145; F_90,Rd = 1.12 · 1.722459 · 14.105 · 3694.145 · 0.276923 = 27 836.4 N; F_v,Ed = 31.831
+//   / 2 = 15.915 kN, 0.57175.
+//   Beam 160 mm, the dowels inside: t_ef = min(160, 12 · 12 = 144) = 144 mm, (144 · 400)^0.8 =
+//   6431.881; F_90,Rd = 48 466.0 N; 31.831 / 48.466 = 0.65677.
+TEST_F(HaskelDowelCircle, SplittingByTheGermanAnnexRule)
+{
+  struct Row
+  {
+    int member;
+    double Fv, F90, rel, b, tef;
+  };
+  for (const Row& r : {Row{0, 15.915, 27.8364, 0.57175, 14.0, 7.2}, Row{1, 31.831, 48.4660, 0.65677, 16.0, 14.4}})
+  {
+    SCOPED_TRACE(r.member);
+    Open(8, 6.0);
+    HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 3.0, 3);
+    ASSERT_EQ(Calculate(), 1) << m_message;
+    double Fv = 0, F90 = 0, rel = 0, b = 0, he = 0, h = 0, ks = 0, kr = 0, tef = 0;
+    ASSERT_EQ(HASKEL_CIRCLE_GetResultsSplitting(m_s, 1, r.member, &Fv, &F90, &rel, &b, &he, &h, &ks, &kr, &tef,
+                                                nullptr),
+              1);
+    EXPECT_NEAR(Fv, r.Fv, 0.001);
+    EXPECT_NEAR(F90, r.F90, 0.002);
+    EXPECT_NEAR(rel, r.rel, 0.0002);
+    EXPECT_DOUBLE_EQ(b, r.b);
+    EXPECT_NEAR(he, 26.0, 1e-9);
+    EXPECT_DOUBLE_EQ(h, 40.0);
+    EXPECT_NEAR(ks, 1.12, 1e-9);
+    EXPECT_NEAR(kr, 1.722459, 1e-6);
+    EXPECT_NEAR(tef, r.tef, 1e-9);
     HASKEL_CloseSession(m_s);
     m_s = 0;
   }

@@ -3,6 +3,7 @@
 // sections), the reinforcement of a notched end, and its results.
 #include <haskel.h>
 
+#include "Haskel_rules.h"
 #include "Haskel_session.h"
 
 #include <algorithm>
@@ -33,34 +34,120 @@ double SplittingResistance(double b, double he, double h, double kmod)
 
 bool GermanSplittingRule(const Session& s) { return s.code == 1 || (s.code == 2 && s.annex == 1); }
 
-void SplittingCheck(const Session& s, double b, double he, double h, double kmod, int loadClass, double Fv,
-                    double out[6])
+double AnnexSplittingResistance(const SplittingGroup& g, double he, double h, double kmod, double& ks, double& kr)
 {
+  ks = kr = 0.0;
+  if (!(h > 0.0) || !(he > 0.0) || !(he < h))
+    return 0.0;
+  const double hMm = h * 10.0, arMm = g.ar * 10.0;
+  ks = std::max(1.0, 0.7 + 1.4 * arMm / hMm);
+  // k_r over the rows, h_1 the row farthest from the loaded edge; one row gives 1. A row outside
+  // the member leaves k_r unknown.
+  double h1 = 0.0, sum = 0.0;
+  if (!g.rows.empty())
+    h1 = *std::min_element(g.rows.begin(), g.rows.end());
+  const bool inside = std::all_of(g.rows.begin(), g.rows.end(), [h](double hi) { return hi <= h + 1e-9; });
+  if (h1 > 0.0 && inside)
+    for (double hi : g.rows)
+      sum += (h1 / hi) * (h1 / hi);
+  if (sum > 0.0)
+    kr = static_cast<double>(g.rows.size()) / sum;
+  const double ft90d = kmod * g.ft90k / kGammaMFastener;   // N/mm²
+  if (!(kr > 0.0) || !(g.tef > 0.0) || !(ft90d > 0.0))
+    return 0.0;
+  const double a = he / h;
+  return ks * kr * (6.5 + 18.0 * a * a) * std::pow(g.tef * hMm, 0.8) * ft90d / 1000.0;
+}
+
+void SplittingCheck(const Session& s, double b, double h, double kmod, int loadClass, double Fv,
+                    const SplittingGroup& g, double out[kSplitValues])
+{
+  std::fill(out, out + kSplitValues, 0.0);
   const double F = std::fabs(Fv);
+  // The farthest row from the loaded edge lies h_1 = min h_i from the unloaded one.
+  const double he = g.rows.empty() ? 0.0 : h - *std::min_element(g.rows.begin(), g.rows.end());
   double F90 = SplittingResistance(b, he, h, kmod);
-  double rel = F > 0.0 ? (F90 > 0.0 ? F / F90 : 1e9) : 0.0;
+  bool annexRule = false;
   if (GermanSplittingRule(s) && h > 0.0 && he > 0.0 && he <= h)
   {
     const double ratio = he / h;
     if (ratio > 0.7)
-    {
       // NCI to 8.1.4: with the farthest fastener beyond 0.7 h of the loaded edge the member need
       // not be checked for splitting.
       F90 = -1.0;
-      rel = 0.0;
-    }
-    else if (ratio < 0.2 && loadClass < 3 && F > 0.0)
+    else
     {
-      // NCI to 8.1.4: a connection with h_e/h below 0.2 may carry short-term actions only.
-      rel = 1e9;
+      // NCI to 8.1.4: the annex's rule in place of (8.4) up to h_e/h = 0.7.
+      F90 = AnnexSplittingResistance(g, he, h, kmod, out[6], out[7]);
+      out[8] = g.tef / 10.0;
+      annexRule = true;
     }
   }
+  double rel = F > 0.0 ? (F90 > 0.0 ? F / F90 : 1e9) : 0.0;
+  if (F90 < 0.0)
+    rel = 0.0;
+  // NCI to 8.1.4: a connection with h_e/h below 0.2 may carry short-term actions only.
+  if (annexRule && he / h < 0.2 && loadClass < 3 && F > 0.0)
+    rel = 1e9;
   out[0] = F;
   out[1] = F90;
   out[2] = rel;
   out[3] = b;
   out[4] = he;
   out[5] = h;
+}
+
+double SplittingDepth(const Group& fastener, bool steelToTimber, bool bothFaces, double b, double t)
+{
+  Session k;
+  static_cast<Group&>(k) = fastener;
+  const bool screw = IsScrew(k);
+  // A screw by its effective diameter d_ef, 8.7.1(3),(4).
+  const double d = screw ? LateralDiameter(k) : k.d;
+  if (!(d > 0.0) || !(b > 0.0))
+    return 0.0;
+  double factor = 0.0;
+  if (IsNail(k) || IsStaple(k) || (screw && d <= 6.0))
+    factor = steelToTimber ? 15.0 : 12.0;
+  else if (IsBoltLike(k) || screw)
+    factor = 6.0;
+  else
+    return 0.0;
+  const double bMm = b * 10.0;
+  if (bothFaces)
+    return std::min(bMm, 2.0 * factor * d);
+  return std::max(0.0, std::min({bMm, t * 10.0, factor * d}));
+}
+
+double PointSidePenetration(const Group& fastener, const Member& head, const Member& point)
+{
+  Session k;
+  static_cast<Group&>(k) = fastener;
+  return PointSide(k, head, point) / 10.0;
+}
+
+Group DesignedFastener(const Session& s, int group, const GroupDesign& gd)
+{
+  Group f = group == 0 ? static_cast<const Group&>(s) : s.more[std::clamp(group, 1, kGroups - 1) - 1];
+  f.d = gd.d;
+  if (!gd.size.empty())
+    for (const Candidate& c : f.candidates)
+      if (c.size == gd.size)
+      {
+        f.d = c.d1;
+        f.hole = c.d2;
+        std::copy(c.values, c.values + 5, f.fv);
+        break;
+      }
+  return f;
+}
+
+void GroupRows(const GroupDesign& gd, SplittingGroup& g)
+{
+  g.rows.clear();
+  for (int j = 0; j < std::max(1, gd.nAcross); ++j)
+    g.rows.push_back(gd.ars + j * gd.aus);
+  g.ar = (std::max(1, gd.nAlong) - 1) * gd.aup;
 }
 
 double BearingKc90(const Member& m)
@@ -285,13 +372,13 @@ int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.other, out); });
 }
 
-// Splitting by the force across the grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), its
-// utilisation, and the b, h_e and h (cm) of the member.
+// Splitting by the force across the grain, EN 1995-1-1 8.1.4: F_v,Ed, F_90,Rd (kN), its
+// utilisation, the b, h_e and h (cm) of the member, and the German annex's k_s, k_r, t_ef (cm).
 int HASKEL_GetResultsSplitting(int session, int loadcase, double* FvEd, double* F90Rd, double* rel, double* b,
-                               double* he, double* h, const char** message)
+                               double* he, double* h, double* ks, double* kr, double* tef, const char** message)
 {
   Trace("HASKEL_GetResultsSplitting", session, loadcase);
-  const std::initializer_list<double*> out = {FvEd, F90Rd, rel, b, he, h};
+  const std::initializer_list<double*> out = {FvEd, F90Rd, rel, b, he, h, ks, kr, tef};
   ZeroOut(out);
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.split, out); });
 }

@@ -10,6 +10,11 @@
 
 namespace haskel {
 
+// The values of a splitting check, EN 1995-1-1 8.1.4: F_v,Ed, F_90,Rd (kN; -1 when no check is
+// needed), F_v,Ed / F_90,Rd (1e9 when it cannot be verified), b, h_e, h (cm), and under the German
+// annex's rule k_s, k_r and t_ef (cm), 0 under (8.4).
+constexpr int kSplitValues = 9;
+
 // The reinforcement against splitting of a notched end: boards glued on both sides or screws.
 struct Bracing
 {
@@ -42,23 +47,56 @@ struct JointCase
   double other[6] = {};     // V_d, F_t,90,d, the unreinforced notch's resistance, its utilisation, …
   double outside[5] = {};   // boards: F_t,90,d, tau_ef,d, utilisation, sigma_t,d, utilisation
   double inside[3] = {};    // screws: F_t,90,d, R_ax,d, utilisation
-  // splitting by the force across the grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN),
-  // utilisation, b, h_e, h (cm)
-  double split[6] = {};
+  // splitting by the force across the grain, EN 1995-1-1 8.1.4: the kSplitValues of the check
+  double split[kSplitValues] = {};
+};
+
+// What the German annex's splitting rule (DIN EN 1995-1-1/NA, NCI to 8.1.4) asks of the fastener
+// group in the member: the rows (parallel to the grain) by their distances h_i from the unloaded
+// edge, the outermost fasteners' distance a_r along the grain, the effective connection depth
+// t_ef and the member's f_t,90,k. The farthest row from the loaded edge gives h_e = h - min h_i.
+struct SplittingGroup
+{
+  std::vector<double> rows;   // h_i (cm)
+  double ar = 0.0;            // cm
+  double tef = 0.0;           // mm
+  double ft90k = 0.0;         // N/mm²
 };
 
 // EN 1995-1-1 8.1.4 (8.4): F_90,Rd = k_mod 14 b w sqrt(h_e / (1 - h_e / h)) / gamma_M (kN) of a
 // member of thickness b, height h and loaded-edge distance h_e of the farthest fastener (cm),
 // w = 1; 0 when the geometry gives none.
 double SplittingResistance(double b, double he, double h, double kmod);
-// The splitting check of a member b wide (cm) whose farthest fastener lies h_e of its depth h from
-// the loaded edge, by the force Fv across its grain: out = F_v,Ed, F_90,Rd (kN; -1 when no check is
-// needed), F_v,Ed / F_90,Rd (1e9 when it cannot be verified), b, h_e, h. EN 1995-1-1 (8.4); with
-// the German annex (design code 1, or 2 with the annex) its NCI to 8.1.4: h_e/h > 0.7 needs no
-// check, h_e/h < 0.2 carries short-term actions only (load-duration classes 3 to 5).
+// DIN EN 1995-1-1/NA, NCI to 8.1.4: F_90,Rd = k_s k_r (6.5 + 18 h_e²/h²) (t_ef h)^0.8 f_t,90,d
+// (kN) with k_s = max(1, 0.7 + 1.4 a_r/h), k_r = n / sum (h_1/h_i)² over the n rows, h_1 the
+// smallest h_i, f_t,90,d = k_mod f_t,90,k / gamma_M; ks, kr as used. 0 when a value is missing.
+double AnnexSplittingResistance(const SplittingGroup& g, double he, double h, double kmod, double& ks, double& kr);
+// The splitting check of a member b wide (cm) of depth h across the grain by the force Fv across
+// its grain, the group's rows in g: out = the kSplitValues above. EN 1995-1-1 (8.4); with the
+// German annex (design code 1, or 2 with the annex) its NCI to 8.1.4: h_e/h > 0.7 needs no check,
+// up to 0.7 its own rule replaces (8.4), and h_e/h < 0.2 carries short-term actions only
+// (load-duration classes 3 to 5).
 struct Session;
-void SplittingCheck(const Session& s, double b, double he, double h, double kmod, int loadClass, double Fv,
-                    double out[6]);
+void SplittingCheck(const Session& s, double b, double h, double kmod, int loadClass, double Fv,
+                    const SplittingGroup& g, double out[kSplitValues]);
+
+struct Group;
+// t_ef (mm) of the annex's rule, by the fastener: nails (and screws with d_ef <= 6 mm, EN 1995-1-1
+// 8.7.1(4)) min(b, t, 12 d) in a member joined on one face and min(b, 24 d) in one joined on both
+// faces or inside, 15 d and 30 d steel-to-timber; dowels, bolts, fitted bolts and the larger
+// screws min(b, t, 6 d) and min(b, 12 d); b the member's thickness, t the fastener's penetration
+// (cm). 0 for another fastener or a missing diameter.
+double SplittingDepth(const Group& fastener, bool steelToTimber, bool bothFaces, double b, double t);
+// The penetration (cm) of a nail or screw of the fastener driven through the head-side member into
+// the point-side one, at most its thickness; the point-side member's thickness for other fasteners.
+struct Member;
+double PointSidePenetration(const Group& fastener, const Member& head, const Member& point);
+// The fastener of group g of a session as designed: the design's diameter and, when a size was
+// designed, that candidate's values.
+Group DesignedFastener(const Session& s, int group, const GroupDesign& gd);
+// The rows of a group laid out by the design from the unloaded edge: a_4 + j a_2 for each of its
+// rows across (cm), and the spread of its rows along the grain (n_along - 1) a_1.
+void GroupRows(const GroupDesign& gd, SplittingGroup& g);
 
 struct JointDetail
 {

@@ -296,6 +296,13 @@ bool DesignLapJoint(Session& s, std::string& message)
   Group designed = s;
   designed.d = design.d;
   HalfSection(h, g, rows, design.aus, HoleDeduction(designed), design);
+  // The halves against splitting (German annex, NCI to 8.1.4): a nail or screw penetrates the
+  // point-side half, the smaller t_ef of the two.
+  SplittingGroup split;
+  GroupRows(design, split);
+  const Group fastener = DesignedFastener(s, 0, design);
+  split.tef = SplittingDepth(fastener, false, false, h.thickness, PointSidePenetration(fastener, half, half));
+  split.ft90k = m.ssd[2];
   // Half the overlap: the end distances and the rows between them.
   const double exQ = (2.0 * design.arp + (std::max(1, design.nAlong) - 1) * design.aup) / 2.0;
 
@@ -342,9 +349,9 @@ bool DesignLapJoint(Session& s, std::string& message)
     }
     if (!NotchedEnd(s, h, exQ, Q, f, jc, c, message))
       return false;
-    // Splitting of a half by the force its fasteners take across the grain, 8.1.4 (8.4): the
-    // farthest row from the loaded edge at h - a_4 of the half's depth across the rows.
-    SplittingCheck(s, h.thickness, h.rowsWidth - design.ars, h.rowsWidth, f.kmod, lc.loadClass, gf.effQ, jc.split);
+    // Splitting of a half by the force its fasteners take across the grain, 8.1.4: the rows from
+    // a_4 of the unloaded edge of the half's depth across them, each half joined on one face.
+    SplittingCheck(s, h.thickness, h.rowsWidth, f.kmod, lc.loadClass, gf.effQ, split, jc.split);
     const double u = Largest(jc, c);
     // Load case 0 holds the case of the largest utilisation.
     if (u > worst)

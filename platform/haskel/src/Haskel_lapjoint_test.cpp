@@ -134,39 +134,112 @@ TEST_F(HaskelLapJoint, StandingBladeCarriesTensionShearAndMomentThroughTheHalf)
   EXPECT_DOUBLE_EQ(relF0, relF2);
 }
 
-// Splitting of a half by the force across the grain, EN 1995-1-1 8.1.4 (8.4): the standing blade
-// 10/20 halved in width, b = 50 mm, h = 200 mm, rows 6 cm from the edges: h_e = 200 - 60 = 140 mm;
-// F_90,Rk = 14 · 50 · 1 · sqrt(140 / (1 - 140 / 200)) = 700 · 21.6025 = 15121.7 N, F_90,Rd = 0.9 ·
-// 15.1217 / 1.3 = 10.4689 kN against F_v,Ed, the force the fasteners take across the grain.
+// Splitting of a half by the force across the grain, EN 1995-1-1 8.1.4: the standing blade 10/20
+// halved in width, b = 50 mm, h = 200 mm, F_v,Ed 6 kN the force the fasteners take across the grain;
+// the two rows 6 cm from the unloaded edge and a_2 = 4.8 cm apart: h_1 = 60, h_2 = 108 mm, h_e = 200
+// - 60 = 140 mm, h_e/h = 0.7.
+// With the German annex its rule replaces (8.4) (DIN EN 1995-1-1/NA, NCI to 8.1.4): a_r = (2 - 1) ·
+// 84 = 84 mm, k_s = max(1; 0.7 + 1.4 · 84 / 200) = 1.288; k_r = 2 / (1 + (60 / 108)²) = 2 / 1.308642
+// = 1.528302; t_ef = min(b 50, t 50, 6 d = 72) = 50 mm for dowels in a half joined on one face;
+// f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm²; F_90,Rd = 1.288 · 1.528302 · (6.5 + 18 · 0.49 = 15.32)
+// · (50 · 200)^0.8 = 1584.893 · 0.276923 = 13 235.6 N = 13.2356 kN, 6 / 13.2356 = 0.45332.
+// Design code 2 without the annex, (8.4): F_90,Rk = 14 · 50 · 1 · √(140 / (1 − 140 / 200)) = 700 ·
+// 21.6025 = 15 121.7 N, F_90,Rd = 0.9 · 15.1217 / 1.3 = 10.4689 kN, no factors of the annex.
 TEST_F(HaskelLapJoint, SplittingByTheForceAcrossTheGrain)
 {
-  Open(10.0, 20.0, 0, 19, 0.0);
-  HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, 3);
-  HASKEL_SetLoadcase2(m_s, 20.0, 0.0, 0.0, 3);
-  Calculate();
-  double effQ = 0, kfw = 0, vorhF = 0;
-  HASKEL_GetResultsFastenerForces(m_s, 1, &effQ, &kfw, &vorhF, nullptr);
-  EXPECT_NEAR(effQ, 6.0, 1e-9);
-  double v[6] = {};
-  ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], nullptr), 1);
-  EXPECT_NEAR(v[0], 6.0, 1e-9);
-  EXPECT_NEAR(v[1], 10.4689, 0.0005);
-  EXPECT_NEAR(v[2], 6.0 / 10.4689, 0.0001);
-  EXPECT_NEAR(v[3], 5.0, 1e-12);
-  EXPECT_NEAR(v[4], 14.0, 1e-12);
-  EXPECT_NEAR(v[5], 20.0, 1e-12);
-  // Along the grain alone nothing splits.
-  HASKEL_GetResultsSplitting(m_s, 2, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], nullptr);
-  EXPECT_DOUBLE_EQ(v[0], 0.0);
-  EXPECT_DOUBLE_EQ(v[2], 0.0);
+  struct Row
+  {
+    int annex;
+    double F90, ks, kr, tef;
+  };
+  for (const Row& r : {Row{1, 13.2356, 1.288, 1.528302, 5.0}, Row{0, 10.4689, 0.0, 0.0, 0.0}})
+  {
+    SCOPED_TRACE(r.annex);
+    Open(10.0, 20.0, 0, 19, 0.0);
+    HASKEL_SetCode(m_s, 2, r.annex);
+    HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, 3);
+    HASKEL_SetLoadcase2(m_s, 20.0, 0.0, 0.0, 3);
+    Calculate();
+    double effQ = 0, kfw = 0, vorhF = 0;
+    HASKEL_GetResultsFastenerForces(m_s, 1, &effQ, &kfw, &vorhF, nullptr);
+    EXPECT_NEAR(effQ, 6.0, 1e-9);
+    double v[9] = {};
+    ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], nullptr),
+              1);
+    EXPECT_NEAR(v[0], 6.0, 1e-9);
+    EXPECT_NEAR(v[1], r.F90, 0.0005);
+    EXPECT_NEAR(v[2], 6.0 / r.F90, 0.0001);
+    EXPECT_NEAR(v[3], 5.0, 1e-12);
+    EXPECT_NEAR(v[4], 14.0, 1e-12);
+    EXPECT_NEAR(v[5], 20.0, 1e-12);
+    EXPECT_NEAR(v[6], r.ks, 1e-9);
+    EXPECT_NEAR(v[7], r.kr, 1e-6);
+    EXPECT_NEAR(v[8], r.tef, 1e-12);
+    // Along the grain alone nothing splits.
+    HASKEL_GetResultsSplitting(m_s, 2, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], nullptr);
+    EXPECT_DOUBLE_EQ(v[0], 0.0);
+    EXPECT_DOUBLE_EQ(v[2], 0.0);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
 }
 
-// The German annex's rule for (8.4) (NCI to 8.1.4) at the standing blade 10/20 halved in width,
-// b = 50 mm, shear 6 kN across the grain: rows 6 cm from the edge give h_e/h = 140 / 200 = 0.7, still
-// checked (above: 10.4689 kN); rows 17 cm from the edge give h_e = 30 mm, h_e/h = 0.15 < 0.2, which
-// carries short-term actions only: load-duration class 0 (permanent) cannot be verified, class 3
-// (short) is checked by (8.4): F_90,Rk = 14 · 50 · √(30 / (1 − 0.15)) = 700 · 5.9409 = 4158.6 N,
-// F_90,Rd = 0.9 · 4.1586 / 1.3 = 2.8790 kN, 6 / 2.8790 = 2.0840.
+// t_ef of the annex's rule by the fastener in a half joined on one face, the blade 10/20 as above
+// (b = 50 mm, k_s 1.288, k_r 1.528302, 15.32 · 0.276923): nails 4.2 x 90 penetrate the point-side
+// half by t = 90 - 50 = 40 mm: min(50, 40, 12 · 4.2 = 50.4) = 40 mm, (40 · 200)^0.8 = 1325.78,
+// F_90,Rd = 1.288 · 1.528302 · 15.32 · 1325.78 · 0.276923 = 11 071.7 N; dowels 6 mm: min(50, 50,
+// 6 · 6 = 36) = 36 mm, (36 · 200)^0.8 = 1218.61, 10 176.7 N. A second row beyond the member's depth
+// (a_4 = 17 cm with a_2 = 4.8 cm in h = 20 cm) leaves k_r unknown: not verified.
+TEST_F(HaskelLapJoint, SplittingDepthByTheFastenerUnderTheGermanAnnex)
+{
+  struct Row
+  {
+    int type;
+    double d, length, ars;
+    double tef, F90, rel;
+  };
+  for (const Row& r : {Row{HASKEL_NAIL, 4.2, 9.0, 6.0, 4.0, 11.0717, 6.0 / 11.0717},
+                       Row{HASKEL_DOWEL, 6.0, 0.0, 6.0, 3.6, 10.1767, 6.0 / 10.1767},
+                       Row{HASKEL_DOWEL, 12.0, 0.0, 17.0, 5.0, 0.0, 1e9}})
+  {
+    SCOPED_TRACE(r.d);
+    Open(10.0, 20.0, 0, 19, 0.0);
+    HASKEL_SetGroup(m_s, r.type, r.d, 2, 2, 0.0, 6);
+    HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, 4.8, r.ars, 0.0, 0);
+    if (r.length > 0.0)
+      HASKEL_SetFastenerValues(m_s, 2, r.length);
+    HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, 3);
+    Calculate();
+    double v[9] = {};
+    ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], nullptr),
+              1);
+    EXPECT_NEAR(v[8], r.tef, 1e-9);
+    EXPECT_NEAR(v[1], r.F90, 0.0005);
+    EXPECT_NEAR(v[2], r.rel, 0.0005);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// Without the member's f_t,90,k the annex's rule has no resistance: the check reads as not verified.
+TEST_F(HaskelLapJoint, SplittingWithoutTheTensionStrengthAcrossTheGrainIsNotVerified)
+{
+  Open(10.0, 20.0, 0, 19, 0.0);
+  HASKEL_SetBeamSSD(m_s, 0, 2, 0.0);
+  HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, 3);
+  Calculate();
+  double v[9] = {};
+  ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], nullptr),
+            1);
+  EXPECT_EQ(v[1], 0.0);
+  EXPECT_EQ(v[2], 1e9);
+}
+
+// The German annex's NCI to 8.1.4 close to the loaded edge, the blade 10/20 halved in width, b = 50
+// mm, shear 6 kN across the grain, one row 17 cm from the unloaded edge: h_e = 30 mm, h_e/h = 0.15 <
+// 0.2, which carries short-term actions only: load-duration class 0 (permanent) cannot be verified;
+// class 3 (short) is checked by the annex's rule: k_s 1.288 (a_r 84 mm), k_r 1 (one row), t_ef 50 mm,
+// F_90,Rd = 1.288 · (6.5 + 18 · 0.15² = 6.905) · 1584.893 · 0.276923 = 3903.4 N, 6 / 3.9034 = 1.5371.
 TEST_F(HaskelLapJoint, SplittingCloseToTheLoadedEdgeOnlyUnderShortTermActions)
 {
   struct Row
@@ -174,15 +247,18 @@ TEST_F(HaskelLapJoint, SplittingCloseToTheLoadedEdgeOnlyUnderShortTermActions)
     int loadClass;
     double F90, rel;
   };
-  for (const Row& r : {Row{3, 2.8790, 2.0840}, Row{0, 0.6 * 4.1586 / 1.3, 1e9}})
+  for (const Row& r : {Row{3, 3.9034, 1.5371}, Row{0, 0.6 / 0.9 * 3.9034, 1e9}})
   {
     Open(10.0, 20.0, 0, 19, 0.0);
+    HASKEL_SetGroup(m_s, HASKEL_DOWEL, 12.0, 2, 1, 0.0, 6);
     HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, 4.8, 17.0, 0.0, 0);
     HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, r.loadClass);
     Calculate();
-    double v[6] = {};
-    ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], nullptr), 1);
+    double v[9] = {};
+    ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], nullptr),
+              1);
     EXPECT_NEAR(v[4], 3.0, 1e-12) << r.loadClass;
+    EXPECT_NEAR(v[7], 1.0, 1e-12) << r.loadClass;
     EXPECT_NEAR(v[1], r.F90, 0.0005) << r.loadClass;
     EXPECT_NEAR(v[2], r.rel, 0.0005) << r.loadClass;
     HASKEL_CloseSession(m_s);

@@ -26,16 +26,17 @@ struct PlateJointCase
   // per group, slotted-in plates: block shear of EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd
   // (kN), the utilisation, A_net,t, A_net,v (mm²) of one timber part, t_ef (mm)
   double block[2][6] = {};
-  // per group: splitting of the member by the group's force across the grain, EN 1995-1-1 8.1.4
-  // (8.4): F_v,Ed, F_90,Rd (kN), the utilisation, b, h_e, h (cm)
-  double split[2][6] = {};
+  // per group: splitting of the member by the group's force across the grain, EN 1995-1-1 8.1.4:
+  // the kSplitValues of the check
+  double split[2][kSplitValues] = {};
 };
 
 struct Session;
-// The splitting check of group g's member of thickness b and height h (cm): the farthest row at
-// h - a_4 from the loaded edge, F_v,Ed the group's force across the grain (kN).
-bool KeepSplitting(const Session& s, double b, double h, double ars, double across, int loadClass, double out[6],
-                   std::string& message);
+// The splitting check of member m, b thick and h deep across the grain (cm), by the force across
+// its grain (kN), the group's rows and t_ef in g: k_mod and f_t,90,k of the member. A steel member
+// does not split: no check.
+bool KeepSplitting(const Session& s, int member, double b, double h, SplittingGroup g, double across, int loadClass,
+                   double out[kSplitValues], std::string& message);
 
 struct PlateJointDetail
 {

@@ -282,22 +282,30 @@ void SetGoverningStresses(RoofDetail& r, int group)
       std::copy(r.cases[g].stresses[group][part], r.cases[g].stresses[group][part] + 4, r.cases[0].stresses[group][part]);
     const int k = Governing(n, [&](std::size_t i) { return r.cases[i + 1].split[group][part][2]; });
     if (k > 0)
-      std::copy(r.cases[k].split[group][part], r.cases[k].split[group][part] + 6, r.cases[0].split[group][part]);
+      std::copy(r.cases[k].split[group][part], r.cases[k].split[group][part] + kSplitValues,
+                r.cases[0].split[group][part]);
   }
 }
 
-// Splitting of a group's member by the force across its grain, EN 1995-1-1 8.1.4 (8.4): member m
-// of group g takes F at the force-to-grain angle beta (rad), shared by its parts (the two side
-// members each half); the one of the larger ratio stays in out.
-bool KeepRoofSplitting(const Session& s, const GroupDesign& g, int member, double F, double beta, int parts,
-                       int loadClass, double out[6], std::string& message)
+// Splitting of a group's member by the force across its grain, EN 1995-1-1 8.1.4: member m of
+// group g (the group's middle member, or a side member joined on one face) takes F at the
+// force-to-grain angle beta (rad), shared by its parts (the two side members each half); the one of
+// the larger ratio stays in out.
+bool KeepRoofSplitting(const Session& s, int group, int member, bool side, double F, double beta, int parts,
+                       int loadClass, double out[kSplitValues], std::string& message)
 {
+  const GroupDesign& g = s.roof.groups[group];
   const Member& m = s.m[member];
-  double v[6] = {};
-  if (!KeepSplitting(s, m.t, m.h, g.ars, std::fabs(F * std::sin(beta)) / parts, loadClass, v, message))
+  SplittingGroup sg;
+  GroupRows(g, sg);
+  // German annex, NCI to 8.1.4: t_ef of a side member by its own thickness (the fasteners pass it),
+  // of the middle member joined from both faces.
+  sg.tef = SplittingDepth(DesignedFastener(s, group, g), false, !side, m.t, m.t);
+  double v[kSplitValues] = {};
+  if (!KeepSplitting(s, member, m.t, m.h, sg, std::fabs(F * std::sin(beta)) / parts, loadClass, v, message))
     return false;
   if (v[2] >= out[2])
-    std::copy(v, v + 6, out);
+    std::copy(v, v + kSplitValues, out);
   return true;
 }
 
@@ -371,9 +379,9 @@ bool DesignRidgePlates(Session& s, std::string& message)
     m[3] = m[1] / fr.fv;
     // Splitting: each rafter at its own angle to F, each plate half of F at the plates' angle.
     const int k = s.loads[i].loadClass;
-    if (!KeepRoofSplitting(s, g, 0, c.forces[2], c.angles[0], 1, k, c.split[0][0], message) ||
-        !KeepRoofSplitting(s, g, 1, c.forces[2], c.angles[1], 1, k, c.split[0][0], message) ||
-        !KeepRoofSplitting(s, g, 2, c.forces[2], c.angles[2], 2, k, c.split[0][1], message))
+    if (!KeepRoofSplitting(s, 0, 0, false, c.forces[2], c.angles[0], 1, k, c.split[0][0], message) ||
+        !KeepRoofSplitting(s, 0, 1, false, c.forces[2], c.angles[1], 1, k, c.split[0][0], message) ||
+        !KeepRoofSplitting(s, 0, 2, true, c.forces[2], c.angles[2], 2, k, c.split[0][1], message))
       return false;
   }
   SetGoverningStresses(r, 0);
@@ -536,11 +544,11 @@ bool DesignCollar(Session& s, std::string& message)
     // collar beam and the plates of group 2; the two side members take half each.
     const double F = c.forces[0];
     const int k = lc.loadClass;
-    if (!KeepRoofSplitting(s, r.groups[1], 5, F, c.angles[0], 1, k, c.split[1][0], message) ||
-        !KeepRoofSplitting(s, r.groups[1], side, F, c.angles[1], 2, k, c.split[1][1], message))
+    if (!KeepRoofSplitting(s, 1, 5, false, F, c.angles[0], 1, k, c.split[1][0], message) ||
+        !KeepRoofSplitting(s, 1, side, true, F, c.angles[1], 2, k, c.split[1][1], message))
       return false;
-    if (plates && (!KeepRoofSplitting(s, r.groups[2], 6, F, c.angles[2], 1, k, c.split[2][0], message) ||
-                   !KeepRoofSplitting(s, r.groups[2], 7, F, c.angles[1], 2, k, c.split[2][1], message)))
+    if (plates && (!KeepRoofSplitting(s, 2, 6, false, F, c.angles[2], 1, k, c.split[2][0], message) ||
+                   !KeepRoofSplitting(s, 2, 7, true, F, c.angles[1], 2, k, c.split[2][1], message)))
       return false;
   }
   SetGoverningStresses(r, 1);
@@ -1133,17 +1141,15 @@ int HASKEL_ROOF_GetResultsBeamStresses(int session, int loadcase, int group, int
 }
 
 int HASKEL_ROOF_GetResultsSplitting(int session, int loadcase, int group, int part, double* FvEd, double* F90Rd,
-                                    double* rel, double* b, double* he, double* h, const char** message)
+                                    double* rel, double* b, double* he, double* h, double* ks, double* kr,
+                                    double* tef, const char** message)
 {
   Trace("HASKEL_ROOF_GetResultsSplitting", session, loadcase, group, part);
-  ZeroAll(FvEd, F90Rd, rel, b, he, h);
+  ZeroAll(FvEd, F90Rd, rel, b, he, h, ks, kr, tef);
   if (group < 0 || group > 2 || part < 0 || part > 1)
     return 0;
   return RoofGet(session, loadcase, message, [&](Session&, RoofDetail&, const RoofCase& c) {
-    const double* v = c.split[group][part];
-    double* out[6] = {FvEd, F90Rd, rel, b, he, h};
-    for (int k = 0; k < 6; ++k)
-      Put(out[k], v[k]);
+    haskel::PutAll(c.split[group][part], {FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
   });
 }
 

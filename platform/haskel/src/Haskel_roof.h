@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Haskel_groups.h"
+#include "Haskel_joints.h"
 
 #include <algorithm>
 #include <string>
@@ -49,8 +50,8 @@ struct RoofCase
   GroupCaseResult group[3];
   double stresses[3][2][4] = {};   // group, part (0 middle, 1 sides): sigma, tau, their utilisations
   // group, part (0 middle, 1 one of the two sides): splitting by the force across the member's
-  // grain, EN 1995-1-1 8.1.4 (8.4): F_v,Ed, F_90,Rd (kN), their ratio, b, h_e, h (cm)
-  double split[3][2][6] = {};
+  // grain, EN 1995-1-1 8.1.4: the kSplitValues of the check
+  double split[3][2][kSplitValues] = {};
   NotchResult notch[2];      // ridge: side 1 left, side 0 right; notch: 0
   FootResult foot;
 };

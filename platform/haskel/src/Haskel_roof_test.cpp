@@ -136,7 +136,8 @@ TEST_F(HaskelRoofDetails, RidgePlatesCarryTheRidgeForcesOnTheirNails)
   for (int part = 0; part < 2; ++part)
   {
     double F90 = 0, ratio = 1;
-    HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, part, nullptr, &F90, &ratio, nullptr, nullptr, nullptr, nullptr);
+    HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, part, nullptr, &F90, &ratio, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr);
     EXPECT_EQ(F90, -1.0) << part;
     EXPECT_EQ(ratio, 0.0) << part;
   }
@@ -158,8 +159,13 @@ TEST_F(HaskelRoofDetails, RidgePlatesCarryTheRidgeForcesOnTheirNails)
   };
   for (const Split& r : {Split{0, 2.3478, 29.013, 0.08092, 8, 17.5, 20}, Split{1, 0.53347, 11.396, 0.04681, 4, 13.5, 16}})
   {
-    double Fv = 0, F90 = 0, ratio = 0, b = 0, he = 0, h = 0;
-    ASSERT_EQ(HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, r.part, &Fv, &F90, &ratio, &b, &he, &h, nullptr), 1);
+    double Fv = 0, F90 = 0, ratio = 0, b = 0, he = 0, h = 0, ks = 1, kr = 1, tef = 1;
+    ASSERT_EQ(HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, r.part, &Fv, &F90, &ratio, &b, &he, &h, &ks, &kr, &tef, nullptr),
+              1);
+    // (8.4) has no factors of the annex's rule
+    EXPECT_EQ(ks, 0.0);
+    EXPECT_EQ(kr, 0.0);
+    EXPECT_EQ(tef, 0.0);
     EXPECT_NEAR(Fv, r.Fv, 5e-4) << r.part;
     EXPECT_NEAR(F90, r.F90, 2e-3) << r.part;
     EXPECT_NEAR(ratio, r.rel, 5e-5) << r.part;
@@ -285,6 +291,53 @@ TEST_F(HaskelRoofDetails, CollarBeamGroupsAtRafterAndCollarBeam)
     }
     HASKEL_CloseSession(m_s);
     m_s = 0;
+  }
+}
+
+// Splitting by the German annex's rule (DIN EN 1995-1-1/NA, NCI to 8.1.4) at the collar beam 2 x 4/16
+// joined directly to the rafter 8/20 at 45° (the load as above: F = 6.053 kN at vw4 = 52.59° to the
+// rafter, vw5 = 7.59° to the collar beam), 4 x 3 nails 3.8 x 100 at aup 5, aus 2.5 and ars 7 cm: the
+// rows at h_i = 70, 95, 120 mm from the unloaded edge, Σ (70 / h_i)² = 1 + 0.542936 + 0.340278 =
+// 1.883214, k_r = 3 / 1.883214 = 1.593021; a_r = 3 · 50 = 150 mm; f_t,90,d = 0.9 · 0.4 / 1.3 =
+// 0.276923 N/mm².
+//   Rafter, the middle member nailed from both faces: h = 200, h_e = 130 mm (0.65), k_s = 0.7 + 1.4 ·
+//   150 / 200 = 1.75, t_ef = min(80, 24 · 3.8 = 91.2) = 80 mm, (80 · 200)^0.8 = 2308.320, 6.5 + 18 ·
+//   0.4225 = 14.105: F_90,Rd = 1.75 · 1.593021 · 14.105 · 2308.320 · 0.276923 = 25 135.5 N against
+//   F_v,Ed = F sin(vw4) = |Qk cos 45° − Nk sin 45°| = 6.8 · 0.707107 = 4.8083 kN, 0.19130.
+//   A collar beam half, joined on one face: h = 160, h_e = 90 mm (0.5625), k_s = 0.7 + 1.4 · 150 / 160
+//   = 2.0125, t_ef = min(40, 40, 12 · 3.8 = 45.6) = 40 mm, (40 · 160)^0.8 = 1109.032, 6.5 + 18 ·
+//   0.316406 = 12.195313: F_90,Rd = 2.0125 · 1.593021 · 12.195313 · 1109.032 · 0.276923 = 12 007.5 N;
+//   F_v,Ed = F sin(vw5) / 2 = |Qk| / 2 = 0.4 kN, 0.033313.
+TEST_F(HaskelRoofDetails, CollarBeamSplittingByTheGermanAnnexRule)
+{
+  Open(82, 20);
+  HASKEL_COLLAR_SetType(m_s, 1, 0, 0, 1);
+  C24(5, 8, 20, 45);
+  C24(6, 4, 16, 0);
+  Nails(1, 4, 3, 5.0, 8.0, 2.5, 7.0);
+  HASKEL_COLLAR_SetLoadcase(m_s, -4.0, 2.5, 0.8, -6.0, 0.8, 3);
+  Calculate();
+  struct Split
+  {
+    int part;
+    double Fv, F90, rel, b, he, h, ks, tef;
+  };
+  for (const Split& r : {Split{0, 4.8083, 25.1355, 0.19130, 8, 13, 20, 1.75, 8},
+                         Split{1, 0.4, 12.0075, 0.033313, 4, 9, 16, 2.0125, 4}})
+  {
+    SCOPED_TRACE(r.part);
+    double Fv = 0, F90 = 0, ratio = 0, b = 0, he = 0, h = 0, ks = 0, kr = 0, tef = 0;
+    ASSERT_EQ(HASKEL_ROOF_GetResultsSplitting(m_s, 1, 1, r.part, &Fv, &F90, &ratio, &b, &he, &h, &ks, &kr, &tef, nullptr),
+              1);
+    EXPECT_NEAR(Fv, r.Fv, 5e-4);
+    EXPECT_NEAR(F90, r.F90, 2e-3);
+    EXPECT_NEAR(ratio, r.rel, 5e-5);
+    EXPECT_DOUBLE_EQ(b, r.b);
+    EXPECT_NEAR(he, r.he, 1e-9);
+    EXPECT_DOUBLE_EQ(h, r.h);
+    EXPECT_NEAR(ks, r.ks, 1e-9);
+    EXPECT_NEAR(kr, 1.593021, 1e-6);
+    EXPECT_NEAR(tef, r.tef, 1e-9);
   }
 }
 

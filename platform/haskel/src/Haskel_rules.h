@@ -23,6 +23,11 @@ bool IsTimber(const Member& m);
 double Fu(int grade);
 // An angle folded into 0 … pi/2 (radians).
 double Fold(double a);
+// The diameter of the lateral capacity (mm): a screw's d_ef = 1.1 d_1, 8.7.1(3), 0 when d_1 is
+// not known; the diameter otherwise.
+double LateralDiameter(const Session& s);
+// Pointside penetration (mm) of a nail or screw into the point-side member, or its thickness.
+double PointSide(const Session& s, const Member& head, const Member& point);
 // Characteristic yield moment of the session's fastener (Nmm), 0 when unknown.
 double YieldMoment(const Session& s);
 // Embedment strength (N/mm²) of a timber member at the force-to-grain angle, 0 when unknown.

@@ -98,4 +98,32 @@ TEST_F(HaskelJoints, SlottedPlateBendingStiff)
   EXPECT_EQ(HASKEL_StartCalculation(m_s, &msg), 0);
 }
 
+// Splitting of the timber beside the plate by the group's force across the grain, hinged, Q 10 kN,
+// the rows at a_4 = 9.6 cm and a_2 = 4.8 cm from the unloaded edge: h_1 = 96, h_2 = 144 mm, h_e =
+// 240 - 96 = 144 mm, h_e/h = 0.6. German annex (NCI to 8.1.4), the plate inside the member: t_ef =
+// min(b = 110 - 10 = 100, 12 d = 144) = 100 mm; a_r = 84 mm, k_s = max(1; 0.7 + 1.4 · 84 / 240) =
+// 1.19; k_r = 2 / (1 + (96 / 144)²) = 2 / 1.444444 = 1.384615; F_90,Rd = 1.19 · 1.384615 · (6.5 + 18 ·
+// 0.36 = 12.98) · (100 · 240)^0.8 = 3192.780 · 0.9 · 0.4 / 1.3 = 18 909.5 N; 10 / 18.9095 = 0.52884.
+TEST_F(HaskelJoints, SlottedPlateTimberSplitByTheGermanAnnexRule)
+{
+  OpenSlotted(1);
+  HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, 4.8, 9.6, 4.8, 8);
+  HASKEL_SetLoadcase2(m_s, 0, 10, 0, 3);
+  const char* msg = nullptr;
+  ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  double v[9] = {};
+  ASSERT_EQ(HASKEL_GetResultsSplittingWithIndex(m_s, 1, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                                                &v[8], &msg),
+            1);
+  EXPECT_NEAR(v[0], 10.0, 1e-9);
+  EXPECT_NEAR(v[1], 18.9095, 5e-4);
+  EXPECT_NEAR(v[2], 0.52884, 5e-5);
+  EXPECT_NEAR(v[3], 10.0, 1e-12);
+  EXPECT_NEAR(v[4], 14.4, 1e-9);
+  EXPECT_NEAR(v[5], 24.0, 1e-12);
+  EXPECT_NEAR(v[6], 1.19, 1e-9);
+  EXPECT_NEAR(v[7], 1.384615, 1e-6);
+  EXPECT_NEAR(v[8], 10.0, 1e-9);
+}
+
 }  // namespace
