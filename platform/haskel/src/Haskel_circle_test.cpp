@@ -200,6 +200,42 @@ TEST_F(HaskelDowelCircle, SplittingByTheGermanAnnexRule)
   }
 }
 
+// Splitting over two circles takes every dowel of both: 8 dowels on r 7 and 7 − 3.5 = 3.5 cm, M 3 kNm.
+// Qh = Qv = 2 M sum(n r) / (pi sum(n r²)) = 2 · 300 · 84 / (pi · 490) = 32.740 kN. Across each
+// member's grain the dowels lie at ±7, ±4.9497, ±3.5, ±2.4749 and 0 cm about the centre: nine rows
+// at h_i = 13, 15.0503, 16.5, 17.5251, 20, 22.4749, 23.5, 24.9497, 27 cm from the unloaded edge,
+// h_1 = 13, h_e = 27 cm (0.675 h); sum (13 / h_i)² = 4.483522, k_r = 9 / 4.483522 = 2.007351; along the
+// grain a_r = 14 cm: k_s = 0.7 + 1.4 · 140 / 400 = 1.19; 6.5 + 18 · 0.675² = 14.70125.
+//   Post part, t_ef 72 mm: F_90,Rd = 1.19 · 2.007351 · 14.70125 · (72 · 400)^0.8 · 0.276923 = 35.925 kN
+//   against 32.740 / 2 = 16.370 kN, 0.45568; beam, t_ef 144 mm: 62.549 kN against 32.740, 0.52344.
+TEST_F(HaskelDowelCircle, SplittingOverTwoCirclesTakesEveryDowel)
+{
+  struct Row
+  {
+    int member;
+    double Fv, F90, rel;
+  };
+  for (const Row& r : {Row{0, 16.3702, 35.9251, 0.45568}, Row{1, 32.7404, 62.5492, 0.52344}})
+  {
+    SCOPED_TRACE(r.member);
+    Open(8, 7.0, 1, 0, 1, 2, 3.5);
+    HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 3.0, 3);
+    ASSERT_EQ(Calculate(), 1) << m_message;
+    double Fv = 0, F90 = 0, rel = 0, he = 0, ks = 0, kr = 0;
+    ASSERT_EQ(HASKEL_CIRCLE_GetResultsSplitting(m_s, 1, r.member, &Fv, &F90, &rel, nullptr, &he, nullptr, &ks, &kr,
+                                                nullptr, nullptr),
+              1);
+    EXPECT_NEAR(Fv, r.Fv, 0.001);
+    EXPECT_NEAR(F90, r.F90, 0.002);
+    EXPECT_NEAR(rel, r.rel, 0.0001);
+    EXPECT_NEAR(he, 27.0, 1e-9);
+    EXPECT_NEAR(ks, 1.19, 1e-9);
+    EXPECT_NEAR(kr, 2.007351, 1e-6);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
 // Each dowel's force and angles follow from its place on the circle; the circle's record is its
 // dowel of the largest utilisation. 4 dowels at r 20 cm, N 30 kN, Q 10 kN, M 6 kNm on a horizontal
 // beam: H/n = 7.5, V/n = 2.5, M/(n r) = 600 / 80 = 7.5 kN tangential (counterclockwise). Dowel 1
