@@ -201,6 +201,38 @@ TEST_F(HaskelJoints, HangerStrapEccentricityIsACoupleOfBoltTensionAndPostPressur
   EXPECT_EQ(f[6], 0.0);                 // no (8.28) for bolts
 }
 
+// Screws 8/120 (inner thread d_1 5 mm, head 14 mm, f_u 400) from the straps into the post: the
+// same moment 16.841367 kNcm. A screw counts with its core pi 5² / 4 = 19.635 mm²: n A = 210000 /
+// 366.67 · 0.19635 · 5 / 6.2 = 90.689 cm², a row 181.379 cm²; only the upper row pulled: 10 x² / 2 =
+// 181.379 (16.8 - x), x = 12.4957 cm; I = 10 x³ / 3 + 181.379 (16.8 - x)² = 9864.10 cm⁴;
+// sigma = M x / I = 0.21334 N/mm²; D = 1.33294 kN; an upper screw 90.689 M (16.8 - x) / I = 0.66647
+// kN. F_ax,Rk (8.7.2): the head on steel does not pull through; withdrawal into the post (8.38) over
+// min(100, 120 - 12) = 100 mm: 0.52 · 8^-0.5 · 100^-0.1 · 350^0.8 · 8 · 100 = 10064.7 N, tension
+// 400 · 19.635 = 7854.0 N: R_ax,d = 0.9 · 7854.0 / 1.3 = 5.4374 kN, 0.66647 / 5.4374 = 0.12257;
+// (8.28): 0.12257² plus the square of the lateral utilisation.
+TEST_F(HaskelJoints, HangerScrewsTakeTheCoupleByWithdrawalAndInteraction)
+{
+  OpenHanger();
+  HASKEL_SetGroup(m_s, HASKEL_SCREW, 8, 2, 2, 0.0, 11);
+  HASKEL_SetFastenerValues(m_s, 1, 1.4);
+  HASKEL_SetFastenerValues(m_s, 2, 12.0);
+  HASKEL_SetFastenerValues(m_s, 6, 5.0);
+  HASKEL_HANG_SetLoadcase(m_s, 0, 24, 5, 24, 0, 0, 0, 0, 3);
+  const char* msg = nullptr;
+  ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  double D = 0, sigma = 0, strength = 0, rel = 0, tension = 0;
+  ASSERT_EQ(HASKEL_HANG_GetResultsPostPressure(m_s, 1, &D, &sigma, &strength, &rel, &tension, &msg), 1);
+  EXPECT_NEAR(D, 1.33294, 1e-4);
+  EXPECT_NEAR(sigma, 0.21334, 1e-4);
+  EXPECT_NEAR(tension, 0.66647, 1e-4);
+  double f[8] = {};
+  ASSERT_EQ(HASKEL_HANG_GetResultsFastener(m_s, 1, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &msg), 1);
+  EXPECT_NEAR(f[3], 5.4374, 1e-3);
+  EXPECT_NEAR(f[5], 0.12257, 1e-4);
+  EXPECT_GT(f[4], 0.0);
+  EXPECT_NEAR(f[6], 0.12257 * 0.12257 + f[4] * f[4], 1e-4);
+}
+
 // DIN 1052:1988 is not designed by the library, and a getter before the calculation answers 0.
 TEST_F(HaskelJoints, HangerRefusesTheOldCodeAndAnswersNothingUncalculated)
 {
