@@ -91,9 +91,11 @@ const std::vector<HangerRow>& HangerRows()
        [](int s, int lf, double* o, const char** m) {
          return HASKEL_HANG_GetResultsPostPressure(s, lf, o, o + 1, o + 2, o + 3, o + 4, m);
        }},
-      // the design self-weights of the pressure plate, one bolt and one strap (kN)
-      {{"G_Platte", "G_Bolzen", "G_Lasche"},
-       [](int s, int lf, double* o, const char** m) { return HASKEL_HANG_GetResultsSelfWeights(s, lf, o, o + 1, o + 2, m); }},
+      // the design self-weights of the pressure plate, one bolt and one strap (kN), their gamma_G
+      {{"G_Platte", "G_Bolzen", "G_Lasche", "gamma_G"},
+       [](int s, int lf, double* o, const char** m) {
+         return HASKEL_HANG_GetResultsSelfWeights(s, lf, o, o + 1, o + 2, o + 3, m);
+       }},
   };
   return kRows;
 }

@@ -454,7 +454,17 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   if ((m_nHangerOutput & kBitBeamPicture) && nHole == 1)
     HangerPicture(0, 5);
 
-  // 3. the pressure plate: a beam over the straps' span, loaded over the width of what it carries
+  // the steel parts' design self-weights, which the checks below add to the timber's load
+  HangerBlock("Eigenlasten der Stahlteile");
+  HangerRow("", "Druckplatte", Fmt("\\ql G{\\sub d} = %.3lf kN", V("G_Platte", 10)));
+  HangerRow("", "Schraubenbolzen", Fmt("\\ql G{\\sub d} = %.3lf kN", V("G_Bolzen", 15)));
+  HangerRow("", "", PlainLabel("(je Bolzen)"));
+  HangerRow("", "Stahllasche", Fmt("\\ql G{\\sub d} = %.3lf kN", V("G_Lasche", 12)));
+  HangerRow("", "", PlainLabel("(je Lasche)"));
+  HangerRow("", "Teilsicherheitsbeiwert", Fmt("\\ql {\\f2g}{\\sub G} = %.2lf", V("gamma_G", 10)));
+  EndTable();
+
+  // 3. the pressure plate: a beam over its two bolts, loaded over the length of what it carries
   Paragraph(0, "");
   Paragraph(-4, Tr("Druckplatte") + ":");
   Paragraph(0, Tr(nHole == 1 ? "Der Nachweis erfolgt als Einfeldträger mit zwei Kragarmen. Die Pressung unter dem "

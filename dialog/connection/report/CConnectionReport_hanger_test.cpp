@@ -166,6 +166,10 @@ TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
   Set("Last", 275.0);
   Set("bm", 10.0);
   Set("NettoA2", 15.0);
+  // the steel parts' design self-weights: plate 12 · 1.5 · 16 = 288 cm³ · 78.5 kN/m³ · 1.35 =
+  // 0.030521 kN
+  Set("G_Platte", 0.030521);
+  Set("gamma_G", 1.35);
   // the straps' eccentricity moment from the library in kNcm: 7.2 kNcm = 0.072 kNm
   Set("M_La", 7.2);
   Set("NH", 1.6);
@@ -184,6 +188,8 @@ TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
   EXPECT_TRUE(m_rec.Has("18|\\ql q = 275.00 kN/m"));
   EXPECT_TRUE(m_rec.Has("18|\\ql b{\\sub m} = 10.00 cm"));
   EXPECT_TRUE(m_rec.Has("18|\\ql d = 1.50 cm"));
+  EXPECT_EQ(From("7|-4|Eigenlasten der Stahlteile:", 6).back(), "18|\\ql G{\\sub d} = 0.031 kN");
+  EXPECT_TRUE(m_rec.Has("18|\\ql {\\f2g}{\\sub G} = 1.35"));
   EXPECT_EQ(std::count(m_rec.Lines().begin(), m_rec.Lines().end(), std::string("18|\\ql M = 0.072 kNm")), 2);
   // zulN_Verb 24 kN is one bolt's over both shear planes; the group carries n_ef = 1.6 · 2 = 3.2
   // of them: 76.80 kN

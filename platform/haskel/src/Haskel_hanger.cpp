@@ -177,6 +177,7 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   c.weight[0] = SelfWeight(pp.b * pp.t * pp.l);
   c.weight[1] = SelfWeight(kPi * dBolt * dBolt / 4.0 * rodLength);
   c.weight[2] = SelfWeight(sp.b * sp.t * sp.l);
+  c.weight[3] = kGammaG;
   // The chain of forces: the plate's supports, each bolt at its weld, each strap at the
   // fasteners, and the post.
   const double Rplate = (A + c.weight[0]) / 2.0;
@@ -707,12 +708,12 @@ int HASKEL_HANG_GetResultsPostPressure(int session, int loadcase, double* D, dou
                  [](const HangerCase& c) { return c.press; });
 }
 
-// The design self-weights (kN) of the pressure plate, one bolt and one strap.
+// The design self-weights (kN) of the pressure plate, one bolt and one strap, and their gamma_G.
 int HASKEL_HANG_GetResultsSelfWeights(int session, int loadcase, double* plate, double* bolt, double* strap,
-                                      const char** message)
+                                      double* gammaG, const char** message)
 {
   Trace("HASKEL_HANG_GetResultsSelfWeights", session, loadcase);
-  return HangRow(session, loadcase, message, {plate, bolt, strap}, [](const HangerCase& c) { return c.weight; });
+  return HangRow(session, loadcase, message, {plate, bolt, strap, gammaG}, [](const HangerCase& c) { return c.weight; });
 }
 
 namespace {

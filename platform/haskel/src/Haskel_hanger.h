@@ -39,7 +39,7 @@ struct HangerCase
                         // rel, rel axial, interaction (8.28), n_ef
   double press[5] = {}; // post across the grain under a strap: D (kN), sigma_c,90,d, k_c,90 f_c,90,d
                         // (N/mm²), rel; the largest fastener's tension (kN)
-  double weight[3] = {};// design self-weights (kN): the pressure plate, one bolt, one strap
+  double weight[4] = {};// design self-weights (kN): the pressure plate, one bolt, one strap; gamma_G
   double block[6] = {}; // block shear of the post at the straps' fasteners (Annex A): F_bs,Ed, F_bs,Rd (kN),
                         // the utilisation, A_net,t, A_net,v (mm²) of one face, t_ef (mm)
 };

@@ -42,10 +42,11 @@ TEST_F(HaskelJoints, HangerCarriesTheSupportForceThroughPlatesWeldsBoltAndDowels
   ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
 
   double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
-  ASSERT_EQ(HASKEL_HANG_GetResultsSelfWeights(m_s, 1, &a, &b, &c, &msg), 1);
+  ASSERT_EQ(HASKEL_HANG_GetResultsSelfWeights(m_s, 1, &a, &b, &c, &d, &msg), 1);
   EXPECT_NEAR(a, 0.042390, 1e-6);
   EXPECT_NEAR(b, 0.0083525, 1e-6);
   EXPECT_NEAR(c, 0.038151, 1e-6);
+  EXPECT_EQ(d, 1.35);
   ASSERT_EQ(HASKEL_HANG_GetResultsWeldingLine(m_s, 1, &a, &b, &c, &d, &msg), 1);
   EXPECT_NEAR(a, 800.0, 1e-9);
   EXPECT_NEAR(b, 15.0369, 1e-4);
