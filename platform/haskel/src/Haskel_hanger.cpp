@@ -212,6 +212,9 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   c.ppS[1] = Ratio(c.ppS[0], pp.s0);
   c.ppS[2] = c.ppSec[3] > 0.0 ? 1.5 * Vp / c.ppSec[3] * 10.0 : 0.0;
   c.ppS[3] = Ratio(c.ppS[2], pp.s3);
+  // A plate shorter than the bolts' distance has no support under one of them: not verified.
+  if (pp.l < span)
+    c.ppS[1] = c.ppS[3] = kNotVerified;
 
   // Straps: each takes its bolt and its own weight; the bolt welded against the strap's outer
   // face pulls at e = t/2 + d/2 from its centre; net section at the fastener row.

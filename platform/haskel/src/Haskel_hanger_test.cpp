@@ -234,6 +234,22 @@ TEST_F(HaskelJoints, HangerScrewsTakeTheCoupleByWithdrawalAndInteraction)
   EXPECT_NEAR(f[6], 0.12257 * 0.12257 + f[4] * f[4], 1e-4);
 }
 
+// A pressure plate 12 cm long under bolts 10 + 2 · 1.2 + 1.6 = 14 cm apart carries nothing: its
+// bending and shear are not verified, and load case 0 is that case.
+TEST_F(HaskelJoints, HangerPlateShorterThanTheBoltsDistanceIsNotVerified)
+{
+  OpenHanger();
+  HASKEL_SetGroup(m_s, HASKEL_BOLT, 12, 2, 2, 0.0, 1);
+  HASKEL_HANG_SetSteelPlate(m_s, 0, 100, 20, 120, 0, 0, 235, 135.7);
+  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 0, 10, 0, 0, 0, 0, 3);
+  const char* msg = nullptr;
+  ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  double s = 0, rs = 0, t = 0, rt = 0;
+  ASSERT_EQ(HASKEL_HANG_GetResultsPPStresses(m_s, 0, &s, &rs, &t, &rt, &msg), 1);
+  EXPECT_GE(rs, 1e9);
+  EXPECT_GE(rt, 1e9);
+}
+
 // DIN 1052:1988 is not designed by the library, and a getter before the calculation answers 0.
 TEST_F(HaskelJoints, HangerRefusesTheOldCodeAndAnswersNothingUncalculated)
 {
