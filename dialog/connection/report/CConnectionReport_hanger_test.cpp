@@ -231,6 +231,15 @@ TEST_F(HangerReport, AllFastenersCompressedAndNegligibleTension)
                                       "18|\\ql senkrecht zur Faser:", "18|\\ql n = 2", "18|",
                                       "18|\\ql Vorhandene Zugkraft:", "18|\\ql N{\\sub d} = 1.20 kN", "18|"}));
   EXPECT_TRUE(m_rec.Has("18|\\ql rel.N = 0.120 < 1.00"));
+  EXPECT_FALSE(HasText("keine Zugkraft aufnehmen"));
+
+  // no axial resistance (a plain dowel): the tension is not carried, said in colour 6
+  Set("zulN_H", 0.0);
+  Set("relZug", 1e9);
+  Write();
+  EXPECT_TRUE(m_rec.Has("7|0|\\ql \\cf6 Die Verbindungsmittel können keine Zugkraft aufnehmen: der Nachweis ist "
+                        "nicht erbracht."));
+  EXPECT_FALSE(HasText("1000000000"));
 }
 
 TEST_F(HangerReport, WithoutCrossTimber)
