@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace haskel {
@@ -37,6 +38,17 @@ bool TimberOf(const Session& s, int member, int loadClass, TimberValues& f, std:
          DesignStrength(s, member, 5, loadClass, f.fv, message) && Kcr(s, member, f.kcr, message);
 }
 
+// The post as the straps see it: t the thickness the fasteners pass, h the face they lie on. With
+// the bolt through the hung beam ("Bohrung" 1) the straps lie in the beam's plane, on the post's
+// faces of its width, so that the fasteners pass its height.
+Member StrappedPost(const Session& s)
+{
+  Member p = s.m[1];
+  if (s.hanger.hole == 1)
+    std::swap(p.t, p.h);
+  return p;
+}
+
 // The fastener-group session of the straps on the post: group 0 between a strap (first member,
 // steel) and the post (second member) in double shear, system 21.
 Session StrapSession(const Session& s)
@@ -48,7 +60,7 @@ Session StrapSession(const Session& s)
   t.system = 21;
   t.m[1].kind = "Stahl";
   t.m[1].t = s.hanger.plate[1].t;
-  t.m[0] = s.m[1];
+  t.m[0] = StrappedPost(s);
   t.m[0].angle = 0.0;
   return t;
 }
@@ -155,7 +167,7 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   const HangerPlate& pp = g.plate[0];
   const HangerPlate& sp = g.plate[1];
   const Member& beam = s.m[0];
-  const Member& post = s.m[1];
+  const Member post = StrappedPost(s);
   const Member& cross = s.m[2];
   const double N = lc.values[0], Q = lc.values[1], M = lc.values[2];
   // The beam's support force and, with a cross timber, the cross timber's own: the plate, the

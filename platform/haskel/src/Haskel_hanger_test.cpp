@@ -250,6 +250,36 @@ TEST_F(HaskelJoints, HangerPlateShorterThanTheBoltsDistanceIsNotVerified)
   EXPECT_GE(rt, 1e9);
 }
 
+// The bolt through the hung beam ("Bohrung" 1): the straps lie on the post's 10 cm faces and the
+// fasteners pass its 20 cm height. The bolts stand 20 + 2 · 1.2 + 1.6 = 24 cm apart under a plate
+// 30 cm long (cantilevers 3 cm), loaded over its whole length; the post's net section less the
+// bolt holes d + 1 mm: 20 (10 - 2 · 1.3) = 148 cm². A 24 kN: plate 10 · 2 · 30 = 600 cm³, 1.35 · 78.5 · 600e-6 = 0.063585 kN; a bolt
+// over 24 + 2 + 10 + 3.2 = 39.2 cm, 0.0083525 kN; a strap 0.038151 kN: the post 2 ((24.063585 / 2 +
+// 0.0083525) + 0.038151) = 24.156592 kN, 24.156592 / 148 · 10 = 1.63220 N/mm².
+TEST_F(HaskelJoints, HangerWithTheBoltThroughTheBeamTurnsThePost)
+{
+  OpenHanger();
+  HASKEL_SetGroup(m_s, HASKEL_BOLT, 12, 2, 2, 0.0, 1);
+  HASKEL_HANG_SetScrewBolt(m_s, 0, 1, 16, 1.57, 188);
+  HASKEL_HANG_SetSteelPlate(m_s, 0, 100, 20, 300, 0, 0, 235, 135.7);
+  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 0, 24, 0, 0, 0, 0, 3);
+  const char* msg = nullptr;
+  ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  double sec[7] = {};
+  HASKEL_HANG_GetResultsPPSection(m_s, 1, &sec[0], &sec[1], &sec[2], &sec[3], &sec[4], &sec[5], &sec[6], &msg);
+  EXPECT_NEAR(sec[2], 24.0, 1e-9);   // span
+  EXPECT_NEAR(sec[1], 3.0, 1e-9);    // cantilevers
+  double q = 0, g = 0, R = 0, M = 0;
+  HASKEL_HANG_GetResultsPPForces(m_s, 1, &q, &g, &R, &M, &msg);
+  EXPECT_NEAR(q, 24.063585 / 0.30, 1e-4);   // kN/m, the plate's weight included
+  double area = 0, A = 0, I = 0, W = 0;
+  HASKEL_HANG_GetResultsHBSection(m_s, 1, &area, &A, &I, &W, &msg);
+  EXPECT_NEAR(A, 148.0, 1e-9);
+  double sp = 0, rp = 0, tp = 0, rtp = 0;
+  HASKEL_HANG_GetResultsHBStressesS(m_s, 1, &sp, &rp, &tp, &rtp, &msg);
+  EXPECT_NEAR(sp, 1.63220, 1e-4);
+}
+
 // DIN 1052:1988 is not designed by the library, and a getter before the calculation answers 0.
 TEST_F(HaskelJoints, HangerRefusesTheOldCodeAndAnswersNothingUncalculated)
 {
