@@ -86,6 +86,16 @@ const std::vector<HangerRow>& HangerRows()
        [](int s, int lf, double* o, const char** m) {
          return HASKEL_HANG_GetResultsBlockShear(s, lf, o, o + 1, o + 2, o + 3, o + 4, o + 5, m);
        }},
+      // the post across the grain under a strap from the straps' eccentricity, EN 1995-1-1 6.1.5
+      {{"D_Druck", "SigmaQuerHS", "zulQuerHS", "relQuerHS", "N_Zug"},
+       [](int s, int lf, double* o, const char** m) {
+         return HASKEL_HANG_GetResultsPostPressure(s, lf, o, o + 1, o + 2, o + 3, o + 4, m);
+       }},
+      // the design self-weights of the pressure plate, one bolt and one strap (kN), their gamma_G
+      {{"G_Platte", "G_Bolzen", "G_Lasche", "gamma_G"},
+       [](int s, int lf, double* o, const char** m) {
+         return HASKEL_HANG_GetResultsSelfWeights(s, lf, o, o + 1, o + 2, o + 3, m);
+       }},
   };
   return kRows;
 }
@@ -94,7 +104,7 @@ const std::vector<HangerRow>& HangerRows()
 const LPCTSTR kHangerUtilisations[] = {"relSigma0", "relSchub0", "relSigmaQuer1", "relSigmaQuer0", "relSigma2",
                                        "relSchub2", "relSigmaQuer2", "relSigma1",     "relSchub1",     "relSigma3",
                                        "relSchub3", "relSigma4",     "relSchub4",     "relSigma5",     "rel_N_Blz",
-                                       "relN_Verb", "relZug",        "relKomb",       "rel_Block"};
+                                       "relN_Verb", "relZug",        "relKomb",       "rel_Block",     "relQuerHS"};
 
 }  // namespace
 

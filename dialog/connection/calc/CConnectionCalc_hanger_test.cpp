@@ -62,10 +62,13 @@ protected:
   int m_norm = 2;
 };
 
-// A 24 kN: welds A_Naht = 2 · 4 · 100 = 800 mm², sigma = 12000 / 800 = 15.0, 15.0 / 202.95 =
-// 0.0739; bolt M 16: 1.57 cm² · 188 = 29.516 kN, 24 / 29.516 = 0.8131; pressure plate over bm =
-// 10 + 1.2 = 11.2 cm: M = 24 / 4 · (11.2 - 10 / 2) / 100 = 0.372 kNm, W_n = (10 - 1.7) · 2² / 6 =
-// 5.5333 cm³, sigma = 67.229 N/mm², 67.229 / 213.64 = 0.3147.
+// A 24 kN and the steel parts' self-weights (1.35 · 78.5 kN/m³): plate 400 cm³ 0.04239 kN, a bolt
+// 78.8 cm³ 0.0083525 kN; each bolt (24 + 0.04239) / 2 + 0.0083525 = 12.029548 kN. Welds A_Naht =
+// 2 · 4 · 100 = 800 mm², sigma = 15.0369, / 202.95 = 0.074091; bolt M 16: 1.57 cm² · 188 = 29.516
+// kN, 12.029548 / 29.516 = 0.40756; pressure plate over the bolts 10 + 2 · 1.2 + 1.6 = 14 cm,
+// 20 cm long, the beam's 10 cm in the middle: M = 12.021195 · 7 - 0.0021195 · 20² / 8 - 2.4 · 10² / 8
+// = 54.042 kNcm = 0.54042 kNm, W_n = (10 - 1.7) · 2² / 6 = 5.5333 cm³, sigma = 97.667 N/mm²,
+// 97.667 / 213.64 = 0.45716. The fitted bolts take the straps' eccentricity: "ok" 1.
 TEST_F(HangerCalculation, OwnPositionWritesTheChecksOfEveryLoadCase)
 {
   New(true);
@@ -82,16 +85,19 @@ TEST_F(HangerCalculation, OwnPositionWritesTheChecksOfEveryLoadCase)
     const int h = LF(lf);
     ASSERT_NE(h, 0) << lf;
     EXPECT_NEAR(TRELM_GetDouble(h, "A_Naht"), 800.0, 1e-9);
-    EXPECT_NEAR(TRELM_GetDouble(h, "Sigma5"), 15.0, 1e-9);
-    EXPECT_NEAR(TRELM_GetDouble(h, "relSigma5"), 0.0739, 1e-4);
+    EXPECT_NEAR(TRELM_GetDouble(h, "Sigma5"), 15.0369, 1e-4);
+    EXPECT_NEAR(TRELM_GetDouble(h, "relSigma5"), 0.074091, 1e-5);
     EXPECT_NEAR(TRELM_GetDouble(h, "zulN_Blz"), 29.516, 1e-3);
-    EXPECT_NEAR(TRELM_GetDouble(h, "rel_N_Blz"), 0.8131, 1e-4);
-    EXPECT_NEAR(TRELM_GetDouble(h, "bm"), 11.2, 1e-9);
-    EXPECT_NEAR(TRELM_GetDouble(h, "Moment"), 0.372, 1e-9);
-    EXPECT_NEAR(TRELM_GetDouble(h, "Sigma3"), 67.229, 1e-3);
-    EXPECT_NEAR(TRELM_GetDouble(h, "relSigma3"), 0.3147, 1e-4);
+    EXPECT_NEAR(TRELM_GetDouble(h, "rel_N_Blz"), 0.40756, 1e-4);
+    EXPECT_NEAR(TRELM_GetDouble(h, "l"), 14.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(h, "bm"), 8.3, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(h, "Moment"), 0.54042, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(h, "Sigma3"), 97.667, 1e-3);
+    EXPECT_NEAR(TRELM_GetDouble(h, "relSigma3"), 0.45716, 1e-4);
+    EXPECT_NEAR(TRELM_GetDouble(h, "G_Platte"), 0.04239, 1e-5);
+    EXPECT_GT(TRELM_GetDouble(h, "relQuerHS"), 0.0);
     EXPECT_GT(TRELM_GetDouble(h, "zulN_Verb"), 0.0);
-    EXPECT_EQ(TRELM_GetInt(h, "ok"), 0);
+    EXPECT_EQ(TRELM_GetInt(h, "ok"), 1);
   }
   EXPECT_EQ(TRELM_GetInt(Results(), "mass15"), 1);
   // Own positions have no summary.
@@ -151,7 +157,7 @@ TEST_F(HangerCalculation, OtherProgramPassesItsLoadsAndWritesTheSummary)
   double largest = 0.0;
   for (const char* key : {"relSigma0", "relSchub0", "relSigmaQuer1", "relSigmaQuer0", "relSigma2", "relSchub2",
                           "relSigmaQuer2", "relSigma1", "relSchub1", "relSigma3", "relSchub3", "relSigma4", "relSchub4",
-                          "relSigma5", "rel_N_Blz", "relN_Verb", "relZug", "relKomb"})
+                          "relSigma5", "rel_N_Blz", "relN_Verb", "relZug", "relKomb", "rel_Block", "relQuerHS"})
     largest = std::max(largest, TRELM_GetDouble(h, key));
   // The beam bears on the plate over 10 · 10 cm²: 2.4 N/mm²; class 1 (long): k_mod 0.7, f_c,90,d =
   // 0.7 · 2.5 / 1.3 = 1.3462, 2.4 / (1.25 · 1.3462) = 1.4263.

@@ -115,15 +115,20 @@ void DrawHangerPlateDiagram(CConnectionDraw& c, const HangerValues& v, long nLoa
   p->Graph2DDispatch21(1, 0);
   p->SetStyle(SketchColourTable[1], 0, 0, FALSE);
   p->Graph2DDispatch28(0);
-  if (!v.hLoads || !LoadCaseElement(v.hResults, nLoadCase))
+  const TRELM_HANDLE hCase = v.hLoads ? LoadCaseElement(v.hResults, nLoadCase) : 0;
+  if (!hCase)
     return;
 
-  const double L = v.rawL1 / 10, t = v.rawT1 / 10, dc = BoltDiameterMm(v.boltRaw) / 10;
+  // The system as the calculation took it, so that the dimensions read the report's values: the
+  // span between the bolts "l", with the bolt through the beam the load over the whole plate,
+  // otherwise over the load length "c" in its middle.
+  const double L = v.rawL1 / 10, t = v.rawT1 / 10;
   const bool bore = v.bore == 1;
-  const double b = c.m_Members[0].b.GetValue();
-  const double w = (bore ? c.m_Members[1].h.GetValue() : b) + 2 * v.rawT0 / 10 + dc;
+  const double w = TRELM_GetDouble(hCase, "l");
+  if (!(L > 0.0) || !(t > 0.0) || !(w > 0.0) || w > L)
+    return;
   const double a = (L - w) / 2;
-
+  const double b = bore ? L : std::min(L, TRELM_GetDouble(hCase, "c"));
   p->DrawRectangle(0, 0, L, t);
   p->SetStyle(0, 0, 3, FALSE);
   p->Graph2DDispatch45(a, 0, 0, 1.0, -1.0, -1.0, 0, FALSE);

@@ -12,9 +12,12 @@ namespace {
 
 using HangerCharts = SketchTest;
 
-// Bearing plate 320 x 30 mm, side plates 15 mm, hanger 20 deep, beam 20 wide, M 24.
+// Bearing plate 320 x 30 mm, side plates 15 mm, hanger 20 deep, beam 20 wide, M 24; the
+// calculation's span between the bolts l = 20 + 2 · 1.5 + 2.4 = 25.4 cm and load length c = 20 cm
+// (the beam's width; with the bolt through the beam c is the cantilever (32 - 25.4) / 2 = 3.3).
 void PlatePosition(const SketchDocument& doc, int bore)
 {
+  doc.Double("result/LF_1", "l", 25.4).Double("result/LF_1", "c", bore == 1 ? 3.3 : 20.0);
   doc.Int("input/anschluss", "Bohrung", bore).Text("input/anschluss", "Bolzen", "M 24");
   doc.Double("input/blech_1", "l", 320).Double("input/blech_1", "h", 30).Double("input/blech_1", "b", 150);
   doc.Double("input/blech_0", "h", 15).Double("input/blech_0", "b", 60);
@@ -52,8 +55,8 @@ void ExpectCalls(const RecordedCalls& got, long id, const std::vector<RecordedCa
   }
 }
 
-// With bore holes: w = h + 2 T0/10 + d/10 = 20 + 3 + 2.4 = 25.4, a = (32 - 25.4)/2 = 3.3, the
-// rods at 3.3 and 28.7; t = 3.
+// With bore holes: the span w = "l" 25.4, a = (32 - 25.4)/2 = 3.3, the rods at 3.3 and 28.7, the
+// load over the whole plate; t = 3.
 TEST_F(HangerCharts, PlateDiagramWithBoreHoles)
 {
   SketchDocument doc("TIRSK", "H1", 0, 0);
@@ -83,9 +86,9 @@ TEST_F(HangerCharts, PlateDiagramWithBoreHoles)
   EXPECT_EQ(Nth(e2, kP2DrawLineLoad, 0).texts, (std::vector<std::string>{"qd", "qd"}));
 }
 
-// Without bore holes the rods stand beside the beam: w = b + 3 + 2.4 = 25.4 again (b 20), the
-// pressure over the beam's width from c = (32 - 20)/2 = 6 to 26 at 2 t = 6, the plate's own load
-// with the ordinates T1/50 = 0.6.
+// Without bore holes the rods stand beside the beam at the span "l" 25.4 again, the pressure
+// over the load length "c" 20 from (32 - 20)/2 = 6 to 26 at 2 t = 6, the plate's own load with
+// the ordinates T1/50 = 0.6.
 TEST_F(HangerCharts, PlateDiagramWithoutBoreHoles)
 {
   SketchDocument doc("TIRSK", "H1", 0, 0);
@@ -101,6 +104,13 @@ TEST_F(HangerCharts, PlateDiagramWithoutBoreHoles)
   ExpectCalls(c2, kP2DrawDimension,
               {Dimension(0, 6, -3), Dimension(26, 32, -3), Dimension(6, 26, -3), Dimension(0, 3.3, -6),
                Dimension(28.7, 32, -6), Dimension(3.3, 28.7, -6), Dimension(0, 32, -9)});
+
+  // A load length of 12 cm: the pressure from 10 to 22 and its chain with it.
+  doc.Double("result/LF_1", "c", 12.0);
+  SketchControls narrow;
+  const RecordedCalls n2 = DrawDiagram(narrow, doc);
+  EXPECT_TRUE(ExpectCall(Nth(n2, kP2DrawLineLoad, 0), kP2DrawLineLoad, {10, 6, 22, 6, 0, -1, 3, 3}, {"q", "q"}));
+  EXPECT_TRUE(ExpectCall(Nth(n2, kP2DrawDimension, 2), kP2DrawDimension, {10, 0, 22, 0, 0, -3, 1, 0.75, 1, 0, 0}, {""}));
 }
 
 // Without the load element or the load case's results the diagram stops after its opening.

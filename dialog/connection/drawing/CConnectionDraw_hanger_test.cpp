@@ -166,6 +166,9 @@ void SizedHanger(const SketchDocument& doc)
     doc.Double("result/LF_1", k, 0.5);
     doc.Double("result/all/LF_1", k, 0.5);
   }
+  // the pressure plate's span between the bolts, 12 + 2 · 0.8 + 2.4 = 16 cm
+  doc.Double("result/LF_1", "l", 16.0);
+  doc.Double("result/all/LF_1", "l", 16.0);
 }
 
 TEST_F(HangerSketch, DetailCodeChoosesThePicture)

@@ -408,8 +408,11 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
     return HangerUtilisation(symbol, v, v);
   };
   const double dCrossArea = m_Members[0].b.GetValue() * m_Members[2].b.GetValue();   // cm²
-  // The force the plate carries: the beam's support force and the cross timber's own (kN).
-  const auto total = [&](int nMass) { return V("N_Blz", nMass); };
+  // The timber's load on the plate: the beam's support force and the cross timber's own (kN);
+  // the steel parts' weight comes on top of it.
+  const auto total = [&](int nMass) {
+    return std::fabs(HangerSupportForce(nMass)) + (bCross ? std::fabs(HangerValue("Aq", nMass)) : 0.0);
+  };
 
   // 1. the cross timber: the beam on it, it on the plate, its bending and shear over the straps
   if (bCross)
@@ -451,7 +454,17 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   if ((m_nHangerOutput & kBitBeamPicture) && nHole == 1)
     HangerPicture(0, 5);
 
-  // 3. the pressure plate: a beam over the straps' span, loaded over the width of what it carries
+  // the steel parts' design self-weights, which the checks below add to the timber's load
+  HangerBlock("Eigenlasten der Stahlteile");
+  HangerRow("", "Druckplatte", Fmt("\\ql G{\\sub d} = %.3lf kN", V("G_Platte", 10)));
+  HangerRow("", "Schraubenbolzen", Fmt("\\ql G{\\sub d} = %.3lf kN", V("G_Bolzen", 15)));
+  HangerRow("", "", PlainLabel("(je Bolzen)"));
+  HangerRow("", "Stahllasche", Fmt("\\ql G{\\sub d} = %.3lf kN", V("G_Lasche", 12)));
+  HangerRow("", "", PlainLabel("(je Lasche)"));
+  HangerRow("", "Teilsicherheitsbeiwert", Fmt("\\ql {\\f2g}{\\sub G} = %.2lf", V("gamma_G", 10)));
+  EndTable();
+
+  // 3. the pressure plate: a beam over its two bolts, loaded over the length of what it carries
   Paragraph(0, "");
   Paragraph(-4, Tr("Druckplatte") + ":");
   Paragraph(0, Tr(nHole == 1 ? "Der Nachweis erfolgt als Einfeldträger mit zwei Kragarmen. Die Pressung unter dem "
@@ -465,18 +478,25 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
     WritePicture(system, "TirskNettoGraf.emf", 15.0, 0.0, false);
   }
   Paragraph(0, "");
-  const double dSpan = V("bm", 10), dLoadLength = V("c", 10), dThickness = TRELM_GetDouble(hPlate, "h") / 10.0;   // cm
-  const double dLoad = V("Last", 10);   // kN
+  // the span between the bolts, the cantilevers beyond them (or the load length) and the loads as
+  // the calculation took them; the picture above draws the same values
+  const double dThickness = TRELM_GetDouble(hPlate, "h") / 10.0;   // cm
   BeginTable({5.0, 5.0, 5.0});
-  HangerRow("Systemwerte", "Auflagerkraft aus Balken", Fmt("\\ql A = %.2lf kN", dLoad));
-  HangerRow("", "Spannweite", Fmt("\\ql l = %.2lf cm", dSpan));
+  HangerRow("Systemwerte", "Auflagerkraft aus Balken", Fmt("\\ql A = %.2lf kN", total(10)));
+  HangerRow("", "Spannweite", Fmt("\\ql l = %.2lf cm", V("l", 10)));
   if (nHole == 1)
-    HangerRow("", "Länge Kragarme",
-              Fmt("\\ql c = %.2lf cm", std::max(0.0, (V("l", 10) - dSpan) / 2.0)));
-  HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", dLoadLength));
-  HangerRow("", "Belastung", Fmt("\\ql q = %.2lf kN/m", dLoadLength > 0.0 ? dLoad / (dLoadLength / 100.0) : 0.0));
-  HangerRow("Querschnittswerte", "Mittragende Breite",
-            Fmt("\\ql b{\\sub m} = %.2lf cm", dThickness > 0.0 ? V("NettoA2", 10) / dThickness : 0.0));
+  {
+    HangerRow("", "Länge Kragarme", Fmt("\\ql c = %.2lf cm", V("c", 10)));
+    HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", TRELM_GetDouble(hPlate, "l") / 10.0));
+    HangerRow("", "Belastung inkl. Platteneigenlast", Fmt("\\ql q = %.2lf kN/m", V("Last", 10)));
+  }
+  else
+  {
+    HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", V("c", 10)));
+    HangerRow("", "Belastung", Fmt("\\ql q = %.2lf kN/m", V("Last", 10)));
+    HangerRow("", "", Fmt("\\ql g = %.2lf kN/m", V("Last2", 10)));
+  }
+  HangerRow("Querschnittswerte", "Mittragende Breite", Fmt("\\ql b{\\sub m} = %.2lf cm", V("bm", 10)));
   HangerRow("", "Plattendicke", Fmt("\\ql d = %.2lf cm", dThickness));
   HangerRow("", "Querschnittsfläche", Fmt("\\ql A = %.2lf cm²", V("NettoA2", 10)));
   HangerRow("", "Flächenträgheitsmoment", Fmt("\\ql I = %.2lf cm\\super 4", V("NettoI2", 10)));
@@ -492,7 +512,7 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   if (m_nHangerOutput & kBitPlatePicture)
     HangerPicture(2, 10);
 
-  // 4. the screw bolt
+  // 4. one of the two screw bolts: half the plate's load and its own weight
   HangerBlock("Schraubenbolzen");
   const double dArea = BoltStressArea(TRELM_GetString(TRELM_FindFirstChild(m_hInput, "anschluss"), "Bolzen"));   // cm²
   const double dAllowedN = V("zulN_Blz", 15), dN = V("N_Blz", 15);   // kN
@@ -507,12 +527,12 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   HangerRow("", "Auslastung", HangerUtilisation("N", V("rel_N_Blz", 15), dAllowedN > 0.0 ? dN / dAllowedN : V("rel_N_Blz", 15)));
   EndTable();
 
-  // 5. the welds of one strap: half the force over two fillet welds
+  // 5. the welds of one bolt on its strap: two fillet welds
   HangerBlock("Schweißnähte");
   // the calculation gives the weld area in mm²
-  HangerRow("", "Schweißnahtfläche je Lasche", Fmt("\\ql A = %.2lf cm²", V("A_Naht", 14) / 100.0));
+  HangerRow("", "Schweißnahtfläche je Bolzen", Fmt("\\ql A = %.2lf cm²", V("A_Naht", 14) / 100.0));
   HangerRow("", "zul. Spannung", Fmt("\\ql %s{\\f2s} = %.1lf N/mm²", zul.GetString(), V("zulSigma", 14)));
-  HangerRow("", "Zugkraft je Lasche", Fmt("\\ql N = %.2lf kN", total(14) / 2.0));
+  HangerRow("", "Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", V("N_Blz", 14)));
   HangerRow("", "Spannung", stressS(V("Sigma5", 14)));
   HangerRow("", "Auslastung", util("{\\f2s}", "relSigma5", 14));
   EndTable();
@@ -522,8 +542,10 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   HangerBlock("Stahllaschen an der Hängesäule");
   const CString perStrap = PlainLabel("(je Lasche)");
   HangerRow("", "Exzentrizität des Bolzens", Fmt("\\ql e = %.2lf cm", V("exz", 12)));
-  HangerRow("", "Zugkraft je Lasche", Fmt("\\ql N = %.2lf kN", total(12) / 2.0));
+  HangerRow("", "Zugkraft je Bolzen", Fmt("\\ql N = %.2lf kN", V("N_Blz", 12)));
   HangerRow("", "Moment aus Exzentrizität", Fmt("\\ql M = %.3lf kNm", dStrapMoment));
+  HangerRow("", "Zugkraft je Lasche", Fmt("\\ql N = %.2lf kN", V("N_Blz", 12) + V("G_Lasche", 12)));
+  HangerRow("", "", PlainLabel("(inkl. Eigenlast der Lasche)"));
   HangerRow("", "Querschnitt", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA3", 12)));
   HangerRow("", "", perStrap);
   HangerRow("", "Trägheitsmoment", Fmt("\\ql I{\\sub n} = %.2lf cm\\super 4", V("NettoI3", 12)));
@@ -536,17 +558,38 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   if (m_nHangerOutput & kBitStrapPicture)
     HangerPicture(3, 12);
 
-  // 7. cross pressure on the post: the fasteners carry no tension from the eccentricity
-  const double dTension = V("Zugkraft", 16);   // kN
+  // 7. the post across the grain under a strap: the eccentricity moment as a couple of the
+  // fasteners' tension and the strap's pressure on the post
+  const bool bCouple = TRELM_GetInt(HangerCase(12), "ok") != 0;
+  const double dTension = V("Zugkraft", 12);   // kN, one strap's fasteners
   HangerBlock("Querpressung der Hängesäule");
   EndTable();
   Paragraph(0, Tr("Das Exzentrizitätsmoment aus dem Schraubenbolzen wird über Zug im Verbindungsmittel und "
                   "Querpressung der Hängesäule abgetragen."));
   BeginTable({5.0, 5.0, 5.0});
   HangerRow("", "Moment aus Exzentrizität", Fmt("\\ql M = %.3lf kNm", dStrapMoment));
-  EndTable();
-  if (!(dTension > 0.0))
-    Paragraph(0, Fmt("\\ql %s", Tr("Alle Verbindungsmittel überdrückt!").GetString()));
+  if (bCouple)
+  {
+    HangerRow("", "Höhe der Druckzone", Fmt("\\ql x = %.1lf cm", V("x_Druck", 12)));
+    HangerRow("", "", PlainLabel("ab Unterkante Stahllasche"));
+    HangerRow("", "Resultierende Druckkraft", Fmt("\\ql D = %.2lf kN", dTension));
+    const double dStrength = V("zulQuerHS", 12);
+    TextCell(Label("max. Querpressung"));
+    TextCell(b1988 ? Fmt("\\ql %s{\\f2s} = %.2lf N/mm²", vorh.GetString(), V("SigmaQuerHS", 12))
+                   : Fmt("\\ql %s{\\f2s}{\\sub c,90,d} = %.2lf N/mm²", vorh.GetString(), V("SigmaQuerHS", 12)));
+    // the strength the library compared with: k_c,90 (FaktorHZH) times f_c,90,d of the post
+    TextCell(b1988 ? Fmt("\\ql %s {\\f2s} = %.2lf N/mm²", zul.GetString(), dStrength)
+                   : Fmt("\\ql %s {\\f2s}{\\sub c,90,d} = %.2lf N/mm²", zul.GetString(), dStrength));
+    HangerRow("", "Ausnutzung", util("{\\f2s}", "relQuerHS", 12));
+    EndTable();
+  }
+  else
+  {
+    HangerRow("", "Höhe der Druckzone", Fmt("\\ql \\cf6 x = %.1lf cm", V("x_Druck", 12)));
+    HangerRow("", "", PlainLabel("ab Unterkante Stahllasche"));
+    EndTable();
+    Paragraph(0, Fmt("\\ql \\cf6 %s", Tr("Alle Verbindungsmittel überdrückt!").GetString()));
+  }
 
   // 8. the fasteners of the straps: each in two shear planes, the group with its effective number
   const CVerbind& g = m_Groups[0];
@@ -573,7 +616,9 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   BeginTable({5.0, 5.0, 5.0});
   HangerRow("", "Wirksame Anzahl", Fmt("\\ql n{\\sub ef} = %.2lf", dEffective));
   HangerRow("", "Insgesamt übertragbar", resistance(dPerFastener * dEffective));
-  HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql F = %.2lf kN" : "\\ql F{\\sub d} = %.2lf kN", total(16)));
+  // both straps with the steel parts' weight: the force per fastener times the effective number
+  HangerRow("", "Vorhandene Zugkraft",
+            Fmt(b1988 ? "\\ql F = %.2lf kN" : "\\ql F{\\sub d} = %.2lf kN", V("N_Verb", 16) * dEffective));
   HangerRow("", "Auslastung", util("F", "relN_Verb", 16));
   EndTable();
 
@@ -587,39 +632,51 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   HangerRow("", "Auslastung", util("F", "rel_Block", 16));
   EndTable();
 
-  // 9. tension in the fasteners, where the eccentricity gives any
-  if (dTension > 0.0)
+  // 9. tension in the fasteners from the couple, its most loaded fastener
+  if (bCouple)
   {
-    const double dAllowedT = V("zulN_H", 16);   // kN
-    const double dRatio = dAllowedT > 0.0 ? dTension / dAllowedT : V("relZug", 16);
-    if (dTension < 0.1)
+    const double dAxial = V("Zugkraft", 16);     // kN, one strap's fasteners
+    const double dAllowedT = V("zulN_H", 16);    // kN, one fastener
+    const double dFastener = V("N_Zug", 16);     // kN, the most loaded fastener
+    const double dRatio = V("relZug", 16);
+    if (dAxial < 0.1)
       Paragraph(0, Fmt(Tr("Die aus der Exzentrizität des Schraubenbolzen resultierende Zugkraft im Bolzen ist mit "
                           "%.3lf kN vernachlässigbar klein. Ein Nachweis wird nicht geführt."),
-                       dTension));
-    else if (g.IsSpecialDowel() || g.IsBolt() || g.IsFittedBolt() || g.IsScrew())
+                       dAxial));
+    else
     {
+      const bool bAxial = g.IsSpecialDowel() || g.IsBolt() || g.IsFittedBolt() || g.IsScrew();
       const char* heading = g.IsFittedBolt() ? "Nachweis der Zugkraft in den Passbolzen"
                             : g.IsScrew()    ? "Schrauben auf Herausziehen"
-                                             : "Nachweis der Zugkraft in den Bolzen";
+                            : bAxial         ? "Nachweis der Zugkraft in den Bolzen"
+                                             : "Zugkraft in den Verbindungsmitteln";
       const char* allowed = g.IsFittedBolt() ? "Zulässig je Passbolzen"
                             : g.IsScrew()    ? "Zulässig je Schraube"
                                              : "Zulässig je Bolzen";
       HangerBlock(heading);
-      HangerRow("", allowed,
-                b1988 ? Fmt("\\ql %s N = %.2lf kN", zul.GetString(), dAllowedT)
-                      : Fmt(g.IsFittedBolt() ? "\\ql R{\\sub d,ax} = %.2lf kN" : "\\ql R{\\sub ax,d} = %.2lf kN",
-                            dAllowedT));
+      HangerRow("", "Zugkraft je Lasche", Fmt(b1988 ? "\\ql N = %.2lf kN" : "\\ql N{\\sub d} = %.2lf kN", dAxial));
+      if (bAxial)
+        HangerRow("", allowed,
+                  b1988 ? Fmt("\\ql %s N = %.2lf kN", zul.GetString(), dAllowedT)
+                        : Fmt(g.IsFittedBolt() ? "\\ql R{\\sub d,ax} = %.2lf kN" : "\\ql R{\\sub ax,d} = %.2lf kN",
+                              dAllowedT));
       HangerRow("", "senkrecht zur Faser", Fmt("\\ql n = %i", g.AnzS));
-      HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql N = %.2lf kN" : "\\ql N{\\sub d} = %.2lf kN", dTension));
-      HangerRow("", "Auslastung", HangerUtilisation("N", V("relZug", 16), dRatio));
+      HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql N = %.2lf kN" : "\\ql N{\\sub d} = %.2lf kN", dFastener));
+      HangerRow("", "", PlainLabel("(am stärksten gezogenes Verbindungsmittel)"));
+      if (dAllowedT > 0.0)
+        HangerRow("", "Auslastung", HangerUtilisation("N", dRatio, dRatio));
       EndTable();
-      if (g.IsScrew())
+      if (!(dAllowedT > 0.0))
+        Paragraph(0, Fmt("\\ql \\cf6 %s",
+                         Tr("Die Verbindungsmittel können keine Zugkraft aufnehmen: der Nachweis ist nicht "
+                            "erbracht.").GetString()));
+      else if (g.IsScrew())
       {
         HangerBlock("Kombinierte Beanspruchung");
         HangerRow("", "Zulässige Belastungen", Fmt("\\ql %s N{\\sub a} = %.2lf kN", zul.GetString(), dPerFastener));
         HangerRow("", "", Fmt("\\ql %s N{\\sub z} = %.2lf kN", zul.GetString(), dAllowedT));
         HangerRow("", "Vorhandene Belastungen", Fmt("\\ql N{\\sub a} = %.2lf kN", V("N_Verb", 16)));
-        HangerRow("", "", Fmt("\\ql N{\\sub z} = %.2lf kN", dTension));
+        HangerRow("", "", Fmt("\\ql N{\\sub z} = %.2lf kN", dFastener));
         HangerRow("", "Auslastung", util("", "relKomb", 16));
         EndTable();
       }
@@ -629,7 +686,7 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   // 10. the hanging post in tension at the fastener holes
   HangerBlock("Hängesäule");
   HangerRow("Nachweis auf Zug", "Querschnitt", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA1", 1)));
-  HangerRow("", "Vorhandene Normalkraft", Fmt("\\ql N = %.2lf kN", total(1)));
+  HangerRow("", "Vorhandene Normalkraft", Fmt("\\ql N = %.2lf kN", V("Fbs_Ed", 1)));
   HangerRow("", "Spannung",
             Fmt(b1988 ? "\\ql %s{\\f2s} = %.2lf N/mm²" : "\\ql %s{\\f2s}{\\sub t,0,d} = %.2lf N/mm²",
                 vorh.GetString(), V("Sigma0", 1)));

@@ -158,20 +158,24 @@ TEST_F(HangerReport, UtilisationMarks)
 TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
 {
   Set("A_Naht", 480.0);   // mm²: two welds a 4 mm, l 60 mm, 2 * 4 * 60 = 480 mm² = 4.80 cm²
-  // the pressure plate: span bm 11.2 cm, loaded over the beam's width 12 cm by 44 kN, plate 16 cm
-  // long: cantilevers (16 - 11.2) / 2 = 2.40 cm, q = 44 / 0.12 = 366.67 kN/m; net area 15.0 cm²
-  // over the thickness 1.5 cm: 10.00 cm
-  Set("bm", 11.2);
-  Set("c", 12.0);
-  Set("l", 16.0);
-  Set("Last", 44.0);
+  // the pressure plate as the calculation gives it: span between the bolts 11.2 cm, cantilevers
+  // 2.4 cm, the bolt through the beam so that the load runs over the plate's 16 cm, q 275 kN/m
+  // (44 kN / 0.16 m), the effective width b - (d + 1 mm) = 10 cm
+  Set("l", 11.2);
+  Set("c", 2.4);
+  Set("Last", 275.0);
+  Set("bm", 10.0);
   Set("NettoA2", 15.0);
+  // the steel parts' design self-weights: plate 12 · 1.5 · 16 = 288 cm³ · 78.5 kN/m³ · 1.35 =
+  // 0.030521 kN
+  Set("G_Platte", 0.030521);
+  Set("gamma_G", 1.35);
   // the straps' eccentricity moment from the library in kNcm: 7.2 kNcm = 0.072 kNm
   Set("M_La", 7.2);
   Set("NH", 1.6);
   Write();
-  EXPECT_EQ(From("18|\\ql Schweißnahtfläche je Lasche:", 2),
-            (std::vector<std::string>{"18|\\ql Schweißnahtfläche je Lasche:", "18|\\ql A = 4.80 cm²"}));
+  EXPECT_EQ(From("18|\\ql Schweißnahtfläche je Bolzen:", 2),
+            (std::vector<std::string>{"18|\\ql Schweißnahtfläche je Bolzen:", "18|\\ql A = 4.80 cm²"}));
   // the beam's support force (Ab 24 kN) on the cross timber over the beam's 12 cm times the cross
   // timber's 10 cm: 120 cm²
   EXPECT_EQ(From("18|\\ql Querpressung oben:", 6),
@@ -180,10 +184,12 @@ TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
   EXPECT_EQ(From("18|\\ql Spannweite:", 2), (std::vector<std::string>{"18|\\ql Spannweite:", "18|\\ql l = 11.20 cm"}));
   EXPECT_EQ(From("18|\\ql Länge Kragarme:", 2),
             (std::vector<std::string>{"18|\\ql Länge Kragarme:", "18|\\ql c = 2.40 cm"}));
-  EXPECT_EQ(From("18|\\ql Lastlänge:", 2), (std::vector<std::string>{"18|\\ql Lastlänge:", "18|\\ql l = 12.00 cm"}));
-  EXPECT_TRUE(m_rec.Has("18|\\ql q = 366.67 kN/m"));
+  EXPECT_EQ(From("18|\\ql Lastlänge:", 2), (std::vector<std::string>{"18|\\ql Lastlänge:", "18|\\ql l = 16.00 cm"}));
+  EXPECT_TRUE(m_rec.Has("18|\\ql q = 275.00 kN/m"));
   EXPECT_TRUE(m_rec.Has("18|\\ql b{\\sub m} = 10.00 cm"));
   EXPECT_TRUE(m_rec.Has("18|\\ql d = 1.50 cm"));
+  EXPECT_EQ(From("7|-4|Eigenlasten der Stahlteile:", 6).back(), "18|\\ql G{\\sub d} = 0.031 kN");
+  EXPECT_TRUE(m_rec.Has("18|\\ql {\\f2g}{\\sub G} = 1.35"));
   EXPECT_EQ(std::count(m_rec.Lines().begin(), m_rec.Lines().end(), std::string("18|\\ql M = 0.072 kNm")), 2);
   // zulN_Verb 24 kN is one bolt's over both shear planes; the group carries n_ef = 1.6 · 2 = 3.2
   // of them: 76.80 kN
@@ -200,24 +206,40 @@ TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
 
 TEST_F(HangerReport, AllFastenersCompressedAndNegligibleTension)
 {
-  // no tension in the fasteners: the eccentricity is carried by pressure alone, no failure
-  Set("Zugkraft", 0.0);
+  // the compression zone reaches over every fastener row: no couple, the moment is not carried
+  TRELM_SetInt(m_case, "ok", 0);
   Write();
-  EXPECT_TRUE(m_rec.Has("7|0|\\ql Alle Verbindungsmittel überdrückt!"));
+  EXPECT_TRUE(m_rec.Has("7|0|\\ql \\cf6 Alle Verbindungsmittel überdrückt!"));
   EXPECT_FALSE(m_rec.Has("7|-4|Nachweis der Zugkraft in den Bolzen:"));
   EXPECT_FALSE(HasText("vernachlässigbar"));
 
+  TRELM_SetInt(m_case, "ok", 1);
   Set("Zugkraft", 0.05);
   Write();
   EXPECT_TRUE(HasText("im Bolzen ist mit 0.050 kN vernachlässigbar klein."));
   EXPECT_FALSE(m_rec.Has("7|-4|Nachweis der Zugkraft in den Bolzen:"));
 
+  // one strap's fasteners take 2 kN, the most loaded of them 1.2 kN against R_ax,d 10 kN
   Set("Zugkraft", 2.0);
+  Set("N_Zug", 1.2);
+  Set("relZug", 0.12);
   Write();
-  EXPECT_EQ(From("7|-4|Nachweis der Zugkraft in den Bolzen:", 6),
+  EXPECT_EQ(From("7|-4|Nachweis der Zugkraft in den Bolzen:", 16),
             (std::vector<std::string>{"7|-4|Nachweis der Zugkraft in den Bolzen:", "7|0|", "11|3|5.00 5.00 5.00", "18|",
-                                      "18|\\ql Zulässig je Bolzen:", "18|\\ql R{\\sub ax,d} = 10.00 kN"}));
-  EXPECT_TRUE(m_rec.Has("18|\\ql rel.N = 0.200 < 1.00"));
+                                      "18|\\ql Zugkraft je Lasche:", "18|\\ql N{\\sub d} = 2.00 kN", "18|",
+                                      "18|\\ql Zulässig je Bolzen:", "18|\\ql R{\\sub ax,d} = 10.00 kN", "18|",
+                                      "18|\\ql senkrecht zur Faser:", "18|\\ql n = 2", "18|",
+                                      "18|\\ql Vorhandene Zugkraft:", "18|\\ql N{\\sub d} = 1.20 kN", "18|"}));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel.N = 0.120 < 1.00"));
+  EXPECT_FALSE(HasText("keine Zugkraft aufnehmen"));
+
+  // no axial resistance (a plain dowel): the tension is not carried, said in colour 6
+  Set("zulN_H", 0.0);
+  Set("relZug", 1e9);
+  Write();
+  EXPECT_TRUE(m_rec.Has("7|0|\\ql \\cf6 Die Verbindungsmittel können keine Zugkraft aufnehmen: der Nachweis ist "
+                        "nicht erbracht."));
+  EXPECT_FALSE(HasText("1000000000"));
 }
 
 TEST_F(HangerReport, WithoutCrossTimber)

@@ -189,6 +189,15 @@ int HASKEL_HANG_GetResultsBlockShear(int session, int loadcase, double* Ed, doub
 int HASKEL_HANG_GetResultsFastener(int session, int loadcase, double* force, double* axial, double* Rd, double* Raxd,
                                    double* rel, double* relAxial, double* relCombined, double* nef,
                                    const char** message);
+// The post across the grain under a strap, EN 1995-1-1 6.1.5: the compression D of the straps'
+// eccentricity couple (kN), its peak sigma_c,90,d and k_c,90 f_c,90,d (N/mm²), the utilisation,
+// and the tension of the most loaded fastener (kN).
+int HASKEL_HANG_GetResultsPostPressure(int session, int loadcase, double* D, double* sigma, double* strength,
+                                       double* rel, double* tension, const char** message);
+// The design self-weights (kN) of the pressure plate, one bolt and one strap (steel 78.5 kN/m³), and
+// the partial factor gamma_G they carry.
+int HASKEL_HANG_GetResultsSelfWeights(int session, int loadcase, double* plate, double* bolt, double* strap,
+                                      double* gammaG, const char** message);
 // The load cases (from 1) governing the sixteen checks, eight each.
 int HASKEL_HANG_GetDecisiveLC1(int session, int* c1, int* c2, int* c3, int* c4, int* c5, int* c6, int* c7, int* c8,
                                const char** message);

@@ -236,7 +236,7 @@ double ScrewTension(const Session& s)
 // not pull through) and the screw's tension, 8.7.2. A part whose values are not known does not
 // limit the withdrawal question; for the rope effect (bRope) it counts as 0, so that no rope
 // effect is taken on a capacity that is not shown.
-double AxialCapacity(const Session& s, bool bRope = false)
+double AxialCapacity(const Session& s, bool bRope)
 {
   if (!IsScrew(s))
     return 0.0;   // the rope effect of nails and bolts is not counted (8.2.2(2) allows 0)

@@ -23,16 +23,23 @@ struct HangerCase
   double cb[3] = {};    // beam net A, I, W
   double cbS[4] = {};   // beam: sigma, its utilisation, tau, its utilisation
   double cbC[2] = {};   // beam bearing on the pressure plate
-  int kpOk = 0;
-  double kp[7] = {};    // cross timber: A_n, bearing length, 1.0, sigma_m, rel, tau, rel
+  int kpOk = 0;         // 1: the straps' eccentricity moment finds fasteners in tension above the
+                        // compression zone on the post
+  double kp[7] = {};    // cross timber A_n; the compression zone x on the post (cm), k_c,90 of it;
+                        // cross timber sigma_m, rel, tau, rel
   double ppS[4] = {};   // pressure plate: sigma, rel, tau, rel
-  double ppF[4] = {};   // A, A/2, A/2, M (kNm)
-  double ppSec[7] = {}; // bm, c, l (cm), shear area, A_n (cm²), I_n (cm⁴), W_n (cm³)
+  double ppF[4] = {};   // q, g (kN/m), the support force of one bolt (kN), extreme M (kNm)
+  double ppSec[7] = {}; // effective width b_m, cantilever (or load length), span (cm), shear area,
+                        // A_n (cm²), I_n (cm⁴), W_n (cm³)
   double smpS[4] = {};  // straps: sigma, rel, tau, rel
   double smpSec[5] = {};// eccentricity (cm), M (kNcm), A_n, I_n, W_n
   double weld[4] = {};  // A_Naht (mm²), sigma, allowed, rel
-  double bolt[3] = {};  // N, allowed N (kN), rel
-  double fast[8] = {};  // force per fastener, axial force, R_d, R_ax,d, rel, rel axial, interaction, n_ef
+  double bolt[3] = {};  // N of one bolt, allowed N (kN), rel
+  double fast[8] = {};  // force per fastener, tension of one strap's fasteners (kN), R_d, R_ax,d,
+                        // rel, rel axial, interaction (8.28), n_ef
+  double press[5] = {}; // post across the grain under a strap: D (kN), sigma_c,90,d, k_c,90 f_c,90,d
+                        // (N/mm²), rel; the largest fastener's tension (kN)
+  double weight[4] = {};// design self-weights (kN): the pressure plate, one bolt, one strap; gamma_G
   double block[6] = {}; // block shear of the post at the straps' fasteners (Annex A): F_bs,Ed, F_bs,Rd (kN),
                         // the utilisation, A_net,t, A_net,v (mm²) of one face, t_ef (mm)
 };

@@ -44,6 +44,9 @@ double PolarMoment(const Session& s);
 double MaxLoading(const Session& s);
 // Tensile stress area of a bolt of the diameter (mm²), 0 outside the table.
 double BoltStressArea(double d);
+// Characteristic axial capacity of a screw (N), 8.7.2: the smallest of withdrawal, head
+// pull-through and tension; 0 for other fasteners. bRope: a part not known counts as 0.
+double AxialCapacity(const Session& s, bool bRope = false);
 // Effective number of one row along the grain at the force-to-grain angle (radians).
 double EffectiveAlong(const Session& s, double alpha);
 

@@ -126,8 +126,9 @@ TEST(TirskCalc, RoofDetail)
 }
 
 // The hanger fixture (A 24 kN on straps with welds aw 4, al 100 mm and a bolt M 16 of S235):
-// calculated, with its load case under "LF_1": A_Naht = 2 · 4 · 100 = 800 mm², the weld stress
-// 12000 / 800 = 15.0 N/mm² and the bolt's 1.57 cm² · 235 / 1.25 = 29.516 kN. The beam 10 cm wide
+// calculated, with its load case under "LF_1": A_Naht = 2 · 4 · 100 = 800 mm², the weld stress of
+// one bolt, (24 + 0.04239 plate) / 2 + 0.0083525 own weight = 12.0295 kN, 12029.5 / 800 = 15.0369
+// N/mm² (self-weights 1.35 · 78.5 kN/m³ of 400 and 78.8 cm³) and the bolt's 1.57 cm² · 235 / 1.25 = 29.516 kN. The beam 10 cm wide
 // bears on the plate 10 cm wide with 24 kN: 2.4 N/mm² against k_c,90 f_c,90,d = 1.25 · 1.7308,
 // 1.109 > 1: exit 3 with the check named.
 TEST(TirskCalc, HangerFixture)
@@ -142,7 +143,7 @@ TEST(TirskCalc, HangerFixture)
   const int lf = TRELM_GetHandleByPath(doc, "result\\LF_1");
   ASSERT_NE(lf, 0);
   EXPECT_NEAR(TRELM_GetDouble(lf, "A_Naht"), 800.0, 1e-9);
-  EXPECT_NEAR(TRELM_GetDouble(lf, "Sigma5"), 15.0, 1e-9);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "Sigma5"), 15.0369, 1e-4);
   EXPECT_NEAR(TRELM_GetDouble(lf, "zulN_Blz"), 29.516, 1e-3);
   EXPECT_NE(TRELM_GetHandleByPath(doc, "result\\LF_0"), 0);
   TRELM_CloseDoc(doc);

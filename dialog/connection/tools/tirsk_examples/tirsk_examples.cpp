@@ -88,10 +88,11 @@ TRELM_HANDLE Eurocode5Connection(TRELM_HANDLE hInput)
   return a;
 }
 
-// The hanger: a beam 12/24 hung below a post 12/12 over a cross timber 10/16, the bolt through
-// the hung beam, pressure plate 120/220/15 mm (the post, both straps and the bolt's washer need
-// 12 + 2 * 0.8 + 3.4 * 2.0 = 20.4 cm), straps 60 x 8 x 200 mm with welds a 4 mm, l 60 mm, two
-// fitted bolts 12 mm in a row on each strap.
+// The hanger: a beam 12/24 hung below a post 12/12 over a cross timber 12/20, the bolt through
+// the hung beam, pressure plate 160/220/15 mm (the post, both straps and the bolt's washer need
+// 12 + 2 * 1.5 + 3.4 * 2.0 = 21.8 cm), straps 100 x 15 x 200 mm (the bolt M 20 welded against a
+// strap's face pulls 0.75 + 1.0 cm off its centre) with welds a 4 mm, l 60 mm, 2 x 2 fitted bolts
+// 12 mm on each strap.
 bool WriteHanger(const std::filesystem::path& folder)
 {
   TRELM_HANDLE in = 0;
@@ -108,7 +109,7 @@ bool WriteHanger(const std::filesystem::path& folder)
   // the cross timber and the plates sized for the cross timber's own support force besides the
   // beam's: the plate carries both
   Member(in, "balken_2", 12, 20, "C24");
-  Plate(in, "blech_0", "S235", 100, 8, 200);
+  Plate(in, "blech_0", "S235", 100, 15, 200);
   Plate(in, "blech_1", "S235", 160, 15, 220);
 
   CVerbind v;
@@ -118,7 +119,7 @@ bool WriteHanger(const std::filesystem::path& folder)
   v.Typ = IndexOf(v.m_arrKinds, "Passbolzen");
   v.RefreshTypeList(false);
   v.Art = 0;
-  v.SetMemberSize(true, 0.8, 10.0);
+  v.SetMemberSize(true, 1.5, 10.0);
   v.SetMemberSize(false, 12.0, 12.0);
   v.SetMemberMaterials("S235", "C24");
   v.FillSizeList(true, false);
