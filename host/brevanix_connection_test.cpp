@@ -58,8 +58,9 @@ void ScaleLoads(const fs::path& path, double factor)
 }
 
 // The positions of the connection kinds the shipped beam support (over cross pressure) and post
-// on a sill (on the sill) are not: the beam support in a formed part, with a notched end (with
-// its cut fibres; reinforced with glued-on boards) and with a tenon, the post on a steel post base.
+// on a sill (on the sill) are not: the beam support in a formed part (EN 1995-1-1 without a
+// national annex), with a notched end (with its cut fibres; reinforced with glued-on boards) and
+// with a tenon, the post on a steel post base.
 fs::path Fixture(const std::string& name)
 {
   return fs::path(OSTREL_SOURCE_ROOT) / "host" / "testdata" / "connection" / name;
@@ -76,6 +77,8 @@ std::vector<fs::path> EveryPosition()
     paths.push_back(Example(name));
   for (const char* name : kFixtures)
     paths.push_back(Fixture(name));
+  // the formed part under the German annex, whose splitting is not verified
+  paths.push_back(Fixture("h7_formteil_na.vkx"));
   return paths;
 }
 
@@ -244,6 +247,21 @@ TEST(BrevanixConnection, WhatTheReportMarksAboveItsLimitTheVerdictFails)
       for (const std::string& u : marks.utilisations)
         EXPECT_TRUE(Contains(failed, "= " + u + " > 1.00")) << u << "\n" << failed;
     }
+}
+
+// The German annex's splitting of the main beam at a formed part (DIN EN 1995-1-1/NA, 8.1.4)
+// takes the part's holes; a part whose holes the catalogue does not give has no capacity to
+// compare with, and the check is not verified: the position fails naming it, the report marks it.
+TEST(BrevanixConnection, ASplittingCheckWithoutCapacityIsNotVerified)
+{
+  TempFolder dir;
+  const std::string name = "h7_formteil_na.vkx";
+  fs::copy_file(Fixture(name), dir / name);
+  const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "nicht erfüllt: Lastfall 2: Querzug: rel_R90d_H nicht nachgewiesen")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Größte Ausnutzung")) << r.out;
+  EXPECT_GT(MarksOf(ReadFile(dir / "h7_formteil_na.rtf")).marks, 0);
 }
 
 // An empty position of a connection module; H1 to H6 alone stay the roof's, H7 to H10 are the
