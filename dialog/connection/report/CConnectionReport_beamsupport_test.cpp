@@ -85,7 +85,7 @@ TEST_F(BeamSupportReport, FormedPartOverloadedStopsAfterTheTable)
                    "18|\\qc R\\sub k", "18|\\qc R\\sub d", "18|\\qc rel. R\\sub d", "18|\\qc KLED", "12|0",
                    "18|\\qc F{\\sub x}", "18|\\qc 2.00 kN", "18|\\qc 4.00 kN", "18|\\qc 3.00 kN", "18|\\qc 0.667",
                    "18|\\qc 2", "18|\\qc F{\\sub z}", "18|\\qc 3.00 kN", "18|\\qc 4.00 kN", "18|\\qc 2.86 kN",
-                   "18|\\qc 1.050", "18|\\qc 3", "14",
+                   "18|\\qc \\cf6 1.050", "18|\\qc 3", "14",
                    "7|0|KLED: 0 = ständig, 1 = lang, 2 = mittel, 3 = kurz, 4 = sehr kurz, 5 = kurz / sehr kurz"}));
   const int i = m_rec.Find("7|0|\\b Das Auflager mit Hersteller A BV 100 ist nicht möglich.");
   ASSERT_GE(i, 0);
@@ -199,6 +199,20 @@ TEST_F(BeamSupportReport, CrossPressureStrengthAndItsQuotientRule)
   TRELM_SetDouble(lf, "v11", 0.0);
   Write();
   EXPECT_EQ(m_rec.Find("18|\\ql f{\\sub c,90,d} = 2.00 N/mm²"), -1);
+}
+
+// A cross-pressure utilisation above 1.0 prints coloured as failed, one within it plain.
+TEST_F(BeamSupportReport, CrossPressureAboveOneIsMarked)
+{
+  SetKind(1);
+  TRELM_SetInt(m_anschluss, "TypC", 1);
+  TRELM_SetInt(m_doc->hResult, "maxLF", 1);
+  const TRELM_HANDLE lf = Case(1);
+  TRELM_SetDouble(lf, "v11", 1.2);
+  TRELM_SetDouble(lf, "v12", 0.9);
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel{\\f2 s} {\\sub c,90,d} = 1.200"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel{\\f2 s}{\\sub c,90,d} = 0.900"));
 }
 
 TEST_F(BeamSupportReport, PostOnBeamChecksTheBeam)
