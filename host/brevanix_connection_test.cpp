@@ -108,7 +108,8 @@ ReportMarks MarksOf(const std::string& rtf)
     // the first number with three decimals: a utilisation as the reports print it
     static const std::regex kUtilisation(R"((\d+\.\d{3})(?![0-9]))");
     std::smatch m;
-    if (std::regex_search(text, m, kUtilisation))
+    // (a check row's limit 1.000 stands in the colour of its failed row: no utilisation)
+    if (std::regex_search(text, m, kUtilisation) && m[1].str() != "1.000")
       r.utilisations.push_back(m[1].str());
   }
   // "nicht möglich" as the report writes it

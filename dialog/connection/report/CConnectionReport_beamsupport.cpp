@@ -705,6 +705,13 @@ void CConnectionReport::WriteBeamSupportCrossPressure(bool bDecisive, int nTypC)
       hCase = ResultCase(caseOf(nPass, "v02", true));
       WriteCrossPressureRows(hCase, Fmt("\\ql %s = %.1lf cm²", "A{\\sub ef}", TRELM_GetDouble(hCase, "v14")),
                              "v19", "v08", "v12", "\\ql rel{\\f2 s}{\\sub c,90,d} = %.3lf");
+      // with a span the sill is designed in bending (6.1.6) and shear (6.1.7) under the beams'
+      // load as well: checks of the position that are printed with it
+      if (TRELM_GetDouble(TRELM_FindFirstChild(m_hInput, "anschluss"), "SAbst") > 0.0)
+      {
+        Paragraph(-4, Tr("Nachweis der Schwelle") + ":");
+        WriteStressChecks(bDecisive, nPass, "v03", "v09", "v04", "v10");
+      }
       continue;
     }
 
