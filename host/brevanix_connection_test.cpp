@@ -265,6 +265,28 @@ TEST(BrevanixConnection, ASplittingCheckWithoutCapacityIsNotVerified)
   EXPECT_GT(MarksOf(ReadFile(dir / "h7_formteil_na.rtf")).marks, 0);
 }
 
+// The glued-in rods' combinations count from 0, each one its own: the shipped example with its
+// first load N 120 kN instead of 40 (30 kN per rod of four, V_z 1.5 kN per rod) fails in the first
+// combination by the interaction (N/R_ax,d)² + (V/R_la,d)² = (30/30.933)² + (1.5/3.771)² = 0.9406 +
+// 0.1582 = 1.099 > 1, while its second one passes.
+TEST(BrevanixConnection, TheGluedInRodsFirstCombinationIsChecked)
+{
+  TempFolder dir;
+  const std::string name = "h10_gewindestangen.vkx";
+  fs::copy_file(Example(name), dir / name);
+  {
+    const int doc = TRELM_OpenDoc((dir / name).c_str());
+    const int loads = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), "Lasten");
+    TRELM_SetDouble(TRELM_FindFirstChild(loads, "last"), "N", 120.0);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "nicht erfüllt: Kollektiv 1: St_0: RelKomb = 1.099 > 1.00")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Kollektiv 2")) << r.out;
+}
+
 // An empty position of a connection module; H1 to H6 alone stay the roof's, H7 to H10 are the
 // connection module's; the check of a shipped example runs on a copy.
 TEST(BrevanixConnection, EmptyAndCheck)

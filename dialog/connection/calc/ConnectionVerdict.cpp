@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <strings.h>
@@ -136,25 +137,29 @@ void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
     Utilisations(c, where + TRELM_GetElementName(c) + ": ", checks);
 }
 
-// The load cases of an element ("LF_n", the glued-in rods' "LK_n"). Case 0 repeats the
-// governing case: the cases from 1 are enough where they exist.
+// The load cases of an element: "LF_n", whose case 0 repeats the governing case (the cases from
+// 1 are enough where they exist), and the glued-in rods' combinations "LK_n", every one a case of
+// its own from 0 on (named from 1, "Kollektiv 1" for "LK_0").
 void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
 {
   bool bCases = false;
   for (TRELM_HANDLE c = TRELM_GetFirstChild(h); c; c = TRELM_GetNextChild(c))
   {
     const char* name = TRELM_GetElementName(c);
-    if (name && (std::strncmp(name, "LF_", 3) == 0 || std::strncmp(name, "LK_", 3) == 0) &&
-        std::strcmp(name + 3, "0") != 0)
+    if (name && std::strncmp(name, "LF_", 3) == 0 && std::strcmp(name + 3, "0") != 0)
     {
       bCases = true;
       Utilisations(c, where + "Lastfall " + (name + 3) + ": ", checks);
     }
+    else if (name && std::strncmp(name, "LK_", 3) == 0)
+    {
+      bCases = true;
+      Utilisations(c, where + "Kollektiv " + std::to_string(std::atol(name + 3) + 1) + ": ", checks);
+    }
   }
   if (!bCases)
-    for (const char* zero : {"LF_0", "LK_0"})
-      if (const TRELM_HANDLE c0 = TRELM_FindFirstChild(h, zero))
-        Utilisations(c0, where, checks);
+    if (const TRELM_HANDLE c0 = TRELM_FindFirstChild(h, "LF_0"))
+      Utilisations(c0, where, checks);
 }
 
 // The formed part's block: the utilisation "rRd<i>" of each direction the part carries a design

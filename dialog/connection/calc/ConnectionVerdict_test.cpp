@@ -66,14 +66,18 @@ struct VerdictOtherTypes : ::testing::Test
   ~VerdictOtherTypes() override { TRELM_CloseDoc(doc); }
 };
 
-// The glued-in rods keep their load cases as "LK_n" and their utilisations as "Rel…".
+// The glued-in rods keep their combinations as "LK_n" from 0 on, every one a case of its own
+// (no governing copy), and their utilisations as "Rel…": the first combination counts as well.
 TEST_F(VerdictOtherTypes, TheGluedInRodsCasesAndTheirRodsAreChecked)
 {
+  const TRELM_HANDLE lk0 = TRELM_AddChildElement(result, "LK_0");
   const TRELM_HANDLE lk1 = TRELM_AddChildElement(result, "LK_1");
   TRELM_SetDouble(lk1, "RelR90d", 0.2);
   TRELM_SetDouble(TRELM_AddChildElement(lk1, "St_0"), "RelRax", 1.1);
-  EXPECT_EQ(FailingConnectionChecks(result), "Lastfall 1: St_0: RelRax = 1.100 > 1.00\n");
-  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result), 1.1);
+  TRELM_SetDouble(TRELM_AddChildElement(lk0, "St_0"), "RelKomb", 1.0988);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H10", 0}),
+            "Kollektiv 1: St_0: RelKomb = 1.099 > 1.00\nKollektiv 2: St_0: RelRax = 1.100 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H10", 0}), 1.1);
 }
 
 // An own roof-detail position keeps each detail's load cases under the detail.
@@ -161,7 +165,7 @@ TEST_F(VerdictOtherTypes, EachKindReadsTheUtilisationsItKeeps)
       {{"H7", 3}, "LF_1", "rTd", ""},
       {{"H9", 0}, "LF_1", "v11", ""},
       // the glued-in rods and the other types by their "rel…"/"Rel…" names
-      {{"H10", 0}, "LK_1/St_0", "RelRax", "Lastfall 1: St_0: RelRax = 1.200 > 1.00\n"},
+      {{"H10", 0}, "LK_1/St_0", "RelRax", "Kollektiv 2: St_0: RelRax = 1.200 > 1.00\n"},
       {{"H2", 0}, "LF_3", "relN_Verb", "Lastfall 3: relN_Verb = 1.200 > 1.00\n"},
   };
   for (const KeyCase& c : cases)
