@@ -83,8 +83,9 @@ std::vector<fs::path> EveryPosition()
 }
 
 // What a report marks as above its limit: each "\cf6" of a check (not the notes it colours, a
-// steel grade or a strength class other than the usual) with the utilisation of three decimals
-// its cell or line prints, where it prints one; a formed part "nicht möglich" counts as a mark.
+// steel grade or a strength class other than the usual) with the utilisation its cell or line
+// prints, where it prints one (of three decimals, or in percent); a formed part "nicht möglich"
+// counts as a mark.
 struct ReportMarks
 {
   int marks = 0;
@@ -108,8 +109,14 @@ ReportMarks MarksOf(const std::string& rtf)
     // the first number with three decimals: a utilisation as the reports print it
     static const std::regex kUtilisation(R"((\d+\.\d{3})(?![0-9]))");
     std::smatch m;
-    // (a check row's limit 1.000 stands in the colour of its failed row: no utilisation)
-    if (std::regex_search(text, m, kUtilisation) && m[1].str() != "1.000")
+    // or one in percent with a decimal (109.9 % as 1.099); a check row's limit 1.000 stands in
+    // the colour of its failed row and is no utilisation
+    static const std::regex kPercent(R"((\d+)\.(\d)%)");
+    if (std::regex_search(text, m, kPercent)) {
+      std::string digits = m[1].str() + m[2].str();
+      digits.insert(0, digits.size() < 4 ? 4 - digits.size() : 0, '0');
+      r.utilisations.push_back(digits.substr(0, digits.size() - 3) + "." + digits.substr(digits.size() - 3));
+    } else if (std::regex_search(text, m, kUtilisation) && m[1].str() != "1.000")
       r.utilisations.push_back(m[1].str());
   }
   // "nicht möglich" as the report writes it
