@@ -44,7 +44,7 @@ struct KindChecks
   bool relNames;       // every "rel…"/"Rel…" of a load case and its records is a utilisation
   CaseKey caseKeys[6];  // further utilisations of a load case and its records (to the first empty)
   bool formedPart;     // the directions of the formed part's block "Formteil" of the result
-  bool roofDetails;    // the own roof details' load cases under "First_n", "Kehlb_n", …
+  bool roofDetails;    // the own roof details' load cases under "First_n", "Kehlb_n", … and anchors
 };
 
 constexpr int kEveryKind = -1;
@@ -162,25 +162,29 @@ void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
       Utilisations(c0, where, checks);
 }
 
-// The formed part's block: the utilisation "rRd<i>" of each direction the part carries a design
-// force in (the rows of its report's table), and "rRdv" of the directions' interaction (-1.0: the
-// part has none).
-void FormedPart(TRELM_HANDLE hResult, Checks& checks)
+// A block of a formed part from the catalogue (the beam support's or the post base's "Formteil",
+// a roof detail's anchor): the utilisation "rRd<i>" of each direction the part carries a design
+// force in (the rows of its report's table; a force without a design resistance is not verified),
+// and "rRdv" of the directions' interaction (-1.0: the part has none).
+void FormedPart(TRELM_HANDLE hParent, const char* block, const std::string& where, Checks& checks)
 {
   constexpr int kDirections = 12;
-  const TRELM_HANDLE h = TRELM_FindFirstChild(hResult, "Formteil");
+  const TRELM_HANDLE h = TRELM_FindFirstChild(hParent, block);
   if (!h)
     return;
+  const std::string at = where + block + ": ";
   for (int i = 0; i < kDirections; ++i)
   {
-    const std::string force = "Fd" + std::to_string(i), name = "rRd" + std::to_string(i);
-    const double F = TRELM_GetDouble(h, force.c_str());
-    if (F > 0.001 || !std::isfinite(F))
-      checks.Take("Formteil: ", name.c_str(), TRELM_GetDouble(h, name.c_str()));
+    const std::string n = std::to_string(i), name = "rRd" + n;
+    const double F = TRELM_GetDouble(h, ("Fd" + n).c_str());
+    if (!(std::fabs(F) > 0.001) && std::isfinite(F))
+      continue;
+    const double R = TRELM_GetDouble(h, ("Rd" + n).c_str());
+    checks.Take(at, name.c_str(), R != 0.0 ? TRELM_GetDouble(h, name.c_str()) : kNotComputed);
   }
   const double interaction = TRELM_GetDouble(h, "rRdv");
   if (!(std::fabs(interaction + 1.0) <= 1e-4))
-    checks.Take("Formteil: ", "rRdv", interaction);
+    checks.Take(at, "rRdv", interaction);
 }
 
 Checks WalkChecks(TRELM_HANDLE hResult, const ConnectionKind& kind)
@@ -190,15 +194,21 @@ Checks WalkChecks(TRELM_HANDLE hResult, const ConnectionKind& kind)
     checks.Take("", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
   LoadCases(hResult, "", checks);
   if (checks.kind.formedPart)
-    FormedPart(hResult, checks);
-  // the own roof details keep their load cases under each detail
+    FormedPart(hResult, "Formteil", "", checks);
+  // the own roof details keep their load cases under each detail, and the anchors of the notch
+  // at the purlin and of the ridge against uplift their formed parts
   if (checks.kind.roofDetails)
     for (TRELM_HANDLE c = TRELM_GetFirstChild(hResult); c; c = TRELM_GetNextChild(c))
     {
       const char* name = TRELM_GetElementName(c);
       for (const char* detail : {"First_", "Kehlb_", "Auskl_", "Fuss_"})
         if (name && std::strncmp(name, detail, std::strlen(detail)) == 0)
-          LoadCases(c, std::string(name) + ": ", checks);
+        {
+          const std::string where = std::string(name) + ": ";
+          LoadCases(c, where, checks);
+          for (const char* anchor : {"Anker", "Anker_links", "Anker_rechts"})
+            FormedPart(c, anchor, where, checks);
+        }
     }
   return checks;
 }

@@ -196,6 +196,7 @@ TEST_F(VerdictOtherTypes, TheFormedPartsDirectionsAndTheirInteractionAreChecked)
 {
   const TRELM_HANDLE part = TRELM_AddChildElement(result, "Formteil");
   TRELM_SetDouble(part, "Fd0", 22.0);
+  TRELM_SetDouble(part, "Rd0", 4.5087);
   TRELM_SetDouble(part, "rRd0", 4.8795);  // 22 kN / 4.5087 kN
   TRELM_SetDouble(part, "Fd1", 0.0);
   TRELM_SetDouble(part, "rRd1", 3.0);     // no force in that direction: no row, no check
@@ -211,11 +212,33 @@ TEST_F(VerdictOtherTypes, TheFormedPartsDirectionsAndTheirInteractionAreChecked)
 
   TRELM_SetDouble(part, "rRd0", 0.6);
   TRELM_SetDouble(part, "Fd4", 3.0);
+  TRELM_SetDouble(part, "Rd4", 6.0);
   TRELM_SetDouble(part, "rRd4", 0.5);
   TRELM_SetDouble(part, "rRdv", 1.05);  // 0.6 + 0.5 over both directions
   EXPECT_EQ(FailingConnectionChecks(result, {"H7", 0}), "Formteil: rRdv = 1.050 > 1.00\n");
   WriteConnectionVerdict(result, {"H7", 0});
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(result, "max_ausnutzung"), 1.05);
+}
+
+// The own roof details' anchors against uplift (at the notch over the purlin, left and right of
+// the ridge) are formed parts as well; a direction with a force and no resistance the anchor
+// cannot take, and is not verified.
+TEST_F(VerdictOtherTypes, TheRoofDetailsAnchorsAreChecked)
+{
+  const TRELM_HANDLE notch = TRELM_AddChildElement(result, "Auskl_0");
+  const TRELM_HANDLE anchor = TRELM_AddChildElement(notch, "Anker");
+  TRELM_SetDouble(anchor, "Fd6", 8.0);
+  TRELM_SetDouble(anchor, "Rd6", 5.5106);
+  TRELM_SetDouble(anchor, "rRd6", 1.4518);  // 8 kN / 5.5106 kN
+  TRELM_SetDouble(anchor, "rRdv", -1.0);
+  const TRELM_HANDLE ridge = TRELM_AddChildElement(TRELM_AddChildElement(result, "First_0"), "Anker_rechts");
+  TRELM_SetDouble(ridge, "Fd2", 1.5);
+  TRELM_SetDouble(ridge, "Rd2", 0.0);
+  TRELM_SetDouble(ridge, "rRd2", 0.0);
+  TRELM_SetDouble(ridge, "rRdv", -1.0);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H8", 0}),
+            "Auskl_0: Anker: rRd6 = 1.452 > 1.00\nFirst_0: Anker_rechts: rRd2 nicht nachgewiesen\n");
+  EXPECT_TRUE(std::isnan(LargestConnectionUtilisation(result, {"H8", 0})));
 }
 
 // A check the design library could not compute (its 1e9: a resistance of 0 against a force) or
