@@ -202,7 +202,8 @@ TEST(BrevanixConnection, EveryKindLoadedAHundredfoldFailsByName)
                {"h7_ausklinkung_laschen.vkx", "nicht erfüllt: Lastfall 2: rtefd = "},
                {"h7_zapfen.vkx", "nicht erfüllt: Lastfall 2: rel_Zapfen = 88.569 > 1.00"},
                {"h9_stuetzenfuss.vkx", "nicht erfüllt: Formteil: rRd0 = "},
-               {"h8_dachdetails.vkx", "nicht erfüllt: Auskl_0: Anker: rRd6 = "}};
+               {"h8_dachdetails.vkx", "nicht erfüllt: Auskl_0: Anker: rRd6 = "},
+               {"h8_dachdetails.vkx", "nicht erfüllt: Auskl_0: Lastfall 1: v30 = "}};
   for (const fs::path& path : EveryPosition()) {
     const std::string name = path.filename().string();
     SCOPED_TRACE(name);

@@ -89,6 +89,25 @@ const KindChecks& ChecksOf(const ConnectionKind& kind)
   return kOtherKind;
 }
 
+// The own roof details' utilisations under numbered keys, by the detail's kind (its element's
+// name): the notch at the purlin and the ridge's notches ("v30", "v32", "v34", "v36" bearing and
+// the rafter's remaining section, "v46", "v47" its bending and shear, "flrS", "flrT" a steel
+// purlin's flange), the foot point ("v50" the bolt in tension, "v68" in shear, "v51" the washer's
+// bearing, "v64" to "v67" the rafter's and the cleat's stresses); the groups and the collar beam
+// keep "rel…" alone.
+struct DetailKeys
+{
+  const char* prefix;
+  CaseKey keys[8];
+};
+
+const DetailKeys kDetails[] = {
+    {"First_", {{"v30"}, {"v32"}, {"v34"}, {"v36"}, {"v46"}, {"v47"}, {"flrS"}, {"flrT"}}},
+    {"Kehlb_", {}},
+    {"Auskl_", {{"v30"}, {"v32"}, {"v34"}, {"v36"}, {"v46"}, {"v47"}, {"flrS"}, {"flrT"}}},
+    {"Fuss_", {{"v50"}, {"v68"}, {"v51"}, {"v64"}, {"v65"}, {"v66"}, {"v67"}}},
+};
+
 // What the walk over the checks finds: the failing ones, one line each, and the largest
 // utilisation (NaN once a utilisation was not computed: then nothing is verified).
 struct Checks
@@ -96,6 +115,7 @@ struct Checks
   explicit Checks(const KindChecks& k) : kind(k) {}
 
   const KindChecks& kind;
+  const DetailKeys* detail = nullptr;  // the roof detail being walked
   std::string lines;
   double largest = 0.0;
   int found = 0;  // utilisations looked at
@@ -119,6 +139,10 @@ struct Checks
     for (const CaseKey& key : kind.caseKeys)
       if (key.name && std::strcmp(name, key.name) == 0)
         return !key.unless || !TRELM_DoesAttributeExist(h, key.unless);
+    if (detail)
+      for (const CaseKey& key : detail->keys)
+        if (key.name && std::strcmp(name, key.name) == 0)
+          return true;
     return false;
   }
 };
@@ -201,11 +225,13 @@ Checks WalkChecks(TRELM_HANDLE hResult, const ConnectionKind& kind)
     for (TRELM_HANDLE c = TRELM_GetFirstChild(hResult); c; c = TRELM_GetNextChild(c))
     {
       const char* name = TRELM_GetElementName(c);
-      for (const char* detail : {"First_", "Kehlb_", "Auskl_", "Fuss_"})
-        if (name && std::strncmp(name, detail, std::strlen(detail)) == 0)
+      for (const DetailKeys& detail : kDetails)
+        if (name && std::strncmp(name, detail.prefix, std::strlen(detail.prefix)) == 0)
         {
           const std::string where = std::string(name) + ": ";
+          checks.detail = &detail;
           LoadCases(c, where, checks);
+          checks.detail = nullptr;
           for (const char* anchor : {"Anker", "Anker_links", "Anker_rechts"})
             FormedPart(c, anchor, where, checks);
         }

@@ -164,6 +164,15 @@ TEST_F(VerdictOtherTypes, EachKindReadsTheUtilisationsItKeeps)
       {{"H7", 1}, "LF_1", "rsc90d", ""},
       {{"H7", 3}, "LF_1", "rTd", ""},
       {{"H9", 0}, "LF_1", "v11", ""},
+      // the own roof details' numbered utilisations by the detail: the notch at the purlin, the
+      // ridge's notch on the left, the foot point; none of the collar beam
+      {{"H8", 0}, "Auskl_0/LF_1", "v30", "Auskl_0: Lastfall 1: v30 = 1.200 > 1.00\n"},
+      {{"H8", 0}, "Auskl_0/LF_2", "flrT", "Auskl_0: Lastfall 2: flrT = 1.200 > 1.00\n"},
+      {{"H8", 0}, "First_0/LF_1/links", "v46", "First_0: Lastfall 1: links: v46 = 1.200 > 1.00\n"},
+      {{"H8", 0}, "Fuss_0/LF_1", "v51", "Fuss_0: Lastfall 1: v51 = 1.200 > 1.00\n"},
+      {{"H8", 0}, "Fuss_0/LF_1", "v68", "Fuss_0: Lastfall 1: v68 = 1.200 > 1.00\n"},
+      {{"H8", 0}, "Kehlb_0/LF_1", "v30", ""},
+      {{"H8", 0}, "Fuss_0/LF_1", "v30", ""},
       // the glued-in rods and the other types by their "rel…"/"Rel…" names
       {{"H10", 0}, "LK_1/St_0", "RelRax", "Kollektiv 2: St_0: RelRax = 1.200 > 1.00\n"},
       {{"H2", 0}, "LF_3", "relN_Verb", "Lastfall 3: relN_Verb = 1.200 > 1.00\n"},
