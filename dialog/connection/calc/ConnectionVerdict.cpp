@@ -56,6 +56,9 @@ const KindChecks kKinds[] = {
     {"H2", kEveryKind, true, {}, false, false},
     {"H3", kEveryKind, true, {}, false, false},
     {"H4", kEveryKind, true, {}, false, false},
+    // the slotted plates with an end plate (system 1): the welds to it as well, "rSR" at the edge
+    // and "rSM" in the middle (EN 1993-1-8 4.5.3)
+    {"H5", 1, true, {{"rSR"}, {"rSM"}}, false, false},
     {"H5", kEveryKind, true, {}, false, false},
     {"H6", kEveryKind, true, {}, false, false},
     {"H10", kEveryKind, true, {}, false, false},
@@ -246,7 +249,9 @@ ConnectionKind ConnectionKindOf(TRELM_HANDLE hInput)
   ConnectionKind kind;
   if (const char* module = TRELM_GetString(hInput, "modulename"))
     kind.module = module;
-  kind.art = TRELM_GetInt(TRELM_FindFirstChild(hInput, "anschluss"), "Art");
+  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(hInput, "anschluss");
+  // the slotted plates' kinds are their systems (the plate in the member, with an end plate, …)
+  kind.art = TRELM_GetInt(hAnschluss, kind.module == "H5" ? "System" : "Art");
   return kind;
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 
 // The kind of connection a result belongs to: its module ("H1" … "H10") and, for the modules of
-// several kinds (the beam support H7, the post on a sill H9), "Art" of "anschluss". An empty
-// module reads every "rel…"/"Rel…" utilisation of the load cases and of the own roof details.
+// several kinds, "Art" of "anschluss" (the beam support H7, the post on a sill H9) or "System"
+// (the slotted plates H5). An empty module reads every "rel…"/"Rel…" utilisation of the load cases
+// and of the own roof details.
 struct ConnectionKind
 {
   std::string module;

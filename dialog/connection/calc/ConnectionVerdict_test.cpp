@@ -164,6 +164,10 @@ TEST_F(VerdictOtherTypes, EachKindReadsTheUtilisationsItKeeps)
       {{"H7", 1}, "LF_1", "rsc90d", ""},
       {{"H7", 3}, "LF_1", "rTd", ""},
       {{"H9", 0}, "LF_1", "v11", ""},
+      // the slotted plates' welds to an end plate, of the system with one alone
+      {{"H5", 1}, "LF_1", "rSR", "Lastfall 1: rSR = 1.200 > 1.00\n"},
+      {{"H5", 1}, "LF_1", "rSM", "Lastfall 1: rSM = 1.200 > 1.00\n"},
+      {{"H5", 0}, "LF_1", "rSR", ""},
       // the own roof details' numbered utilisations by the detail: the notch at the purlin, the
       // ridge's notch on the left, the foot point; none of the collar beam
       {{"H8", 0}, "Auskl_0/LF_1", "v30", "Auskl_0: Lastfall 1: v30 = 1.200 > 1.00\n"},
