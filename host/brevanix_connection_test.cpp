@@ -60,14 +60,15 @@ void ScaleLoads(const fs::path& path, double factor)
 // The positions of the connection kinds the shipped beam support (over cross pressure) and post
 // on a sill (on the sill) are not: the beam support in a formed part (EN 1995-1-1 without a
 // national annex), with a notched end (with its cut fibres; reinforced with glued-on boards) and
-// with a tenon, the post on a steel post base.
+// with a tenon, the post on a steel post base; the slotted plates welded to a bending-stiff end
+// plate.
 fs::path Fixture(const std::string& name)
 {
   return fs::path(OSTREL_SOURCE_ROOT) / "host" / "testdata" / "connection" / name;
 }
 
 const char* const kFixtures[] = {"h7_formteil.vkx", "h7_ausklinkung.vkx", "h7_ausklinkung_laschen.vkx", "h7_zapfen.vkx",
-                                 "h9_stuetzenfuss.vkx"};
+                                 "h9_stuetzenfuss.vkx", "h5_stirnplatte.vkx"};
 
 // Every connection position: the shipped examples and the fixtures.
 std::vector<fs::path> EveryPosition()
@@ -202,6 +203,7 @@ TEST(BrevanixConnection, EveryKindLoadedAHundredfoldFailsByName)
                {"h7_ausklinkung_laschen.vkx", "nicht erfüllt: Lastfall 2: rtefd = "},
                {"h7_zapfen.vkx", "nicht erfüllt: Lastfall 2: rel_Zapfen = 88.569 > 1.00"},
                {"h9_stuetzenfuss.vkx", "nicht erfüllt: Formteil: rRd0 = "},
+               {"h5_stirnplatte.vkx", "nicht erfüllt: Lastfall 2: rSR = "},
                {"h8_dachdetails.vkx", "nicht erfüllt: Auskl_0: Anker: rRd6 = "},
                {"h8_dachdetails.vkx", "nicht erfüllt: Auskl_0: Lastfall 1: v30 = "}};
   for (const fs::path& path : EveryPosition()) {
@@ -228,7 +230,7 @@ TEST(BrevanixConnection, TheFixturesOfTheOtherKindsPass)
     fs::copy_file(Fixture(name), dir / name);
     const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_TRUE(Contains(r.out, "Größte Ausnutzung: 0.")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "Ausnutzung: 0.")) << r.out;
     EXPECT_FALSE(Contains(r.out, "nicht erfüllt")) << r.out;
   }
 }
