@@ -40,7 +40,7 @@ struct CaseKey
 struct KindChecks
 {
   const char* module;  // nullptr: a kind not in the table
-  int art;             // the kind ("Art" of "anschluss"); kEveryKind for a module of one kind
+  int art;             // the kind (ConnectionKind::art); kEveryKind for every kind of the module
   bool relNames;       // every "rel…"/"Rel…" of a load case and its records is a utilisation
   CaseKey caseKeys[6];  // further utilisations of a load case and its records (to the first empty)
   bool formedPart;     // the directions of the formed part's block "Formteil" of the result
@@ -50,8 +50,8 @@ struct KindChecks
 constexpr int kEveryKind = -1;
 
 const KindChecks kKinds[] = {
-    // the hanger, lap joint, dowel circle, splice and slotted plates, step joint, glued-in rods
-    // ("Rel…" of their "LK_n"): their utilisations are named "rel…"
+    // the hanger, lap joint, dowel circle, splice and slotted plates, step joint and glued-in rods
+    // ("Rel…" of their "LK_n") name their utilisations "rel…"
     {"H1", kEveryKind, true, {}, false, false},
     {"H2", kEveryKind, true, {}, false, false},
     {"H3", kEveryKind, true, {}, false, false},
@@ -62,7 +62,7 @@ const KindChecks kKinds[] = {
     {"H5", kEveryKind, true, {}, false, false},
     {"H6", kEveryKind, true, {}, false, false},
     {"H10", kEveryKind, true, {}, false, false},
-    // the roof details: each detail's load cases
+    // the roof details: each detail's load cases with its numbered keys (kDetails), its anchors
     {"H8", kEveryKind, true, {}, false, true},
     // the beam support in a formed part: the part's directions and their interaction, and the
     // members' tension perpendicular to the grain ("Querzug": "rel_R90d_H", "rel_R90d_N")
