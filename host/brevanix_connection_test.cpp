@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <trelm.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,23 +26,113 @@ const char* const kExamples[] = {"h1_aufhaengung.vkx",  "h2_blattverbindung.vkx"
 
 fs::path Example(const std::string& name) { return fs::path(OSTREL_SOURCE_ROOT) / "examples" / "tirsk" / name; }
 
-// Multiplies every load value of the position's load cases by the factor.
+// Multiplies every value of the element by the factor.
+void ScaleValues(int h, double factor)
+{
+  for (int a = TRELM_GetFirstAttrHandle(h); a; a = TRELM_GetNextAttrHandle(a))
+    if (TRELM_GetAttrTypeByHandle(a) == TRELM_TYPE_DOUBLE) {
+      const std::string name = TRELM_GetAttrNameByHandle(a);
+      TRELM_SetDouble(h, name.c_str(), TRELM_GetDouble(h, name.c_str()) * factor);
+    }
+}
+
+// Multiplies the values of every load case below the element ("lasten_n", also each roof
+// detail's; the glued-in rods' "last" of "Lasten") by the factor.
+void ScaleLoadsBelow(int h, double factor)
+{
+  for (int c = TRELM_GetFirstChild(h); c; c = TRELM_GetNextChild(c)) {
+    const std::string name = TRELM_GetElementName(c);
+    if (name.rfind("lasten_", 0) == 0 || name == "last")
+      ScaleValues(c, factor);
+    else
+      ScaleLoadsBelow(c, factor);
+  }
+}
+
 void ScaleLoads(const fs::path& path, double factor)
 {
   const int doc = TRELM_OpenDoc(path.c_str());
-  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
-  for (int i = 0;; ++i) {
-    const int h = TRELM_FindFirstChild(input, ("lasten_" + std::to_string(i)).c_str());
-    if (!h)
-      break;
-    for (int a = TRELM_GetFirstAttrHandle(h); a; a = TRELM_GetNextAttrHandle(a))
-      if (TRELM_GetAttrTypeByHandle(a) == TRELM_TYPE_DOUBLE) {
-        const std::string name = TRELM_GetAttrNameByHandle(a);
-        TRELM_SetDouble(h, name.c_str(), TRELM_GetDouble(h, name.c_str()) * factor);
-      }
-  }
+  ScaleLoadsBelow(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), factor);
   TRELM_SaveDoc(doc);
   TRELM_CloseDoc(doc);
+}
+
+// The positions of the connection kinds the shipped beam support (over cross pressure) and post
+// on a sill (on the sill) are not: the beam support in a formed part (EN 1995-1-1 without a
+// national annex), with a notched end (with its cut fibres; reinforced with glued-on boards) and
+// with a tenon, the post on a steel post base; the slotted plates welded to a bending-stiff end
+// plate.
+fs::path Fixture(const std::string& name)
+{
+  return fs::path(OSTREL_SOURCE_ROOT) / "host" / "testdata" / "connection" / name;
+}
+
+const char* const kFixtures[] = {"h7_formteil.vkx", "h7_ausklinkung.vkx", "h7_ausklinkung_laschen.vkx", "h7_zapfen.vkx",
+                                 "h9_stuetzenfuss.vkx", "h5_stirnplatte.vkx"};
+
+// Every connection position: the shipped examples and the fixtures.
+std::vector<fs::path> EveryPosition()
+{
+  std::vector<fs::path> paths;
+  for (const char* name : kExamples)
+    paths.push_back(Example(name));
+  for (const char* name : kFixtures)
+    paths.push_back(Fixture(name));
+  // the formed part under the German annex, whose splitting is not verified
+  paths.push_back(Fixture("h7_formteil_na.vkx"));
+  return paths;
+}
+
+// What a report marks as above its limit: each "\cf6" of a check (not the notes it colours, a
+// steel grade or a strength class other than the usual) with the utilisation its cell or line
+// prints, where it prints one (of three decimals, or in percent); a formed part "nicht möglich"
+// counts as a mark.
+struct ReportMarks
+{
+  int marks = 0;
+  std::vector<std::string> utilisations;
+};
+
+ReportMarks MarksOf(const std::string& rtf)
+{
+  ReportMarks r;
+  for (std::size_t at = rtf.find("\\cf6"); at != std::string::npos; at = rtf.find("\\cf6", at + 4)) {
+    std::size_t from = at + 4;
+    while (from < rtf.size() && rtf[from] == ' ')
+      ++from;
+    std::size_t end = rtf.size();
+    for (const char* stop : {"\\cell", "\\par", "\\row"})
+      end = std::min(end, rtf.find(stop, from));
+    const std::string text = rtf.substr(from, end - from);
+    if (text.rfind("Stahlsorte", 0) == 0 || text.rfind("Festigkeitsklasse", 0) == 0)
+      continue;
+    ++r.marks;
+    // the first number with three decimals: a utilisation as the reports print it
+    static const std::regex kUtilisation(R"((\d+\.\d{3})(?![0-9]))");
+    std::smatch m;
+    // or one in percent with a decimal (109.9 % as 1.099); a check row's limit 1.000 stands in
+    // the colour of its failed row and is no utilisation
+    static const std::regex kPercent(R"((\d+)\.(\d)%)");
+    if (std::regex_search(text, m, kPercent)) {
+      std::string digits = m[1].str() + m[2].str();
+      digits.insert(0, digits.size() < 4 ? 4 - digits.size() : 0, '0');
+      r.utilisations.push_back(digits.substr(0, digits.size() - 3) + "." + digits.substr(digits.size() - 3));
+    } else if (std::regex_search(text, m, kUtilisation) && m[1].str() != "1.000")
+      r.utilisations.push_back(m[1].str());
+  }
+  // "nicht möglich" as the report writes it
+  const std::string impossible = "nicht m\\'f6glich";
+  for (std::size_t at = rtf.find(impossible); at != std::string::npos; at = rtf.find(impossible, at + 1))
+    ++r.marks;
+  return r;
+}
+
+std::string FailedChecks(const fs::path& path)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const std::string failed = TRELM_GetString(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result"), "nicht_erfuellt");
+  TRELM_CloseDoc(doc);
+  return failed;
 }
 
 // Every shipped connection example calculates with exit 0, writes its report beside it and
@@ -90,6 +182,120 @@ TEST(BrevanixConnection, LoadsBeyondTheCapacityFailTheCrossPressureTypes)
     EXPECT_EQ(r.status, 3) << r.out << r.err;
     EXPECT_TRUE(Contains(r.out, "nicht erfüllt: Lastfall ")) << r.out;
   }
+}
+
+// Every connection position, each kind of the beam support and of the post on a sill among them,
+// with its loads a hundredfold: calculated, exit 3 and its failing checks named; the fixtures'
+// checks by name. Hand values: the notch's cross pressure, case 2, A 800 kN on l_ef = AufT + 3 cm
+// = 13 cm of b 12 cm: 800000 / 15600 = 51.282 N/mm² over k_c,90 f_c,90,d = 1.5 · 2.5 · 0.9 / 1.3 =
+// 2.5962 N/mm²: 19.753 (EN 1995-1-1 6.1.5); the tenon 8 × 6 × 4, case 2, A 300 kN over the
+// resistance k_v f_v,d b h_z / 1.5 = 0.76447 · 2.7692 · 0.5 · 8 · 6 / 1.5 / 10 = 3.3872 kN: 88.569.
+TEST(BrevanixConnection, EveryKindLoadedAHundredfoldFailsByName)
+{
+  const struct
+  {
+    const char* name;
+    const char* check;
+  } named[] = {{"h7_formteil.vkx", "nicht erfüllt: Formteil: rRd0 = "},
+               {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rsc90d = 19.753 > 1.00"},
+               {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rTd = "},
+               {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rel_RmAlphad = "},
+               {"h7_ausklinkung_laschen.vkx", "nicht erfüllt: Lastfall 2: rtefd = "},
+               {"h7_zapfen.vkx", "nicht erfüllt: Lastfall 2: rel_Zapfen = 88.569 > 1.00"},
+               {"h9_stuetzenfuss.vkx", "nicht erfüllt: Formteil: rRd0 = "},
+               {"h5_stirnplatte.vkx", "nicht erfüllt: Lastfall 2: rSR = "},
+               {"h8_dachdetails.vkx", "nicht erfüllt: Auskl_0: Anker: rRd6 = "},
+               {"h8_dachdetails.vkx", "nicht erfüllt: Auskl_0: Lastfall 1: v30 = "}};
+  for (const fs::path& path : EveryPosition()) {
+    const std::string name = path.filename().string();
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    fs::copy_file(path, dir / name);
+    ScaleLoads(dir / name, 100.0);
+    const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+    EXPECT_EQ(r.status, 3) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "brevanix: " + name + " gerechnet, Nachweise nicht erfüllt, Bericht")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "nicht erfüllt: ")) << r.out;
+    for (const auto& n : named)
+      EXPECT_TRUE(name != n.name || Contains(r.out, n.check)) << n.check << "\n" << r.out;
+  }
+}
+
+// The fixtures as they stand pass their checks and show their largest utilisation.
+TEST(BrevanixConnection, TheFixturesOfTheOtherKindsPass)
+{
+  for (const char* name : kFixtures) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    fs::copy_file(Fixture(name), dir / name);
+    const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "Ausnutzung: 0.")) << r.out;
+    EXPECT_FALSE(Contains(r.out, "nicht erfüllt")) << r.out;
+  }
+}
+
+// Whatever a position's report marks as above its limit, its verdict fails: at loads from as
+// they stand to a hundredfold, every connection position whose report marks a check exits 3, and
+// each utilisation the report marks is one of its failing checks.
+TEST(BrevanixConnection, WhatTheReportMarksAboveItsLimitTheVerdictFails)
+{
+  for (const fs::path& path : EveryPosition())
+    for (double factor : {1.0, 1.5, 3.0, 100.0}) {
+      const std::string name = path.filename().string();
+      const std::string stem = name.substr(0, name.size() - 4);
+      SCOPED_TRACE(name + " x" + std::to_string(factor));
+      TempFolder dir;
+      fs::copy_file(path, dir / name);
+      ScaleLoads(dir / name, factor);
+      const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+      ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+      const ReportMarks marks = MarksOf(ReadFile(dir / (stem + ".rtf")));
+      const std::string failed = FailedChecks(dir / name);
+      if (marks.marks > 0) {
+        EXPECT_EQ(r.status, 3) << r.out;
+        EXPECT_FALSE(failed.empty());
+      }
+      for (const std::string& u : marks.utilisations)
+        EXPECT_TRUE(Contains(failed, "= " + u + " > 1.00")) << u << "\n" << failed;
+    }
+}
+
+// The German annex's splitting of the main beam at a formed part (DIN EN 1995-1-1/NA, 8.1.4)
+// takes the part's holes; a part whose holes the catalogue does not give has no capacity to
+// compare with, and the check is not verified: the position fails naming it, the report marks it.
+TEST(BrevanixConnection, ASplittingCheckWithoutCapacityIsNotVerified)
+{
+  TempFolder dir;
+  const std::string name = "h7_formteil_na.vkx";
+  fs::copy_file(Fixture(name), dir / name);
+  const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "nicht erfüllt: Lastfall 2: Querzug: rel_R90d_H nicht nachgewiesen")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Größte Ausnutzung")) << r.out;
+  EXPECT_GT(MarksOf(ReadFile(dir / "h7_formteil_na.rtf")).marks, 0);
+}
+
+// The glued-in rods' combinations count from 0, each one its own: the shipped example with its
+// first load N 120 kN instead of 40 (30 kN per rod of four, V_z 1.5 kN per rod) fails in the first
+// combination by the interaction (N/R_ax,d)² + (V/R_la,d)² = (30/30.933)² + (1.5/3.771)² = 0.9406 +
+// 0.1582 = 1.099 > 1, while its second one passes.
+TEST(BrevanixConnection, TheGluedInRodsFirstCombinationIsChecked)
+{
+  TempFolder dir;
+  const std::string name = "h10_gewindestangen.vkx";
+  fs::copy_file(Example(name), dir / name);
+  {
+    const int doc = TRELM_OpenDoc((dir / name).c_str());
+    const int loads = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), "Lasten");
+    TRELM_SetDouble(TRELM_FindFirstChild(loads, "last"), "N", 120.0);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "nicht erfüllt: Kollektiv 1: St_0: RelKomb = 1.099 > 1.00")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Kollektiv 2")) << r.out;
 }
 
 // An empty position of a connection module; H1 to H6 alone stay the roof's, H7 to H10 are the

@@ -26,6 +26,17 @@ double ReinforcementShare(double he, double h)
   return 1.0 - 3.0 * a * a + 2.0 * a * a * a;
 }
 
+// The utilisation of a member's splitting check (EN 1995-1-1 8.1.4): the force over the
+// capacity. A capacity of 0 is one that could not be computed (the part's holes not in the
+// catalogue, no rule of the design code): against a force that check is not verified, and reads
+// as the design library's 1e9 of a check without resistance.
+double SplittingUtilisation(double dForce, double dCapacity)
+{
+  if (dCapacity > 0.0)
+    return dForce / dCapacity;
+  return dForce > 0.0 ? 1e9 : 0.0;
+}
+
 }  // namespace
 
 void CConnectionCalc::DesignSupportPartCase(CFormedPart& part, const double pForces[6], double dKmod1, double dKmod0,
@@ -100,17 +111,17 @@ BYTE CConnectionCalc::CalcFormedPartSupport()
     {
       ct.kein_H = 0.0;
       ct.Ft90d_H = V;
-      ct.rel_R90d_H = ct.R90d_H != 0.0 ? V / ct.R90d_H : 0.0;
+      ct.rel_R90d_H = SplittingUtilisation(V, ct.R90d_H);
       // The edge distance and the height both in cm.
       if (ct.rel_R90d_H > 1.0 && bClass)
         ct.Ft90d_H_V[nClass] = ReinforcementShare(he1, h1) * V;
     }
-    const bool bNoSecondary = ct.R90d_N < 0.0 || (!FormedPartCTPos(part) && A >= 0.0) || ct.R90d_N == 0.0;
+    const bool bNoSecondary = ct.R90d_N < 0.0 || (!FormedPartCTPos(part) && A >= 0.0);
     if (!bNoSecondary)
     {
       ct.kein_N = 0.0;
       ct.Ft90d_N = V;
-      ct.rel_R90d_N = V / ct.R90d_N;
+      ct.rel_R90d_N = SplittingUtilisation(V, ct.R90d_N);
       if (ct.rel_R90d_N > 1.0 && bClass)
         ct.Ft90d_N_V[nClass] = ReinforcementShare(he0, h0) * V;
     }
@@ -128,13 +139,16 @@ BYTE CConnectionCalc::CalcFormedPartSupport()
       governing = ct;
     else
     {
-      if (ct.rel_R90d_H > governing.rel_R90d_H)
+      // of equal utilisations (two checks not verified) the larger force governs
+      if (ct.rel_R90d_H > governing.rel_R90d_H ||
+          (ct.rel_R90d_H == governing.rel_R90d_H && ct.Ft90d_H > governing.Ft90d_H))
       {
         governing.R90d_H = ct.R90d_H;
         governing.Ft90d_H = ct.Ft90d_H;
         governing.rel_R90d_H = ct.rel_R90d_H;
       }
-      if (ct.rel_R90d_N > governing.rel_R90d_N)
+      if (ct.rel_R90d_N > governing.rel_R90d_N ||
+          (ct.rel_R90d_N == governing.rel_R90d_N && ct.Ft90d_N > governing.Ft90d_N))
       {
         governing.R90d_N = ct.R90d_N;
         governing.Ft90d_N = ct.Ft90d_N;

@@ -434,6 +434,39 @@ TEST_F(FormedPartSupport, SecondaryBeamCheckAndCount)
   }
 }
 
+// A splitting capacity of 0 could not be computed (a part whose holes the catalogue does not
+// give): against the forces of 5 and 12 kN the check of either member is not verified (the
+// library's 1e9), never passed; without a force there is nothing to verify. Of the two checks not
+// verified the larger force governs.
+TEST_F(FormedPartSupport, ASplittingCapacityThatWasNotComputedIsNotVerified)
+{
+  New(0);
+  Load(0, 5.0);
+  Load(1, 0.0);
+  Load(2, -12.0);
+  PartCalc c;
+  c.r90Main = 0.0;
+  c.r90Secondary = 0.0;
+  c.ctPos = true;
+  ASSERT_TRUE(Run(c));
+  for (int lf : {1, 3})
+  {
+    SCOPED_TRACE(lf);
+    const TRELM_HANDLE q = TRELM_FindFirstChild(LF(lf), "Querzug");
+    EXPECT_EQ(TRELM_GetInt(q, "kein_H"), 0);
+    EXPECT_EQ(TRELM_GetInt(q, "kein_N"), 0);
+    EXPECT_EQ(TRELM_GetDouble(q, "rel_R90d_H"), 1e9);
+    EXPECT_EQ(TRELM_GetDouble(q, "rel_R90d_N"), 1e9);
+  }
+  const TRELM_HANDLE q2 = TRELM_FindFirstChild(LF(2), "Querzug");
+  EXPECT_EQ(TRELM_GetDouble(q2, "rel_R90d_H"), 0.0);
+  EXPECT_EQ(TRELM_GetDouble(q2, "rel_R90d_N"), 0.0);
+  const TRELM_HANDLE q0 = TRELM_FindFirstChild(LF(0), "Querzug");
+  EXPECT_EQ(TRELM_GetDouble(q0, "rel_R90d_H"), 1e9);
+  EXPECT_NEAR(TRELM_GetDouble(q0, "Ft90d_H"), 12.0, 1e-12);
+  EXPECT_NEAR(TRELM_GetDouble(q0, "Ft90d_N"), 12.0, 1e-12);
+}
+
 // A part used above 1.0 reports its cross-tension checks as not applicable; the summary is the
 // part's utilisation. A class outside 0 … 5 writes no per-class entry, but its values govern.
 TEST_F(FormedPartSupport, PartAboveOneAndClassOutsideTheTable)

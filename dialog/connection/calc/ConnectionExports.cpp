@@ -180,11 +180,9 @@ BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TREL
     TRELM_DeleteAttr(hResult, "max_ausnutzung");
     if (!ByModuleName(calc))
       return FALSE;
-    // the checks above 1.0, as the roof keeps them, for the host and the tools to show
-    // the post on a sill and the beam support on a sill write the cross-pressure results
-    const bool bCrossPressure =
-        module == "H9" || (module == "H7" && TRELM_GetInt(TRELM_FindFirstChild(hInput, "anschluss"), "Art") == 1);
-    WriteConnectionVerdict(hResult, bCrossPressure);
+    // the checks above 1.0 or not computed, as the roof keeps them, for the host and the tools
+    // to show; each kind keeps its utilisations under keys of its own
+    WriteConnectionVerdict(hResult, ConnectionKindOf(hInput));
     return TRUE;
   }
   if (prog == "HOLZ")

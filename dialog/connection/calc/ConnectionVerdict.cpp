@@ -3,65 +3,160 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <strings.h>
 
 namespace {
 
-// A utilisation of exactly 1.0 passes; anything above it fails.
-bool Fails(double value) { return std::isfinite(value) ? std::fabs(value) > 1.0 : true; }
+// The design library's utilisation of a check it could not compute (a resistance of 0 against a
+// force); it and anything that is no number is not verified.
+constexpr double kNotComputed = 1e9;
+
+bool Computed(double value) { return std::isfinite(value) && std::fabs(value) < kNotComputed; }
+
+// A utilisation of exactly 1.0 passes; anything above it, or one not computed, fails.
+bool Fails(double value) { return Computed(value) ? std::fabs(value) > 1.0 : true; }
 
 std::string Line(const std::string& where, const char* name, double value)
 {
+  if (!Computed(value))
+    return where + name + " nicht nachgewiesen";
   char text[64];
   std::snprintf(text, sizeof text, " = %.3f > 1.00", std::fabs(value));
   return where + name + text;
 }
 
+// A utilisation of a load case that counts only where its load case holds no value under
+// `unless` (the notch's own shear: a reinforced notch hands its tension to the reinforcement).
+struct CaseKey
+{
+  const char* name;
+  const char* unless = nullptr;
+};
+
+// What a connection kind keeps as its checks.
+struct KindChecks
+{
+  const char* module;  // nullptr: a kind not in the table
+  int art;             // the kind (ConnectionKind::art); kEveryKind for every kind of the module
+  bool relNames;       // every "rel…"/"Rel…" of a load case and its records is a utilisation
+  CaseKey caseKeys[6];  // further utilisations of a load case and its records (to the first empty)
+  bool formedPart;     // the directions of the formed part's block "Formteil" of the result
+  bool roofDetails;    // the own roof details' load cases under "First_n", "Kehlb_n", … and anchors
+};
+
+constexpr int kEveryKind = -1;
+
+const KindChecks kKinds[] = {
+    // the hanger, lap joint, dowel circle, splice and slotted plates, step joint and glued-in rods
+    // ("Rel…" of their "LK_n") name their utilisations "rel…"
+    {"H1", kEveryKind, true, {}, false, false},
+    {"H2", kEveryKind, true, {}, false, false},
+    {"H3", kEveryKind, true, {}, false, false},
+    {"H4", kEveryKind, true, {}, false, false},
+    // the slotted plates with an end plate (system 1): the welds to it as well, "rSR" at the edge
+    // and "rSM" in the middle (EN 1993-1-8 4.5.3)
+    {"H5", 1, true, {{"rSR"}, {"rSM"}}, false, false},
+    {"H5", kEveryKind, true, {}, false, false},
+    {"H6", kEveryKind, true, {}, false, false},
+    {"H10", kEveryKind, true, {}, false, false},
+    // the roof details: each detail's load cases with its numbered keys (kDetails), its anchors
+    {"H8", kEveryKind, true, {}, false, true},
+    // the beam support in a formed part: the part's directions and their interaction, and the
+    // members' tension perpendicular to the grain ("Querzug": "rel_R90d_H", "rel_R90d_N")
+    {"H7", 0, true, {}, true, false},
+    // the beam support over cross pressure: "v09" (stress from N and M), "v10" (shear), "v11"
+    // and "v12" (cross pressure of the two checks)
+    {"H7", 1, false, {{"v09"}, {"v10"}, {"v11"}, {"v12"}}, false, false},
+    // the notched end: cross pressure, the notch's shear (unreinforced), the cut fibres, the
+    // glued-on boards' glue line and tension or the inner reinforcement's tension
+    {"H7", 2, false,
+     {{"rsc90d"}, {"rTd", "Ft90d"}, {"rel_RmAlphad"}, {"rtefd"}, {"rst0d"}, {"rRad"}}, false, false},
+    // the tenon: the tenon, the main beam's cross tension at the mortise, its stress and shear
+    {"H7", 3, false, {{"rel_Zapfen"}, {"rel_Loch"}, {"rel_Sigma"}, {"rel_Schub"}}, false, false},
+    // the post on a sill: a steel post base from the catalogue, or the sill's cross pressure
+    {"H9", 0, false, {}, true, false},
+    {"H9", kEveryKind, false, {{"v09"}, {"v10"}, {"v11"}, {"v12"}}, false, false},
+};
+
+// A kind not in the table (no module, or one of another program): every "rel…" it keeps.
+const KindChecks kOtherKind = {nullptr, kEveryKind, true, {}, false, true};
+
+const KindChecks& ChecksOf(const ConnectionKind& kind)
+{
+  for (const KindChecks& k : kKinds)
+    if (kind.module == k.module && (k.art == kEveryKind || k.art == kind.art))
+      return k;
+  return kOtherKind;
+}
+
+// The own roof details' utilisations under numbered keys, by the detail's kind (its element's
+// name): the notch at the purlin and the ridge's notches ("v30", "v32", "v34", "v36" bearing and
+// the rafter's remaining section, "v46", "v47" its bending and shear, "flrS", "flrT" a steel
+// purlin's flange), the foot point ("v50" the bolt in tension, "v68" in shear, "v51" the washer's
+// bearing, "v64" to "v67" the rafter's and the cleat's stresses); the groups and the collar beam
+// keep "rel…" alone.
+struct DetailKeys
+{
+  const char* prefix;
+  CaseKey keys[8];
+};
+
+const DetailKeys kDetails[] = {
+    {"First_", {{"v30"}, {"v32"}, {"v34"}, {"v36"}, {"v46"}, {"v47"}, {"flrS"}, {"flrT"}}},
+    {"Kehlb_", {}},
+    {"Auskl_", {{"v30"}, {"v32"}, {"v34"}, {"v36"}, {"v46"}, {"v47"}, {"flrS"}, {"flrT"}}},
+    {"Fuss_", {{"v50"}, {"v68"}, {"v51"}, {"v64"}, {"v65"}, {"v66"}, {"v67"}}},
+};
+
 // What the walk over the checks finds: the failing ones, one line each, and the largest
-// utilisation (NaN once a utilisation is no number: then nothing is verified).
+// utilisation (NaN once a utilisation was not computed: then nothing is verified).
 struct Checks
 {
+  explicit Checks(const KindChecks& k) : kind(k) {}
+
+  const KindChecks& kind;
+  const DetailKeys* detail = nullptr;  // the roof detail being walked
   std::string lines;
   double largest = 0.0;
   int found = 0;  // utilisations looked at
-  bool crossPressure = false;  // the cross-pressure results' numbered utilisations are checks
 
   void Take(const std::string& where, const char* name, double value)
   {
     ++found;
     if (Fails(value))
       lines += Line(where, name, value) + "\n";
-    if (!std::isfinite(value))
+    if (!Computed(value))
       largest = std::nan("");
     else if (!std::isnan(largest))
       largest = std::fmax(largest, std::fabs(value));
   }
+
+  bool IsUtilisation(TRELM_HANDLE h, const char* name) const
+  {
+    // "rel…" of most types, "Rel…" of the glued-in rods
+    if (kind.relNames && strncasecmp(name, "rel", 3) == 0)
+      return true;
+    for (const CaseKey& key : kind.caseKeys)
+      if (key.name && std::strcmp(name, key.name) == 0)
+        return !key.unless || !TRELM_DoesAttributeExist(h, key.unless);
+    if (detail)
+      for (const CaseKey& key : detail->keys)
+        if (key.name && std::strcmp(name, key.name) == 0)
+          return true;
+    return false;
+  }
 };
 
-// The cross-pressure results (the post on a sill, the beam support on a sill) keep the
-// utilisations of their load cases as "v09" (stress from N and M), "v10" (shear), "v11" and
-// "v12" (cross pressure of the two checks).
-bool NumberedUtilisation(bool crossPressure, const char* name)
-{
-  if (!crossPressure)
-    return false;
-  for (const char* key : {"v09", "v10", "v11", "v12"})
-    if (std::strcmp(name, key) == 0)
-      return true;
-  return false;
-}
-
-// The "rel…" utilisations of an element and its children, under the name of their load case.
+// The utilisations of an element and its children, under the name of their load case.
 void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
 {
   for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(h); a; a = TRELM_GetNextAttrHandle(a))
   {
     const char* name = TRELM_GetAttrNameByHandle(a);
-    // "rel…" of most types, "Rel…" of the glued-in rods
-    if (!name || TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE ||
-        (strncasecmp(name, "rel", 3) != 0 && !NumberedUtilisation(checks.crossPressure, name)))
+    if (!name || TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE || !checks.IsUtilisation(h, name))
       continue;
     checks.Take(where, name, TRELM_GetDoubleByHandle(a));
   }
@@ -69,67 +164,117 @@ void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
     Utilisations(c, where + TRELM_GetElementName(c) + ": ", checks);
 }
 
-// The load cases of an element ("LF_n", the glued-in rods' "LK_n"). Case 0 repeats the
-// governing case: the cases from 1 are enough where they exist.
+// The load cases of an element: "LF_n", whose case 0 repeats the governing case (the cases from
+// 1 are enough where they exist), and the glued-in rods' combinations "LK_n", every one a case of
+// its own from 0 on (named from 1, "Kollektiv 1" for "LK_0").
 void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
 {
   bool bCases = false;
   for (TRELM_HANDLE c = TRELM_GetFirstChild(h); c; c = TRELM_GetNextChild(c))
   {
     const char* name = TRELM_GetElementName(c);
-    if (name && (std::strncmp(name, "LF_", 3) == 0 || std::strncmp(name, "LK_", 3) == 0) &&
-        std::strcmp(name + 3, "0") != 0)
+    if (name && std::strncmp(name, "LF_", 3) == 0 && std::strcmp(name + 3, "0") != 0)
     {
       bCases = true;
       Utilisations(c, where + "Lastfall " + (name + 3) + ": ", checks);
     }
+    else if (name && std::strncmp(name, "LK_", 3) == 0)
+    {
+      bCases = true;
+      Utilisations(c, where + "Kollektiv " + std::to_string(std::atol(name + 3) + 1) + ": ", checks);
+    }
   }
   if (!bCases)
-    for (const char* zero : {"LF_0", "LK_0"})
-      if (const TRELM_HANDLE c0 = TRELM_FindFirstChild(h, zero))
-        Utilisations(c0, where, checks);
+    if (const TRELM_HANDLE c0 = TRELM_FindFirstChild(h, "LF_0"))
+      Utilisations(c0, where, checks);
 }
 
-Checks WalkChecks(TRELM_HANDLE hResult, bool bCrossPressure)
+// A block of a formed part from the catalogue (the beam support's or the post base's "Formteil",
+// a roof detail's anchor): the utilisation "rRd<i>" of each direction the part carries a design
+// force in (the rows of its report's table; a force without a design resistance is not verified),
+// and "rRdv" of the directions' interaction (-1.0: the part has none).
+void FormedPart(TRELM_HANDLE hParent, const char* block, const std::string& where, Checks& checks)
 {
-  Checks checks;
-  checks.crossPressure = bCrossPressure;
+  constexpr int kDirections = 12;
+  const TRELM_HANDLE h = TRELM_FindFirstChild(hParent, block);
+  if (!h)
+    return;
+  const std::string at = where + block + ": ";
+  for (int i = 0; i < kDirections; ++i)
+  {
+    const std::string n = std::to_string(i), name = "rRd" + n;
+    const double F = TRELM_GetDouble(h, ("Fd" + n).c_str());
+    if (!(std::fabs(F) > 0.001) && std::isfinite(F))
+      continue;
+    const double R = TRELM_GetDouble(h, ("Rd" + n).c_str());
+    checks.Take(at, name.c_str(), R != 0.0 ? TRELM_GetDouble(h, name.c_str()) : kNotComputed);
+  }
+  const double interaction = TRELM_GetDouble(h, "rRdv");
+  if (!(std::fabs(interaction + 1.0) <= 1e-4))
+    checks.Take(at, "rRdv", interaction);
+}
+
+Checks WalkChecks(TRELM_HANDLE hResult, const ConnectionKind& kind)
+{
+  Checks checks(ChecksOf(kind));
   for (TRELM_HANDLE h = TRELM_FindFirstChild(hResult, "result"); h; h = TRELM_FindNextChild(h, "result"))
     checks.Take("", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
   LoadCases(hResult, "", checks);
-  // the own roof details keep their load cases under each detail
-  for (TRELM_HANDLE c = TRELM_GetFirstChild(hResult); c; c = TRELM_GetNextChild(c))
-  {
-    const char* name = TRELM_GetElementName(c);
-    for (const char* detail : {"First_", "Kehlb_", "Auskl_", "Fuss_"})
-      if (name && std::strncmp(name, detail, std::strlen(detail)) == 0)
-        LoadCases(c, std::string(name) + ": ", checks);
-  }
+  if (checks.kind.formedPart)
+    FormedPart(hResult, "Formteil", "", checks);
+  // the own roof details keep their load cases under each detail, and the anchors of the notch
+  // at the purlin and of the ridge against uplift their formed parts
+  if (checks.kind.roofDetails)
+    for (TRELM_HANDLE c = TRELM_GetFirstChild(hResult); c; c = TRELM_GetNextChild(c))
+    {
+      const char* name = TRELM_GetElementName(c);
+      for (const DetailKeys& detail : kDetails)
+        if (name && std::strncmp(name, detail.prefix, std::strlen(detail.prefix)) == 0)
+        {
+          const std::string where = std::string(name) + ": ";
+          checks.detail = &detail;
+          LoadCases(c, where, checks);
+          checks.detail = nullptr;
+          for (const char* anchor : {"Anker", "Anker_links", "Anker_rechts"})
+            FormedPart(c, anchor, where, checks);
+        }
+    }
   return checks;
 }
 
 }  // namespace
 
-std::string FailingConnectionChecks(TRELM_HANDLE hResult, bool bCrossPressure)
+ConnectionKind ConnectionKindOf(TRELM_HANDLE hInput)
 {
-  return WalkChecks(hResult, bCrossPressure).lines;
+  ConnectionKind kind;
+  if (const char* module = TRELM_GetString(hInput, "modulename"))
+    kind.module = module;
+  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(hInput, "anschluss");
+  // the slotted plates' kinds are their systems (the plate in the member, with an end plate, …)
+  kind.art = TRELM_GetInt(hAnschluss, kind.module == "H5" ? "System" : "Art");
+  return kind;
 }
 
-double LargestConnectionUtilisation(TRELM_HANDLE hResult, bool bCrossPressure)
+std::string FailingConnectionChecks(TRELM_HANDLE hResult, const ConnectionKind& kind)
 {
-  const Checks checks = WalkChecks(hResult, bCrossPressure);
+  return WalkChecks(hResult, kind).lines;
+}
+
+double LargestConnectionUtilisation(TRELM_HANDLE hResult, const ConnectionKind& kind)
+{
+  const Checks checks = WalkChecks(hResult, kind);
   return checks.found > 0 ? checks.largest : std::nan("");
 }
 
-void WriteConnectionVerdict(TRELM_HANDLE hResult, bool bCrossPressure)
+void WriteConnectionVerdict(TRELM_HANDLE hResult, const ConnectionKind& kind)
 {
-  const Checks checks = WalkChecks(hResult, bCrossPressure);
+  const Checks checks = WalkChecks(hResult, kind);
   std::string lines = checks.lines;
   while (!lines.empty() && lines.back() == '\n')
     lines.pop_back();
   TRELM_SetString(hResult, "nicht_erfuellt", lines.c_str());
-  // a largest utilisation that is no number is left out (the verdict lines name it), and so is
-  // one of a result whose utilisations are kept under keys of its own
+  // a largest utilisation that was not computed is left out (the verdict lines name it), and so
+  // is one of a result without utilisations
   if (checks.found > 0 && std::isfinite(checks.largest))
     TRELM_SetDouble(hResult, "max_ausnutzung", checks.largest);
   else

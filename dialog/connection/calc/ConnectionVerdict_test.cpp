@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace
@@ -64,14 +66,18 @@ struct VerdictOtherTypes : ::testing::Test
   ~VerdictOtherTypes() override { TRELM_CloseDoc(doc); }
 };
 
-// The glued-in rods keep their load cases as "LK_n" and their utilisations as "Rel…".
+// The glued-in rods keep their combinations as "LK_n" from 0 on, every one a case of its own
+// (no governing copy), and their utilisations as "Rel…": the first combination counts as well.
 TEST_F(VerdictOtherTypes, TheGluedInRodsCasesAndTheirRodsAreChecked)
 {
+  const TRELM_HANDLE lk0 = TRELM_AddChildElement(result, "LK_0");
   const TRELM_HANDLE lk1 = TRELM_AddChildElement(result, "LK_1");
   TRELM_SetDouble(lk1, "RelR90d", 0.2);
   TRELM_SetDouble(TRELM_AddChildElement(lk1, "St_0"), "RelRax", 1.1);
-  EXPECT_EQ(FailingConnectionChecks(result), "Lastfall 1: St_0: RelRax = 1.100 > 1.00\n");
-  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result), 1.1);
+  TRELM_SetDouble(TRELM_AddChildElement(lk0, "St_0"), "RelKomb", 1.0988);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H10", 0}),
+            "Kollektiv 1: St_0: RelKomb = 1.099 > 1.00\nKollektiv 2: St_0: RelRax = 1.100 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H10", 0}), 1.1);
 }
 
 // An own roof-detail position keeps each detail's load cases under the detail.
@@ -102,8 +108,166 @@ TEST_F(VerdictOtherTypes, TheCrossPressureResultsNumberedUtilisationsAreTheirChe
   const TRELM_HANDLE lf1 = TRELM_AddChildElement(result, "LF_1");
   TRELM_SetDouble(lf1, "v11", 1.2);   // cross pressure of the sill
   TRELM_SetDouble(lf1, "v16", 5461.3);  // a net moment of inertia, cm⁴: no utilisation
-  EXPECT_EQ(FailingConnectionChecks(result, true), "Lastfall 1: v11 = 1.200 > 1.00\n");
-  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, true), 1.2);
-  EXPECT_EQ(FailingConnectionChecks(result, false), "");
+  EXPECT_EQ(FailingConnectionChecks(result, {"H9", 1}), "Lastfall 1: v11 = 1.200 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H9", 1}), 1.2);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H7", 1}), "Lastfall 1: v11 = 1.200 > 1.00\n");
+  EXPECT_EQ(FailingConnectionChecks(result), "");
+}
+}  // namespace
+
+namespace
+{
+// Each kind of connection reads the utilisations it keeps: a value of 1.2 under the key fails the
+// kind named, and is no check of a kind that keeps other keys.
+struct KeyCase
+{
+  ConnectionKind kind;
+  const char* element;  // where the value lies below the result ("" the result itself)
+  const char* key;
+  const char* line;     // the verdict's line of the kind; "" when the key is no check of it
+};
+
+TRELM_HANDLE Element(TRELM_HANDLE result, const std::string& path)
+{
+  TRELM_HANDLE h = result;
+  for (std::size_t from = 0; from < path.size();)
+  {
+    const std::size_t end = std::min(path.find('/', from), path.size());
+    const std::string name = path.substr(from, end - from);
+    const TRELM_HANDLE c = TRELM_FindFirstChild(h, name.c_str());
+    h = c ? c : TRELM_AddChildElement(h, name.c_str());
+    from = end + 1;
+  }
+  return h;
+}
+
+TEST_F(VerdictOtherTypes, EachKindReadsTheUtilisationsItKeeps)
+{
+  const KeyCase cases[] = {
+      // the beam support's notched end: cross pressure, the notch's shear, the cut fibres, the
+      // glued-on boards and the inner reinforcement
+      {{"H7", 2}, "LF_1", "rsc90d", "Lastfall 1: rsc90d = 1.200 > 1.00\n"},
+      {{"H7", 2}, "LF_1", "rTd", "Lastfall 1: rTd = 1.200 > 1.00\n"},
+      {{"H7", 2}, "LF_1", "rel_RmAlphad", "Lastfall 1: rel_RmAlphad = 1.200 > 1.00\n"},
+      {{"H7", 2}, "LF_2", "rtefd", "Lastfall 2: rtefd = 1.200 > 1.00\n"},
+      {{"H7", 2}, "LF_2", "rst0d", "Lastfall 2: rst0d = 1.200 > 1.00\n"},
+      {{"H7", 2}, "LF_1", "rRad", "Lastfall 1: rRad = 1.200 > 1.00\n"},
+      // the tenon
+      {{"H7", 3}, "LF_1", "rel_Zapfen", "Lastfall 1: rel_Zapfen = 1.200 > 1.00\n"},
+      {{"H7", 3}, "LF_1", "rel_Loch", "Lastfall 1: rel_Loch = 1.200 > 1.00\n"},
+      {{"H7", 3}, "LF_1", "rel_Sigma", "Lastfall 1: rel_Sigma = 1.200 > 1.00\n"},
+      {{"H7", 3}, "LF_1", "rel_Schub", "Lastfall 1: rel_Schub = 1.200 > 1.00\n"},
+      // the formed part: the members' cross tension
+      {{"H7", 0}, "LF_1/Querzug", "rel_R90d_H", "Lastfall 1: Querzug: rel_R90d_H = 1.200 > 1.00\n"},
+      // keys of another kind are none of these
+      {{"H7", 2}, "LF_1", "v11", ""},
+      {{"H7", 1}, "LF_1", "rsc90d", ""},
+      {{"H7", 3}, "LF_1", "rTd", ""},
+      {{"H9", 0}, "LF_1", "v11", ""},
+      // the slotted plates' welds to an end plate, of the system with one alone
+      {{"H5", 1}, "LF_1", "rSR", "Lastfall 1: rSR = 1.200 > 1.00\n"},
+      {{"H5", 1}, "LF_1", "rSM", "Lastfall 1: rSM = 1.200 > 1.00\n"},
+      {{"H5", 0}, "LF_1", "rSR", ""},
+      // the own roof details' numbered utilisations by the detail: the notch at the purlin, the
+      // ridge's notch on the left, the foot point; none of the collar beam
+      {{"H8", 0}, "Auskl_0/LF_1", "v30", "Auskl_0: Lastfall 1: v30 = 1.200 > 1.00\n"},
+      {{"H8", 0}, "Auskl_0/LF_2", "flrT", "Auskl_0: Lastfall 2: flrT = 1.200 > 1.00\n"},
+      {{"H8", 0}, "First_0/LF_1/links", "v46", "First_0: Lastfall 1: links: v46 = 1.200 > 1.00\n"},
+      {{"H8", 0}, "Fuss_0/LF_1", "v51", "Fuss_0: Lastfall 1: v51 = 1.200 > 1.00\n"},
+      {{"H8", 0}, "Fuss_0/LF_1", "v68", "Fuss_0: Lastfall 1: v68 = 1.200 > 1.00\n"},
+      {{"H8", 0}, "Kehlb_0/LF_1", "v30", ""},
+      {{"H8", 0}, "Fuss_0/LF_1", "v30", ""},
+      // the glued-in rods and the other types by their "rel…"/"Rel…" names
+      {{"H10", 0}, "LK_1/St_0", "RelRax", "Kollektiv 2: St_0: RelRax = 1.200 > 1.00\n"},
+      {{"H2", 0}, "LF_3", "relN_Verb", "Lastfall 3: relN_Verb = 1.200 > 1.00\n"},
+  };
+  for (const KeyCase& c : cases)
+  {
+    SCOPED_TRACE(c.kind.module + "/" + std::to_string(c.kind.art) + " " + c.key);
+    const TRELM_HANDLE fresh = TRELM_AddChildElement(TRELM_GetRootElement(doc), "result");
+    TRELM_SetDouble(Element(fresh, c.element), c.key, 1.2);
+    EXPECT_EQ(FailingConnectionChecks(fresh, c.kind), c.line);
+    TRELM_DeleteElement(fresh);
+  }
+}
+
+// A reinforced notch hands its tension perpendicular to the grain to the reinforcement: the
+// notch's own shear with k_v of the unreinforced notch is no check of it.
+TEST_F(VerdictOtherTypes, TheShearOfAReinforcedNotchIsNoCheck)
+{
+  const TRELM_HANDLE lf1 = TRELM_AddChildElement(result, "LF_1");
+  TRELM_SetDouble(lf1, "rTd", 1.4);
+  TRELM_SetDouble(lf1, "Ft90d", 12.0);
+  TRELM_SetDouble(lf1, "rRad", 0.7);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H7", 2}), "");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H7", 2}), 0.7);
+}
+
+// The formed part (the beam support's, the post base's) keeps the utilisation of each direction
+// it carries a force in, and of their interaction, in the result's block "Formteil".
+TEST_F(VerdictOtherTypes, TheFormedPartsDirectionsAndTheirInteractionAreChecked)
+{
+  const TRELM_HANDLE part = TRELM_AddChildElement(result, "Formteil");
+  TRELM_SetDouble(part, "Fd0", 22.0);
+  TRELM_SetDouble(part, "Rd0", 4.5087);
+  TRELM_SetDouble(part, "rRd0", 4.8795);  // 22 kN / 4.5087 kN
+  TRELM_SetDouble(part, "Fd1", 0.0);
+  TRELM_SetDouble(part, "rRd1", 3.0);     // no force in that direction: no row, no check
+  TRELM_SetDouble(part, "rRdv", -1.0);    // no interaction
+  for (const ConnectionKind& kind : {ConnectionKind{"H7", 0}, ConnectionKind{"H9", 0}})
+  {
+    SCOPED_TRACE(kind.module);
+    EXPECT_EQ(FailingConnectionChecks(result, kind), "Formteil: rRd0 = 4.880 > 1.00\n");
+    EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, kind), 4.8795);
+  }
+  // the cross-pressure kinds keep no formed part
+  EXPECT_EQ(FailingConnectionChecks(result, {"H9", 1}), "");
+
+  TRELM_SetDouble(part, "rRd0", 0.6);
+  TRELM_SetDouble(part, "Fd4", 3.0);
+  TRELM_SetDouble(part, "Rd4", 6.0);
+  TRELM_SetDouble(part, "rRd4", 0.5);
+  TRELM_SetDouble(part, "rRdv", 1.05);  // 0.6 + 0.5 over both directions
+  EXPECT_EQ(FailingConnectionChecks(result, {"H7", 0}), "Formteil: rRdv = 1.050 > 1.00\n");
+  WriteConnectionVerdict(result, {"H7", 0});
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(result, "max_ausnutzung"), 1.05);
+}
+
+// The own roof details' anchors against uplift (at the notch over the purlin, left and right of
+// the ridge) are formed parts as well; a direction with a force and no resistance the anchor
+// cannot take, and is not verified.
+TEST_F(VerdictOtherTypes, TheRoofDetailsAnchorsAreChecked)
+{
+  const TRELM_HANDLE notch = TRELM_AddChildElement(result, "Auskl_0");
+  const TRELM_HANDLE anchor = TRELM_AddChildElement(notch, "Anker");
+  TRELM_SetDouble(anchor, "Fd6", 8.0);
+  TRELM_SetDouble(anchor, "Rd6", 5.5106);
+  TRELM_SetDouble(anchor, "rRd6", 1.4518);  // 8 kN / 5.5106 kN
+  TRELM_SetDouble(anchor, "rRdv", -1.0);
+  const TRELM_HANDLE ridge = TRELM_AddChildElement(TRELM_AddChildElement(result, "First_0"), "Anker_rechts");
+  TRELM_SetDouble(ridge, "Fd2", 1.5);
+  TRELM_SetDouble(ridge, "Rd2", 0.0);
+  TRELM_SetDouble(ridge, "rRd2", 0.0);
+  TRELM_SetDouble(ridge, "rRdv", -1.0);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H8", 0}),
+            "Auskl_0: Anker: rRd6 = 1.452 > 1.00\nFirst_0: Anker_rechts: rRd2 nicht nachgewiesen\n");
+  EXPECT_TRUE(std::isnan(LargestConnectionUtilisation(result, {"H8", 0})));
+}
+
+// A check the design library could not compute (its 1e9: a resistance of 0 against a force) or
+// whose value is no number is not verified: it fails by name, and no largest value is claimed.
+TEST_F(VerdictOtherTypes, ACheckThatWasNotComputedFailsAsNotVerified)
+{
+  const TRELM_HANDLE lf1 = TRELM_AddChildElement(result, "LF_1");
+  TRELM_SetDouble(lf1, "relF", 0.4);
+  TRELM_SetDouble(lf1, "rel_Spalt", 1e9);
+  TRELM_SetDouble(lf1, "relTau", std::numeric_limits<double>::infinity());
+  EXPECT_EQ(FailingConnectionChecks(result, {"H2", 0}),
+            "Lastfall 1: rel_Spalt nicht nachgewiesen\nLastfall 1: relTau nicht nachgewiesen\n");
+  EXPECT_TRUE(std::isnan(LargestConnectionUtilisation(result, {"H2", 0})));
+  WriteConnectionVerdict(result, {"H2", 0});
+  EXPECT_FALSE(TRELM_DoesAttributeExist(result, "max_ausnutzung"));
+  EXPECT_NE(std::string(TRELM_GetString(result, "nicht_erfuellt")).find("rel_Spalt nicht nachgewiesen"),
+            std::string::npos);
 }
 }  // namespace

@@ -19,6 +19,19 @@ constexpr long kBlack = 0x000000;
 constexpr long kGreen = 0x40C040;
 constexpr long kRed = 0x4040C0;
 
+// A utilisation that was not computed: no number, or the design library's 1e9 of a check
+// without resistance. Its bar is the longest red one and its value reads "--".
+bool NotComputed(double value) { return !std::isfinite(value) || std::fabs(value) >= 1e9; }
+
+CString ValueText(double value)
+{
+  if (NotComputed(value))
+    return CString("--");
+  CString text;
+  text.Format("%.3lf", value);
+  return text;
+}
+
 }  // namespace
 
 // The chart is laid out from the line for 1 at y towards the zero line one chart height away.
@@ -54,7 +67,7 @@ UtilisationChartLayout LayOutUtilisationChart(double x, double y, double dHeight
     bar.x1 = x + dBarWidth / 2 + i * (dBarWidth + dGap);
     bar.x2 = bar.x1 + dBarWidth;
     // A bar reaches at most half a chart height past the line for 1; below zero it has no limit.
-    const double top2 = y + up * std::min(H * (value - 1.0), H / 2);
+    const double top2 = y + up * (NotComputed(value) ? H / 2 : std::min(H * (value - 1.0), H / 2));
     bar.y1 = std::min(l.zero, top2);
     bar.y2 = std::max(l.zero, top2);
     l.barTop.push_back(top2);
@@ -64,8 +77,7 @@ UtilisationChartLayout LayOutUtilisationChart(double x, double y, double dHeight
   for (int i = 0; i < n; ++i)
   {
     const double centre = l.bars[i].x1 + dBarWidth / 2;
-    CString value;
-    value.Format("%.3lf", pValues ? pValues[i] : 0.0);
+    const CString value = ValueText(pValues ? pValues[i] : 0.0);
     const double w = CPlavoxModel2D::TextWidth(t.valueHeight, value.GetString());
     // above the line for 1 as far as the form says, and clear of its own bar's top
     const double rise = std::max(-t.valueOffset, (l.barTop[i] - y) * up + 0.1 * t.valueHeight);
@@ -121,7 +133,7 @@ static void DrawChart(CPlavox2D& g, double x, double y, double dHeight, double d
   {
     const double value = pValues ? pValues[i] : 0.0;
     g.SetStyle(kGreen, 0, 0, FALSE);
-    if (value > 1.0)
+    if (value > 1.0 || NotComputed(value))
       g.SetStyle(kRed, 0, 0, FALSE);
     g.DrawRectangle(l.bars[i].x1, l.zero, l.bars[i].x2, l.barTop[i]);
   }
@@ -132,9 +144,7 @@ static void DrawChart(CPlavox2D& g, double x, double y, double dHeight, double d
   g.DrawText(x + l.width + 1, y - kUp * t.zeroOffset, 0.0, t.zeroHeight, "0");
   for (int i = 0; i < n; ++i)
   {
-    CString value;
-    value.Format("%.3lf", pValues ? pValues[i] : 0.0);
-    g.DrawText(l.values[i].x, l.values[i].y, 0.0, t.valueHeight, value);
+    g.DrawText(l.values[i].x, l.values[i].y, 0.0, t.valueHeight, ValueText(pValues ? pValues[i] : 0.0));
     g.DrawText(l.labels[i].x, l.labels[i].y, 0.0, t.labelHeight, pLabels ? pLabels[i] : CString());
   }
   g.SetStyle(kBlack, 0, 0, FALSE);

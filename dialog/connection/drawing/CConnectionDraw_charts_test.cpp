@@ -62,6 +62,10 @@ TEST_F(UtilisationChart, BarsByValue)
       {1.0001, 100.0015, 0x4040C0, "1.000"},  // past 1: red
       {3.0, 107.5, 0x4040C0, "3.000"},    // capped at y + H/2, the real value printed
       {-0.5, 77.5, 0x40C040, "-0.500"},   // below zero without limit: 85 - 7.5 = y - 1.5 H
+      // not computed (the design library's 1e9 of a check without resistance, no number): the
+      // longest red bar, and "--" for its value
+      {1e9, 107.5, 0x4040C0, "--"},
+      {std::nan(""), 107.5, 0x4040C0, "--"},
   };
   for (const Case& c : cases)
   {

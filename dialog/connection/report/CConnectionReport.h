@@ -125,6 +125,9 @@ public:
   // The utilisation cell text "\qc %.3lf", coloured "\qc \cf6 %.3lf" above 1.0, and the cell.
   static CString UtilisationCellText(double dValue);
   static void UtilisationCell(double dValue);
+  // A cell or line of a utilisation by its format ("\ql … = %.3lf"), coloured as exceeded
+  // ("\cf6" after its alignment) when the value is above 1.0 or not a number.
+  static CString MarkedUtilisation(LPCTSTR pszFormat, double dValue);
   // The text of a load-duration class 0 to 5, empty outside them.
   static CString KledText(int nClass);
   // "F{\sub t, d} = %.2lf kN, KLED = %s" for one class.

@@ -518,7 +518,7 @@ double CConnectionReport::WriteFormedPartTable(const CAnkerDaten& part)
     TextCell(Fmt("\\qc %.2lf kN", part.Fd[i]));
     TextCell(Fmt("\\qc %.2lf kN", part.Rk[i]));
     TextCell(Fmt("\\qc %.2lf kN", part.Rd[i]));
-    TextCell(Fmt("\\qc %.3lf", part.rRd[i]));
+    UtilisationCell(part.rRd[i]);
     TextCell(Fmt("\\qc %i", part.KLED[i]));
     dMax = std::max(dMax, part.rRd[i]);
     ++nRows;
@@ -528,7 +528,7 @@ double CConnectionReport::WriteFormedPartTable(const CAnkerDaten& part)
   {
     TextCell("\\qc " + Tr("Überl."));
     WriteEmptyLines(3);
-    TextCell(Fmt("\\qc %.3lf", part.rRdv));
+    UtilisationCell(part.rRdv);
     TextCell(Fmt("\\qc %i", part.KLED_Rdv));
     dMax = std::max(dMax, part.rRdv);
   }
@@ -664,7 +664,7 @@ void CConnectionReport::WriteCrossPressureRows(TRELM_HANDLE hCase, const CString
   TextCell(Quotient("\\ql f{\\sub c,90,d} = %.2lf N/mm²", dStress, dUtil * dFactor));
   WriteEmptyLines(1);
   TextCell(Label("Auslastung Querdruck"));
-  TextCell(Fmt(pszUtilFormat, dUtil));
+  TextCell(MarkedUtilisation(pszUtilFormat, dUtil));
   EndTable();
   Paragraph(0, "");
 }
@@ -705,6 +705,13 @@ void CConnectionReport::WriteBeamSupportCrossPressure(bool bDecisive, int nTypC)
       hCase = ResultCase(caseOf(nPass, "v02", true));
       WriteCrossPressureRows(hCase, Fmt("\\ql %s = %.1lf cm²", "A{\\sub ef}", TRELM_GetDouble(hCase, "v14")),
                              "v19", "v08", "v12", "\\ql rel{\\f2 s}{\\sub c,90,d} = %.3lf");
+      // with a span the sill is designed in bending (6.1.6) and shear (6.1.7) under the beams'
+      // load as well: checks of the position that are printed with it
+      if (TRELM_GetDouble(TRELM_FindFirstChild(m_hInput, "anschluss"), "SAbst") > 0.0)
+      {
+        Paragraph(-4, Tr("Nachweis der Schwelle") + ":");
+        WriteStressChecks(bDecisive, nPass, "v03", "v09", "v04", "v10");
+      }
       continue;
     }
 

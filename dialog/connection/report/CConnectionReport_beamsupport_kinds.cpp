@@ -115,7 +115,7 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
     row("Effektive Querdruckfläche", Fmt("\\ql A{\\sub ef} = %.2lf cm²", value("Aeff")));
     row("Querdruckbeiwert", Fmt("\\ql k{\\sub c,90} = %.3lf", value("kc90")));
     row("Querdruckspannung", Fmt("\\ql {\\f2 s}{\\sub c,90,d} = %.3lf N/mm²", value("sc90d")));
-    row("Auslastung", Fmt("\\ql %s {\\f2 s}{\\sub c,90,d} = %.3lf", rel.GetString(), value("rsc90d")));
+    row("Auslastung", MarkedUtilisation(Fmt("\\ql %s {\\f2 s}{\\sub c,90,d} = %%.3lf", rel.GetString()), value("rsc90d")));
 
     if (notch.le.GetValue() != 0.0)
     {
@@ -126,8 +126,8 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
       row("zul. Schubspannung", Fmt("\\ql f{\\sub v,d} = %.3lf N/mm²", value("fvd")));
       row("zul. Biegespannung", Fmt("\\ql f{\\sub m,d} = %.3lf N/mm²", value("fmd")));
       row("Faktor", Fmt("\\ql k{\\sub m{\\f2 a}} = %.3lf", value("kmAlpha")));
-      row("Auslastung",
-          Fmt("\\ql %s {\\f2 s}{\\sub m,{\\f2 a},d} = %.3lf", rel.GetString(), value("rel_RmAlphad")));
+      row("Auslastung", MarkedUtilisation(Fmt("\\ql %s {\\f2 s}{\\sub m,{\\f2 a},d} = %%.3lf", rel.GetString()),
+                                          value("rel_RmAlphad")));
     }
     EndTable();
   }

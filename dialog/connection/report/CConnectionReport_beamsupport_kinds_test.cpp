@@ -105,6 +105,25 @@ TEST_F(NotchReport, InclinedCutRows)
   EXPECT_TRUE(m_rec.Has("18|\\ql l{\\sub e} = 8.0 cm"));
 }
 
+// The cross pressure and the cut fibres above their limit print coloured as failed, as the
+// notch's shear does; a reinforced notch's failing cross pressure does not make its block show.
+TEST_F(NotchReport, CrossPressureAndCutFibresAboveOneAreMarked)
+{
+  Notch(4.0, 20.0, 8.0, 0, 0);
+  Set("rsc90d", 1.25);
+  Set("rel_RmAlphad", 1.05);
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub c,90,d} = 1.250"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub m,{\\f2 a},d} = 1.050"));
+
+  Notch(4.0, 20.0, 0.0, 1, 0);
+  Set("rRad", 0.5);
+  Set("rsc90d", 1.25);
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub c,90,d} = 1.250"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql unverstärkt:"));
+}
+
 TEST_F(NotchReport, GeometryWarningAfterThePasses)
 {
   const struct

@@ -36,6 +36,9 @@ TEST_F(BeamSupportReport, ShortCrossPressureReportLineByLine)
   TRELM_SetDouble(lf, "v19", 1.0);
   TRELM_SetDouble(lf, "v08", 0.7);
   TRELM_SetDouble(lf, "v12", 0.35);
+  // with the span "SAbst" the sill's bending and shear
+  TRELM_SetDouble(lf, "v09", 0.2);
+  TRELM_SetDouble(lf, "v10", 0.25);
   Write(0);
   const std::string rtf = (m_dir / "pos1.rtf").string();
   // f_c,90,d = sigma / (rel * k_c,90): sill 0.6 / (0.3 * 1.25) = 1.60, beam 0.7 / (0.35 * 1.0) = 2.00
@@ -61,6 +64,12 @@ TEST_F(BeamSupportReport, ShortCrossPressureReportLineByLine)
       "18|\\ql {\\f2 s}{\\sub c,90,d} = 0.70 N/mm²", "18|", "18|\\ql Zul. Querdruckspannung:",
       "18|\\ql f{\\sub c,90,d} = 2.00 N/mm²", "18|", "18|\\ql Auslastung Querdruck:",
       "18|\\ql rel{\\f2 s}{\\sub c,90,d} = 0.350", "14", "7|0|",
+      "7|-4|Nachweis der Schwelle:", "11|11|4.75 2.00 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25 1.50", "12|0",
+      "18|\\ql Spannung aus N und M:", "18|\\ql vorh rel{\\f2 s}", "18|\\qc =", "17|@3|0.20", "18|\\ql ",
+      "18|\\qc \\f2 £", "18|\\ql zul rel{\\f2 s}", "18|\\qc =", "17|@3|1.00", "18|\\ql ", "18|",
+      "18|\\ql Schubspannung:", "18|\\ql vorh rel{\\f2 t}{\\sub Q}", "18|\\qc =", "17|@3|0.25", "18|\\ql ",
+      "18|\\qc \\f2 £", "18|\\ql zul rel{\\f2 t}{\\sub Q}", "18|\\qc =", "17|@3|1.00", "18|\\ql ", "18|", "14",
+      "7|0|",
       // the closing picture of kind 1
       "7|0|", "9|TirskGeomGraf.emf|7.00|0.00|exists", "7|0|", "2|0"};
   EXPECT_EQ(m_rec.Lines(), expected);
@@ -85,7 +94,7 @@ TEST_F(BeamSupportReport, FormedPartOverloadedStopsAfterTheTable)
                    "18|\\qc R\\sub k", "18|\\qc R\\sub d", "18|\\qc rel. R\\sub d", "18|\\qc KLED", "12|0",
                    "18|\\qc F{\\sub x}", "18|\\qc 2.00 kN", "18|\\qc 4.00 kN", "18|\\qc 3.00 kN", "18|\\qc 0.667",
                    "18|\\qc 2", "18|\\qc F{\\sub z}", "18|\\qc 3.00 kN", "18|\\qc 4.00 kN", "18|\\qc 2.86 kN",
-                   "18|\\qc 1.050", "18|\\qc 3", "14",
+                   "18|\\qc \\cf6 1.050", "18|\\qc 3", "14",
                    "7|0|KLED: 0 = ständig, 1 = lang, 2 = mittel, 3 = kurz, 4 = sehr kurz, 5 = kurz / sehr kurz"}));
   const int i = m_rec.Find("7|0|\\b Das Auflager mit Hersteller A BV 100 ist nicht möglich.");
   ASSERT_GE(i, 0);
@@ -199,6 +208,48 @@ TEST_F(BeamSupportReport, CrossPressureStrengthAndItsQuotientRule)
   TRELM_SetDouble(lf, "v11", 0.0);
   Write();
   EXPECT_EQ(m_rec.Find("18|\\ql f{\\sub c,90,d} = 2.00 N/mm²"), -1);
+}
+
+// A cross-pressure utilisation above 1.0 prints coloured as failed, one within it plain.
+TEST_F(BeamSupportReport, CrossPressureAboveOneIsMarked)
+{
+  SetKind(1);
+  TRELM_SetInt(m_anschluss, "TypC", 1);
+  TRELM_SetInt(m_doc->hResult, "maxLF", 1);
+  const TRELM_HANDLE lf = Case(1);
+  TRELM_SetDouble(lf, "v11", 1.2);
+  TRELM_SetDouble(lf, "v12", 0.9);
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel{\\f2 s} {\\sub c,90,d} = 1.200"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel{\\f2 s}{\\sub c,90,d} = 0.900"));
+}
+
+// With a span ("SAbst") the sill under the beams is designed in bending and shear too: those
+// checks print under the sill's heading, the shear of 1.2 marked; without a span there are none.
+TEST_F(BeamSupportReport, TheSillsBendingAndShearWithASpan)
+{
+  for (double span : {6.0, 0.0})
+  {
+    SCOPED_TRACE(span);
+    SetKind(1);
+    TRELM_SetInt(m_anschluss, "TypC", 1);
+    TRELM_SetDouble(m_anschluss, "SAbst", span);
+    TRELM_SetInt(m_doc->hResult, "maxLF", 1);
+    const TRELM_HANDLE lf = Case(1);
+    TRELM_SetDouble(lf, "v09", 0.4);
+    TRELM_SetDouble(lf, "v10", 1.2);
+    Write();
+    const int h = m_rec.Find("7|-4|Nachweis der Schwelle:");
+    EXPECT_EQ(h >= 0, span > 0.0);
+    if (h < 0)
+      continue;
+    EXPECT_EQ(m_rec.Lines()[h + 1], "11|11|4.75 2.00 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25 1.50");
+    EXPECT_EQ(m_rec.Lines()[h + 3], "18|\\ql Spannung aus N und M:");
+    EXPECT_EQ(m_rec.Lines()[h + 6], "17|@3|0.40");
+    EXPECT_EQ(m_rec.Lines()[h + 14], "18|\\ql Schubspannung:");
+    EXPECT_EQ(m_rec.Lines()[h + 19], "18|\\qc \\cf6 >");
+    EXPECT_FALSE(m_rec.Has("7|-4|Nachweis des Balkens:"));
+  }
 }
 
 TEST_F(BeamSupportReport, PostOnBeamChecksTheBeam)

@@ -196,10 +196,14 @@ bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int nReport)
   Paragraph(0, "");
   twoColumns("Maximale Auslastungen des maßgebenden Stabes");
   const double dRelAx = TRELM_GetDouble(hAx, "RelRax"), dRelLa = TRELM_GetDouble(hLa, "RelRla");
-  row("Herausziehen", Fmt("\\ql R{\\sub rel,ax,d} = %.1lf%%", 100.0 * dRelAx));
-  row("Abscheren", Fmt("\\ql R{\\sub rel,la,d} = %.1lf%%", 100.0 * dRelLa));
+  // a utilisation in percent, coloured as failed above 100 %
+  const auto percent = [](const char* pszSymbol, double dRel) {
+    return Fmt("%s%s = %.1lf%%", UtilisationExceeded(dRel) ? "\\ql \\cf6 " : "\\ql ", pszSymbol, 100.0 * dRel);
+  };
+  row("Herausziehen", percent("R{\\sub rel,ax,d}", dRelAx));
+  row("Abscheren", percent("R{\\sub rel,la,d}", dRelLa));
   if (dRelAx != 0.0 && dRelLa != 0.0)
-    row("Kombinierte Beanspruchung", Fmt("\\ql R{\\sub rel,K,d} = %.1lf%%", 100.0 * TRELM_GetDouble(hK, "RelKomb")));
+    row("Kombinierte Beanspruchung", percent("R{\\sub rel,K,d}", TRELM_GetDouble(hK, "RelKomb")));
   EndTable();
 
   // the tension in the timber at the rod end
@@ -212,7 +216,7 @@ bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int nReport)
     row("Normalkraft", Fmt("\\ql N{\\sub t,d} = %.2lf KN", TRELM_GetDouble(hHz, "N")));
     row("Wirks. Querschnittsfläche", Fmt("\\ql A{\\sub eff} = %.2lf cm²", TRELM_GetDouble(hHz, "Aeff")));
     row("Zugspannung", Fmt("\\ql {\\f2 s}{\\sub t,d} = %.2lf N/mm²", TRELM_GetDouble(hHz, "SigmaZ")));
-    row("Rel. Zugspannung", Fmt("\\ql {\\f2 s}{\\sub rel,t,d} = %.1lf%%", 100.0 * TRELM_GetDouble(hHz, "RelSigmaZ")));
+    row("Rel. Zugspannung", percent("{\\f2 s}{\\sub rel,t,d}", TRELM_GetDouble(hHz, "RelSigmaZ")));
     EndTable();
   }
 
@@ -227,7 +231,7 @@ bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int nReport)
     twoColumns("Nachweis des Querzuges im Holz");
     row("Normalkraft", Fmt("\\ql F{\\sub 90,d} = %.2lf KN", TRELM_GetDouble(hCross, "N")));
     row("Aufnehmbare Zugkraft", Fmt("\\ql R{\\sub 90,d} = %.2lf kN", TRELM_GetDouble(hCross, "R90d")));
-    row("Rel. ZugKraft", Fmt("\\ql R{\\sub rel,90,d} = %.1lf%%", 100.0 * TRELM_GetDouble(hCross, "RelR90d")));
+    row("Rel. ZugKraft", percent("R{\\sub rel,90,d}", TRELM_GetDouble(hCross, "RelR90d")));
     EndTable();
   }
 

@@ -206,6 +206,18 @@ TEST_F(GluedRodReport, CombinedRowNeedsBothUtilisations)
   }
 }
 
+// A utilisation above 100 % prints coloured as failed: the combined 109.9 % and the cross
+// tension's 120.0 %; the withdrawal's 45.6 % stays plain.
+TEST_F(GluedRodReport, UtilisationsAboveAHundredPercentAreMarked)
+{
+  TRELM_SetDouble(Rod(1, 2), "RelKomb", 1.0988);
+  TRELM_SetDouble(Case(2), "RelR90d", 1.2);
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 R{\\sub rel,K,d} = 109.9%"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 R{\\sub rel,90,d} = 120.0%"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,ax,d} = 45.6%"));
+}
+
 TEST_F(GluedRodReport, DesignResultsAndClosingPicture)
 {
   PictureRecorder pictures;

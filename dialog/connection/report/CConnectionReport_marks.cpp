@@ -42,6 +42,17 @@ void CConnectionReport::UtilisationCell(double dValue)
   TextCell(UtilisationCellText(dValue));
 }
 
+CString CConnectionReport::MarkedUtilisation(LPCTSTR pszFormat, double dValue)
+{
+  CString format = pszFormat;
+  if (UtilisationExceeded(dValue))
+  {
+    const bool bAligned = format.Left(4) == "\\ql " || format.Left(4) == "\\qc ";
+    format = bAligned ? format.Left(4) + "\\cf6 " + format.Mid(4) : "\\cf6 " + format;
+  }
+  return Fmt(format, dValue);
+}
+
 CString CConnectionReport::KledText(int nClass)
 {
   static const char* const kTexts[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz (Wind)"};

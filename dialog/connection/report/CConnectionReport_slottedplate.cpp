@@ -382,9 +382,9 @@ void CConnectionReport::WriteSlottedEndPlate(TRELM_HANDLE hCase)
   TextCell(Fmt("\\ql {\\f2 s}{\\sub Mitte,v} = %.2lf kN/cm²", V("SVM")));
   WriteEmptyLines(2);
   TextCell(Label("Auslastungen"));
-  TextCell(Fmt("\\ql rel. {\\f2 s}{\\sub Rand,v} = %.3lf", std::fabs(V("rSR"))));
+  TextCell(MarkedUtilisation("\\ql rel. {\\f2 s}{\\sub Rand,v} = %.3lf", std::fabs(V("rSR"))));
   TextCell("");
-  TextCell(Fmt("\\ql rel. {\\f2 s}{\\sub Mitte,v} = %.3lf", std::fabs(V("rSM"))));
+  TextCell(MarkedUtilisation("\\ql rel. {\\f2 s}{\\sub Mitte,v} = %.3lf", std::fabs(V("rSM"))));
   EndTable();
   Paragraph(0, "");
   Paragraph(0, Tr("Durch die Stirnplatte zu übertragende Schnittgrößen") + ":");

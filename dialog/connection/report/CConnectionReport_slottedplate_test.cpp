@@ -241,6 +241,11 @@ TEST_F(SlottedPlateReport, TwoPlatesSideTimberAndEndPlate)
                    "14", "7|0|", "7|0|Durch die Stirnplatte zu übertragende Schnittgrößen:", "7|0|\\ql N = 10.00 kN",
                    "7|0|\\ql Q = 5.00 kN", "7|0|\\ql M = 0.75 kNm"}));
   EXPECT_TRUE(m_rec.Has("18|\\ql 2"));
+
+  // a weld above its limit prints coloured as failed
+  Set(m_case, {{"rSR", -1.25}});
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub Rand,v} = 1.250"));
 }
 
 TEST_F(SlottedPlateReport, SingleBoltUnderDin1988)

@@ -391,6 +391,39 @@ TEST(TirskCalc, BeamSupportFixture)
   TRELM_CloseDoc(doc);
 }
 
+// The end support fixture with its first support force 12 kN instead of 8: tau = 1.5·12/(0.5·12·18)
+// ·10 = 1.6667 N/mm² against k_v f_v,d = 1.2316 N/mm², "rTd" 1.353 (EN 1995-1-1 6.5.2): a failed
+// check, exit 3 and named; the second case (0.634) passes.
+TEST(TirskCalc, ANotchedEndAboveItsShearFails)
+{
+  TempFolder folder;
+  const std::string path = folder / "h7_beam_support.vkx";
+  std::filesystem::copy_file(std::string(BEAMSUPPORT_FIXTURE), path);
+  {
+    const int doc = TRELM_OpenDoc(path.c_str());
+    TRELM_SetDouble(TRELM_GetHandleByPath(doc, "input\\lasten_0"), "Az", 12.0);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("gerechnet, Nachweise nicht erfüllt"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("    Lastfall 1: rTd = 1.353 > 1.00"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("Lastfall 2:"), std::string::npos) << r.output;
+}
+
+// The beam support in a formed part under the German annex, whose main beam's splitting the
+// catalogue gives no holes for: the check is not verified, exit 3 and named so.
+TEST(TirskCalc, ACheckThatWasNotComputedFails)
+{
+  TempFolder folder;
+  const std::string path = folder / "h7_formteil_na.vkx";
+  std::filesystem::copy_file(std::string(FORMEDPART_NA_FIXTURE), path);
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("    Lastfall 1: Querzug: rel_R90d_H nicht nachgewiesen"), std::string::npos) << r.output;
+}
+
 }  // namespace
 
 namespace {
