@@ -409,6 +409,62 @@ TEST_F(FormedParts, SplittingCapacityOfAnEdgeCloseJointUnderShortActions)
   }
 }
 
+// The German annex's splitting of both members at the sample joist hanger BSA 80/120 with its
+// holes (DIN EN 1995-1-1/NA, NCI to 8.1.4): a joist 8/20 flush with the top of a main beam 12/24
+// (C24, f_t,90,k = 0.4 N/mm²), so the hanger's seat lies 240 - 200 = 40 mm above the main beam's
+// lower edge. One flange's nails at x = 55 and 69 mm, rows y = 100 and 70 mm above the seat, the
+// other flange their mirror image; the side walls' nails at (45, 30) and (59, 50) on both walls.
+TEST_F(FormedParts, SplittingOfTheSampleJoistHangerByTheGermanRule)
+{
+  CFormedPart p;
+  CBauteil main, joist;
+  main.b.SetValue(12.0);
+  main.h.SetValue(24.0);
+  main.ZulZugS = 0.4;
+  joist.b.SetValue(8.0);
+  joist.h.SetValue(20.0);
+  joist.ZulZugS = 0.4;
+  p.SetMember(true, main);
+  p.SetMember(false, joist);
+  ASSERT_TRUE(p.SelectPartType("Balkenschuhe", "BS außen", "BSA 80/120", false, true));
+  p.SetDesignCode(2, 1);
+  p.m_dEdgeOffset = 0.0;
+  const double tef = std::pow(38.0 * 240.0, 0.8);   // t_ef = min(40 - 2, 15 * 4, 120) = 38 mm
+
+  // Downwards, F1 = 3 kN: the main beam's nails pull to its lower edge. h_e = 40 + 100 = 140 mm of
+  // h = 240 mm (he/h = 0.583, checked). The flanges' clear distance 2 * 55 = 110 mm <= 0.5 h =
+  // 120 mm makes one group, spread a_r = 2 * 69 = 138 mm: k_s = 0.7 + 1.4 * 138 / 240 = 1.505.
+  // h1 = 240 - 140 = 100 mm; rows at 40 + 100 = 140 and 40 + 70 = 110 mm from the lower edge are
+  // h_i = 100 and 130 mm from the upper edge: k_r = 4 / (2 * (100/100)² + 2 * (100/130)²) =
+  // 4 / 3.183432 = 1.256506. R = 1.505 * 1.256506 * 0.9 * (6.5 + 18 * (140/240)²) * (38 * 240)^0.8
+  // * 0.4 / 1300 = 1.505 * 1.256506 * 0.9 * 12.625 * 1472.2985 * 0.4 / 1300 = 9.7339 kN.
+  p.DesignLoadCase(3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
+  double spread = 0.0;
+  EXPECT_NEAR(p.GetLoadedEdgeDistance(true, 0.0, spread), 14.0, 1e-9);
+  EXPECT_NEAR(spread, 13.8, 1e-9);
+  const double ks = 0.7 + 1.4 * 138.0 / 240.0;
+  const double krDown = 4.0 / (2.0 + 2.0 * std::pow(100.0 / 130.0, 2));
+  EXPECT_NEAR(p.GetSplittingCapacity(true, 0.0, false), ks * krDown * 0.9 * 12.625 * tef * 0.4 / 1300.0, 1e-9);
+  EXPECT_NEAR(p.GetSplittingCapacity(true, 0.0, false), 9.7339, 0.0005);
+
+  // Uplift, F1 = -3 kN: the main beam's nails pull to its upper edge, h_e = 200 - 70 = 130 mm;
+  // h1 = 240 - 130 = 110 mm, the rows 140 and 110 mm from the lower edge: k_r = 4 / (2 *
+  // (110/140)² + 2) = 1.236593; R = 1.505 * 1.236593 * 0.9 * (6.5 + 18 * (130/240)²) * 1472.2985 *
+  // 0.4 / 1300 = 1.505 * 1.236593 * 0.9 * 11.78125 * 1472.2985 * 0.4 / 1300 = 8.9394 kN.
+  p.DesignLoadCase(-3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
+  EXPECT_NEAR(p.GetLoadedEdgeDistance(true, 0.0, spread), 13.0, 1e-9);
+  EXPECT_NEAR(p.GetSplittingCapacity(true, 0.0, false), 8.9394, 0.0005);
+
+  // The joist under uplift: its nails push to its lower edge, h_e = the highest nail, 50 mm of h =
+  // 200 mm (0.25); spread 59 - 45 = 14 mm: k_s = max(1, 0.7 + 1.4 * 14 / 200) = 1. h1 = 150 mm, the
+  // nails 170 and 150 mm from the upper edge: k_r = 4 / (2 * (150/170)² + 2) = 1.124514; t_ef =
+  // min(40 - 2, 30 * 4, 80) = 38 mm; R = 1.124514 * 0.9 * (6.5 + 18 * 0.25²) * (38 * 200)^0.8 * 0.4
+  // / 1300 = 1.124514 * 0.9 * 7.625 * 1272.4797 * 0.4 / 1300 = 3.0214 kN.
+  EXPECT_NEAR(p.GetLoadedEdgeDistance(false, 0.0, spread), 5.0, 1e-9);
+  EXPECT_NEAR(spread, 1.4, 1e-9);
+  EXPECT_NEAR(p.GetSplittingCapacity(false, 0.0, false), 3.0214, 0.0005);
+}
+
 TEST(CrossTension, RecordRoundTrip)
 {
   const TRELM_HANDLE doc = TRELM_CreateDoc("root");
