@@ -310,8 +310,11 @@ double CFormedPart::GetLoadedEdgeDistance(bool bMain, double dOffset, double& dS
 
   if (!IsBeamSupportSort(sort))
   {
+    // The spread a_r is the group's extent along the grain between its outermost holes; both
+    // ends start from the first hole (a start at 0 would add the distance of a group lying wholly
+    // on one side of the part's origin, and overstate k_s).
     const double w = m_Sub.WinkR;
-    double amax = 0.0, amin = 999.0, bmax = 0.0;
+    double amax = -999.0, amin = 999.0, bmax = 0.0;
     int n = 0;
     for (TRELM_HANDLE h = TRELM_FindFirstChild(hHoles, name); h && n < m_Selection.nF1;
          h = TRELM_FindNextChild(h, name), ++n)
@@ -332,7 +335,7 @@ double CFormedPart::GetLoadedEdgeDistance(bool bMain, double dOffset, double& dS
       amin = std::min(amin, a);
       bmax = std::max(bmax, b);
     }
-    dSpread = std::fabs(amax - amin);
+    dSpread = n > 0 ? std::fabs(amax - amin) : 0.0;
     return bmax;
   }
 
