@@ -78,7 +78,7 @@ std::vector<fs::path> EveryPosition()
     paths.push_back(Example(name));
   for (const char* name : kFixtures)
     paths.push_back(Fixture(name));
-  // the formed part under the German annex, whose splitting is not verified
+  // the formed part under the German annex, its splitting computed from the part's holes
   paths.push_back(Fixture("h7_formteil_na.vkx"));
   return paths;
 }
@@ -261,19 +261,25 @@ TEST(BrevanixConnection, WhatTheReportMarksAboveItsLimitTheVerdictFails)
     }
 }
 
-// The German annex's splitting of the main beam at a formed part (DIN EN 1995-1-1/NA, 8.1.4)
-// takes the part's holes; a part whose holes the catalogue does not give has no capacity to
-// compare with, and the check is not verified: the position fails naming it, the report marks it.
-TEST(BrevanixConnection, ASplittingCheckWithoutCapacityIsNotVerified)
+// The German annex's splitting of the main beam at a formed part (DIN EN 1995-1-1/NA, NCI to
+// 8.1.4) takes the part's holes: the sample hanger BSA 80/120 with a joist 8/20 flush with the top
+// of a main beam 12/24 (C24), its seat 40 mm above the main beam's lower edge. h_e = 40 + 100 =
+// 140 mm of h = 240 mm, k_s = 0.7 + 1.4 * 138 / 240 = 1.505, k_r = 4 / (2 + 2 * (100/130)²) =
+// 1.256506, t_ef = 38 mm: R = 1.505 * 1.256506 * k_mod * (6.5 + 18 * (140/240)²) * (38 * 240)^0.8 *
+// 0.4 / 1300 = k_mod * 10.81546 kN; load case 2 (kurz, k_mod 0.9): 3 / 9.73391 = 0.308. The part
+// itself governs: 3 / (4 * 1.628124 * 0.9 / 1.3) = 0.665.
+TEST(BrevanixConnection, TheSplittingAtAFormedPartIsComputedFromItsHoles)
 {
   TempFolder dir;
   const std::string name = "h7_formteil_na.vkx";
   fs::copy_file(Fixture(name), dir / name);
   const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
-  EXPECT_EQ(r.status, 3) << r.out << r.err;
-  EXPECT_TRUE(Contains(r.out, "nicht erfüllt: Lastfall 2: Querzug: rel_R90d_H nicht nachgewiesen")) << r.out;
-  EXPECT_FALSE(Contains(r.out, "Größte Ausnutzung")) << r.out;
-  EXPECT_GT(MarksOf(ReadFile(dir / "h7_formteil_na.rtf")).marks, 0);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "Größte Ausnutzung: 0.665")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "nicht nachgewiesen")) << r.out;
+  EXPECT_EQ(MarksOf(ReadFile(dir / "h7_formteil_na.rtf")).marks, 0);
+  const std::string saved = ReadFile(dir / name);
+  EXPECT_TRUE(Contains(saved, "rel_R90d_H=\"0.3082")) << saved;
 }
 
 // The glued-in rods' combinations count from 0, each one its own: the shipped example with its

@@ -310,8 +310,11 @@ double CFormedPart::GetLoadedEdgeDistance(bool bMain, double dOffset, double& dS
 
   if (!IsBeamSupportSort(sort))
   {
+    // The spread a_r is the group's extent along the grain between its outermost holes; both
+    // ends start from the first hole (a start at 0 would add the distance of a group lying wholly
+    // on one side of the part's origin, and overstate k_s).
     const double w = m_Sub.WinkR;
-    double amax = 0.0, amin = 999.0, bmax = 0.0;
+    double amax = -999.0, amin = 999.0, bmax = 0.0;
     int n = 0;
     for (TRELM_HANDLE h = TRELM_FindFirstChild(hHoles, name); h && n < m_Selection.nF1;
          h = TRELM_FindNextChild(h, name), ++n)
@@ -332,7 +335,7 @@ double CFormedPart::GetLoadedEdgeDistance(bool bMain, double dOffset, double& dS
       amin = std::min(amin, a);
       bmax = std::max(bmax, b);
     }
-    dSpread = std::fabs(amax - amin);
+    dSpread = n > 0 ? std::fabs(amax - amin) : 0.0;
     return bmax;
   }
 
@@ -377,10 +380,15 @@ double CFormedPart::GetLoadedEdgeDistance(bool bMain, double dOffset, double& dS
   }
   else
     dSpread = std::fabs(xmax - xmin);
+  // h_e runs from the loaded edge, the one the fasteners' force points to (EN 1995-1-1 Figure
+  // 8.1), to the farthest hole. Hole y is up from the part's seat, which lies hN below the
+  // secondary member's top and d below the main member's top. Downwards (F1 >= 0) the main
+  // member's nails pull to its lower edge and the secondary member's nails push to its upper
+  // edge; an uplift reverses both.
   const double d = m_dEdgeOffset;
   if (m_dF[0] < 0.0)
-    return bMain ? hN + d - ymin : hN - ymin;
-  return bMain ? (hH - d) - hN + ymax : ymax;
+    return bMain ? hN + d - ymin : ymax;
+  return bMain ? (hH - d) - hN + ymax : hN - ymin;
 }
 
 double CFormedPart::GetSplittingCapacity(bool bMain, double dOffset, bool bHalve)
@@ -441,6 +449,10 @@ double CFormedPart::GetSplittingCapacity(bool bMain, double dOffset, bool bHalve
       S += (h1 / hi) * (h1 / hi);
     }
   };
+  // A main-member hole's y is up from the part's seat; in a beam support the seat lies
+  // (hH - d) - hN above the main member's lower edge, the edge h_e and the distances h_i are
+  // taken from (so the farthest row has h_i = h1).
+  const double seat = bMain && IsBeamSupportSort(sort) ? 10.0 * (m_Main.h.GetValue() - m_dEdgeOffset - m_Sub.h.GetValue()) : 0.0;
   const TRELM_HANDLE hHoles = TRELM_FindFirstChild(m_hType, "holes");
   const char* name = bMain ? "main" : "sub";
   int taken = 0;
@@ -451,7 +463,7 @@ double CFormedPart::GetSplittingCapacity(bool bMain, double dOffset, bool bHalve
     ++taken;
     DefineFormulaVariables(hHoles, false);
     const double x = Evaluate(hole, "x", &m_Variables), y = Evaluate(hole, "y", &m_Variables);
-    const double p = bMain ? y : y * std::cos(w) + 10.0 * dOffset + x * std::sin(w);
+    const double p = bMain ? seat + y : y * std::cos(w) + 10.0 * dOffset + x * std::sin(w);
     const bool teil = TRELM_GetInt(hole, "Teil") == 1;
     const int sw = TRELM_GetInt(hole, "Switch");
     const double offY = TRELM_GetDouble(hole, "OffsetY");
@@ -460,13 +472,13 @@ double CFormedPart::GetSplittingCapacity(bool bMain, double dOffset, bool bHalve
       if (teil)
         add(p);
       else if (sw == 1 && r == 1)
-        add(y + offY);
+        add(seat + y + offY);
     }
     else
       add(p);
     if (bMain && IsBeamSupportSort(sort) && r == 1 && ((bPartial && teil && sw == 0) || !bPartial) &&
         std::fabs(offY) > 0.0001)
-      add(y + offY);
+      add(seat + y + offY);
   }
   if (n == 0 || S == 0.0)
     return 0.0;

@@ -189,6 +189,32 @@ TEST(FormedPartDrawing, PicturesOfAShippedAnchor)
   ASSERT_TRUE(PlavoxWriteEmf(PlavoxBuildScene3D(solid.Model()), dir + "/formed_part_3d.emf"));
 }
 
+TEST(FormedPartDrawing, PicturesOfTheSampleJoistHangerShowItsNails)
+{
+  TempFolder tmp;
+  const char* keep = std::getenv("OSTREL_PICTURE_DIR");
+  const std::string dir = keep ? keep : tmp.Path();
+  CFormedPart p;
+  ASSERT_TRUE(p.SelectPartType("Balkenschuhe", "BS außen", "BSA 80/120", false, true));
+  CBauteil joist, main;
+  joist.b.SetValue(8.0);
+  joist.h.SetValue(20.0);
+  main.b.SetValue(12.0);
+  main.h.SetValue(24.0);
+  p.SetMember(false, joist);
+  p.SetMember(true, main);
+  // The side wall's view: the four nails of both walls (two circles each over the other).
+  CPlavox2D wall;
+  p.DrawPart2D(&wall, true, 1.0);
+  EXPECT_EQ(Arcs(wall.Model().Trace()).size(), 8u);
+  ASSERT_TRUE(wall.SaveEmf((dir + "/joist_hanger_wall.emf").c_str()));
+  // The flanges' view: the four nails of one flange and their mirror image on the other.
+  CPlavox2D flanges;
+  p.DrawPart2D(&flanges, false, 1.0);
+  EXPECT_EQ(Arcs(flanges.Model().Trace()).size(), 16u);
+  ASSERT_TRUE(flanges.SaveEmf((dir + "/joist_hanger_flanges.emf").c_str()));
+}
+
 TEST(FormedPartDrawing, EveryShippedPartDraws)
 {
   // Each type of each shipped part file has both views and its solid model.

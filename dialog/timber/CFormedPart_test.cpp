@@ -341,8 +341,9 @@ TEST_F(FormedParts, SeveralParts)
 
 TEST_F(FormedParts, SplittingCapacityByBothRules)
 {
-  // The angle's hole in the secondary member lies 20 mm from its edge; with an offset of 10 cm
-  // the loaded edge distance is he = 12 cm in a member of b/h = 10/20 cm.
+  // The angle's five nails in the secondary member, rows y = 30 (x = 45, 59, 73) and y = 50 (x =
+  // 52, 66) mm; with an offset of 10 cm the loaded edge distance is he = 5 + 10 = 15 cm in a member
+  // of b/h = 10/20 cm, and the spread along the grain 73 - 45 = 28 mm.
   CFormedPart p;
   CBauteil sub;
   sub.b.SetValue(10.0);
@@ -352,20 +353,22 @@ TEST_F(FormedParts, SplittingCapacityByBothRules)
   ASSERT_TRUE(p.SelectPartType("Anschlussprofile", "Winkelprofil 90", "WP 90x90x65", false, true));
   p.DesignLoadCase(2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
   double spread = 0.0;
-  EXPECT_NEAR(p.GetLoadedEdgeDistance(false, 10.0, spread), 12.0, 1e-12);
-  EXPECT_NEAR(spread, 2.0, 1e-12);
+  EXPECT_NEAR(p.GetLoadedEdgeDistance(false, 10.0, spread), 15.0, 1e-12);
+  EXPECT_NEAR(spread, 2.8, 1e-12);
   EXPECT_EQ(p.GetLoadedEdgeDistance(true, 10.0, spread), 0.0);
 
-  // EN 1995-1-1 (8.4): 14 * 100 * sqrt(120 / (1 - 120/200)) = 24249 N; * 0.9 / 1.3 = 16.788 kN.
+  // EN 1995-1-1 (8.4): 14 * 100 * sqrt(150 / (1 - 150/200)) = 34292.9 N; * 0.9 / 1.3 = 23.741 kN.
   p.SetDesignCode(2, 0);
-  EXPECT_NEAR(p.GetSplittingCapacity(false, 10.0, false), 16.7876, 0.0005);
+  EXPECT_NEAR(p.GetSplittingCapacity(false, 10.0, false), 23.7412, 0.0005);
 
-  // DIN 1052:2008: h = 10 * (20 + 10) = 300 mm, he/h = 0.4, k_s = 1, h1 = 180 mm, one hole at
-  // 180 mm from the far edge: k_r = 1; t_ef = min(100 - 3, 30 * 4, 100) = 97 mm;
-  // R = 0.9 * (6.5 + 18 * 0.16) * (97 * 300)^0.8 * 0.4 / 1300 = 9.6756 kN.
+  // DIN 1052:2008 (the German rule): h = 10 * (20 + 10) = 300 mm, he/h = 0.5, k_s = max(1, 0.7 +
+  // 1.4 * 28 / 300) = 1, h1 = 150 mm; the rows at 100 + 30 and 100 + 50 mm are h_i = 170 (three nails) and
+  // 150 mm (two) from the far edge: k_r = 5 / (3 * (150/170)² + 2) = 5 / 4.335640 = 1.153232;
+  // t_ef = min(100 - 3, 30 * 4, 100) = 97 mm;
+  // R = 1.153232 * 0.9 * (6.5 + 18 * 0.25) * (97 * 300)^0.8 * 0.4 / 1300 = 13.0853 kN.
   p.SetDesignCode(1, 0);
-  EXPECT_NEAR(p.GetSplittingCapacity(false, 10.0, false), 9.6756, 0.0005);
-  // he/h above 0.7 (120 / 140 mm): no check.
+  EXPECT_NEAR(p.GetSplittingCapacity(false, 10.0, false), 13.0853, 0.0005);
+  // he/h above 0.7 (150 / 140 mm): no check.
   sub.h.SetValue(4.0);
   p.SetMember(false, sub);
   EXPECT_EQ(p.GetSplittingCapacity(false, 10.0, false), -1.0);
@@ -376,16 +379,17 @@ TEST_F(FormedParts, SplittingCapacityByBothRules)
 
 TEST_F(FormedParts, SplittingCapacityOfAnEdgeCloseJointUnderShortActions)
 {
-  // The angle's hole 20 mm from the loaded edge of a member b/h = 10/20 cm, no offset: a/h =
-  // 20 / 200 = 0.1 < 0.2, which the German rule admits under short-term actions only. Very-short
-  // actions (wind) are shorter still and take their own k_mod; the longer classes get no
-  // capacity. h1 = 180 mm, one hole at 180 mm from the far edge: k_r = 1; k_s = max(1, 0.7 + 1.4 *
-  // 20 / 200) = 1; t_ef = min(100 - 3, 30 * 4, 100) = 97 mm;
-  // R = k_mod * (6.5 + 18 * 0.1²) * (97 * 200)^0.8 * 0.4 / 1300 = k_mod * 5.53522 kN.
+  // The angle's nails at most 50 mm from the loaded edge of a member b/h = 10/30 cm, no offset:
+  // a/h = 50 / 300 = 0.167 < 0.2, which the German rule admits under short-term actions only.
+  // Very-short actions (wind) are shorter still and take their own k_mod; the longer classes get
+  // no capacity. h1 = 250 mm, the rows h_i = 270 (three nails) and 250 mm (two) from the far
+  // edge: k_r = 5 / (3 * (250/270)² + 2) = 5 / 4.572016 = 1.093609; k_s = max(1, 0.7 + 1.4 * 28
+  // / 300) = 1; t_ef = min(100 - 3, 30 * 4, 100) = 97 mm;
+  // R = k_mod * 1.093609 * (6.5 + 18 * (50/300)²) * (97 * 300)^0.8 * 0.4 / 1300 = k_mod * 8.77387 kN.
   CFormedPart p;
   CBauteil sub;
   sub.b.SetValue(10.0);
-  sub.h.SetValue(20.0);
+  sub.h.SetValue(30.0);
   sub.ZulZugS = 0.4;
   p.SetMember(false, sub);
   ASSERT_TRUE(p.SelectPartType("Anschlussprofile", "Winkelprofil 90", "WP 90x90x65", false, true));
@@ -395,18 +399,74 @@ TEST_F(FormedParts, SplittingCapacityOfAnEdgeCloseJointUnderShortActions)
     int kled;
     double kmod, expected;
   } const cases[] = {
-      {3, 0.9, 0.9 * 5.53522},   // kurz
-      {4, 1.1, 1.1 * 5.53522},   // sehr kurz
-      {5, 1.0, 1.0 * 5.53522},   // kurz/sehr kurz, the mean k_mod of the German annex
+      {3, 0.9, 0.9 * 8.77387},   // kurz
+      {4, 1.1, 1.1 * 8.77387},   // sehr kurz
+      {5, 1.0, 1.0 * 8.77387},   // kurz/sehr kurz, the mean k_mod of the German annex
       {2, 0.8, 0.00001},         // mittel: not admitted
   };
   for (const Case& c : cases)
   {
     p.DesignLoadCase(2.0, 0.0, 0.0, 0.0, 0.0, 0.0, c.kmod, c.kmod, 1.3, 1.3, c.kled, 0.0);
     double spread = 0.0;
-    ASSERT_NEAR(p.GetLoadedEdgeDistance(false, 0.0, spread), 2.0, 1e-12) << c.kled;
+    ASSERT_NEAR(p.GetLoadedEdgeDistance(false, 0.0, spread), 5.0, 1e-12) << c.kled;
     EXPECT_NEAR(p.GetSplittingCapacity(false, 0.0, false), c.expected, 0.0005) << c.kled;
   }
+}
+
+// The German annex's splitting of both members at the sample joist hanger BSA 80/120 with its
+// holes (DIN EN 1995-1-1/NA, NCI to 8.1.4): a joist 8/20 flush with the top of a main beam 12/24
+// (C24, f_t,90,k = 0.4 N/mm²), so the hanger's seat lies 240 - 200 = 40 mm above the main beam's
+// lower edge. One flange's nails at x = 55 and 69 mm, rows y = 100 and 70 mm above the seat, the
+// other flange their mirror image; the side walls' nails at (45, 30) and (59, 50) on both walls.
+TEST_F(FormedParts, SplittingOfTheSampleJoistHangerByTheGermanRule)
+{
+  CFormedPart p;
+  CBauteil main, joist;
+  main.b.SetValue(12.0);
+  main.h.SetValue(24.0);
+  main.ZulZugS = 0.4;
+  joist.b.SetValue(8.0);
+  joist.h.SetValue(20.0);
+  joist.ZulZugS = 0.4;
+  p.SetMember(true, main);
+  p.SetMember(false, joist);
+  ASSERT_TRUE(p.SelectPartType("Balkenschuhe", "BS außen", "BSA 80/120", false, true));
+  p.SetDesignCode(2, 1);
+  p.m_dEdgeOffset = 0.0;
+  const double tef = std::pow(38.0 * 240.0, 0.8);   // t_ef = min(40 - 2, 15 * 4, 120) = 38 mm
+
+  // Downwards, F1 = 3 kN: the main beam's nails pull to its lower edge. h_e = 40 + 100 = 140 mm of
+  // h = 240 mm (he/h = 0.583, checked). The flanges' clear distance 2 * 55 = 110 mm <= 0.5 h =
+  // 120 mm makes one group, spread a_r = 2 * 69 = 138 mm: k_s = 0.7 + 1.4 * 138 / 240 = 1.505.
+  // h1 = 240 - 140 = 100 mm; rows at 40 + 100 = 140 and 40 + 70 = 110 mm from the lower edge are
+  // h_i = 100 and 130 mm from the upper edge: k_r = 4 / (2 * (100/100)² + 2 * (100/130)²) =
+  // 4 / 3.183432 = 1.256506. R = 1.505 * 1.256506 * 0.9 * (6.5 + 18 * (140/240)²) * (38 * 240)^0.8
+  // * 0.4 / 1300 = 1.505 * 1.256506 * 0.9 * 12.625 * 1472.2985 * 0.4 / 1300 = 9.7339 kN.
+  p.DesignLoadCase(3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
+  double spread = 0.0;
+  EXPECT_NEAR(p.GetLoadedEdgeDistance(true, 0.0, spread), 14.0, 1e-9);
+  EXPECT_NEAR(spread, 13.8, 1e-9);
+  const double ks = 0.7 + 1.4 * 138.0 / 240.0;
+  const double krDown = 4.0 / (2.0 + 2.0 * std::pow(100.0 / 130.0, 2));
+  EXPECT_NEAR(p.GetSplittingCapacity(true, 0.0, false), ks * krDown * 0.9 * 12.625 * tef * 0.4 / 1300.0, 1e-9);
+  EXPECT_NEAR(p.GetSplittingCapacity(true, 0.0, false), 9.7339, 0.0005);
+
+  // Uplift, F1 = -3 kN: the main beam's nails pull to its upper edge, h_e = 200 - 70 = 130 mm;
+  // h1 = 240 - 130 = 110 mm, the rows 140 and 110 mm from the lower edge: k_r = 4 / (2 *
+  // (110/140)² + 2) = 1.236593; R = 1.505 * 1.236593 * 0.9 * (6.5 + 18 * (130/240)²) * 1472.2985 *
+  // 0.4 / 1300 = 1.505 * 1.236593 * 0.9 * 11.78125 * 1472.2985 * 0.4 / 1300 = 8.9394 kN.
+  p.DesignLoadCase(-3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 3, 0.0);
+  EXPECT_NEAR(p.GetLoadedEdgeDistance(true, 0.0, spread), 13.0, 1e-9);
+  EXPECT_NEAR(p.GetSplittingCapacity(true, 0.0, false), 8.9394, 0.0005);
+
+  // The joist under uplift: its nails push to its lower edge, h_e = the highest nail, 50 mm of h =
+  // 200 mm (0.25); spread 59 - 45 = 14 mm: k_s = max(1, 0.7 + 1.4 * 14 / 200) = 1. h1 = 150 mm, the
+  // nails 170 and 150 mm from the upper edge: k_r = 4 / (2 * (150/170)² + 2) = 1.124514; t_ef =
+  // min(40 - 2, 30 * 4, 80) = 38 mm; R = 1.124514 * 0.9 * (6.5 + 18 * 0.25²) * (38 * 200)^0.8 * 0.4
+  // / 1300 = 1.124514 * 0.9 * 7.625 * 1272.4797 * 0.4 / 1300 = 3.0214 kN.
+  EXPECT_NEAR(p.GetLoadedEdgeDistance(false, 0.0, spread), 5.0, 1e-9);
+  EXPECT_NEAR(spread, 1.4, 1e-9);
+  EXPECT_NEAR(p.GetSplittingCapacity(false, 0.0, false), 3.0214, 0.0005);
 }
 
 TEST(CrossTension, RecordRoundTrip)

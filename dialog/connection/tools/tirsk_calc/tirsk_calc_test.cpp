@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -412,16 +415,36 @@ TEST(TirskCalc, ANotchedEndAboveItsShearFails)
   EXPECT_EQ(r.output.find("Lastfall 2:"), std::string::npos) << r.output;
 }
 
-// The beam support in a formed part under the German annex, whose main beam's splitting the
-// catalogue gives no holes for: the check is not verified, exit 3 and named so.
-TEST(TirskCalc, ACheckThatWasNotComputedFails)
+// The beam support in a formed part under the German annex: the main beam's splitting
+// (DIN EN 1995-1-1/NA, NCI to 8.1.4) computed from the sample hanger's holes, R = k_mod * 10.81546
+// kN (k_s = 1.505, k_r = 1.256506, h_e = 140 of 240 mm, t_ef = 38 mm, f_t,90,k = 0.4 N/mm², γ_M =
+// 1.3): load case 1 (mittel) 2 / 8.65236 = 0.2312, load case 2 (kurz) 3 / 9.73391 = 0.3082; passed.
+TEST(TirskCalc, TheSplittingAtAFormedPartIsComputed)
 {
   TempFolder folder;
   const std::string path = folder / "h7_formteil_na.vkx";
   std::filesystem::copy_file(std::string(FORMEDPART_NA_FIXTURE), path);
   const ToolRun r = Tool(path);
-  EXPECT_EQ(r.status, 3) << r.output;
-  EXPECT_NE(r.output.find("    Lastfall 1: Querzug: rel_R90d_H nicht nachgewiesen"), std::string::npos) << r.output;
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find(" gerechnet"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("nicht"), std::string::npos) << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  ASSERT_NE(doc, 0);
+  std::vector<double> capacities, utilisations;
+  const std::function<void(TRELM_HANDLE)> walk = [&](TRELM_HANDLE e) {
+    if (std::string(TRELM_GetElementName(e)) == "Querzug" && TRELM_DoesAttributeExist(e, "R90d_H"))
+    {
+      capacities.push_back(TRELM_GetDouble(e, "R90d_H"));
+      utilisations.push_back(TRELM_GetDouble(e, "rel_R90d_H"));
+    }
+    for (TRELM_HANDLE c = TRELM_GetFirstChild(e); c; c = TRELM_GetNextChild(c))
+      walk(c);
+  };
+  walk(TRELM_GetRootElement(doc));
+  TRELM_CloseDoc(doc);
+  EXPECT_TRUE(std::any_of(capacities.begin(), capacities.end(), [](double v) { return std::fabs(v - 0.8 * 10.81546) < 1e-4; }));
+  EXPECT_TRUE(std::any_of(capacities.begin(), capacities.end(), [](double v) { return std::fabs(v - 0.9 * 10.81546) < 1e-4; }));
+  EXPECT_TRUE(std::any_of(utilisations.begin(), utilisations.end(), [](double v) { return std::fabs(v - 0.3082) < 1e-4; }));
 }
 
 }  // namespace
