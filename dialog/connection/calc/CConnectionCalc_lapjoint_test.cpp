@@ -135,6 +135,32 @@ TEST_F(LapJointCalculation, LyingBladeWritesItsSeatAndOtherProgramsTheSummary)
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(summary, "Value"), largest);
 }
 
+// A reinforced halved end keeps its residual section in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI
+// to 6.5.2): the lying blade 20/10, h_ef 5 cm, with boards glued on, Q 4 kN: tau_d = 1.5 · 4 /
+// (20 · 5) · 10 = 0.6 N/mm² against k_cr f_v,d = 0.5 · 2.7692 = 1.3846: "relTd_v" 0.43333 in every
+// load case. The unreinforced blade has none.
+TEST_F(LapJointCalculation, ReinforcedHalvedEndResidualSectionInShear)
+{
+  New(true, 20);
+  Load(0, 0.0, 4.0, 0.0, 3);
+  Bracing(1, 1, 0);
+  ASSERT_EQ(Run(), TRUE);
+  for (int lf : {0, 1})
+  {
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Td_v"), 0.6, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "zulTd_v"), 1.3846, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "relTd_v"), 0.43333, 0.0001);
+  }
+
+  CallDocument d;
+  lapjoint_test::WriteLapJoint(d.input, d.anschluss, 20, 10, 20, 0, 0.0);
+  CallDocument::Load(d.data, 0, 0.0, 4.0, 0.0, 3, true);
+  TRELM_SetInt(d.data, "Anzahl", 1);
+  CConnectionCalc k;
+  ASSERT_EQ(CalcOwn(k, d, 2, 1), TRUE);
+  EXPECT_FALSE(TRELM_DoesAttributeExist(TRELM_FindFirstChild(d.result, "LF_1"), "relTd_v"));
+}
+
 // The tension strength reduced for a member joined on one side: 0.4 for dowels under code 1 and
 // under code 2 with the German annex, none under code 2 without it.
 TEST_F(LapJointCalculation, ReducedTensionOnlyUnderTheGermanRules)

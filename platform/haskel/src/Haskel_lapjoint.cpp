@@ -166,6 +166,9 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
   if (!NotchReinforcement(br, m, hn, std::min(hn * 10.0, reach - hn * 10.0), Ft90, f.kmod, jc.outside, jc.inside,
                           message))
     return false;
+  // A reinforced halved end takes no k_v, but its residual section stays in shear (NCI to 6.5.2).
+  if (br.outside || br.inside)
+    ReinforcedNotchShear(V, b, hef, f.kcr, f.fv, jc.reinforced);
   if (LyingBlade(g))
   {
     // The lying blade's seat: bearing over the overlap (6.1.5), the notched seat in shear with
@@ -187,7 +190,7 @@ double Largest(const JointCase& jc, const SheetCase& c)
 {
   const double v[] = {jc.group[0].r.relF, c.stresses[0], c.stresses[1], c.excenter[2], jc.other[3],
                       jc.outside[2],      jc.outside[4], jc.inside[2],  c.lying[1],    c.lying[3],
-                      c.lying[5],         c.lying[6],    jc.split[2]};
+                      c.lying[5],         c.lying[6],    jc.split[2],   jc.reinforced[2]};
   return *std::max_element(std::begin(v), std::end(v));
 }
 

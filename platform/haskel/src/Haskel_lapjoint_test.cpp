@@ -122,6 +122,12 @@ TEST_F(HaskelLapJoint, StandingBladeCarriesTensionShearAndMomentThroughTheHalf)
   EXPECT_DOUBLE_EQ(vd, 4.0);
   EXPECT_DOUBLE_EQ(ft90, 0.0);
   EXPECT_NEAR(res, 18.462, 0.001);
+  // Without a reinforcement there is no reinforced residual section to check.
+  double tv = -1, ztv = -1, rtv = -1;
+  EXPECT_EQ(HASKEL_GetResultsReinforcedShear(m_s, 2, &tv, &ztv, &rtv, nullptr), 1);
+  EXPECT_EQ(tv, 0.0);
+  EXPECT_EQ(ztv, 0.0);
+  EXPECT_EQ(rtv, 0.0);
 
   // Load case 0 is the case of the larger utilisation: case 2, whose moment loads the dowels
   // across the grain.
@@ -308,6 +314,14 @@ TEST_F(HaskelLapJoint, LyingBladeIsANotchedEndWithItsSeatAndBoards)
   EXPECT_NEAR(rtef, 0.25037, 0.0001);
   EXPECT_NEAR(st, 0.325, 1e-9);
   EXPECT_NEAR(rst, 0.046944, 0.0001);
+  // Reinforced, the halved end's residual section in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI to
+  // 6.5.2): tau_d = 1.5 · 4 / (20 · 5) · 10 = 0.6 N/mm² against k_cr f_v,d = 0.5 · 2.7692 = 1.3846:
+  // 0.43333.
+  double tv = 0, ztv = 0, rtv = 0;
+  HASKEL_GetResultsReinforcedShear(m_s, 1, &tv, &ztv, &rtv, nullptr);
+  EXPECT_NEAR(tv, 0.6, 1e-9);
+  EXPECT_NEAR(ztv, 1.3846, 0.0001);
+  EXPECT_NEAR(rtv, 0.43333, 0.0001);
   // Seat 20 x 25.2 cm: 4 / 504 = 0.079365 N/mm² against 1.25 · 1.7308: 0.036684; combination
   // 0.036684² + 0.79449² = 0.63256.
   double p = 0, rp = 0, q = 0, rq = 0, zz = 0, rz = 0, rk = 0, qz = 0;
