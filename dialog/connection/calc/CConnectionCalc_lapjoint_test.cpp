@@ -123,15 +123,18 @@ TEST_F(LapJointCalculation, LyingBladeWritesItsSeatAndOtherProgramsTheSummary)
   New(false, 20);
   Load(0, 0.0, 4.0, 0.0, 3);
   ASSERT_EQ(Run(), TRUE);
-  // Seat 20 × 25.2 cm: 4 / 504 = 0.079365 N/mm²; the notched seat k_v 0.27271, tau 0.6 against
-  // 0.75520: 0.79449, the largest utilisation here.
+  // Seat 20 × 25.2 cm: 4 / 504 = 0.079365 N/mm²; the notched seat k_v 0.27271, tau = 1.5 · 4 / (0.5
+  // · 20 · 5) · 10 = 1.2 (b_ef = k_cr b) against 0.75520: 1.58898; their combination 0.036684² +
+  // 1.58898² = 2.5262 the largest utilisation here.
   EXPECT_NEAR(TRELM_GetDouble(Erg(0), "Pressung"), 0.079365, 0.00001);
-  EXPECT_NEAR(TRELM_GetDouble(LF(0), "relTd"), 0.79449, 0.0002);
+  EXPECT_NEAR(TRELM_GetDouble(LF(0), "relTd"), 1.58898, 0.0004);
   const int summary = TRELM_FindFirstChild(doc.result, "result");
   ASSERT_NE(summary, 0);
   double largest = TRELM_GetDouble(Erg(0), "relF");
   for (const char* key : {"relTd"})
     largest = std::max(largest, TRELM_GetDouble(LF(0), key));
+  largest = std::max(largest, TRELM_GetDouble(Erg(0), "relKomb"));
+  EXPECT_NEAR(largest, 2.5262, 0.0012);
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(summary, "Value"), largest);
 }
 

@@ -147,7 +147,8 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
   full.h = hFull;
   const double kv = NotchShearFactor(full, hef, exQ);
   const double area = b * hef;
-  const double tau = area > 0.0 ? 1.5 * V / area * 10.0 : 0.0;   // 6.5.2 (6.60)
+  // 6.5.2 (6.60) with b_ef = k_cr b (6.1.7(2)), as the beam support's notch takes it
+  const double tau = area > 0.0 ? 1.5 * V / (f.kcr * area) * 10.0 : 0.0;
   jc.without[0] = tau;
   jc.without[1] = kv * f.fv;
   jc.without[2] = kv;
@@ -155,7 +156,7 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
   // NCI to 6.5: the tension perpendicular to the grain a reinforcement takes.
   const double r = 1.0 - alpha;
   const double Ft90 = 1.3 * V * (3.0 * r * r - 2.0 * r * r * r);
-  const double resistance = kv * f.fv * area / 1.5 / 10.0;   // kN
+  const double resistance = kv * f.fv * f.kcr * area / 1.5 / 10.0;   // kN
   jc.other[0] = V;
   jc.other[1] = Ft90;
   jc.other[2] = resistance;
