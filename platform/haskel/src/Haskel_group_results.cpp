@@ -360,7 +360,7 @@ int HASKEL_GetResultsDiameterSection(int session, int loadcase, int part, double
   return HASKEL_GetResultsDiameterSectionWithIndex(session, loadcase, 0, part, A, I, W, message);
 }
 
-// The notched end without reinforcement: tau_d = 1.5 V_d / (b h_ef), k_v f_v,d, k_v (EN 1995-1-1
+// The notched end without reinforcement: tau_d = 1.5 V_d / (k_cr b h_ef), k_v f_v,d, k_v (EN 1995-1-1
 // 6.5.2 (6.62)), the utilisation; outputs 5 to 9 are not used by these kinds (0).
 int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, double* allowed, double* kv, double* rel,
                                     double* v5, double* v6, double* v7, double* v8, double* v9, const char** message)
@@ -373,7 +373,7 @@ int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, doub
 
 // V_d, the tension perpendicular to the grain to be carried by a reinforcement F_t,90,d =
 // 1.3 V_d (3 (1 - alpha)² - 2 (1 - alpha)³) (DIN EN 1995-1-1/NA, NCI to 6.5), the resistance of
-// the unreinforced notch k_v f_v,d b h_ef / 1.5, V_d over it; outputs 5 and 6 0 (kN).
+// the unreinforced notch k_v f_v,d k_cr b h_ef / 1.5, V_d over it; outputs 5 and 6 0 (kN).
 int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
                             double* v5, double* v6, const char** message)
 {

@@ -435,7 +435,7 @@ int HASKEL_SHEET_GetResultsDiameterExcenterStresses(int session, int loadcase, d
 
 // The lying blade's seat: bearing Q / (b l_s) and its utilisation against k_c,90 f_c,90,d
 // (6.1.5), tau of the notched seat and its utilisation against k_v f_v,d (6.5.2), the notch's
-// resistance k_v f_v,d b h_ef / 1.5 (kN) and Q over it, the combination of the squared bearing
+// resistance k_v f_v,d k_cr b h_ef / 1.5 (kN) and Q over it, the combination of the squared bearing
 // and shear utilisations, and Q (kN).
 int HASKEL_SHEET_GetResultsDiameterLyingSheet(int session, int loadcase, double* bearing, double* relBearing,
                                               double* tau, double* relTau, double* resistance, double* relTension,
