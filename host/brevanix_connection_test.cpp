@@ -201,6 +201,9 @@ TEST(BrevanixConnection, EveryKindLoadedAHundredfoldFailsByName)
                {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rTd = "},
                {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rel_RmAlphad = "},
                {"h7_ausklinkung_laschen.vkx", "nicht erfüllt: Lastfall 2: rtefd = "},
+               // the reinforced notch's residual section in shear, k_v = 1: 1.5 · 800 / (12 · 18) · 10 =
+               // 55.556 N/mm² against k_cr f_v,d = 0.5 · 0.9 · 4.0 / 1.3 = 1.3846
+               {"h7_ausklinkung_laschen.vkx", "nicht erfüllt: Lastfall 2: rTd_v = 40.123 > 1.00"},
                {"h7_zapfen.vkx", "nicht erfüllt: Lastfall 2: rel_Zapfen = 88.569 > 1.00"},
                {"h9_stuetzenfuss.vkx", "nicht erfüllt: Formteil: rRd0 = "},
                {"h5_stirnplatte.vkx", "nicht erfüllt: Lastfall 2: rSR = "},

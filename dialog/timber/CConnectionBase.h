@@ -73,8 +73,10 @@ public:
   // report pieces, written into the table or paragraph the report writer has opened
   void WriteMaterialBlock(LPCTSTR pszName);
   void WriteDesignCodeLine(BOOL bMethod);
+  // A check row "text symbol = value unit <= limit symbol = limit unit"; above its limit the limit
+  // side prints coloured, and with bMarkValue the value as well.
   void FormatCheckCell(LPCTSTR pszText1, LPCTSTR pszText2, int nDecimals, double dValue, LPCTSTR pszSymbol,
-                       double dLimit, LPCTSTR pszUnit);
+                       double dLimit, LPCTSTR pszUnit, bool bMarkValue = false);
   void FormatValueCell(double dValue, double dLimit);
   void WriteEmptyParagraphs(int n);
   // One paragraph of a style (-2 a chapter heading, 0 body text) with its text.

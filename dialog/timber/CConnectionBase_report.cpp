@@ -199,16 +199,19 @@ void CConnectionBase::WriteDesignCodeLine(BOOL bMethod)
 }
 
 void CConnectionBase::FormatCheckCell(LPCTSTR pszText1, LPCTSTR pszText2, int nDecimals, double dValue,
-                                      LPCTSTR pszSymbol, double dLimit, LPCTSTR pszUnit)
+                                      LPCTSTR pszSymbol, double dLimit, LPCTSTR pszUnit, bool bMarkValue)
 {
   CString f;
+  // a marked value is met at its limit and not above it, as the verdict decides; the plain row
+  // keeps its rounding tolerance of 0.001
+  const bool bKept = bMarkValue ? dValue <= dLimit + 1e-9 : dValue <= dLimit + 0.001;
   Cell(CString("\\ql ") + pszText1);
   Cell(CString("\\ql ") + pszText2);
   Cell("\\qc =");
-  f.Format("@%i", nDecimals);
+  f.Format(bMarkValue && !bKept ? "\\cf6 @%i" : "@%i", nDecimals);
   Number(f, dValue);
   Cell(CString("\\ql ") + pszUnit);
-  if (dValue <= dLimit + 0.001)
+  if (bKept)
   {
     Cell("\\qc \\f2 £");
     Cell(CString("\\ql ") + pszSymbol);

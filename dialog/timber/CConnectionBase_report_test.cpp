@@ -56,6 +56,20 @@ TEST_F(ReportPieces, CheckCells)
   EXPECT_EQ(m_calls[6].text, "\\ql \\cf6 f{\\sub v,d}");
   EXPECT_EQ(m_calls[8].text, "\\cf6 @2");
   EXPECT_EQ(m_calls[9].text, "\\ql \\cf6 MN/m²");
+  // the value unmarked there; with bMarkValue coloured as well, met exactly at its limit
+  EXPECT_EQ(m_calls[3].text, "@2");
+  m_calls.clear();
+  c.FormatCheckCell("Abscheren", "{\\f2 t}", 3, 1.0005, "zul", 1.0, "", true);
+  ASSERT_EQ(m_calls.size(), 10u);
+  EXPECT_EQ(m_calls[3].text, "\\cf6 @3");
+  EXPECT_EQ(m_calls[3].value, 1.0005);
+  EXPECT_EQ(m_calls[5].text, "\\qc \\cf6 >");
+  EXPECT_EQ(m_calls[8].text, "\\cf6 @3");
+  m_calls.clear();
+  c.FormatCheckCell("Abscheren", "{\\f2 t}", 3, 1.0, "zul", 1.0, "", true);
+  ASSERT_EQ(m_calls.size(), 10u);
+  EXPECT_EQ(m_calls[3].text, "@3");
+  EXPECT_EQ(m_calls[5].text, "\\qc \\f2 £");
 
   m_calls.clear();
   c.FormatValueCell(0.5, 0.5);

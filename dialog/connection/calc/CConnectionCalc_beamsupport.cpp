@@ -205,6 +205,16 @@ BYTE CConnectionCalc::CalcEndSupport(TRELM_HANDLE hAnschluss)
     double u = w[5];
     if (!bBraced)
       u = std::max(u, w[3]);
+    else
+    {
+      // the reinforced notch's residual section in shear, k_v = 1 (DIN EN 1995-1-1/NA, NCI to 6.5.2)
+      double v[3] = {};
+      HASKEL_SUPPORT_GetResultsReinforcedShear(nSession, lf, &v[0], &v[1], &v[2], &g_pszMessage);
+      const LPCTSTR keys[] = {"Td_v", "zTd_v", "rTd_v"};
+      for (int k = 0; k < 3; ++k)
+        TRELM_SetDouble(h, keys[k], v[k]);
+      u = std::max(u, v[2]);
+    }
     if (le != 0.0)
     {
       double c[5] = {};

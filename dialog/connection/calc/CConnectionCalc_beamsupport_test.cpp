@@ -199,6 +199,38 @@ TEST_F(BeamSupportCalculation, OtherProgramSummaryByReinforcementAndCut)
   EXPECT_NEAR(Summary(), 0.6680, 1e-4);
 }
 
+// A reinforced notch keeps its residual section in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI to
+// 6.5.2): boards glued on, A 20 kN: tau_d = 1.5·20/(12·18)·10 = 1.3889 N/mm² against k_cr f_v,d =
+// 0.5·2.7692 = 1.3846 N/mm², "rTd_v" 1.0031, which governs the summary (the unreinforced "rTd" =
+// 2.7778/1.2316 = 2.2553 does not count; the boards' glue line 4.0625/(2·6·20)·10 = 0.16927 against
+// 0.51923, 0.326). Without a reinforcement there is no such key.
+TEST_F(BeamSupportCalculation, ReinforcedNotchResidualSectionInShear)
+{
+  New(2, false);
+  TRELM_SetDouble(doc.data, "b", 12.0);
+  TRELM_SetDouble(doc.data, "h", 24.0);
+  Notch(0.0, 1, 1, 0);
+  Load(0, 20.0);
+  ASSERT_TRUE(Run());
+  for (int lf : {0, 1})
+  {
+    EXPECT_NEAR(Get(lf, "Td_v"), 1.3889, 1e-4);
+    EXPECT_NEAR(Get(lf, "zTd_v"), 1.3846, 1e-4);
+    EXPECT_NEAR(Get(lf, "rTd_v"), 1.0031, 1e-4);
+    EXPECT_NEAR(Get(lf, "rTd"), 2.2553, 1e-4);
+    EXPECT_NEAR(Get(lf, "rtefd"), 0.3260, 1e-4);
+  }
+  EXPECT_NEAR(Summary(), 1.0031, 1e-4);
+
+  Fresh();
+  New(2);
+  Notch();
+  Load(0, 20.0);
+  CConnectionCalc c2;
+  ASSERT_TRUE(Run(c2));
+  EXPECT_FALSE(TRELM_DoesAttributeExist(LF(1), "rTd_v"));
+}
+
 // Screws that do not enter from above pass a negative diameter; from above a positive one.
 TEST_F(BeamSupportCalculation, ScrewsFromBelowPassANegativeDiameter)
 {

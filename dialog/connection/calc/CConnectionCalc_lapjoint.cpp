@@ -62,6 +62,12 @@ const LapRow kInsideRow = {Node::LoadCase,
                            [](int s, int lf, double* o, const char** m) {
                              return HASKEL_GetResultsWithInsideBracing(s, lf, o, o + 1, o + 2, m);
                            }};
+// the reinforced halved end's residual section in shear, k_v = 1 (DIN EN 1995-1-1/NA, NCI to 6.5.2)
+const LapRow kReinforcedShearRow = {Node::LoadCase,
+                                    {"Td_v", "zulTd_v", "relTd_v"},
+                                    [](int s, int lf, double* o, const char** m) {
+                                      return HASKEL_GetResultsReinforcedShear(s, lf, o, o + 1, o + 2, m);
+                                    }};
 const LapRow kLyingRow = {Node::Group,
                           {"Pressung", "relPressung", "Q_Ausklink", "relQ_A", "zulZug", "relZug", "relKomb", "Qz"},
                           [](int s, int lf, double* o, const char** m) {
@@ -72,7 +78,7 @@ const LapRow kLyingRow = {Node::Group,
 // The utilisations of a load case besides the group's "relF"; keys not written read 0.
 const LPCTSTR kGroupUtilisations[] = {"rel_Schub0", "rel_Sigma0", "rel_Sigma1", "relPressung", "relQ_A", "relZug",
                                       "relKomb"};
-const LPCTSTR kCaseUtilisations[] = {"rel_tefd", "rel_st0d", "rel_Rad"};
+const LPCTSTR kCaseUtilisations[] = {"rel_tefd", "rel_st0d", "rel_Rad", "relTd_v"};
 
 }  // namespace
 
@@ -166,7 +172,10 @@ BYTE CConnectionCalc::CalcLapJoint()
     for (const LapRow& row : StressRows())
       rows.push_back(&row);
     if (bBraced)
+    {
       rows.push_back(bOutside ? &kOutsideRow : &kInsideRow);
+      rows.push_back(&kReinforcedShearRow);
+    }
     if (bLying)
       rows.push_back(&kLyingRow);
     for (const LapRow* row : rows)

@@ -123,16 +123,45 @@ TEST_F(LapJointCalculation, LyingBladeWritesItsSeatAndOtherProgramsTheSummary)
   New(false, 20);
   Load(0, 0.0, 4.0, 0.0, 3);
   ASSERT_EQ(Run(), TRUE);
-  // Seat 20 × 25.2 cm: 4 / 504 = 0.079365 N/mm²; the notched seat k_v 0.27271, tau 0.6 against
-  // 0.75520: 0.79449, the largest utilisation here.
+  // Seat 20 × 25.2 cm: 4 / 504 = 0.079365 N/mm²; the notched seat k_v 0.27271, tau = 1.5 · 4 / (0.5
+  // · 20 · 5) · 10 = 1.2 (b_ef = k_cr b) against 0.75520: 1.58898; their combination 0.036684² +
+  // 1.58898² = 2.5262 the largest utilisation here.
   EXPECT_NEAR(TRELM_GetDouble(Erg(0), "Pressung"), 0.079365, 0.00001);
-  EXPECT_NEAR(TRELM_GetDouble(LF(0), "relTd"), 0.79449, 0.0002);
+  EXPECT_NEAR(TRELM_GetDouble(LF(0), "relTd"), 1.58898, 0.0004);
   const int summary = TRELM_FindFirstChild(doc.result, "result");
   ASSERT_NE(summary, 0);
   double largest = TRELM_GetDouble(Erg(0), "relF");
   for (const char* key : {"relTd"})
     largest = std::max(largest, TRELM_GetDouble(LF(0), key));
+  largest = std::max(largest, TRELM_GetDouble(Erg(0), "relKomb"));
+  EXPECT_NEAR(largest, 2.5262, 0.0012);
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(summary, "Value"), largest);
+}
+
+// A reinforced halved end keeps its residual section in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI
+// to 6.5.2): the lying blade 20/10, h_ef 5 cm, with boards glued on, Q 4 kN: tau_d = 1.5 · 4 /
+// (20 · 5) · 10 = 0.6 N/mm² against k_cr f_v,d = 0.5 · 2.7692 = 1.3846: "relTd_v" 0.43333 in every
+// load case. The unreinforced blade has none.
+TEST_F(LapJointCalculation, ReinforcedHalvedEndResidualSectionInShear)
+{
+  New(true, 20);
+  Load(0, 0.0, 4.0, 0.0, 3);
+  Bracing(1, 1, 0);
+  ASSERT_EQ(Run(), TRUE);
+  for (int lf : {0, 1})
+  {
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Td_v"), 0.6, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "zulTd_v"), 1.3846, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "relTd_v"), 0.43333, 0.0001);
+  }
+
+  CallDocument d;
+  lapjoint_test::WriteLapJoint(d.input, d.anschluss, 20, 10, 20, 0, 0.0);
+  CallDocument::Load(d.data, 0, 0.0, 4.0, 0.0, 3, true);
+  TRELM_SetInt(d.data, "Anzahl", 1);
+  CConnectionCalc k;
+  ASSERT_EQ(CalcOwn(k, d, 2, 1), TRUE);
+  EXPECT_FALSE(TRELM_DoesAttributeExist(TRELM_FindFirstChild(d.result, "LF_1"), "relTd_v"));
 }
 
 // The tension strength reduced for a member joined on one side: 0.4 for dowels under code 1 and

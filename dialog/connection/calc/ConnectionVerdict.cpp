@@ -42,7 +42,7 @@ struct KindChecks
   const char* module;  // nullptr: a kind not in the table
   int art;             // the kind (ConnectionKind::art); kEveryKind for every kind of the module
   bool relNames;       // every "rel…"/"Rel…" of a load case and its records is a utilisation
-  CaseKey caseKeys[6];  // further utilisations of a load case and its records (to the first empty)
+  CaseKey caseKeys[7];  // further utilisations of a load case and its records (to the first empty)
   bool formedPart;     // the directions of the formed part's block "Formteil" of the result
   bool roofDetails;    // the own roof details' load cases under "First_n", "Kehlb_n", … and anchors
 };
@@ -70,10 +70,11 @@ const KindChecks kKinds[] = {
     // the beam support over cross pressure: "v09" (stress from N and M), "v10" (shear), "v11"
     // and "v12" (cross pressure of the two checks)
     {"H7", 1, false, {{"v09"}, {"v10"}, {"v11"}, {"v12"}}, false, false},
-    // the notched end: cross pressure, the notch's shear (unreinforced), the cut fibres, the
-    // glued-on boards' glue line and tension or the inner reinforcement's tension
+    // the notched end: cross pressure, the notch's shear (unreinforced, with k_v), the cut
+    // fibres, the glued-on boards' glue line and tension or the inner reinforcement's tension, and
+    // a reinforced notch's residual section in shear (k_v = 1)
     {"H7", 2, false,
-     {{"rsc90d"}, {"rTd", "Ft90d"}, {"rel_RmAlphad"}, {"rtefd"}, {"rst0d"}, {"rRad"}}, false, false},
+     {{"rsc90d"}, {"rTd", "Ft90d"}, {"rel_RmAlphad"}, {"rtefd"}, {"rst0d"}, {"rRad"}, {"rTd_v"}}, false, false},
     // the tenon: the tenon, the main beam's cross tension at the mortise, its stress and shear
     {"H7", 3, false, {{"rel_Zapfen"}, {"rel_Loch"}, {"rel_Sigma"}, {"rel_Schub"}}, false, false},
     // the post on a sill: a steel post base from the catalogue, or the sill's cross pressure

@@ -152,6 +152,10 @@ TEST_F(VerdictOtherTypes, EachKindReadsTheUtilisationsItKeeps)
       {{"H7", 2}, "LF_2", "rtefd", "Lastfall 2: rtefd = 1.200 > 1.00\n"},
       {{"H7", 2}, "LF_2", "rst0d", "Lastfall 2: rst0d = 1.200 > 1.00\n"},
       {{"H7", 2}, "LF_1", "rRad", "Lastfall 1: rRad = 1.200 > 1.00\n"},
+      // a reinforced notch's residual section in shear, with the tension the reinforcement takes
+      {{"H7", 2}, "LF_1", "rTd_v", "Lastfall 1: rTd_v = 1.200 > 1.00\n"},
+      // and a reinforced halved end of the lap joint's by its "rel…" name
+      {{"H2", 0}, "LF_1", "relTd_v", "Lastfall 1: relTd_v = 1.200 > 1.00\n"},
       // the tenon
       {{"H7", 3}, "LF_1", "rel_Zapfen", "Lastfall 1: rel_Zapfen = 1.200 > 1.00\n"},
       {{"H7", 3}, "LF_1", "rel_Loch", "Lastfall 1: rel_Loch = 1.200 > 1.00\n"},
@@ -192,7 +196,8 @@ TEST_F(VerdictOtherTypes, EachKindReadsTheUtilisationsItKeeps)
 }
 
 // A reinforced notch hands its tension perpendicular to the grain to the reinforcement: the
-// notch's own shear with k_v of the unreinforced notch is no check of it.
+// notch's own shear with k_v of the unreinforced notch is no check of it, the shear of its
+// residual section is.
 TEST_F(VerdictOtherTypes, TheShearOfAReinforcedNotchIsNoCheck)
 {
   const TRELM_HANDLE lf1 = TRELM_AddChildElement(result, "LF_1");
@@ -201,6 +206,10 @@ TEST_F(VerdictOtherTypes, TheShearOfAReinforcedNotchIsNoCheck)
   TRELM_SetDouble(lf1, "rRad", 0.7);
   EXPECT_EQ(FailingConnectionChecks(result, {"H7", 2}), "");
   EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H7", 2}), 0.7);
+  // its residual section stays in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI to 6.5.2)
+  TRELM_SetDouble(lf1, "rTd_v", 1.0031);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H7", 2}), "Lastfall 1: rTd_v = 1.003 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H7", 2}), 1.0031);
 }
 
 // The formed part (the beam support's, the post base's) keeps the utilisation of each direction

@@ -102,11 +102,21 @@ SupportChart SupportChartBars(CConnectionDraw& c, const BeamSupportFrame& f, lon
     CVerstaerkung notch;
     notch.m_pGroup->SetDesignCode(c.GetNorm(), c.GetNAD());
     ReadSupportNotch(c, notch);
+    // a reinforced notch's residual section in shear (k_v = 1) where the result holds it
+    const bool bResidual = f.hCase && TRELM_DoesAttributeExist(f.hCase, "rTd_v");
     if (notch.brac != 0 && notch.out != 0)
-      AddBars(f, {{"Fuge", "rtefd"}, {"Verst.", "rst0d"}, {"Querpr.", "rsc90d"}, {"Faser", "rel_RmAlphad"}}, chart);
+    {
+      AddBars(f, {{"Fuge", "rtefd"}, {"Verst.", "rst0d"}}, chart);
+      if (bResidual)
+        AddBars(f, {{"Schub", "rTd_v"}}, chart);
+      AddBars(f, {{"Querpr.", "rsc90d"}, {"Faser", "rel_RmAlphad"}}, chart);
+    }
     else if (notch.brac != 0)
     {
-      AddBars(f, {{"Verst.", "rRad"}, {"Querpr.", "rsc90d"}, {"Faser", "rel_RmAlphad"}}, chart);
+      AddBars(f, {{"Verst.", "rRad"}}, chart);
+      if (bResidual)
+        AddBars(f, {{"Schub", "rTd_v"}}, chart);
+      AddBars(f, {{"Querpr.", "rsc90d"}, {"Faser", "rel_RmAlphad"}}, chart);
       // The unreinforced shear check is shown where the reinforcement alone carries the load.
       if (TRELM_GetDouble(f.hCase, "rTd") <= 1.0 && TRELM_GetDouble(f.hCase, "rRad") > 1.0)
       {

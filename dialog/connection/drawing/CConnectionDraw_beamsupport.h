@@ -35,8 +35,8 @@ struct BeamSupportFrame
 struct SupportChart
 {
   int n = 0;
-  double values[4] = {0, 0, 0, 0};
-  CString labels[4];
+  double values[6] = {0, 0, 0, 0, 0, 0};
+  CString labels[6];
   CString title;
   double barWidth = 20, gap = 20;
 };

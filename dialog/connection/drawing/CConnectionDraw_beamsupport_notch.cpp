@@ -348,7 +348,9 @@ void DrawNotchedSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f1, 
   if (f3 && b2D)
   {
     const SupportChart chart = SupportChartBars(c, f, -3);
-    DrawSupportChart(c, chart, (v.xB + v.b1) / 2 - (chart.n == 4 ? 70 : 40), -4 * v.h1, v.h1);
+    // centred under the beam: 40 for three bars, 70 for four, 15 more for each further one
+    const double dShift = chart.n <= 3 ? 40.0 : 70.0 + 15.0 * (chart.n - 4);
+    DrawSupportChart(c, chart, (v.xB + v.b1) / 2 - dShift, -4 * v.h1, v.h1);
   }
   DrawSupportTitle(c, v.h1 + 50, "Ausgeklinktes Endauflager");
 }

@@ -192,12 +192,18 @@ TEST_F(BeamSupportSketch, ChartBarSets)
     std::vector<std::string> labels;
     std::string title;
     double barWidth;
+    bool residual = false;   // the result holds a reinforced notch's residual section in shear
   } cases[] = {
       {-2, 2, 1, {{"input/anschluss:TypC", "4"}}, {"Querpr.", "Sigma", "Schub"}, "Auslastung Balken", 20},
       {-2, 2, 1, {{"input/anschluss:TypC", "1"}}, {"Schwelle", "Balken "}, "Querpressung", 20},
       {-3, 2, 1, {{"input/Ausklinkung:brac", "1"}}, {"Verst.", "Querpr.", "Faser", "unverstärkt"}, "Auslastungen", 30},
       {-3, 2, 1, {{"input/Ausklinkung:brac", "1"}, {"input/Ausklinkung:out", "1"}},
        {"Fuge", "Verst.", "Querpr.", "Faser"}, "Auslastungen", 20},
+      // a result with the reinforced notch's residual section in shear shows it
+      {-3, 2, 1, {{"input/Ausklinkung:brac", "1"}},
+       {"Verst.", "Schub", "Querpr.", "Faser", "unverstärkt"}, "Auslastungen", 30, true},
+      {-3, 2, 1, {{"input/Ausklinkung:brac", "1"}, {"input/Ausklinkung:out", "1"}},
+       {"Fuge", "Verst.", "Schub", "Querpr.", "Faser"}, "Auslastungen", 20, true},
       {-3, 2, 1, {}, {"Schub", "Querpr.", "Faser"}, "Auslastungen", 20},
       {-4, 2, 1, {}, {"Sigma", "Tau", "Zapfen", "Querzug"}, "Auslastung", 20},
       {-4, 1, 0, {}, {"Sigma", "Tau", "Zapfen", "Querzug"}, "Auslastung", 20},
@@ -217,6 +223,8 @@ TEST_F(BeamSupportSketch, ChartBarSets)
     for (const char* key : keys)
       doc.Double("result/LF_1", key, 0.5);
     doc.Double("result/LF_1", "rTd", 0.8).Double("result/LF_1", "rRad", 1.2);
+    if (k.residual)
+      doc.Double("result/LF_1", "rTd_v", 0.6);
     CConnectionDraw draw;
     m_controls.Attach(draw, true, false);
     draw.PrepareConnection(doc.Input(), doc.Input(), doc.Result(), 1, k.code);

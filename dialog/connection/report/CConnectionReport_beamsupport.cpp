@@ -752,7 +752,8 @@ void CConnectionReport::WriteStressChecks(bool bDecisive, long nPass, LPCTSTR ps
   RowStyle(0);
   const auto check = [&](const char* key, const char* text, const char* symbol, const char* limit, const char* rel) {
     const long n = bDecisive ? TRELM_GetInt(hDecisive, key) : nPass;
-    FormatCheckCell(Tr(text), Tr(symbol), 3, TRELM_GetDouble(ResultCase(n), rel), Tr(limit), 1.0, "");
+    // the utilisation coloured above 1.0 as the cross pressure's is, not only its limit
+    FormatCheckCell(Tr(text), Tr(symbol), 3, TRELM_GetDouble(ResultCase(n), rel), Tr(limit), 1.0, "", true);
     // the load case of the row in decisive-case mode; an empty cell keeps the row whole otherwise
     if (bDecisive)
       TextCell(Fmt("\\ql (%s %i)", Tr("LF").GetString(), static_cast<int>(n)));

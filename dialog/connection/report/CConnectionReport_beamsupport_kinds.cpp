@@ -91,6 +91,18 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
         row("Zug Verstärkungsmittel", Fmt("\\ql R{\\sub a,d} = %.2lf kN", value("Rad")));
         utilisation("Zug Ausnutzung Verst.-mittel", "R{\\sub a,d}", value("rRad"));
       }
+      // the residual section of the reinforced notch in shear, k_v = 1 (DIN EN 1995-1-1/NA,
+      // NCI to 6.5.2); a result of an earlier version has none to print
+      if (TRELM_DoesAttributeExist(hCase, "rTd_v"))
+      {
+        WriteEmptyLines(3);
+        TextCell(Label("Restquerschnitt"));
+        TextCell(Label("Schubspannung"));
+        TextCell(Fmt("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", value("Td_v")));
+        row("zul. Schubspannung", Fmt("\\ql k{\\sub cr} f{\\sub v,d} = %.3lf N/mm²", value("zTd_v")));
+        row("Ausnutzung Schub",
+            MarkedUtilisation(Fmt("\\ql %s {\\f2 t}{\\sub d} = %%.3lf", rel.GetString()), value("rTd_v")));
+      }
     }
 
     // the notch itself: unreinforced, or a failed reinforcement over a notch that carries alone

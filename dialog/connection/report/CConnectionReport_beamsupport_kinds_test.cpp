@@ -93,6 +93,37 @@ TEST_F(NotchReport, FastenersInsideAndTheUnreinforcedNotch)
   EXPECT_FALSE(HasText("Warnung"));
 }
 
+// A reinforced notch prints its residual section in shear (k_v = 1) under its own label with its
+// values, the utilisation coloured above 1.0, whether boards or fasteners reinforce it; a result
+// without those values prints no such block.
+TEST_F(NotchReport, TheReinforcedNotchsResidualSectionInShear)
+{
+  for (int out : {1, 0})
+    for (double rel : {1.0031, 0.4012})
+    {
+      // A 20 kN and 8 kN over b h_ef = 12 · 18 cm: tau_d 1.3889 and 0.5556 N/mm²
+      SCOPED_TRACE(out);
+      SCOPED_TRACE(rel);
+      Notch(4.0, 20.0, 0.0, 1, out);
+      Set("Td_v", rel > 1.0 ? 1.3889 : 0.5556);
+      Set("zTd_v", 1.3846);
+      Set("rTd_v", rel);
+      Set("rTd", 2.2553);
+      Write();
+      const bool bFails = rel > 1.0;
+      EXPECT_EQ(From("18|\\ql Restquerschnitt:", 9),
+                (Lines{"18|\\ql Restquerschnitt:", "18|\\ql Schubspannung:",
+                       bFails ? "18|\\ql {\\f2 t}{\\sub d} = 1.389 N/mm²" : "18|\\ql {\\f2 t}{\\sub d} = 0.556 N/mm²", "18|",
+                       "18|\\ql zul. Schubspannung:", "18|\\ql k{\\sub cr} f{\\sub v,d} = 1.385 N/mm²", "18|",
+                       "18|\\ql Ausnutzung Schub:",
+                       bFails ? "18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.003" : "18|\\ql rel. {\\f2 t}{\\sub d} = 0.401"}));
+      EXPECT_FALSE(m_rec.Has("18|\\ql unverstärkt:"));
+    }
+  TRELM_DeleteAttr(m_case, "rTd_v");
+  Write();
+  EXPECT_FALSE(m_rec.Has("18|\\ql Restquerschnitt:"));
+}
+
 TEST_F(NotchReport, InclinedCutRows)
 {
   Notch(4.0, 20.0, 8.0, 0, 0);

@@ -247,6 +247,8 @@ TEST_F(BeamSupportReport, TheSillsBendingAndShearWithASpan)
     EXPECT_EQ(m_rec.Lines()[h + 3], "18|\\ql Spannung aus N und M:");
     EXPECT_EQ(m_rec.Lines()[h + 6], "17|@3|0.40");
     EXPECT_EQ(m_rec.Lines()[h + 14], "18|\\ql Schubspannung:");
+    // above its limit the value prints coloured with the limit side
+    EXPECT_EQ(m_rec.Lines()[h + 17], "17|\\cf6 @3|1.20");
     EXPECT_EQ(m_rec.Lines()[h + 19], "18|\\qc \\cf6 >");
     EXPECT_FALSE(m_rec.Has("7|-4|Nachweis des Balkens:"));
   }
@@ -280,6 +282,7 @@ TEST_F(BeamSupportReport, PostOnBeamChecksTheBeam)
   EXPECT_EQ(m_rec.Lines()[i + 7], "18|\\qc \\f2 £");
   EXPECT_EQ(m_rec.Lines()[i + 12], "18|");
   EXPECT_EQ(m_rec.Lines()[i + 13], "18|\\ql Schubspannung:");
+  EXPECT_EQ(m_rec.Lines()[i + 16], "17|\\cf6 @3|1.20");
   EXPECT_EQ(m_rec.Lines()[i + 18], "18|\\qc \\cf6 >");
 }
 

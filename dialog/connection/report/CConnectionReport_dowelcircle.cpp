@@ -214,7 +214,9 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
       const double V = TRELM_GetDouble(hCase, pszForce);
       TextCell(b1988 ? Fmt("\\ql %s Q = %.2lf kN", Tr("max.").GetString(), V) : Fmt(pszFormat, V));
       TextCell("");
-      TextCell(Fmt("\\ql %s {\\f2t} = %.3lf", rel.GetString(), TRELM_GetDouble(hFirst, pszUtilisation)));
+      // coloured above 1.0 as the circles' rows are
+      TextCell(MarkedUtilisation(Fmt("\\ql %s {\\f2t} = %%.3lf", rel.GetString()),
+                                 TRELM_GetDouble(hFirst, pszUtilisation)));
       EndTable();
       Paragraph(0, "");
     };

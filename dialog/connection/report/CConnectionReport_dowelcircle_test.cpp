@@ -248,6 +248,30 @@ TEST_F(DowelCircleReport, OneRowPerCircle)
   EXPECT_TRUE(m_rec.Has("18|\\ql Kraft je Dübel aus Moment:"));
 }
 
+// Every utilisation above 1.0 prints coloured: the post's and the beam's shear as the circles'
+// rows, and the members' splitting.
+TEST_F(DowelCircleReport, UtilisationsAboveOneAreMarked)
+{
+  TRELM_SetDouble(Dowel(1, 0), "rel_Schub0", 1.12);
+  const TRELM_HANDLE split = ConnectionDocument::Child(CaseNode(1), "Spalt_Riegel");
+  TRELM_SetDouble(split, "FvEd", 6.0);
+  TRELM_SetDouble(split, "F90Rd", 5.0);
+  TRELM_SetDouble(split, "rel_Spalt", 1.2);
+  Write();
+  EXPECT_EQ(From("7|0|Schubnachweis der Stütze:", 7),
+            (std::vector<std::string>{"7|0|Schubnachweis der Stütze:", "7|0|", "11|2|7.00 4.00",
+                                      "18|\\ql Maximale Querkraft:", "18|\\ql V{\\sub }d = 3.20 kN", "18|",
+                                      "18|\\ql \\cf6 rel. {\\f2t} = 1.120"}));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2t} = 0.210"));
+  EXPECT_TRUE(m_rec.Has("18|\\qc \\cf6 1.200"));
+
+  TRELM_SetDouble(Dowel(1, 0), "rel_Schub0", 0.15);
+  TRELM_SetDouble(Dowel(1, 0), "rel_Schub1", 1.05);
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2t} = 0.150"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2t} = 1.050"));
+}
+
 TEST_F(DowelCircleReport, OldDinTexts)
 {
   Make(8.0, 0);

@@ -325,9 +325,9 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
   if (bracing.out)
   {
     row("Klebefugenspannung", "\\ql t{\\sub ef,d}", "\\ql %.3lf", "tefd", "\\ql N/mm²");
-    checkRow("Ausnutzung Klebefuge", "t{\\sub ef,d}", "rel_tefd", false);
+    checkRow("Ausnutzung Klebefuge", "t{\\sub ef,d}", "rel_tefd", true);
     row("Zug in der Verstärkung", "\\ql {\\f2 s}{\\sub t,0,d}", "\\ql %.3lf", "st0d", "\\ql N/mm²");
-    checkRow("Ausnutzung Verstärkung", "{\\f2 s}{\\sub t,0,d}", "rel_st0d", false);
+    checkRow("Ausnutzung Verstärkung", "{\\f2 s}{\\sub t,0,d}", "rel_st0d", true);
     // the boards' material: the norm's timber, then its boards
     const CString board = BracingBoard(*this, bracing.Mat);
     const bool bSolid = !board.IsEmpty() && GetMaterialKindCode(board) == "FSH";
@@ -339,6 +339,14 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
   {
     row("Zug Verstärkungsmittel", "\\ql R{\\sub a,d}", "\\ql %.2lf", "Rad", "\\ql kN");
     checkRow("Ausnutzung Verst.-mittel", "R{\\sub a,d}", "rel_Rad", true);
+  }
+  // the residual section of the reinforced halved end in shear, k_v = 1 (DIN EN 1995-1-1/NA,
+  // NCI to 6.5.2); a result of an earlier version has none to print
+  if (TRELM_DoesAttributeExist(hCase, "relTd_v"))
+  {
+    row("Schub im Restquerschnitt", "\\ql {\\f2 t}{\\sub d}", "\\ql %.3lf", "Td_v", "\\ql N/mm²");
+    row("zul. Schubspannung", "\\ql k{\\sub cr} f{\\sub v,d}", "\\ql %.3lf", "zulTd_v", "\\ql N/mm²");
+    checkRow("Ausnutzung Schub", "{\\f2 t}{\\sub d}", "relTd_v", true);
   }
   EndTable();
   Paragraph(0, "");

@@ -240,6 +240,10 @@ int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, doub
                                     double* v5, double* v6, double* v7, double* v8, double* v9, const char** message);
 int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
                             double* v5, double* v6, const char** message);
+// The reinforced notched end's residual section in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI to
+// 6.5.2): tau_d = 1.5 V_d / (b h_ef), k_cr f_v,d (N/mm²), tau_d over it; zeros without reinforcement.
+int HASKEL_GetResultsReinforcedShear(int session, int loadcase, double* tau, double* allowed, double* rel,
+                                     const char** message);
 // Splitting by the force across the grain, EN 1995-1-1 8.1.4, of a lap joint's half: F_v,Ed,
 // F_90,Rd (kN; -1 when the German annex needs no check), the utilisation, b, h_e, h (cm), and the
 // factors of the German annex's rule (NCI to 8.1.4) k_s, k_r and t_ef (cm), 0 under (8.4).
@@ -695,6 +699,10 @@ int HASKEL_SUPPORT_GetResultsWithOutsideBracing(int session, int loadcase, doubl
 // Screws: F_t,90,d, R_ax,d (kN), the utilisation.
 int HASKEL_SUPPORT_GetResultsWithInsideBracing(int session, int loadcase, double* Ft90d, double* Rad, double* rRad,
                                                const char** message);
+// A reinforced notch's residual section in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI to
+// 6.5.2): tau_d = 1.5 A / (b h_ef), k_cr f_v,d (N/mm²), tau_d over it; zeros without reinforcement.
+int HASKEL_SUPPORT_GetResultsReinforcedShear(int session, int loadcase, double* Td, double* zTd, double* rTd,
+                                             const char** message);
 
 // ---- tenon (kind 7) ----
 // Library members: 0 the main beam, 1 the secondary beam with the tenon. Loads by

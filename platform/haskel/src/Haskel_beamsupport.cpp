@@ -140,6 +140,9 @@ bool EndSupportCase(const Session& s, const LoadCase& lc, int nCase, SupportCase
     c.outside[0] = Ft90;
   if (br.inside)
     c.inside[0] = Ft90;
+  // A reinforced notch takes no k_v, but its residual section stays in shear (NCI to 6.5.2).
+  if (br.outside || br.inside)
+    ReinforcedNotchShear(V, b, he, f.kcr, f.fv, c.reinforced);
   return true;
 }
 
@@ -148,6 +151,8 @@ double Largest(const SupportCase& c, const Bracing& br)
   double u = std::max(c.without[5], c.cut[1]);
   if (!br.outside && !br.inside)
     u = std::max(u, c.without[3]);
+  else
+    u = std::max(u, c.reinforced[2]);
   return std::max({u, c.outside[2], c.outside[4], c.inside[2]});
 }
 
@@ -408,6 +413,17 @@ int HASKEL_SUPPORT_GetResultsWithInsideBracing(int session, int loadcase, double
   const std::initializer_list<double*> out = {Ft90d, Rad, rRad};
   haskel::ZeroOut(out);
   return SupportGet(session, loadcase, message, [&](const SupportCase& c) { haskel::PutAll(c.inside, out); });
+}
+
+// A reinforced notch's residual section in shear (DIN EN 1995-1-1/NA, NCI to 6.5.2, k_v = 1):
+// tau_d = 1.5 A / (b h_ef), k_cr f_v,d (N/mm²) and tau_d over it; zeros without a reinforcement.
+int HASKEL_SUPPORT_GetResultsReinforcedShear(int session, int loadcase, double* Td, double* zTd, double* rTd,
+                                             const char** message)
+{
+  Trace("HASKEL_SUPPORT_GetResultsReinforcedShear", session, loadcase);
+  const std::initializer_list<double*> out = {Td, zTd, rTd};
+  haskel::ZeroOut(out);
+  return SupportGet(session, loadcase, message, [&](const SupportCase& c) { haskel::PutAll(c.reinforced, out); });
 }
 
 }  // extern "C"

@@ -14,6 +14,7 @@ struct SupportCase
   double cut[5] = {};       // M_d (kNm), utilisation, f_m,d, f_v,d (N/mm²), k_m,alpha
   double outside[5] = {};   // boards: F_t,90,d (kN), tau_ef,d, utilisation, sigma_t,d, utilisation
   double inside[3] = {};    // screws: F_t,90,d, R_ax,d (kN), utilisation
+  double reinforced[3] = {};   // a reinforced notch's residual section: tau_d, k_cr f_v,d (N/mm²), utilisation
 };
 
 struct SupportDetail

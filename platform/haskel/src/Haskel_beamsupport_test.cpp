@@ -197,6 +197,56 @@ TEST_F(HaskelJointsII, EndSupportGluedRodsByTheirSize)
   }
 }
 
+// A reinforced notch takes no k_v, but its residual section stays in shear (DIN EN 1995-1-1/NA,
+// NCI to 6.5.2): tau_d = 1.5 A / (b h_ef) against k_cr f_v,d = 0.5 · 2.7692 = 1.3846 N/mm². A = 8:
+// tau_d = 1.5 · 8 / (12 · 18) · 10 = 0.5556 N/mm², 0.4012; A = 20: 1.3889 N/mm², 1.0031 > 1, the
+// governing check of the case (boards: F_t,90,d = 1.3 · 20 · 0.15625 = 4.0625 kN, 0.16927 /
+// 0.51923 = 0.326; screws 4.0625 / 8.210 = 0.4948). An unreinforced notch has none.
+TEST_F(HaskelJointsII, EndSupportReinforcedResidualSectionInShear)
+{
+  enum class Reinforcement
+  {
+    None,
+    Boards,
+    Screws
+  };
+  const struct
+  {
+    Reinforcement r;
+    double A, tau, limit, rel;
+  } cases[] = {{Reinforcement::None, 8.0, 0.0, 0.0, 0.0},
+               {Reinforcement::Boards, 8.0, 0.5556, 1.3846, 0.4012},
+               {Reinforcement::Boards, 20.0, 1.3889, 1.3846, 1.0031},
+               {Reinforcement::Screws, 20.0, 1.3889, 1.3846, 1.0031}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(static_cast<int>(c.r));
+    SCOPED_TRACE(c.A);
+    OpenEnd();
+    if (c.r == Reinforcement::Boards)
+      HASKEL_SUPPORT_SetOutsideBracingValues(m_s, "NH", 20.0, 2.0, 14.0);
+    if (c.r == Reinforcement::Screws)
+    {
+      HASKEL_SetInsideBracingValues(m_s, HASKEL_SCREW, -8.0, 2, 0);
+      HASKEL_SetInsideBracingValues2(m_s, 16.0, 1.5);
+    }
+    HASKEL_SUPPORT_SetLoadcase(m_s, 4.0, 3);
+    HASKEL_SUPPORT_SetLoadcase(m_s, c.A, 3);
+    ASSERT_TRUE(Run());
+    double v[3] = {-1, -1, -1};
+    ASSERT_EQ(HASKEL_SUPPORT_GetResultsReinforcedShear(m_s, 2, &v[0], &v[1], &v[2], nullptr), 1);
+    EXPECT_NEAR(v[0], c.tau, 1e-4);
+    EXPECT_NEAR(v[1], c.limit, 1e-4);
+    EXPECT_NEAR(v[2], c.rel, 1e-4);
+    // case 0 holds the governing case: the second, of the larger force
+    double g[3] = {};
+    HASKEL_SUPPORT_GetResultsReinforcedShear(m_s, 0, &g[0], &g[1], &g[2], nullptr);
+    EXPECT_NEAR(g[2], c.rel, 1e-4);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
 TEST_F(HaskelJointsII, EndSupportRefusesWhatItCannotDesign)
 {
   const struct

@@ -23,6 +23,17 @@ double NotchShearFactor(const Member& m, double hn, double x)
   return std::min(1.0, kv);
 }
 
+void ReinforcedNotchShear(double V, double b, double hef, double kcr, double fv, double out[3])
+{
+  const double area = b * hef;   // cm²
+  out[0] = area > 0.0 ? 1.5 * std::fabs(V) / area * 10.0 : 0.0;
+  out[1] = kcr * fv;
+  if (!(std::fabs(V) > 0.0))
+    out[2] = 0.0;
+  else
+    out[2] = area > 0.0 && out[1] > 0.0 ? out[0] / out[1] : 1e9;
+}
+
 double SplittingResistance(double b, double he, double h, double kmod)
 {
   if (!(b > 0.0) || !(he > 0.0) || !(h > he))
@@ -349,7 +360,7 @@ int HASKEL_GetResultsDiameterSection(int session, int loadcase, int part, double
   return HASKEL_GetResultsDiameterSectionWithIndex(session, loadcase, 0, part, A, I, W, message);
 }
 
-// The notched end without reinforcement: tau_d = 1.5 V_d / (b h_ef), k_v f_v,d, k_v (EN 1995-1-1
+// The notched end without reinforcement: tau_d = 1.5 V_d / (k_cr b h_ef), k_v f_v,d, k_v (EN 1995-1-1
 // 6.5.2 (6.62)), the utilisation; outputs 5 to 9 are not used by these kinds (0).
 int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, double* allowed, double* kv, double* rel,
                                     double* v5, double* v6, double* v7, double* v8, double* v9, const char** message)
@@ -362,7 +373,7 @@ int HASKEL_GetResultsWithoutBracing(int session, int loadcase, double* tau, doub
 
 // V_d, the tension perpendicular to the grain to be carried by a reinforcement F_t,90,d =
 // 1.3 V_d (3 (1 - alpha)² - 2 (1 - alpha)³) (DIN EN 1995-1-1/NA, NCI to 6.5), the resistance of
-// the unreinforced notch k_v f_v,d b h_ef / 1.5, V_d over it; outputs 5 and 6 0 (kN).
+// the unreinforced notch k_v f_v,d k_cr b h_ef / 1.5, V_d over it; outputs 5 and 6 0 (kN).
 int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d, double* resistance, double* rel,
                             double* v5, double* v6, const char** message)
 {
@@ -370,6 +381,17 @@ int HASKEL_GetOtherResults1(int session, int loadcase, double* Vd, double* Ft90d
   const std::initializer_list<double*> out = {Vd, Ft90d, resistance, rel, v5, v6};
   ZeroOut(out);
   return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.other, out); });
+}
+
+// The reinforced notched end's residual section in shear, DIN EN 1995-1-1/NA, NCI to 6.5.2 with
+// k_v = 1: tau_d = 1.5 V_d / (b h_ef), k_cr f_v,d (N/mm²), tau_d over it; zeros without reinforcement.
+int HASKEL_GetResultsReinforcedShear(int session, int loadcase, double* tau, double* allowed, double* rel,
+                                     const char** message)
+{
+  Trace("HASKEL_GetResultsReinforcedShear", session, loadcase);
+  const std::initializer_list<double*> out = {tau, allowed, rel};
+  ZeroOut(out);
+  return CaseGet(session, loadcase, message, [&](const JointCase& c) { PutAll(c.reinforced, out); });
 }
 
 // Splitting by the force across the grain, EN 1995-1-1 8.1.4: F_v,Ed, F_90,Rd (kN), its

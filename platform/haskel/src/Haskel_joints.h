@@ -47,6 +47,7 @@ struct JointCase
   double other[6] = {};     // V_d, F_t,90,d, the unreinforced notch's resistance, its utilisation, …
   double outside[5] = {};   // boards: F_t,90,d, tau_ef,d, utilisation, sigma_t,d, utilisation
   double inside[3] = {};    // screws: F_t,90,d, R_ax,d, utilisation
+  double reinforced[3] = {};   // the reinforced notch's residual section: tau_d, k_cr f_v,d, utilisation
   // splitting by the force across the grain, EN 1995-1-1 8.1.4: the kSplitValues of the check
   double split[kSplitValues] = {};
 };
@@ -120,5 +121,10 @@ double BearingKc90(const Member& m);
 // missing.
 bool NotchReinforcement(const Bracing& br, const Member& m, double hn, double lef, double Ft90, double kmod,
                         double outside[5], double inside[3], std::string& message);
+// The residual section of a reinforced notch in shear, DIN EN 1995-1-1/NA, NCI to 6.5.2: with
+// k_v = 1, tau_d = 1.5 V / (b h_ef) against k_cr f_v,d (6.60 with 6.1.7(2)); V in kN, b and h_ef
+// in cm. out: tau_d, k_cr f_v,d (N/mm²), tau_d over it (1e9 when there is no section or no
+// strength to compare with, 0 without a force).
+void ReinforcedNotchShear(double V, double b, double hef, double kcr, double fv, double out[3]);
 
 }  // namespace haskel

@@ -147,7 +147,8 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
   full.h = hFull;
   const double kv = NotchShearFactor(full, hef, exQ);
   const double area = b * hef;
-  const double tau = area > 0.0 ? 1.5 * V / area * 10.0 : 0.0;   // 6.5.2 (6.60)
+  // 6.5.2 (6.60) with b_ef = k_cr b (6.1.7(2)), as the beam support's notch takes it
+  const double tau = area > 0.0 ? 1.5 * V / (f.kcr * area) * 10.0 : 0.0;
   jc.without[0] = tau;
   jc.without[1] = kv * f.fv;
   jc.without[2] = kv;
@@ -155,7 +156,7 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
   // NCI to 6.5: the tension perpendicular to the grain a reinforcement takes.
   const double r = 1.0 - alpha;
   const double Ft90 = 1.3 * V * (3.0 * r * r - 2.0 * r * r * r);
-  const double resistance = kv * f.fv * area / 1.5 / 10.0;   // kN
+  const double resistance = kv * f.fv * f.kcr * area / 1.5 / 10.0;   // kN
   jc.other[0] = V;
   jc.other[1] = Ft90;
   jc.other[2] = resistance;
@@ -166,6 +167,9 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
   if (!NotchReinforcement(br, m, hn, std::min(hn * 10.0, reach - hn * 10.0), Ft90, f.kmod, jc.outside, jc.inside,
                           message))
     return false;
+  // A reinforced halved end takes no k_v, but its residual section stays in shear (NCI to 6.5.2).
+  if (br.outside || br.inside)
+    ReinforcedNotchShear(V, b, hef, f.kcr, f.fv, jc.reinforced);
   if (LyingBlade(g))
   {
     // The lying blade's seat: bearing over the overlap (6.1.5), the notched seat in shear with
@@ -187,7 +191,7 @@ double Largest(const JointCase& jc, const SheetCase& c)
 {
   const double v[] = {jc.group[0].r.relF, c.stresses[0], c.stresses[1], c.excenter[2], jc.other[3],
                       jc.outside[2],      jc.outside[4], jc.inside[2],  c.lying[1],    c.lying[3],
-                      c.lying[5],         c.lying[6],    jc.split[2]};
+                      c.lying[5],         c.lying[6],    jc.split[2],   jc.reinforced[2]};
   return *std::max_element(std::begin(v), std::end(v));
 }
 
@@ -431,7 +435,7 @@ int HASKEL_SHEET_GetResultsDiameterExcenterStresses(int session, int loadcase, d
 
 // The lying blade's seat: bearing Q / (b l_s) and its utilisation against k_c,90 f_c,90,d
 // (6.1.5), tau of the notched seat and its utilisation against k_v f_v,d (6.5.2), the notch's
-// resistance k_v f_v,d b h_ef / 1.5 (kN) and Q over it, the combination of the squared bearing
+// resistance k_v f_v,d k_cr b h_ef / 1.5 (kN) and Q over it, the combination of the squared bearing
 // and shear utilisations, and Q (kN).
 int HASKEL_SHEET_GetResultsDiameterLyingSheet(int session, int loadcase, double* bearing, double* relBearing,
                                               double* tau, double* relTau, double* resistance, double* relTension,

@@ -110,18 +110,25 @@ TEST_F(HaskelLapJoint, StandingBladeCarriesTensionShearAndMomentThroughTheHalf)
   EXPECT_NEAR(exM, 50.4, 1e-9);
   EXPECT_NEAR(s1, 1.5447, 0.0001);
   EXPECT_NEAR(r1, 0.092972, 0.0001);
-  // Halved in width the end keeps its height: k_v 1, tau = 1.5 · 4 / (5 · 20) = 0.6, 0.21667;
-  // no tension perpendicular to the grain; the resistance 2.7692 · 100 / 1.5 = 18.462 kN.
+  // Halved in width the end keeps its height: k_v 1, tau = 1.5 · 4 / (0.5 · 5 · 20) = 1.2 (b_ef =
+  // k_cr b, 6.1.7(2)), 1.2 / 2.7692 = 0.43333; no tension perpendicular to the grain; the
+  // resistance 2.7692 · 0.5 · 100 / 1.5 / 10 = 9.2308 kN.
   double td = 0, ztd = 0, kv = 0, rtd = 0, z[5] = {};
   HASKEL_GetResultsWithoutBracing(m_s, 2, &td, &ztd, &kv, &rtd, &z[0], &z[1], &z[2], &z[3], &z[4], nullptr);
-  EXPECT_NEAR(td, 0.6, 1e-9);
+  EXPECT_NEAR(td, 1.2, 1e-9);
   EXPECT_DOUBLE_EQ(kv, 1.0);
-  EXPECT_NEAR(rtd, 0.21667, 0.0001);
+  EXPECT_NEAR(rtd, 0.43333, 0.0001);
   double vd = 0, ft90 = 0, res = 0, rel = 0;
   HASKEL_GetOtherResults1(m_s, 2, &vd, &ft90, &res, &rel, &z[0], &z[1], nullptr);
   EXPECT_DOUBLE_EQ(vd, 4.0);
   EXPECT_DOUBLE_EQ(ft90, 0.0);
-  EXPECT_NEAR(res, 18.462, 0.001);
+  EXPECT_NEAR(res, 9.2308, 0.001);
+  // Without a reinforcement there is no reinforced residual section to check.
+  double tv = -1, ztv = -1, rtv = -1;
+  EXPECT_EQ(HASKEL_GetResultsReinforcedShear(m_s, 2, &tv, &ztv, &rtv, nullptr), 1);
+  EXPECT_EQ(tv, 0.0);
+  EXPECT_EQ(ztv, 0.0);
+  EXPECT_EQ(rtv, 0.0);
 
   // Load case 0 is the case of the larger utilisation: case 2, whose moment loads the dowels
   // across the grain.
@@ -287,18 +294,21 @@ TEST_F(HaskelLapJoint, LyingBladeIsANotchedEndWithItsSeatAndBoards)
   EXPECT_NEAR(A, 88.0, 1e-9);
   EXPECT_NEAR(W, 73.333, 0.001);
   // (6.62) h 100 mm, alpha 0.5, x = exQ 126 mm: k_v = 5 / (10 (0.5 + 0.8 · 1.26 · √1.75)) = 0.27271;
-  // tau = 1.5 · 4 / (20 · 5) = 0.6 N/mm² against 0.27271 · 2.7692 = 0.75520: 0.79449.
+  // tau = 1.5 · 4 / (0.5 · 20 · 5) = 1.2 N/mm² (b_ef = k_cr b, 6.1.7(2)) against 0.27271 · 2.7692 =
+  // 0.75520: 1.58898.
   double td = 0, ztd = 0, kv = 0, rtd = 0;
   HASKEL_GetResultsWithoutBracing(m_s, 1, &td, &ztd, &kv, &rtd, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   EXPECT_NEAR(kv, 0.27271, 0.00005);
   EXPECT_NEAR(ztd, 0.75520, 0.0001);
-  EXPECT_NEAR(rtd, 0.79449, 0.0002);
-  // F_t,90,d = 1.3 · 4 · (3 · 0.25 − 2 · 0.125) = 2.6 kN; resistance 0.7552 · 100 / 1.5 / 10 = 5.0347 kN.
+  EXPECT_NEAR(td, 1.2, 1e-9);
+  EXPECT_NEAR(rtd, 1.58898, 0.0004);
+  // F_t,90,d = 1.3 · 4 · (3 · 0.25 − 2 · 0.125) = 2.6 kN; resistance 0.7552 · 0.5 · 100 / 1.5 / 10 =
+  // 2.5173 kN.
   double vd = 0, ft90 = 0, res = 0, rel = 0;
   HASKEL_GetOtherResults1(m_s, 1, &vd, &ft90, &res, &rel, nullptr, nullptr, nullptr);
   EXPECT_NEAR(ft90, 2.6, 1e-9);
-  EXPECT_NEAR(res, 5.0347, 0.001);
-  EXPECT_NEAR(rel, 0.79449, 0.0002);
+  EXPECT_NEAR(res, 2.5173, 0.001);
+  EXPECT_NEAR(rel, 1.58898, 0.0004);
   // Boards: tau_ef = 2.6 / (2 · 5 · 20) = 0.13 N/mm² against 0.9 · 0.75 / 1.3 = 0.51923: 0.25037;
   // sigma_t = 2.6 / (2 · 2 · 20) = 0.325 against 0.9 · 10 / 1.3 = 6.9231: 0.046944.
   double f = 0, tef = 0, rtef = 0, st = 0, rst = 0;
@@ -308,13 +318,21 @@ TEST_F(HaskelLapJoint, LyingBladeIsANotchedEndWithItsSeatAndBoards)
   EXPECT_NEAR(rtef, 0.25037, 0.0001);
   EXPECT_NEAR(st, 0.325, 1e-9);
   EXPECT_NEAR(rst, 0.046944, 0.0001);
+  // Reinforced, the halved end's residual section in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI to
+  // 6.5.2): tau_d = 1.5 · 4 / (20 · 5) · 10 = 0.6 N/mm² against k_cr f_v,d = 0.5 · 2.7692 = 1.3846:
+  // 0.43333.
+  double tv = 0, ztv = 0, rtv = 0;
+  HASKEL_GetResultsReinforcedShear(m_s, 1, &tv, &ztv, &rtv, nullptr);
+  EXPECT_NEAR(tv, 0.6, 1e-9);
+  EXPECT_NEAR(ztv, 1.3846, 0.0001);
+  EXPECT_NEAR(rtv, 0.43333, 0.0001);
   // Seat 20 x 25.2 cm: 4 / 504 = 0.079365 N/mm² against 1.25 · 1.7308: 0.036684; combination
-  // 0.036684² + 0.79449² = 0.63256.
+  // 0.036684² + 1.58898² = 2.52620.
   double p = 0, rp = 0, q = 0, rq = 0, zz = 0, rz = 0, rk = 0, qz = 0;
   HASKEL_SHEET_GetResultsDiameterLyingSheet(m_s, 1, &p, &rp, &q, &rq, &zz, &rz, &rk, &qz, nullptr);
   EXPECT_NEAR(p, 0.079365, 0.00001);
   EXPECT_NEAR(rp, 0.036684, 0.00001);
-  EXPECT_NEAR(rk, 0.63256, 0.0003);
+  EXPECT_NEAR(rk, 2.52620, 0.0012);
   EXPECT_DOUBLE_EQ(qz, 4.0);
 }
 
