@@ -203,6 +203,31 @@ TEST(FormedPartDrawing, PicturesOfAShippedAnchor)
   ASSERT_TRUE(front.SaveEmf((dir + "/formed_part_front.emf").c_str()));
   CPlavox3D solid;
   p.DrawPart3D(&solid, 1.0, false);
+  // The nails of the solid: through the purlin (12 cm) below the bend, through the rafter (8 cm)
+  // above it, at heights z of 2.8 to 7.0 cm.
+  int purlinNails = 0, rafterNails = 0;
+  for (const std::string& line : solid.Model().Trace())
+  {
+    double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+    if (std::sscanf(line.c_str(), "DrawBar(6) [%lf,%lf,%lf] [%lf,%lf,%lf]", &x1, &y1, &z1, &x2, &y2, &z2) != 6 ||
+        std::fabs(std::fabs(x1) - 0.8) > 1e-6)
+      continue;
+    EXPECT_NEAR(z1, z2, 1e-9) << line;
+    EXPECT_GE(std::fabs(z1), 2.8 - 1e-6) << line;
+    EXPECT_LE(std::fabs(z1), 7.0 + 1e-6) << line;
+    if (z1 < 0.0)
+    {
+      EXPECT_NEAR(y2, 6.01, 1e-6) << line;
+      ++purlinNails;
+    }
+    else
+    {
+      EXPECT_NEAR(y2, 4.01, 1e-6) << line;
+      ++rafterNails;
+    }
+  }
+  EXPECT_EQ(purlinNails, 16);   // eight holes and their alternatives
+  EXPECT_EQ(rafterNails, 8);
   ASSERT_TRUE(PlavoxWriteEmf(PlavoxBuildScene3D(solid.Model()), dir + "/formed_part_3d.emf"));
 }
 
