@@ -18,6 +18,13 @@ int AreaCorners(TRELM_HANDLE hArea)
   return TRELM_GetInt(hArea, "n") == 3 ? 3 : 4;
 }
 
+// A geometry's "fastener" with mirror="y" draws its holes mirrored about the x axis: a part whose
+// hole rows are measured away from a bend into the member below it (-1), else as they stand (1).
+double MirrorSign(TRELM_HANDLE hFastener)
+{
+  return CString(TRELM_GetString(hFastener, "mirror")) == "y" ? -1.0 : 1.0;
+}
+
 }  // namespace
 
 bool CFormedPart::OpenGeometry(LPCTSTR pszElement, GeometryScope& scope)
@@ -144,9 +151,10 @@ void CFormedPart::DrawPart2D(CPlavox2D* pControl, bool bFront, double dScale)
        h = TRELM_FindNextChild(h, "fastener"))
   {
     HolePositions(scope.hType, TRELM_GetString(h, "Index"), xs, ys, ds);
+    const double sy = MirrorSign(h);
     for (INT_PTR k = 0; k < xs.GetSize(); ++k)
     {
-      const double x = xs[k] * f, y = ys[k] * f, r = ds[k] / 2.0 * f;
+      const double x = xs[k] * f, y = sy * ys[k] * f, r = ds[k] / 2.0 * f;
       // A full circle as two half arcs about the centre.
       pControl->DrawArc(x, y, x + r, y, x - r, y);
       pControl->DrawArc(x, y, x - r, y, x + r, y);
@@ -222,6 +230,7 @@ void CFormedPart::DrawPart3D(CPlavox3D* pControl, double dScale, bool bCorrectio
     const double b = (index == "main" ? m_Main : m_Sub).b.GetValue();
     const float e = static_cast<float>(b / 2.0 + 0.01);
     HolePositions(scope.hType, index, xs, ys, ds);
+    const double sy = MirrorSign(h);
     for (INT_PTR k = 0; k < xs.GetSize(); ++k)
     {
       const double r = ds[k] / 20.0;
@@ -233,7 +242,7 @@ void CFormedPart::DrawPart3D(CPlavox3D* pControl, double dScale, bool bCorrectio
         ring[2 * i + 1] = static_cast<float>(r * std::sin(t));
       }
       const long id = pControl->DefineProfile(25, ring);
-      const float u = static_cast<float>(xs[k] / 10.0), v = static_cast<float>(ys[k] / 10.0);
+      const float u = static_cast<float>(xs[k] / 10.0), v = static_cast<float>(sy * ys[k] / 10.0);
       float A[3], B[3];
       if (dir == "x")
       {

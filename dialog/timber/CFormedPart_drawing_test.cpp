@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <cstdlib>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -181,11 +183,51 @@ TEST(FormedPartDrawing, PicturesOfAShippedAnchor)
   EXPECT_DOUBLE_EQ(hi, 8.5);
   CPlavox2D front;
   p.DrawPart2D(&front, true, 1.0);
-  // Two main holes with their alternatives and two sub holes: six circles of two arcs.
-  EXPECT_EQ(Arcs(front.Model().Trace()).size(), 12u);
+  // Eight purlin holes (with their alternatives, the mirror image across the plate's middle)
+  // and eight rafter holes, each circle two arcs. The purlin's rows, 2.8 to 7.0 cm down from the
+  // bend in its catalogue, are drawn below the bend, the rafter's above it.
+  const std::vector<std::string> arcs = Arcs(front.Model().Trace());
+  EXPECT_EQ(arcs.size(), 48u);
+  int below = 0, above = 0;
+  for (const std::string& a : arcs)
+  {
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(a.c_str(), "DrawArc(24) %lf %lf", &x, &y), 2) << a;
+    EXPECT_NEAR(std::fabs(x), 0.8, 1e-9) << a;
+    EXPECT_GE(std::fabs(y), 2.8 - 1e-9) << a;
+    EXPECT_LE(std::fabs(y), 7.0 + 1e-9) << a;
+    (y < 0.0 ? below : above) += 1;
+  }
+  EXPECT_EQ(below, 32);
+  EXPECT_EQ(above, 16);
   ASSERT_TRUE(front.SaveEmf((dir + "/formed_part_front.emf").c_str()));
   CPlavox3D solid;
   p.DrawPart3D(&solid, 1.0, false);
+  // The nails of the solid: through the purlin (12 cm) below the bend, through the rafter (8 cm)
+  // above it, at heights z of 2.8 to 7.0 cm.
+  int purlinNails = 0, rafterNails = 0;
+  for (const std::string& line : solid.Model().Trace())
+  {
+    double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+    if (std::sscanf(line.c_str(), "DrawBar(6) [%lf,%lf,%lf] [%lf,%lf,%lf]", &x1, &y1, &z1, &x2, &y2, &z2) != 6 ||
+        std::fabs(std::fabs(x1) - 0.8) > 1e-6)
+      continue;
+    EXPECT_NEAR(z1, z2, 1e-9) << line;
+    EXPECT_GE(std::fabs(z1), 2.8 - 1e-6) << line;
+    EXPECT_LE(std::fabs(z1), 7.0 + 1e-6) << line;
+    if (z1 < 0.0)
+    {
+      EXPECT_NEAR(y2, 6.01, 1e-6) << line;
+      ++purlinNails;
+    }
+    else
+    {
+      EXPECT_NEAR(y2, 4.01, 1e-6) << line;
+      ++rafterNails;
+    }
+  }
+  EXPECT_EQ(purlinNails, 16);   // eight holes and their alternatives
+  EXPECT_EQ(rafterNails, 8);
   ASSERT_TRUE(PlavoxWriteEmf(PlavoxBuildScene3D(solid.Model()), dir + "/formed_part_3d.emf"));
 }
 

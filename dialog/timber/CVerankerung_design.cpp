@@ -25,6 +25,19 @@ CString Indexed(LPCTSTR pszFormat, int i)
   return s;
 }
 
+// The design library's utilisation of a check it could not compute (no resistance against a force).
+constexpr double kNotVerified = 1e9;
+
+// The utilisation of a member's splitting check (EN 1995-1-1 8.1.4): the force over the capacity.
+// A capacity of 0 could not be computed (the part's holes not in the catalogue, no rule of the
+// design code): against a force that check is not verified, never passed.
+double SplittingUtilisation(double dForce, double dCapacity)
+{
+  if (dCapacity > 0.0)
+    return dForce / dCapacity;
+  return dForce > 0.0 ? kNotVerified : 0.0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -349,24 +362,21 @@ void CVerankerung::ReadFormedPartLoads(TRELM_HANDLE hCase, int nCase, bool bHori
       r.R90d_H = r.rel_R90d_H = 0.0;
       r.kein_H = 1;
     }
-    else if (R == 0.0)
-    {
-      r.kein_H = 1;
-      r.rel_R90d_H = 0.0;
-    }
     else
     {
-      r.kein_H = 0;
       const double F = std::fabs(std::min(0.0, bHorizontal ? H : V));
+      // a capacity that could not be computed is a check only where a force acts across the grain
+      r.kein_H = R == 0.0 && F == 0.0 ? 1 : 0;
       r.Ft90d_H = F;
-      r.rel_R90d_H = F / R;
+      r.rel_R90d_H = SplittingUtilisation(F, R);
       if (bSlot)
       {
         r.Ft90d_H_V[nKled] = 0.0;
-        const double hp = m_Purlin.h.GetValue();
+        // the purlin's own loaded edge distance over the depth its splitting is checked across
+        const double hp = m_Catalogue.GetSelection().bLoadVertical ? m_Purlin.h.GetValue() : m_Purlin.b.GetValue();
         if (r.rel_R90d_H > 1.0 && hp > 0.0)
         {
-          const double e = m_Catalogue.GetLoadedEdgeDistance(false, 0.0, spread);
+          const double e = m_Catalogue.GetLoadedEdgeDistance(true, 0.0, spread);
           const double a = e / hp;
           r.Ft90d_H_V[nKled] = (1.0 - 3.0 * a * a + 2.0 * a * a * a) * F;
         }
@@ -380,17 +390,12 @@ void CVerankerung::ReadFormedPartLoads(TRELM_HANDLE hCase, int nCase, bool bHori
       r.R90d_N = r.rel_R90d_N = 0.0;
       r.kein_N = 1;
     }
-    else if (R == 0.0)
-    {
-      r.rel_R90d_N = 0.0;
-      r.kein_N = 1;
-    }
     else
     {
-      r.kein_N = 0;
       const double F = std::sin(alpha) * std::fabs(std::min(0.0, H)) + std::cos(alpha) * std::fabs(std::min(0.0, V));
+      r.kein_N = R == 0.0 && F == 0.0 ? 1 : 0;
       r.Ft90d_N = F;
-      r.rel_R90d_N = F / R;
+      r.rel_R90d_N = SplittingUtilisation(F, R);
       if (bSlot)
       {
         r.Ft90d_N_V[nKled] = 0.0;
@@ -404,15 +409,16 @@ void CVerankerung::ReadFormedPartLoads(TRELM_HANDLE hCase, int nCase, bool bHori
       }
     }
     // the envelope over the load cases
+    // (of equal utilisations, two checks not verified, the larger force governs)
     CCrossTensionResult& m = m_CrossTension;
-    if (r.rel_R90d_H > m.rel_R90d_H)
+    if (r.rel_R90d_H > m.rel_R90d_H || (r.rel_R90d_H == m.rel_R90d_H && r.Ft90d_H > m.Ft90d_H && r.kein_H == 0))
     {
       m.rel_R90d_H = r.rel_R90d_H;
       m.Ft90d_H = r.Ft90d_H;
       m.R90d_H = r.R90d_H;
       m.kein_H = r.kein_H;
     }
-    if (r.rel_R90d_N > m.rel_R90d_N)
+    if (r.rel_R90d_N > m.rel_R90d_N || (r.rel_R90d_N == m.rel_R90d_N && r.Ft90d_N > m.Ft90d_N && r.kein_N == 0))
     {
       m.rel_R90d_N = r.rel_R90d_N;
       m.Ft90d_N = r.Ft90d_N;

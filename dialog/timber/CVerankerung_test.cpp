@@ -306,7 +306,7 @@ protected:
   // selection; rafter C24 8/20 at the angle, purlin C24 12/16, both of the density given.
   const char* Parts() const { return m_parts.Path().c_str(); }
   void Prepare(CVerankerung& a, const char* series, const char* type, int nCases, double alpha, int nCode = 2,
-               bool bCheck = true, double rho = 0.0)
+               bool bCheck = true, double rho = 0.0, int nAnnex = 0)
   {
     TRELM_HANDLE sel = TRELM_AddChildElement(m_input, "Verankerung");
     TRELM_SetString(sel, "Art", "Sparrenpfettenanker");
@@ -314,7 +314,7 @@ protected:
     TRELM_SetString(sel, "Typ", type);
     TRELM_SetInt(sel, "nach", 1);
     TRELM_SetInt(sel, "max", 2);
-    a.Init(bCheck, false, nCode, 0, 0, 2.0, "Nutzungsklasse 1", nCases);
+    a.Init(bCheck, false, nCode, nAnnex, 0, 2.0, "Nutzungsklasse 1", nCases);
     ASSERT_TRUE(a.AttachDocument(m_point, m_input, m_loads, m_results));
     CBauteil rafter, purlin;
     rafter.b.SetValue(8.0);
@@ -325,6 +325,9 @@ protected:
     purlin.h.SetValue(16.0);
     purlin.Mat = "C24";
     rafter.rho = purlin.rho = rho;
+    // the German annex's splitting takes the tension strength across the grain of C24
+    if (nAnnex == 1)
+      rafter.ZulZugS = purlin.ZulZugS = 0.4;
     a.SetGeometry(rafter, purlin);
     a.ReadFromDocument(2020.0);
   }
@@ -518,6 +521,88 @@ TEST_F(AnchorageDesign, ShippedAnchorTakesTheUplift)
     EXPECT_GE(r, 0.887183 - 1e-5);
     EXPECT_LT(r, 1.0);
   }
+}
+
+// The splitting of purlin and rafter at the shipped "SPA 170" under the German annex
+// (DIN EN 1995-1-1/NA, 8.1.4: F90,Rd = k_s k_r (6.5 + 18 he²/h²) (t_ef h)^0.8 f_t,90,d), from its
+// holes. Uplift 5 kN, class "kurz": kmod = 0.9, gamma_M = 1.3, f_t,90,k = 0.4 N/mm² (C24); 5
+// nails per leg (1.127163 kN each), the first five holes: (x, y) = (-8, 28), (-8, 70), (8, 70),
+// (-8, 56), (8, 56) mm; t_ef = min(l - t, 15d | 30d, b) = min(40 - 2, 60 | 120, 120 | 80) = 38 mm.
+// Purlin 12/16: rows measured down from its top edge, the edge the nails pull to; h = 160 mm,
+// he = 70 mm (he/h = 0.4375), h1 = 90 mm; a_r = 16 mm: k_s = max(1, 0.7 + 1.4 * 16/160) = 1;
+// h_i = 160 - y = 132, 90, 90, 104, 104: sum (h1/h_i)² = 0.464876 + 2 * 1 + 2 * 0.748891 =
+// 3.962657, k_r = 5 / 3.962657 = 1.261780; (6.5 + 18 * 0.4375²) = 9.945313; (38 * 160)^0.8 =
+// 1064.444: R = 1.261780 * 0.9 * 9.945313 * 1064.444 * 0.4 / 1300 = 3.698997 kN against
+// F = 5 kN: 1.351718, a reinforcement for (1 - 3 * 0.4375² + 2 * 0.4375³) * 5 = 2.966309 kN.
+// Rafter 8/20 at 30° on its 2 cm notch: h = 10 (18 + 2) = 200 mm; a hole lies
+// p = y cos 30° + 20 + x sin 30° above its lower edge: 40.249, 76.622, 84.622, 64.497, 72.497 mm,
+// he = 84.622 mm (0.423109), h1 = 115.378 mm; h_i = 200 - p = 159.751, 123.378, 115.378,
+// 135.503, 127.503: sum (h1/h_i)² = 3.940032, k_r = 1.269025; along the grain
+// a = y sin 30° - x cos 30° from 20.928 to 41.928 mm: a_r = 21 mm, k_s = max(1, 0.847) = 1;
+// (6.5 + 18 * 0.423109²) = 9.722380; (38 * 200)^0.8 = 1272.480:
+// R = 1.269025 * 0.9 * 9.722380 * 1272.480 * 0.4 / 1300 = 4.347633 kN against
+// F = cos 30° * 5 = 4.330127 kN: 0.995973.
+TEST_F(AnchorageDesign, ShippedAnchorSplittingUnderTheGermanAnnex)
+{
+  Load(0, -5.0, 0.0, 3);
+  CVerankerung a;
+  Prepare(a, "SPA Standard", "SPA 170", 1, 30.0 * M_PI / 180.0, 2, true, 350.0, 1);
+  a.Calculate();
+  EXPECT_EQ(Anker("Anz1"), 5);
+  CCrossTensionResult qz;
+  qz.ReadFromDocument(Case(0), "QZ");
+  EXPECT_EQ(qz.kein_H, 0.0);
+  EXPECT_NEAR(qz.R90d_H, 3.698997, 1e-5);
+  EXPECT_NEAR(qz.Ft90d_H, 5.0, 1e-12);
+  EXPECT_NEAR(qz.rel_R90d_H, 1.351718, 1e-5);
+  EXPECT_NEAR(qz.Ft90d_H_V[3], 2.966309, 1e-5);
+  EXPECT_EQ(qz.kein_N, 0.0);
+  EXPECT_NEAR(qz.R90d_N, 4.347633, 1e-5);
+  EXPECT_NEAR(qz.Ft90d_N, 4.330127, 1e-5);
+  EXPECT_NEAR(qz.rel_R90d_N, 0.995973, 1e-5);
+  EXPECT_EQ(qz.Ft90d_N_V[3], 0.0);
+}
+
+// A part whose holes the catalogue does not give has no splitting capacity under the German
+// annex (no rows for k_r): against an uplift that check of purlin and rafter is not verified (the
+// library's 1e9), and the anchorage fails; without a force across the grain there is no check.
+TEST_F(AnchorageDesign, ASplittingCapacityThatWasNotComputedIsNotVerified)
+{
+  std::string part = kFlatAnchor;
+  const std::string holes = "<holes><main x=\"0\" y=\"40\" /><sub x=\"0\" y=\"30\" /></holes>";
+  part.erase(part.find(holes), holes.size());
+  const std::string series = "seriesName=\"Test flach\"";
+  part.replace(part.find(series), series.size(), "seriesName=\"Test ohne Löcher\"");
+  m_parts.Write("ohne.sfp", part.c_str());
+  // class "kurz": an edge distance below 0.2 h is admitted, and the rows are looked for
+  Load(0, -4.0, 0.0, 3);
+  Load(1, 3.0, 0.0, 3);
+  Load(2, -6.0, 0.0, 3);
+  CVerankerung a(Parts());
+  Prepare(a, "Test ohne Löcher", "TF 1", 3, 0.0, 2, true, 0.0, 1);
+  const double r = a.Calculate();
+  // Load case 0's record is overwritten by the envelope: not verified, and of the two checks not
+  // verified the one with the larger force (6 kN, load case 2) governs.
+  for (int lf : {0, 2})
+  {
+    SCOPED_TRACE(lf);
+    CCrossTensionResult qz;
+    qz.ReadFromDocument(Case(lf), "QZ");
+    EXPECT_EQ(qz.kein_H, 0.0);
+    EXPECT_EQ(qz.kein_N, 0.0);
+    EXPECT_EQ(qz.R90d_H, 0.0);
+    EXPECT_EQ(qz.rel_R90d_H, 1e9);
+    EXPECT_EQ(qz.rel_R90d_N, 1e9);
+    EXPECT_NEAR(qz.Ft90d_H, 6.0, 1e-12);
+    EXPECT_NEAR(qz.Ft90d_N, 6.0, 1e-12);
+  }
+  CCrossTensionResult none;
+  none.ReadFromDocument(Case(1), "QZ");
+  EXPECT_EQ(none.kein_H, 1.0);
+  EXPECT_EQ(none.kein_N, 1.0);
+  EXPECT_EQ(none.rel_R90d_H, 0.0);
+  EXPECT_EQ(none.rel_R90d_N, 0.0);
+  EXPECT_EQ(r, 1e9);
 }
 
 TEST_F(AnchorageDesign, WeakeningWiderThanTheRafterIsAnError)

@@ -661,6 +661,46 @@ TEST_F(RoofReportResultsTest, SummaryClosesWithTheVerdict)
   }
 }
 
+// The details' lines: the largest utilisation rounded up to two decimals; a detail whose check the
+// connection module could not compute (its 1e9, a splitting capacity of 0 against a force) or
+// whose calculation left no result reads "--" and is not verified, named again in the verdict.
+TEST_F(RoofReportResultsTest, DetailSummaryLinesAndTheDetailNotVerified)
+{
+  Flat();
+  const int root = TRELM_GetRootElement(m_b->Doc());
+  const struct
+  {
+    const char* name;
+    double value;
+    const char* line;
+    const char* verdict;
+  } cases[] = {
+      {"Firstpunkt", 0.801, "Firstpunkt: 0.81\n", ""},
+      {"Fußpunkt", 1e9, "Fußpunkt: --\n", "Nachweis nicht erfüllt: Fußpunkt --\n"},
+      {"Mittelpfette", NAN, "Mittelpfette: --\n", "Nachweis nicht erfüllt: Mittelpfette --\n"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    C1Dach::EipuDef e;
+    e.hEingabe = TRELM_AddChildElement(root, "eipu_in");
+    TRELM_SetInt(e.hEingabe, "calc", 1);
+    TRELM_SetString(e.hEingabe, "Name", c.name);
+    e.hErgebnis = TRELM_AddChildElement(root, "eipu_out");
+    // a calculation that failed leaves its "error" and no "result"
+    if (std::isnan(c.value))
+      TRELM_AddChildElement(e.hErgebnis, "error");
+    else
+      TRELM_SetDouble(TRELM_AddChildElement(e.hErgebnis, "result"), "Value", c.value);
+    m_dach->m_Eipu.RemoveAll();
+    m_dach->m_Eipu.Add(e);
+    CString versagt;
+    EXPECT_EQ(std::string(m_aus->DetailSummaryText(&versagt)),
+              std::string("Anschlussdetails:\n") + c.line + c.verdict);
+    EXPECT_EQ(std::string(versagt), c.verdict);
+  }
+}
+
 TEST_F(RoofReportResultsTest, SummaryWorkedFromTheFormats)
 {
   C1DachAusgabe& a = Flat();

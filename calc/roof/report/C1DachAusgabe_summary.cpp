@@ -178,8 +178,9 @@ CString C1DachAusgabe::DetailSummaryText(CString* pNichtErfuellt, CString* pHinw
     if (name.IsEmpty())
       name = TRELM_GetString(e.hEingabe, "Name");
     CString z;
+    // the connection module's 1e9 is a check it could not compute, as "--" in its own charts
     const double u = hResult ? TRELM_GetDouble(hResult, "Value") : NAN;
-    if (std::isfinite(u)) {
+    if (std::isfinite(u) && std::fabs(u) < 1e9) {
       const double shown = Aufgerundet(u, 2);
       z.Format("%s: %.2lf\n", static_cast<LPCTSTR>(name), shown);
       lines += z;
@@ -188,7 +189,7 @@ CString C1DachAusgabe::DetailSummaryText(CString* pNichtErfuellt, CString* pHinw
         versagt += z;
       }
     } else {
-      // a detail that could not be calculated is not verified
+      // a detail that could not be calculated, or one of whose checks could not be, is not verified
       z.Format("%s: --\n", static_cast<LPCTSTR>(name));
       lines += z;
       z.Format("Nachweis nicht erfüllt: %s --\n", static_cast<LPCTSTR>(name));

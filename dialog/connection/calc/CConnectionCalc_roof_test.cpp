@@ -791,7 +791,8 @@ TEST_F(RoofDetailCalculation, SinglePointIndicesAndTheServiceClass)
 // nothing is attached (0, no result element), nor for the ridge's left rafter (kind 1) without
 // "Verankerung_links". With a formed anchor of the sample catalogue (series "SPA Standard",
 // type "SPA 210", checked) the anchor is attached and calculated over the detail's loads: its
-// result element holds the type and its utilisation, which the summary takes with the notch's.
+// result element holds the type and its utilisation, which the summary takes with the notch's and
+// the splitting at the anchor's holes.
 // Kind 3 needs no child: attached and calculated (its "Anker" element and the uplift flag "v11"
 // of the load cases).
 TEST_F(RoofDetailCalculation, Anchorage)
@@ -819,6 +820,12 @@ TEST_F(RoofDetailCalculation, Anchorage)
   double u = 0.0;
   for (const char* key : {"rRdv", "rRd0", "rRd6"})
     u = std::max(u, TRELM_GetDouble(anker, key));
+  // and the splitting of purlin and rafter at the anchor's holes
+  const int qz = TRELM_FindFirstChild(LF(0), "QZ");
+  ASSERT_GT(qz, 0);
+  EXPECT_GT(TRELM_GetDouble(qz, "rel_R90d_H"), 0.0);
+  for (const char* key : {"rel_R90d_H", "rel_R90d_N"})
+    u = std::max(u, TRELM_GetDouble(qz, key));
   EXPECT_NEAR(Summary(), std::max(u, TRELM_GetDouble(LF(0), "v47")), 1e-12);
 
   Notch();
