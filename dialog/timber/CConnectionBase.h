@@ -78,6 +78,9 @@ public:
   void FormatCheckCell(LPCTSTR pszText1, LPCTSTR pszText2, int nDecimals, double dValue, LPCTSTR pszSymbol,
                        double dLimit, LPCTSTR pszUnit, bool bMarkValue = false);
   void FormatValueCell(double dValue, double dLimit);
+  // A utilisation the calculation could not compute (its mark 1e9 and above, or no number): the
+  // reports print it as a failed "--", never as a number.
+  static bool NotComputed(double dValue) { return !(dValue < 1e9); }
   void WriteEmptyParagraphs(int n);
   // One paragraph of a style (-2 a chapter heading, 0 body text) with its text.
   void WriteParagraph(int nStyle, LPCTSTR pszText);

@@ -204,12 +204,15 @@ void CConnectionBase::FormatCheckCell(LPCTSTR pszText1, LPCTSTR pszText2, int nD
   CString f;
   // a marked value is met at its limit and not above it, as the verdict decides; the plain row
   // keeps its rounding tolerance of 0.001
-  const bool bKept = bMarkValue ? dValue <= dLimit + 1e-9 : dValue <= dLimit + 0.001;
+  const bool bKept = !NotComputed(dValue) && (bMarkValue ? dValue <= dLimit + 1e-9 : dValue <= dLimit + 0.001);
   Cell(CString("\\ql ") + pszText1);
   Cell(CString("\\ql ") + pszText2);
   Cell("\\qc =");
   f.Format(bMarkValue && !bKept ? "\\cf6 @%i" : "@%i", nDecimals);
-  Number(f, dValue);
+  if (NotComputed(dValue))
+    Cell("\\qc \\cf6 --");
+  else
+    Number(f, dValue);
   Cell(CString("\\ql ") + pszUnit);
   if (bKept)
   {
@@ -232,6 +235,11 @@ void CConnectionBase::FormatCheckCell(LPCTSTR pszText1, LPCTSTR pszText2, int nD
 
 void CConnectionBase::FormatValueCell(double dValue, double dLimit)
 {
+  if (NotComputed(dValue))
+  {
+    Cell("\\qc \\cf6 --");
+    return;
+  }
   CString s;
   s.Format(dValue > dLimit ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dValue);
   Cell(s);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -82,6 +84,25 @@ TEST_F(ReportPieces, CheckCells)
   c.WriteEmptyParagraphs(2);
   ASSERT_EQ(m_calls.size(), 2u);
   EXPECT_EQ(m_calls[0].ordinal, 7);
+}
+
+// A utilisation the calculation could not compute (1e9 and above, or no number) prints as a failed
+// "--" in the check row and the value cell, never as 1000000000.000.
+TEST_F(ReportPieces, AUtilisationNotComputedPrintsAsFailed)
+{
+  CConnectionBase c;
+  c.SetNorm(2, 0);
+  for (const double v : {1e9, std::nan("")})
+  {
+    m_calls.clear();
+    c.FormatCheckCell("Ausnutzung", "rel.", 3, v, "", 1.0, "", true);
+    ASSERT_EQ(m_calls.size(), 10u);
+    EXPECT_EQ(m_calls[3].text, "\\qc \\cf6 --");
+    EXPECT_EQ(m_calls[5].text, "\\qc \\cf6 >");
+    m_calls.clear();
+    c.FormatValueCell(v, 1.0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"\\qc \\cf6 --"}));
+  }
 }
 
 TEST_F(ReportPieces, LoadClassesAndDesignCode)

@@ -603,7 +603,9 @@ void CConnectionReport::WriteBeamSupportFormedPart()
     NumberCell("@2", b.R);
     TextCell("\\ql kN");
     EndTable();
-    if (b.rel > 1.0)
+    if (NotComputed(b.rel))
+      Paragraph(0, "\\cf6 " + Tr("Die Querzugtragfähigkeit ist nicht berechenbar: nicht nachgewiesen."));
+    else if (b.rel > 1.0)
     {
       Paragraph(0, Tr(Fmt("Für den %s ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu bemessen "
                           "ist:",

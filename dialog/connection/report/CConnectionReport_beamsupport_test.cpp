@@ -171,6 +171,14 @@ TEST_F(BeamSupportReport, CrossTensionAndTorsion)
   EXPECT_EQ(From("7|0|Der Hauptträger ist für die Aufnahme der folgenden Torsionsmomente nachzuweisen:", 3),
             (Lines{"7|0|Der Hauptträger ist für die Aufnahme der folgenden Torsionsmomente nachzuweisen:",
                    "7|0|M{\\sub t, d} = 0.250 kNm, KLED = kurz", "7|0|"}));
+
+  // a capacity that could not be computed: not verified, and no reinforcement asked for
+  TRELM_SetDouble(q, "R90d_H", 0.0);
+  TRELM_SetDouble(q, "rel_R90d_H", 1e9);
+  Write();
+  EXPECT_TRUE(m_rec.Has("7|0|\\cf6 Die Querzugtragfähigkeit ist nicht berechenbar: nicht nachgewiesen."));
+  EXPECT_FALSE(m_rec.Has("7|0|Für den Hauptträger ist eine Querzugverstärkung erforderlich, die für folgende "
+                         "Kräfte zu bemessen ist:"));
 }
 
 TEST_F(BeamSupportReport, FormedPartLoadColumnsByResistance)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <regex>
 
 bool CConnectionReport::UtilisationExceeded(double dValue)
 {
@@ -27,13 +28,30 @@ CString CConnectionReport::UtilisationMark(double dValue)
   return UtilisationExceeded(dValue) ? CString("\\cf6 >") : CString("{\\f2 £}");
 }
 
+namespace {
+
+// The format with its first floating-point conversion (the utilisation's) printed as "--": a
+// value the calculation could not compute.
+CString WithoutValue(LPCTSTR pszFormat)
+{
+  static const std::regex kValue(R"(%[-+ #0-9.]*l?[fFeEgG])");
+  const std::string format = pszFormat;
+  return CString(std::regex_replace(format, kValue, "--", std::regex_constants::format_first_only).c_str());
+}
+
+}  // namespace
+
 CString CConnectionReport::UtilisationLine(LPCTSTR pszFormat, double dValue)
 {
+  if (NotComputed(dValue))
+    return Fmt(WithoutValue(pszFormat), UtilisationMark(dValue).GetString());
   return Fmt(pszFormat, dValue, UtilisationMark(dValue).GetString());
 }
 
 CString CConnectionReport::UtilisationCellText(double dValue)
 {
+  if (NotComputed(dValue))
+    return CString("\\qc \\cf6 --");
   return Fmt(UtilisationExceeded(dValue) ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dValue);
 }
 
@@ -50,6 +68,8 @@ CString CConnectionReport::MarkedUtilisation(LPCTSTR pszFormat, double dValue)
     const bool bAligned = format.Left(4) == "\\ql " || format.Left(4) == "\\qc ";
     format = bAligned ? format.Left(4) + "\\cf6 " + format.Mid(4) : "\\cf6 " + format;
   }
+  if (NotComputed(dValue))
+    return Fmt(WithoutValue(format));
   return Fmt(format, dValue);
 }
 

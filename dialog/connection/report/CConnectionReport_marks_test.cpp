@@ -25,7 +25,8 @@ TEST(ReportMarks, UtilisationLineMarksOnlyAboveOne)
                {1.0, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},     // at the limit: met
                {1.0 + 1e-12, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},  // designed to the limit
                {1.0004, "\\ql rel. A = 1.000 \\cf6 > 1.00"},
-               {NAN, "\\ql rel. A = nan \\cf6 > 1.00"},
+               {NAN, "\\ql rel. A = -- \\cf6 > 1.00"},  // not computed
+               {1e9, "\\ql rel. A = -- \\cf6 > 1.00"},
                {1.25, "\\ql rel. A = 1.250 \\cf6 > 1.00"}};
   for (const auto& c : cases)
   {
@@ -56,6 +57,10 @@ TEST(ReportMarks, UtilisationCellColouredOnlyAboveOne)
   EXPECT_EQ(S(CConnectionReport::UtilisationCellText(0.5)), "\\qc 0.500");
   EXPECT_EQ(S(CConnectionReport::UtilisationCellText(1.0)), "\\qc 1.000");
   EXPECT_EQ(S(CConnectionReport::UtilisationCellText(1.1)), "\\qc \\cf6 1.100");
+  EXPECT_EQ(S(CConnectionReport::UtilisationCellText(1e9)), "\\qc \\cf6 --");
+  EXPECT_EQ(S(CConnectionReport::MarkedUtilisation("\\ql rel. = %.3lf", 1e9)), "\\ql \\cf6 rel. = --");
+  EXPECT_EQ(S(CConnectionReport::MarkedUtilisation("%.1lf %%", NAN)), "\\cf6 -- %");
+  EXPECT_EQ(S(CConnectionReport::MarkedUtilisation("\\qc %.3lf", 1.2)), "\\qc \\cf6 1.200");
   RtfRecorder rec;
   CConnectionReport::UtilisationCell(1.1);
   EXPECT_TRUE(rec.Has("18|\\qc \\cf6 1.100"));

@@ -386,12 +386,18 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
       TextCell("");
       TextCell(Fmt("\\ql %s F{\\sub t,90d}", Tr("rel.").GetString()));
       TextCell("=");
-      NumberCell("@3", rel);
+      if (NotComputed(rel))
+        TextCell("\\qc \\cf6 --");
+      else
+        NumberCell(rel > 1.0 ? "\\cf6 @3" : "@3", rel);
       TextCell("");
       TextCell(rel > 1.0 ? "\\cf6 >" : "\\f2 £");
       TextCell(rel > 1.0 ? "\\cf6 1.00" : "1.00");
       WriteEmptyLines(3);
       EndTable();
+      // a capacity that could not be computed asks for no reinforcement: the check is not verified
+      if (NotComputed(rel))
+        Paragraph(0, "\\cf6 " + Tr("Die Querzugtragfähigkeit ist nicht berechenbar: nicht nachgewiesen."));
       return rel > 1.0;
     };
     if (!bSteel)
@@ -401,7 +407,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
         if (crossTable("Querzug Pfette", "Ft90d_H", "R90d_H", "rel_R90d_H"))
         {
           bResult = true;
-          if (nSide == 0)
+          if (nSide == 0 && !NotComputed(TRELM_GetDouble(hQZ, "rel_R90d_H")))
           {
             Paragraph(0, Tr("Für die Pfette ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu "
                             "bemessen ist:"));
@@ -416,7 +422,8 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
     static LPCTSTR const kRafter[] = {"den Sparren", "den linken Sparren", "den rechten Sparren"};
     if (!bNoN)
     {
-      if (crossTable("Querzug Sparren", "Ft90d_N", "R90d_N", "rel_R90d_N"))
+      if (crossTable("Querzug Sparren", "Ft90d_N", "R90d_N", "rel_R90d_N") &&
+          !NotComputed(TRELM_GetDouble(hQZ, "rel_R90d_N")))
       {
         Paragraph(0, Tr(Fmt("Für %s ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu bemessen "
                             "ist:",
