@@ -40,6 +40,20 @@ ToolRun Tool(const std::string& args)
   return r;
 }
 
+// A copy of the document source in the folder as name, its input element changed by edit before
+// the run.
+std::string EditedCopy(const TempFolder& folder, const std::string& source, const std::string& name,
+                       const std::function<void(int)>& edit)
+{
+  const std::string path = folder / name;
+  std::filesystem::copy_file(source, path);
+  const int doc = TRELM_OpenDoc(path.c_str());
+  edit(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"));
+  TRELM_SaveDoc(doc);
+  TRELM_CloseDoc(doc);
+  return path;
+}
+
 // A position document with an input element of a program and module; a roof detail 0 below it
 // with its data and result elements when asked.
 std::string Position(const TempFolder& folder, const char* prog, const char* module, bool detail = false)
@@ -157,11 +171,7 @@ TEST(TirskCalc, HangerFixture)
 TEST(TirskCalc, ACheckAboveOneFails)
 {
   TempFolder folder;
-  const std::string path = folder / "h1_hanger.vkx";
-  std::filesystem::copy_file(std::string(HANGER_FIXTURE), path);
-  {
-    const int doc = TRELM_OpenDoc(path.c_str());
-    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  const std::string path = EditedCopy(folder, HANGER_FIXTURE, "h1_hanger.vkx", [](int input) {
     for (int i = 0;; ++i)
     {
       const int h = TRELM_FindFirstChild(input, ("lasten_" + std::to_string(i)).c_str());
@@ -169,9 +179,7 @@ TEST(TirskCalc, ACheckAboveOneFails)
         break;
       TRELM_SetDouble(h, "Ab", 100.0 * TRELM_GetDouble(h, "Ab"));
     }
-    TRELM_SaveDoc(doc);
-    TRELM_CloseDoc(doc);
-  }
+  });
   const ToolRun r = Tool(path);
   EXPECT_EQ(r.status, 3) << r.output;
   EXPECT_NE(r.output.find("gerechnet, Nachweise nicht erfüllt"), std::string::npos) << r.output;
@@ -400,14 +408,9 @@ TEST(TirskCalc, BeamSupportFixture)
 TEST(TirskCalc, ANotchedEndAboveItsShearFails)
 {
   TempFolder folder;
-  const std::string path = folder / "h7_beam_support.vkx";
-  std::filesystem::copy_file(std::string(BEAMSUPPORT_FIXTURE), path);
-  {
-    const int doc = TRELM_OpenDoc(path.c_str());
-    TRELM_SetDouble(TRELM_GetHandleByPath(doc, "input\\lasten_0"), "Az", 12.0);
-    TRELM_SaveDoc(doc);
-    TRELM_CloseDoc(doc);
-  }
+  const std::string path = EditedCopy(folder, BEAMSUPPORT_FIXTURE, "h7_beam_support.vkx", [](int input) {
+    TRELM_SetDouble(TRELM_FindFirstChild(input, "lasten_0"), "Az", 12.0);
+  });
   const ToolRun r = Tool(path);
   EXPECT_EQ(r.status, 3) << r.output;
   EXPECT_NE(r.output.find("gerechnet, Nachweise nicht erfüllt"), std::string::npos) << r.output;
@@ -454,13 +457,7 @@ namespace {
 // A copy of a shipped connection example in the folder, changed before the run.
 std::string DamagedExample(const TempFolder& folder, const std::string& name, const std::function<void(int)>& damage)
 {
-  const std::string path = folder / name;
-  std::filesystem::copy_file(std::string(EXAMPLES_FOLDER) + "/" + name, path);
-  const int doc = TRELM_OpenDoc(path.c_str());
-  damage(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"));
-  TRELM_SaveDoc(doc);
-  TRELM_CloseDoc(doc);
-  return path;
+  return EditedCopy(folder, std::string(EXAMPLES_FOLDER) + "/" + name, name, damage);
 }
 
 }  // namespace
