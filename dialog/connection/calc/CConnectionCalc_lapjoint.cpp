@@ -76,9 +76,13 @@ const LapRow kLyingRow = {Node::Group,
                           }};
 
 // The utilisations of a load case besides the group's "relF"; keys not written read 0.
-const LPCTSTR kGroupUtilisations[] = {"rel_Schub0", "rel_Sigma0", "rel_Sigma1", "relPressung", "relQ_A", "relZug",
-                                      "relKomb"};
+const LPCTSTR kGroupUtilisations[] = {"rel_Schub0", "rel_Sigma0", "rel_Sigma1", "relPressung", "relKomb"};
 const LPCTSTR kCaseUtilisations[] = {"rel_tefd", "rel_st0d", "rel_Rad", "relTd_v"};
+// The unreinforced halved end's checks: its shear with k_v (6.5.2) and V over the resistance from
+// it. A reinforcement carries the tension perpendicular to the grain at the notch corner and its
+// residual section is checked with k_v = 1 ("relTd_v"; DIN EN 1995-1-1/NA, NCI to 6.5), so a
+// reinforced end leaves them out.
+const LPCTSTR kUnreinforcedGroupUtilisations[] = {"relQ_A", "relZug"};
 
 }  // namespace
 
@@ -198,7 +202,12 @@ BYTE CConnectionCalc::CalcLapJoint()
     connection_store::WriteSplitting(hCase, split);
     dUtilisation = std::max(dUtilisation, split[2]);
 
-    dUtilisation = std::max(dUtilisation, other[3]);
+    if (!bBraced)
+    {
+      dUtilisation = std::max(dUtilisation, other[3]);
+      for (LPCTSTR key : kUnreinforcedGroupUtilisations)
+        dUtilisation = std::max(dUtilisation, TRELM_GetDouble(hGroup, key));
+    }
     for (LPCTSTR key : kGroupUtilisations)
       dUtilisation = std::max(dUtilisation, TRELM_GetDouble(hGroup, key));
     for (LPCTSTR key : kCaseUtilisations)

@@ -6,6 +6,7 @@
 #include "CConnectionCalc.h"
 
 #include "ConnectionExports.h"
+#include "ConnectionVerdict.h"
 
 #include "connection_calc_test_support.h"
 #include "lapjoint_test_support.h"
@@ -162,6 +163,43 @@ TEST_F(LapJointCalculation, ReinforcedHalvedEndResidualSectionInShear)
   CConnectionCalc k;
   ASSERT_EQ(CalcOwn(k, d, 2, 1), TRUE);
   EXPECT_FALSE(TRELM_DoesAttributeExist(TRELM_FindFirstChild(d.result, "LF_1"), "relTd_v"));
+}
+
+// A reinforced halved end hands the tension perpendicular to the grain at the notch corner to
+// the reinforcement and checks its residual section with k_v = 1 (DIN EN 1995-1-1/NA, NCI to
+// 6.5): the unreinforced notch's checks (tau_d against k_v f_v,d: 1.58898; V over its resistance)
+// no longer count. The lying blade 20/10 with boards 2/20 glued on, Q 4 kN: alpha = 0.5,
+// F_t,90,d = 1.3 · 4 · (3 · 0.5² − 2 · 0.5³) = 2.6 kN; the glue line 2.6 / (2 · 5 · 20) · 10 =
+// 0.13 N/mm² against 0.9 · 0.75 / 1.3 = 0.51923: 0.25037; the residual section 0.43333 (above);
+// the combination of bearing and the residual section's shear 0.036684² + 0.43333² = 0.18912.
+TEST_F(LapJointCalculation, AReinforcedLyingBladeCountsTheReinforcementNotTheUnreinforcedNotch)
+{
+  New(false, 20);
+  Load(0, 0.0, 4.0, 0.0, 3);
+  Bracing(1, 1, 0);
+  ASSERT_EQ(Run(), TRUE);
+  EXPECT_NEAR(TRELM_GetDouble(LF(1), "relTd"), 1.58898, 0.0004);  // printed as information
+  EXPECT_NEAR(TRELM_GetDouble(Erg(1), "relZug"), 1.58898, 0.0004);
+  EXPECT_NEAR(TRELM_GetDouble(LF(1), "Ft90d"), 2.6, 1e-9);
+  EXPECT_NEAR(TRELM_GetDouble(LF(1), "rel_tefd"), 0.25037, 0.0001);
+  EXPECT_NEAR(TRELM_GetDouble(Erg(1), "relKomb"), 0.18912, 0.0001);
+  // the summary and the verdict take the reinforced end's checks: nothing fails
+  const int summary = TRELM_FindFirstChild(doc.result, "result");
+  ASSERT_NE(summary, 0);
+  EXPECT_LT(TRELM_GetDouble(summary, "Value"), 1.0);
+  EXPECT_GE(TRELM_GetDouble(summary, "Value"), TRELM_GetDouble(LF(0), "relTd_v"));
+  EXPECT_EQ(FailingConnectionChecks(Results(), ConnectionKind{"H2", 0}), "");
+  EXPECT_LT(LargestConnectionUtilisation(Results(), ConnectionKind{"H2", 0}), 1.0);
+}
+
+// Unreinforced, the same blade fails on the notch's shear with k_v: 1.58898.
+TEST_F(LapJointCalculation, AnUnreinforcedLyingBladeFailsOnTheNotchsShear)
+{
+  New(false, 20);
+  Load(0, 0.0, 4.0, 0.0, 3);
+  ASSERT_EQ(Run(), TRUE);
+  EXPECT_NE(FailingConnectionChecks(Results(), ConnectionKind{"H2", 0}).find("relTd = 1.589"), std::string::npos);
+  EXPECT_GT(TRELM_GetDouble(TRELM_FindFirstChild(doc.result, "result"), "Value"), 1.58);
 }
 
 // The tension strength reduced for a member joined on one side: 0.4 for dowels under code 1 and

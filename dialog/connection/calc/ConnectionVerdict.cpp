@@ -45,6 +45,9 @@ struct KindChecks
   CaseKey caseKeys[7];  // further utilisations of a load case and its records (to the first empty)
   bool formedPart;     // the directions of the formed part's block "Formteil" of the result
   bool roofDetails;    // the own roof details' load cases under "First_n", "Kehlb_n", … and anchors
+  // "rel…" of a load case and its records left out where the load case itself holds a value under
+  // `unless` (to the first empty)
+  CaseKey replaced[4] = {};
 };
 
 constexpr int kEveryKind = -1;
@@ -53,7 +56,11 @@ const KindChecks kKinds[] = {
     // the hanger, lap joint, dowel circle, splice and slotted plates, step joint and glued-in rods
     // ("Rel…" of their "LK_n") name their utilisations "rel…"
     {"H1", kEveryKind, true, {}, false, false},
-    {"H2", kEveryKind, true, {}, false, false},
+    // the lap joint: a reinforced halved end (its residual shear "relTd_v" written) leaves out
+    // the unreinforced notch's shear with k_v, "relTd" and the lying seat's "relQ_A", and V over
+    // the resistance from it, "relZug": the reinforcement carries the tension at the notch corner
+    // (DIN EN 1995-1-1/NA, NCI to 6.5)
+    {"H2", kEveryKind, true, {}, false, false, {{"relTd", "relTd_v"}, {"relQ_A", "relTd_v"}, {"relZug", "relTd_v"}}},
     {"H3", kEveryKind, true, {}, false, false},
     {"H4", kEveryKind, true, {}, false, false},
     // the slotted plates with an end plate (system 1): the welds to it as well, "rSR" at the edge
@@ -120,6 +127,7 @@ struct Checks
 
   const KindChecks& kind;
   const DetailKeys* detail = nullptr;  // the roof detail being walked
+  TRELM_HANDLE loadCase = 0;           // the load case being walked
   std::string lines;
   double largest = 0.0;
   int found = 0;  // utilisations looked at
@@ -137,6 +145,9 @@ struct Checks
 
   bool IsUtilisation(TRELM_HANDLE h, const char* name) const
   {
+    for (const CaseKey& key : kind.replaced)
+      if (key.name && loadCase && std::strcmp(name, key.name) == 0 && TRELM_DoesAttributeExist(loadCase, key.unless))
+        return false;
     // "rel…" of most types, "Rel…" of the glued-in rods
     if (kind.relNames && strncasecmp(name, "rel", 3) == 0)
       return true;
@@ -165,6 +176,14 @@ void Utilisations(TRELM_HANDLE h, const std::string& where, Checks& checks)
     Utilisations(c, where + TRELM_GetElementName(c) + ": ", checks);
 }
 
+// The utilisations of a load case and its records.
+void CaseUtilisations(TRELM_HANDLE hCase, const std::string& where, Checks& checks)
+{
+  checks.loadCase = hCase;
+  Utilisations(hCase, where, checks);
+  checks.loadCase = 0;
+}
+
 // The load cases of an element: "LF_n", whose case 0 repeats the governing case (the cases from
 // 1 are enough where they exist), and the glued-in rods' combinations "LK_n", every one a case of
 // its own from 0 on (named from 1, "Kollektiv 1" for "LK_0").
@@ -177,17 +196,17 @@ void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
     if (name && std::strncmp(name, "LF_", 3) == 0 && std::strcmp(name + 3, "0") != 0)
     {
       bCases = true;
-      Utilisations(c, where + "Lastfall " + (name + 3) + ": ", checks);
+      CaseUtilisations(c, where + "Lastfall " + (name + 3) + ": ", checks);
     }
     else if (name && std::strncmp(name, "LK_", 3) == 0)
     {
       bCases = true;
-      Utilisations(c, where + "Kollektiv " + std::to_string(std::atol(name + 3) + 1) + ": ", checks);
+      CaseUtilisations(c, where + "Kollektiv " + std::to_string(std::atol(name + 3) + 1) + ": ", checks);
     }
   }
   if (!bCases)
     if (const TRELM_HANDLE c0 = TRELM_FindFirstChild(h, "LF_0"))
-      Utilisations(c0, where, checks);
+      CaseUtilisations(c0, where, checks);
 }
 
 // A block of a formed part from the catalogue (the beam support's or the post base's "Formteil",

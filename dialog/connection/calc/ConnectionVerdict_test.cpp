@@ -212,6 +212,32 @@ TEST_F(VerdictOtherTypes, TheShearOfAReinforcedNotchIsNoCheck)
   EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H7", 2}), 1.0031);
 }
 
+// The lap joint's reinforced halved end (its residual shear "relTd_v" written) leaves out the
+// unreinforced notch's checks, the shear with k_v "relTd" and the lying seat's "relQ_A" and
+// "relZug", and counts the reinforcement's and the residual section's; unreinforced they count.
+TEST_F(VerdictOtherTypes, TheLapJointsReinforcedHalvedEndLeavesTheUnreinforcedNotchOut)
+{
+  const TRELM_HANDLE lf1 = TRELM_AddChildElement(result, "LF_1");
+  const TRELM_HANDLE group = TRELM_AddChildElement(lf1, "Erg_0");
+  TRELM_SetDouble(group, "relF", 0.5);
+  TRELM_SetDouble(lf1, "relTd", 1.6);
+  TRELM_SetDouble(group, "relQ_A", 1.6);
+  TRELM_SetDouble(group, "relZug", 1.6);
+  TRELM_SetDouble(group, "relPressung", 0.3);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H2", 20}),
+            "Lastfall 1: relTd = 1.600 > 1.00\nLastfall 1: Erg_0: relQ_A = 1.600 > 1.00\n"
+            "Lastfall 1: Erg_0: relZug = 1.600 > 1.00\n");
+  TRELM_SetDouble(lf1, "rel_Rad", 0.8);
+  TRELM_SetDouble(lf1, "relTd_v", 0.65);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H2", 20}), "");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H2", 20}), 0.8);
+  // what the reinforcement does not replace still counts: the seat's bearing
+  TRELM_SetDouble(group, "relPressung", 1.1);
+  EXPECT_EQ(FailingConnectionChecks(result, {"H2", 20}), "Lastfall 1: Erg_0: relPressung = 1.100 > 1.00\n");
+  TRELM_SetDouble(lf1, "relTd_v", 1.2);
+  EXPECT_NE(FailingConnectionChecks(result, {"H2", 20}).find("Lastfall 1: relTd_v = 1.200 > 1.00"), std::string::npos);
+}
+
 // The formed part (the beam support's, the post base's) keeps the utilisation of each direction
 // it carries a force in, and of their interaction, in the result's block "Formteil".
 TEST_F(VerdictOtherTypes, TheFormedPartsDirectionsAndTheirInteractionAreChecked)

@@ -232,6 +232,26 @@ void CConnectionReport::WriteLyingLapTables(TRELM_HANDLE hCase, TRELM_HANDLE hGr
     TextCell("\\qc =");
     CheckCells(v);
   };
+  // A reinforced halved end (its residual section's shear stored) carries the tension
+  // perpendicular to the grain at the notch corner by the reinforcement and checks its residual
+  // section with k_v = 1 (DIN EN 1995-1-1/NA, NCI to 6.5): the unreinforced notch's checks print
+  // their values as information, uncoloured and marked as not governing.
+  const bool bReinforced = TRELM_DoesAttributeExist(hCase, "relTd_v") != 0;
+  bool bNotGoverning = false;
+  const auto notchRow = [&](LPCTSTR pszLabel, const CString& symbol, double v) {
+    if (!bReinforced)
+    {
+      checkRow(pszLabel, symbol, v);
+      return;
+    }
+    bNotGoverning = true;
+    TextCell(Label(pszLabel));
+    TextCell(symbol);
+    TextCell("\\qc =");
+    TextCell(NotComputed(v) ? CString("\\qc --") : Fmt("\\qc %.3lf", v));
+    TextCell("\\qc *)");
+    TextCell("");
+  };
   const auto table = [&](LPCTSTR pszHeading) {
     Paragraph(0, Tr(pszHeading));
     BeginTable({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
@@ -271,15 +291,24 @@ void CConnectionReport::WriteLyingLapTables(TRELM_HANDLE hCase, TRELM_HANDLE hGr
            Fmt("\\ql %s %s", rel.GetString(), b1988 ? "{\\f2 s}{\\sub s}" : "{\\f2 s}{\\sub c,90,d}"), relPressure);
   const double relNotch = TRELM_GetDouble(R, "relQ_A");
   if (relNotch != -1.0)
-    checkRow("Schub in der Ausklinkung", Fmt("\\ql %s %s", rel.GetString(), b1988 ? "Q" : "{\\f2 t}{\\sub d}"),
+    notchRow("Schub in der Ausklinkung", Fmt("\\ql %s %s", rel.GetString(), b1988 ? "Q" : "{\\f2 t}{\\sub d}"),
              relNotch);
+  // "zulZug" is the unreinforced notch's shear resistance k_v f_v,d k_cr b h_ef / 1.5 (kN) and
+  // "relZug" the shear force over it (EN 1995-1-1 6.5.2)
+  row("Querkrafttragfähigkeit Ausklinkung", b1988 ? PlainLabel("zul. Q") : CString("\\ql R{\\sub v,d}"),
+      value("\\qc %.2lf", TRELM_GetDouble(R, "zulZug")), "\\qc kN", 1);
+  notchRow("Querkraft in der Ausklinkung", Fmt("\\ql %s %s", rel.GetString(), b1988 ? "Q" : "V{\\sub d}"),
+           TRELM_GetDouble(R, "relZug"));
   const CVerbind& g = m_Groups[0];
-  checkRow(g.IsScrew() ? "Herausziehen d. Schrauben" : "Zug Verbindungsmittel",
-           Fmt("\\ql %s %s", rel.GetString(), b1988 ? "N" : "N{\\sub ax,d}"), TRELM_GetDouble(R, "relZug"));
   const double relCombined = TRELM_GetDouble(R, "relKomb");
   if ((g.IsScrew() || g.IsGlued()) && relCombined != 0.0)
     checkRow("Kombinierte Beanspruchung", Fmt("\\ql %s{\\f2 s}{\\sub k}", rel.GetString()), relCombined);
   endTable();
+  if (bNotGoverning)
+  {
+    Paragraph(0, Tr("*) bei Verstärkung nicht maßgebend"));
+    Paragraph(0, "");
+  }
 }
 
 void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
@@ -330,8 +359,9 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
     checkRow("Ausnutzung Verstärkung", "{\\f2 s}{\\sub t,0,d}", "rel_st0d", true);
     // the boards' material: the norm's timber, then its boards
     const CString board = BracingBoard(*this, bracing.Mat);
-    const bool bSolid = !board.IsEmpty() && GetMaterialKindCode(board) == "FSH";
-    TextCell(Label(bSolid ? "Faserrichtung" : "Faserrichtung Deckfurniere"));
+    // LVL boards (kind "FSH"): the face veneers' grain is the one that carries the tension
+    const bool bVeneer = !board.IsEmpty() && GetMaterialKindCode(board) == "FSH";
+    TextCell(Label(bVeneer ? "Faserrichtung Deckfurniere" : "Faserrichtung"));
     TextCell(PlainLabel("vertikal"));
     WriteEmptyLines(4);
   }
@@ -504,11 +534,15 @@ bool CConnectionReport::WriteReportLapJoint(BYTE bAppend, int nReport)
     }
     if (!m_bCheckMode)
     {
-      // "zulZug" is the tension resistance in kN; its utilisation is "relZug"
+      // "zulZug" is the notch's shear resistance in kN, its utilisation "relZug"; a reinforced
+      // halved end (its residual shear "relTd_v" stored) leaves the unreinforced notch out
       double u = TRELM_GetDouble(hGroup, "relF");
       if (bLying)
-        u = std::max({u, TRELM_GetDouble(hGroup, "relKomb"), TRELM_GetDouble(hGroup, "relZug"),
-                      TRELM_GetDouble(hGroup, "relPressung")});
+      {
+        u = std::max({u, TRELM_GetDouble(hGroup, "relKomb"), TRELM_GetDouble(hGroup, "relPressung")});
+        if (!TRELM_DoesAttributeExist(hCase, "relTd_v"))
+          u = std::max(u, TRELM_GetDouble(hGroup, "relZug"));
+      }
       WriteJointDesignSummary(hGroup, 0, u, true);
       Paragraph(0, "");
     }

@@ -248,9 +248,10 @@ TEST_F(LapJointReport, CrossTensionSection)
       "18|\\ql Ausnutzung Verstärkung:", "18|\\ql rel. {\\f2 s}{\\sub t,0,d}", "18|\\qc =", "18|\\ql 0.600",
       "18|\\qc \\f2 £", "18|\\qc 1.00"};
   std::vector<std::string> outsideSolid = outside, outsideBoard = outside;
-  for (const char* row : {"18|\\ql Faserrichtung:", "18|\\ql vertikal", "18|", "18|", "18|", "18|", "14"})
-    outsideSolid.push_back(row);
+  // LVL (kind "FSH"): the grain of its face veneers; other boards: their grain
   for (const char* row : {"18|\\ql Faserrichtung Deckfurniere:", "18|\\ql vertikal", "18|", "18|", "18|", "18|", "14"})
+    outsideSolid.push_back(row);
+  for (const char* row : {"18|\\ql Faserrichtung:", "18|\\ql vertikal", "18|", "18|", "18|", "18|", "14"})
     outsideBoard.push_back(row);
   const std::vector<std::string> inside = {
       "7|0|Nachweis des Blattes unter Querzug:", "7|0|", "7|0|  - mit innen liegender Querzugverstärkung:",
@@ -359,14 +360,70 @@ TEST_F(LapJointReport, CrossPressureRows)
     TRELM_SetDouble(g, "relQ_A", c.relQ_A);
     TRELM_SetDouble(g, "relKomb", c.relKomb);
     Write();
-    const auto table = From("7|0|Nachweis des Blattes unter Querdruck:", 40);
+    const auto table = From("7|0|Nachweis des Blattes unter Querdruck:", 50);
     ASSERT_GT(table.size(), 6u);
     EXPECT_EQ(table[5], c.force);
     EXPECT_EQ(std::count(table.begin(), table.end(), "18|\\ql Schub in der Ausklinkung:"), c.bNotch ? 1 : 0);
     EXPECT_EQ(std::count(table.begin(), table.end(), "18|\\ql Kombinierte Beanspruchung:"), c.bCombined ? 1 : 0);
-    const bool bScrew = std::string(c.kind) == "Schrauben";
-    EXPECT_EQ(std::count(table.begin(), table.end(), "18|\\ql Herausziehen d. Schrauben:"), bScrew ? 1 : 0);
-    EXPECT_EQ(std::count(table.begin(), table.end(), "18|\\ql Zug Verbindungsmittel:"), bScrew ? 0 : 1);
+    // "zulZug"/"relZug" are the notch's shear resistance and V over it, for every fastener kind:
+    // no withdrawal and no axial force stand over them
+    EXPECT_FALSE(HasText("Herausziehen d. Schrauben"));
+    EXPECT_FALSE(HasText("Zug Verbindungsmittel"));
+    EXPECT_FALSE(HasText("N{\\sub ax,d}"));
+  }
+}
+
+// "zulZug" is the unreinforced notch's shear resistance k_v f_v,d k_cr b h_ef / 1.5 in kN and
+// "relZug" V_d over it: each printed under its own label and unit.
+TEST_F(LapJointReport, TheNotchsShearResistanceAndItsUtilisation)
+{
+  Make(20, "TIRSK");
+  TRELM_SetDouble(Group(1), "zulZug", 2.5173);
+  TRELM_SetDouble(Group(1), "relZug", 1.58898);
+  Write();
+  EXPECT_EQ(From("18|\\ql Querkrafttragfähigkeit Ausklinkung:", 12),
+            (std::vector<std::string>{"18|\\ql Querkrafttragfähigkeit Ausklinkung:", "18|\\ql R{\\sub v,d}",
+                                      "18|\\qc =", "18|\\qc 2.52", "18|\\qc kN", "18|",
+                                      "18|\\ql Querkraft in der Ausklinkung:", "18|\\ql rel. V{\\sub d}",
+                                      "18|\\qc =", "18|\\qc \\cf6 1.589", "18|\\qc >", "18|\\qc 1.00"}));
+}
+
+// A reinforced halved end (its residual section's shear stored) prints the unreinforced notch's
+// checks as information, uncoloured and marked as not governing, and leaves them out of the
+// design summary; the bearing and the combination stay checks.
+TEST_F(LapJointReport, AReinforcedHalvedEndPrintsTheUnreinforcedNotchAsInformation)
+{
+  for (bool bReinforced : {false, true})
+  {
+    SCOPED_TRACE(bReinforced);
+    Make(20, "TIRSK");
+    Bracing(bReinforced ? 1 : 0, 0, 0);
+    const TRELM_HANDLE g = Group(1);
+    TRELM_SetDouble(g, "relQ_A", 1.58898);
+    TRELM_SetDouble(g, "zulZug", 2.5173);
+    TRELM_SetDouble(g, "relZug", 1.58898);
+    TRELM_SetDouble(CaseNode(1), "relTd", 1.58898);
+    if (bReinforced)
+      TRELM_SetDouble(CaseNode(1), "relTd_v", 0.43333);
+    Write();
+    const std::vector<std::string> notch = From("18|\\ql Schub in der Ausklinkung:", 6);
+    const std::vector<std::string> shear = From("18|\\ql Querkraft in der Ausklinkung:", 6);
+    ASSERT_EQ(notch.size(), 6u);
+    ASSERT_EQ(shear.size(), 6u);
+    if (bReinforced)
+    {
+      EXPECT_EQ(notch, (std::vector<std::string>{"18|\\ql Schub in der Ausklinkung:", "18|\\ql rel. {\\f2 t}{\\sub d}",
+                                                 "18|\\qc =", "18|\\qc 1.589", "18|\\qc *)", "18|"}));
+      EXPECT_EQ(shear[3], "18|\\qc 1.589");
+      EXPECT_EQ(shear[4], "18|\\qc *)");
+      EXPECT_TRUE(m_rec.Has("7|0|*) bei Verstärkung nicht maßgebend"));
+    }
+    else
+    {
+      EXPECT_EQ(notch[3], "18|\\qc \\cf6 1.589");
+      EXPECT_EQ(shear[3], "18|\\qc \\cf6 1.589");
+      EXPECT_FALSE(HasText("nicht maßgebend"));
+    }
   }
 }
 

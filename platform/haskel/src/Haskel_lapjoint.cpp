@@ -168,12 +168,15 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
                           message))
     return false;
   // A reinforced halved end takes no k_v, but its residual section stays in shear (NCI to 6.5.2).
-  if (br.outside || br.inside)
+  const bool reinforced = br.outside || br.inside;
+  if (reinforced)
     ReinforcedNotchShear(V, b, hef, f.kcr, f.fv, jc.reinforced);
   if (LyingBlade(g))
   {
     // The lying blade's seat: bearing over the overlap (6.1.5), the notched seat in shear with
-    // k_v, the unreinforced notch's resistance and the combination of bearing and shear.
+    // k_v, the unreinforced notch's resistance and the combination of bearing and shear; with a
+    // reinforcement the combination takes the residual section's shear (k_v = 1) in place of
+    // the unreinforced notch's.
     const double seat = b * 2.0 * exQ;
     c.lying[0] = seat > 0.0 ? V / seat * 10.0 : 0.0;
     c.lying[1] = Ratio(c.lying[0], BearingKc90(m) * f.fc90);
@@ -181,18 +184,25 @@ bool NotchedEnd(const Session& s, const Half& h, double exQ, double Q, const Str
     c.lying[3] = jc.without[3];
     c.lying[4] = resistance;
     c.lying[5] = Ratio(V, resistance);
-    c.lying[6] = c.lying[1] * c.lying[1] + c.lying[3] * c.lying[3];
+    const double shear = reinforced ? jc.reinforced[2] : c.lying[3];
+    c.lying[6] = c.lying[1] * c.lying[1] + shear * shear;
     c.lying[7] = V;
   }
   return true;
 }
 
-double Largest(const JointCase& jc, const SheetCase& c)
+// The largest utilisation of a load case; a reinforced halved end leaves out the unreinforced
+// notch's checks (its shear with k_v and the resistance from it), which the reinforcement and its
+// residual section's shear replace (NCI to 6.5).
+double Largest(const JointCase& jc, const SheetCase& c, bool reinforced)
 {
-  const double v[] = {jc.group[0].r.relF, c.stresses[0], c.stresses[1], c.excenter[2], jc.other[3],
-                      jc.outside[2],      jc.outside[4], jc.inside[2],  c.lying[1],    c.lying[3],
-                      c.lying[5],         c.lying[6],    jc.split[2],   jc.reinforced[2]};
-  return *std::max_element(std::begin(v), std::end(v));
+  const double v[] = {jc.group[0].r.relF, c.stresses[0], c.stresses[1], c.excenter[2], jc.outside[2],
+                      jc.outside[4],      jc.inside[2],  c.lying[1],    c.lying[6],    jc.split[2],
+                      jc.reinforced[2]};
+  double u = *std::max_element(std::begin(v), std::end(v));
+  if (!reinforced)
+    u = std::max({u, jc.other[3], c.lying[3], c.lying[5]});
+  return u;
 }
 
 }  // namespace
@@ -356,7 +366,7 @@ bool DesignLapJoint(Session& s, std::string& message)
     // Splitting of a half by the force its fasteners take across the grain, 8.1.4: the rows from
     // a_4 of the unloaded edge of the half's depth across them, each half joined on one face.
     SplittingCheck(s, h.thickness, h.rowsWidth, f.kmod, lc.loadClass, gf.effQ, split, jc.split);
-    const double u = Largest(jc, c);
+    const double u = Largest(jc, c, s.joint.bracing.outside || s.joint.bracing.inside);
     // Load case 0 holds the case of the largest utilisation.
     if (u > worst)
     {

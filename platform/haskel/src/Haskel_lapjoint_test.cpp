@@ -326,13 +326,14 @@ TEST_F(HaskelLapJoint, LyingBladeIsANotchedEndWithItsSeatAndBoards)
   EXPECT_NEAR(tv, 0.6, 1e-9);
   EXPECT_NEAR(ztv, 1.3846, 0.0001);
   EXPECT_NEAR(rtv, 0.43333, 0.0001);
-  // Seat 20 x 25.2 cm: 4 / 504 = 0.079365 N/mm² against 1.25 · 1.7308: 0.036684; combination
-  // 0.036684² + 1.58898² = 2.52620.
+  // Seat 20 x 25.2 cm: 4 / 504 = 0.079365 N/mm² against 1.25 · 1.7308: 0.036684; the combination
+  // with the reinforced end's residual shear (k_v = 1 in place of the notch's k_v): 0.036684² +
+  // 0.43333² = 0.18912.
   double p = 0, rp = 0, q = 0, rq = 0, zz = 0, rz = 0, rk = 0, qz = 0;
   HASKEL_SHEET_GetResultsDiameterLyingSheet(m_s, 1, &p, &rp, &q, &rq, &zz, &rz, &rk, &qz, nullptr);
   EXPECT_NEAR(p, 0.079365, 0.00001);
   EXPECT_NEAR(rp, 0.036684, 0.00001);
-  EXPECT_NEAR(rk, 2.52620, 0.0012);
+  EXPECT_NEAR(rk, 0.18912, 0.0001);
   EXPECT_DOUBLE_EQ(qz, 4.0);
 }
 
