@@ -592,16 +592,19 @@ void CConnectionReport::WriteBeamSupportFormedPart()
     }
     BeginTable({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25});
     RowStyle(0);
+    // a force above its resistance, or one not verified, colours the value and the limit side
+    const bool bFailed = NotComputed(b.rel) || b.rel > 1.0;
+    const CString mark = bFailed ? "\\cf6 " : "";
     TextCell(Label(b.label));
     TextCell("\\ql F{\\sub t,90d}");
     TextCell("=");
-    NumberCell("@2", b.Ft);
+    NumberCell(mark + "@2", b.Ft);
     TextCell("\\ql kN");
-    TextCell(b.rel > 1.0 ? "\\cf6 >" : "\\f2 £");
-    TextCell("\\ql R{\\sub t,90d}");
-    TextCell("=");
-    NumberCell("@2", b.R);
-    TextCell("\\ql kN");
+    TextCell(bFailed ? "\\cf6 >" : "\\f2 £");
+    TextCell("\\ql " + mark + "R{\\sub t,90d}");
+    TextCell(mark + "=");
+    NumberCell(mark + "@2", b.R);
+    TextCell("\\ql " + mark + "kN");
     EndTable();
     if (NotComputed(b.rel))
       Paragraph(0, "\\cf6 " + Tr("Die Querzugtragfähigkeit ist nicht berechenbar: nicht nachgewiesen."));

@@ -112,7 +112,7 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
       TextCell(Label(notch.brac == 0 ? "Ausklinkung" : "unverstärkt"));
       TextCell(Label("Schubspannung"));
       TextCell(Fmt("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", value("Td")));
-      row("zul. Schubspannung", Fmt("\\ql f{\\sub v,d} = %.3lf N/mm²", value("zTd")));
+      row("zul. Schubspannung", Fmt("\\ql k{\\sub v} f{\\sub v,d} = %.3lf N/mm²", value("zTd")));
       WriteEmptyLines(1);
       TextCell(Fmt("\\ql %s {k\\sub v}:", Tr("Faktor").GetString()));
       TextCell(Fmt("\\ql k{\\sub v} = %.3lf", value("kv")));

@@ -50,6 +50,9 @@ TEST_F(NotchReport, BoardsOverTheirGlueLineGiveTheNotchBlock)
   Set("rst0d", 0.4);
   Set("rTd", 0.8);
   Set("Az", 12.5);
+  // the unreinforced notch's resistance k_v f_v,d = 0.27271 · 2.7692 = 0.75520 N/mm² (6.5.2)
+  Set("kv", 0.27271);
+  Set("zTd", 0.7552);
   Write();
   const int i = m_rec.Find("11|3|3.00 5.00 5.00");
   ASSERT_GE(i, 0);
@@ -61,8 +64,8 @@ TEST_F(NotchReport, BoardsOverTheirGlueLineGiveTheNotchBlock)
                          "18|\\ql Ausnutzung Verstärkung:", "18|\\ql rel. {\\f2 s}{\\sub t,0,d} = 0.400", "18|",
                          "18|\\ql Faserrichtung:", "18|\\ql vertikal", "18|\\ql unverstärkt:",
                          "18|\\ql Schubspannung:", "18|\\ql {\\f2 t}{\\sub d} = 0.000 N/mm²", "18|",
-                         "18|\\ql zul. Schubspannung:", "18|\\ql f{\\sub v,d} = 0.000 N/mm²", "18|",
-                         "18|\\ql Faktor {k\\sub v}:", "18|\\ql k{\\sub v} = 0.000", "18|",
+                         "18|\\ql zul. Schubspannung:", "18|\\ql k{\\sub v} f{\\sub v,d} = 0.755 N/mm²", "18|",
+                         "18|\\ql Faktor {k\\sub v}:", "18|\\ql k{\\sub v} = 0.273", "18|",
                          "18|\\ql Ausnutzung Schub:", "18|\\ql {\\f2 t}{\\sub d} = 0.800", "18|", "18|", "18|"}));
   EXPECT_EQ(From("18|\\ql Querpressung:", 3), (Lines{"18|\\ql Querpressung:", "18|\\ql Maßgebende Auflagerkraft:",
                                                       "18|\\ql A{\\sub z} = 12.50 kN"}));

@@ -161,8 +161,9 @@ TEST_F(BeamSupportReport, CrossTensionAndTorsion)
   EXPECT_EQ(From("7|0|Nachweis des Querzuges infolge der Verankerung:", 20),
             (Lines{"7|0|Nachweis des Querzuges infolge der Verankerung:",
                    "11|10|4.75 1.75 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25", "12|0", "18|\\ql Hauptträger:",
-                   "18|\\ql F{\\sub t,90d}", "18|=", "17|@2|6.50", "18|\\ql kN", "18|\\cf6 >", "18|\\ql R{\\sub t,90d}",
-                   "18|=", "17|@2|5.00", "18|\\ql kN", "14",
+                   // 6.50 kN above 5.00 kN: the value and the limit side coloured
+                   "18|\\ql F{\\sub t,90d}", "18|=", "17|\\cf6 @2|6.50", "18|\\ql kN", "18|\\cf6 >",
+                   "18|\\ql \\cf6 R{\\sub t,90d}", "18|\\cf6 =", "17|\\cf6 @2|5.00", "18|\\ql \\cf6 kN", "14",
                    "7|0|Für den Hauptträger ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu "
                    "bemessen ist:",
                    "7|0|F{\\sub t, d} = 1.10 kN, KLED = mittel", "7|0|",

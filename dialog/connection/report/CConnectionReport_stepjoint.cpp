@@ -214,7 +214,7 @@ bool CConnectionReport::WriteStepJointStrut(int nStrut, long nCase, double dAllo
   }
   BeginStepTable();
   FormatCheckCell(Tr("Aufnehmbare Strebenkraft") + ":", StepSymbol("vorh N{\\sub D}"), 2, std::fabs(N),
-                  StepSymbol("zul N{\\sub D}"), R, "kN");
+                  StepSymbol("zul N{\\sub D}"), R, "kN", true);
   EndTable();
   Paragraph(0, "");
   return bFailed;
@@ -252,9 +252,9 @@ void CConnectionReport::WriteStepJointNetSection(long nCase, bool bDecisive)
   row("Nettowiderstandsmoment", "\\ql W\\sub n", "@2",
       m_bCheckMode ? SectionModulus(b, hn) : TRELM_GetDouble(hStress, "W"), "\\ql cm³");
   FormatCheckCell(Tr("Spannung aus N und M") + ":", StepSymbol("vorh rel{\\f2 s}"), 2,
-                  TRELM_GetDouble(hStress, "relSigmaNM"), StepSymbol("zul rel{\\f2 s}"), 1.0, "");
+                  TRELM_GetDouble(hStress, "relSigmaNM"), StepSymbol("zul rel{\\f2 s}"), 1.0, "", true);
   FormatCheckCell(Tr("Schubspannung") + ":", StepSymbol("vorh rel{\\f2 t}"), 2, TRELM_GetDouble(hShear, "relTau"),
-                  StepSymbol("zul rel{\\f2 t}"), 1.0, "");
+                  StepSymbol("zul rel{\\f2 t}"), 1.0, "", true);
   EndTable();
   Paragraph(0, "");
 }

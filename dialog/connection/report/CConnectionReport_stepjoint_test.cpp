@@ -208,16 +208,18 @@ TEST_F(StepJointReport, AngleRowAndStressSymbolsByStepType)
   }
 }
 
-TEST_F(StepJointReport, StrutForceAboveTheCapacityByMoreThanTheTolerance)
+TEST_F(StepJointReport, StrutForceAboveTheCapacityMarksTheValueAndTheLimit)
 {
-  // existing 30.00 kN against R: 0.0005 above passes, 0.002 above is marked in colour 6
+  // existing 30.00 kN against R: met at R itself; above it (by 0.0005 as well, as the verdict
+  // decides) the value and the limit side are marked in colour 6
+  TRELM_SetDouble(m_case, "zulN1", 30.0);
+  Write();
+  EXPECT_EQ(Row("Strebenkraft:")[3], "17|@2|30.00");
+  EXPECT_EQ(Row("Strebenkraft:")[5], "18|\\qc \\f2 £");
   TRELM_SetDouble(m_case, "zulN1", 29.9995);
   Write();
-  EXPECT_EQ(Row("Strebenkraft:")[5], "18|\\qc \\f2 £");
-  TRELM_SetDouble(m_case, "zulN1", 29.998);
-  Write();
   EXPECT_EQ(Row("Strebenkraft:"),
-            (Lines{"18|\\ql Strebenkraft:", "18|\\ql F\\sub 1,d", "18|\\qc =", "17|@2|30.00", "18|\\ql kN",
+            (Lines{"18|\\ql Strebenkraft:", "18|\\ql F\\sub 1,d", "18|\\qc =", "17|\\cf6 @2|30.00", "18|\\ql kN",
                    "18|\\qc \\cf6 >", "18|\\ql \\cf6 R\\sub 1,d", "18|\\qc \\cf6 =", "17|\\cf6 @2|30.00",
                    "18|\\ql \\cf6 kN"}));
 }
@@ -430,6 +432,20 @@ TEST_F(StepJointReport, LoadCaseWithoutForcesAndTheNetSectionInCheckMode)
   EXPECT_EQ(From("18|\\qc Einwirkungsdauer", 9),
             (Lines{"18|\\qc Einwirkungsdauer", "12|0", "18|\\qc 2", "18|\\qc 5.00 kN", "18|\\qc 2.00 kN",
                    "18|\\qc 1.50 kNm", "18|\\qc -30.00 kN", "18|\\ql kurz", "14"}));
+}
+
+// A net-section utilisation above 1.0 colours its value as well as the limit side.
+TEST_F(StepJointReport, TheNetSectionAboveItsLimitMarksTheValue)
+{
+  TRELM_SetInt(m_doc->hInput, "Ausgabe", 1 << 4);
+  Set(m_case, {{"h", 18.5}, {"relSigmaNM", 1.25}, {"relTau", 0.2}});
+  Write();
+  const Lines row = Row("Spannung aus N und M:");
+  ASSERT_GE(row.size(), 10u);
+  EXPECT_EQ(row[3], "17|\\cf6 @2|1.25");
+  EXPECT_EQ(row[5], "18|\\qc \\cf6 >");
+  EXPECT_EQ(row[8], "17|\\cf6 @2|1.00");
+  EXPECT_EQ(Row("Schubspannung:")[3], "17|@2|0.20");
 }
 
 TEST_F(StepJointReport, Din1988TwoStrutsLoadHeadings)

@@ -61,7 +61,7 @@ void CConnectionReport::StepCheckRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, int nD
     const double scale = std::pow(10.0, nDecimals);
     dValue = std::ceil(dValue * scale - 1e-9) / scale;
   }
-  FormatCheckCell(label, StepSymbol(pszSymbol), nDecimals, dValue, StepSymbol(pszLimitSymbol), dLimit, pszUnit);
+  FormatCheckCell(label, StepSymbol(pszSymbol), nDecimals, dValue, StepSymbol(pszLimitSymbol), dLimit, pszUnit, true);
 }
 
 void CConnectionReport::StepAngleRow(bool bHalf, double dAlpha)
