@@ -295,7 +295,7 @@ void CConnectionReport::WriteLyingLapTables(TRELM_HANDLE hCase, TRELM_HANDLE hGr
              relNotch);
   // "zulZug" is the unreinforced notch's shear resistance k_v f_v,d k_cr b h_ef / 1.5 (kN) and
   // "relZug" the shear force over it (EN 1995-1-1 6.5.2)
-  row("Querkrafttragfähigkeit Ausklinkung", b1988 ? PlainLabel("zul. Q") : CString("\\ql R{\\sub v,d}"),
+  row("Tragfähigkeit Ausklinkung", b1988 ? PlainLabel("zul. Q") : CString("\\ql R{\\sub v,d}"),
       value("\\qc %.2lf", TRELM_GetDouble(R, "zulZug")), "\\qc kN", 1);
   notchRow("Querkraft in der Ausklinkung", Fmt("\\ql %s %s", rel.GetString(), b1988 ? "Q" : "V{\\sub d}"),
            TRELM_GetDouble(R, "relZug"));

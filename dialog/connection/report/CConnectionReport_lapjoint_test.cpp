@@ -381,8 +381,8 @@ TEST_F(LapJointReport, TheNotchsShearResistanceAndItsUtilisation)
   TRELM_SetDouble(Group(1), "zulZug", 2.5173);
   TRELM_SetDouble(Group(1), "relZug", 1.58898);
   Write();
-  EXPECT_EQ(From("18|\\ql Querkrafttragfähigkeit Ausklinkung:", 12),
-            (std::vector<std::string>{"18|\\ql Querkrafttragfähigkeit Ausklinkung:", "18|\\ql R{\\sub v,d}",
+  EXPECT_EQ(From("18|\\ql Tragfähigkeit Ausklinkung:", 12),
+            (std::vector<std::string>{"18|\\ql Tragfähigkeit Ausklinkung:", "18|\\ql R{\\sub v,d}",
                                       "18|\\qc =", "18|\\qc 2.52", "18|\\qc kN", "18|",
                                       "18|\\ql Querkraft in der Ausklinkung:", "18|\\ql rel. V{\\sub d}",
                                       "18|\\qc =", "18|\\qc \\cf6 1.589", "18|\\qc >", "18|\\qc 1.00"}));
