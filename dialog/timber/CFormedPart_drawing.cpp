@@ -167,7 +167,8 @@ void CFormedPart::DrawPart2D(CPlavox2D* pControl, bool bFront, double dScale)
     pControl->DrawPolygon(n, xy.data(), xy.data() + n);
     outlines.push_back(std::move(xy));
   }
-  pControl->SetStyle(kContrastPen, kKindLine, kWidthOutline, FALSE);
+  if (!outlines.empty())
+    pControl->SetStyle(kContrastPen, kKindLine, kWidthOutline, FALSE);
   for (const std::vector<double>& xy : outlines)
   {
     const long n = static_cast<long>(xy.size() / 2);
