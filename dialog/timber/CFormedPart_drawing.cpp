@@ -7,6 +7,7 @@
 #include "ConnectionColours.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -16,6 +17,27 @@ constexpr double kPi = 3.14159265358979323846;
 int AreaCorners(TRELM_HANDLE hArea)
 {
   return TRELM_GetInt(hArea, "n") == 3 ? 3 : 4;
+}
+
+// The front and side views fill the steel in the steel colour and draw over the fill what must
+// stand out from it: the outlines and the bend line in a dark pen, the holes filled with the
+// picture's white background inside a dark rim.
+constexpr long kContrastPen = RGB(0, 0, 0);
+constexpr long kHoleFill = RGB(255, 255, 255);
+
+// The style of the 2D control: kind 0 solid, 1 dash-dotted axis, 3 lines; width 3 draws a closed
+// shape as its outline only, 0 fills it.
+constexpr long kKindFill = 0, kKindAxis = 1, kKindLine = 3;
+constexpr long kWidthFilled = 0, kWidthOutline = 3;
+
+// A hole of radius r at (x, y): a disc of the background, then its rim as two half arcs.
+void DrawHole(CPlavox2D* pControl, double x, double y, double r)
+{
+  pControl->SetStyle(kHoleFill, kKindFill, kWidthFilled, FALSE);
+  pControl->DrawCircle(x, y, r);
+  pControl->SetStyle(kContrastPen, kKindLine, kWidthOutline, FALSE);
+  pControl->DrawArc(x, y, x + r, y, x - r, y);
+  pControl->DrawArc(x, y, x - r, y, x + r, y);
 }
 
 // A geometry's "fastener" with mirror="y" draws its holes mirrored about the x axis: a part whose
@@ -127,22 +149,34 @@ void CFormedPart::DrawPart2D(CPlavox2D* pControl, bool bFront, double dScale)
   const double f = dScale / 10.0;   // mm in the file, cm drawn
   const long colour = static_cast<long>(GetConnectionColours()[kColourSteel]);
 
-  pControl->SetStyle(colour, 0, 0, FALSE);
+  // The areas filled, then their outlines over every fill, so that an area drawn over another
+  // keeps its edges.
+  std::vector<std::vector<double>> outlines;
+  pControl->SetStyle(colour, kKindFill, kWidthFilled, FALSE);
   for (TRELM_HANDLE a = TRELM_FindFirstChild(scope.hGeometry, "area"); a; a = TRELM_FindNextChild(a, "area"))
   {
     const int n = AreaCorners(a);
-    double xs[4], ys[4];
+    std::vector<double> xy(2 * n);
     const char* xk[] = {"x1", "x2", "x3", "x4"};
     const char* yk[] = {"y1", "y2", "y3", "y4"};
     for (int k = 0; k < n; ++k)
     {
-      xs[k] = EvaluateCoordinate(a, xk[k]) * f;
-      ys[k] = EvaluateCoordinate(a, yk[k]) * f;
+      xy[k] = EvaluateCoordinate(a, xk[k]) * f;
+      xy[n + k] = EvaluateCoordinate(a, yk[k]) * f;
     }
-    pControl->DrawPolygon(n, xs, ys);
+    pControl->DrawPolygon(n, xy.data(), xy.data() + n);
+    outlines.push_back(std::move(xy));
+  }
+  if (!outlines.empty())
+    pControl->SetStyle(kContrastPen, kKindLine, kWidthOutline, FALSE);
+  for (const std::vector<double>& xy : outlines)
+  {
+    const long n = static_cast<long>(xy.size() / 2);
+    pControl->DrawPolygon(n, xy.data(), xy.data() + n);
   }
 
-  pControl->SetStyle(colour, 1, 0, FALSE);
+  // The bend line as an axis over the fill.
+  pControl->SetStyle(kContrastPen, kKindAxis, 0, FALSE);
   for (TRELM_HANDLE l = TRELM_FindFirstChild(scope.hGeometry, "line"); l; l = TRELM_FindNextChild(l, "line"))
     pControl->DrawLine(EvaluateCoordinate(l, "x1") * f, EvaluateCoordinate(l, "y1") * f, EvaluateCoordinate(l, "x2") * f, EvaluateCoordinate(l, "y2") * f);
 
@@ -153,12 +187,7 @@ void CFormedPart::DrawPart2D(CPlavox2D* pControl, bool bFront, double dScale)
     HolePositions(scope.hType, TRELM_GetString(h, "Index"), xs, ys, ds);
     const double sy = MirrorSign(h);
     for (INT_PTR k = 0; k < xs.GetSize(); ++k)
-    {
-      const double x = xs[k] * f, y = sy * ys[k] * f, r = ds[k] / 2.0 * f;
-      // A full circle as two half arcs about the centre.
-      pControl->DrawArc(x, y, x + r, y, x - r, y);
-      pControl->DrawArc(x, y, x - r, y, x + r, y);
-    }
+      DrawHole(pControl, xs[k] * f, sy * ys[k] * f, ds[k] / 2.0 * f);
   }
   CloseGeometry(scope);
 }

@@ -59,21 +59,28 @@ TEST(FormedPartDrawing, FrontViewTraceAtScaleTwo)
   // -> (0,-4) (8,-4) (0,-10); line (0,0)-(0,60) -> (0,0)-(0,12). Holes d = 5 -> r = 0.5.
   // Main hole 1 (20,15) -> (4,3), alternative (-(20+10), 15+5) -> (-6,4); hole 2 (60,15) -> (12,3),
   // alternative (-60,15) -> (-12,3); without partial nailing every main hole has both.
-  const std::vector<std::string> expected = {
+  // The steel is filled in its colour; the outlines (width 3: outline only) and the bend line
+  // (kind 1: axis) in black over it; each hole a white disc (the background) inside a black rim.
+  const std::vector<std::string> hole = {"SetStyle(35) 16777215 0 0 0", "SetStyle(35) 0 3 3 0"};
+  const auto holeAt = [&hole](const std::string& disc, const std::string& arc1, const std::string& arc2) {
+    return std::vector<std::string>{hole[0], disc, hole[1], arc1, arc2};
+  };
+  std::vector<std::string> expected = {
       "SetStyle(35) " + kSteel + " 0 0 0",
       "DrawPolygon(5) 4 [0,18,18,0] [0,0,6,6]",
       "DrawPolygon(5) 3 [0,8,0] [-4,-4,-10]",
-      "SetStyle(35) " + kSteel + " 1 0 0",
+      "SetStyle(35) 0 3 3 0",
+      "DrawPolygon(5) 4 [0,18,18,0] [0,0,6,6]",
+      "DrawPolygon(5) 3 [0,8,0] [-4,-4,-10]",
+      "SetStyle(35) 0 1 0 0",
       "DrawLine(3) 0 0 0 12",
-      "DrawArc(24) 4 3 4.5 3 3.5 3",
-      "DrawArc(24) 4 3 3.5 3 4.5 3",
-      "DrawArc(24) -6 4 -5.5 4 -6.5 4",
-      "DrawArc(24) -6 4 -6.5 4 -5.5 4",
-      "DrawArc(24) 12 3 12.5 3 11.5 3",
-      "DrawArc(24) 12 3 11.5 3 12.5 3",
-      "DrawArc(24) -12 3 -11.5 3 -12.5 3",
-      "DrawArc(24) -12 3 -12.5 3 -11.5 3",
   };
+  for (const auto& h : {holeAt("DrawCircle(29) 4 3 0.5", "DrawArc(24) 4 3 4.5 3 3.5 3", "DrawArc(24) 4 3 3.5 3 4.5 3"),
+                        holeAt("DrawCircle(29) -6 4 0.5", "DrawArc(24) -6 4 -5.5 4 -6.5 4", "DrawArc(24) -6 4 -6.5 4 -5.5 4"),
+                        holeAt("DrawCircle(29) 12 3 0.5", "DrawArc(24) 12 3 12.5 3 11.5 3", "DrawArc(24) 12 3 11.5 3 12.5 3"),
+                        holeAt("DrawCircle(29) -12 3 0.5", "DrawArc(24) -12 3 -11.5 3 -12.5 3",
+                               "DrawArc(24) -12 3 -12.5 3 -11.5 3")})
+    expected.insert(expected.end(), h.begin(), h.end());
   EXPECT_EQ(control.Model().Trace(), expected);
 }
 
@@ -303,4 +310,49 @@ TEST(FormedPartDrawing, EveryShippedPartDraws)
     TRELM_CloseDoc(doc);
   }
   EXPECT_GE(nTypes, 6);
+}
+
+TEST(FormedPartDrawing, HolesOfTheSampleAnchorStandOutFromTheSteel)
+{
+  // The front view of SPA 170 rendered as the reports' pictures are: the plate (x -1.75 to 1.75
+  // cm) filled in steel, its lowest purlin hole at (-0.8, -2.8) cm with d = 4 mm (r = 0.2 cm).
+  CFormedPart p;
+  ASSERT_TRUE(p.SelectPartType("Sparrenpfettenanker", "SPA Standard", "SPA 170", false, true));
+  CBauteil rafter, purlin;
+  rafter.b.SetValue(8.0);
+  purlin.b.SetValue(12.0);
+  p.SetMember(false, rafter);
+  p.SetMember(true, purlin);
+  CPlavox2D front;
+  p.DrawPart2D(&front, true, 1.0);
+  const int w = 800, h = 800;
+  TempFolder tmp;
+  const std::string bmp = tmp.Path() + "/front.bmp";
+  ASSERT_TRUE(PlavoxWriteBmp(PlavoxBuildScene2D(front.Model(), w, h), bmp));
+  const std::string b = tmp.Read("front.bmp");
+  ASSERT_EQ(b.substr(0, 2), "BM");
+  const std::size_t row = (w * 3 + 3) / 4 * 4;
+  ASSERT_EQ(b.size(), 54 + row * h);
+  const PlavoxView2D view = PlavoxViewOf2D(front.Model(), w, h);
+  // The colour (r, g, b) at a drawing point; the rows of the bitmap run bottom-up.
+  const auto at = [&](double x, double y) {
+    const PlavoxPoint d = view.ToDevice({x, y});
+    const std::size_t px = static_cast<std::size_t>(d.x), py = static_cast<std::size_t>(h - 1 - static_cast<int>(d.y));
+    const std::size_t i = 54 + py * row + px * 3;
+    return std::vector<int>{static_cast<unsigned char>(b[i + 2]), static_cast<unsigned char>(b[i + 1]),
+                            static_cast<unsigned char>(b[i])};
+  };
+  // The steel between the hole columns keeps its colour RGB(58, 110, 135)...
+  EXPECT_EQ(at(0.0, -2.8), (std::vector<int>{58, 110, 135}));
+  // ...the hole's middle shows the white background, not the steel...
+  EXPECT_EQ(at(-0.8, -2.8), (std::vector<int>{255, 255, 255}));
+  // ...and a rim darker than the steel (58 + 110 + 135 = 303) lies between them, on the hole's
+  // edge 0.2 cm from its middle.
+  int darkest = 255 * 3;
+  for (double x = -0.8 + 0.1; x <= -0.8 + 0.3; x += 0.005)
+  {
+    const std::vector<int> c = at(x, -2.8);
+    darkest = std::min(darkest, c[0] + c[1] + c[2]);
+  }
+  EXPECT_LT(darkest, 58 + 110 + 135);
 }

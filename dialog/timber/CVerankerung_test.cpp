@@ -750,11 +750,15 @@ TEST_F(AnchorageDesign, DrawingsOfAFormedPart)
   CPlavox2D plan;
   a.DrawPlan(&plan, true);
   const std::vector<std::string>& t = plan.Model().Trace();
-  ASSERT_EQ(t.size(), 13u);
+  // The fill's style and two areas, the outlines' style and the two areas again, the bend line's
+  // style and line, and four holes of five calls each (disc style, disc, rim style, two arcs).
+  ASSERT_EQ(t.size(), 3u + 3u + 2u + 4u * 5u);
   EXPECT_EQ(t[1], "DrawPolygon(5) 4 [0,9,9,0] [0,0,3,3]");   // L = 90 mm, 30 mm high
   CPlavox2D side;
   a.DrawPlan(&side, false);
+  // No areas in the side view: the fill's style, the bend line's style and its line.
   ASSERT_EQ(side.Model().Trace().size(), 3u);
+  EXPECT_EQ(side.Model().Trace()[1], "SetStyle(35) 0 1 0 0");
   EXPECT_EQ(side.Model().Trace()[2], "DrawLine(3) -1 -7 1 -7");   // yOff = -70 mm
   CPlavox3D solid;
   a.Draw3D(&solid);

@@ -177,7 +177,9 @@ void PrepareHangerValues(CConnectionDraw& c, long nLoadCase, bool bCallerSection
   v.X2 = v.X1 + 3 * v.h0;
   v.XC = v.X2 + 3 * v.h2;
   v.Y0 = v.cross ? v.h0 + v.h2 : v.h0;
-  v.YP = v.Y0 + 10;
+  // The straps stand flush with the post's end, and the fastener rows lie at a3,t + i a1 above
+  // their lower edge: the geometry the straps' eccentricity moment is calculated with.
+  v.YP = v.Y0;
   v.YP2 = v.YP + v.L0 / 10;
   v.YE = v.YP2 + 1.5 * v.h1;
   v.YW = v.YP + v.W / 10;
@@ -272,12 +274,12 @@ const std::vector<Dim3DRow>& Dimension3DRows()
        }},
       {15, false, nullptr,
        [](V v, bool bore, double a, double) {
-         return Dim3D{P(v.h1 / 2, -v.b1 / 2, v.YW), P(v.h1 / 2, -v.b1 / 2, v.YW + a),
+         return Dim3D{P(v.h1 / 2, -v.b1 / 2, v.YP), P(v.h1 / 2, -v.b1 / 2, v.YP + a),
                       bore ? P(v.h1 / 2, -v.b1 / 2 - 10, v.YE) : P(v.h1 / 2 + 10, -v.b1 / 2, v.YE), P(0, 0, 1)};
        }},
       {16, false, nullptr,
        [](V v, bool bore, double a, double s) {
-         return Dim3D{P(v.h1 / 2, -v.b1 / 2, v.YW + a), P(v.h1 / 2, -v.b1 / 2, v.YW + a + s),
+         return Dim3D{P(v.h1 / 2, -v.b1 / 2, v.YP + a), P(v.h1 / 2, -v.b1 / 2, v.YP + a + s),
                       bore ? P(v.h1 / 2, -v.b1 / 2 - 10, v.YE) : P(v.h1 / 2 + 10, -v.b1 / 2, v.YE), P(0, 0, 1)};
        }},
   };
@@ -533,27 +535,27 @@ void Sketch::Fasteners()
   if (bore)
   {
     g.SetMemberSize(false, hanger.b.GetValue(), hanger.h.GetValue());
-    g.SetOrigin(0, v.YW, kHalfPi, true, true);
+    g.SetOrigin(0, v.YP, kHalfPi, true, true);
     if (p3)
       g.Draw3D(p3, 0.0, 0.0, 0.0, c.m_bShowAxes != 0);
-    g.SetOrigin(v.XC, v.YW, kHalfPi, true, true);
+    g.SetOrigin(v.XC, v.YP, kHalfPi, true, true);
     if (p2)
     {
       g.DrawPlan(p2, SketchColourTable[2]);
-      g.DrawSection(p2, 0.0f, float(v.YW), 0.0, true, false);
+      g.DrawSection(p2, 0.0f, float(v.YP), 0.0, true, false);
     }
   }
   else
   {
     g.SetMemberSize(false, hanger.h.GetValue(), hanger.b.GetValue());
-    g.SetOrigin(0, v.YW, kHalfPi, true, true);
+    g.SetOrigin(0, v.YP, kHalfPi, true, true);
     if (p3)
       g.Draw3D(p3, kHalfPi, 0.0, 0.0, c.m_bShowAxes != 0);
-    g.SetOrigin(0, v.YW, kHalfPi, true, true);
+    g.SetOrigin(0, v.YP, kHalfPi, true, true);
     if (p2)
     {
       g.DrawPlan(p2, SketchColourTable[2]);
-      g.DrawSection(p2, float(v.XC), float(v.YW), 0.0, true, false);
+      g.DrawSection(p2, float(v.XC), float(v.YP), 0.0, true, false);
     }
   }
 }
@@ -616,9 +618,9 @@ void Sketch::Dimensions()
                       length > 14 ? short(0) : nearSign);
   };
   if (first)
-    distance(15, v.YW, a, 1);
+    distance(15, v.YP, a, 1);
   if (spacing)
-    distance(16, v.YW + a, s, -1);
+    distance(16, v.YP + a, s, -1);
 }
 
 void Sketch::Loads()

@@ -59,35 +59,36 @@ TEST_F(HangerSketch, EmptyPositionDrawsTheDefaults)
   CConnectionDraw draw;
   Draw(draw, controls, doc, 1, 0, 0, -2);
 
-  // Members 0 -> 20 cm: X1 = 3*20 + 20/2 = 70, XC = 70 + 60 + 60 = 190, Y0 = 20, YP = 30,
-  // YP2 = 30 + 570/10 = 87, YE = 87 + 1.5*20 = 117, YW = 30 + 100/10 = 40.
+  // Members 0 -> 20 cm: X1 = 3*20 + 20/2 = 70, XC = 70 + 60 + 60 = 190, Y0 = 20; the straps
+  // flush with the post's end: YP = Y0 = 20, YP2 = 20 + 570/10 = 77, YE = 77 + 1.5*20 = 107, the
+  // weld's end YW = 20 + 100/10 = 30.
   HangerValues v;
   PrepareHangerValues(draw, 1, false, v);
   EXPECT_EQ(v.X1, 70);
   EXPECT_EQ(v.XC, 190);
   EXPECT_EQ(v.Y0, 20);
-  EXPECT_EQ(v.YP, 30);
-  EXPECT_EQ(v.YP2, 87);
-  EXPECT_EQ(v.YE, 117);
-  EXPECT_EQ(v.YW, 40);
+  EXPECT_EQ(v.YP, 20);
+  EXPECT_EQ(v.YP2, 77);
+  EXPECT_EQ(v.YE, 107);
+  EXPECT_EQ(v.YW, 30);
   const std::vector<CString> labels = {v.Lb0, v.Lh0, v.Lb1, v.Lh1, v.Lb2, v.Lh2};
   EXPECT_EQ(labels, (std::vector<CString>{"b", "h", "b", "d", "b", "h"}));
 
   const RecordedCalls& c3 = controls.Calls3D();
-  // beam (-70, -10, 0)-(70, 10, 20); hanger (-10, -10, 117)-(10, 10, 20); side plate 1 without
-  // bore holes (-150/20, -20/2, 30)-(7.5, -10 - 1.5, 87); bearing plate (-7.5, -320/20, 0)-(7.5, 16, -3).
+  // beam (-70, -10, 0)-(70, 10, 20); hanger (-10, -10, 107)-(10, 10, 20); side plate 1 without
+  // bore holes (-150/20, -20/2, 20)-(7.5, -10 - 1.5, 77); bearing plate (-7.5, -320/20, 0)-(7.5, 16, -3).
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 0), kP3DrawBox, {-70, -10, 0, 70, 10, 20, 1, 1}));
-  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 1), kP3DrawBox, {-10, -10, 117, 10, 10, 20, 1, 1}));
-  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 2), kP3DrawBox, {-7.5, -10, 30, 7.5, -11.5, 87, 1, 1}));
+  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 1), kP3DrawBox, {-10, -10, 107, 10, 10, 20, 1, 1}));
+  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 2), kP3DrawBox, {-7.5, -10, 20, 7.5, -11.5, 77, 1, 1}));
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 4), kP3DrawBox, {-7.5, -16, 0, 7.5, 16, -3, 1, 1}));
 
-  // Rods at y = +-(10 + 1.5 + 1.2) = +-12.7 from the weld's end z 40 down by
-  // -3 - 0.4 - 2*1.9 - 40 = -47.2, radius 24/20; washers 44 mm below the plate (z -3, -0.4 long,
+  // Rods at y = +-(10 + 1.5 + 1.2) = +-12.7 from the weld's end z 30 down by
+  // -3 - 0.4 - 2*1.9 - 30 = -37.2, radius 24/20; washers 44 mm below the plate (z -3, -0.4 long,
   // radius 2.2); nuts across flats 4.1, across corners 4.52 from z -3.4 to -5.3.
   EXPECT_EQ(Count(c3, kP3DrawCylinder), 4);
-  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 0), kP3DrawCylinder, {0, 12.7, 40, 0, 0, -47.2, 1.2, 1.2}));
+  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 0), kP3DrawCylinder, {0, 12.7, 30, 0, 0, -37.2, 1.2, 1.2}));
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 1), kP3DrawCylinder, {0, 12.7, -3, 0, 0, -0.4, 2.2, 2.2}));
-  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 2), kP3DrawCylinder, {0, -12.7, 40, 0, 0, -47.2, 1.2, 1.2}));
+  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 2), kP3DrawCylinder, {0, -12.7, 30, 0, 0, -37.2, 1.2, 1.2}));
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DefineProfile, 0), kP3DefineProfile,
                          {6, 2.05, 1.13, 0, 2.26, -2.05, 1.13, -2.05, -1.13, 0, -2.26, 2.05, -1.13}));
   ExpectNear(Head(Nth(c3, kP3DrawBar, 0), 6), {0, 12.7, -3.4, 0, 12.7, -5.3});
@@ -122,7 +123,7 @@ TEST_F(HangerSketch, RodsWashersAndNutsBySize)
     const char* bolt;
     double r, rod, washer, sf, sc, hn;
   } cases[] = {
-      // r = 10 + 1.5 + d/20; rod = -3 - tw - 2*hn - 40
+      // r = 10 + 1.5 + d/20; rod = -3 - tw - 2*hn - 30 (from the weld's end at 30)
       {"M 24", 12.7, 1.2, 2.2, 4.1, 4.52, 1.9},
       {"", 12.7, 1.2, 2.2, 4.1, 4.52, 1.9},
       {"M 16", 12.3, 0.8, 1.5, 2.7, 2.956, 1.3},
@@ -138,8 +139,8 @@ TEST_F(HangerSketch, RodsWashersAndNutsBySize)
     Draw(draw, controls, doc, 0, 0, 0, -2);
     const RecordedCalls& c3 = controls.Calls3D();
     EXPECT_EQ(Count(c3, kP3DrawCylinder), 4);
-    const double length = -3 - 0.4 - 2 * c.hn - 40;
-    EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 0), kP3DrawCylinder, {0, c.r, 40, 0, 0, length, c.rod, c.rod}));
+    const double length = -3 - 0.4 - 2 * c.hn - 30;
+    EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawCylinder, 0), kP3DrawCylinder, {0, c.r, 30, 0, 0, length, c.rod, c.rod}));
     EXPECT_TRUE(
         ExpectCall(Nth(c3, kP3DrawCylinder, 1), kP3DrawCylinder, {0, c.r, -3, 0, 0, -0.4, c.washer, c.washer}));
     const double f = c.sf / 2, k = c.sc / 4, t = c.sc / 2;
@@ -278,10 +279,10 @@ TEST_F(HangerSketch, LoadGroupsByArrangement)
     Draw(draw, controls, doc, 0, 1, 0, -2);
     EXPECT_EQ(Groups(controls.Calls2D(), kP2SetObjectId, 17, 24), (std::set<long>{17, 18, 19, 20, 24}));
     EXPECT_EQ(Groups(controls.Calls3D(), kP3SetGroup, 17, 24), (std::set<long>{17, 20}));
-    // YE = h0 + h2 + 10 + 57 + 30 = 137: the hanger pairs at 167 and 197.
+    // YE = h0 + h2 + 57 + 30 = 127: the hanger pairs at 157 and 187.
     const RecordedCalls g20 = InGroup2D(controls.Calls2D(), 20), g24 = InGroup2D(controls.Calls2D(), 24);
-    EXPECT_TRUE(ExpectCall(Nth(g20, kP2DrawArrow, 0), kP2DrawArrow, {190, 167, 0, 5, 20}, {"A"}));
-    EXPECT_TRUE(ExpectCall(Nth(g24, kP2DrawArrow, 1), kP2DrawArrow, {0, 197, 0, 5, 20}, {"A"}));
+    EXPECT_TRUE(ExpectCall(Nth(g20, kP2DrawArrow, 0), kP2DrawArrow, {190, 157, 0, 5, 20}, {"A"}));
+    EXPECT_TRUE(ExpectCall(Nth(g24, kP2DrawArrow, 1), kP2DrawArrow, {0, 187, 0, 5, 20}, {"A"}));
   }
   {
     SCOPED_TRACE("no bore holes, no cross timber");
@@ -332,16 +333,16 @@ TEST_F(HangerSketch, MemberProgramPlacesTheFasteners)
   Draw(draw, controls, doc, 0, 0, 0, -2);
   const RecordedCalls& c3 = controls.Calls3D();
   // no beam body: the first box is the hanger's
-  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 0), kP3DrawBox, {-10, -10, 117, 10, 10, 20, 1, 1}));
+  EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawBox, 0), kP3DrawBox, {-10, -10, 107, 10, 10, 20, 1, 1}));
   const CVerbind& g = draw.m_Groups[0];
   // (h0 + hz) * 0.01 = (20 + 30) * 0.01 = 0.5
   EXPECT_DOUBLE_EQ(g.m_dDrawOffset[0], 2.5);
   EXPECT_DOUBLE_EQ(g.m_dDrawOffset[2], 0.5);
   EXPECT_DOUBLE_EQ(g.m_dScale, 0.01);
   EXPECT_EQ(g.m_nColour3D, 0xFFFFFF);
-  // title at (0, 0, -(117 + 50)) with height 600/50 = 12
+  // title at (0, 0, -(107 + 50)) with height 600/50 = 12
   const RecordedCall text = Nth(c3, kP3DrawText, 0);
-  EXPECT_TRUE(ExpectCall(text, kP3DrawText, {0, 0, -167}, {"Aufhängung"}));
+  EXPECT_TRUE(ExpectCall(text, kP3DrawText, {0, 0, -157}, {"Aufhängung"}));
   bool titled = false;
   for (const RecordedCall& c : c3)
     titled = titled || (c.id == kP3SetFont && c.numbers.at(0) == 0x808080 && c.numbers.back() == 12.0);
@@ -359,8 +360,9 @@ TEST_F(HangerSketch, MemberProgramPlacesTheFasteners)
 }  // namespace
 namespace {
 
-// The fastener distances of the fixture's fitted bolts (bore holes, cross timber: h0 24, h2 16,
-// YW = 24 + 16 + 10 + 60/10 = 56, at x = -h1/2 = -6), with the minima of EC 5 Table 8.4 for
+// The fastener distances of the fixture's fitted bolts (bore holes, cross timber: h0 24, h2 16),
+// measured as the calculation takes them from the straps' lower edge flush with the post's end
+// (YP = 24 + 16 = 40, at x = -h1/2 = -6), not from the weld's end (40 + 60/10 = 46), with the minima of EC 5 Table 8.4 for
 // alpha 0: end distance a3,t = max(7 d, 80 mm), spacing a1 = (3 + 2) d.
 TEST_F(HangerSketch, FastenerDistanceDimensions)
 {
@@ -386,11 +388,11 @@ TEST_F(HangerSketch, FastenerDistanceDimensions)
     Draw(draw, controls, doc, 1, 0, 0, -2);
     const RecordedCalls g15 = InGroup2D(controls.Calls2D(), 15), g16 = InGroup2D(controls.Calls2D(), 16);
     EXPECT_TRUE(ExpectCall(Nth(g15, kP2DrawDimension, 0), kP2DrawDimension,
-                           {-6, 56, -6, 56 + c.a, -15, 0, 9, 4, 0, 0, c.arpLast}, {c.arpText}));
+                           {-6, 40, -6, 40 + c.a, -15, 0, 9, 4, 0, 0, c.arpLast}, {c.arpText}));
     if (c.aupText)
     {
       EXPECT_TRUE(ExpectCall(Nth(g16, kP2DrawDimension, 0), kP2DrawDimension,
-                             {-6, 56 + c.a, -6, 56 + c.a + c.s, -15, 0, 9, 4, 0, 0, -1}, {c.aupText}));
+                             {-6, 40 + c.a, -6, 40 + c.a + c.s, -15, 0, 9, 4, 0, 0, -1}, {c.aupText}));
     }
     else
     {
