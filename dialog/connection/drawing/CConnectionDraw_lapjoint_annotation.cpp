@@ -469,22 +469,19 @@ void Chart(CConnectionDraw& c, const LapJointGeometry& g, bool sketched)
       c.DrawUtilisationChartEx(xE / 2 - 55, -100, 30, 20, 3, values, Tr("Auslastungen"), labels3, 10, 10);
     return;
   }
-  double values[4] = {std::max({get("relF"), get("relZug"), get("relKomb"), get("relPressung")}),
-                      std::max(get("rel_Sigma0"), get("rel_Sigma1")), std::max(get("relQ_A"), get("rel_Schub0")),
-                      0.0};
-  CString labels[4] = {labels3[0], labels3[1], labels3[2], ""};
   const CVerstaerkung& r = *g.pReinforcement;
   auto fromCase = [&](const char* key) { return TRELM_GetDouble(g.hCase, key); };
-  if (r.brac != 0)
+  // a reinforced halved end carries no check of the unreinforced notch ("relZug", "relQ_A"): its
+  // bars show what counts, the reinforcement and the residual section's shear
+  const bool reinforced = r.brac != 0;
+  double values[4] = {std::max({get("relF"), reinforced ? 0.0 : get("relZug"), get("relKomb"), get("relPressung")}),
+                      std::max(get("rel_Sigma0"), get("rel_Sigma1")),
+                      std::max(reinforced ? fromCase("relTd_v") : get("relQ_A"), get("rel_Schub0")), 0.0};
+  CString labels[4] = {labels3[0], labels3[1], labels3[2], ""};
+  if (reinforced)
   {
     labels[3] = Tr("Verst.");
-    if (r.out != 0)
-      values[3] = std::max(fromCase("rel_tefd"), fromCase("rel_st0d"));
-    else
-    {
-      values[2] = std::max(values[2], fromCase("kv") * fromCase("relTd"));
-      values[3] = fromCase("rel_Rad");
-    }
+    values[3] = r.out != 0 ? std::max(fromCase("rel_tefd"), fromCase("rel_st0d")) : fromCase("rel_Rad");
   }
   else
   {

@@ -206,4 +206,27 @@ TEST_F(LapJointAnnotation, LyingChartBars)
   }
 }
 
+// A reinforced lying lap (glued boards): the unreinforced notch's checks ("relZug", "relQ_A") are
+// no checks of it, so its bars show the connection, the residual section's shear "relTd_v" and the
+// boards.
+TEST_F(LapJointAnnotation, ReinforcedLyingChartShowsWhatCounts)
+{
+  SketchDocument doc("TIRSK", "H2", 2, 1);
+  Lap l;
+  l.S = 20;
+  LapPosition(doc, l);
+  doc.Int("input/Verstaerkung", "brac", 1).Int("input/Verstaerkung", "out", 1);
+  doc.Double("result/LF_1/Erg_0", "relF", 0.2).Double("result/LF_1/Erg_0", "relKomb", 0.45);
+  doc.Double("result/LF_1/Erg_0", "relZug", 1.589).Double("result/LF_1/Erg_0", "relQ_A", 1.589);
+  doc.Double("result/LF_1/Erg_0", "rel_Sigma1", 0.3);
+  doc.Double("result/LF_1", "relTd", 1.589).Double("result/LF_1", "relTd_v", 0.433);
+  doc.Double("result/LF_1", "rel_tefd", 0.25).Double("result/LF_1", "rel_st0d", 0.1);
+  const Drawn d = DrawLap(doc, 0, 0, 1);
+  std::vector<std::string> values;
+  for (const RecordedCall& c : d.c2)
+    if (c.id == kP2DrawText && c.texts.at(0).find('.') == 1 && c.texts[0].size() == 5)
+      values.push_back(c.texts[0]);
+  EXPECT_EQ(values, (std::vector<std::string>{"0.450", "0.300", "0.433", "0.250"}));
+}
+
 }  // namespace
