@@ -211,8 +211,7 @@ BYTE CConnectionCalc::CalcEndSupport(TRELM_HANDLE hAnschluss)
       double v[3] = {};
       HASKEL_SUPPORT_GetResultsReinforcedShear(nSession, lf, &v[0], &v[1], &v[2], &g_pszMessage);
       const LPCTSTR keys[] = {"Td_v", "zTd_v", "rTd_v"};
-      for (int k = 0; k < 3; ++k)
-        TRELM_SetDouble(h, keys[k], v[k]);
+      connection_store::WriteNumbers(h, keys, v);
       u = std::max(u, v[2]);
     }
     if (le != 0.0)
@@ -220,8 +219,7 @@ BYTE CConnectionCalc::CalcEndSupport(TRELM_HANDLE hAnschluss)
       double c[5] = {};
       HASKEL_SUPPORT_GetResultsCuttedFibre(nSession, lf, &c[0], &c[1], &c[2], &c[3], &c[4], &g_pszMessage);
       const LPCTSTR keys[] = {"Md", "rel_RmAlphad", "fmd", "fvd", "kmAlpha"};
-      for (int k = 0; k < 5; ++k)
-        TRELM_SetDouble(h, keys[k], c[k]);
+      connection_store::WriteNumbers(h, keys, c);
       u = std::max(u, c[1]);
     }
     if (bOutside)
@@ -229,8 +227,7 @@ BYTE CConnectionCalc::CalcEndSupport(TRELM_HANDLE hAnschluss)
       double o[5] = {};
       HASKEL_SUPPORT_GetResultsWithOutsideBracing(nSession, lf, &o[0], &o[1], &o[2], &o[3], &o[4], &g_pszMessage);
       const LPCTSTR keys[] = {"Ft90d", "tefd", "rtefd", "st0d", "rst0d"};
-      for (int k = 0; k < 5; ++k)
-        TRELM_SetDouble(h, keys[k], o[k]);
+      connection_store::WriteNumbers(h, keys, o);
       u = std::max({u, o[2], o[4]});
     }
     else if (bBraced)
@@ -238,8 +235,7 @@ BYTE CConnectionCalc::CalcEndSupport(TRELM_HANDLE hAnschluss)
       double o[3] = {};
       HASKEL_SUPPORT_GetResultsWithInsideBracing(nSession, lf, &o[0], &o[1], &o[2], &g_pszMessage);
       const LPCTSTR keys[] = {"Ft90d", "Rad", "rRad"};
-      for (int k = 0; k < 3; ++k)
-        TRELM_SetDouble(h, keys[k], o[k]);
+      connection_store::WriteNumbers(h, keys, o);
       u = std::max(u, o[2]);
     }
     if (lf == 0 && !m_bOwnProgram)

@@ -5,6 +5,7 @@
 
 #include <trelm.h>
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace connection_store {
@@ -44,6 +45,14 @@ inline void CopyInts(TRELM_HANDLE hFrom, TRELM_HANDLE hTo, std::initializer_list
     TRELM_SetInt(hTo, k, TRELM_GetInt(hFrom, k));
 }
 
+// The values the design library answered, each under its key.
+template <std::size_t N>
+inline void WriteNumbers(TRELM_HANDLE h, const LPCTSTR (&keys)[N], const double (&v)[N])
+{
+  for (std::size_t k = 0; k < N; ++k)
+    TRELM_SetDouble(h, keys[k], v[k]);
+}
+
 // A splitting check's values as the design library answers them (EN 1995-1-1 8.1.4: F_v,Ed,
 // F_90,Rd, the utilisation, b, h_e, h; the German annex's rule, NCI to 8.1.4: k_s, k_r, t_ef, 0
 // under (8.4)), under their keys.
@@ -52,8 +61,7 @@ inline void WriteSplitting(TRELM_HANDLE h, const double (&v)[kSplitValues])
 {
   static const LPCTSTR kKeys[kSplitValues] = {"FvEd",     "F90Rd",   "rel_Spalt", "b_Spalt",  "he_Spalt",
                                               "h_Spalt",  "ks_Spalt", "kr_Spalt",  "tef_Spalt"};
-  for (int k = 0; k < kSplitValues; ++k)
-    TRELM_SetDouble(h, kKeys[k], v[k]);
+  WriteNumbers(h, kKeys, v);
 }
 
 inline int CountChildren(TRELM_HANDLE h)
