@@ -85,7 +85,7 @@ const MessageEntry kMessages[] = {
     {"Die Mindestholzdicke ist nicht eingehalten.", true},  // 68
     {"ploven.dll Version 4.08 oder höher erforderlich!", true},  // 69
     {"Die Einschnitttiefe der Pfette in den Sparren ist zu groß (es gelten die Randbedingungen für Versätze).", true},  // 70
-    {"Die Einschnitttiefe der Knagge in den Sparren ist zu groß (es gelten die Randbedingungen für Versätze).", true},  // 71
+    {"Die Einschnitttiefe des Sparrens am Fußpunkt ist zu groß (es gelten die Randbedingungen für Versätze).", true},  // 71
     {"Zur Aufnahme der abhebenden Auflagerkräfte sind beim ausgeklinkten Auflager die Sparren zu verankern.", true},  // 72
     {"Zur Aufnahme der horizontalen Zugkräfte sind beim ausgeklinkten Auflager die Sparren zu verankern.", true},  // 73
     {"Zur Aufnahme der abhebenden Auflagerkräfte sind die Sparren am Fußpunkt zu verankern.", true},  // 74

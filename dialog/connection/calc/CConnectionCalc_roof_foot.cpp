@@ -39,7 +39,8 @@ BYTE CConnectionCalc::CalcFootPurlinForRoof()
   g.ApplyMinimumSpacingsAtAngle();
   g.aup.SetValue(a2);
   g.arp.SetValue(a1);
-  g.Fest = TRELM_GetInt(m_hInput, "Fest");
+  // EN 1993-1-8 Table 3.1 starts at 4.6: a document that names no class has bolts of 4.6.
+  g.Fest = TRELM_GetIntWithDefault(m_hInput, "Fest", 1, 0);
   g.lad.SetValue(0.0);
   g.dSB = TRELM_GetInt(m_hInput, "SiBo");
   g.SetOrigin(0.0, 0.0, 0.0, true, true);
@@ -77,9 +78,25 @@ BYTE CConnectionCalc::CalcFootPurlinForRoof()
   }
   g.Durchm = nSize;
 
-  const int nCases = TransferRoofLoads(nSession, {"N", "Q", "M"}, [&](const std::vector<double>& v, int nClass) {
-    HASKEL_SetLoadcase2(nSession, v[0], v[1], v[2], nClass);
-  });
+  // The seat bears the support's reaction, which the roof stores beside the rafter's end forces
+  // (with an eaves overhang it is more than they give); loads without it leave the library to
+  // resolve N and Q.
+  bool bReaction = true;
+  for (int i = 0, n = LoadCaseBound(m_hData); i < n && bReaction; ++i)
+  {
+    CString name;
+    name.Format("lasten_%d", i);
+    const TRELM_HANDLE h = TRELM_FindFirstChild(m_hData, name);
+    bReaction = !h || (TRELM_DoesAttributeExist(h, "Av") && TRELM_DoesAttributeExist(h, "Ah"));
+  }
+  const int nCases =
+      bReaction ? TransferRoofLoads(nSession, {"N", "Q", "M", "Av", "Ah"},
+                                    [&](const std::vector<double>& v, int nClass) {
+                                      HASKEL_BASE_SetLoadcase(nSession, v[0], v[1], v[2], v[3], v[4], nClass);
+                                    })
+                : TransferRoofLoads(nSession, {"N", "Q", "M"}, [&](const std::vector<double>& v, int nClass) {
+                    HASKEL_SetLoadcase2(nSession, v[0], v[1], v[2], nClass);
+                  });
   if (!RunCalculation(nSession))
     return FALSE;
   // The foot purlin designs no anchorage.

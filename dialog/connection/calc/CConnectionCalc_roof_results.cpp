@@ -31,9 +31,9 @@ struct Key
 // The outputs of one getter call by position (1 …); texts beside the numbers.
 struct Outputs
 {
-  double v[12] = {};
-  const char* text[12] = {};
-  int n[12] = {};
+  double v[17] = {};
+  const char* text[17] = {};
+  int n[17] = {};
   unsigned char b = 0;
 };
 
@@ -93,20 +93,28 @@ const Key kBaseRafter[] = {{"v57", Type::Double, 1}, {"v58", Type::Double, 2}, {
                            {"v60", Type::Double, 4}, {"v61", Type::Double, 5}, {"v64", Type::Double, 6},
                            {"v65", Type::Double, 7}};
 
-// the rafter's seat on the foot purlin: forces, then per check (rafter seat face, rafter plumb
-// face, purlin under the seat) area, stress, strength and utilisation
-const Key kBaseSeat[] = {{"Fv_Fu", Type::Double, 1}, {"Fh_Fu", Type::Double, 2}, {"AefRv", Type::Double, 3},
-                         {"AefRh", Type::Double, 4}, {"AefPv", Type::Double, 5}, {"SigRv", Type::Double, 6},
-                         {"SigRh", Type::Double, 7}, {"SigPv", Type::Double, 8}, {"fRv", Type::Double, 9},
-                         {"fRh", Type::Double, 10}, {"fPv", Type::Double, 11}};
-const Key kBaseSeatUtilisation[] = {{"relRv", Type::Double, 1}, {"relRh", Type::Double, 2}, {"relPv", Type::Double, 3}};
-const Key kBaseSeatCases[] = {{"LFSiRv", Type::Int, 1}, {"LFSiRh", Type::Int, 2}, {"LFSiPv", Type::Int, 3}};
+// the rafter's seat on the foot purlin, per check (rafter seat face, rafter plumb face, purlin
+// under the seat, purlin's side face under the plumb face): the force on the face (at load case 0
+// that of the check's own case), area, stress, strength and utilisation
+const Key kBaseSeat[] = {{"Fv_Fu", Type::Double, 1},  {"Fh_Fu", Type::Double, 2},  {"FPv_Fu", Type::Double, 3},
+                         {"FPh_Fu", Type::Double, 4}, {"AefRv", Type::Double, 5},  {"AefRh", Type::Double, 6},
+                         {"AefPv", Type::Double, 7},  {"AefPh", Type::Double, 8},  {"SigRv", Type::Double, 9},
+                         {"SigRh", Type::Double, 10}, {"SigPv", Type::Double, 11}, {"SigPh", Type::Double, 12},
+                         {"fRv", Type::Double, 13},   {"fRh", Type::Double, 14},   {"fPv", Type::Double, 15},
+                         {"fPh", Type::Double, 16}};
+const Key kBaseSeatUtilisation[] = {{"relRv", Type::Double, 1}, {"relRh", Type::Double, 2}, {"relPv", Type::Double, 3},
+                                    {"relPh", Type::Double, 4}};
+const Key kBaseSeatCases[] = {{"LFSiRv", Type::Int, 1}, {"LFSiRh", Type::Int, 2}, {"LFSiPv", Type::Int, 3},
+                              {"LFSiPh", Type::Int, 4}};
+// the birdsmouth's depth, the depth allowed and their ratio
+const Key kBaseDepth[] = {{"zulTv", Type::Double, 2}, {"relTv", Type::Double, 3}};
 
 // The utilisations of each detail that its summary takes at load case 0.
 const char* const kGroupUtilisations[] = {"relF", "rel_Sigma0", "rel_Schub0", "rel_Sigma1", "rel_Schub1"};
 const char* const kNotchUtilisations[] = {"v46", "v47", "v30", "v32", "v34", "v36"};
 const char* const kFlangeUtilisations[] = {"flrS", "flrT"};
-const char* const kFootUtilisations[] = {"v50", "v68", "v51", "v66", "v67", "v64", "v65", "relRv", "relRh", "relPv"};
+const char* const kFootUtilisations[] = {"v50",   "v68",   "v51",   "v66",   "v67",   "v64",
+                                         "v65",   "relRv", "relRh", "relPv", "relPh", "relTv"};
 
 // Writes the keys of a table from the outputs; sizeIndex turns a size text into "Durchm".
 template <std::size_t N, class SizeIndex>
@@ -438,20 +446,23 @@ double CConnectionCalc::WriteFootPurlinResults(int nSession, int nCases)
     HASKEL_BASE_GetResultsRafter(nSession, i, &rafter.v[1], &rafter.v[2], &rafter.v[3], &rafter.v[4], &rafter.v[5],
                                  &rafter.v[6], &rafter.v[7], &g_pszMessage);
     Write(hCase, kBaseRafter, rafter);
-    Outputs seat, seatRel, seatCases;
-    double A[3] = {}, sigma[3] = {}, f[3] = {}, rel[3] = {};
-    int nCase[3] = {};
-    HASKEL_BASE_GetResultsSeat(nSession, i, &seat.v[1], &seat.v[2], A, sigma, f, rel, nCase, &g_pszMessage);
-    for (int k = 0; k < 3; ++k)
+    Outputs seat, seatRel, seatCases, depth;
+    double F[4] = {}, A[4] = {}, sigma[4] = {}, f[4] = {}, rel[4] = {};
+    int nCase[4] = {};
+    HASKEL_BASE_GetResultsSeat(nSession, i, F, A, sigma, f, rel, nCase, &g_pszMessage);
+    for (int k = 0; k < 4; ++k)
     {
-      seat.v[3 + k] = A[k];
-      seat.v[6 + k] = sigma[k];
-      seat.v[9 + k] = f[k];
+      seat.v[1 + k] = F[k];
+      seat.v[5 + k] = A[k];
+      seat.v[9 + k] = sigma[k];
+      seat.v[13 + k] = f[k];
       seatRel.v[1 + k] = rel[k];
       seatCases.n[1 + k] = nCase[k];
     }
     Write(hCase, kBaseSeat, seat);
     Write(hCase, kBaseSeatUtilisation, seatRel);
+    HASKEL_BASE_GetResultsDepth(nSession, i, &depth.v[1], &depth.v[2], &depth.v[3], &g_pszMessage);
+    Write(hCase, kBaseDepth, depth);
     if (i == 0)
       Write(hDetail, kBaseSeatCases, seatCases);
     if (!m_bDetailCounts)

@@ -424,9 +424,10 @@ TEST_F(RoofDetailCalculation, LibraryCallsInOrder)
 
 // The loads: a case with a tested value not 0 raises the count m to its number; a case with all
 // tested values 0 is passed unless it is the last (a detail without any load does not pass the
-// plausibility check); the untested values do not count (the notch
-// tests N, Q, M, Av, Ah, the foot purlin N, Q, M only). A value that is not a number is refused
-// before the library sees a load: an "error" child naming its path, no results.
+// plausibility check); the untested values do not count (the notch tests N, Q, M, Av, Ah, the
+// foot purlin N, Q, M and, where every case holds it, the support's reaction Av, Ah, which its
+// seat bears). A value that is not a number is refused before the library sees a load: an
+// "error" child naming its path, no results.
 TEST_F(RoofDetailCalculation, LoadRule)
 {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -442,6 +443,7 @@ TEST_F(RoofDetailCalculation, LoadRule)
       {"notch: zero in the middle", 3, {{{"Av", 8.0}}, {{"N", 0.0}}, {{"Ah", 2.0}}}, 3, 3},
       {"notch: zero last", 3, {{{"Av", 8.0}}, {{"Av", 0.0}}}, 1, 1},
       {"foot: Av is not tested", 4, {{{"N", -12.0}}, {{"Av", 5.0}}}, 1, 1},
+      {"foot: the reaction is tested", 4, {{{"N", -12.0}, {"Av", 6.0}, {"Ah", -10.0}}, {{"Av", 5.0}, {"Ah", 0.0}}}, 2, 2},
       {"notch: NaN refused", 3, {{{"Av", 8.0}}, {{"Ah", nan}}}, 0, -1},
   };
   for (const Case& c : cases)
@@ -460,7 +462,9 @@ TEST_F(RoofDetailCalculation, LoadRule)
     }
     LibraryTrace trace;
     const BYTE ok = Run();
-    const char* setter = c.calc == 3 ? "HASKEL_RECESS_SetLoadcase" : "HASKEL_SetLoadcase2";
+    const bool reaction = c.calc == 4 && c.loads.back().size() == 2;
+    const char* setter =
+        c.calc == 3 ? "HASKEL_RECESS_SetLoadcase" : reaction ? "HASKEL_BASE_SetLoadcase" : "HASKEL_SetLoadcase2";
     EXPECT_EQ(static_cast<int>(trace.Calls(setter, calc->session).size()), c.passed) << c.name;
     if (c.m < 0)
     {
@@ -690,9 +694,10 @@ TEST_F(RoofDetailCalculation, CollarBeamJoinedDirectly)
   EXPECT_EQ(TRELM_GetDouble(LF(1), "v28"), 0.0);
 }
 
-// The foot purlin with a birdsmouth 2.0 (checked, bolt M 12, 4.6), N −12, Q 3 (rafter 10/20):
+// The foot purlin with a birdsmouth 2.0 (checked, bolt M 12, 4.6), N −12, Q 3 (rafter 10/20),
+// loads without the support's reaction:
 //   e_N = (14 − 2)/2 = 6, e_V = a2 = 30 ("v48" = a1 = 10), bolt tension V = 12·6/30 = 2.4 kN;
-//   (6.1.4) required depth v52 = 10·12/(10·14.538) = 0.8254 cm, v68 = 0.8254/2.0 = 0.4127;
+//   (6.1.4) the notch face needs 10·12/(10·14.538) = 0.8254 cm, v68 = 0.8254/2.0 = 0.4127;
 //   EN 1993-1-8 Table 3.4: F_t,Rd = 0.9·400·84.3/1.25 = 24.278 kN, v50 = 2.4/24.278 = 0.0989;
 //   washer 3d × 3d (10.4.3): v49 = 36² − π·13²/4 = 1163.3 mm² = 11.633 cm²,
 //   v51 = (2.4/11.633·10)/(3.0·1.7308) = 0.3973 (8.5.2(2));
@@ -704,20 +709,23 @@ TEST_F(RoofDetailCalculation, CollarBeamJoinedDirectly)
 //   (6.16) f_c,60,d = 14.538/(8.4·0.75 + 0.25) = 2.2196: relRv = 0.9684; plumb face l_p =
 //   2/cos 30 = 2.3094 cm, A 23.094, σ 3.8503, f_c,30,d = 14.538/(8.4·0.25 + 0.75) = 5.1012:
 //   relRh = 0.7548; the purlin (6.1.5) A_ef = (10 + 2·3)·4 = 64 cm², σ 1.3434, 1.25·1.7308 =
-//   2.1635: relPv = 0.6210. The seat needs t_v = 8.598·10·0.5/(10·2.2196) = 1.9368 cm = v52.
-//   Summary 0.9684.
+//   2.1635: relPv = 0.6210; its side face under the plumb face A_ef = (10 + 2·3)·2.3094 =
+//   36.950 cm², σ 2.4065 against k_c,90 = 1.0 times 1.7308: relPh = 1.3904, which needs t_v =
+//   2·1.3904 = 2.7809 cm = v52. The depth 2 against 20/4 = 5: relTv = 0.4. Summary 1.3904.
 TEST_F(RoofDetailCalculation, FootPurlinWithABirdsmouth)
 {
   FootPurlin();
   Load(0, {{"N", -12.0}, {"Q", 3.0}});
+  LibraryTrace trace;
   ASSERT_TRUE(Run()) << testing::PrintToString(Errors());
+  EXPECT_EQ(trace.Calls("HASKEL_SetLoadcase2", calc->session).size(), 1u);
   const int lf = LF(1);
   const double tol = 2e-4;
   EXPECT_STREQ(TRELM_GetString(lf, "v14"), "M 12");
   EXPECT_EQ(TRELM_GetInt(lf, "v22"), 1);
   EXPECT_EQ(TRELM_GetInt(lf, "v69"), 1);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v48"), 10.0, 1e-9);
-  EXPECT_NEAR(TRELM_GetDouble(lf, "v52"), 1.9368, tol);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "v52"), 2.7809, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v68"), 0.4127, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v50"), 0.0989, tol);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v49"), 11.633, 1e-3);
@@ -732,14 +740,72 @@ TEST_F(RoofDetailCalculation, FootPurlinWithABirdsmouth)
   {
     const char* key;
     double value;
-  } seat[] = {{"Fv_Fu", 8.598},  {"Fh_Fu", -8.892}, {"AefRv", 40.0},  {"AefRh", 23.094}, {"AefPv", 64.0},
-              {"SigRv", 2.1495}, {"SigRh", 3.8503}, {"SigPv", 1.3434}, {"fRv", 2.2196},   {"fRh", 5.1012},
-              {"fPv", 2.1635},   {"relRv", 0.9684}, {"relRh", 0.7548}, {"relPv", 0.6210}};
+  } seat[] = {{"Fv_Fu", 8.598},  {"Fh_Fu", -8.892}, {"FPv_Fu", 8.598}, {"FPh_Fu", -8.892}, {"AefRv", 40.0},
+              {"AefRh", 23.094}, {"AefPv", 64.0},   {"AefPh", 36.950}, {"SigRv", 2.1495}, {"SigRh", 3.8503},
+              {"SigPv", 1.3434}, {"SigPh", 2.4065}, {"fRv", 2.2196},   {"fRh", 5.1012},   {"fPv", 2.1635},
+              {"fPh", 1.7308},   {"relRv", 0.9684}, {"relRh", 0.7548}, {"relPv", 0.6210}, {"relPh", 1.3904},
+              {"zulTv", 5.0},    {"relTv", 0.4}};
   for (const auto& k : seat)
     EXPECT_NEAR(TRELM_GetDouble(lf, k.key), k.value, 1e-3) << k.key;
-  for (const char* key : {"LFSpS", "LFSpT", "LFKnZ", "LFKnA", "LFKnU", "LFSiRv", "LFSiRh", "LFSiPv"})
+  for (const char* key : {"LFSpS", "LFSpT", "LFKnZ", "LFKnA", "LFKnU", "LFSiRv", "LFSiRh", "LFSiPv", "LFSiPh"})
     EXPECT_EQ(TRELM_GetInt(All(), key), 1) << key;
-  EXPECT_NEAR(Summary(), 0.9684, tol);
+  EXPECT_NEAR(Summary(), 1.3904, tol);
+}
+
+// The roof stores the support's reaction beside the rafter's end forces; the seat bears the
+// reaction. The same foot as above, the rafter inside the support still at N −12, Q 3 (F_v
+// 8.598 kN), an eaves overhang loading the support with A_v 10.0, A_h −8.892 kN (short, k_mod
+// 0.9), and an uplift case A_v −1.5, A_h −4.0 kN (short/very short, k_mod 1.0):
+//   case 1: seat 10.0·10/40 = 2.5 N/mm², relRv = 2.5/2.2196 = 1.1263 (from N and Q 0.9684);
+//   purlin 10.0·10/64 = 1.5625, relPv = 1.5625/2.1635 = 0.7222; the plumb faces as above,
+//   relRh 0.7548, relPh 1.3904.
+//   case 2: the uplift lifts the rafter off its seat: relRv = relPv = 0; plumb face 4.0·10/23.094
+//   = 1.7321 N/mm² against f_c,30,d = 16.154/(8.4·0.25 + 0.75) = 5.6681, relRh = 0.3056; side face
+//   4.0·10/36.950 = 1.0825 against 2.5/1.3 = 1.9231, relPh = 0.5629.
+TEST_F(RoofDetailCalculation, FootPurlinSeatTakesTheSupportReaction)
+{
+  FootPurlin();
+  Load(0, {{"N", -12.0}, {"Q", 3.0}, {"Av", 10.0}, {"Ah", -8.892}});
+  Load(1, {{"N", -2.0}, {"Q", -3.0}, {"Av", -1.5}, {"Ah", -4.0}}, 5);
+  LibraryTrace trace;
+  ASSERT_TRUE(Run()) << testing::PrintToString(Errors());
+  const std::vector<std::string> passed = trace.Calls("HASKEL_BASE_SetLoadcase", calc->session);
+  ASSERT_EQ(passed.size(), 2u);
+  EXPECT_EQ(passed[0], "-12 3 0 10 -8.892 3");
+  EXPECT_TRUE(trace.Calls("HASKEL_SetLoadcase2", calc->session).empty());
+  const struct
+  {
+    int lf;
+    const char* key;
+    double value;
+  } expected[] = {{1, "Fv_Fu", 10.0},  {1, "SigRv", 2.5},    {1, "relRv", 1.1263}, {1, "relPv", 0.7222},
+                  {1, "relRh", 0.7548}, {1, "relPh", 1.3904}, {2, "Fv_Fu", -1.5},  {2, "SigRv", 0.0},
+                  {2, "relRv", 0.0},    {2, "relPv", 0.0},    {2, "SigRh", 1.7321}, {2, "relRh", 0.3056},
+                  {2, "relPh", 0.5629}, {0, "relRv", 1.1263}, {0, "Fv_Fu", 10.0},  {0, "FPh_Fu", -8.892}};
+  for (const auto& e : expected)
+    EXPECT_NEAR(TRELM_GetDouble(LF(e.lf), e.key), e.value, 1e-3) << e.lf << " " << e.key;
+  EXPECT_NEAR(Summary(), 1.3904, 2e-4);
+}
+
+// The foot's bolt is of the class the document names, 4.6 (index 1, the first class of
+// EN 1993-1-8 Table 3.1) where it names none: HASKEL_SetGroup's last argument is the class.
+TEST_F(RoofDetailCalculation, FootPurlinBoltClass)
+{
+  for (const auto& [stated, grade] : {std::pair<int, const char*>{-1, "1"}, {0, "0"}, {3, "3"}})
+  {
+    SCOPED_TRACE(stated);
+    FootPurlin();
+    if (stated < 0)
+      TRELM_DeleteAttr(d->element, "Fest");
+    else
+      d->Int("Fest", stated);
+    Load(0, {{"N", -12.0}, {"Q", 3.0}});
+    LibraryTrace trace;
+    ASSERT_TRUE(Run()) << testing::PrintToString(Errors());
+    const std::vector<std::string> groups = trace.Calls("HASKEL_SetGroup", calc->session);
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups[0].substr(groups[0].rfind(' ') + 1), grade) << groups[0];
+  }
 }
 
 // The roof's single points ("eipu" 1) give the fastener by list indices only, a negative one

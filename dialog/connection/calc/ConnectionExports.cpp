@@ -199,7 +199,14 @@ BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TREL
     // The roof's details keep the norm in lower case.
     calc.SetNorm(TRELM_GetInt(hInput, "norm"), TRELM_GetInt(hInput, "NAD"));
     calc.m_bOwnProgram = false;
-    return WithDefaults(calc, hInput, hData, hResult, [&] { return calc.CalcRoofDetailsForRoof(); });
+    TRELM_DeleteAttr(hResult, "nicht_erfuellt");
+    TRELM_DeleteAttr(hResult, "max_ausnutzung");
+    if (!WithDefaults(calc, hInput, hData, hResult, [&] { return calc.CalcRoofDetailsForRoof(); }))
+      return FALSE;
+    // the detail's checks above 1.0 or not computed, as an own position keeps them, for the
+    // tools to name
+    WriteConnectionVerdict(hResult, ConnectionKindOf(hInput));
+    return TRUE;
   }
   if (prog == "STAB")
   {

@@ -2,6 +2,7 @@
 #include "ConnectionVerdict.h"
 
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -242,6 +243,20 @@ Checks WalkChecks(TRELM_HANDLE hResult, const ConnectionKind& kind)
   LoadCases(hResult, "", checks);
   if (checks.kind.formedPart)
     FormedPart(hResult, "Formteil", "", checks);
+  // a roof's detail keeps its load cases and anchors under "all", the keys those of its kind
+  if (kind.module == "DOZA")
+  {
+    const TRELM_HANDLE all = TRELM_FindFirstChild(hResult, "all");
+    if (all && kind.art >= 1 && kind.art <= static_cast<int>(std::size(kDetails)))
+    {
+      checks.detail = &kDetails[kind.art - 1];
+      LoadCases(all, "", checks);
+      checks.detail = nullptr;
+      for (const char* anchor : {"Anker", "Anker_links", "Anker_rechts"})
+        FormedPart(all, anchor, "", checks);
+    }
+    return checks;
+  }
   // the own roof details keep their load cases under each detail, and the anchors of the notch
   // at the purlin and of the ridge against uplift their formed parts
   if (checks.kind.roofDetails)
@@ -267,6 +282,13 @@ Checks WalkChecks(TRELM_HANDLE hResult, const ConnectionKind& kind)
 ConnectionKind ConnectionKindOf(TRELM_HANDLE hInput)
 {
   ConnectionKind kind;
+  const char* prog = TRELM_GetString(hInput, "progname");
+  if (prog && std::strcmp(prog, "DOZA") == 0)
+  {
+    kind.module = "DOZA";
+    kind.art = TRELM_GetInt(hInput, "calc");
+    return kind;
+  }
   if (const char* module = TRELM_GetString(hInput, "modulename"))
     kind.module = module;
   const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(hInput, "anschluss");

@@ -90,6 +90,28 @@ TEST_F(VerdictOtherTypes, TheOwnRoofDetailsLoadCasesAreChecked)
   EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result), 1.3);
 }
 
+// A roof's detail (program "DOZA") keeps its one detail under "all", the keys those of its kind:
+// the foot purlin's numbered "v68" and its "rel…" (the birdsmouth's depth "relTv" among them),
+// not those of another kind ("v30" is the notch's).
+TEST_F(VerdictOtherTypes, TheRoofsDetailIsCheckedByItsKind)
+{
+  const TRELM_HANDLE input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "detail_0");
+  TRELM_SetString(input, "progname", "DOZA");
+  TRELM_SetString(input, "modulename", "H5");
+  TRELM_SetInt(input, "calc", 4);
+  const ConnectionKind kind = ConnectionKindOf(input);
+  EXPECT_EQ(kind.module, "DOZA");
+  EXPECT_EQ(kind.art, 4);
+  const TRELM_HANDLE all = TRELM_AddChildElement(result, "all");
+  const TRELM_HANDLE lf1 = TRELM_AddChildElement(all, "LF_1");
+  TRELM_SetDouble(lf1, "relTv", 1.2);
+  TRELM_SetDouble(lf1, "v68", 0.5);
+  TRELM_SetDouble(lf1, "v30", 3.0);
+  TRELM_SetDouble(TRELM_AddChildElement(all, "LF_2"), "v68", 1.05);
+  EXPECT_EQ(FailingConnectionChecks(result, kind), "Lastfall 1: relTv = 1.200 > 1.00\nLastfall 2: v68 = 1.050 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, kind), 1.2);
+}
+
 // A result with no utilisation the walk knows claims no largest one: 0 would read as passed.
 TEST_F(VerdictOtherTypes, AResultWithoutKnownUtilisationsClaimsNoLargestOne)
 {

@@ -221,8 +221,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     const double x0 = R[0].x, y = -150.0;
     const auto chart = [&](double x, double gap, LPCTSTR title, std::initializer_list<const char*> labels,
                            std::initializer_list<double> values) {
-      CString texts[3];
-      double v[3] = {0.0, 0.0, 0.0};
+      CString texts[4];
+      double v[4] = {0.0, 0.0, 0.0, 0.0};
       int i = 0;
       for (const char* t : labels)
         texts[i++] = Tr(t);
@@ -233,6 +233,16 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     };
     const auto value = [&](const char* key) { return TRELM_GetDouble(h, key); };
     chart(x0, 15.0, "Sparren", {"Sigma", "Tau"}, {value("v64"), value("v65")});
+    // a birdsmouth has no cleat: its chart is the notch's, the notch face under N, the depth the
+    // calculation found against the one built ("rel.e", with a stored depth) and the depth
+    // against the one allowed
+    const double tv = TRELM_GetDouble(e.hDetailInput, "tv");
+    const auto notch = [&](double x) {
+      if (tv != 0.0)
+        chart(x, 20.0, "Einschnitt", {"Druck", "rel.e", "Tiefe"}, {value("v68"), value("v52") / tv, value("relTv")});
+      else
+        chart(x, 20.0, "Einschnitt", {"Druck", "Tiefe"}, {value("v68"), value("relTv")});
+    };
     if (e.bCheck && !g.step)
     {
       chart(x0 + 75.0, 25.0, "Verbindungsmittel", {"Zug", "Pressg.", "Absch."},
@@ -242,20 +252,17 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     else if (e.bCheck)
     {
       chart(x0 + 75.0, 15.0, "Bolzen", {"Zug", "Pressg."}, {value("v50"), value("v51")});
-      // the step's ratio needs a stored depth: without one the chart has no such bar
-      const double tv = TRELM_GetDouble(e.hDetailInput, "tv");
-      if (tv != 0.0)
-        chart(x0 + 150.0, 15.0, "Knagge", {"Sigma", "Tau", "rel.e"}, {value("v66"), value("v67"), value("v52") / tv});
-      else
-        chart(x0 + 150.0, 15.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
+      notch(x0 + 140.0);
     }
     else if (!g.step)
       chart(x0 + 150.0, 15.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
-    // the rafter's seat on the purlin: its seat face, its plumb face and the purlin under it (a
-    // birdsmouth designed has no cleat whose chart it would follow)
-    const double xSeat = !e.bCheck && g.step ? 150.0 : e.bCheck && !g.step ? 265.0 : 225.0;
-    chart(x0 + xSeat, 25.0, "Auflager", {"Sitz", "Stirn", "Pfette"},
-          {value("relRv"), value("relRh"), value("relPv")});
+    else
+      notch(x0 + 75.0);
+    // the rafter's seat on the purlin: its seat face, its plumb face, the purlin under the seat
+    // and the purlin's side face under the plumb face
+    const double xSeat = !e.bCheck && g.step ? 180.0 : e.bCheck && !g.step ? 265.0 : e.bCheck ? 245.0 : 225.0;
+    chart(x0 + xSeat, 25.0, "Auflager", {"Sitz", "Stirn", "Pfette", "Pf.Seite"},
+          {value("relRv"), value("relRh"), value("relPv"), value("relPh")});
     if (!bOwn)
     {
       p.Graph2DDispatch21(0, 0);

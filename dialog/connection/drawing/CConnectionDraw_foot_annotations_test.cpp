@@ -159,16 +159,17 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
                 "compression 3D");
 }
 
-// Charts by the check flag and the step; the "rel.e" bar only with a stored step depth; the
-// seat's chart ("Auflager") always, the cleat's but for a birdsmouth designed (it has none).
+// Charts by the check flag and the step; the seat's chart ("Auflager", with the purlin's side
+// face "Pf.Seite") always; a cleat's chart for a cleat, the notch's ("Einschnitt": the notch
+// face, the depth allowed and, with a stored depth, "rel.e") for a birdsmouth.
 TEST_F(FootPurlinAnnotations, ChartsByCheckFlagAndStep)
 {
   const struct { int check, ver; double tv; bool joint, bolt, rel, cleat; } cases[] = {
     {0, 0, 0.0, false, false, false, true},
-    {0, 1, 3.0, false, false, false, false},
+    {0, 1, 3.0, false, false, true, false},
     {1, 0, 0.0, true, false, false, true},
-    {1, 1, 3.0, false, true, true, true},
-    {1, 1, 0.0, false, true, false, true},   // no stored depth: "Sigma" and "Tau" only
+    {1, 1, 3.0, false, true, true, false},
+    {1, 1, 0.0, false, true, false, false},   // no stored depth: no "rel.e"
   };
   for (const auto& c : cases)
   {
@@ -180,7 +181,10 @@ TEST_F(FootPurlinAnnotations, ChartsByCheckFlagAndStep)
     const RecordedCalls& calls = controls.Calls2D();
     EXPECT_TRUE(HasText(calls, "Sparren"));
     EXPECT_EQ(HasText(calls, "Knagge"), c.cleat) << c.check << c.ver << c.tv;
+    EXPECT_EQ(HasText(calls, "Einschnitt"), c.ver == 1) << c.check << c.ver << c.tv;
+    EXPECT_EQ(HasText(calls, "Tiefe"), c.ver == 1) << c.check << c.ver << c.tv;
     EXPECT_TRUE(HasText(calls, "Auflager")) << c.check << c.ver << c.tv;
+    EXPECT_TRUE(HasText(calls, "Pf.Seite")) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "Verbindungsmittel"), c.joint) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "Bolzen"), c.bolt) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "rel.e"), c.rel) << c.check << c.ver << c.tv;

@@ -269,7 +269,8 @@ void CConnectionReport::SetupRoofDetail(int nKind)
       g.Layout = 2;
       g.Anz = g.AnzF = 2;
       g.AnzS = 1;
-      g.Fest = TRELM_GetInt(m_hInput, "Fest");
+      // the class the calculation designed with: 4.6 where the document names none
+      g.Fest = TRELM_GetIntWithDefault(m_hInput, "Fest", 1, 0);
       g.dSB = TRELM_GetInt(m_hInput, "SiBo");
     }
     g.UpdateMinimumDistances(8);
@@ -539,12 +540,13 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
     };
     const double a1 = m_bOwnProgram ? CDouble::CreateFromStore(hDetail, "a1").GetValue() : g.arp.GetValue();
     const double a2 = m_bOwnProgram ? CDouble::CreateFromStore(hDetail, "a2").GetValue() : g.aup.GetValue();
-    TextCell(Label("Knagge"));
+    // a birdsmouth has no cleat: its rows name the notch the bolts tie down
+    TextCell(Label(bNotched ? "Einschnitt" : "Knagge"));
     valueRow("Randabstand der Verb.mittel", "\\ql a\\sub 1", a1);
     WriteEmptyLines(1);
     valueRow("Abstand der Verb.mittel", "\\ql a\\sub 2", a2);
     WriteEmptyLines(1);
-    valueRow("Länge der Knagge", "\\ql l", CDouble::CreateFromStore(hDetail, "l").GetValue());
+    valueRow(bNotched ? "Anschlusslänge" : "Länge der Knagge", "\\ql l", CDouble::CreateFromStore(hDetail, "l").GetValue());
     if (m_bCheckMode)
     {
       WriteEmptyLines(1);

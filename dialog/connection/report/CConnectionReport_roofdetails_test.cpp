@@ -326,33 +326,50 @@ protected:
       TRELM_SetInt(Result("Fuss_0"), key, 1);
     Set("v48", 4.0);
     Set("v52", 2.4);
+    Set("v68", 0.8);
     Set("v50", 0.65);
     Set("v49", 20.0);
     Set("v51", 0.5);
-    // the seat on the purlin
+    Set("zulTv", 5.0);
+    Set("relTv", 0.6);
+    // the seat on the purlin and its side face under the plumb face
     Set("SigRv", 1.459);
     Set("AefPv", 96.0);
     Set("fPv", 2.163);
     Set("relPv", 0.422);
+    Set("AefPh", 87.9);
+    Set("SigPh", 1.267);
+    Set("fPh", 1.154);
+    Set("relPh", 1.098);
   }
   void Set(const char* key, double v) { TRELM_SetDouble(Decisive("Fuss_0"), key, v); }
   TRELM_HANDLE m_foot = 0;
 };
 
+// The notch face: sigma = 10 22 / (10 3) = 7.333 N/mm², f_c,0,d = 7.333 / "v68" 0.8 = 9.167; the
+// depth 3 against its allowed 5 cm, 0.600, beside it in either mode; the purlin's side face
+// above 1 is marked.
 TEST_F(RoofFootReport, NotchedInCheckMode)
 {
   Foot(3.0);
   EXPECT_TRUE(Write());
   for (const char* line :
        {"18|\\ql A = 30.0 cm²", "18|\\ql {\\f2 s}{\\sub c,0,d} = 7.333 N/mm²", "18|\\ql f{\\sub c,0,d} = 9.167 N/mm²",
-        "18|\\ql rel. {\\f2 s}{\\sub c,0,d} = 0.800 {\\f2 £} 1.00", "18|\\ql e{\\sub N} = 6.5 cm",
+        "18|\\ql rel. {\\f2 s}{\\sub c,0,d} = 0.800 {\\f2 £} 1.00", "18|\\ql zul. t{\\sub v} = 5.0 cm",
+        "18|\\ql rel. t{\\sub v} = 0.600 {\\f2 £} 1.00", "18|\\ql e{\\sub N} = 6.5 cm",
         "18|\\ql M{\\sub e} = -1.43 kNm", "18|\\ql e{\\sub V} = 11.0 cm", "18|\\ql V{\\sub d} = 13.00 kN",
         "18|\\ql R{\\sub ax,d} = 20.00 kN", "18|\\ql {\\f2 s}{\\sub c,90,d} = 6.500 N/mm²",
         "18|\\ql f{\\sub c,90,d} = 13.000 N/mm²", "18|\\ql h{\\sub n} = 17.0 cm",
         "18|\\ql {\\f2 s}{\\sub c,{\\f2 a},v,d} = 1.459 N/mm²", "18|\\ql A{\\sub ef} = 96.00 cm²",
-        "18|\\ql rel. {\\f2 s}{\\sub c,90,d} = 0.422 {\\f2 £} 1.00"})
+        "18|\\ql rel. {\\f2 s}{\\sub c,90,v,d} = 0.422 {\\f2 £} 1.00", "18|\\ql A{\\sub ef} = 87.90 cm²",
+        "18|\\ql {\\f2 s}{\\sub c,90,h,d} = 1.267 N/mm²", "18|\\ql k{\\sub c,90} f{\\sub c,90,d} = 1.154 N/mm²",
+        "18|\\ql rel. {\\f2 s}{\\sub c,90,h,d} = 1.098 \\cf6 > 1.00"})
     EXPECT_TRUE(m_rec.Has(line)) << line;
-  // a birdsmouth has no cleat: no cleat section, no shear of a cleat
+  // a birdsmouth has no cleat: its input rows name the notch, no cleat section, no shear of a cleat
+  EXPECT_TRUE(m_rec.Has("18|\\ql Einschnitt:"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Anschlusslänge:"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql Knagge:"));
+  EXPECT_FALSE(m_rec.Has("18|\\ql Länge der Knagge:"));
   EXPECT_FALSE(m_rec.Has("7|0|\\ul Nachweis im Nettoquerschnitt der Knagge:\\ul0"));
   EXPECT_FALSE(m_rec.Has("18|\\ql Q{\\sub d} = 13.00 kN"));
   EXPECT_FALSE(m_rec.Has("7|0|Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));
@@ -370,6 +387,23 @@ TEST_F(RoofFootReport, BoltAtOneAndDivisorsOfZero)
   EXPECT_TRUE(m_rec.Has("18|\\ql rel. R{\\sub ax,d} = 1.000 {\\f2 £} 1.00"));
   EXPECT_TRUE(m_rec.Has("18|\\ql f{\\sub c,90,d} = -- N/mm²"));
   EXPECT_TRUE(m_rec.Has("7|0|Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));
+}
+
+// Each bearing check prints the force of its own governing case: the seat's case lifts the
+// rafter (A_v -1.5 kN: nothing presses the seat), the plumb face's pushes 4.49 kN across, the
+// purlin's checks theirs.
+TEST_F(RoofFootReport, SeatForcesOfTheirOwnCases)
+{
+  Foot(3.0);
+  Set("Fv_Fu", -1.5);
+  Set("Fh_Fu", -4.49);
+  Set("FPv_Fu", 2.62);
+  Set("FPh_Fu", 3.71);
+  EXPECT_TRUE(Write());
+  for (const char* line : {"18|\\ql F{\\sub v,d} = 0.00 kN", "18|\\ql F{\\sub h,d} = 4.49 kN",
+                           "18|\\ql F{\\sub v,d} = 2.62 kN", "18|\\ql F{\\sub h,d} = 3.71 kN"})
+    EXPECT_TRUE(m_rec.Has(line)) << line;
+  EXPECT_FALSE(m_rec.Has("18|\\ql F{\\sub v,d} = 1.50 kN"));
 }
 
 TEST_F(RoofFootReport, NotchedInDesignMode)

@@ -8,6 +8,7 @@
 
 #include <trelm.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -433,43 +434,46 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
     line(nullptr, "", UtilisationLine("\\ql rel. R{\\sub d} = %.3lf %s 1.00", V("v68")));
   else
   {
+    // the notch face under N ("v68", sigma over f_c,0,d), then the depth against the quarter of
+    // the rafter's depth it may have: both are checks of the detail, designed or checked
     const double A = b * tv;
-    const double r = tv != 0.0 ? V("v52") / tv : NAN;
-    if (m_bCheckMode)
-    {
-      line(nullptr, Fmt("\\ql A = %.1lf cm²", A),
-           FiniteValue("\\ql f{\\sub c,0,d} = %.3lf N/mm²", 10.0 * NA / (r * A), r * A != 0.0));
-      line(nullptr, "", std::isfinite(r) ? UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,0,d} = %.3lf %s 1.00", r)
-                                         : CString("\\ql rel. {\\f2 s}{\\sub c,0,d} = --"));
-    }
-    else
-      line(nullptr, Fmt("\\ql A = %.1lf cm²", A),
-           h != 0.0 ? UtilisationLine("\\ql rel. t{\\sub v} = %.3lf %s 1.00", 4.0 * tv / h)
-                    : CString("\\ql rel. t{\\sub v} = --"));
+    line(nullptr, Fmt("\\ql A = %.1lf cm²", A), Quotient("\\ql f{\\sub c,0,d} = %.3lf N/mm²", 10.0 * NA / A, V("v68")));
+    line(nullptr, "", UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,0,d} = %.3lf %s 1.00", V("v68")));
+    line(nullptr, Fmt("\\ql zul. t{\\sub v} = %.1lf cm", V("zulTv")),
+         UtilisationLine("\\ql rel. t{\\sub v} = %.3lf %s 1.00", V("relTv")));
   }
   WriteEmptyLines(4);
 
   // the rafter's seat on the purlin: the seat face (and the plumb face of a birdsmouth) at an
-  // angle to the rafter's grain, the purlin across its grain under the seat
-  line("Pressung Sparren", Fmt("\\ql F{\\sub v,d} = %.2lf kN", std::fabs(V("Fv_Fu"))),
-       bNotched ? Fmt("\\ql F{\\sub h,d} = %.2lf kN", std::fabs(V("Fh_Fu"))) : CString());
-  line(nullptr, Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefRv")),
-       bNotched ? Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefRh")) : CString());
-  line(nullptr, Fmt("\\ql {\\f2 s}{\\sub c,{\\f2 a},v,d} = %.3lf N/mm²", V("SigRv")),
-       bNotched ? Fmt("\\ql {\\f2 s}{\\sub c,{\\f2 a},h,d} = %.3lf N/mm²", V("SigRh")) : CString());
-  line(nullptr, Fmt("\\ql f{\\sub c,{\\f2 a},v,d} = %.3lf N/mm²", V("fRv")),
-       bNotched ? Fmt("\\ql f{\\sub c,{\\f2 a},h,d} = %.3lf N/mm²", V("fRh")) : CString());
-  line(nullptr, UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},v,d} = %.3lf %s 1.00", V("relRv")),
-       bNotched ? UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},h,d} = %.3lf %s 1.00", V("relRh"))
-                : CString());
+  // angle to the rafter's grain, the purlin across its grain under the seat (and on its side
+  // face under the plumb face); each with the force of the case whose stress stands beside it,
+  // the seat pressed only by a force downwards
+  const auto pressing = [&](LPCTSTR key) { return std::max(0.0, V(key)); };
+  const auto across = [&](LPCTSTR key) { return std::fabs(V(key)); };
+  const auto pair = [&](LPCTSTR pszLabel, const CString& left, const CString& right) {
+    line(pszLabel, left, bNotched ? right : CString());
+  };
+  pair("Pressung Sparren", Fmt("\\ql F{\\sub v,d} = %.2lf kN", pressing("Fv_Fu")),
+       Fmt("\\ql F{\\sub h,d} = %.2lf kN", across("Fh_Fu")));
+  pair(nullptr, Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefRv")), Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefRh")));
+  pair(nullptr, Fmt("\\ql {\\f2 s}{\\sub c,{\\f2 a},v,d} = %.3lf N/mm²", V("SigRv")),
+       Fmt("\\ql {\\f2 s}{\\sub c,{\\f2 a},h,d} = %.3lf N/mm²", V("SigRh")));
+  pair(nullptr, Fmt("\\ql f{\\sub c,{\\f2 a},v,d} = %.3lf N/mm²", V("fRv")),
+       Fmt("\\ql f{\\sub c,{\\f2 a},h,d} = %.3lf N/mm²", V("fRh")));
+  pair(nullptr, UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},v,d} = %.3lf %s 1.00", V("relRv")),
+       UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},h,d} = %.3lf %s 1.00", V("relRh")));
   WriteEmptyLines(4);
   if (V("fPv") > 0.0)
   {
-    line("Pressung Fußpfette", Fmt("\\ql F{\\sub v,d} = %.2lf kN", std::fabs(V("Fv_Fu"))),
-         Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefPv")));
-    line(nullptr, Fmt("\\ql {\\f2 s}{\\sub c,90,d} = %.3lf N/mm²", V("SigPv")),
-         Fmt("\\ql k{\\sub c,90} f{\\sub c,90,d} = %.3lf N/mm²", V("fPv")));
-    line(nullptr, "", UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,90,d} = %.3lf %s 1.00", V("relPv")));
+    pair("Pressung Fußpfette", Fmt("\\ql F{\\sub v,d} = %.2lf kN", pressing("FPv_Fu")),
+         Fmt("\\ql F{\\sub h,d} = %.2lf kN", across("FPh_Fu")));
+    pair(nullptr, Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefPv")), Fmt("\\ql A{\\sub ef} = %.2lf cm²", V("AefPh")));
+    pair(nullptr, Fmt("\\ql {\\f2 s}{\\sub c,90,v,d} = %.3lf N/mm²", V("SigPv")),
+         Fmt("\\ql {\\f2 s}{\\sub c,90,h,d} = %.3lf N/mm²", V("SigPh")));
+    pair(nullptr, Fmt("\\ql k{\\sub c,90} f{\\sub c,90,d} = %.3lf N/mm²", V("fPv")),
+         Fmt("\\ql k{\\sub c,90} f{\\sub c,90,d} = %.3lf N/mm²", V("fPh")));
+    pair(nullptr, UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,90,v,d} = %.3lf %s 1.00", V("relPv")),
+         UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,90,h,d} = %.3lf %s 1.00", V("relPh")));
     WriteEmptyLines(4);
   }
 

@@ -390,10 +390,10 @@ void CRoofCheck::CheckWidths()
         GRID_RAFTERSECTIONS, 1, 2);
   if (e.fuss.fuss_chk != 0 && e.fuss.FusspktTyp == 1) {
     if (q.lb.GetValue() - 7.2 < -0.0001)
-      Add(E, Tr("Der linke Sparren muss aufgrund des Fußpunkts mit Knagge eine Mindestbreite von 7,2 cm haben."), 4,
+      Add(E, Tr("Der linke Sparren muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben."), 4,
           GRID_RAFTERSECTIONS, 1, 2);
     if (q.rb.GetValue() - 7.2 < -0.0001)
-      Add(E, Tr("Der rechte Sparren muss aufgrund des Fußpunkts mit Knagge eine Mindestbreite von 7,2 cm haben."), 4,
+      Add(E, Tr("Der rechte Sparren muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben."), 4,
           GRID_RAFTERSECTIONS, 1, 3);
   }
 }

@@ -541,8 +541,8 @@ TEST(RoofPlausibility, FootPointWithCleatNeedsItsWidth)
   r.d.m_Eipu.fuss.FusspktTyp = 1;
   r.d.m_Quer.rb.SetValue(6.0);
   r.Check();
-  EXPECT_EQ(r.Count("Der linke Sparren muss aufgrund des Fußpunkts mit Knagge eine Mindestbreite von 7,2 cm haben."), 0);
-  const auto m = r.Find("Der rechte Sparren muss aufgrund des Fußpunkts mit Knagge eine Mindestbreite von 7,2 cm haben.");
+  EXPECT_EQ(r.Count("Der linke Sparren muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben."), 0);
+  const auto m = r.Find("Der rechte Sparren muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben.");
   EXPECT_EQ(m.nKind, E);
   EXPECT_EQ(m.nCol, 3);
 }

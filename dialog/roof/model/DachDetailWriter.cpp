@@ -323,8 +323,10 @@ void CDachFootPointDetailWriter::WriteFootPointDetail(TRELM_HANDLE h, int nSide)
                                 {"ho", 0.0}})
         WritePlain(h, key, value);
       TRELM_SetInt(h, "ver", 1);
-      for (LPCTSTR key : {"VMTyp", "Durchm", "SiBo", "Fest"})
+      for (LPCTSTR key : {"VMTyp", "Durchm", "SiBo"})
         TRELM_SetInt(h, key, 0);
+      // bolts of 4.6 (class index 1), the lowest class of EN 1993-1-8 Table 3.1
+      TRELM_SetInt(h, "Fest", 1);
     } else {
       WriteD(h, "a1", bLeft ? f.fuss_a10 : f.fuss_a11);
       WriteD(h, "a2", bLeft ? f.fuss_a20 : f.fuss_a21);

@@ -226,7 +226,7 @@ void CDachEipuGrid1::BuildGrid()
     CBauteil& purlin = *Purlin();
     const bool foot = kind == 4 || kind == 5;
     if (foot)
-      Remember(0, AddCheck(Tr("Ausführung mit Knagge"), &e.fuss.FusspktTyp));
+      Remember(0, AddCheck(Tr("Ausführung mit Bolzen"), &e.fuss.FusspktTyp));
     Remember(6, AddEditCombo(Tr("Pfette aus"), &purlin.Kat, category));
     Remember(1, AddValue(Tr(foot ? "Breite der Pfette" : "Breite"), &purlin.b, lf));
     Remember(2, AddValue(Tr(foot ? "Höhe der Pfette" : "Höhe"), &purlin.h, lf));
@@ -789,7 +789,7 @@ void CDachEipuGrid2::RefreshRows()
       SetCellEnabled(row1, 1, false);
       SetCellEnabled(row3, 1, false);
     }
-    SetColumnCaption(0, Tr("Geometrie der Knagge"));
+    SetColumnCaption(0, Tr("Geometrie des Fußpunkts"));
   } else {
     for (int s = 0; s < Sides(); ++s) {
       CVerankerung* a = Anchorage(s);

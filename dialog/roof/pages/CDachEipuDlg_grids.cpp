@@ -330,7 +330,7 @@ void CDachEipuGrid03::ExchangeData(bool bSave)
 void CDachEipuGrid05::BuildGrid()
 {
   SetUp(*this, 4, {46, 16}, "Fußpunkte", true);
-  Label(*this, 1, "Ausführung mit Knagge");
+  Label(*this, 1, "Ausführung mit Bolzen");
   Label(*this, 2, "Verankerung mit Sparrenpfettenanker");
   Label(*this, 3, "Verankerung wird horizontal angeordnet");
 }

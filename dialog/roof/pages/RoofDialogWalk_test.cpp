@@ -116,12 +116,17 @@ TEST(RoofDialogWalk, ControlValuesAndSystemReachTheReport)
 
   // The position calculates, and the shipped 10/22 rafters no longer pass at 6 m: their largest
   // utilisation of 0.79 at 5 m (bending with buckling) grows at least with l², 0.79 · 1.44 = 1.14,
-  // and the longer buckling length adds to it; brevanix says so with its status 3.
+  // and the longer buckling length adds to it; brevanix says so with its status 3. Nor does the
+  // foot purlin under the birdsmouth's plumb face: dead load and snow on both sides push it out
+  // with A_h = (1.35 · 5.18965 + 1.5 · 4.24004) · 0.8 m = 10.693 kN on (10 + 2 · 3) · 3 / cos α
+  // = 16 · 3.3291 = 53.266 cm²: 2.0074 N/mm² against f_c,90,d = 0.9 · 2.5 / 1.3 = 1.7308 N/mm²
+  // (k_c,90 = 1.0), 1.160.
   ASSERT_EQ(host.SaveAndCalculate(), 3) << host.CalculationErrors();
   const int saved = host.SavedDocument();
   ASSERT_NE(saved, 0);
   EXPECT_STREQ(TRELM_GetString(TRELM_FindFirstChild(TRELM_GetRootElement(saved), "result"), "nicht_erfuellt"),
-               "Nachweis nicht erfüllt: Sparren links 1.31\nNachweis nicht erfüllt: Sparren rechts 1.31\n");
+               "Nachweis nicht erfüllt: Sparren links 1.31\nNachweis nicht erfüllt: Sparren rechts 1.31\n"
+               "Nachweis nicht erfüllt: Fußpunkt links 1.16\nNachweis nicht erfüllt: Fußpunkt rechts 1.16\n");
   const std::string report = host.ReportText();
   for (const char* line : {"l1 = | 6.00 m", "s1 = | 6.66 m", "a = | 25.7 Grad", "Nutzklasse  1",
                            "ständige Lasten | -5.19 | -5.19 | 4.99 | 4.99", "Schneelasten | -4.24 | - | - | 4.08"})
@@ -531,7 +536,7 @@ TEST(RoofDialogWalk, RidgePurlinKeepsItsMaterialThroughTheDetailDialog)
       << ::testing::PrintToString(texts);
 }
 
-// The foot point of the shipped rafter roof: toggling "Ausführung mit Knagge" keeps the timber
+// The foot point of the shipped rafter roof: toggling "Ausführung mit Bolzen" keeps the timber
 // purlin's material, a name of the catalogue or not.
 TEST(RoofDialogWalk, CleatToggleKeepsTheFootPurlinsMaterial)
 {
@@ -551,7 +556,7 @@ TEST(RoofDialogWalk, CleatToggleKeepsTheFootPurlinsMaterial)
     EXPECT_EQ(EditPoint(host, 6, [](CDachEipuDlg2& dlg) {
                 CDachEipuGrid1& g = dlg.MemberGrid();
                 ASSERT_GE(g.RowOf(0), 0);
-                EXPECT_TRUE(ClickCell(g, g.RowOf(0), 1));  // "Ausführung mit Knagge"
+                EXPECT_TRUE(ClickCell(g, g.RowOf(0), 1));  // "Ausführung mit Bolzen"
               }),
               1);
     EXPECT_EQ(d.m_Eipu.fuss.FusspktTyp, 1);

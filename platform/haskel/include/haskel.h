@@ -412,9 +412,13 @@ int HASKEL_COLLAR_SetLoadcase(int session, double N, double Q, double M, double 
 int HASKEL_RECESS_SetType(int session, int check, double depth);
 int HASKEL_RECESS_SetLoadcase(int session, double N, double Q, double M, double Av, double Ah, int loadClass);
 // The foot purlin: a birdsmouth (notched) or a cleat; cleat height, birdsmouth depth, cleat
-// length and the distances a1, a2 (cm). Its loads are HASKEL_SetLoadcase2 (N, Q, M).
+// length and the distances a1, a2 (cm). Its loads are the rafter's N, Q, M at the support and
+// the support's reaction (kN: Av pressing the purlin down, Ah across it, positive as N cos(alpha)
+// + Q sin(alpha)), which the seat bears; HASKEL_SetLoadcase2 (N, Q, M) takes the reaction from N
+// and Q.
 int HASKEL_BASE_SetType(int session, int check, int notched);
 int HASKEL_BASE_SetGeometryCleat(int session, double ho, double tv, double l, double a1, double a2);
+int HASKEL_BASE_SetLoadcase(int session, double N, double Q, double M, double Av, double Ah, int loadClass);
 
 // Results of the roof details after HASKEL_StartCalculation, each for load case 0 (the governing
 // values over all cases) or 1 … n; outputs start at 0, lengths cm, areas cm², section moduli
@@ -483,12 +487,17 @@ int HASKEL_BASE_GetResultsFastener(int session, int loadcase, const char** bolt,
 // Birdsmouth depth required, cleat A_n, I_n, W_n, M_d (kNm), sigma, tau and their utilisations.
 int HASKEL_BASE_GetResultsCleat(int session, int loadcase, double* tv, double* A, double* I, double* W, double* M,
                                 double* sigma, double* tau, double* relSigma, double* relTau, const char** message);
-// The rafter's seat on the foot purlin: the vertical and horizontal force on it (kN) and three
-// bearing checks, arrays of three (0 the rafter's seat face, 1 its plumb face, 2 the purlin
-// under the seat): area (cm²), stress, design strength (N/mm²), utilisation, and the governing
-// load case of each (from 1).
-int HASKEL_BASE_GetResultsSeat(int session, int loadcase, double* Fv, double* Fh, double* A, double* sigma,
-                               double* strength, double* rel, int* cases, const char** message);
+// The rafter's seat on the foot purlin: four bearing checks, arrays of four (0 the rafter's seat
+// face, 1 its plumb face, 2 the purlin under the seat, 3 the purlin's side face under the plumb
+// face): the force on the face (kN, signed: vertical on 0 and 2, horizontal on 1 and 3; at load
+// case 0 that of each check's governing case), area (cm²), stress, design strength (N/mm²),
+// utilisation, and the governing load case of each (from 1).
+int HASKEL_BASE_GetResultsSeat(int session, int loadcase, double* F, double* A, double* sigma, double* strength,
+                               double* rel, int* cases, const char** message);
+// The birdsmouth's depth t_v, the depth it may have (a quarter of the rafter's, cm) and their
+// ratio; 0 at a cleat.
+int HASKEL_BASE_GetResultsDepth(int session, int loadcase, double* tv, double* allowed, double* rel,
+                                const char** message);
 // The rafter above the birdsmouth: A_n, I_n, W_n, sigma, tau and their utilisations.
 int HASKEL_BASE_GetResultsRafter(int session, int loadcase, double* A, double* I, double* W, double* sigma,
                                  double* tau, double* relSigma, double* relTau, const char** message);

@@ -599,40 +599,54 @@ bool DesignRecess(Session& s, std::string& message)
 
 // ---- foot purlin -------------------------------------------------------------------------------
 
-// The rafter's seat on the foot purlin in one load case. The rafter's end forces N, Q (x from
-// the foot up the rafter, z below it) press the purlin with F_v = Q cos(alpha) - N sin(alpha)
-// and push it outwards with F_h = N cos(alpha) + Q sin(alpha). With a birdsmouth of depth t_v
-// (square to the rafter axis) the seat face is t_v / sin(alpha) long and the plumb face
-// t_v / cos(alpha) high; without one the rafter lies on the purlin's full width and the cleat
-// takes the horizontal force. The seat is at most as long as the purlin is wide.
-bool FootSeat(const Session& s, double tv, double N, double Q, int loadClass, const Strengths& fr, FootResult& f,
-              std::string& message)
+// The rafter's seat on the foot purlin in one load case: the forces on it are the support's
+// reaction, A_v pressing the purlin down and A_h across it, where the roof hands it over (with an
+// eaves overhang it is more than the rafter's end force inside the support: the overhang's load
+// reaches the purlin through the same seat); else what the rafter's end forces N, Q (x from the
+// foot up the rafter, z below it) give, F_v = Q cos(alpha) - N sin(alpha) and F_h = N cos(alpha) +
+// Q sin(alpha). With a birdsmouth of depth t_v (square to the rafter axis) the seat face is t_v /
+// sin(alpha) long and the plumb face t_v / cos(alpha) high; without one the rafter lies on the
+// purlin's full width and the cleat takes the horizontal force. The seat is at most as long as
+// the purlin is wide. Only a force pressing the rafter down bears on the seat (an uplift lifts it
+// off and goes to the bolt); the plumb face takes the horizontal force whichever way it acts.
+bool FootSeat(const Session& s, double tv, const LoadCase& lc, const Strengths& fr, FootResult& f, std::string& message)
 {
   const Member& R = s.m[3];
   const Member& P = s.m[4];
   const double b = R.t, sa = std::sin(R.angle), ca = std::cos(R.angle);
-  f.seatForce[0] = Q * ca - N * sa;
-  f.seatForce[1] = N * ca + Q * sa;
+  const double N = lc.values[0], Q = lc.values[1];
+  const double Fv = lc.reaction ? lc.values[3] : Q * ca - N * sa;
+  const double Fh = lc.reaction ? lc.values[4] : N * ca + Q * sa;
   const double ls = tv > 0.0 ? std::min(tv / sa, P.t) : P.t;
   const double lp = tv > 0.0 ? tv / ca : 0.0;
-  const auto check = [](double* v, double F, double A, double fd) {
+  const auto check = [](double* v, double F, double bearing, double A, double fd) {
     v[0] = A;
-    v[1] = A > 0.0 ? std::fabs(F) / A * 10.0 : 0.0;
+    v[1] = A > 0.0 ? bearing / A * 10.0 : 0.0;
     v[2] = fd;
     v[3] = fd > 0.0 ? v[1] / fd : 0.0;
+    v[4] = F;
   };
+  const double pressing = std::max(0.0, Fv), across = std::fabs(Fh);
+  for (int k = 0; k < 4; ++k)
+    f.seat[k][4] = k % 2 == 0 ? Fv : Fh;
   // 6.2.2 (6.16): the force at 90° - alpha to the rafter's grain on the seat, at alpha on the
   // plumb face.
-  check(f.seat[0], f.seatForce[0], b * ls, CompressionAtAngle(fr, kPi / 2.0 - R.angle));
+  check(f.seat[0], Fv, pressing, b * ls, CompressionAtAngle(fr, kPi / 2.0 - R.angle));
   if (lp > 0.0)
-    check(f.seat[1], f.seatForce[1], b * lp, CompressionAtAngle(fr, R.angle));
-  // 6.1.5: the purlin under the seat, the purlin continuing on both sides of the rafter.
+    check(f.seat[1], Fh, across, b * lp, CompressionAtAngle(fr, R.angle));
+  // 6.1.5: the purlin under the seat and, on its side face, under the plumb face, the purlin
+  // continuing on both sides of the rafter. The side face takes the horizontal force with
+  // k_c,90 = 1.0: it is no member on a support, the arrangement 6.1.5(3) and (4) ask for the
+  // larger factors.
   if (!IsSteel(P))
   {
     Strengths fp;
-    if (!StrengthsOf(s, 4, loadClass, fp, message))
+    if (!StrengthsOf(s, 4, lc.loadClass, fp, message))
       return false;
-    check(f.seat[2], f.seatForce[0], PurlinContactArea(b, ls, kPurlinContinues, kPurlinContinues), BearingKc90(P) * fp.fc90);
+    check(f.seat[2], Fv, pressing, PurlinContactArea(b, ls, kPurlinContinues, kPurlinContinues),
+          BearingKc90(P) * fp.fc90);
+    if (lp > 0.0)
+      check(f.seat[3], Fh, across, PurlinContactArea(b, lp, kPurlinContinues, kPurlinContinues), fp.fc90);
   }
   return true;
 }
@@ -742,17 +756,23 @@ bool FootCases(Session& s, double d, double As, bool designWasher, bool& pass, s
       f.cleat[7] = AxialWithBending(axial, false, bending, fr);
       f.cleat[8] = f.cleat[6] / fr.fv;
     }
-    if (!FootSeat(s, tv, N, Q, lc.loadClass, fr, f, message))
+    if (!FootSeat(s, tv, lc, fr, f, message))
       return false;
-    // The depth the birdsmouth needs for its seat and plumb face and for the purlin under it
+    // The depth the birdsmouth needs for its seat and plumb face and for the purlin under them
     // (the faces grow with t_v), beside the depth N needs at f_c,0,d.
     if (r.notched)
     {
       const double ca = std::cos(R.angle);
-      const double need[3] = {f.seat[0][2] > 0.0 ? std::fabs(f.seatForce[0]) * 10.0 * sa / (b * f.seat[0][2]) : 0.0,
-                              f.seat[1][2] > 0.0 ? std::fabs(f.seatForce[1]) * 10.0 * ca / (b * f.seat[1][2]) : 0.0,
-                              f.seat[2][2] > 0.0 ? tv * f.seat[2][3] : 0.0};
-      f.cleat[0] = std::max({f.cleat[0], need[0], need[1], need[2]});
+      const double need[4] = {
+          f.seat[0][2] > 0.0 ? std::max(0.0, f.seat[0][4]) * 10.0 * sa / (b * f.seat[0][2]) : 0.0,
+          f.seat[1][2] > 0.0 ? std::fabs(f.seat[1][4]) * 10.0 * ca / (b * f.seat[1][2]) : 0.0,
+          f.seat[2][2] > 0.0 ? tv * f.seat[2][3] : 0.0, f.seat[3][2] > 0.0 ? tv * f.seat[3][3] : 0.0};
+      f.cleat[0] = std::max({f.cleat[0], need[0], need[1], need[2], need[3]});
+      // The birdsmouth may take a quarter of the rafter's depth, as the foot point's
+      // plausibility check holds it; a deeper one fails.
+      f.depth[0] = tv;
+      f.depth[1] = h / 4.0;
+      f.depth[2] = tv / f.depth[1];
     }
     // The rafter above the birdsmouth (its depth 0 at a cleat).
     const double hn = h - tv;
@@ -827,7 +847,7 @@ bool DesignFoot(Session& s, std::string& message)
   r.footCases[3] = Governing(n, [&](std::size_t i) { return foot(i).tension; });
   r.footCases[4] = Governing(n, [&](std::size_t i) { return foot(i).shear; });
   r.footCases[5] = Governing(n, [&](std::size_t i) { return foot(i).bearing; });
-  for (int k = 0; k < 3; ++k)
+  for (int k = 0; k < 4; ++k)
     r.seatCases[k] = Governing(n, [&](std::size_t i) { return foot(i).seat[k][3]; });
   if (n > 0)
   {
@@ -849,14 +869,14 @@ bool DesignFoot(Session& s, std::string& message)
     g.washer = at(5).washer;
     g.bearing = at(5).bearing;
     g.cleatSection = at(2).cleatSection;
-    for (int k = 0; k < 3; ++k)
+    // each bearing check with the force of its own case, so that the force shown beside a
+    // stress is the one that causes it
+    for (int k = 0; k < 4; ++k)
     {
       const FootResult& c = foot(static_cast<std::size_t>(r.seatCases[k] - 1));
-      std::copy(c.seat[k], c.seat[k] + 4, g.seat[k]);
+      std::copy(c.seat[k], c.seat[k] + 5, g.seat[k]);
     }
-    // The forces shown beside the seat: those of the seat face's case.
-    std::copy(foot(static_cast<std::size_t>(r.seatCases[0] - 1)).seatForce,
-              foot(static_cast<std::size_t>(r.seatCases[0] - 1)).seatForce + 2, g.seatForce);
+    std::copy(foot(0).depth, foot(0).depth + 3, g.depth);
   }
   return true;
 }
@@ -880,7 +900,7 @@ bool DesignRoofDetail(Session& s, std::string& message)
   std::fill(&r.torsion[0][0], &r.torsion[0][0] + 12, 0.0);
   std::fill(r.flangeGeometry, r.flangeGeometry + 5, 0.0);
   std::fill(r.footCases, r.footCases + 6, 0);
-  std::fill(r.seatCases, r.seatCases + 3, 0);
+  std::fill(r.seatCases, r.seatCases + 4, 0);
   r.stressCase[0] = r.stressCase[1] = r.shearCase[0] = r.shearCase[1] = 0;
   r.bolt.clear();
   bool ok = false;
@@ -1068,6 +1088,19 @@ int HASKEL_BASE_SetType(int session, int check, int notched)
   return RoofSet(session, 84, [&](Session&, RoofDetail& r) {
     r.check = check ? 1 : 0;
     r.notched = notched ? 1 : 0;
+  });
+}
+
+int HASKEL_BASE_SetLoadcase(int session, double N, double Q, double M, double Av, double Ah, int loadClass)
+{
+  Trace("HASKEL_BASE_SetLoadcase", session, N, Q, M, Av, Ah, loadClass);
+  return RoofSet(session, 84, [&](Session& s, RoofDetail&) {
+    haskel::LoadCase lc;
+    const double values[5] = {N, Q, M, Av, Ah};
+    std::copy(values, values + 5, lc.values);
+    lc.loadClass = loadClass;
+    lc.reaction = true;
+    s.loads.push_back(lc);
   });
 }
 
@@ -1420,32 +1453,35 @@ int HASKEL_BASE_GetResultsRafter(int session, int loadcase, double* A, double* I
   });
 }
 
-int HASKEL_BASE_GetResultsSeat(int session, int loadcase, double* Fv, double* Fh, double* A, double* sigma,
-                               double* strength, double* rel, int* cases, const char** message)
+int HASKEL_BASE_GetResultsSeat(int session, int loadcase, double* F, double* A, double* sigma, double* strength,
+                               double* rel, int* cases, const char** message)
 {
   Trace("HASKEL_BASE_GetResultsSeat", session, loadcase);
-  ZeroAll(Fv, Fh);
-  for (double* p : {A, sigma, strength, rel})
+  for (double* p : {F, A, sigma, strength, rel})
     if (p)
-      std::fill(p, p + 3, 0.0);
+      std::fill(p, p + 4, 0.0);
   if (cases)
-    std::fill(cases, cases + 3, 0);
+    std::fill(cases, cases + 4, 0);
   return RoofGet(session, loadcase, message, [&](Session&, RoofDetail& r, const RoofCase& c) {
-    Put(Fv, c.foot.seatForce[0]);
-    Put(Fh, c.foot.seatForce[1]);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 4; ++k)
     {
-      if (A)
-        A[k] = c.foot.seat[k][0];
-      if (sigma)
-        sigma[k] = c.foot.seat[k][1];
-      if (strength)
-        strength[k] = c.foot.seat[k][2];
-      if (rel)
-        rel[k] = c.foot.seat[k][3];
+      double* out[5] = {A, sigma, strength, rel, F};
+      for (int v = 0; v < 5; ++v)
+        if (out[v])
+          out[v][k] = c.foot.seat[k][v];
       if (cases)
         cases[k] = r.seatCases[k];
     }
+  });
+}
+
+int HASKEL_BASE_GetResultsDepth(int session, int loadcase, double* tv, double* allowed, double* rel,
+                                const char** message)
+{
+  Trace("HASKEL_BASE_GetResultsDepth", session, loadcase);
+  ZeroAll(tv, allowed, rel);
+  return RoofGet(session, loadcase, message, [&](Session&, RoofDetail&, const RoofCase& c) {
+    haskel::PutAll(c.foot.depth, {tv, allowed, rel});
   });
 }
 

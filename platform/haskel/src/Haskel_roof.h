@@ -34,12 +34,16 @@ struct FootResult
   double bearing = 0.0;     // utilisation under the washer
   double cleat[9] = {};     // t_v required (cm), A_n, I_n, W_n, M_d (kNm), sigma, tau, their utilisations
   double rafter[7] = {};    // A_n, I_n, W_n, sigma, tau, their utilisations
-  // The rafter's seat on the purlin: the forces on it (kN: vertical F_v, horizontal F_h) and
-  // three bearing checks, each area (cm²), stress, design strength (N/mm²) and utilisation:
-  // 0 the rafter's seat face (6.2.2 (6.16) at 90° - alpha), 1 the rafter's plumb face ((6.16) at
-  // alpha, birdsmouth only), 2 the purlin under the seat (6.1.5).
-  double seatForce[2] = {};
-  double seat[3][4] = {};
+  // The rafter's seat on the purlin: four bearing checks, each area (cm²), stress, design
+  // strength (N/mm²), utilisation and the force on the face (kN, signed: the vertical F_v on
+  // faces 0 and 2, the horizontal F_h on 1 and 3): 0 the rafter's seat face (6.2.2 (6.16) at
+  // 90° - alpha), 1 the rafter's plumb face ((6.16) at alpha), 2 the purlin under the seat, 3 the
+  // purlin's side face under the plumb face (6.1.5; 1 and 3 with a birdsmouth only). In the
+  // governing case 0 each check comes with the force of its own case.
+  double seat[4][5] = {};
+  // The birdsmouth's depth t_v against the quarter of the rafter's depth it may have (cm) and
+  // their ratio (0 at a cleat).
+  double depth[3] = {};
   bool cleatSection = false;   // a cleat whose net section is checked (none with a birdsmouth)
 };
 
@@ -76,7 +80,7 @@ struct RoofDetail
   double torsion[6][2] = {};                   // by load-duration class: left, right (kNm)
   double flangeGeometry[5] = {};               // l_f, b_ef (cm), A, W, I
   int footCases[6] = {};
-  int seatCases[3] = {};                       // foot: the case of each bearing check
+  int seatCases[4] = {};                       // foot: the case of each bearing check
   std::string bolt;                            // foot: the bolt's size text
 };
 

@@ -488,7 +488,10 @@ TEST_F(HaskelRoofDetails, RidgeOverAPurlin)
 //   e_N = (14 - t_v) / 2, e_V = a2 = 30; F_t,Rd = 0.9 400 84.3 / 1.25 = 24.278 kN; washer 36² -
 //   pi 13² / 4 = 1163.3 mm². Birdsmouth 2.0: e_N 6, V = 12 6 / 30 = 2.4: N needs 10 12 / (8 14.538)
 //   = 1.0317 cm, v68 = 1.0317 / 2 = 0.5159; the seat (F_v = 3 cos 30 + 12 sin 30 = 8.598 kN on l_s =
-//   4 cm at f_c,60,d = 2.2196) needs 8.598 10 0.5 / (8 2.2196) = 2.4211 cm = v52, v50 = 0.0989, v51 = 2.4 / 11.633 10 / (3 1.7308) = 0.3973; rafter A_n 8 18 =
+//   4 cm at f_c,60,d = 2.2196) needs 8.598 10 0.5 / (8 2.2196) = 2.4211 cm, the purlin's side face
+//   under the plumb face (F_h = -12 cos 30 + 3 sin 30 = -8.8923 kN on (8 + 2 3) 2 / cos 30 =
+//   32.332 cm²: 2.7503 N/mm² against f_c,90,d 1.7308, 1.5891) 2 1.5891 = 3.1782 cm = v52, v50 =
+//   0.0989, v51 = 2.4 / 11.633 10 / (3 1.7308) = 0.3973; rafter A_n 8 18 =
 //   144, (0.8333 / 14.538)² = 0.0033, tau = 1.5 3 / (0.5 144) = 0.625, k_v (x 20 mm, alpha 0.9) = 1.0,
 //   0.2257.
 //   Cleat 10 cm (no birdsmouth): e_N 7, V 2.8; bolts (8.6) t1 100, t2 200, f_h,0,k = 0.082 0.88 350 =
@@ -530,7 +533,7 @@ TEST_F(HaskelRoofDetails, FootPurlinWithBirdsmouthOrCleat)
       EXPECT_NEAR(v50, 0.0989, 1e-4);
       EXPECT_NEAR(v68, 0.5159, 1e-4);
       EXPECT_NEAR(v51, 0.3973, 1e-4);
-      EXPECT_NEAR(c[0], 2.4211, 1e-4);
+      EXPECT_NEAR(c[0], 3.1782, 1e-4);
       for (int k = 1; k < 9; ++k)
         EXPECT_EQ(c[k], 0.0) << k;
       EXPECT_DOUBLE_EQ(r[0], 144.0);
@@ -613,22 +616,25 @@ TEST(PurlinContact, LengthenedAlongThePurlinsGrain)
 // The rafter roof's foot: rafter 10/22 at 30° with a birdsmouth on the foot purlin 14/14 C24, the
 // shipped example's governing support case N -11.2704, Q 4.5016 kN in the class short/very short
 // (wind), k_mod (0.9 + 1.1) / 2 = 1.0: f_c,0,d = 21 / 1.3 = 16.154, f_c,90,d = 2.5 / 1.3 =
-// 1.9231 N/mm².
+// 1.9231 N/mm². Without the support's reaction the library resolves N and Q.
 //   F_v = Q cos 30 - N sin 30 = 3.8985 + 5.6352 = 9.5337 kN, F_h = N cos 30 + Q sin 30 = -9.7604 +
 //   2.2508 = -7.5096 kN.
 //   Seat face l_s = t_v / sin 30 = 2 t_v, (6.16) at 60°: f = 16.154 / (8.4 0.75 + 0.25) = 2.4662;
 //   plumb face l_p = t_v / cos 30 = 1.1547 t_v at 30°: f = 16.154 / (8.4 0.25 + 0.75) = 5.6681;
-//   purlin (6.1.5) A_ef = (10 + 2 3) l_s, k_c,90 f_c,90,d = 1.25 1.9231 = 2.4038.
-//   t_v 2.0: A 40, 23.094, 64 cm²: sigma 2.3834, 3.2517, 1.4896; rel 0.9664, 0.5737, 0.6197.
-//   t_v 1.5: A 30, 17.321, 48 cm²: sigma 3.1779, 4.3357, 1.9862; rel 1.2886, 0.7649, 0.8263.
+//   purlin (6.1.5) A_ef = (10 + 2 3) l_s, k_c,90 f_c,90,d = 1.25 1.9231 = 2.4038; its side face
+//   A_ef = (10 + 2 3) l_p with k_c,90 = 1.0: f = 1.9231.
+//   t_v 2.0: A 40, 23.094, 64, 36.950 cm²: sigma 2.3834, 3.2517, 1.4896, 2.0324; rel 0.9664,
+//   0.5737, 0.6197, 1.0568; depth 2.0 against 22 / 4 = 5.5: 0.3636.
+//   t_v 1.5: A 30, 17.321, 48, 27.713 cm²: sigma 3.1779, 4.3357, 1.9862, 2.7098; rel 1.2886, 0.7649,
+//   0.8263, 1.4091; depth 0.2727.
 TEST_F(HaskelRoofDetails, FootSeatOnThePurlin)
 {
   const struct
   {
-    double tv, A[3], sigma[3], rel[3];
+    double tv, A[4], sigma[4], rel[4], depth;
   } cases[] = {
-      {2.0, {40.0, 23.094, 64.0}, {2.3834, 3.2517, 1.4896}, {0.9664, 0.5737, 0.6197}},
-      {1.5, {30.0, 17.321, 48.0}, {3.1779, 4.3357, 1.9862}, {1.2886, 0.7649, 0.8263}},
+      {2.0, {40.0, 23.094, 64.0, 36.950}, {2.3834, 3.2517, 1.4896, 2.0324}, {0.9664, 0.5737, 0.6197, 1.0568}, 0.3636},
+      {1.5, {30.0, 17.321, 48.0, 27.713}, {3.1779, 4.3357, 1.9862, 2.7098}, {1.2886, 0.7649, 0.8263, 1.4091}, 0.2727},
   };
   for (const auto& c : cases)
   {
@@ -642,23 +648,121 @@ TEST_F(HaskelRoofDetails, FootSeatOnThePurlin)
     HASKEL_SetFastenerDistances(m_s, 30.0, 10.0, 0.0, 0.0, 0.0, 8);
     HASKEL_SetLoadcase2(m_s, -11.2704, 4.5016, 0.0, 5);
     Calculate();
-    double Fv = 0, Fh = 0, A[3] = {}, sigma[3] = {}, f[3] = {}, rel[3] = {};
-    int cases3[3] = {};
-    ASSERT_EQ(HASKEL_BASE_GetResultsSeat(m_s, 0, &Fv, &Fh, A, sigma, f, rel, cases3, nullptr), 1);
-    EXPECT_NEAR(Fv, 9.5337, 1e-4);
-    EXPECT_NEAR(Fh, -7.5096, 1e-4);
-    const double strength[3] = {2.4662, 5.6681, 2.4038};
-    for (int k = 0; k < 3; ++k)
+    double F[4] = {}, A[4] = {}, sigma[4] = {}, f[4] = {}, rel[4] = {};
+    int cases4[4] = {};
+    ASSERT_EQ(HASKEL_BASE_GetResultsSeat(m_s, 0, F, A, sigma, f, rel, cases4, nullptr), 1);
+    const double force[4] = {9.5337, -7.5096, 9.5337, -7.5096};
+    const double strength[4] = {2.4662, 5.6681, 2.4038, 1.9231};
+    for (int k = 0; k < 4; ++k)
     {
+      EXPECT_NEAR(F[k], force[k], 1e-4) << k;
       EXPECT_NEAR(A[k], c.A[k], 1e-3) << k;
       EXPECT_NEAR(sigma[k], c.sigma[k], 1e-4) << k;
       EXPECT_NEAR(f[k], strength[k], 1e-4) << k;
       EXPECT_NEAR(rel[k], c.rel[k], 1e-4) << k;
-      EXPECT_EQ(cases3[k], 1) << k;
+      EXPECT_EQ(cases4[k], 1) << k;
     }
+    double tv = 0, allowed = 0, depth = 0;
+    ASSERT_EQ(HASKEL_BASE_GetResultsDepth(m_s, 1, &tv, &allowed, &depth, nullptr), 1);
+    EXPECT_DOUBLE_EQ(tv, c.tv);
+    EXPECT_DOUBLE_EQ(allowed, 5.5);
+    EXPECT_NEAR(depth, c.depth, 1e-4);
     HASKEL_CloseSession(m_s);
     m_s = 0;
   }
+}
+
+// The seat bears the support's reaction, not the rafter's end force inside the support: with an
+// eaves overhang they differ. The collar-beam roof's foot: rafter 8/20 at 45° with a birdsmouth
+// of 3 cm on the foot purlin 14/14 C24; l_s = l_p = 3 / sin 45 = 4.2426 cm, rafter faces A = 8
+// 4.2426 = 33.941 cm², purlin faces A_ef = (8 + 2 3) 4.2426 = 59.397 cm².
+//   Case 1, permanent (k_mod 0.6: f_c,0,d 9.6923, f_c,90,d 1.1538): N -7.9884, Q 1.0268 at the
+//   support give F_v = (1.0268 + 7.9884) 0.7071 = 6.3748 kN, but the reaction is A_v 6.9483, A_h
+//   -4.9226 kN. (6.16) at 45°: f = 9.6923 / (8.4 0.5 + 0.5) = 2.0622. Seat 6.9483 10 / 33.941 =
+//   2.0472, rel 0.9927 (from N and Q 0.9108); plumb face 4.9226 10 / 33.941 = 1.4503, 0.7033;
+//   purlin 6.9483 10 / 59.397 = 1.1698 against 1.25 1.1538 = 1.4423, 0.8111; its side face 4.9226
+//   10 / 59.397 = 0.8288 against 1.1538, 0.7183.
+//   Case 2, uplift in the class short/very short (k_mod 1.0: f at 45° 3.4370, f_c,90,d 1.9231): A_v
+//   -2.5 lifts the rafter off its seat (seat and purlin under it 0), A_h -9.0: plumb face 90 /
+//   33.941 = 2.6517, 0.7715, side face 90 / 59.397 = 1.5152, 0.7879. The governing values of the
+//   seat and the purlin are case 1's with its F_v, those of the plumb and side faces case 2's
+//   with its F_h.
+TEST_F(HaskelRoofDetails, FootSeatTakesTheSupportReaction)
+{
+  Open(84, 10);
+  HASKEL_BASE_SetType(m_s, 1, 1);
+  C24(3, 8, 20, 45);
+  C24(4, 14, 14, 0);
+  HASKEL_BASE_SetGeometryCleat(m_s, 0.0, 3.0, 50.0, 10.0, 30.0);
+  HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
+  HASKEL_SetFastenerDistances(m_s, 30.0, 10.0, 0.0, 0.0, 0.0, 8);
+  HASKEL_BASE_SetLoadcase(m_s, -7.9884, 1.0268, -0.1422, 6.9483, -4.9226, 0);
+  HASKEL_BASE_SetLoadcase(m_s, -2.3520, -5.8943, 0.0, -2.5, -9.0, 5);
+  Calculate();
+  double F[4] = {}, A[4] = {}, sigma[4] = {}, f[4] = {}, rel[4] = {};
+  int cases[4] = {};
+  const struct
+  {
+    int loadcase;
+    double F[4], sigma[4], rel[4];
+    int cases[4];
+  } expected[] = {
+      {1, {6.9483, -4.9226, 6.9483, -4.9226}, {2.0472, 1.4503, 1.1698, 0.8288}, {0.9927, 0.7033, 0.8111, 0.7183}, {1, 2, 1, 2}},
+      {2, {-2.5, -9.0, -2.5, -9.0}, {0.0, 2.6517, 0.0, 1.5152}, {0.0, 0.7715, 0.0, 0.7879}, {1, 2, 1, 2}},
+      {0, {6.9483, -9.0, 6.9483, -9.0}, {2.0472, 2.6517, 1.1698, 1.5152}, {0.9927, 0.7715, 0.8111, 0.7879}, {1, 2, 1, 2}},
+  };
+  for (const auto& e : expected)
+  {
+    SCOPED_TRACE(e.loadcase);
+    ASSERT_EQ(HASKEL_BASE_GetResultsSeat(m_s, e.loadcase, F, A, sigma, f, rel, cases, nullptr), 1);
+    for (int k = 0; k < 4; ++k)
+    {
+      EXPECT_NEAR(F[k], e.F[k], 1e-4) << k;
+      EXPECT_NEAR(A[k], k < 2 ? 33.941 : 59.397, 1e-3) << k;
+      EXPECT_NEAR(sigma[k], e.sigma[k], 1e-4) << k;
+      EXPECT_NEAR(rel[k], e.rel[k], 1e-4) << k;
+      EXPECT_EQ(cases[k], e.cases[k]) << k;
+    }
+  }
+
+  // the same case without its reaction: the end force inside the support understates the seat
+  HASKEL_CloseSession(m_s);
+  Open(84, 10);
+  HASKEL_BASE_SetType(m_s, 1, 1);
+  C24(3, 8, 20, 45);
+  C24(4, 14, 14, 0);
+  HASKEL_BASE_SetGeometryCleat(m_s, 0.0, 3.0, 50.0, 10.0, 30.0);
+  HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
+  HASKEL_SetFastenerDistances(m_s, 30.0, 10.0, 0.0, 0.0, 0.0, 8);
+  HASKEL_SetLoadcase2(m_s, -7.9884, 1.0268, -0.1422, 0);
+  Calculate();
+  ASSERT_EQ(HASKEL_BASE_GetResultsSeat(m_s, 1, F, A, sigma, f, rel, cases, nullptr), 1);
+  EXPECT_NEAR(F[0], 6.3748, 1e-4);
+  EXPECT_NEAR(rel[0], 0.9108, 1e-4);
+}
+
+// The shipped roof-detail position's foot: rafter 10/20 at 35°, birdsmouth 4.5 cm on a purlin
+// 16/16 C24, N -15, Q 2 kN permanent (k_mod 0.6, f_c,90,d = 1.1538). F_h = -15 cos 35 + 2 sin 35 =
+// -11.1401 kN on the purlin's side face (10 + 2 3) 4.5 / cos 35 = 16 5.4935 = 87.896 cm²: 1.2674
+// N/mm², 1.0984 with k_c,90 = 1.0.
+TEST_F(HaskelRoofDetails, FootPurlinSideFaceUnderThePlumbFace)
+{
+  Open(84, 10);
+  HASKEL_BASE_SetType(m_s, 1, 1);
+  C24(3, 10, 20, 35);
+  C24(4, 16, 16, 0);
+  HASKEL_BASE_SetGeometryCleat(m_s, 4.0, 4.5, 30.0, 5.0, 10.0);
+  HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
+  HASKEL_SetFastenerDistances(m_s, 10.0, 5.0, 0.0, 0.0, 0.0, 8);
+  HASKEL_SetLoadcase2(m_s, -15.0, 2.0, 0.0, 0);
+  Calculate();
+  double F[4] = {}, A[4] = {}, sigma[4] = {}, f[4] = {}, rel[4] = {};
+  ASSERT_EQ(HASKEL_BASE_GetResultsSeat(m_s, 1, F, A, sigma, f, rel, nullptr, nullptr), 1);
+  EXPECT_NEAR(F[3], -11.1401, 1e-4);
+  EXPECT_NEAR(A[3], 87.896, 1e-3);
+  EXPECT_NEAR(sigma[3], 1.2674, 1e-4);
+  EXPECT_NEAR(f[3], 1.1538, 1e-4);
+  EXPECT_NEAR(rel[3], 1.0984, 1e-4);
 }
 
 // Designing, the first bolt offered that passes is taken and the washer is enlarged to the area

@@ -110,6 +110,9 @@ struct LoadCase
   // Avl, Nr, Qr, Ahr, Avr)
   double values[8] = {};
   int loadClass = 0;       // 0 permanent … 4 very short, 5 short/very short (wind)
+  // the foot purlin: values 3 and 4 hold the support's reaction A_v, A_h (else it follows from
+  // N and Q at the support)
+  bool reaction = false;
 };
 
 // A session: group 0 is the session itself, so the fastener-group layer reads its fields plainly.

@@ -142,6 +142,29 @@ TEST(TirskCalc, RoofDetail)
   TRELM_CloseDoc(doc);
 }
 
+// A roof's foot detail as the collar-beam roof leaves it (rafter 8/20 at 45° on the foot purlin
+// 14/14 C24, its permanent case N -7.9884, Q 1.0268 kN inside the support, the support's
+// reaction A_v 6.9483 kN), its birdsmouth made 2.8 cm: the seat face 8 · 2.8 / sin 45° = 31.678
+// cm² bears 69.483 / 31.678 = 2.1934 N/mm² against f_c,45,d = 0.6 · 21 / 1.3 / (8.4 · 0.5 + 0.5) =
+// 2.0622, 1.064 > 1 (the end force inside the support would give 0.976): exit 3 with the check
+// named; at its 3 cm it passes, 0.993.
+TEST(TirskCalc, RoofDetailAboveOneExitsThreeNamingTheCheck)
+{
+  for (const auto& [tv, status] : {std::pair<double, int>{2.8, 3}, {3.0, 0}})
+  {
+    SCOPED_TRACE(tv);
+    TempFolder folder;
+    const std::string path = EditedCopy(folder, ROOF_FOOT_FIXTURE, "dach.vkx", [&](int input) {
+      TRELM_SetDouble(TRELM_FindFirstChild(input, "detail_0"), "tv", tv);
+    });
+    const ToolRun r = Tool("--detail 0 " + path);
+    EXPECT_EQ(r.status, status) << r.output;
+    EXPECT_NE(r.output.find(status == 3 ? "Max. Ausnutzung: 1.064" : "Max. Ausnutzung: 0.993"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("Lastfall 1: relRv = 1.064 > 1.00") != std::string::npos, status == 3) << r.output;
+  }
+}
+
 // The hanger fixture (A 24 kN on straps with welds aw 4, al 100 mm and a bolt M 16 of S235):
 // calculated, with its load case under "LF_1": A_Naht = 2 · 4 · 100 = 800 mm², the weld stress of
 // one bolt, (24 + 0.04239 plate) / 2 + 0.0083525 own weight = 12.0295 kN, 12029.5 / 800 = 15.0369

@@ -518,14 +518,15 @@ bool WriteRoofDetails(const std::filesystem::path& folder)
             4);
 
   const TRELM_HANDLE foot = RoofDetailChild(in, "Fuss_0", "Fusspunkt");
-  Inclined(foot, "Sparren_Fuss", 10, 20, 35.0);
+  // a rafter 12 wide: the purlin's side face under the plumb face bears F_h on (b + 2 3) l_p
+  Inclined(foot, "Sparren_Fuss", 12, 20, 35.0);
   Inclined(foot, "Fusspfette", 16, 16, 0.0);
   TRELM_SetDouble(foot, "tv", 4.5);
   TRELM_SetDouble(foot, "ho", 4.0);
   TRELM_SetDouble(foot, "a1", 5.0);
   TRELM_SetDouble(foot, "a2", 10.0);
   TRELM_SetDouble(foot, "l", 30.0);
-  bGroups = bGroups && RoofGroup(foot, 86, 83, "Bolzen", "M 12", 10.0, 20.0, 4.0, 12.0, 2, 1, 10.0, 0.0, 5.0, 0.0);
+  bGroups = bGroups && RoofGroup(foot, 86, 83, "Bolzen", "M 12", 12.0, 20.0, 4.0, 12.0, 2, 1, 10.0, 0.0, 5.0, 0.0);
   RoofLoads(foot, "AnzahlFu", "_Fu", {{{"N", -15.0}, {"Q", 2.0}}, {{"N", -22.0}, {"Q", 3.0}}}, 3);
 
   const bool bSaved = bGroups && TRELM_SaveDoc(doc) != 0;
