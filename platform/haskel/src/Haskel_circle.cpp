@@ -97,20 +97,9 @@ bool CircleSplitting(const Session& s, const Session& dowels, int m, const std::
   SplittingGroup g;
   g.ar = hi - lo;
   g.tef = SplittingDepth(dowels, false, inside, member.t, member.t);
-  std::fill(out, out + kSplitValues, 0.0);
-  out[2] = -1.0;
-  for (double side : {1.0, -1.0})
-  {
-    g.rows.clear();
-    for (double u : across)
-      g.rows.push_back(member.h / 2.0 - side * u);
-    double v[kSplitValues] = {};
-    if (!KeepSplitting(s, m, member.t, member.h, g, F, loadClass, v, message))
-      return false;
-    if (v[2] > out[2])
-      std::copy(v, v + kSplitValues, out);
-  }
-  return true;
+  for (double u : across)
+    g.rows.push_back(member.h / 2.0 + u);
+  return KeepSplitting(s, m, member.t, member.h, g, F, loadClass, out, message);
 }
 
 // One load case with n dowels on each circle: the forces, each circle's governing dowel and the
