@@ -548,3 +548,33 @@ TEST(TirskCalc, DamagedInputRefusedWithItsReason)
     EXPECT_EQ(r.output.find(" gerechnet,"), std::string::npos) << r.output;
   }
 }
+
+// The shipped dowel circle with its dowels 0.5 cm from the edges (r 11.5 cm in post and beam 24 cm
+// deep: h/2 - r = 0.5 cm against the 4 d = 4.8 cm of EN 1995-1-1 Table 8.5): a plausibility error,
+// so not calculated, with the message, exit 1 and no report, with or without the report asked for.
+TEST(TirskCalc, APlausibilityErrorIsNotCalculated)
+{
+  TempFolder folder;
+  for (const char* option : {"", "--bericht "})
+  {
+    SCOPED_TRACE(option);
+    std::filesystem::remove(folder / "h3_duebelkreis.vkx");
+    std::filesystem::remove(folder / "h3_duebelkreis.rtf");
+    const std::string path = DamagedExample(folder, "h3_duebelkreis.vkx", [](int input) {
+      TRELM_SetDouble(TRELM_FindFirstChild(input, "Gruppe"), "Radius", 11.5);
+    });
+    const ToolRun r = Tool(option + path);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("nicht gerechnet"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem "
+                            "Durchmesser untergebracht werden."),
+              std::string::npos)
+        << r.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "h3_duebelkreis.rtf"));
+    // no results that read as a calculation
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const int result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+    EXPECT_EQ(TRELM_FindFirstChild(result, "LF_0"), 0);
+    TRELM_CloseDoc(doc);
+  }
+}
