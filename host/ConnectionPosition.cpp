@@ -96,8 +96,13 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
   std::string failed = TRELM_GetString(result, "nicht_erfuellt");
   std::string messages;
   int errors = 0;
-  for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"), ++errors)
+  for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"))
+  {
     messages += std::string(TRELM_GetString(h, "Message")) + "\n";
+    // a plausibility note is a warning: the calculation went on
+    if (TRELM_GetIntWithDefault(h, "Warnung", 0, 0) == 0)
+      ++errors;
+  }
   std::string summary;
   for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
   {

@@ -15,7 +15,8 @@ bool ConnectionModuleOf(const std::string& text, std::string& module);
 // Calculates the open connection position with the library's CalculatePosition2 and writes its
 // report; saves the document. 0 calculated, 1 not calculated, 2 not saved or no entry point, 3
 // calculated with a check above 1.0. With bReport the outcome, the summary, the messages and the
-// failing checks are printed; pErrors takes the count of messages.
+// failing checks are printed; pErrors takes the count of its errors (the messages not marked as a
+// warning: plausibility errors, and what the calculation refused).
 int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, bool bReport, int* pErrors = nullptr);
 // Writes an empty position of the connection module to out (a new document): 0 written, 1 not.
 int ConnectionEmpty(const std::string& module, const std::string& out);

@@ -299,16 +299,17 @@ int Check(const std::string& path)
     if (bConnection) {
       // the connection module's plausibility messages come back with its results
       const int hCopy = OpenPosition(copy.string());
-      int errors = 0;
+      int errors = 0, messages = 0;
       if (hCopy)
         ConnectionSilentCalc(g_hLibrary, copy.string(), hCopy, false, &errors);
-      const int hDone = errors > 0 ? TRELM_OpenDoc(copy.string().c_str()) : 0;
+      const int hDone = hCopy ? TRELM_OpenDoc(copy.string().c_str()) : 0;
       const int result = hDone ? TRELM_FindFirstChild(TRELM_GetRootElement(hDone), "result") : 0;
-      for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"))
+      // every message, a warning as well; only errors fail the check
+      for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"), ++messages)
         std::printf("%s\n", TRELM_GetString(h, "Message"));
       if (hDone)
         TRELM_CloseDoc(hDone);
-      if (hCopy && errors == 0)
+      if (hCopy && messages == 0)
         std::printf("brevanix: %s: keine Meldungen\n", path.c_str());
       status = !hCopy ? 2 : errors > 0 ? 1 : 0;
       fs::current_path(back, ec);

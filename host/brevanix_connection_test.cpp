@@ -338,6 +338,55 @@ TEST(BrevanixConnection, EmptyAndCheck)
   EXPECT_EQ(ReadFile(dir / name), before);
 }
 
+// A plausibility error stops a connection position as it stops a roof: the shipped dowel circle
+// with its dowels 0.5 cm from the edges (r 11.5 cm in members 24 cm deep, h/2 - r = 0.5 cm against
+// 4 d = 4.8 cm of EN 1995-1-1 Table 8.5) is not calculated (exit 1, the message, no report), and
+// the check exits 1 with the same message.
+TEST(BrevanixConnection, APlausibilityErrorIsNotCalculated)
+{
+  TempFolder dir;
+  const std::string name = "h3_duebelkreis.vkx";
+  fs::copy_file(Example(name), dir / name);
+  {
+    const int doc = TRELM_OpenDoc((dir / name).c_str());
+    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    TRELM_SetDouble(TRELM_FindFirstChild(input, "Gruppe"), "Radius", 11.5);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  const std::string message =
+      "Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem Durchmesser untergebracht werden.";
+  const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "nicht gerechnet")) << r.out;
+  EXPECT_TRUE(Contains(r.out, message)) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Bericht")) << r.out;
+  EXPECT_FALSE(fs::exists(dir / "h3_duebelkreis.rtf"));
+  const RunResult check = Brevanix({"check", name}, dir.Path());
+  EXPECT_EQ(check.status, 1) << check.out << check.err;
+  EXPECT_TRUE(Contains(check.out, message)) << check.out;
+
+  // A note is a warning: the shipped hanger's beam of hardwood D30 brings the note on tannic acid,
+  // and it is calculated, the note printed; the check prints it and passes.
+  const std::string hanger = "h1_aufhaengung.vkx";
+  fs::copy_file(Example(hanger), dir / hanger);
+  {
+    const int doc = TRELM_OpenDoc((dir / hanger).c_str());
+    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    TRELM_SetString(TRELM_FindFirstChild(input, "balken_0"), "Mat", "D30");
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  const std::string note = "Aufgrund der in frischem Laubholz enthaltenen Gerbsäure";
+  const RunResult noted = Brevanix({"silentcalc", hanger}, dir.Path());
+  EXPECT_EQ(noted.status, 0) << noted.out << noted.err;
+  EXPECT_TRUE(Contains(noted.out, "gerechnet, Bericht")) << noted.out;
+  EXPECT_TRUE(Contains(noted.out, note)) << noted.out;
+  const RunResult checked = Brevanix({"check", hanger}, dir.Path());
+  EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+  EXPECT_TRUE(Contains(checked.out, note)) << checked.out;
+}
+
 // --version names the ten connection modules.
 TEST(BrevanixConnection, VersionListsTheConnectionModules)
 {

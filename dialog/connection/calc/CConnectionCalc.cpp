@@ -64,8 +64,13 @@ TRELM_HANDLE CConnectionCalc::FindRequiredInput(const std::vector<CString>& requ
 
 BOOL CConnectionCalc::CheckPlausibility()
 {
-  // An own position is calculated in spite of its messages; another program's stops.
-  return WritePlausiErrors(m_hInput, m_hData, m_hResult) || m_bOwnProgram;
+  // A plausibility error stops every position, as it stops a roof: an input the check refuses has
+  // no result. An own position goes on with its notes (warnings), which stay with its results;
+  // another program's stops at any message.
+  bool bErrors = false;
+  if (WritePlausiErrors(m_hInput, m_hData, m_hResult, &bErrors))
+    return TRUE;
+  return m_bOwnProgram && !bErrors;
 }
 
 TRELM_HANDLE CConnectionCalc::OpenResultsNode(BOOL bResultElementAlways)

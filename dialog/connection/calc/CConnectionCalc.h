@@ -46,8 +46,9 @@ public:
   // The driver of the member program's "calc" code; FALSE for another code or a missing handle.
   BYTE CalculateByCode();
   // Runs the plausibility check and writes each message as an "error" child with "Message" of
-  // the result element; TRUE when there was none.
-  BYTE WritePlausiErrors(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult);
+  // the result element, a note (a warning) marked with the int "Warnung" 1; TRUE when there was
+  // none. *pbErrors, when given, tells whether an error was among them.
+  BYTE WritePlausiErrors(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, bool* pbErrors = nullptr);
   // Calls pszFunction(document, flag) of a library loaded by name (kept loaded). A missing
   // library or function, or a C++ exception leaving the function, is shown in a message box and
   // gives FALSE. A hardware fault inside the function is not caught.
@@ -142,7 +143,8 @@ protected:
 
   // 1: "anschluss" when it and the required children exist, else 0
   TRELM_HANDLE FindRequiredInput(const std::vector<CString>& required) const;
-  // 2: FALSE when the driver stops
+  // 2: FALSE when the driver stops: at a plausibility error, and for another program's position
+  // at any message
   BOOL CheckPlausibility();
   // 3: the results node, kept in m_hResults
   TRELM_HANDLE OpenResultsNode(BOOL bResultElementAlways);

@@ -49,9 +49,10 @@ protected:
 };
 
 // M 10 kNm, 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN, 6.25 / 9.1604 = 0.68228; Qh (post)
-// = Qv (beam) = 2 · 1000 / (pi · 20) = 31.831 kN; the post's two parts 14/40 at the sides share Qh:
-// tau = 1.5 · 31.831 / (0.5 · 2 · 560) = 0.85265 N/mm², 0.85265 / 2.7692 = 0.30790 ("0"); beam 16/40:
-// 1.5 · 31.831 / (0.5 · 640) = 1.4921, 0.53882 ("1"). One circle, one record: every dowel takes its
+// = Qv (beam), the shear in the section through the centre, = 1000 / (pi · 20) = 15.9155 kN (the
+// discrete sum over half the circle, 6.25 (1 + 2 cos 45°) = 15.089 kN, is smaller); the post's two
+// parts 14/40 at the sides share Qh: tau = 1.5 · 15.9155 / (0.5 · 2 · 560) = 0.42631 N/mm², / 2.76923
+// = 0.15395 ("0"); beam 16/40: 1.5 · 15.9155 / (0.5 · 640) = 0.74604, 0.26940 ("1"). One circle, one record: every dowel takes its
 // 6.25 kN tangentially; the record is the first of them, level with the centre on the right, its
 // force straight up: 90° to the horizontal beam's grain and to the horizontal.
 TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
@@ -72,12 +73,12 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
     EXPECT_DOUBLE_EQ(TRELM_GetDouble(Erg(lf), "Radius"), 20.0);
     EXPECT_EQ(TRELM_FindFirstChild(LF(lf), "Erg_1"), 0);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "DM"), 6.25, 1e-9);
-    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qv"), 31.831, 0.001);
-    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qh"), 31.831, 0.001);
-    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub0"), 0.85265, 0.0001);
-    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub0"), 0.30790, 0.0001);
-    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub1"), 1.4921, 0.0001);
-    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub1"), 0.53882, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qv"), 15.9155, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(LF(lf), "Qh"), 15.9155, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub0"), 0.42631, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub0"), 0.15395, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Schub1"), 0.74604, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "rel_Schub1"), 0.26940, 0.0001);
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "Rd"), 9.1604, 0.001);
     EXPECT_NEAR(TRELM_GetDouble(Erg(lf), "relVE"), 0.68228, 0.0002);
     EXPECT_EQ(TRELM_GetInt(Erg(lf), "gewn"), 8);
@@ -91,9 +92,9 @@ TEST_F(DowelCircleCalculation, OwnPositionWritesTheCircleOfEveryLoadCase)
 // 8 · 10² = 2600 cm² gives each outer dowel 1000 · 15 / 2600 = 5.7692 kN and each inner one 1000 · 10
 // / 2600 = 3.8462 kN, V/n = 8 / 16 = 0.5 kN; each circle's governing dowel (level with the centre,
 // on the right) 6.2692 kN, 0.68439, and 4.3462 kN, 0.47445. "Anzahl" 2, one record per circle with its
-// radius and its 8 dowels; "mrF" the larger, 0.68439. The shear over the joint 2 · 1000 · 200 /
-// (pi · 2600) = 48.971 kN: the post's rel_Schub0 = 1.5 · 48.971 / (0.5 · 1120) / 2.7692 · 10 =
-// 0.47368.
+// radius and its 8 dowels; "mrF" the larger, 0.68439. The shear in the section through the centre
+// 1000 · 200 / (pi · 2600) = 24.4854 kN (the discrete sum (5.7692 + 3.8462) · 2.41421 = 23.214 kN is
+// smaller): the post's rel_Schub0 = 1.5 · 24.4854 / (0.5 · 1120) / 2.76923 · 10 = 0.23684.
 TEST_F(DowelCircleCalculation, TwoCirclesOneRecordEach)
 {
   m_bOwn = true;
@@ -122,7 +123,7 @@ TEST_F(DowelCircleCalculation, TwoCirclesOneRecordEach)
       EXPECT_NEAR(TRELM_GetDouble(h, "resP"), expected[i].resP, 1e-5) << i;
       EXPECT_NEAR(TRELM_GetDouble(h, "relVE"), expected[i].relVE, 0.0002) << i;
       EXPECT_NEAR(TRELM_GetDouble(h, "relF"), 0.68439, 0.0002) << i;
-      EXPECT_NEAR(TRELM_GetDouble(h, "rel_Schub0"), 0.47368, 0.0001) << i;
+      EXPECT_NEAR(TRELM_GetDouble(h, "rel_Schub0"), 0.23684, 0.0001) << i;
     }
     EXPECT_EQ(TRELM_FindFirstChild(LF(lf), "Erg_2"), 0);
     EXPECT_NEAR(TRELM_GetDouble(LF(lf), "mrF"), 0.68439, 0.0002);

@@ -63,18 +63,26 @@ BYTE CConnectionCalc::CalculateByCode()
   }
 }
 
-BYTE CConnectionCalc::WritePlausiErrors(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult)
+BYTE CConnectionCalc::WritePlausiErrors(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult,
+                                        bool* pbErrors)
 {
+  if (pbErrors)
+    *pbErrors = false;
   const std::unique_ptr<CConnectionCheck> check = MakeCheck();
   CPlausiMessageList messages;
   check->CheckConnection(hInput, hData, &messages, TRUE);
   if (messages.GetSize() == 0)
     return TRUE;
-  // Every message counts, error or note.
+  // Every message is written, error or note; a note says so, so that a reader can tell a warning
+  // from an error.
   for (INT_PTR i = 0; i < messages.GetSize(); ++i)
   {
     const TRELM_HANDLE h = TRELM_AddChildElement(hResult, "error");
     TRELM_SetString(h, "Message", messages[i].m_strText);
+    if (messages[i].m_nKind == 0)
+      TRELM_SetInt(h, "Warnung", 1);
+    else if (pbErrors)
+      *pbErrors = true;
   }
   return FALSE;
 }

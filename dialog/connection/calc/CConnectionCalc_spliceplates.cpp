@@ -38,7 +38,20 @@ double CConnectionCalc::WritePlateGroup(TRELM_HANDLE hNode, int nSession, int nC
   HASKEL_GetResultsSplittingWithIndex(nSession, nCase, nGroup, &split[0], &split[1], &split[2], &split[3], &split[4],
                                       &split[5], &split[6], &split[7], &split[8], &pszMessage);
   connection_store::WriteSplitting(hNode, split);
-  return std::max({relF, dStresses[0], dStresses[1], split[2]});
+  double dPlates = 0.0;
+  if (!bSlotted)
+  {
+    // timber splice plates split as well, each by its share of the force across the grain: the
+    // child "Spalt_Lasche" (steel plates: none)
+    double plates[connection_store::kSplitValues] = {};
+    HASKEL_BUTTSTRAP_GetResultsPlateSplitting(nSession, nCase, nGroup, &plates[0], &plates[1], &plates[2], &plates[3],
+                                              &plates[4], &plates[5], &plates[6], &plates[7], &plates[8], &pszMessage);
+    TRELM_DeleteAllElements(hNode, "Spalt_Lasche");
+    if (plates[0] != 0.0 || plates[1] != 0.0 || plates[2] != 0.0)
+      connection_store::WriteSplitting(TRELM_AddChildElement(hNode, "Spalt_Lasche"), plates);
+    dPlates = plates[2];
+  }
+  return std::max({relF, dStresses[0], dStresses[1], split[2], dPlates});
 }
 
 BYTE CConnectionCalc::CalcSplicePlates()

@@ -95,14 +95,24 @@ TEST_F(SplicePlateCalculation, OwnPositionWritesBothGroupsAndTheSummary)
     EXPECT_NEAR(TRELM_GetDouble(g, "relF"), 0.88135, 1e-4);
     EXPECT_EQ(TRELM_GetInt(g, "AnzF"), 2);
     EXPECT_EQ(TRELM_GetString(g, "db"), CString("M 12"));
-    // Splitting of the beam by the group's force across the grain, 8.1.4: b 100, h 200 mm, the
-    // farthest row h_e = 200 - 48 = 152 mm, h_e/h = 0.76 > 0.7: with the German annex (NCI to
-    // 8.1.4) no check, F_90,Rd written as -1 and the ratio 0 (by (8.4) alone F_90,Rd would be
-    // 0.9 · 14 · 100 · sqrt(152 / 0.24) / 1.3 = 24.392 kN).
-    EXPECT_NEAR(TRELM_GetDouble(g, "he_Spalt"), 15.2, 1e-9);
-    EXPECT_EQ(TRELM_GetDouble(g, "F90Rd"), -1.0);
+    // Splitting of the beam by the group's force across the grain, 8.1.4: b 100, h 200 mm, the two
+    // rows centred over the depth at 76 and 124 mm: h_e = 124 mm, 0.62, the German annex's rule
+    // (NCI to 8.1.4): k_s = 0.7 + 1.4 · 84 / 200 = 1.288, k_r = 2 / (1 + (76 / 124)²) = 1.453858,
+    // t_ef = min(100, 12 · 12) = 100 mm: F_90,Rd = 1.288 · 1.453858 · (6.5 + 18 · 0.3844) · (100 ·
+    // 200)^0.8 · 0.9 · 0.4 / 1.3 = 19.202 kN, 4 / 19.202 = 0.20831.
+    EXPECT_NEAR(TRELM_GetDouble(g, "he_Spalt"), 12.4, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(g, "F90Rd"), 19.2020, 5e-4);
     EXPECT_NEAR(TRELM_GetDouble(g, "FvEd"), 4.0, 1e-9);
-    EXPECT_EQ(TRELM_GetDouble(g, "rel_Spalt"), 0.0);
+    EXPECT_NEAR(TRELM_GetDouble(g, "rel_Spalt"), 0.20831, 5e-5);
+    // Each timber plate 4/20 by half the force, 2 kN, the same rows, joined on one face: t_ef =
+    // min(40, 40, 6 · 12) = 40 mm, F_90,Rd = 1.288 · 1.453858 · 13.4192 · (40 · 200)^0.8 · 0.276923
+    // = 9.2256 kN, 0.21679.
+    const TRELM_HANDLE plates = TRELM_FindFirstChild(g, "Spalt_Lasche");
+    ASSERT_NE(plates, 0);
+    EXPECT_NEAR(TRELM_GetDouble(plates, "FvEd"), 2.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(plates, "F90Rd"), 9.2256, 5e-4);
+    EXPECT_NEAR(TRELM_GetDouble(plates, "rel_Spalt"), 0.21679, 5e-5);
+    EXPECT_NEAR(TRELM_GetDouble(plates, "b_Spalt"), 4.0, 1e-12);
     // Group 1 of kind 0 is written empty.
     EXPECT_NE(Erg(lf, 1), 0);
     EXPECT_EQ(TRELM_GetDouble(Erg(lf, 1), "Sigma0"), 0.0);

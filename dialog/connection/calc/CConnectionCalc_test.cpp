@@ -10,21 +10,22 @@
 
 namespace {
 
-// A check that finds the given messages for the lap joint.
+// A check that finds the given messages for the lap joint, errors or notes.
 struct ScriptedCheck : CConnectionCheck
 {
-  explicit ScriptedCheck(std::vector<std::string> texts) : m_texts(std::move(texts)) {}
+  ScriptedCheck(std::vector<std::string> texts, BYTE nKind) : m_texts(std::move(texts)), m_nKind(nKind) {}
   BYTE CheckLapJoint(CPlausiMessageList* p, BOOL) override
   {
     for (const std::string& t : m_texts)
     {
       CPlausiMessages m;
-      m.Set(1, t.c_str(), 2, 1, 1, 1);
+      m.Set(m_nKind, t.c_str(), 2, 1, 1, 1);
       p->Add(m);
     }
     return m_texts.empty();
   }
   std::vector<std::string> m_texts;
+  BYTE m_nKind;
 };
 
 class ProbeCalc : public CConnectionCalc
@@ -51,7 +52,7 @@ public:
     WriteSummary(0.1 * nCases);
     return CloseSession(session);
   }
-  std::unique_ptr<CConnectionCheck> MakeCheck() override { return std::make_unique<ScriptedCheck>(messages); }
+  std::unique_ptr<CConnectionCheck> MakeCheck() override { return std::make_unique<ScriptedCheck>(messages, messageKind); }
   BOOL StartCalculation(int nSession, CString& strMessage) override
   {
     if (libraryDesigns)
@@ -71,6 +72,7 @@ public:
 
   std::vector<CString> required;
   std::vector<std::string> messages;
+  BYTE messageKind = 1;   // 1 errors, 0 notes
   bool libraryDesigns = true;
   int session = 0;
 };
@@ -225,15 +227,29 @@ TEST_F(ConnectionFrame, LoadCasesWithoutForce)
 
 TEST_F(ConnectionFrame, PlausibilityMessages)
 {
-  // An own position is calculated in spite of its messages and keeps them.
+  // An own position with plausibility errors is not calculated: the messages, no session, no
+  // results.
   Prepare(true, {5});
   calc.messages = {"Erste Meldung", "Zweite Meldung"};
-  EXPECT_TRUE(calc.CalcLapJoint());
+  {
+    LibraryTrace trace;
+    EXPECT_FALSE(calc.CalcLapJoint());
+    EXPECT_TRUE(trace.Calls("HASKEL_StartCalculation").empty());
+  }
   ASSERT_EQ(CallDocument::Count(d.result, "error"), 2);
   EXPECT_STREQ(TRELM_GetString(TRELM_FindFirstChild(d.result, "error"), "Message"), "Erste Meldung");
-  EXPECT_NE(TRELM_FindFirstChild(d.result, "LF_1"), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(d.result, "LF_1"), 0);
 
-  // Another program's position stops before its session.
+  // With notes (warnings) alone it is calculated and keeps them.
+  CallDocument noted;
+  Prepare(noted, true, {5});
+  calc.messageKind = 0;
+  EXPECT_TRUE(calc.CalcLapJoint());
+  ASSERT_EQ(CallDocument::Count(noted.result, "error"), 2);
+  EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(noted.result, "error"), "Warnung"), 1);
+  EXPECT_NE(TRELM_FindFirstChild(noted.result, "LF_1"), 0);
+
+  // Another program's position stops before its session, at notes as well.
   CallDocument other;
   Prepare(other, false, {});
   LibraryTrace trace;

@@ -178,6 +178,11 @@ BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TREL
     calc.m_bOwnProgram = true;
     TRELM_DeleteAttr(hResult, "nicht_erfuellt");
     TRELM_DeleteAttr(hResult, "max_ausnutzung");
+    // The step joint and the post on a sill run no check of their own: a plausibility error stops
+    // them here, as it stops every other type (their notes are written and they go on).
+    bool bErrors = false;
+    if ((module == "H6" || module == "H9") && !calc.WritePlausiErrors(hInput, hData, hResult, &bErrors) && bErrors)
+      return FALSE;
     if (!ByModuleName(calc))
       return FALSE;
     // the checks above 1.0 or not computed, as the roof keeps them, for the host and the tools

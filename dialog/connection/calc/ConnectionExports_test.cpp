@@ -25,20 +25,27 @@
 
 namespace {
 
+// The check of the hanger, and of the step joint and the post on a sill (whose drivers run none of
+// their own, so that the entry checks them), finds the given messages: errors and notes alternate,
+// the first an error, unless all are notes.
 struct ScriptedCheck : CConnectionCheck
 {
-  explicit ScriptedCheck(std::vector<std::string> texts) : m_texts(std::move(texts)) {}
-  BYTE CheckHanger(CPlausiMessageList* p, BOOL) override
+  ScriptedCheck(std::vector<std::string> texts, bool notesOnly) : m_texts(std::move(texts)), m_notesOnly(notesOnly) {}
+  BYTE Scripted(CPlausiMessageList* p)
   {
     for (std::size_t i = 0; i < m_texts.size(); ++i)
     {
       CPlausiMessages m;
-      m.Set(i % 2 ? 0 : 1, m_texts[i].c_str(), 2, 1, 1, 1);   // errors and notes alike
+      m.Set(m_notesOnly || i % 2 ? 0 : 1, m_texts[i].c_str(), 2, 1, 1, 1);
       p->Add(m);
     }
     return m_texts.empty();
   }
+  BYTE CheckHanger(CPlausiMessageList* p, BOOL) override { return Scripted(p); }
+  BYTE CheckStepJoint(CPlausiMessageList* p) override { return Scripted(p); }
+  BYTE CheckCrossPressure(CPlausiMessageList* p) override { return Scripted(p); }
   std::vector<std::string> m_texts;
+  bool m_notesOnly;
 };
 
 class RecordingCalc;
@@ -81,7 +88,7 @@ public:
   BYTE CalcMemberConnection() override { return Record("CalcMemberConnection"); }
   BYTE CalcPostOnSill() override { return Record("CalcPostOnSill"); }
 
-  std::unique_ptr<CConnectionCheck> MakeCheck() override { return std::make_unique<ScriptedCheck>(messages); }
+  std::unique_ptr<CConnectionCheck> MakeCheck() override { return std::make_unique<ScriptedCheck>(messages, notesOnly); }
   std::unique_ptr<CConnectionDefaults> MakeDefaults() override
   {
     return std::make_unique<RecordingDefaults>(log, *this);
@@ -92,6 +99,7 @@ public:
   std::vector<std::string> log;
   std::vector<std::string> errors;
   std::vector<std::string> messages;
+  bool notesOnly = false;
   BYTE result = TRUE;
   std::string installRoot = "/nonexistent";
   std::string library = "ConnTestMember";
@@ -456,6 +464,61 @@ TEST_F(ConnectionEntry, PlausibilityMessagesAsErrorChildren)
   calc.messages.clear();
   EXPECT_EQ(calc.WritePlausiErrors(clean.input, clean.data, clean.result), TRUE);
   EXPECT_EQ(TRELM_GetFirstChild(clean.result), 0);
+}
+
+// A note is marked as a warning; an error is not, and is told apart.
+TEST_F(ConnectionEntry, PlausibilityNotesAreMarkedAsWarnings)
+{
+  Input("TIRSK", "H1");
+  calc.messages = {"Fehler", "Hinweis"};
+  bool bErrors = false;
+  EXPECT_EQ(calc.WritePlausiErrors(d.input, d.data, d.result, &bErrors), FALSE);
+  EXPECT_TRUE(bErrors);
+  const int first = TRELM_FindFirstChild(d.result, "error");
+  const int second = TRELM_FindNextChild(first, "error");
+  EXPECT_FALSE(TRELM_DoesAttributeExist(first, "Warnung"));
+  EXPECT_EQ(TRELM_GetInt(second, "Warnung"), 1);
+  CallDocument notes;
+  TRELM_SetString(notes.input, "progname", "TIRSK");
+  TRELM_SetString(notes.input, "modulename", "H1");
+  calc.notesOnly = true;
+  EXPECT_EQ(calc.WritePlausiErrors(notes.input, notes.data, notes.result, &bErrors), FALSE);
+  EXPECT_FALSE(bErrors);
+}
+
+// The step joint and the post on a sill run no check in their drivers: the entry stops them at a
+// plausibility error, with the messages and without a result; with notes alone they calculate and
+// keep the notes.
+TEST_F(ConnectionEntry, OwnPositionsStopAtPlausibilityErrorsWhereTheirDriverRunsNoCheck)
+{
+  for (const char* module : {"H6", "H9"})
+  {
+    SCOPED_TRACE(module);
+    CallDocument fresh;
+    d.input = fresh.input;
+    d.data = fresh.data;
+    d.result = fresh.result;
+    calc.log.clear();
+    calc.notesOnly = false;
+    calc.messages = {"Die Strebenneigung muss mindestens 1° betragen!"};
+    Input("TIRSK", module);
+    EXPECT_EQ(Run1(), FALSE);
+    EXPECT_TRUE(Drivers().empty());
+    ASSERT_EQ(CallDocument::Count(d.result, "error"), 1);
+    EXPECT_STREQ(TRELM_GetString(TRELM_FindFirstChild(d.result, "error"), "Message"),
+                 "Die Strebenneigung muss mindestens 1° betragen!");
+
+    CallDocument noted;
+    d.input = noted.input;
+    d.data = noted.data;
+    d.result = noted.result;
+    calc.log.clear();
+    calc.notesOnly = true;
+    Input("TIRSK", module);
+    EXPECT_EQ(Run1(), TRUE);
+    EXPECT_EQ(Drivers().size(), 1u);
+    EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(d.result, "error"), "Warnung"), 1);
+  }
 }
 
 TEST_F(ConnectionEntry, GuardKeepsExceptionsInside)

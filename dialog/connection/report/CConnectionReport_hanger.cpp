@@ -393,11 +393,13 @@ void CConnectionReport::WriteHangerLoadTable(bool bCross)
 
 void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE hPlate)
 {
-  // Each block prints the values of the check it names. The "mass" numbers are the library's
-  // sixteen checks in its order: 1 the post in tension, 2 its shear, 3 the cross timber on the
-  // plate, 4 the beam's bearing, 5 and 6 the beam's bending and shear, 7 the cross timber under
-  // the beam, 8 and 9 the cross timber's bending and shear, 10 and 11 the pressure plate, 12 and
-  // 13 the straps, 14 the welds, 15 the screw bolt, 16 the fasteners.
+  // Each block prints the values of the check it names, in one geometry with the calculation and
+  // the picture: the beam on the pressure plate, the cross timber on the beam under the post's
+  // end. The "mass" numbers are the library's sixteen checks in its order: 1 the post in
+  // tension, 2 its shear, 3 the beam's upper face under the cross timber, 4 the beam's bearing on
+  // the plate, 5 and 6 the beam's bending and shear, 7 the cross timber on the beam, 8 and 9 the
+  // cross timber's bending and shear, 10 and 11 the pressure plate, 12 and 13 the straps, 14 the
+  // welds, 15 the screw bolt, 16 the fasteners.
   const bool b1988 = m_nNorm == 0;
   const CString vorh = Tr("vorh."), zul = Tr("zul.");
   const auto V = [this](LPCTSTR key, int nMass) { return HangerValue(key, nMass); };
@@ -414,18 +416,15 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
     return std::fabs(HangerSupportForce(nMass)) + (bCross ? std::fabs(HangerValue("Aq", nMass)) : 0.0);
   };
 
-  // 1. the cross timber: the beam on it, it on the plate, its bending and shear over the straps
+  // 1. the cross timber over the beam: its own support force A_q on the beam, its section under its
+  // own forces
   if (bCross)
   {
     HangerBlock("Querholz über dem aufzuhängenden Bauteil");
-    HangerRow("Querpressung oben", "Auflagerkraft", HangerForce(HangerSupportForce(7)));
+    HangerRow("Querpressung", "Auflagerkraft", HangerForce(std::fabs(HangerValue("Aq", 7))));
     HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", dCrossArea));
     HangerRow("", "vorh. Spannung", HangerStress(V("SigmaQuer2", 7)));
     HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer2", 7));
-    HangerRow("Querpressung unten", "Auflagerkraft", HangerForce(total(3)));
-    HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", V("Druckfl", 3)));
-    HangerRow("", "vorh. Spannung", HangerStress(V("SigmaQuer1", 3)));
-    HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer1", 3));
     HangerRow("Biegung und Schub", "Fläche", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA4", 8)));
     HangerRow("", "vorh. Spannungen", stressS(V("Sigma1", 8)));
     HangerRow("", "", stressT(V("Schub1", 9)));
@@ -437,12 +436,20 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
       HangerPicture(nHole == 2 ? 7 : 5, 8);
   }
 
-  // 2. the hung beam: its bearing, its bending and shear on the net section
+  // 2. the hung beam: its bearing on the plate (with the cross timber's force on top of its own),
+  // under the cross timber, its bending and shear on the net section
   HangerBlock("Aufzuhängender Balken");
-  HangerRow("Querpressung unten", "Auflagerkraft", HangerForce(HangerSupportForce(4)));
-  HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", bCross ? dCrossArea : V("Druckfl", 4)));
+  HangerRow("Querpressung unten", "Auflagerkraft", HangerForce(total(4)));
+  HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", V("Druckfl", 4)));
   HangerRow("", "Querdruck", HangerStress(V("SigmaQuer0", 4)));
   HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer0", 4));
+  if (bCross)
+  {
+    HangerRow("Querpressung oben", "Auflagerkraft", HangerForce(std::fabs(HangerValue("Aq", 3))));
+    HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", dCrossArea));
+    HangerRow("", "Querdruck", HangerStress(V("SigmaQuer1", 3)));
+    HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer1", 3));
+  }
   HangerRow("Biegung und Schub", "Fläche", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA0", 5)));
   HangerRow("", "Flächenträgheitsmoment", Fmt("\\ql I{\\sub n} = %.2lf cm\\super 4", V("NettoI0", 5)));
   HangerRow("", "Widerstandsmoment", Fmt("\\ql W{\\sub n} = %.2lf cm³", V("NettoW0", 5)));

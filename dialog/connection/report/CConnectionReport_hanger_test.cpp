@@ -176,11 +176,28 @@ TEST_F(HangerReport, AreasLengthsAndResistancesFromTheInput)
   Write();
   EXPECT_EQ(From("18|\\ql Schweißnahtfläche je Bolzen:", 2),
             (std::vector<std::string>{"18|\\ql Schweißnahtfläche je Bolzen:", "18|\\ql A = 4.80 cm²"}));
-  // the beam's support force (Ab 24 kN) on the cross timber over the beam's 12 cm times the cross
-  // timber's 10 cm: 120 cm²
+  // the cross timber lies on the beam: its own support force (Aq 20 kN) over the beam's 12 cm times
+  // the cross timber's 10 cm, 120 cm², in the cross timber's block and as the beam's upper face;
+  // the beam bears on the plate with its own and the cross timber's, 24 + 20 = 44 kN
+  Set("Druckfl", 144.0);
+  Write();
+  EXPECT_EQ(From("18|\\ql Querpressung:", 6),
+            (std::vector<std::string>{"18|\\ql Querpressung:", "18|\\ql Auflagerkraft:", "18|\\ql Fd = 20.00 kN", "18|",
+                                      "18|\\ql Druckfläche:", "18|\\ql A = 120.00 cm²"}));
+  EXPECT_EQ(From("18|\\ql Querpressung unten:", 6),
+            (std::vector<std::string>{"18|\\ql Querpressung unten:", "18|\\ql Auflagerkraft:", "18|\\ql Fd = 44.00 kN",
+                                      "18|", "18|\\ql Druckfläche:", "18|\\ql A = 144.00 cm²"}));
   EXPECT_EQ(From("18|\\ql Querpressung oben:", 6),
-            (std::vector<std::string>{"18|\\ql Querpressung oben:", "18|\\ql Auflagerkraft:", "18|\\ql Fd = 24.00 kN",
+            (std::vector<std::string>{"18|\\ql Querpressung oben:", "18|\\ql Auflagerkraft:", "18|\\ql Fd = 20.00 kN",
                                       "18|", "18|\\ql Druckfläche:", "18|\\ql A = 120.00 cm²"}));
+  // the cross timber's block comes first, then the beam's: its bearing on the plate, then its upper
+  // face under the cross timber
+  const auto at = [&](const std::string& line) {
+    return std::find(m_rec.Lines().begin(), m_rec.Lines().end(), line) - m_rec.Lines().begin();
+  };
+  EXPECT_LT(at("7|-4|Querholz über dem aufzuhängenden Bauteil:"), at("7|-4|Aufzuhängender Balken:"));
+  EXPECT_LT(at("7|-4|Aufzuhängender Balken:"), at("18|\\ql Querpressung unten:"));
+  EXPECT_LT(at("18|\\ql Querpressung unten:"), at("18|\\ql Querpressung oben:"));
   EXPECT_EQ(From("18|\\ql Spannweite:", 2), (std::vector<std::string>{"18|\\ql Spannweite:", "18|\\ql l = 11.20 cm"}));
   EXPECT_EQ(From("18|\\ql Länge Kragarme:", 2),
             (std::vector<std::string>{"18|\\ql Länge Kragarme:", "18|\\ql c = 2.40 cm"}));

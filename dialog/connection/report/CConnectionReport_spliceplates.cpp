@@ -162,7 +162,11 @@ bool CConnectionReport::WriteReportSplicePlates(BYTE bAppend, int nReport)
       FormatValueCell(TRELM_GetDouble(R, "rel_Sigma0"), 1.0);
       FormatValueCell(TRELM_GetDouble(R, "rel_Schub0"), 1.0);
       EndTable();
-      WriteLapSplitting(R);
+      // the member, and timber plates each by their share of the force across the grain
+      const TRELM_HANDLE hPlates = TRELM_FindFirstChild(R, "Spalt_Lasche");
+      WriteLapSplitting(R, hPlates ? "Vorh. Bauteil" : nullptr);
+      if (hPlates)
+        WriteLapSplitting(hPlates, TRELM_GetInt(hAnschluss, "Anzahl") != 0 ? "Laschen, je Lasche" : "Lasche");
     }
     if (bDecisive)
       break;

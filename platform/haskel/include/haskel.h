@@ -310,6 +310,12 @@ int HASKEL_SLOTTED_SetType(int session, int twoPlates, int hinged, int centred, 
 int HASKEL_GetResultsSplittingWithIndex(int session, int loadcase, int group, double* FvEd, double* F90Rd,
                                         double* rel, double* b, double* he, double* h, double* ks, double* kr,
                                         double* tef, const char** message);
+// Splitting of the timber splice plates at group g, each plate by its share of the group's force
+// across the grain (half of it with plates on both faces), EN 1995-1-1 8.1.4: the values of
+// HASKEL_GetResultsSplitting, zeros for steel plates.
+int HASKEL_BUTTSTRAP_GetResultsPlateSplitting(int session, int loadcase, int group, double* FvEd, double* F90Rd,
+                                              double* rel, double* b, double* he, double* h, double* ks, double* kr,
+                                              double* tef, const char** message);
 // Block shear of the timber at group g, EN 1995-1-1 8.2.3(5), Annex A: F_bs,Ed, F_bs,Rd (kN), the
 // utilisation, A_net,t, A_net,v (mm²) of one timber part beside the plates, t_ef (mm).
 int HASKEL_SLOTTED_GetResultsBlockShear(int session, int loadcase, int group, double* Ed, double* Rd, double* rel,

@@ -176,7 +176,7 @@ void KeepGoverningCase(PlateJointDetail& d, JointDetail& jd, bool bWelds)
       u = std::max(u, jd.cases[i].group[g].r.relF);
       for (int p = 0; p < 2; ++p)
         u = std::max({u, c.stress[g][p][1], c.stress[g][p][2]});
-      u = std::max({u, c.block[g][2], c.split[g][2]});
+      u = std::max({u, c.block[g][2], c.split[g][2], c.splitPlates[g][2]});
     }
     if (bWelds)
       u = std::max({u, c.weld[7], c.weld[8]});
@@ -248,13 +248,26 @@ bool DesignSplicePlates(Session& s, std::string& message)
       if (!TimberSectionStresses(s, 0, lc.loadClass, gd.A[0], gd.W[0], beam.t, N, Q, M, c.stress[g][0], message))
         return false;
       // The beam split by the group's force across its grain: the plates on one face, or on both
-      // (German annex, NCI to 8.1.4: t_ef by the fastener).
+      // (German annex, NCI to 8.1.4: t_ef by the fastener). The rows lie centred over the depth
+      // the plates and the beam share, the plates centred on the beam; the force across the grain
+      // may pull towards either edge.
       SplittingGroup sg;
-      GroupRows(gd, sg);
+      CentredRows(gd, beam.h, sg);
       const Group f = DesignedFastener(s, g, gd);
       sg.tef = SplittingDepth(f, steel, sides == 2, beam.t, PointSidePenetration(f, plates, beam));
       if (!KeepSplitting(s, 0, beam.t, beam.h, sg, L.across, lc.loadClass, c.split[g], message))
         return false;
+      // Timber plates split as well, each by its share of the force across the grain (Q/2 each
+      // with plates on both faces), the rows centred over the plate, each joined on one face.
+      if (!steel)
+      {
+        SplittingGroup sp;
+        CentredRows(gd, plates.h, sp);
+        sp.tef = SplittingDepth(f, false, false, plates.t, plates.t);
+        if (!KeepSplitting(s, 1, plates.t, plates.h, sp, std::fabs(L.across) / sides, lc.loadClass,
+                           c.splitPlates[g], message))
+          return false;
+      }
       if (steel)
         SteelSectionStresses(plates.ssd[9], gd.A[1], gd.W[1], plates.t, N, Q, M, c.stress[g][1]);
       else if (!TimberSectionStresses(s, 1, lc.loadClass, gd.A[1], gd.W[1], plates.t, N, Q, M, c.stress[g][1],
@@ -328,6 +341,19 @@ int HASKEL_GetResultsSplittingWithIndex(int session, int loadcase, int group, do
     return 0;
   return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
     haskel::PutAll(c.split[group], {FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
+  });
+}
+
+int HASKEL_BUTTSTRAP_GetResultsPlateSplitting(int session, int loadcase, int group, double* FvEd, double* F90Rd,
+                                              double* rel, double* b, double* he, double* h, double* ks, double* kr,
+                                              double* tef, const char** message)
+{
+  Trace("HASKEL_BUTTSTRAP_GetResultsPlateSplitting", session, loadcase, group);
+  haskel::ZeroOut({FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
+  if (group < 0 || group > 1)
+    return 0;
+  return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
+    haskel::PutAll(c.splitPlates[group], {FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
   });
 }
 

@@ -135,13 +135,17 @@ TEST_F(HaskelJoints, SplicePlatesRefuseAMomentOnOneFastener)
   HASKEL_CloseSession(other);
 }
 
-// The beam 10/20 between timber plates on both faces split by the group's force across the grain,
-// Q 4 kN, 2 × 2 dowels 12 mm, the rows at a_4 = 8 and a_2 = 4.8 cm from the unloaded edge: h_1 = 80,
-// h_2 = 128 mm, h_e = 200 - 80 = 120 mm, h_e/h = 0.6. German annex (NCI to 8.1.4), a member joined on
-// both faces: t_ef = min(b 100, 12 d = 144) = 100 mm; a_r = 84 mm, k_s = 0.7 + 1.4 · 84 / 200 = 1.288;
-// k_r = 2 / (1 + (80 / 128)²) = 2 / 1.390625 = 1.438202; F_90,Rd = 1.288 · 1.438202 · (6.5 + 18 ·
-// 0.36 = 12.98) · (100 · 200)^0.8 = 2759.459 · 0.9 · 0.4 / 1.3 = 18 373.6 N; 4 / 18.3736 = 0.21770.
-TEST_F(HaskelJoints, SplicePlatesBeamSplitByTheGermanAnnexRule)
+// The beam 10/20 between timber plates 4/20 on both faces split by the group's force across the
+// grain, Q 4 kN, 2 × 2 dowels 12 mm at a_2 = 4.8 cm: the rows centred over the depth, at (20 - 4.8) /
+// 2 = 7.6 and 12.4 cm from either edge (the edge distance passed, 8 cm, is not where they lie):
+// h_1 = 76, h_2 = 124 mm from the unloaded edge, h_e = 124 mm, h_e/h = 0.62. German annex (NCI to
+// 8.1.4): a_r = 84 mm, k_s = 0.7 + 1.4 · 84 / 200 = 1.288; k_r = 2 / (1 + (76 / 124)²) = 2 / 1.375650 =
+// 1.453858; 6.5 + 18 · 0.3844 = 13.4192; f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm².
+//   Beam, joined on both faces: t_ef = min(b 100, 12 d = 144) = 100 mm, (100 · 200)^0.8 = 2759.459:
+//   F_90,Rd = 1.288 · 1.453858 · 13.4192 · 2759.459 · 0.276923 = 19 202.0 N; 4 / 19.2020 = 0.20831.
+//   Each plate by half the force, 2 kN, joined on one face: t_ef = min(40, 40, 6 d = 72) = 40 mm,
+//   (40 · 200)^0.8 = 1325.782: F_90,Rd = 9225.6 N; 2 / 9.2256 = 0.21679.
+TEST_F(HaskelJoints, SplicePlatesBeamAndPlatesSplitByTheGermanAnnexRule)
 {
   OpenSplice(0, false);
   Group(0, HASKEL_DOWEL, 12, 2, 2, 6);
@@ -149,17 +153,53 @@ TEST_F(HaskelJoints, SplicePlatesBeamSplitByTheGermanAnnexRule)
   HASKEL_SetLoadcase2(m_s, 0, 4, 0, 3);
   const char* msg = nullptr;
   ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
-  double v[9] = {};
-  ASSERT_EQ(HASKEL_GetResultsSplittingWithIndex(m_s, 1, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
-                                                &v[8], &msg),
+  struct Row
+  {
+    bool plate;
+    double Fv, F90, rel, b, tef;
+  };
+  for (const Row& r : {Row{false, 4.0, 19.2020, 0.20831, 10.0, 10.0}, Row{true, 2.0, 9.2256, 0.21679, 4.0, 4.0}})
+  {
+    SCOPED_TRACE(r.plate);
+    double v[9] = {};
+    const auto get = r.plate ? HASKEL_BUTTSTRAP_GetResultsPlateSplitting : HASKEL_GetResultsSplittingWithIndex;
+    ASSERT_EQ(get(m_s, 1, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &msg), 1);
+    EXPECT_NEAR(v[0], r.Fv, 1e-9);
+    EXPECT_NEAR(v[1], r.F90, 5e-4);
+    EXPECT_NEAR(v[2], r.rel, 5e-5);
+    EXPECT_NEAR(v[3], r.b, 1e-12);
+    EXPECT_NEAR(v[4], 12.4, 1e-9);
+    EXPECT_NEAR(v[5], 20.0, 1e-12);
+    EXPECT_NEAR(v[6], 1.288, 1e-9);
+    EXPECT_NEAR(v[7], 1.453858, 1e-6);
+    EXPECT_NEAR(v[8], r.tef, 1e-9);
+  }
+  // The plates' splitting counts in the governing case: load case 0 is the one case.
+  double rel0 = 0;
+  HASKEL_BUTTSTRAP_GetResultsPlateSplitting(m_s, 0, 0, nullptr, nullptr, &rel0, nullptr, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, &msg);
+  EXPECT_NEAR(rel0, 0.21679, 5e-5);
+}
+
+// Steel plates do not split: no check of the plates, the beam's stays.
+TEST_F(HaskelJoints, SteelSplicePlatesAreNotCheckedForSplitting)
+{
+  OpenSplice(0, true);
+  Group(0, HASKEL_DOWEL, 12, 2, 2, 6);
+  HASKEL_SetLoadcase2(m_s, 0, 4, 0, 3);
+  const char* msg = nullptr;
+  ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  double Fv = 1, F90 = 1, rel = 1;
+  ASSERT_EQ(HASKEL_BUTTSTRAP_GetResultsPlateSplitting(m_s, 1, 0, &Fv, &F90, &rel, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr, &msg),
             1);
-  EXPECT_NEAR(v[0], 4.0, 1e-9);
-  EXPECT_NEAR(v[1], 18.3736, 5e-4);
-  EXPECT_NEAR(v[2], 0.21770, 5e-5);
-  EXPECT_NEAR(v[4], 12.0, 1e-9);
-  EXPECT_NEAR(v[6], 1.288, 1e-9);
-  EXPECT_NEAR(v[7], 1.438202, 1e-6);
-  EXPECT_NEAR(v[8], 10.0, 1e-9);
+  EXPECT_EQ(Fv, 0.0);
+  EXPECT_EQ(F90, 0.0);
+  EXPECT_EQ(rel, 0.0);
+  HASKEL_GetResultsSplittingWithIndex(m_s, 1, 0, &Fv, nullptr, &rel, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, &msg);
+  EXPECT_NEAR(Fv, 4.0, 1e-9);
+  EXPECT_GT(rel, 0.0);
 }
 
 }  // namespace

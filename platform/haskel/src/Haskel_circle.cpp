@@ -97,20 +97,37 @@ bool CircleSplitting(const Session& s, const Session& dowels, int m, const std::
   SplittingGroup g;
   g.ar = hi - lo;
   g.tef = SplittingDepth(dowels, false, inside, member.t, member.t);
-  std::fill(out, out + kSplitValues, 0.0);
-  out[2] = -1.0;
-  for (double side : {1.0, -1.0})
+  for (double u : across)
+    g.rows.push_back(member.h / 2.0 + u);
+  return KeepSplitting(s, m, member.t, member.h, g, F, loadClass, out, message);
+}
+
+// The moment's share of the shear force of a member whose axis lies at axis (rad) in the section
+// through the circles' centre: the tangential forces M r_k / Ip of the dowels on the member's side
+// of the section, across the member: for dowels spread evenly over a circle their mean over half
+// of it, M sum(n r) / (pi Ip) (M / (pi r) of one circle); for the few dowels a circle has, the
+// discrete sum over those beyond the section, sum_k (M r_k / Ip) sum_i cos(phi_i - axis), where
+// that is larger (two dowels in line with the member: M / (2 r)). kN; M in kNcm.
+double MomentShear(const std::vector<CircleRing>& rings, double M, double Ip, double r, double axis)
+{
+  if (!(Ip > 0.0))
+    return r > 0.0 ? std::fabs(M) / (kPi * r) : 0.0;
+  double spread = 0.0, discrete = 0.0;
+  for (const CircleRing& ring : rings)
   {
-    g.rows.clear();
-    for (double u : across)
-      g.rows.push_back(member.h / 2.0 - side * u);
-    double v[kSplitValues] = {};
-    if (!KeepSplitting(s, m, member.t, member.h, g, F, loadClass, v, message))
-      return false;
-    if (v[2] > out[2])
-      std::copy(v, v + kSplitValues, out);
+    const double share = std::fabs(M) * ring.radius / Ip;   // each dowel's tangential force
+    spread += ring.count * share / kPi;
+    double across = 0.0;
+    for (int i = 0; i < ring.count; ++i)
+    {
+      // a dowel on the section line pulls along the member: nothing across it
+      const double c = std::cos(2.0 * kPi * i / ring.count - axis);
+      if (c > 1e-9)
+        across += c;
+    }
+    discrete += share * across;
   }
-  return true;
+  return std::max(spread, discrete);
 }
 
 // One load case with n dowels on each circle: the forces, each circle's governing dowel and the
@@ -123,13 +140,12 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   std::vector<CircleRing> rings;
   if (!Rings(s, std::max(0, n), rings, message))
     return false;
-  // polar moment of all dowels sum(n_k r_k²) and sum(n_k r_k) (cm², cm), their number
-  double Ip = 0.0, Sr = 0.0;
+  // polar moment of all dowels sum(n_k r_k²) (cm²), their number
+  double Ip = 0.0;
   int all = 0;
   for (const CircleRing& ring : rings)
   {
     Ip += ring.count * ring.radius * ring.radius;
-    Sr += ring.count * ring.radius;
     all += ring.count;
   }
   // The beam's N along its axis and Q across it, in the corner's frame (kN, kNcm).
@@ -138,12 +154,12 @@ bool DesignCase(const Session& s, const Session& t, int n, const LoadCase& lc, C
   const double V = N * std::sin(w) + Q * std::cos(w);
   c.forces[0] = H;
   c.forces[1] = V;
-  // Each member takes over the joint the dowel forces of one half of every circle across it,
-  // sum over the circles of (2 / pi) n_k M r_k / Ip = 2 M sum(n r) / (pi Ip) (2 M / (pi r) of one
-  // circle), and half its own shear force: Qv the beam's, from V; Qh the post's, from H.
-  const double couple = all > 0 ? 2.0 * std::fabs(M) * Sr / (kPi * Ip) : 2.0 * std::fabs(M) / (kPi * r);
-  c.forces[5] = couple + std::fabs(V) / 2.0;
-  c.forces[6] = couple + std::fabs(H) / 2.0;
+  // Each member's shear force in the section through the centre across its axis: the dowel
+  // forces on the member's part beyond that section, half its own shear force (Qv the beam's,
+  // from V; Qh the post's, from H) and the moment's tangential forces M r_k / Ip of the dowels of
+  // half of every circle, their components across the member summed (MomentShear).
+  c.forces[5] = MomentShear(rings, M, Ip, r, w) + std::fabs(V) / 2.0;
+  c.forces[6] = MomentShear(rings, M, Ip, r, kPi / 2.0) + std::fabs(H) / 2.0;
   c.d = t.d;
 
   double kmod = 0.0, fvPost = 0.0, fvBeam = 0.0, kcrPost = 1.0, kcrBeam = 1.0;
@@ -365,8 +381,9 @@ int HASKEL_CIRCLE_SetCheck(int session, int check, int task)
 
 // The number of circles (none without dowels), H and V at the centre, per dowel H/n and V/n of
 // all n dowels and the moment's share M r / sum(n r²) of a dowel on the outermost circle (kN), and
-// the shear force each member takes over the joint: 2 M sum(n r) / (pi sum(n r²)) plus half its
-// own shear force (Qv the beam, Qh the post).
+// the shear force of each member in the section through the centre: the moment's share, M sum(n r)
+// / (pi sum(n r²)) or the discrete sum over half the dowels where that is larger, plus half its own
+// shear force (Qv the beam, Qh the post).
 int HASKEL_CIRCLE_GetResultsForces(int session, int loadcase, int* circles, double* H, double* V, double* DH,
                                    double* DV, double* DM, double* Qv, double* Qh, const char** message)
 {

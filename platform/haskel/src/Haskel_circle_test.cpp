@@ -55,13 +55,16 @@ protected:
   std::string m_message;
 };
 
-// M 10 kNm on 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN per dowel, 6.25 / 9.1604 = 0.68228;
-// Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN; the post's two parts 14/40 at the sides share Qh:
-// tau = 1.5 · 31.831 / (0.5 · 2 · 560) = 0.85265 N/mm², 0.30790; beam 1.5 · 31.831 / (0.5 · 640) = 1.4921, 0.53882.
+// M 10 kNm on 8 dowels at r 20 cm: DM = 1000 / (8 · 20) = 6.25 kN per dowel, 6.25 / 9.1604 = 0.68228.
+// The members' shear in the section through the centre: the tangential forces of the dowels of half
+// the circle across the member, spread evenly M / (pi r) = 1000 / (pi · 20) = 15.9155 kN; the
+// discrete sum 6.25 (1 + 2 cos 45°) = 15.0888 kN is smaller: Qv = Qh = 15.9155 kN. The post's two
+// parts 14/40 at the sides share Qh: tau = 1.5 · 15.9155 / (0.5 · 2 · 560) = 0.42631 N/mm², / 2.76923
+// = 0.15395; beam 1.5 · 15.9155 / (0.5 · 640) = 0.74604, 0.26940.
 // With Q 8 kN besides: V/n = 1, the first dowel (level with the centre, on its right) takes 1 + 6.25
 // = 7.25 kN straight up (90° to
-// the horizontal beam's grain, 90° to the horizontal), 0.79145; the beam's Qv = 31.831 + 8 / 2 =
-// 35.831 kN, the post's Qh stays 31.831 kN.
+// the horizontal beam's grain, 90° to the horizontal), 0.79145; the beam's Qv = 15.9155 + 8 / 2 =
+// 19.9155 kN, the post's Qh stays 15.9155 kN.
 TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
 {
   Open(8, 20.0);
@@ -74,8 +77,8 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
   ASSERT_EQ(HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, &H, &V, &DH, &DV, &DM, &Qv, &Qh, nullptr), 1);
   EXPECT_EQ(n, 1);   // one circle
   EXPECT_NEAR(DM, 6.25, 1e-12);
-  EXPECT_NEAR(Qv, 31.831, 0.001);
-  EXPECT_NEAR(Qh, 31.831, 0.001);
+  EXPECT_NEAR(Qv, 15.9155, 0.0001);
+  EXPECT_NEAR(Qh, 15.9155, 0.0001);
   double Rd = 0, relF = 0, resP = 0, relVE = 0, angle = 0;
   double dir = 0;
   HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, &Rd, &relF, &resP, &relVE, &angle, &dir, 8, nullptr);
@@ -84,10 +87,10 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
   EXPECT_NEAR(relVE, 0.68228, 0.0002);
   double tp = 0, tb = 0, rp = 0, rb = 0;
   HASKEL_CIRCLE_GetResultsDiameterStresses(m_s, 1, 0, &tb, &tp, &rb, &rp, nullptr);
-  EXPECT_NEAR(tp, 0.85265, 0.0001);
-  EXPECT_NEAR(rp, 0.30790, 0.0001);
-  EXPECT_NEAR(tb, 1.4921, 0.0001);
-  EXPECT_NEAR(rb, 0.53882, 0.0001);
+  EXPECT_NEAR(tp, 0.42631, 0.0001);
+  EXPECT_NEAR(rp, 0.15395, 0.0001);
+  EXPECT_NEAR(tb, 0.74604, 0.0001);
+  EXPECT_NEAR(rb, 0.26940, 0.0001);
   double radius = 0, d = 0, erfn = 0;
   int count = 0;
   HASKEL_CIRCLE_GetResultsDiameterValues(m_s, 1, 0, &radius, &d, nullptr, &erfn, &count, nullptr);
@@ -97,8 +100,8 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
 
   HASKEL_CIRCLE_GetResultsForces(m_s, 2, &n, &H, &V, &DH, &DV, &DM, &Qv, &Qh, nullptr);
   EXPECT_NEAR(DV, 1.0, 1e-12);
-  EXPECT_NEAR(Qv, 35.831, 0.001);
-  EXPECT_NEAR(Qh, 31.831, 0.001);
+  EXPECT_NEAR(Qv, 19.9155, 0.0001);
+  EXPECT_NEAR(Qh, 15.9155, 0.0001);
   HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 2, 0, &Rd, &relF, &resP, &relVE, &angle, &dir, 8, nullptr);
   EXPECT_NEAR(resP, 7.25, 1e-9);
   EXPECT_NEAR(relVE, 0.79145, 0.0002);
@@ -116,12 +119,12 @@ TEST_F(HaskelDowelCircle, MomentAndShearOnTheDowelsAndTheMembers)
   EXPECT_NEAR(relVE, 0.79145, 0.0002);
 }
 
-// Splitting by the shear force beside the circle, M 10 kNm on 8 dowels at r 10 cm: Qh = Qv = 2 · 1000
-// / (pi · 10) = 63.662 kN; the farthest dowel at h_e = 40 / 2 + 10 = 30 cm of h 40 cm.
-// EN 1995-1-1 (8.4) without the German annex: post, each of its two parts 14 cm: F_v,Ed = 63.662 / 2
-// = 31.831 kN, F_90,Rk = 14 · 140 · √(300 / (1 − 300 / 400)) = 1960 · 34.641 = 67 897 N, F_90,Rd =
-// 0.9 · 67.897 / 1.3 = 47.005 kN, 0.67718. Beam 16 cm: 14 · 160 · 34.641 = 77 596 N, 53.720 kN,
-// 63.662 / 53.720 = 1.1851, which governs the case.
+// Splitting by the shear force beside the circle, M 10 kNm on 8 dowels at r 10 cm: Qh = Qv = 1000
+// / (pi · 10) = 31.831 kN; the farthest dowel at h_e = 40 / 2 + 10 = 30 cm of h 40 cm.
+// EN 1995-1-1 (8.4) without the German annex: post, each of its two parts 14 cm: F_v,Ed = 31.831 / 2
+// = 15.915 kN, F_90,Rk = 14 · 140 · √(300 / (1 − 300 / 400)) = 1960 · 34.641 = 67 897 N, F_90,Rd =
+// 0.9 · 67.897 / 1.3 = 47.005 kN, 0.33859. Beam 16 cm: 14 · 160 · 34.641 = 77 596 N, 53.720 kN,
+// 31.831 / 53.720 = 0.59254.
 // With the German annex h_e/h = 0.75 > 0.7: no check (NCI to 8.1.4), F_90,Rd -1 and ratio 0.
 TEST_F(HaskelDowelCircle, SplittingOfPostAndBeamByTheirShearBesideTheCircle)
 {
@@ -130,8 +133,8 @@ TEST_F(HaskelDowelCircle, SplittingOfPostAndBeamByTheirShearBesideTheCircle)
     int annex, member;
     double Fv, F90, rel, b;
   };
-  for (const Row& r : {Row{0, 0, 31.831, 47.005, 0.67718, 14.0}, Row{0, 1, 63.662, 53.720, 1.1851, 16.0},
-                       Row{1, 0, 31.831, -1.0, 0.0, 14.0}, Row{1, 1, 63.662, -1.0, 0.0, 16.0}})
+  for (const Row& r : {Row{0, 0, 15.915, 47.005, 0.33859, 14.0}, Row{0, 1, 31.831, 53.720, 0.59254, 16.0},
+                       Row{1, 0, 15.915, -1.0, 0.0, 14.0}, Row{1, 1, 31.831, -1.0, 0.0, 16.0}})
   {
     Open(8, 10.0, 1, 0, r.annex);
     HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 10.0, 3);
@@ -150,7 +153,7 @@ TEST_F(HaskelDowelCircle, SplittingOfPostAndBeamByTheirShearBesideTheCircle)
     {
       HASKEL_CIRCLE_GetResultsSplitting(m_s, 0, 1, nullptr, nullptr, &rel, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         nullptr, nullptr);
-      EXPECT_NEAR(rel, 1.1851, 0.0002);
+      EXPECT_NEAR(rel, 0.59254, 0.0002);
     }
     HASKEL_CloseSession(m_s);
     m_s = 0;
@@ -158,17 +161,17 @@ TEST_F(HaskelDowelCircle, SplittingOfPostAndBeamByTheirShearBesideTheCircle)
 }
 
 // The German annex's rule (DIN EN 1995-1-1/NA, NCI to 8.1.4) for 8 dowels 12 mm at r 6 cm, M 3 kNm:
-// Qh = Qv = 2 · 300 / (pi · 6) = 31.831 kN. Across each member's grain the dowels lie at 6 cos(k 45°)
+// Qh = Qv = 300 / (pi · 6) = 15.9155 kN (the discrete sum 300 / 8 / 6 · 2.41421 = 15.0888 is smaller). Across each member's grain the dowels lie at 6 cos(k 45°)
 // = ±6, ±4.2426, 0 cm about the centre of the 40 cm deep member: five rows at h_i = 14, 15.7574, 20,
 // 24.2426, 26 cm from the unloaded edge, h_1 = 14, h_e = 40 - 14 = 26 cm, h_e/h = 0.65;
 // Σ (h_1/h_i)² = 1 + 0.789386 + 0.49 + 0.333500 + 0.289941 = 2.902827, k_r = 5 / 2.902827 = 1.722459;
 // along the grain the circle spreads a_r = 12 cm: k_s = max(1; 0.7 + 1.4 · 120 / 400) = 1.12;
 // 6.5 + 18 · 0.65² = 14.105; f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm².
 //   Post, a part 140 mm joined on one face: t_ef = min(140, 140, 6 · 12) = 72 mm, (72 · 400)^0.8 =
-//   3694.145; F_90,Rd = 1.12 · 1.722459 · 14.105 · 3694.145 · 0.276923 = 27 836.4 N; F_v,Ed = 31.831
-//   / 2 = 15.915 kN, 0.57175.
+//   3694.145; F_90,Rd = 1.12 · 1.722459 · 14.105 · 3694.145 · 0.276923 = 27 836.4 N; F_v,Ed = 15.9155
+//   / 2 = 7.9577 kN, 0.28587.
 //   Beam 160 mm, the dowels inside: t_ef = min(160, 12 · 12 = 144) = 144 mm, (144 · 400)^0.8 =
-//   6431.881; F_90,Rd = 48 466.0 N; 31.831 / 48.466 = 0.65677.
+//   6431.881; F_90,Rd = 48 466.0 N; 15.9155 / 48.466 = 0.32839.
 TEST_F(HaskelDowelCircle, SplittingByTheGermanAnnexRule)
 {
   struct Row
@@ -176,7 +179,7 @@ TEST_F(HaskelDowelCircle, SplittingByTheGermanAnnexRule)
     int member;
     double Fv, F90, rel, b, tef;
   };
-  for (const Row& r : {Row{0, 15.915, 27.8364, 0.57175, 14.0, 7.2}, Row{1, 31.831, 48.4660, 0.65677, 16.0, 14.4}})
+  for (const Row& r : {Row{0, 7.9577, 27.8364, 0.28587, 14.0, 7.2}, Row{1, 15.9155, 48.4660, 0.32839, 16.0, 14.4}})
   {
     SCOPED_TRACE(r.member);
     Open(8, 6.0);
@@ -201,13 +204,14 @@ TEST_F(HaskelDowelCircle, SplittingByTheGermanAnnexRule)
 }
 
 // Splitting over two circles takes every dowel of both: 8 dowels on r 7 and 7 − 3.5 = 3.5 cm, M 3 kNm.
-// Qh = Qv = 2 M sum(n r) / (pi sum(n r²)) = 2 · 300 · 84 / (pi · 490) = 32.740 kN. Across each
+// Qh = Qv = M sum(n r) / (pi sum(n r²)) = 300 · 84 / (pi · 490) = 16.3702 kN (the discrete sum
+// (300 · 7 / 490 + 300 · 3.5 / 490) · 2.41421 = 15.5199 kN is smaller). Across each
 // member's grain the dowels lie at ±7, ±4.9497, ±3.5, ±2.4749 and 0 cm about the centre: nine rows
 // at h_i = 13, 15.0503, 16.5, 17.5251, 20, 22.4749, 23.5, 24.9497, 27 cm from the unloaded edge,
 // h_1 = 13, h_e = 27 cm (0.675 h); sum (13 / h_i)² = 4.483522, k_r = 9 / 4.483522 = 2.007351; along the
 // grain a_r = 14 cm: k_s = 0.7 + 1.4 · 140 / 400 = 1.19; 6.5 + 18 · 0.675² = 14.70125.
 //   Post part, t_ef 72 mm: F_90,Rd = 1.19 · 2.007351 · 14.70125 · (72 · 400)^0.8 · 0.276923 = 35.925 kN
-//   against 32.740 / 2 = 16.370 kN, 0.45568; beam, t_ef 144 mm: 62.549 kN against 32.740, 0.52344.
+//   against 16.3702 / 2 = 8.1851 kN, 0.22784; beam, t_ef 144 mm: 62.549 kN against 16.3702, 0.26172.
 TEST_F(HaskelDowelCircle, SplittingOverTwoCirclesTakesEveryDowel)
 {
   struct Row
@@ -215,7 +219,7 @@ TEST_F(HaskelDowelCircle, SplittingOverTwoCirclesTakesEveryDowel)
     int member;
     double Fv, F90, rel;
   };
-  for (const Row& r : {Row{0, 16.3702, 35.9251, 0.45568}, Row{1, 32.7404, 62.5492, 0.52344}})
+  for (const Row& r : {Row{0, 8.1851, 35.9251, 0.22784}, Row{1, 16.3702, 62.5492, 0.26172}})
   {
     SCOPED_TRACE(r.member);
     Open(8, 7.0, 1, 0, 1, 2, 3.5);
@@ -243,8 +247,8 @@ TEST_F(HaskelDowelCircle, SplittingOverTwoCirclesTakesEveryDowel)
 // left: (7.5, -5), 9.0139 kN; dowel 4 below: (7.5 + 7.5, 2.5) = (15, 2.5), 15.207 kN at atan(2.5 /
 // 15) = 9.4623° to the horizontal (80.538° to the post's grain), the largest: 15.207 / 9.1604 =
 // 1.6601. With the beam horizontal the angle to its grain is the angle to the horizontal. The
-// post's Qh = 2 · 600 / (pi · 20) + 30 / 2 = 19.099 + 15 = 34.099 kN, the beam's Qv = 19.099 + 5 =
-// 24.099 kN. With M −6 kNm the moment turns clockwise: dowel 2 above takes (7.5 + 7.5, 2.5) and
+// post's Qh = 600 / (pi · 20) + 30 / 2 = 9.5493 + 15 = 24.5493 kN (the discrete sum over the half
+// circle, the one dowel 7.5 kN across, is smaller), the beam's Qv = 9.5493 + 5 = 14.5493 kN. With M −6 kNm the moment turns clockwise: dowel 2 above takes (7.5 + 7.5, 2.5) and
 // governs with the same 15.207 kN at 9.4623°.
 TEST_F(HaskelDowelCircle, TheCirclesRecordIsItsDowelOfTheLargestUtilisation)
 {
@@ -257,8 +261,8 @@ TEST_F(HaskelDowelCircle, TheCirclesRecordIsItsDowelOfTheLargestUtilisation)
     double Qv = 0, Qh = 0;
     HASKEL_CIRCLE_GetResultsForces(m_s, 1, &n, nullptr, nullptr, nullptr, nullptr, nullptr, &Qv, &Qh, nullptr);
     EXPECT_EQ(n, 1);
-    EXPECT_NEAR(Qh, 34.099, 0.001);
-    EXPECT_NEAR(Qv, 24.099, 0.001);
+    EXPECT_NEAR(Qh, 24.5493, 0.0001);
+    EXPECT_NEAR(Qv, 14.5493, 0.0001);
     double Rd = 0, relF = 0, resP = 0, relVE = 0, angle = 0, dir = 0;
     HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, &Rd, &relF, &resP, &relVE, &angle, &dir, 4, nullptr);
     EXPECT_NEAR(resP, 15.207, 0.001) << M;
@@ -286,10 +290,11 @@ TEST_F(HaskelDowelCircle, TheCirclesRecordIsItsDowelOfTheLargestUtilisation)
 // = 5.7692 kN on the outer circle and 1000 · 10 / 2600 = 3.8462 kN on the inner one; V/n = 8 / 16 =
 // 0.5 kN. Each circle's dowel level with the centre on the right takes the share straight up plus
 // 0.5: outer 6.2692 kN, 6.2692 / 9.1604 = 0.68439; inner 4.3462 kN, 0.47445 (90° to both grains).
-// The members' shear over the joint 2 M sum(n r) / (pi sum(n r²)) = 2 · 1000 · 200 / (pi · 2600) =
-// 48.971 kN: the post's Qh 48.971 kN, tau = 1.5 · 48.971 / (0.5 · 2 · 560) = 1.3117 N/mm², 1.3117 /
-// 2.7692 = 0.47368; the beam's Qv = 48.971 + 8 / 2 = 52.971 kN, 1.5 · 52.971 / (0.5 · 640) = 2.4830
-// N/mm², 0.89665. Each circle requires 8 · 0.68439 = 5.4751 dowels.
+// The members' shear in the section through the centre M sum(n r) / (pi sum(n r²)) = 1000 · 200 /
+// (pi · 2600) = 24.4854 kN (the discrete sum (5.76923 + 3.84615) · 2.41421 = 23.2136 kN is smaller):
+// the post's Qh 24.4854 kN, tau = 1.5 · 24.4854 / (0.5 · 2 · 560) = 0.65586 N/mm², / 2.76923 =
+// 0.23684; the beam's Qv = 24.4854 + 8 / 2 = 28.4854 kN, 1.5 · 28.4854 / (0.5 · 640) = 1.33525
+// N/mm², 0.48217. Each circle requires 8 · 0.68439 = 5.4751 dowels.
 TEST_F(HaskelDowelCircle, TwoCirclesShareTheMomentByThePolarMoment)
 {
   Open(8, 15.0, 1, 0, 1, 2, 5.0);
@@ -303,8 +308,8 @@ TEST_F(HaskelDowelCircle, TwoCirclesShareTheMomentByThePolarMoment)
   EXPECT_NEAR(DV, 0.5, 1e-12);
   EXPECT_NEAR(DH, 0.0, 1e-12);
   EXPECT_NEAR(DM, 5.76923, 1e-5);
-  EXPECT_NEAR(Qh, 48.9707, 0.0002);
-  EXPECT_NEAR(Qv, 52.9707, 0.0002);
+  EXPECT_NEAR(Qh, 24.4854, 0.0001);
+  EXPECT_NEAR(Qv, 28.4854, 0.0001);
   struct Circle
   {
     double radius, resP, relVE;
@@ -330,12 +335,43 @@ TEST_F(HaskelDowelCircle, TwoCirclesShareTheMomentByThePolarMoment)
     EXPECT_NEAR(dir, 90.0, 1e-9) << i;
     double tb = 0, tp = 0, rb = 0, rp = 0;
     HASKEL_CIRCLE_GetResultsDiameterStresses(m_s, 1, i, &tb, &tp, &rb, &rp, nullptr);
-    EXPECT_NEAR(tp, 1.3117, 0.0001);
-    EXPECT_NEAR(rp, 0.47368, 0.0001);
-    EXPECT_NEAR(tb, 2.4830, 0.0001);
-    EXPECT_NEAR(rb, 0.89665, 0.0001);
+    EXPECT_NEAR(tp, 0.65586, 0.0001);
+    EXPECT_NEAR(rp, 0.23684, 0.0001);
+    EXPECT_NEAR(tb, 1.33525, 0.0001);
+    EXPECT_NEAR(rb, 0.48217, 0.0001);
   }
   EXPECT_EQ(HASKEL_CIRCLE_GetResultsDiameterValues(m_s, 1, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+// A circle of few dowels: the moment's tangential forces M / (n r) of the dowels beyond the section
+// through the centre, summed across the member, exceed the even spread M / (pi r) = 300 / (pi · 10)
+// = 9.5493 kN (M 3 kNm, r 10 cm, horizontal beam). Two dowels level with the centre: the one beyond
+// the beam's section pulls straight across it, 300 / (2 · 10) = 15.0 kN; both lie on the post's
+// section and pull along the post: its discrete sum is 0, the spread 9.5493 kN stays. Six dowels at
+// 60°: the beam's side has 0° and ±60°, 300 / 60 · (1 + 2 · 0.5) = 10.0 kN; the post's 60° and 120°,
+// 5 · 2 · 0.86603 = 8.6603 kN, below the spread.
+TEST_F(HaskelDowelCircle, FewDowelsTakeTheirDiscreteSumAcrossTheMember)
+{
+  struct Row
+  {
+    int count;
+    double Qv, Qh;
+  };
+  for (const Row& r : {Row{2, 15.0, 9.5493}, Row{6, 10.0, 9.5493}})
+  {
+    SCOPED_TRACE(r.count);
+    Open(r.count, 10.0);
+    HASKEL_SetLoadcase2(m_s, 0.0, 0.0, 3.0, 3);
+    ASSERT_EQ(Calculate(), 1) << m_message;
+    double Qv = 0, Qh = 0;
+    ASSERT_EQ(HASKEL_CIRCLE_GetResultsForces(m_s, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &Qv, &Qh,
+                                             nullptr),
+              1);
+    EXPECT_NEAR(Qv, r.Qv, 0.0001);
+    EXPECT_NEAR(Qh, r.Qh, 0.0001);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
 }
 
 // Designing the count on two circles, r 15 and 10 cm, M 10 kNm: the outer dowels take 1000 · 15 /
@@ -417,8 +453,9 @@ TEST_F(HaskelDowelCircle, DesignsTheCountUpToWhatTheCircleHolds)
   EXPECT_FALSE(m_message.empty());
 }
 
-// Without dowels there is no circle: the forces are answered, a circle's results are not; no
-// radius is refused; an uncalculated session answers nothing.
+// Without dowels there is no circle: the forces are answered (the members' shear of the moment
+// spread evenly over the circle, M / (pi r) = 1000 / (pi · 20) = 15.9155 kN), a circle's results
+// are not; no radius is refused; an uncalculated session answers nothing.
 TEST_F(HaskelDowelCircle, NoDowelsNoCircleAndNoRadiusRefused)
 {
   Open(0, 20.0);
@@ -434,7 +471,7 @@ TEST_F(HaskelDowelCircle, NoDowelsNoCircleAndNoRadiusRefused)
                                            nullptr),
             1);
   EXPECT_EQ(n, 0);
-  EXPECT_NEAR(Qv, 31.831, 0.001);
+  EXPECT_NEAR(Qv, 15.9155, 0.0001);
   EXPECT_EQ(HASKEL_CIRCLE_GetResultsDiameterForces(m_s, 1, 0, &Rd, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
                                                    nullptr),
             0);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace haskel {
 
@@ -45,7 +46,8 @@ double SplittingResistance(double b, double he, double h, double kmod)
 
 bool GermanSplittingRule(const Session& s) { return s.code == 1 || (s.code == 2 && s.annex == 1); }
 
-double AnnexSplittingResistance(const SplittingGroup& g, double he, double h, double kmod, double& ks, double& kr)
+double AnnexSplittingResistance(const SplittingGroup& g, const std::vector<double>& hi, double he, double h,
+                                double kmod, double& ks, double& kr)
 {
   ks = kr = 0.0;
   if (!(h > 0.0) || !(he > 0.0) || !(he < h))
@@ -55,14 +57,14 @@ double AnnexSplittingResistance(const SplittingGroup& g, double he, double h, do
   // k_r over the rows, h_1 the row farthest from the loaded edge; one row gives 1. A row outside
   // the member leaves k_r unknown.
   double h1 = 0.0, sum = 0.0;
-  if (!g.rows.empty())
-    h1 = *std::min_element(g.rows.begin(), g.rows.end());
-  const bool inside = std::all_of(g.rows.begin(), g.rows.end(), [h](double hi) { return hi <= h + 1e-9; });
+  if (!hi.empty())
+    h1 = *std::min_element(hi.begin(), hi.end());
+  const bool inside = std::all_of(hi.begin(), hi.end(), [h](double v) { return v <= h + 1e-9; });
   if (h1 > 0.0 && inside)
-    for (double hi : g.rows)
-      sum += (h1 / hi) * (h1 / hi);
+    for (double v : hi)
+      sum += (h1 / v) * (h1 / v);
   if (sum > 0.0)
-    kr = static_cast<double>(g.rows.size()) / sum;
+    kr = static_cast<double>(hi.size()) / sum;
   const double ft90d = kmod * g.ft90k / kGammaMFastener;   // N/mm²
   if (!(kr > 0.0) || !(g.tef > 0.0) || !(ft90d > 0.0))
     return 0.0;
@@ -70,13 +72,19 @@ double AnnexSplittingResistance(const SplittingGroup& g, double he, double h, do
   return ks * kr * (6.5 + 18.0 * a * a) * std::pow(g.tef * hMm, 0.8) * ft90d / 1000.0;
 }
 
-void SplittingCheck(const Session& s, double b, double h, double kmod, int loadClass, double Fv,
-                    const SplittingGroup& g, double out[kSplitValues])
+namespace {
+
+// The splitting check with the edge y = 0 (lower) or y = h loaded.
+void SplittingAtEdge(const Session& s, double b, double h, double kmod, int loadClass, double F,
+                     const SplittingGroup& g, bool lower, double out[kSplitValues])
 {
   std::fill(out, out + kSplitValues, 0.0);
-  const double F = std::fabs(Fv);
-  // The farthest row from the loaded edge lies h_1 = min h_i from the unloaded one.
-  const double he = g.rows.empty() ? 0.0 : h - *std::min_element(g.rows.begin(), g.rows.end());
+  // The rows by their distances from the unloaded edge; the farthest from the loaded edge, h_1 =
+  // min h_i, lies h_e = h - h_1 from it.
+  std::vector<double> hi;
+  for (double y : g.rows)
+    hi.push_back(lower ? h - y : y);
+  const double he = hi.empty() ? 0.0 : h - *std::min_element(hi.begin(), hi.end());
   double F90 = SplittingResistance(b, he, h, kmod);
   bool annexRule = false;
   if (GermanSplittingRule(s) && h > 0.0 && he > 0.0 && he <= h)
@@ -89,13 +97,15 @@ void SplittingCheck(const Session& s, double b, double h, double kmod, int loadC
     else
     {
       // NCI to 8.1.4: the annex's rule in place of (8.4) up to h_e/h = 0.7.
-      F90 = AnnexSplittingResistance(g, he, h, kmod, out[6], out[7]);
+      F90 = AnnexSplittingResistance(g, hi, he, h, kmod, out[6], out[7]);
       out[8] = g.tef / 10.0;
       annexRule = true;
     }
   }
-  double rel = F > 0.0 ? (F90 > 0.0 ? F / F90 : 1e9) : 0.0;
-  if (F90 < 0.0)
+  // A row outside the member is no connection the rules know: not verified.
+  const bool inside = std::all_of(g.rows.begin(), g.rows.end(), [h](double y) { return y >= -1e-9 && y <= h + 1e-9; });
+  double rel = F > 0.0 ? (F90 > 0.0 && inside ? F / F90 : 1e9) : 0.0;
+  if (F90 < 0.0 && inside)
     rel = 0.0;
   // NCI to 8.1.4: a connection with h_e/h below 0.2 may carry short-term actions only.
   if (annexRule && he / h < 0.2 && loadClass < 3 && F > 0.0)
@@ -106,6 +116,20 @@ void SplittingCheck(const Session& s, double b, double h, double kmod, int loadC
   out[3] = b;
   out[4] = he;
   out[5] = h;
+}
+
+}  // namespace
+
+void SplittingCheck(const Session& s, double b, double h, double kmod, int loadClass, double Fv,
+                    const SplittingGroup& g, double out[kSplitValues])
+{
+  const double F = std::fabs(Fv);
+  // The force can pull the fasteners towards either edge: the edge of the larger utilisation.
+  double upper[kSplitValues] = {};
+  SplittingAtEdge(s, b, h, kmod, loadClass, F, g, true, out);
+  SplittingAtEdge(s, b, h, kmod, loadClass, F, g, false, upper);
+  if (upper[2] > out[2])
+    std::copy(upper, upper + kSplitValues, out);
 }
 
 double SplittingDepth(const Group& fastener, bool steelToTimber, bool bothFaces, double b, double t)
@@ -158,6 +182,16 @@ void GroupRows(const GroupDesign& gd, SplittingGroup& g)
   g.rows.clear();
   for (int j = 0; j < std::max(1, gd.nAcross); ++j)
     g.rows.push_back(gd.ars + j * gd.aus);
+  g.ar = (std::max(1, gd.nAlong) - 1) * gd.aup;
+}
+
+void CentredRows(const GroupDesign& gd, double depth, SplittingGroup& g)
+{
+  const int n = std::max(1, gd.nAcross);
+  const double first = (depth - (n - 1) * gd.aus) / 2.0;
+  g.rows.clear();
+  for (int j = 0; j < n; ++j)
+    g.rows.push_back(first + j * gd.aus);
   g.ar = (std::max(1, gd.nAlong) - 1) * gd.aup;
 }
 

@@ -1,7 +1,8 @@
 // Haskel: the hanger (kind 1) after EN 1995-1-1 with the German annex and EN 1993-1-8: a beam
 // (member 0) hung from a post (member 1) by two steel straps welded to a pressure plate under
-// the beam, a screw bolt through the plate and a cross timber (member 2) when there is one; the
-// straps fastened to the post by fastener group 0 in double shear steel–timber–steel.
+// the beam, a screw bolt through the plate and a cross timber (member 2) when there is one, lying
+// on the beam under the post's end; the straps fastened to the post by fastener group 0 in double
+// shear steel–timber–steel.
 #include <haskel.h>
 
 #include "Haskel_groups.h"
@@ -170,17 +171,18 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   const Member post = StrappedPost(s);
   const Member& cross = s.m[2];
   const double N = lc.values[0], Q = lc.values[1], M = lc.values[2];
-  // The beam's support force and, with a cross timber, the cross timber's own: the plate, the
-  // straps, the welds, the bolt, the fasteners and the post carry both.
+  // The beam's support force and, with a cross timber, the cross timber's own A_q, which it
+  // passes to the beam it lies on: the beam's seat on the plate, the plate, the straps, the
+  // welds, the bolt, the fasteners and the post carry both.
   const double Ab = std::fabs(lc.values[3]);
-  const double A = Ab + (g.cross ? std::fabs(lc.values[7]) : 0.0);
+  const double Aq = g.cross ? std::fabs(lc.values[7]) : 0.0;
+  const double A = Ab + Aq;
   const int cls = lc.loadClass;
   TimberValues fb, fp;
   if (!TimberOf(s, 0, cls, fb, message) || !TimberOf(s, 1, cls, fp, message))
     return false;
   const double d0 = (g.d + 1.0) / 10.0;   // bolt hole d + 1 mm (cm)
   const double dBolt = g.d / 10.0;        // cm
-  const Member& seat = g.cross ? cross : beam;   // what bears on the pressure plate
 
   // Self-weights of the steel parts (design values, kN): the plate, one bolt from under its nut
   // (washer and nut taken as 2 d) through the plate and the timber it passes to the top of its
@@ -200,9 +202,9 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
   // Pressure plate: a beam over the two bolts, which sit against the straps' outer faces (span =
   // post thickness + two straps + d), with cantilevers to the plate's ends. The bolt through the
   // hung beam ("Bohrung" 1): the plate lies along the beam, loaded over its whole length; else it
-  // carries what bears on it over that member's width, centred.
+  // carries the beam that bears on it over the beam's width, centred.
   const double span = post.t + 2.0 * sp.t + dBolt;
-  const double loadLength = g.hole == 1 ? pp.l : std::min(seat.t, pp.l);
+  const double loadLength = g.hole == 1 ? pp.l : std::min(beam.t, pp.l);
   const double q = loadLength > 0.0 ? A / loadLength : 0.0;   // kN/cm
   const double gp = pp.l > 0.0 ? c.weight[0] / pp.l : 0.0;     // kN/cm
   double Mp = 0.0, Vp = 0.0;
@@ -346,29 +348,28 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
     c.block[5] = tef;
   }
 
-  // Bearing on the pressure plate, 6.1.5 (6.3): the cross timber when there is one, else the
-  // beam, over its width times the plate width.
+  // Bearing, 6.1.5 (6.3): the beam on the pressure plate over its width times the plate width,
+  // with the cross timber's A_q on top of its own support force. The cross timber lies on the
+  // beam: A_q over the beam's width times the cross timber's, the beam's upper face against the
+  // beam's strength, the cross timber's lower face against its own.
   TimberValues fs = fb;
   if (g.cross && !TimberOf(s, 2, cls, fs, message))
     return false;
-  c.hb[0] = seat.t * pp.b;
+  c.hb[0] = beam.t * pp.b;
   const double sigmaSeat = c.hb[0] > 0.0 ? A / c.hb[0] * 10.0 : 0.0;
+  c.hbC[2] = sigmaSeat;
+  c.hbC[3] = Ratio(sigmaSeat, BearingKc90(beam) * fb.fc90);
   if (g.cross)
   {
-    c.hbC[0] = sigmaSeat;
-    c.hbC[1] = Ratio(sigmaSeat, BearingKc90(cross) * fs.fc90);
-    // The beam's support force on the cross timber over the beam's width and the cross timber's
-    // width: the beam's underside, and the cross timber's top against its own strength.
     const double area = beam.t * cross.t;
-    c.hbC[2] = area > 0.0 ? Ab / area * 10.0 : 0.0;
-    c.hbC[3] = Ratio(c.hbC[2], BearingKc90(beam) * fb.fc90);
-    c.cbC[0] = c.hbC[2];
-    c.cbC[1] = Ratio(c.hbC[2], BearingKc90(cross) * fs.fc90);
+    const double sigmaTop = area > 0.0 ? Aq / area * 10.0 : 0.0;
+    c.hbC[0] = sigmaTop;
+    c.hbC[1] = Aq > 0.0 && !(area > 0.0) ? kNotVerified : Ratio(sigmaTop, BearingKc90(beam) * fb.fc90);
+    c.cbC[0] = sigmaTop;
+    c.cbC[1] = Aq > 0.0 && !(area > 0.0) ? kNotVerified : Ratio(sigmaTop, BearingKc90(cross) * fs.fc90);
   }
   else
   {
-    c.hbC[2] = sigmaSeat;
-    c.hbC[3] = Ratio(sigmaSeat, BearingKc90(beam) * fb.fc90);
     c.cbC[0] = c.hbC[2];
     c.cbC[1] = c.hbC[3];
   }
@@ -396,19 +397,27 @@ bool DesignCase(const Session& s, const LoadCase& lc, HangerCase& c, std::string
     c.cbS[3] = Ratio(c.cbS[2], fb.fv);
   }
 
-  // The cross timber as a beam between the straps' centres bm: M = A bm / 4, V = A/2 (6.1.6, 6.1.7).
+  // The cross timber over the beam carries its own internal forces N_q, Q_q, M_q there, on its
+  // section less the bolt hole when the bolt passes it ("Bohrung" 2): 6.2.3/6.2.4 and 6.1.7, as
+  // the beam.
   if (g.cross)
   {
-    // The bolt through the cross timber ("Bohrung" 2) takes its hole out of the section.
+    const double Nq = lc.values[4], Qq = lc.values[5], Mq = lc.values[6];
     const double bq = std::max(0.0, cross.t - (g.hole == 2 ? d0 : 0.0));
     const double An = bq * cross.h;
     const double W = bq * cross.h * cross.h / 6.0;
-    const double bm = post.t + sp.t;
     c.kp[0] = An;
-    c.kp[3] = W > 0.0 ? A * bm / 4.0 / W * 10.0 : 0.0;
-    c.kp[4] = Ratio(c.kp[3], fs.fm);
-    c.kp[5] = An > 0.0 ? 1.5 * (A / 2.0) / (fs.kcr * An) * 10.0 : 0.0;
-    c.kp[6] = Ratio(c.kp[5], fs.fv);
+    if (An > 0.0 && W > 0.0)
+    {
+      const double sn = std::fabs(Nq) / An * 10.0;
+      const double sm = std::fabs(Mq) * 100.0 / W * 10.0;
+      c.kp[3] = sn + sm;
+      c.kp[4] = Nq >= 0.0 ? Ratio(sn, fs.ft0) + Ratio(sm, fs.fm) : Ratio(sn, fs.fc0) * Ratio(sn, fs.fc0) + Ratio(sm, fs.fm);
+      c.kp[5] = 1.5 * std::fabs(Qq) / (fs.kcr * An) * 10.0;
+      c.kp[6] = Ratio(c.kp[5], fs.fv);
+    }
+    else if (Nq != 0.0 || Qq != 0.0 || Mq != 0.0)
+      c.kp[4] = c.kp[6] = kNotVerified;
   }
   return true;
 }
@@ -566,7 +575,7 @@ int HASKEL_HANG_SetLoadcase(int session, double N, double Q, double M, double A,
   });
 }
 
-// Bearing area b_seat · b_plate (cm²) and the post's net A_n, I_n, W_n at the fastener row.
+// Bearing area b_beam · b_plate (cm²) and the post's net A_n, I_n, W_n at the fastener row.
 int HASKEL_HANG_GetResultsHBSection(int session, int loadcase, double* area, double* A, double* I, double* W,
                                     const char** message)
 {
@@ -582,8 +591,9 @@ int HASKEL_HANG_GetResultsHBStressesS(int session, int loadcase, double* sigma, 
   return HangRow(session, loadcase, message, {sigma, relSigma, tau, relTau}, [](const HangerCase& c) { return c.hbS; });
 }
 
-// Bearing 6.1.5 (6.3): the cross timber on the plate, then the beam on its seat, each
-// sigma_c,90,d against k_c,90 f_c,90,d.
+// Bearing 6.1.5 (6.3), sigma_c,90,d against k_c,90 f_c,90,d: the beam's upper face under the cross
+// timber (A_q / (b_beam b_cross); 0 without a cross timber), then the beam on the pressure plate
+// ((A + A_q) / (b_beam b_plate)).
 int HASKEL_HANG_GetResultsHBStressesC(int session, int loadcase, double* sigma1, double* rel1, double* sigma0,
                                       double* rel0, const char** message)
 {
@@ -606,7 +616,8 @@ int HASKEL_HANG_GetResultsCBStressesS(int session, int loadcase, double* sigma, 
   return HangRow(session, loadcase, message, {sigma, relSigma, tau, relTau}, [](const HangerCase& c) { return c.cbS; });
 }
 
-// The beam's bearing on its seat, 6.1.5.
+// The cross timber's lower face on the beam (A_q / (b_beam b_cross)) against the cross timber's
+// k_c,90 f_c,90,d, 6.1.5; without a cross timber the beam on the pressure plate.
 int HASKEL_HANG_GetResultsCBStressesC(int session, int loadcase, double* sigma, double* relSigma, const char** message)
 {
   Trace("HASKEL_HANG_GetResultsCBStressesC", session, loadcase);
@@ -615,8 +626,8 @@ int HASKEL_HANG_GetResultsCBStressesC(int session, int loadcase, double* sigma, 
 
 // The straps' couple on the post found fasteners in tension (1) or not (0), the cross timber's
 // A_n, the compression zone x under a strap above its lower edge (cm), k_c,90 of that bearing, the
-// cross timber over bm: sigma_m = A bm/4/W against f_m,d (6.1.6), tau = 1.5 (A/2)/(k_cr A_n)
-// against f_v,d (6.1.7), and the utilisations.
+// cross timber under its own N_q, Q_q, M_q: sigma = |N_q|/A_n + |M_q|/W_n by 6.2.3 (6.17) / 6.2.4
+// (6.19), tau = 1.5 Q_q/(k_cr A_n) against f_v,d (6.1.7), and the utilisations.
 int HASKEL_HANG_GetResultsKP(int session, int loadcase, int* ok, double* A, double* length, double* factor,
                              double* sigma, double* relSigma, double* tau, double* relTau, const char** message)
 {
@@ -751,9 +762,10 @@ int Decisive(int session, int first, std::initializer_list<int*> out, const char
 
 }  // namespace
 
-// The load cases (from 1) of the sixteen checks: the post in tension and shear, the cross timber
-// and beam bearing, the beam's stresses, shear and bearing, the cross timber in bending and shear,
-// the pressure plate in bending and shear, the straps, the welds, the screw bolt, the fasteners.
+// The load cases (from 1) of the sixteen checks: the post in tension and shear, the beam's upper
+// face under the cross timber and its bearing on the plate, the beam's stresses and shear, the
+// cross timber on the beam, in bending and in shear, the pressure plate in bending and shear, the
+// straps, the welds, the screw bolt, the fasteners.
 int HASKEL_HANG_GetDecisiveLC1(int session, int* c1, int* c2, int* c3, int* c4, int* c5, int* c6, int* c7, int* c8,
                                const char** message)
 {

@@ -17,16 +17,18 @@ struct HangerPlate
 // One load case of the hanger; the index lists of the checks follow HangerCase::rel.
 struct HangerCase
 {
-  double hb[4] = {};    // bearing area (cm²), post net A, I, W
+  double hb[4] = {};    // the beam's bearing area on the plate (cm²), post net A, I, W
   double hbS[4] = {};   // post: sigma_t,0, its utilisation, tau, its utilisation
-  double hbC[4] = {};   // cross timber and beam bearing: sigma_c,90 and utilisation each
+  double hbC[4] = {};   // sigma_c,90 and utilisation of the beam's upper face under the cross
+                        // timber, then of the beam on the pressure plate
   double cb[3] = {};    // beam net A, I, W
   double cbS[4] = {};   // beam: sigma, its utilisation, tau, its utilisation
-  double cbC[2] = {};   // beam bearing on the pressure plate
+  double cbC[2] = {};   // the cross timber's lower face on the beam (without one: the beam on the
+                        // pressure plate)
   int kpOk = 0;         // 1: the straps' eccentricity moment finds fasteners in tension above the
                         // compression zone on the post
   double kp[7] = {};    // cross timber A_n; the compression zone x on the post (cm), k_c,90 of it;
-                        // cross timber sigma_m, rel, tau, rel
+                        // cross timber sigma (N_q, M_q), rel, tau (Q_q), rel
   double ppS[4] = {};   // pressure plate: sigma, rel, tau, rel
   double ppF[4] = {};   // q, g (kN/m), the support force of one bolt (kN), extreme M (kNm)
   double ppSec[7] = {}; // effective width b_m, cantilever (or load length), span (cm), shear area,

@@ -119,39 +119,57 @@ TEST_F(HaskelJoints, HangerCarriesTheSupportForceThroughPlatesWeldsBoltAndDowels
   EXPECT_NEAR(b, 15.0369, 1e-4);
 }
 
-// The cross timber 10/12 under the beam with its own support force A_q 6 kN besides the beam's 24:
-// the plate, bolt and post carry A + A_q = 30 kN. The cross timber bears on the plate over
-// 10 · 10 cm²: 30 / 100 · 10 = 3.0 N/mm²; it spans bm = 11.2 cm as a beam: sigma_m = 30 · 11.2 / 4 /
-// (10 · 144 / 6) · 10 = 3.5 N/mm², tau = 1.5 · 15 / (0.5 · 120) · 10 = 3.75. The beam bears on it
-// over its width times the cross timber's, 10 · 10: 24 / 100 · 10 = 2.4 N/mm², against
-// k_c,90 f_c,90,d = 1.25 · 1.7308 of either member: 1.1093. A bolt: (30 + 0.04239) / 2 + its weight
-// over 24 + 12 + 2 + 10 + 3.2 = 51.2 cm, 1.35 · 78.5 · 2.0106 · 51.2e-6 = 0.010909 kN: 15.032104 kN,
-// / 29.516 = 0.50929; the post: 2 (15.032104 + 0.038151) = 30.140511 kN, / 176 · 10 = 1.71253 N/mm².
-TEST_F(HaskelJoints, HangerCrossTimberSpansBetweenTheStraps)
+// The cross timber 14/12 lies on the beam 10/24 under the post's end, with its own support force
+// A_q 6 kN besides the beam's 24 and its own forces there, Q_q 5 kN and M_q 2 kNm: the beam bears on
+// the plate with A + A_q = 30 kN, and the plate, bolt and post carry them. k_c,90 f_c,90,d = 1.25 ·
+// 1.7308 = 2.16346 N/mm² of either member.
+//   The beam on the plate over its width times the plate's, 10 · 10 = 100 cm²: 30 / 100 · 10 = 3.0
+//   N/mm², 1.38667 (the cross timber's 14 cm do not bear on the plate).
+//   The cross timber on the beam, A_q over the beam's width times the cross timber's, 10 · 14 = 140
+//   cm²: 6 / 140 · 10 = 0.42857 N/mm², 0.19810, the beam's upper face and the cross timber's lower
+//   face alike.
+//   The cross timber's section 14/12, A 168 cm², W = 14 · 12² / 6 = 336 cm³: sigma_m = 200 / 336 · 10
+//   = 5.95238 N/mm², / 16.615 = 0.35825; tau = 1.5 · 5 / (0.5 · 168) · 10 = 0.89286, / 2.76923 = 0.32242.
+//   The plate carries the beam over the beam's width 10 cm: q = 3.0 kN/cm, R = (30 + 0.04239) / 2 =
+//   15.021195, M = R · 7 - g · 20² / 8 - q · 10² / 8 = 67.5424 kNcm.
+//   A bolt: (30 + 0.04239) / 2 + its weight over 24 + 12 + 2 + 10 + 3.2 = 51.2 cm, 1.35 · 78.5 ·
+//   2.0106 · 51.2e-6 = 0.010909 kN: 15.032104 kN, / 29.516 = 0.50929; the post: 2 (15.032104 +
+//   0.038151) = 30.140511 kN, / 176 · 10 = 1.71253 N/mm².
+TEST_F(HaskelJoints, HangerCrossTimberLiesOnTheBeam)
 {
   OpenHanger();
-  C24(2, 10, 12);
+  C24(2, 14, 12);
   HASKEL_HANG_SetScrewBolt(m_s, 1, 0, 16, 1.57, 188);
-  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 0, 24, 0, 0, 0, 6, 3);
+  HASKEL_HANG_SetLoadcase(m_s, 0, 0, 0, 24, 0, 5, 2, 6, 3);
   const char* msg = nullptr;
   ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+  double area = 0, nA = 0, nI = 0, nW = 0;
+  HASKEL_HANG_GetResultsHBSection(m_s, 1, &area, &nA, &nI, &nW, &msg);
+  EXPECT_NEAR(area, 100.0, 1e-9);
+  double s1 = 0, r1 = 0, s0 = 0, r0 = 0;
+  HASKEL_HANG_GetResultsHBStressesC(m_s, 1, &s1, &r1, &s0, &r0, &msg);
+  EXPECT_NEAR(s1, 0.42857, 1e-5);
+  EXPECT_NEAR(r1, 0.19810, 1e-5);
+  EXPECT_NEAR(s0, 3.0, 1e-9);
+  EXPECT_NEAR(r0, 1.38667, 1e-5);
+  double s2 = 0, r2 = 0;
+  HASKEL_HANG_GetResultsCBStressesC(m_s, 1, &s2, &r2, &msg);
+  EXPECT_NEAR(s2, 0.42857, 1e-5);
+  EXPECT_NEAR(r2, 0.19810, 1e-5);
   int ok = 0;
   double A = 0, l = 0, k = 0, s = 0, rs = 0, t = 0, rt = 0;
   ASSERT_EQ(HASKEL_HANG_GetResultsKP(m_s, 1, &ok, &A, &l, &k, &s, &rs, &t, &rt, &msg), 1);
   EXPECT_EQ(ok, 1);
-  EXPECT_NEAR(A, 120.0, 1e-9);
-  EXPECT_NEAR(s, 3.5, 1e-9);
-  EXPECT_NEAR(rs, 3.5 / 16.615, 1e-4);
-  EXPECT_NEAR(t, 3.75, 1e-9);
-  double s1 = 0, r1 = 0, s0 = 0, r0 = 0;
-  HASKEL_HANG_GetResultsHBStressesC(m_s, 1, &s1, &r1, &s0, &r0, &msg);
-  EXPECT_NEAR(s1, 3.0, 1e-9);
-  EXPECT_NEAR(s0, 2.4, 1e-9);
-  EXPECT_NEAR(r0, 1.1093, 1e-4);
-  double s2 = 0, r2 = 0;
-  HASKEL_HANG_GetResultsCBStressesC(m_s, 1, &s2, &r2, &msg);
-  EXPECT_NEAR(s2, 2.4, 1e-9);
-  EXPECT_NEAR(r2, 1.1093, 1e-4);
+  EXPECT_NEAR(A, 168.0, 1e-9);
+  EXPECT_NEAR(s, 5.95238, 1e-5);
+  EXPECT_NEAR(rs, 0.35825, 1e-5);
+  EXPECT_NEAR(t, 0.89286, 1e-5);
+  EXPECT_NEAR(rt, 0.32242, 1e-5);
+  double q = 0, g = 0, R = 0, M = 0;
+  HASKEL_HANG_GetResultsPPForces(m_s, 1, &q, &g, &R, &M, &msg);
+  EXPECT_NEAR(q, 300.0, 1e-9);
+  EXPECT_NEAR(R, 15.021195, 1e-5);
+  EXPECT_NEAR(M, 0.675424, 1e-6);
   double N = 0, allowed = 0, rel = 0;
   HASKEL_HANG_GetResultsScrewBolt(m_s, 1, &N, &allowed, &rel, &msg);
   EXPECT_NEAR(N, 15.032104, 1e-5);
@@ -159,6 +177,12 @@ TEST_F(HaskelJoints, HangerCrossTimberSpansBetweenTheStraps)
   double sp = 0, rp = 0, tp = 0, rtp = 0;
   HASKEL_HANG_GetResultsHBStressesS(m_s, 1, &sp, &rp, &tp, &rtp, &msg);
   EXPECT_NEAR(sp, 1.71253, 1e-4);
+  // The decisive cases of the beam's upper face (3), its bearing (4) and the cross timber on the beam
+  // (7), in bending (8) and shear (9): the one case.
+  int lc[8] = {};
+  HASKEL_HANG_GetDecisiveLC1(m_s, &lc[0], &lc[1], &lc[2], &lc[3], &lc[4], &lc[5], &lc[6], &lc[7], &msg);
+  EXPECT_EQ(lc[2], 1);
+  EXPECT_EQ(lc[6], 1);
 }
 
 // Bolts 12 mm (grade 4.6, f_ub 400) instead of the dowels: the straps' eccentricity moment

@@ -52,13 +52,15 @@ struct JointCase
   double split[kSplitValues] = {};
 };
 
-// What the German annex's splitting rule (DIN EN 1995-1-1/NA, NCI to 8.1.4) asks of the fastener
-// group in the member: the rows (parallel to the grain) by their distances h_i from the unloaded
-// edge, the outermost fasteners' distance a_r along the grain, the effective connection depth
-// t_ef and the member's f_t,90,k. The farthest row from the loaded edge gives h_e = h - min h_i.
+// A fastener group in a member as the splitting check sees it: the rows (parallel to the grain) by
+// their distances y_i from the member's edge y = 0, the outermost fasteners' distance a_r along the
+// grain, the effective connection depth t_ef of the German annex's rule (DIN EN 1995-1-1/NA, NCI
+// to 8.1.4) and the member's f_t,90,k. From the loaded edge (EN 1995-1-1 Figure 8.1) the farthest
+// row lies h_e away: max y_i from the edge y = 0, h - min y_i from the edge y = h; the annex's rule
+// takes the rows by their distances h_i from the unloaded edge.
 struct SplittingGroup
 {
-  std::vector<double> rows;   // h_i (cm)
+  std::vector<double> rows;   // y_i (cm)
   double ar = 0.0;            // cm
   double tef = 0.0;           // mm
   double ft90k = 0.0;         // N/mm²
@@ -69,14 +71,19 @@ struct SplittingGroup
 // w = 1; 0 when the geometry gives none.
 double SplittingResistance(double b, double he, double h, double kmod);
 // DIN EN 1995-1-1/NA, NCI to 8.1.4: F_90,Rd = k_s k_r (6.5 + 18 h_e²/h²) (t_ef h)^0.8 f_t,90,d
-// (kN) with k_s = max(1, 0.7 + 1.4 a_r/h), k_r = n / sum (h_1/h_i)² over the n rows, h_1 the
-// smallest h_i, f_t,90,d = k_mod f_t,90,k / gamma_M; ks, kr as used. 0 when a value is missing.
-double AnnexSplittingResistance(const SplittingGroup& g, double he, double h, double kmod, double& ks, double& kr);
+// (kN) with k_s = max(1, 0.7 + 1.4 a_r/h), k_r = n / sum (h_1/h_i)² over the n rows at the
+// distances hi (cm) from the unloaded edge, h_1 the smallest, f_t,90,d = k_mod f_t,90,k / gamma_M;
+// a_r, t_ef and f_t,90,k of g; ks, kr as used. 0 when a value is missing or a row lies outside
+// the member.
+double AnnexSplittingResistance(const SplittingGroup& g, const std::vector<double>& hi, double he, double h,
+                                double kmod, double& ks, double& kr);
 // The splitting check of a member b wide (cm) of depth h across the grain by the force Fv across
-// its grain, the group's rows in g: out = the kSplitValues above. EN 1995-1-1 (8.4); with the
-// German annex (design code 1, or 2 with the annex) its NCI to 8.1.4: h_e/h > 0.7 needs no check,
-// up to 0.7 its own rule replaces (8.4), and h_e/h < 0.2 carries short-term actions only
-// (load-duration classes 3 to 5).
+// its grain, the group's rows in g: out = the kSplitValues above. The force is taken to pull the
+// fasteners towards either edge (the halves of a lap joint, the members of a splice or a circle and
+// the roof's collar beams take it in both directions), the edge of the larger utilisation is kept;
+// rows centred in the member give both alike. EN 1995-1-1 (8.4); with the German annex (design code
+// 1, or 2 with the annex) its NCI to 8.1.4: h_e/h > 0.7 needs no check, up to 0.7 its own rule
+// replaces (8.4), and h_e/h < 0.2 carries short-term actions only (load-duration classes 3 to 5).
 struct Session;
 void SplittingCheck(const Session& s, double b, double h, double kmod, int loadClass, double Fv,
                     const SplittingGroup& g, double out[kSplitValues]);
@@ -95,9 +102,12 @@ double PointSidePenetration(const Group& fastener, const Member& head, const Mem
 // The fastener of group g of a session as designed: the design's diameter and, when a size was
 // designed, that candidate's values.
 Group DesignedFastener(const Session& s, int group, const GroupDesign& gd);
-// The rows of a group laid out by the design from the unloaded edge: a_4 + j a_2 for each of its
-// rows across (cm), and the spread of its rows along the grain (n_along - 1) a_1.
+// The rows of a group as the design lays them out from the member's edge y = 0: a_4 + j a_2 for
+// each of its rows across (cm), and the spread of its rows along the grain (n_along - 1) a_1.
 void GroupRows(const GroupDesign& gd, SplittingGroup& g);
+// The rows of a group centred over the depth (cm) of the member, a_2 apart, as the lap joint, the
+// splice plates and the slotted-in plates place them; the spread along the grain as above.
+void CentredRows(const GroupDesign& gd, double depth, SplittingGroup& g);
 
 struct JointDetail
 {

@@ -311,9 +311,10 @@ bool DesignLapJoint(Session& s, std::string& message)
   designed.d = design.d;
   HalfSection(h, g, rows, design.aus, HoleDeduction(designed), design);
   // The halves against splitting (German annex, NCI to 8.1.4): a nail or screw penetrates the
-  // point-side half, the smaller t_ef of the two.
+  // point-side half, the smaller t_ef of the two. The rows lie centred across the half; the
+  // halves take the force across the grain in opposite directions, so either edge is loaded.
   SplittingGroup split;
-  GroupRows(design, split);
+  CentredRows(design, h.rowsWidth, split);
   const Group fastener = DesignedFastener(s, 0, design);
   split.tef = SplittingDepth(fastener, false, false, h.thickness, PointSidePenetration(fastener, half, half));
   split.ft90k = m.ssd[2];
@@ -363,8 +364,8 @@ bool DesignLapJoint(Session& s, std::string& message)
     }
     if (!NotchedEnd(s, h, exQ, Q, f, jc, c, message))
       return false;
-    // Splitting of a half by the force its fasteners take across the grain, 8.1.4: the rows from
-    // a_4 of the unloaded edge of the half's depth across them, each half joined on one face.
+    // Splitting of a half by the force its fasteners take across the grain, 8.1.4, each half
+    // joined on one face.
     SplittingCheck(s, h.thickness, h.rowsWidth, f.kmod, lc.loadClass, gf.effQ, split, jc.split);
     const double u = Largest(jc, c, s.joint.bracing.outside || s.joint.bracing.inside);
     // Load case 0 holds the case of the largest utilisation.

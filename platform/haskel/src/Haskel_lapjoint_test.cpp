@@ -143,15 +143,16 @@ TEST_F(HaskelLapJoint, StandingBladeCarriesTensionShearAndMomentThroughTheHalf)
 
 // Splitting of a half by the force across the grain, EN 1995-1-1 8.1.4: the standing blade 10/20
 // halved in width, b = 50 mm, h = 200 mm, F_v,Ed 6 kN the force the fasteners take across the grain;
-// the two rows 6 cm from the unloaded edge and a_2 = 4.8 cm apart: h_1 = 60, h_2 = 108 mm, h_e = 200
-// - 60 = 140 mm, h_e/h = 0.7.
+// the two rows a_2 = 4.8 cm apart lie centred over the depth (whatever edge distance is passed), at
+// (20 - 4.8) / 2 = 7.6 and 12.4 cm from either edge: h_1 = 76, h_2 = 124 mm from the unloaded edge,
+// h_e = 124 mm, h_e/h = 0.62 (the halves take the force in opposite directions: both edges alike).
 // With the German annex its rule replaces (8.4) (DIN EN 1995-1-1/NA, NCI to 8.1.4): a_r = (2 - 1) ·
-// 84 = 84 mm, k_s = max(1; 0.7 + 1.4 · 84 / 200) = 1.288; k_r = 2 / (1 + (60 / 108)²) = 2 / 1.308642
-// = 1.528302; t_ef = min(b 50, t 50, 6 d = 72) = 50 mm for dowels in a half joined on one face;
-// f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm²; F_90,Rd = 1.288 · 1.528302 · (6.5 + 18 · 0.49 = 15.32)
-// · (50 · 200)^0.8 = 1584.893 · 0.276923 = 13 235.6 N = 13.2356 kN, 6 / 13.2356 = 0.45332.
-// Design code 2 without the annex, (8.4): F_90,Rk = 14 · 50 · 1 · √(140 / (1 − 140 / 200)) = 700 ·
-// 21.6025 = 15 121.7 N, F_90,Rd = 0.9 · 15.1217 / 1.3 = 10.4689 kN, no factors of the annex.
+// 84 = 84 mm, k_s = max(1; 0.7 + 1.4 · 84 / 200) = 1.288; k_r = 2 / (1 + (76 / 124)²) = 2 / 1.375650
+// = 1.453858; t_ef = min(b 50, t 50, 6 d = 72) = 50 mm for dowels in a half joined on one face;
+// f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm²; F_90,Rd = 1.288 · 1.453858 · (6.5 + 18 · 0.3844 =
+// 13.4192) · (50 · 200)^0.8 = 1584.893 · 0.276923 = 11 028.7 N = 11.0287 kN, 6 / 11.0287 = 0.54404.
+// Design code 2 without the annex, (8.4): F_90,Rk = 14 · 50 · 1 · √(124 / (1 − 124 / 200)) = 700 ·
+// 18.0642 = 12 644.9 N, F_90,Rd = 0.9 · 12.6449 / 1.3 = 8.7542 kN, no factors of the annex.
 TEST_F(HaskelLapJoint, SplittingByTheForceAcrossTheGrain)
 {
   struct Row
@@ -159,7 +160,7 @@ TEST_F(HaskelLapJoint, SplittingByTheForceAcrossTheGrain)
     int annex;
     double F90, ks, kr, tef;
   };
-  for (const Row& r : {Row{1, 13.2356, 1.288, 1.528302, 5.0}, Row{0, 10.4689, 0.0, 0.0, 0.0}})
+  for (const Row& r : {Row{1, 11.0287, 1.288, 1.453858, 5.0}, Row{0, 8.7542, 0.0, 0.0, 0.0}})
   {
     SCOPED_TRACE(r.annex);
     Open(10.0, 20.0, 0, 19, 0.0);
@@ -177,7 +178,7 @@ TEST_F(HaskelLapJoint, SplittingByTheForceAcrossTheGrain)
     EXPECT_NEAR(v[1], r.F90, 0.0005);
     EXPECT_NEAR(v[2], 6.0 / r.F90, 0.0001);
     EXPECT_NEAR(v[3], 5.0, 1e-12);
-    EXPECT_NEAR(v[4], 14.0, 1e-12);
+    EXPECT_NEAR(v[4], 12.4, 1e-12);
     EXPECT_NEAR(v[5], 20.0, 1e-12);
     EXPECT_NEAR(v[6], r.ks, 1e-9);
     EXPECT_NEAR(v[7], r.kr, 1e-6);
@@ -192,27 +193,27 @@ TEST_F(HaskelLapJoint, SplittingByTheForceAcrossTheGrain)
 }
 
 // t_ef of the annex's rule by the fastener in a half joined on one face, the blade 10/20 as above
-// (b = 50 mm, k_s 1.288, k_r 1.528302, 15.32 · 0.276923): nails 4.2 x 90 penetrate the point-side
+// (b = 50 mm, k_s 1.288, k_r 1.453858, 13.4192 · 0.276923): nails 4.2 x 90 penetrate the point-side
 // half by t = 90 - 50 = 40 mm: min(50, 40, 12 · 4.2 = 50.4) = 40 mm, (40 · 200)^0.8 = 1325.78,
-// F_90,Rd = 1.288 · 1.528302 · 15.32 · 1325.78 · 0.276923 = 11 071.7 N; dowels 6 mm: min(50, 50,
-// 6 · 6 = 36) = 36 mm, (36 · 200)^0.8 = 1218.61, 10 176.7 N. A second row beyond the member's depth
-// (a_4 = 17 cm with a_2 = 4.8 cm in h = 20 cm) leaves k_r unknown: not verified.
+// F_90,Rd = 1.288 · 1.453858 · 13.4192 · 1325.78 · 0.276923 = 9225.6 N; dowels 6 mm: min(50, 50,
+// 6 · 6 = 36) = 36 mm, (36 · 200)^0.8 = 1218.61, 8479.9 N. Two rows 22 cm apart in h = 20 cm lie
+// centred 1 cm beyond either edge: no member holds them, not verified (no rule applies, h_e > h).
 TEST_F(HaskelLapJoint, SplittingDepthByTheFastenerUnderTheGermanAnnex)
 {
   struct Row
   {
     int type;
-    double d, length, ars;
+    double d, length, aus;
     double tef, F90, rel;
   };
-  for (const Row& r : {Row{HASKEL_NAIL, 4.2, 9.0, 6.0, 4.0, 11.0717, 6.0 / 11.0717},
-                       Row{HASKEL_DOWEL, 6.0, 0.0, 6.0, 3.6, 10.1767, 6.0 / 10.1767},
-                       Row{HASKEL_DOWEL, 12.0, 0.0, 17.0, 5.0, 0.0, 1e9}})
+  for (const Row& r : {Row{HASKEL_NAIL, 4.2, 9.0, 4.8, 4.0, 9.2256, 6.0 / 9.2256},
+                       Row{HASKEL_DOWEL, 6.0, 0.0, 4.8, 3.6, 8.4799, 6.0 / 8.4799},
+                       Row{HASKEL_DOWEL, 12.0, 0.0, 22.0, 0.0, 0.0, 1e9}})
   {
     SCOPED_TRACE(r.d);
     Open(10.0, 20.0, 0, 19, 0.0);
     HASKEL_SetGroup(m_s, r.type, r.d, 2, 2, 0.0, 6);
-    HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, 4.8, r.ars, 0.0, 0);
+    HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, r.aus, 6.0, 0.0, 0);
     if (r.length > 0.0)
       HASKEL_SetFastenerValues(m_s, 2, r.length);
     HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, 3);
@@ -240,37 +241,6 @@ TEST_F(HaskelLapJoint, SplittingWithoutTheTensionStrengthAcrossTheGrainIsNotVeri
             1);
   EXPECT_EQ(v[1], 0.0);
   EXPECT_EQ(v[2], 1e9);
-}
-
-// The German annex's NCI to 8.1.4 close to the loaded edge, the blade 10/20 halved in width, b = 50
-// mm, shear 6 kN across the grain, one row 17 cm from the unloaded edge: h_e = 30 mm, h_e/h = 0.15 <
-// 0.2, which carries short-term actions only: load-duration class 0 (permanent) cannot be verified;
-// class 3 (short) is checked by the annex's rule: k_s 1.288 (a_r 84 mm), k_r 1 (one row), t_ef 50 mm,
-// F_90,Rd = 1.288 · (6.5 + 18 · 0.15² = 6.905) · 1584.893 · 0.276923 = 3903.4 N, 6 / 3.9034 = 1.5371.
-TEST_F(HaskelLapJoint, SplittingCloseToTheLoadedEdgeOnlyUnderShortTermActions)
-{
-  struct Row
-  {
-    int loadClass;
-    double F90, rel;
-  };
-  for (const Row& r : {Row{3, 3.9034, 1.5371}, Row{0, 0.6 / 0.9 * 3.9034, 1e9}})
-  {
-    Open(10.0, 20.0, 0, 19, 0.0);
-    HASKEL_SetGroup(m_s, HASKEL_DOWEL, 12.0, 2, 1, 0.0, 6);
-    HASKEL_SetFastenerDistances(m_s, 8.4, 8.4, 4.8, 17.0, 0.0, 0);
-    HASKEL_SetLoadcase2(m_s, 0.0, 6.0, 0.0, r.loadClass);
-    Calculate();
-    double v[9] = {};
-    ASSERT_EQ(HASKEL_GetResultsSplitting(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], nullptr),
-              1);
-    EXPECT_NEAR(v[4], 3.0, 1e-12) << r.loadClass;
-    EXPECT_NEAR(v[7], 1.0, 1e-12) << r.loadClass;
-    EXPECT_NEAR(v[1], r.F90, 0.0005) << r.loadClass;
-    EXPECT_NEAR(v[2], r.rel, 0.0005) << r.loadClass;
-    HASKEL_CloseSession(m_s);
-    m_s = 0;
-  }
 }
 
 // A lying blade 20/10 halved in height, the halves 5 cm thick, loaded across the grain; the end

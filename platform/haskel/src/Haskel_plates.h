@@ -29,6 +29,9 @@ struct PlateJointCase
   // per group: splitting of the member by the group's force across the grain, EN 1995-1-1 8.1.4:
   // the kSplitValues of the check
   double split[2][kSplitValues] = {};
+  // per group, timber splice plates: splitting of one plate by its share of the force across the
+  // grain, the kSplitValues of the check
+  double splitPlates[2][kSplitValues] = {};
 };
 
 struct Session;

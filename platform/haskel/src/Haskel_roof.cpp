@@ -290,7 +290,9 @@ void SetGoverningStresses(RoofDetail& r, int group)
 // Splitting of a group's member by the force across its grain, EN 1995-1-1 8.1.4: member m of
 // group g (the group's middle member, or a side member joined on one face) takes F at the
 // force-to-grain angle beta (rad), shared by its parts (the two side members each half); the one of
-// the larger ratio stays in out.
+// the larger ratio stays in out. The rows lie where the group's edge distance places them, a_4 +
+// j a_2 from one edge of the member, and the force across the grain may pull towards either
+// edge (a collar beam in tension or compression): both are tried.
 bool KeepRoofSplitting(const Session& s, int group, int member, bool side, double F, double beta, int parts,
                        int loadClass, double out[kSplitValues], std::string& message)
 {

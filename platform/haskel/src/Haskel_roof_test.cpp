@@ -131,23 +131,36 @@ TEST_F(HaskelRoofDetails, RidgePlatesCarryTheRidgeForcesOnTheirNails)
   EXPECT_NEAR(tau, 0.2501, 5e-4);
   EXPECT_NEAR(rt, 0.0903, 2e-4);
 
-  // Splitting, case 2, the farthest row at h_e = h - ars (ars 2.5 cm): h_e/h = 17.5 / 20 = 0.875 and
-  // 13.5 / 16 = 0.844, beyond 0.7: with the German annex no check (NCI to 8.1.4).
+  // Splitting, case 2: the rows lie a_4 + j a_2 = 2.5, 5.0 and 7.5 cm from one edge, and the force
+  // across the grain may pull towards either. Towards the rows' near edge the farthest row is h_e
+  // = 7.5 cm from it: h_e/h = 7.5 / 20 = 0.375 and 7.5 / 16 = 0.469, the German annex's rule
+  // (NCI to 8.1.4; from the other edge 17.5 / 20 and 13.5 / 16 beyond 0.7 need no check). The
+  // rows at h_i = 12.5, 15, 17.5 cm from the unloaded edge of the rafter, 8.5, 11, 13.5 of the
+  // plate; a_r = 3 · 5 = 15 cm; f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm².
+  //   Rafter 8/20, nails from both faces: t_ef = min(80, 24 · 3.8) = 80 mm; k_s = 0.7 + 1.4 · 150 /
+  //   200 = 1.75, k_r = 3 / (1 + (12.5 / 15)² + (12.5 / 17.5)²) = 3 / 2.204648 = 1.360761; F_90,Rd =
+  //   1.75 · 1.360761 · (6.5 + 18 · 0.375² = 9.03125) · (80 · 200)^0.8 = 2308.32 · 0.276923 =
+  //   13.7475 kN against 2.3478 kN (below): 0.17078.
+  //   Plate 4/16, one face: t_ef = min(40, 40, 12 · 3.8) = 40 mm; k_s = 0.7 + 1.4 · 150 / 160 =
+  //   2.0125, k_r = 3 / (1 + (8.5 / 11)² + (8.5 / 13.5)²) = 1.504860; F_90,Rd = 2.0125 · 1.504860 ·
+  //   (6.5 + 18 · 0.46875² = 10.45508) · (40 · 160)^0.8 = 1109.03 · 0.276923 = 9.7244 kN against
+  //   0.53347 kN: 0.054859.
   for (int part = 0; part < 2; ++part)
   {
-    double F90 = 0, ratio = 1;
-    HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, part, nullptr, &F90, &ratio, nullptr, nullptr, nullptr, nullptr, nullptr,
+    double F90 = 0, ratio = 1, he = 0;
+    HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, part, nullptr, &F90, &ratio, nullptr, &he, nullptr, nullptr, nullptr,
                                     nullptr, nullptr);
-    EXPECT_EQ(F90, -1.0) << part;
-    EXPECT_EQ(ratio, 0.0) << part;
+    EXPECT_NEAR(F90, part == 0 ? 13.7475 : 9.7244, 5e-4) << part;
+    EXPECT_NEAR(ratio, part == 0 ? 0.17078 : 0.054859, 5e-5) << part;
+    EXPECT_DOUBLE_EQ(he, 7.5) << part;
   }
-  // EN 1995-1-1 8.1.4 (8.4) alone (the design code without the annex), case 2:
+  // EN 1995-1-1 8.1.4 (8.4) alone (the design code without the annex), case 2, the rows' near edge
+  // loaded, h_e = 7.5 cm:
   //   Rafters 8/20 at 9.46° (left) and theta - 150° folded = 50.54° (right) to F 3.041 kN: the
-  //   right one governs, F_v,Ed = 3.041 sin 50.54° = 2.3478 kN; h_e 17.5 of 20 cm:
-  //   F_90,Rk = 14 80 √(175 / (1 - 0.875)) = 1120 37.417 = 41 907 N, F_90,Rd = 0.9 41.907 / 1.3
-  //   = 29.013 kN, 0.08092.
-  //   Each plate 4/16 takes half of F at 20.54°: 3.041 0.35085 / 2 = 0.53347 kN; h_e 13.5 of 16:
-  //   14 40 √(135 / 0.15625) = 560 29.394 = 16 461 N, 11.396 kN, 0.04681.
+  //   right one governs, F_v,Ed = 3.041 sin 50.54° = 2.3478 kN; F_90,Rk = 14 80 √(75 / (1 - 0.375))
+  //   = 1120 10.9545 = 12 269 N, F_90,Rd = 0.9 12.269 / 1.3 = 8.4939 kN, 0.27641.
+  //   Each plate 4/16 takes half of F at 20.54°: 3.041 0.35085 / 2 = 0.53347 kN; 14 40 √(75 /
+  //   0.53125) = 560 11.8818 = 6653.8 N, 4.6065 kN, 0.11581.
   HASKEL_SetCode(m_s, 2, 0);
   Calculate();
   HASKEL_RIDGE_GetResultsAngles(m_s, 2, &vw1, &vw2, &vw3, nullptr);
@@ -157,7 +170,7 @@ TEST_F(HaskelRoofDetails, RidgePlatesCarryTheRidgeForcesOnTheirNails)
     int part;
     double Fv, F90, rel, b, he, h;
   };
-  for (const Split& r : {Split{0, 2.3478, 29.013, 0.08092, 8, 17.5, 20}, Split{1, 0.53347, 11.396, 0.04681, 4, 13.5, 16}})
+  for (const Split& r : {Split{0, 2.3478, 8.4939, 0.27641, 8, 7.5, 20}, Split{1, 0.53347, 4.6065, 0.11581, 4, 7.5, 16}})
   {
     double Fv = 0, F90 = 0, ratio = 0, b = 0, he = 0, h = 0, ks = 1, kr = 1, tef = 1;
     ASSERT_EQ(HASKEL_ROOF_GetResultsSplitting(m_s, 2, 0, r.part, &Fv, &F90, &ratio, &b, &he, &h, &ks, &kr, &tef, nullptr),
@@ -172,6 +185,50 @@ TEST_F(HaskelRoofDetails, RidgePlatesCarryTheRidgeForcesOnTheirNails)
     EXPECT_DOUBLE_EQ(b, r.b);
     EXPECT_DOUBLE_EQ(he, r.he);
     EXPECT_DOUBLE_EQ(h, r.h);
+  }
+}
+
+// One row of nails 3 cm from an edge of the ridge: towards that edge h_e = 3 cm, h_e/h = 3 / 20 =
+// 0.15 in the rafter and 3 / 16 = 0.1875 in a plate, below 0.2: the German annex (NCI to 8.1.4)
+// admits short-term actions only. Case N -3.0, Q -0.5 (above: F_v,Ed 2.3478 kN on the right rafter,
+// 0.53347 kN on each plate); one row k_r = 1, a_r = 3 · 5 = 15 cm.
+//   Class 3 (short), k_mod 0.9, f_t,90,d 0.276923: rafter k_s 1.75, t_ef 80 mm, F_90,Rd = 1.75 ·
+//   (6.5 + 18 · 0.0225 = 6.905) · (80 · 200)^0.8 = 2308.320 · 0.276923 = 7.7243 kN, 0.30395; plate
+//   k_s 2.0125, t_ef 40 mm, 2.0125 · (6.5 + 18 · 0.035156 = 7.132813) · 1109.032 · 0.276923 = 4.4086
+//   kN, 0.12101.
+//   Class 0 (permanent), k_mod 0.6: F_90,Rd 2/3 of these, the check not admitted: not verified.
+TEST_F(HaskelRoofDetails, RowsCloseToAnEdgeCarryShortTermActionsOnly)
+{
+  struct Row
+  {
+    int loadClass;
+    double F90[2], rel[2];
+  };
+  for (const Row& r : {Row{3, {7.7243, 4.4086}, {0.30395, 0.12101}},
+                       Row{0, {7.7243 * 0.6 / 0.9, 4.4086 * 0.6 / 0.9}, {1e9, 1e9}}})
+  {
+    SCOPED_TRACE(r.loadClass);
+    Open(81, 20);
+    HASKEL_RIDGE_SetType(m_s, 1, 0);
+    C24(0, 8, 20, 30);
+    C24(1, 8, 20, 30);
+    C24(2, 4, 16, 0);
+    Nails(0, 4, 1, 5.0, 8.0, 2.5, 3.0);
+    HASKEL_RIDGE_SetLoadcase(m_s, -3.0, -0.5, r.loadClass);
+    Calculate();
+    for (int part = 0; part < 2; ++part)
+    {
+      double F90 = 0, ratio = 0, he = 0, kr = 0;
+      ASSERT_EQ(HASKEL_ROOF_GetResultsSplitting(m_s, 1, 0, part, nullptr, &F90, &ratio, nullptr, &he, nullptr, nullptr,
+                                                &kr, nullptr, nullptr),
+                1);
+      EXPECT_NEAR(F90, r.F90[part], 5e-4) << part;
+      EXPECT_NEAR(ratio, r.rel[part], r.rel[part] > 1e8 ? 1.0 : 5e-5) << part;
+      EXPECT_DOUBLE_EQ(he, 3.0) << part;
+      EXPECT_DOUBLE_EQ(kr, 1.0) << part;
+    }
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
   }
 }
 
@@ -297,17 +354,20 @@ TEST_F(HaskelRoofDetails, CollarBeamGroupsAtRafterAndCollarBeam)
 // Splitting by the German annex's rule (DIN EN 1995-1-1/NA, NCI to 8.1.4) at the collar beam 2 x 4/16
 // joined directly to the rafter 8/20 at 45° (the load as above: F = 6.053 kN at vw4 = 52.59° to the
 // rafter, vw5 = 7.59° to the collar beam), 4 x 3 nails 3.8 x 100 at aup 5, aus 2.5 and ars 7 cm: the
-// rows at h_i = 70, 95, 120 mm from the unloaded edge, Σ (70 / h_i)² = 1 + 0.542936 + 0.340278 =
-// 1.883214, k_r = 3 / 1.883214 = 1.593021; a_r = 3 · 50 = 150 mm; f_t,90,d = 0.9 · 0.4 / 1.3 =
-// 0.276923 N/mm².
-//   Rafter, the middle member nailed from both faces: h = 200, h_e = 130 mm (0.65), k_s = 0.7 + 1.4 ·
-//   150 / 200 = 1.75, t_ef = min(80, 24 · 3.8 = 91.2) = 80 mm, (80 · 200)^0.8 = 2308.320, 6.5 + 18 ·
-//   0.4225 = 14.105: F_90,Rd = 1.75 · 1.593021 · 14.105 · 2308.320 · 0.276923 = 25 135.5 N against
-//   F_v,Ed = F sin(vw4) = |Qk cos 45° − Nk sin 45°| = 6.8 · 0.707107 = 4.8083 kN, 0.19130.
-//   A collar beam half, joined on one face: h = 160, h_e = 90 mm (0.5625), k_s = 0.7 + 1.4 · 150 / 160
-//   = 2.0125, t_ef = min(40, 40, 12 · 3.8 = 45.6) = 40 mm, (40 · 160)^0.8 = 1109.032, 6.5 + 18 ·
-//   0.316406 = 12.195313: F_90,Rd = 2.0125 · 1.593021 · 12.195313 · 1109.032 · 0.276923 = 12 007.5 N;
-//   F_v,Ed = F sin(vw5) / 2 = |Qk| / 2 = 0.4 kN, 0.033313.
+// rows 7, 9.5 and 12 cm from one edge of both members, the force across the grain towards either
+// edge; a_r = 3 · 50 = 150 mm; f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm².
+//   Rafter, the middle member nailed from both faces, h = 200, t_ef = min(80, 24 · 3.8 = 91.2) = 80
+//   mm, (80 · 200)^0.8 = 2308.320, k_s = 0.7 + 1.4 · 150 / 200 = 1.75; F_v,Ed = F sin(vw4) = |Qk
+//   cos 45° − Nk sin 45°| = 6.8 · 0.707107 = 4.8083 kN. Towards the rows' near edge h_e = 120 mm
+//   (0.6), the rows at h_i = 80, 105, 130 mm from the other: Σ (80 / h_i)² = 1 + 0.580499 + 0.378698
+//   = 1.959197, k_r = 1.531240, 6.5 + 18 · 0.36 = 12.98: F_90,Rd = 1.75 · 1.531240 · 12.98 · 2308.320
+//   · 0.276923 = 22 233.7 N, 0.21626. Towards the far edge h_e = 130 mm (0.65), h_i = 70, 95, 120:
+//   k_r = 3 / 1.883214 = 1.593021, 14.105: 25 135.5 N, 0.19130. The near edge governs.
+//   A collar beam half, joined on one face, h = 160: towards the near edge h_e = 120 mm, 0.75 > 0.7
+//   needs no check; towards the far edge h_e = 90 mm (0.5625), k_r = 1.593021, k_s = 0.7 + 1.4 ·
+//   150 / 160 = 2.0125, t_ef = min(40, 40, 12 · 3.8 = 45.6) = 40 mm, (40 · 160)^0.8 = 1109.032,
+//   6.5 + 18 · 0.316406 = 12.195313: F_90,Rd = 2.0125 · 1.593021 · 12.195313 · 1109.032 · 0.276923 =
+//   12 007.5 N; F_v,Ed = F sin(vw5) / 2 = |Qk| / 2 = 0.4 kN, 0.033313.
 TEST_F(HaskelRoofDetails, CollarBeamSplittingByTheGermanAnnexRule)
 {
   Open(82, 20);
@@ -320,10 +380,10 @@ TEST_F(HaskelRoofDetails, CollarBeamSplittingByTheGermanAnnexRule)
   struct Split
   {
     int part;
-    double Fv, F90, rel, b, he, h, ks, tef;
+    double Fv, F90, rel, b, he, h, ks, kr, tef;
   };
-  for (const Split& r : {Split{0, 4.8083, 25.1355, 0.19130, 8, 13, 20, 1.75, 8},
-                         Split{1, 0.4, 12.0075, 0.033313, 4, 9, 16, 2.0125, 4}})
+  for (const Split& r : {Split{0, 4.8083, 22.2337, 0.21626, 8, 12, 20, 1.75, 1.531240, 8},
+                         Split{1, 0.4, 12.0075, 0.033313, 4, 9, 16, 2.0125, 1.593021, 4}})
   {
     SCOPED_TRACE(r.part);
     double Fv = 0, F90 = 0, ratio = 0, b = 0, he = 0, h = 0, ks = 0, kr = 0, tef = 0;
@@ -336,8 +396,35 @@ TEST_F(HaskelRoofDetails, CollarBeamSplittingByTheGermanAnnexRule)
     EXPECT_NEAR(he, r.he, 1e-9);
     EXPECT_DOUBLE_EQ(h, r.h);
     EXPECT_NEAR(ks, r.ks, 1e-9);
-    EXPECT_NEAR(kr, 1.593021, 1e-6);
+    EXPECT_NEAR(kr, r.kr, 1e-6);
     EXPECT_NEAR(tef, r.tef, 1e-9);
+  }
+}
+
+// The collar beam's force reversed (the collar in compression instead of tension: Nk 6, Qk -0.8)
+// pulls the eccentric rows towards the other edge of both members: the check takes both edges in
+// either case, so the rafter's near edge governs alike (F_v,Ed 4.8083, h_e 12 cm, 0.21626, above).
+TEST_F(HaskelRoofDetails, CollarBeamSplittingAlikeForTheReversedForce)
+{
+  for (const double sign : {1.0, -1.0})
+  {
+    SCOPED_TRACE(sign);
+    Open(82, 20);
+    HASKEL_COLLAR_SetType(m_s, 1, 0, 0, 1);
+    C24(5, 8, 20, 45);
+    C24(6, 4, 16, 0);
+    Nails(1, 4, 3, 5.0, 8.0, 2.5, 7.0);
+    HASKEL_COLLAR_SetLoadcase(m_s, -4.0, 2.5, 0.8, -6.0 * sign, 0.8 * sign, 3);
+    Calculate();
+    double Fv = 0, ratio = 0, he = 0;
+    ASSERT_EQ(HASKEL_ROOF_GetResultsSplitting(m_s, 1, 1, 0, &Fv, nullptr, &ratio, nullptr, &he, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr),
+              1);
+    EXPECT_NEAR(Fv, 4.8083, 5e-4);
+    EXPECT_NEAR(ratio, 0.21626, 5e-5);
+    EXPECT_NEAR(he, 12.0, 1e-9);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
   }
 }
 

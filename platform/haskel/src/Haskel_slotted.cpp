@@ -187,10 +187,12 @@ bool DesignSlottedPlates(Session& s, std::string& message)
       SteelSectionStresses(fy, A, W, d.t, N, Q, Msec, k.stress[g][1]);
       if (!BlockShear(c, holes, gd, rest, p, lc.loadClass, loads[g][i].along, k.block[g], message))
         return false;
-      // the timber beside the plates split by the group's force across the grain; the plates sit
-      // inside the member (German annex, NCI to 8.1.4: t_ef of a member joined inside)
+      // the timber beside the plates split by the group's force across the grain, the rows
+      // centred over the member's depth (wherever the plate lies, its rows keep to the middle);
+      // the plates sit inside the member (German annex, NCI to 8.1.4: t_ef of a member joined
+      // inside)
       SplittingGroup sg;
-      GroupRows(gd, sg);
+      CentredRows(gd, beam.h, sg);
       sg.tef = SplittingDepth(DesignedFastener(s, g, gd), true, true, beam.t - p * d.t, beam.t - p * d.t);
       if (!KeepSplitting(s, 0, beam.t - p * d.t, beam.h, sg, loads[g][i].across, lc.loadClass, k.split[g], message))
         return false;

@@ -126,4 +126,42 @@ TEST_F(HaskelJoints, SlottedPlateTimberSplitByTheGermanAnnexRule)
   EXPECT_NEAR(v[8], 10.0, 1e-9);
 }
 
+// The shipped slotted-in plate: beam 16/24 with one plate 10 mm, the rows passed at a_4 = 4.8 cm
+// from an edge, but they lie centred over the depth, at (24 - 4.8) / 2 = 9.6 and 14.4 cm: h_e = 14.4
+// cm (not 24 - 4.8 = 19.2, beyond 0.7 h and so no check), h_e/h = 0.6; h_i = 96, 144 mm, k_r =
+// 2 / (1 + (96 / 144)²) = 1.384615; k_s = 0.7 + 1.4 · 84 / 240 = 1.19; t_ef = min(160 - 10 = 150,
+// 12 · 12 = 144) = 144 mm, (144 · 240)^0.8 = 4276.56; 6.5 + 18 · 0.36 = 12.98.
+//   Q 8 kN, class 3, k_mod 0.9: F_90,Rd = 1.19 · 1.384615 · 12.98 · 4276.56 · 0.9 · 0.4 / 1.3 =
+//   25.3145 kN, 8 / 25.3145 = 0.31602; Q 6 kN, class 2, k_mod 0.8: 22.5018 kN, 0.26665.
+TEST_F(HaskelJoints, SlottedPlateRowsLieCentredWhateverTheEdgeDistance)
+{
+  struct Row
+  {
+    double Q;
+    int loadClass;
+    double F90, rel;
+  };
+  for (const Row& r : {Row{8.0, 3, 25.3145, 0.31602}, Row{6.0, 2, 22.5018, 0.26665}})
+  {
+    SCOPED_TRACE(r.loadClass);
+    OpenSlotted(1);
+    HASKEL_SetBeam(m_s, 0, 16, 24, "NH", 0.0);
+    HASKEL_SetLoadcase2(m_s, 0, r.Q, 0, r.loadClass);
+    const char* msg = nullptr;
+    ASSERT_EQ(HASKEL_StartCalculation(m_s, &msg), 1) << msg;
+    double v[9] = {};
+    ASSERT_EQ(HASKEL_GetResultsSplittingWithIndex(m_s, 1, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                                                  &v[8], &msg),
+              1);
+    EXPECT_NEAR(v[0], r.Q, 1e-9);
+    EXPECT_NEAR(v[1], r.F90, 5e-4);
+    EXPECT_NEAR(v[2], r.rel, 5e-5);
+    EXPECT_NEAR(v[4], 14.4, 1e-9);
+    EXPECT_NEAR(v[7], 1.384615, 1e-6);
+    EXPECT_NEAR(v[8], 14.4, 1e-9);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
 }  // namespace

@@ -269,8 +269,9 @@ TEST(TirskCalc, LapJointFixture)
 
 // The dowel circle fixture (M 10 kNm on 8 dowels 12 mm at r 20 cm, post 14/60, beam 16/60, so
 // that the dowels keep h_e = 30 + 20 = 50 cm of h 60 cm for the splitting of (8.4)): DM =
-// 1000 / (8 · 20) = 6.25 kN per dowel, Qv = Qh = 2 · 1000 / (pi · 20) = 31.831 kN, the post's tau
-// ("Schub0") over its two parts = 1.5 · 31.831 / (0.5 · 2 · 840) = 0.56841 N/mm².
+// 1000 / (8 · 20) = 6.25 kN per dowel, Qv = Qh, the shear in the section through the centre, = 1000 /
+// (pi · 20) = 15.9155 kN (the discrete sum over half the circle 15.089 kN is smaller), the post's tau
+// ("Schub0") over its two parts = 1.5 · 15.9155 / (0.5 · 2 · 840) = 0.28421 N/mm².
 TEST(TirskCalc, DowelCircleFixture)
 {
   TempFolder folder;
@@ -282,10 +283,10 @@ TEST(TirskCalc, DowelCircleFixture)
   const int lf = TRELM_GetHandleByPath(doc, "result\\LF_0");
   ASSERT_NE(lf, 0);
   EXPECT_NEAR(TRELM_GetDouble(lf, "DM"), 6.25, 1e-9);
-  EXPECT_NEAR(TRELM_GetDouble(lf, "Qv"), 31.831, 0.001);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "Qv"), 15.9155, 0.0001);
   const int erg = TRELM_GetHandleByPath(doc, "result\\LF_1\\Erg_0");
   ASSERT_NE(erg, 0);
-  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub0"), 0.56841, 0.0002);
+  EXPECT_NEAR(TRELM_GetDouble(erg, "Schub0"), 0.28421, 0.0001);
   TRELM_CloseDoc(doc);
 }
 
@@ -293,10 +294,10 @@ TEST(TirskCalc, DowelCircleFixture)
 // inside, on r 14 cm (60 mm = 5 d apart), M 10 kNm and Q 8 kN. Polar moment 8 · (20² + 14²) = 4768
 // cm²: each outer dowel takes 1000 · 20 / 4768 = 4.1946 kN, each inner one 1000 · 14 / 4768 = 2.9362
 // kN, all of them V/n = 8 / 16 = 0.5 kN; the governing dowel of each circle (level with the centre on
-// the right) 4.6946 kN, 4.6946 / 9.1604 = 0.51249, and 3.4362 kN, 0.37512. The shear over the joint
-// 2 · 1000 · 8 · 34 / (pi · 4768) = 36.317 kN: the post's tau 1.5 · 36.317 / (0.5 · 2 · 840) =
-// 0.64852 N/mm², the beam's 1.5 · (36.317 + 4) / (0.5 · 960) = 1.2599 N/mm². Its report names both
-// circles.
+// the right) 4.6946 kN, 4.6946 / 9.1604 = 0.51249, and 3.4362 kN, 0.37512. The shear in the section
+// through the centre 1000 · 8 · 34 / (pi · 4768) = 18.1586 kN (the discrete sum (4.1946 + 2.9362) ·
+// 2.41421 = 17.215 kN is smaller): the post's tau 1.5 · 18.1586 / (0.5 · 2 · 840) = 0.32426 N/mm², the
+// beam's 1.5 · (18.1586 + 4) / (0.5 · 960) = 0.69246 N/mm². Its report names both circles.
 TEST(TirskCalc, TwoCirclesFixture)
 {
   TempFolder folder;
@@ -311,7 +312,7 @@ TEST(TirskCalc, TwoCirclesFixture)
     ASSERT_NE(h, 0) << lf;
     EXPECT_EQ(TRELM_GetInt(h, "Anzahl"), 2);
     EXPECT_NEAR(TRELM_GetDouble(h, "DM"), 4.19463, 1e-5);
-    EXPECT_NEAR(TRELM_GetDouble(h, "Qh"), 36.317, 0.001);
+    EXPECT_NEAR(TRELM_GetDouble(h, "Qh"), 18.1586, 0.0001);
     EXPECT_NEAR(TRELM_GetDouble(h, "mrF"), 0.51249, 0.0002);
     const int outer = TRELM_FindFirstChild(h, "Erg_0"), inner = TRELM_FindFirstChild(h, "Erg_1");
     ASSERT_NE(inner, 0);
@@ -320,8 +321,8 @@ TEST(TirskCalc, TwoCirclesFixture)
     EXPECT_NEAR(TRELM_GetDouble(outer, "resP"), 4.69463, 1e-5);
     EXPECT_NEAR(TRELM_GetDouble(inner, "resP"), 3.43624, 1e-5);
     EXPECT_NEAR(TRELM_GetDouble(inner, "relVE"), 0.37512, 0.0002);
-    EXPECT_NEAR(TRELM_GetDouble(outer, "Schub0"), 0.64852, 0.0001);
-    EXPECT_NEAR(TRELM_GetDouble(outer, "Schub1"), 1.2599, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(outer, "Schub0"), 0.32426, 0.0001);
+    EXPECT_NEAR(TRELM_GetDouble(outer, "Schub1"), 0.69246, 0.0001);
     EXPECT_EQ(TRELM_FindFirstChild(h, "Erg_2"), 0);
   }
   TRELM_CloseDoc(doc);
@@ -568,5 +569,35 @@ TEST(TirskCalc, DamagedInputRefusedWithItsReason)
     EXPECT_NE(r.output.find("nicht gerechnet"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find(" gerechnet,"), std::string::npos) << r.output;
+  }
+}
+
+// The shipped dowel circle with its dowels 0.5 cm from the edges (r 11.5 cm in post and beam 24 cm
+// deep: h/2 - r = 0.5 cm against the 4 d = 4.8 cm of EN 1995-1-1 Table 8.5): a plausibility error,
+// so not calculated, with the message, exit 1 and no report, with or without the report asked for.
+TEST(TirskCalc, APlausibilityErrorIsNotCalculated)
+{
+  TempFolder folder;
+  for (const char* option : {"", "--bericht "})
+  {
+    SCOPED_TRACE(option);
+    std::filesystem::remove(folder / "h3_duebelkreis.vkx");
+    std::filesystem::remove(folder / "h3_duebelkreis.rtf");
+    const std::string path = DamagedExample(folder, "h3_duebelkreis.vkx", [](int input) {
+      TRELM_SetDouble(TRELM_FindFirstChild(input, "Gruppe"), "Radius", 11.5);
+    });
+    const ToolRun r = Tool(option + path);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("nicht gerechnet"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem "
+                            "Durchmesser untergebracht werden."),
+              std::string::npos)
+        << r.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "h3_duebelkreis.rtf"));
+    // no results that read as a calculation
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const int result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+    EXPECT_EQ(TRELM_FindFirstChild(result, "LF_0"), 0);
+    TRELM_CloseDoc(doc);
   }
 }
