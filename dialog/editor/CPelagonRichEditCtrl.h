@@ -19,6 +19,9 @@ class CPageScriptBudget
 {
 public:
   static constexpr long kPageScriptSteps = 10000000;
+  // The steps of a calculation: kPageScriptSteps unless a test lowered them (0 restores them).
+  static long PageSteps();
+  static void SetPageSteps(long steps);
   explicit CPageScriptBudget(int hSession);
   ~CPageScriptBudget();
   CPageScriptBudget(const CPageScriptBudget&) = delete;
@@ -47,8 +50,9 @@ public:
 
   // ---- Recognition
   // Appends a record for every formula of buffer 0: each run of text in the formula colour, cut
-  // at paragraph and table-row ends.
-  static void ParseFormulas(const RtfBufferList& pages, CFormulaList& list, unsigned long crFormula);
+  // at paragraph and table-row ends. With nMost of 0 or more the reading stops once the list
+  // holds that many records.
+  static void ParseFormulas(const RtfBufferList& pages, CFormulaList& list, unsigned long crFormula, int nMost = -1);
   // Fills kind, name, expression, result text, decimals and value place from the plain text;
   // returns the kind.
   static int ClassifyFormula(CFormula& formula);

@@ -13,6 +13,7 @@
 #include <vospa.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +26,10 @@ CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_
 
 // Results with more decimals than a double carries are not asked for.
 constexpr int kMaxDecimals = 15;
+// A script's text result shows as the formula's label, an error as its mark, up to this many
+// characters each: a page holds at most the labels and marks of its formulas, whatever the
+// script hands out.
+constexpr int kMostShownChars = 1000;
 
 CString Fixed(double v, int decimals)
 {
@@ -259,12 +264,14 @@ void CPelagonRichEditCtrl::EvaluateFunction(CFormulaList& list, int nIndex, int 
         call += (k == 0 ? "( " : ", ") + texts[k];
       if (!texts.empty())
         call += ")";
-      result.Format("%lf", VOSPA_Execute(hSession, call));
+      // a function that changes nothing in the script runs once for all the evaluations of the
+      // page that change nothing in between (a calculation evaluates it up to five times)
+      result.Format("%lf", VOSPA_ExecuteRemembered(hSession, call));
       const char* error = VOSPA_GetLastError(hSession, nullptr, nullptr);
       if (error && *error)
-        f.warning = COstrelParser::CParserWarning(0, error);
+        f.warning = COstrelParser::CParserWarning(0, CutText(error, kMostShownChars));
       const char* text = VOSPA_GetStrResult(hSession);
-      const CString shown = text ? text : "";
+      const CString shown = text ? CutText(text, kMostShownChars) : CString();
       if (!shown.IsEmpty())
         label = "[" + RtfEscaped(shown) + "]";
     }
@@ -342,7 +349,7 @@ int CPelagonRichEditCtrl::EvaluateFormulas(CFormulaList& list, int nIndex, int h
       if (t.find("\\ulwave") == std::string::npos)
         t.insert(at, at < t.size() && (t[at] == '\\' || (at > 0 && t[at] == ' ')) ? "\\ulwave" : "\\ulwave ");
       t += "\\ulnone ";
-      f.resultText += "[(" + RtfEscaped(f.warning.m_strText) + ")]";
+      f.resultText += "[(" + RtfEscaped(CutText(f.warning.m_strText, kMostShownChars)) + ")]";
     }
   }
   // the message of a mark likewise
@@ -358,7 +365,8 @@ int CPelagonRichEditCtrl::EvaluateFormulas(CFormulaList& list, int nIndex, int h
 namespace {
 
 // Error marks that earlier versions wrote before a formula's colour word, outside its record:
-// no evaluation would replace them, and the underline would run on past the fixed formula.
+// no evaluation would replace them, and the underline would run on past the fixed formula. Such
+// a version added one at every calculation: all of them go, in one pass over the page.
 void DropMarksBeforeFormulas(RtfBufferList& pages, unsigned long crFormula)
 {
   std::vector<unsigned long> colours;
@@ -367,31 +375,53 @@ void DropMarksBeforeFormulas(RtfBufferList& pages, unsigned long crFormula)
   for (std::size_t i = 0; i < colours.size(); ++i)
     if (colours[i] == crFormula)
       colour = static_cast<int>(i);
-  const std::string mark = "\\ulwave\\cf" + std::to_string(colour);
-  std::string text = PageText(pages);
+  static const std::string kMark = "\\ulwave";
+  const std::string word = "\\cf" + std::to_string(colour);
+  const std::string text = PageText(pages);
+  std::string out;
   bool changed = false;
-  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-    const std::size_t after = at + mark.size();
-    if (IsEscapedAt(text, at) || (after < text.size() && text[after] >= '0' && text[after] <= '9')) {
-      ++at;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t after = at + word.size();
+    if (IsEscapedAt(text, at) || (after < text.size() && text[after] >= '0' && text[after] <= '9'))
       continue;
-    }
-    text.erase(at, 7);
+    // the marks that stand directly before the colour word
+    std::size_t begin = at;
+    while (begin >= from + kMark.size() && text.compare(begin - kMark.size(), kMark.size(), kMark) == 0 &&
+           !IsEscapedAt(text, begin - kMark.size()))
+      begin -= kMark.size();
+    if (begin == at)
+      continue;
+    if (!changed)
+      out.reserve(text.size());
+    out.append(text, from, begin - from);
+    from = at;
     changed = true;
   }
-  if (changed)
-    SetPageText(pages, text);
+  if (!changed)
+    return;
+  out.append(text, from, std::string::npos);
+  SetPageText(pages, out);
 }
 
 // The library loads at run time: the initial-exec model keeps the counter out of a lazily
 // allocated TLS block.
 __attribute__((tls_model("initial-exec"))) thread_local int t_nBudgetDepth = 0;
+std::atomic<long> g_nPageSteps{0};
 }  // namespace
+
+long CPageScriptBudget::PageSteps()
+{
+  const long steps = g_nPageSteps.load();
+  return steps > 0 ? steps : kPageScriptSteps;
+}
+
+void CPageScriptBudget::SetPageSteps(long steps) { g_nPageSteps.store(steps > 0 ? steps : 0); }
 
 CPageScriptBudget::CPageScriptBudget(int hSession) : m_hSession(hSession)
 {
   if (t_nBudgetDepth++ == 0)
-    VOSPA_SetStepBudget(m_hSession, kPageScriptSteps);
+    VOSPA_SetStepBudget(m_hSession, PageSteps());
 }
 
 CPageScriptBudget::~CPageScriptBudget()
@@ -404,14 +434,19 @@ int CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned lo
                                                int hSession, COstrelParser* pParent, COstrelParser* pTable)
 {
   list.clear();
-  // a page beyond the limits of its tables or formula count is left as it is
+  // a page beyond the limits of its tables (with the fonts the printout adds) or its formula
+  // count is left as it is; the formulas are counted while they are read, up to one beyond the
+  // limit
   if (!PageLimitMessage(pages).IsEmpty())
     return 0;
-  AddPrintoutFonts(pages);
-  DropMarksBeforeFormulas(pages, crFormula);
-  ParseFormulas(pages, list, crFormula);
+  RtfBufferList prepared;
+  prepared.Assign(pages);
+  AddPrintoutFonts(prepared);
+  DropMarksBeforeFormulas(prepared, crFormula);
+  ParseFormulas(prepared, list, crFormula, kMostPageFormulas + 1);
   if (static_cast<int>(list.size()) > kMostPageFormulas)
     return 0;
+  pages.Assign(prepared);
   const CPageScriptBudget budget(hSession);
   std::unique_ptr<COstrelParser> own;
   if (!pTable) {
@@ -430,11 +465,24 @@ int CPelagonRichEditCtrl::EvaluatePageFormulas(RtfBufferList& pages, unsigned lo
 
 void ApplyFormulaTexts(RtfBufferList& pages, const CFormulaList& list)
 {
-  std::string text = PageText(pages);
+  // The page is built once, front to back (the records stand in text order); a record whose
+  // place does not lie in the text before the next record's is left out.
+  const std::string text = PageText(pages);
+  std::vector<const CFormula*> kept;
+  std::size_t limit = text.size();
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    if (it->start < 0 || it->end < it->start || static_cast<std::size_t>(it->end) > text.size())
+    if (it->start < 0 || it->end < it->start || static_cast<std::size_t>(it->end) > limit)
       continue;
-    text.replace(it->start, it->end - it->start, it->text.str());
+    kept.push_back(&*it);
+    limit = static_cast<std::size_t>(it->start);
   }
-  SetPageText(pages, text);
+  std::string out;
+  std::size_t from = 0;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    out.append(text, from, static_cast<std::size_t>((*it)->start) - from);
+    out += (*it)->text.str();
+    from = static_cast<std::size_t>((*it)->end);
+  }
+  out.append(text, from, std::string::npos);
+  SetPageText(pages, out);
 }

@@ -6,9 +6,11 @@
 #include "RtfTableMap.h"
 #include "formula_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -77,25 +79,35 @@ std::vector<int> SymbolSwitches(const std::string& text, const PageFonts& fonts)
   return sw;
 }
 
-// The switches from the last one at or before g to the first one beyond j.
+// The switches from the last one at or before g to the first one beyond j (the switches stand
+// in text order).
 std::vector<int> SwitchesOf(const std::vector<int>& sw, std::size_t g, std::size_t j)
 {
-  std::size_t first = 0;
-  for (std::size_t k = 0; k < sw.size(); ++k)
-    if (static_cast<std::size_t>(std::abs(sw[k])) <= g)
-      first = k;
-  std::size_t last = sw.size() - 1;
-  for (std::size_t k = first; k < sw.size(); ++k)
-    if (static_cast<std::size_t>(std::abs(sw[k])) > j) {
-      last = k;
-      break;
-    }
+  const auto beyond = [&sw](std::size_t p) {
+    return static_cast<std::size_t>(std::upper_bound(sw.begin(), sw.end(), p, [](std::size_t x, int s) {
+                                      return x < static_cast<std::size_t>(std::abs(s));
+                                    }) - sw.begin());
+  };
+  const std::size_t atOrBefore = beyond(g);
+  const std::size_t first = atOrBefore > 0 ? atOrBefore - 1 : 0;
+  const std::size_t last = std::min(std::max(beyond(j), first), sw.size() - 1);
   return std::vector<int>(sw.begin() + static_cast<long>(first), sw.begin() + static_cast<long>(last) + 1);
+}
+
+// The first occurrence of what in [from, to), npos when none: a search that never reads beyond
+// the run it is for.
+std::size_t FindWithin(const std::string& text, const char* what, std::size_t from, std::size_t to)
+{
+  if (from >= to)
+    return std::string::npos;
+  const std::size_t at = std::string_view(text).substr(from, to - from).find(what);
+  return at == std::string_view::npos ? std::string::npos : from + at;
 }
 
 }  // namespace
 
-void CPelagonRichEditCtrl::ParseFormulas(const RtfBufferList& pages, CFormulaList& list, unsigned long crFormula)
+void CPelagonRichEditCtrl::ParseFormulas(const RtfBufferList& pages, CFormulaList& list, unsigned long crFormula,
+                                         int nMost)
 {
   InitFormulaCharTables();
   const std::string text = PageText(pages);
@@ -116,7 +128,8 @@ void CPelagonRichEditCtrl::ParseFormulas(const RtfBufferList& pages, CFormulaLis
 
   const std::string cf = "\\cf" + std::to_string(colour);
   std::size_t pos = 0;
-  for (std::size_t at; (at = text.find(cf, pos)) != std::string::npos;) {
+  const auto full = [&list, nMost] { return nMost >= 0 && static_cast<int>(list.size()) >= nMost; };
+  for (std::size_t at; !full() && (at = text.find(cf, pos)) != std::string::npos;) {
     const std::size_t word = at + cf.size();
     if (IsEscapedAt(text, at) || (word < text.size() && IsDigit(text[word]))) {
       pos = at + 1;
@@ -126,14 +139,14 @@ void CPelagonRichEditCtrl::ParseFormulas(const RtfBufferList& pages, CFormulaLis
     if (h == std::string::npos)
       h = text.size();
     std::size_t g = at;
-    while (g < h) {
+    while (g < h && !full()) {
       std::size_t j = h, sep = 1;
-      const std::size_t par = text.find("\\par\r\n", g);
-      const std::size_t row = text.find("\\row", g);
-      if (par != std::string::npos && par < h) {
+      const std::size_t par = FindWithin(text, "\\par\r\n", g, h);
+      const std::size_t row = par == std::string::npos ? FindWithin(text, "\\row", g, h) : std::string::npos;
+      if (par != std::string::npos) {
         j = par;
         sep = 6;
-      } else if (row != std::string::npos && row < h) {
+      } else if (row != std::string::npos) {
         j = row;
         sep = 4;
       }
@@ -150,9 +163,12 @@ void CPelagonRichEditCtrl::ParseFormulas(const RtfBufferList& pages, CFormulaLis
         const std::size_t open = piece.rfind('['), close = piece.rfind(']');
         if (open != std::string::npos && close != std::string::npos && open < close)
           RtfToPlainText(f.unit, piece.substr(open + 1, close - open - 1).c_str(), 0, nullptr);
-        for (std::size_t k = 0; k < plus.size(); ++k)
-          if (plus[k] < g && minus[k] > g)
-            f.inSumRange = 1;
+        // some range opens before g and closes after it: the starts and the ends stand in text
+        // order, so the last range opened before g closes last among them
+        const std::size_t opened =
+            static_cast<std::size_t>(std::lower_bound(plus.begin(), plus.end(), g) - plus.begin());
+        if (opened > 0 && minus[opened - 1] > g)
+          f.inSumRange = 1;
         list.push_back(std::move(f));
       }
       g = j + sep;

@@ -321,6 +321,31 @@ TEST_F(Evaluate, AnErrorMarkIsReplacedNeverAdded)
   EXPECT_EQ(marks(older), 0u) << older;
 }
 
+// An earlier version put the mark of a faulty formula before its colour word, where the next
+// calculation did not find it, and so added one at every calculation. Such a page's text,
+// calculated three times, gives one text: the piled-up marks go at once, the formula's own mark
+// stands inside it.
+TEST_F(Evaluate, PiledUpMarksOfAnOlderPageGoInOneCalculation)
+{
+  auto marks = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\\ulwave"); at != std::string::npos; at = text.find("\\ulwave", at + 1))
+      ++n;
+    return n;
+  };
+  const std::string older = std::string(kHeader) + "\\ulwave\\ulwave\\ulwave" + FormulaLine("c = b + 1") +
+                            FormulaLine("a = 1") + "\\ulwave\\ulwave" + FormulaLine("a + 1 = #.##") + "}\r\n";
+  const std::string first = Evaluated(older);
+  const std::string second = Again();
+  const std::string third = Again();
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(third, first);
+  // one mark, of the faulty formula, inside its record
+  EXPECT_EQ(marks(third), 1u) << third;
+  EXPECT_NE(third.find("\\cf2\\ulwave c = b + 1"), std::string::npos) << third;
+  EXPECT_NE(third.find(FormulaLine("a + 1 = 2.00")), std::string::npos) << third;
+}
+
 TEST_F(Evaluate, StirrupsWithoutSpacingAreADivisionByZero)
 {
   Evaluated(FormulaPage({"@druckeasb(2;10;0) = #.##"}));

@@ -191,8 +191,12 @@ void PrepareForTemplate(LPCTSTR pszTemplate, RtfBufferList& pages, CString* pHea
         CString key = page->GetKey(i);
         key.Remove('_');
         int match = tpl->Lookup(key);
-        if (match < 0)
-          match = tpl->AddEntry(tpl->GetFreeNumber(), page->GetText(i), key);
+        if (match < 0) {
+          // the entry goes into the printout's header: RTF a reader takes, as the body
+          bool changed = false;
+          const CString text = CheckedRtfBody(page->GetText(i).str(), changed).c_str();
+          match = tpl->AddEntry(tpl->GetFreeNumber(), text, key);
+        }
         oldNumbers.push_back(page->GetNumber(i));
         newNumbers.push_back(tpl->GetNumber(match));
       }

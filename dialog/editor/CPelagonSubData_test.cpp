@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -393,7 +394,8 @@ TEST_F(Calculation, ImportedValuesAreVariablesWithTheirSourcePath)
 
 // Pages beyond the editor's limits: the colour or the font table of more than 1000 entries, more
 // than 2000 formulas. Refused with the message that says which, neither calculated nor printed,
-// the page as it was.
+// the page as it was. The formulas are counted as they are read, up to the one beyond the limit:
+// a page of 40,000 is refused as soon as one of 3,000.
 TEST_F(Calculation, APageBeyondTheLimitsOfItsTablesOrFormulasIsRefused)
 {
   std::string colours = "{\\colortbl ;";
@@ -408,10 +410,15 @@ TEST_F(Calculation, APageBeyondTheLimitsOfItsTablesOrFormulasIsRefused)
                                                                    header.find("{\\colortbl"), colours + "}");
   const std::string withFonts =
       std::string(header).replace(header.find("{\\fonttbl"), header.find("}}") + 2 - header.find("{\\fonttbl"), fonts + "}");
-  std::string many = header;
-  for (int i = 0; i < 3000; ++i)
-    many += FormulaLine("x" + std::to_string(i) + " = " + std::to_string(i));
+  std::string many = header, more = header;
+  for (int i = 0; i < 40000; ++i) {
+    const std::string line = FormulaLine("x" + std::to_string(i) + " = " + std::to_string(i));
+    more += line;
+    if (i < 3000)
+      many += line;
+  }
   many += "}\r\n";
+  more += "}\r\n";
   struct Case
   {
     const char* name;
@@ -423,7 +430,9 @@ TEST_F(Calculation, APageBeyondTheLimitsOfItsTablesOrFormulasIsRefused)
        "Die Seite wird nicht gerechnet: ihre Farbtabelle hat 10001 Einträge, höchstens 1000 sind möglich."},
       {"fonts", withFonts + "\\cf2 a = 1\\cf1\\par\r\n}\r\n",
        "Die Seite wird nicht gerechnet: ihre Schriftartentabelle hat 1500 Einträge, höchstens 1000 sind möglich."},
-      {"formulas", many, "Die Seite wird nicht gerechnet: sie hat 3000 Formeln, höchstens 2000 sind möglich."}};
+      {"formulas", many, "Die Seite wird nicht gerechnet: sie hat mehr als 2000 Formeln (höchstens 2000 sind möglich)."},
+      {"40,000 formulas", more,
+       "Die Seite wird nicht gerechnet: sie hat mehr als 2000 Formeln (höchstens 2000 sind möglich)."}};
   CPelagonSubData& data = m_pos.m_PelagonData;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -444,6 +453,105 @@ TEST_F(Calculation, APageBeyondTheLimitsOfItsTablesOrFormulasIsRefused)
   EXPECT_EQ(CountPageTableEntries(data.m_Pages, "\\fonttbl"), 2);
   EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
   EXPECT_NE(m_pos.m_Parser.FindVisible("x999"), nullptr);
+}
+
+// A page's font table with the fonts the calculation adds for the printout (Arial, Symbol): at
+// 1000 entries without Symbol the 1001st would be added, so the page is refused before, and
+// stays as it is; at 999 Symbol comes as the 1000th, and the page is calculated and printed
+// again and again with 1000.
+TEST_F(Calculation, ThePrintoutFontsCountAgainstTheLimitBeforeTheyAreAdded)
+{
+  auto page = [](int fonts) {
+    std::string table = "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}";
+    for (int i = 1; i < fonts; ++i)
+      table += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 Schrift " + std::to_string(i) + ";}";
+    std::string text = kHeader;
+    text.replace(text.find("{\\fonttbl"), text.find("}}") + 2 - text.find("{\\fonttbl"), table + "}");
+    return text + FormulaLine("a = 1") + FormulaLine("@druckeas(5;12) = #.##") + "}\r\n";
+  };
+  GetRegSettings().Vorlage.Empty();
+  CPelagonSubData& data = m_pos.m_PelagonData;
+  const std::string full = page(1000);
+  SetPage(data.m_Pages, full);
+  ASSERT_EQ(CountPageTableEntries(data.m_Pages, "\\fonttbl"), 1000);
+  {
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 0);
+    EXPECT_FALSE(ExportDocumentRtf((m_dir / "Pos3.rtf").c_str(), 0, 1, nullptr, data.m_Pages));
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    for (const auto& box : boxes.Calls())
+      EXPECT_EQ(box.text, "Die Seite wird nicht gerechnet: ihre Schriftartentabelle hat 1000 Einträge, mit den "
+                          "Schriften des Ausdrucks (Arial, Symbol) wären es 1001, höchstens 1000 sind möglich.");
+    EXPECT_EQ(Page(), full);
+  }
+  SetPage(data.m_Pages, page(999));
+  for (int run = 0; run < 2; ++run) {
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1) << run;
+    EXPECT_EQ(CountPageTableEntries(data.m_Pages, "\\fonttbl"), 1000) << run;
+    // Symbol took the first free number, 999; 5 bars of 12 mm: 0.6² · 3.1415927 · 5 = 5.65 cm²
+    EXPECT_NE(Page().find("{\\f999\\fnil\\fcharset2 Symbol;}"), std::string::npos) << run;
+    EXPECT_NE(Page().find("@druckeas(5;12) = 5.65[gew\\'e4hlt: 5 \\f999 \\'c6\\f0  12]"), std::string::npos) << run;
+    EXPECT_TRUE(ExportDocumentRtf((m_dir / "Pos3.rtf").c_str(), 0, 1, nullptr, data.m_Pages)) << run;
+    EXPECT_TRUE(boxes.Calls().empty()) << run;
+  }
+}
+
+// What a page's script hands out is bounded: a function that returns a text of 16 MB for each of
+// 100 formulas shows at most 1000 characters of it in each label, and the calculation ends within
+// its budget (lowered to 2,000,000 steps here: a text of 16,000,000 bytes costs 250,000 steps each
+// time it is made or joined), its later formulas marked with the budget's message; 200 Replace
+// over 16 MB in one function end there too.
+TEST_F(Calculation, WhatAScriptHandsOutEndsWithinTheBudget)
+{
+  CPageScriptBudget::SetPageSteps(2000000);
+  CPelagonSubData& data = m_pos.m_PelagonData;
+  data.m_strScript = "Function gross(x)\r\n  gross = Space(16000000) & x\r\nEnd Function\r\n"
+                     "Function ersetzt(x)\r\n  s = Space(16000000)\r\n  For i = 1 To 200\r\n"
+                     "    s = Replace(s, \"a\", \"b\")\r\n  Next\r\n  ersetzt = x\r\nEnd Function\r\n";
+  data.LoadMacroFiles(1);
+  const std::string budget = "[(Ausf\\'fchrung abgebrochen: mehr als 2000000 Schritte in einer Berechnung)]";
+  std::string page = kHeader;
+  for (int i = 0; i < 100; ++i)
+    page += FormulaLine("@gross(" + std::to_string(i) + ") = #");
+  SetPage(data.m_Pages, page + "}\r\n");
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  // the first label: 1000 of the blanks and the ellipsis (code page 1252: 0x85)
+  EXPECT_NE(Page().find(FormulaLine("@gross(0) = 0.00[" + std::string(1000, ' ') + "\\'85]")), std::string::npos);
+  EXPECT_NE(Page().find("@gross(99) = 0.00" + budget), std::string::npos);
+  EXPECT_LT(Page().size(), 200000u);
+
+  SetPage(data.m_Pages, FormulaPage({"@ersetzt(1) = #"}));
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_NE(Page().find("@ersetzt(1) = 0.00" + budget), std::string::npos) << Page();
+  CPageScriptBudget::SetPageSteps(0);
+}
+
+// A position with the editor evaluates its page when it reads it, when it collects its exports
+// and when it calculates (five times in a silent calculation): a formula's function that changes
+// nothing in the script runs once for all of them, and its value is the same in each.
+TEST_F(Calculation, AFormulasFunctionRunsOnceForTheEvaluationsOfAPosition)
+{
+  GetRegSettings().SetIntValue("", "bPelagon", 1);
+  CPelagonSubData& data = m_pos.m_PelagonData;
+  data.m_strScript = "Function f(x)\r\n  MsgBox \"f gerufen\"\r\n  f = 2 * x\r\nEnd Function\r\n";
+  data.LoadMacroFiles(1);
+  ClearMessageLog();
+  m_pos.CollectExports();
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  m_pos.CollectExports();
+  m_pos.CollectExports();
+  std::size_t runs = 0;
+  for (const std::string& line : GetMessageLogLines())
+    runs += line == "[Vospa] f gerufen" ? 1 : 0;
+  EXPECT_EQ(runs, 1u);
+  EXPECT_NE(Page().find(FormulaLine("@f(3) = 6.00")), std::string::npos) << Page();
+  // a changed script runs again
+  data.m_strScript = "Function f(x)\r\n  MsgBox \"f gerufen\"\r\n  f = 3 * x\r\nEnd Function\r\n";
+  data.LoadMacroFiles(1);
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_NE(Page().find(FormulaLine("@f(3) = 9.00")), std::string::npos) << Page();
+  GetRegSettings().SetIntValue("", "bPelagon", 0);
 }
 
 // All the script calls of one calculation share one budget of 10,000,000 steps: 200 formulas
@@ -574,6 +682,79 @@ TEST_F(Printout, TheHeaderDeclaresTheColoursAndFontsTheBodyUses)
   }
   // The page itself is not changed by its printout.
   EXPECT_NE(Page().find("\\cf2 a + b = 3.00"), std::string::npos);
+}
+
+// A font table of one font written without braces (valid RTF): the calculation adds the printout
+// fonts beside it in braces, and the printout names the page's own font for its text, under a
+// template that lacks it.
+TEST_F(Printout, APageFontWithoutBracesIsTheFontOfItsPrintout)
+{
+  m_dir.Write("vorlage.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}\r\n"
+                             "{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\pard Vorlage\\par\r\n}");
+  GetRegSettings().Vorlage = (m_dir / "vorlage.rtf").c_str();
+  CPelagonSubData& data = m_pos.m_PelagonData;
+  SetPage(data.m_Pages, "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl\\f0\\froman Times New Roman;}\r\n"
+                        "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\r\n"
+                        "{\\*\\generator Msftedit 5.41.21.2510;}\\viewkind4\\uc1 \r\n"
+                        "\\pard\\f0\\fs20 Seitentext\\par\r\n\\cf2 a = 1\\cf1\\par\r\n}\r\n");
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_NE(Page().find("{\\fonttbl{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fnil\\fcharset2 Symbol;}"
+                        "{\\f0\\froman Times New Roman;}}"),
+            std::string::npos)
+      << Page();
+  ASSERT_TRUE(ExportDocumentRtf((m_dir / "Pos3.rtf").c_str(), 0, 1, nullptr, data.m_Pages));
+  const std::string rtf = m_dir.Read("Pos3.rtf");
+  RtfBufferList printed;
+  SetPage(printed, rtf);
+  CRtfFontTable fonts;
+  int start = 0, end = 0;
+  fonts.Parse(printed, "\\fonttbl", start, end);
+  const int entry = fonts.Lookup("Times New Roman");
+  ASSERT_GE(entry, 0) << rtf;
+  EXPECT_NE(rtf.find("\\f" + std::to_string(fonts.GetNumber(entry)) + "\\fs20 Seitentext"), std::string::npos) << rtf;
+}
+
+// What the page hands on to the printout is RTF a reader takes: a "\\'" without its two hex
+// digits, and numbers beyond a reader's range, do not reach it, from its body nor from the
+// entries of its tables that go into the printout's header.
+TEST_F(Printout, BrokenEscapesAndNumbersOfThePageDoNotReachThePrintout)
+{
+  GetRegSettings().Vorlage.Empty();
+  CPelagonSubData& data = m_pos.m_PelagonData;
+  std::string header = kHeader;
+  header.insert(header.find("}}"), "}{\\f2\\fnil Bo\\'zz se;}{\\f3\\fnil\\fs99999999999 Gr;");
+  header.insert(header.find(";}\r\n{\\*\\generator"), ";\\red2147483648\\green0\\blue0");
+  SetPage(data.m_Pages, header + "\\f2 Text \\f3 b \\cf3 c \\f0 \\'zz\\'4\\'\\'g1 \\fs9999999999 gro\\'df "
+                                 "\\cf2147483648 bunt \\u-2147483649?x {\\b fett\\'4}\\par\r\n" +
+                            FormulaLine("a = 1") + "}\r\n");
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  ASSERT_TRUE(ExportDocumentRtf((m_dir / "Pos3.rtf").c_str(), 0, 1, nullptr, data.m_Pages));
+  const std::string rtf = m_dir.Read("Pos3.rtf");
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+  // every "\\'" with two hex digits, the groups balanced to the document's end
+  int depth = 0;
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      if (rtf.compare(i + 1, 1, "'") == 0) {
+        EXPECT_TRUE(i + 3 < rtf.size() && std::isxdigit(static_cast<unsigned char>(rtf[i + 2])) &&
+                    std::isxdigit(static_cast<unsigned char>(rtf[i + 3])))
+            << rtf.substr(i, 8);
+      }
+      ++i;
+    } else if (rtf[i] == '{') {
+      ++depth;
+    } else if (rtf[i] == '}') {
+      --depth;
+      EXPECT_TRUE(depth > 0 || rtf.find_first_not_of("\r\n", i + 1) == std::string::npos) << i;
+    }
+  }
+  EXPECT_EQ(depth, 0);
+  for (const char* word : {"9999999999", "2147483648", "2147483649"})
+    EXPECT_EQ(rtf.find(word), std::string::npos) << word;
+  EXPECT_NE(rtf.find(" zz4g1 gro\\'df bunt ?x {\\b fett4}"), std::string::npos) << rtf;
+  // the page's fonts in the header, with what a reader takes of their entries
+  EXPECT_NE(rtf.find("\\fnil Bozz se;}"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\fnil Gr;}"), std::string::npos) << rtf;
 }
 
 TEST_F(Printout, ALongOutputPathIsWrittenAsGiven)

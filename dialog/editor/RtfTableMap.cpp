@@ -3,6 +3,7 @@
 #include "CPelagonSubData.h"
 #include "formula_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -29,7 +30,7 @@ void CRtfTableMap::Parse(const CString& strText, LPCTSTR pszGroupWord, int& nSta
   for (bool first = true;; first = false) {
     const int old = pos;
     const bool further = NextEntry(strText, pos);
-    const CString entry = strText.Mid(old, pos - old);
+    const CString entry = EntryText(strText.Mid(old, pos - old));
     if (first && !further) {
       // A table without entries: nothing but its closing brace.
       CString rest = entry;
@@ -217,7 +218,57 @@ void CRtfFontTable::Format(CString& strOut) const { FormatGroup(strOut, "\\fontt
 
 int CRtfFontTable::GetFreeNumber() const { return SmallestFreeNumber(0); }
 
-bool CRtfFontTable::NextEntry(const CString& strText, int& nPos) const { return NextGroupEntry(strText, nPos); }
+bool CRtfFontTable::NextEntry(const CString& strText, int& nPos) const
+{
+  const std::string& s = strText.str();
+  const std::size_t len = s.size();
+  const auto blanks = [&s, len](std::size_t i) {
+    while (i < len && (s[i] == ' ' || s[i] == '\r' || s[i] == '\n'))
+      ++i;
+    return i;
+  };
+  std::size_t i = blanks(static_cast<std::size_t>(std::max(nPos, 0)));
+  if (i >= len || s[i] == '}') {
+    // the table's end: no entry here
+    nPos = static_cast<int>(std::min(i, len));
+    return false;
+  }
+  // A group to its closing brace; a font without braces to its ";" (or to the table's end).
+  const bool group = s[i] == '{';
+  int depth = 0;
+  for (; i < len; ++i) {
+    const char c = s[i];
+    if (c == '\\') {
+      ++i;
+      continue;
+    }
+    if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      if (depth == 0)
+        break;  // the table's own brace, not the entry's
+      if (--depth == 0 && group) {
+        ++i;
+        break;
+      }
+    } else if (c == ';' && depth == 0 && !group) {
+      ++i;
+      break;
+    }
+  }
+  nPos = static_cast<int>(std::min(i, len));
+  const std::size_t next = blanks(std::min(i, len));
+  return next < len && s[next] != '}';
+}
+
+CString CRtfFontTable::EntryText(const CString& strRead) const
+{
+  const std::string& s = strRead.str();
+  const std::size_t b = s.find_first_not_of(" \r\n");
+  if (b == std::string::npos || s[b] == '{' || s[b] == '}')
+    return strRead;
+  return (s.substr(0, b) + "{" + s.substr(b) + "}").c_str();
+}
 
 int CRtfFontTable::GetEntryNumber(int, const CString& strEntry) const
 {

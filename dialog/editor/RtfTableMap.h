@@ -28,6 +28,8 @@ public:
   virtual CString GetEntryKey(const CString& strEntry) const = 0;
   // Gives the entry's text the new number.
   virtual void RenumberEntry(int nIndex, int nNumber) = 0;
+  // The text an entry is kept as, from the text it was read from.
+  virtual CString EntryText(const CString& strRead) const { return strRead; }
 
   // ---- Reading and building
   // Reads the group of buffer 0 that begins with the group word ("\\colortbl", "\\fonttbl",
@@ -76,6 +78,9 @@ public:
   void RenumberEntry(int nIndex, int nNumber) override;
 };
 
+// Fonts: brace groups numbered by "\\f"; a font may also stand without braces, ended by its ";"
+// (a table of one font is often written so). Such an entry is kept in braces, so that it stands
+// as the others do in a table it is added to.
 class CRtfFontTable : public CRtfTableMap
 {
 public:
@@ -85,6 +90,7 @@ public:
   int GetEntryNumber(int nIndex, const CString& strEntry) const override;
   CString GetEntryKey(const CString& strEntry) const override;
   void RenumberEntry(int nIndex, int nNumber) override;
+  CString EntryText(const CString& strRead) const override;
 };
 
 class CRtfStyleTable : public CRtfTableMap

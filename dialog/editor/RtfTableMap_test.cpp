@@ -82,6 +82,44 @@ TEST(RtfTableMap, FontKeysAreTheNamesMadeUnique)
   EXPECT_EQ(fonts.Lookup("Symbol"), added);
 }
 
+// A font may stand without braces, ended by its ";" (the form of a table of one font, valid RTF);
+// read so, it is kept in braces, with its number and name, wherever it stands among groups.
+TEST(RtfTableMap, FontsWithoutBracesAreEntriesInBraces)
+{
+  struct Case {
+    const char* table;
+    std::vector<const char*> texts, keys;
+    std::vector<int> numbers;
+  } cases[] = {
+    {"{\\fonttbl\\f0\\froman Times New Roman;}",
+     {"{\\f0\\froman Times New Roman;}"}, {"Times New Roman"}, {0}},
+    {"{\\fonttbl\\f0\\froman{\\*\\panose 02020603050405020304}Times New Roman;\\f3\\fswiss Arial;}",
+     {"{\\f0\\froman{\\*\\panose 02020603050405020304}Times New Roman;}", "{\\f3\\fswiss Arial;}"},
+     {"Times New Roman", "Arial"}, {0, 3}},
+    // as an earlier version left it: its own font behind the added groups
+    {"{\\fonttbl{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fnil\\fcharset2 Symbol;}\\f0\\froman Times New Roman;}",
+     {"{\\f1\\fswiss\\fcharset0 Arial;}", "{\\f2\\fnil\\fcharset2 Symbol;}", "{\\f0\\froman Times New Roman;}"},
+     {"Arial", "Symbol", "Times New Roman"}, {1, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::string text = std::string("{\\rtf1") + c.table + "{\\colortbl ;}\\f0 x}";
+    RtfBufferList pages;
+    CRtfFontTable fonts;
+    int start = 0, end = 0;
+    fonts.Parse(Page(pages, text), "\\fonttbl", start, end);
+    ASSERT_EQ(fonts.GetCount(), static_cast<int>(c.texts.size()));
+    EXPECT_EQ(CountPageTableEntries(pages, "\\fonttbl"), fonts.GetCount());
+    for (int i = 0; i < fonts.GetCount(); ++i) {
+      EXPECT_EQ(fonts.GetText(i), c.texts[static_cast<std::size_t>(i)]) << i;
+      EXPECT_EQ(fonts.GetKey(i), c.keys[static_cast<std::size_t>(i)]) << i;
+      EXPECT_EQ(fonts.GetNumber(i), c.numbers[static_cast<std::size_t>(i)]) << i;
+    }
+    // the bounds reach the table's closing brace
+    EXPECT_EQ(text.substr(static_cast<std::size_t>(end), 2), "}{");
+  }
+}
+
 TEST(RtfTableMap, AWrittenStyleTableIsReadBack)
 {
   RtfBufferList pages;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -211,22 +212,29 @@ int CountPageTableEntries(const RtfBufferList& pages, const char* pszGroupWord)
   if (at == std::string::npos)
     return 0;
   const bool bGroups = word != "\\colortbl";
+  const bool bFonts = word == "\\fonttbl";
   // The table's group began at the brace before the word; it ends where its depth comes back.
+  // A font may also stand without braces, ended by its ";" ("{\\fonttbl\\f0\\froman Times;}").
   int depth = 1, count = 0;
+  bool braceless = false;  // within a font without braces
   for (std::size_t i = at + word.size(); i < text.size() && depth > 0; ++i) {
     const char c = text[i];
+    if (bFonts && depth == 1 && !braceless && c != '{' && c != '}' && c != ' ' && c != '\r' && c != '\n')
+      braceless = true;
     if (c == '\\') {
       ++i;  // an escaped character, or the first letter of a control word
       continue;
     }
     if (c == '{') {
-      if (depth == 1 && bGroups)
+      if (depth == 1 && bGroups && !braceless)
         ++count;
       ++depth;
     } else if (c == '}') {
-      --depth;
-    } else if (c == ';' && depth == 1 && !bGroups) {
+      if (--depth == 0 && braceless)
+        ++count;  // one without its ";" before the table's end
+    } else if (c == ';' && depth == 1 && (!bGroups || braceless)) {
       ++count;
+      braceless = false;
     }
   }
   return count;
@@ -248,10 +256,20 @@ CString PageLimitMessage(const RtfBufferList& pages, int nFormulas)
       return text;
     }
   }
+  // The calculation adds the fonts of the printout: they count before they are added, so that no
+  // page is pushed beyond the limit.
+  const int fonts = CountPageTableEntries(pages, "\\fonttbl"), added = MissingPrintoutFonts(pages);
+  if (fonts + added > kMostPageTableEntries) {
+    CString text;
+    text.Format("Die Seite wird nicht gerechnet: ihre Schriftartentabelle hat %d Einträge, mit den Schriften des "
+                "Ausdrucks (Arial, Symbol) wären es %d, höchstens %d sind möglich.",
+                fonts, fonts + added, kMostPageTableEntries);
+    return text;
+  }
   if (nFormulas > kMostPageFormulas) {
     CString text;
-    text.Format("Die Seite wird nicht gerechnet: sie hat %d Formeln, höchstens %d sind möglich.", nFormulas,
-                kMostPageFormulas);
+    text.Format("Die Seite wird nicht gerechnet: sie hat mehr als %d Formeln (höchstens %d sind möglich).",
+                kMostPageFormulas, kMostPageFormulas);
     return text;
   }
   return CString();
@@ -290,6 +308,13 @@ void RtfToPlainText(CString& strOut, const CString& strFragment, int nOffset, co
   InitFormulaCharTables();
   std::string s = strFragment.str();
 
+  // The last "]" of the fragment: a "[" behind it closes nowhere (searched for once, not at every
+  // "[").
+  const std::size_t lastClose = s.rfind(']');
+  const auto closing = [&s, lastClose](std::size_t i) {
+    return lastClose == std::string::npos || lastClose < i ? std::string::npos : s.find(']', i);
+  };
+
   // 1. Letters in the Symbol font become their Greek names.
   if (pSwitches && !pSwitches->empty() && s.size() < 10000) {
     std::string mask = s;
@@ -298,7 +323,7 @@ void RtfToPlainText(CString& strOut, const CString& strFragment, int nOffset, co
       if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] != '\\') {
         end = ControlEnd(s, i);
       } else if (s[i] == '[') {
-        const std::size_t close = s.find(']', i);
+        const std::size_t close = closing(i);
         end = close == std::string::npos ? i + 1 : close + 1;
         if (close == std::string::npos) {
           ++i;
@@ -345,7 +370,7 @@ void RtfToPlainText(CString& strOut, const CString& strFragment, int nOffset, co
       AppendControlText(out, s, i, ControlEnd(s, i), next);
       i = next;
     } else if (c == '[') {
-      const std::size_t close = s.find(']', i);
+      const std::size_t close = closing(i);
       if (close == std::string::npos) {
         out += c;
         ++i;
@@ -358,10 +383,24 @@ void RtfToPlainText(CString& strOut, const CString& strFragment, int nOffset, co
     }
   }
 
-  // 4. The hide markers.
-  for (const char* marker : {"/*", "*/"})
-    for (std::size_t at; (at = out.find(marker)) != std::string::npos;)
-      out.erase(at, 2);
+  // 4. The hide markers, "/*" in one pass, then "*/" (so "/**/" leaves nothing and "*/*" a "*").
+  for (const char* marker : {"/*", "*/"}) {
+    std::string kept;
+    kept.reserve(out.size());
+    for (std::size_t i = 0; i < out.size();) {
+      if (out.compare(i, 2, marker) == 0) {
+        i += 2;
+        // what the erasing joined may form the marker again: "//**" loses both
+        while (!kept.empty() && i < out.size() && kept.back() == marker[0] && out[i] == marker[1]) {
+          kept.pop_back();
+          ++i;
+        }
+        continue;
+      }
+      kept += out[i++];
+    }
+    out = std::move(kept);
+  }
   strOut = out.c_str();
 }
 
@@ -464,6 +503,19 @@ CString RtfEscaped(const CString& strText)
   return out.c_str();
 }
 
+CString CutText(const char* pszText, int nMostChars)
+{
+  const std::string_view text = pszText ? pszText : "";
+  int chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+      continue;  // within a character
+    if (chars++ == nMostChars)
+      return (std::string(text.substr(0, i)) + "\u2026").c_str();
+  }
+  return std::string(text).c_str();
+}
+
 CString RtfAnsiEscaped(const CString& strText)
 {
   const std::string& in = strText.str();
@@ -500,23 +552,67 @@ CString RtfAnsiEscaped(const CString& strText)
   return out.c_str();
 }
 
-bool AddPrintoutFonts(RtfBufferList& pages)
+namespace {
+
+// Whether something other than groups and blanks stands in [from, to) outside groups: a table
+// entry without braces.
+bool HasBracelessEntry(const std::string& text, std::size_t from, std::size_t to)
 {
-  CRtfFontTable table;
-  int start = -1, end = -1;
-  table.Parse(pages, "\\fonttbl", start, end);
-  bool arial = false, symbol = false;
-  std::vector<int> numbers;
+  int depth = 0;
+  for (std::size_t i = from; i < to && i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      --depth;
+    } else if (c == '\\') {
+      if (depth == 0)
+        return true;
+      ++i;
+    } else if (depth == 0 && c != ' ' && c != '\r' && c != '\n') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the font table holds the printout's fonts.
+void FindPrintoutFonts(const CRtfFontTable& table, bool& arial, bool& symbol)
+{
+  arial = symbol = false;
   for (int i = 0; i < table.GetCount(); ++i) {
     CString key = table.GetKey(i);
     key.MakeLower();
     key.Remove('_');
     arial = arial || key == "arial";
     symbol = symbol || key == "symbol";
-    numbers.push_back(table.GetNumber(i));
   }
+}
+
+}  // namespace
+
+int MissingPrintoutFonts(const RtfBufferList& pages)
+{
+  CRtfFontTable table;
+  int start = -1, end = -1;
+  table.Parse(pages, "\\fonttbl", start, end);
+  bool arial = false, symbol = false;
+  FindPrintoutFonts(table, arial, symbol);
+  return (arial ? 0 : 1) + (symbol ? 0 : 1);
+}
+
+bool AddPrintoutFonts(RtfBufferList& pages)
+{
+  CRtfFontTable table;
+  int start = -1, end = -1;
+  table.Parse(pages, "\\fonttbl", start, end);
+  bool arial = false, symbol = false;
+  FindPrintoutFonts(table, arial, symbol);
   if (arial && symbol)
     return false;
+  std::vector<int> numbers;
+  for (int i = 0; i < table.GetCount(); ++i)
+    numbers.push_back(table.GetNumber(i));
   const auto freeNumber = [&numbers] {
     int n = 0;
     while (std::find(numbers.begin(), numbers.end(), n) != numbers.end())
@@ -530,9 +626,18 @@ bool AddPrintoutFonts(RtfBufferList& pages)
   if (!symbol)
     entries += "{\\f" + freeNumber() + "\\fnil\\fcharset2 Symbol;}";
   std::string text = PageText(pages);
-  if (start >= 0) {
+  const std::size_t words = start >= 0 ? static_cast<std::size_t>(start) + std::strlen("\\fonttbl") : 0;
+  if (start >= 0 && end >= 0 && HasBracelessEntry(text, words, static_cast<std::size_t>(end))) {
+    // A font written without braces ("{\\fonttbl\\f0\\froman Times;}", the form of a table of
+    // one font) is put in braces, as it must stand beside others (behind groups a reader loses
+    // it); the new entries open the table, the page's own follow with their numbers.
+    std::string rebuilt = entries;
+    for (int i = 0; i < table.GetCount(); ++i)
+      rebuilt += table.GetText(i).str();
+    text.replace(words, static_cast<std::size_t>(end) - words, rebuilt);
+  } else if (start >= 0) {
     // the new entries open the table
-    text.insert(static_cast<std::size_t>(start) + std::strlen("\\fonttbl"), entries);
+    text.insert(words, entries);
   } else {
     // a page without a font table gets one before its first group (the colour table), else
     // after its header words

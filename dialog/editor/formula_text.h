@@ -39,10 +39,12 @@ void SetPageText(RtfBufferList& pages, const std::string& text);
 constexpr int kMostPageTableEntries = 1000;
 constexpr int kMostPageFormulas = 2000;
 // The number of entries of the header table that begins with the group word ("\\colortbl":
-// entries end with ";", "\\fonttbl": one brace group each) in buffer 0; 0 without the table.
+// entries end with ";", "\\fonttbl": one brace group each, or a font without braces ended by
+// its ";") in buffer 0; 0 without the table.
 int CountPageTableEntries(const RtfBufferList& pages, const char* pszGroupWord);
-// The message of a page beyond the table limits, or of one with more than kMostPageFormulas
-// formulas (nFormulas, -1 when not counted yet); empty for a page within them.
+// The message of a page beyond the table limits (the font table with the printout fonts the
+// calculation would add), or of one with more than kMostPageFormulas formulas (nFormulas, -1 when
+// not counted yet); empty for a page within them.
 CString PageLimitMessage(const RtfBufferList& pages, int nFormulas = -1);
 
 // Reads a number at the start of the text as the system writes numbers (decimal point, whatever
@@ -75,9 +77,14 @@ int GetResultDecimals(const CString& strResult);
 
 // A text that is not RTF, made safe to stand in RTF: backslashes and braces escaped.
 CString RtfEscaped(const CString& strText);
+// The UTF-8 text cut to at most nMostChars characters, "…" standing for the rest.
+CString CutText(const char* pszText, int nMostChars);
 // An RTF text whose characters beyond ASCII are written as the page's code page 1252 escapes
 // ("\\'e4"), or as "\\uN?" where that code page lacks them; ASCII stays as it is.
 CString RtfAnsiEscaped(const CString& strText);
 // Adds the fonts Arial and Symbol, which the printout of diameter signs and Greek letters needs,
 // to the page's font table (a table made when the page has none); false when both were there.
+// The page's own fonts keep their numbers; one written without braces is put in braces.
 bool AddPrintoutFonts(RtfBufferList& pages);
+// How many of the two the page lacks (0 to 2).
+int MissingPrintoutFonts(const RtfBufferList& pages);

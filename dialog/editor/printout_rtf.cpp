@@ -1,6 +1,5 @@
 #include "printout_rtf.h"
 
-#include <cstdlib>
 #include <set>
 #include <string_view>
 
@@ -8,6 +7,7 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Groups that belong to a document's header and have no place in a body.
 const std::set<std::string_view> kHeaderGroups = {
@@ -35,9 +35,19 @@ const std::set<std::string_view> kDestinations = {
 struct Word {
   std::string_view name;
   bool hasParam = false;
-  long param = 0;
+  long long param = 0;  // held within ±1e12 (more digits are out of range anyway)
   std::size_t end = 0;  // behind the word and its delimiter blank
 };
+
+// A parameter a reader takes: a signed 32-bit number; "\\u" a UTF-16 unit, signed or not.
+bool ParamInRange(const Word& w)
+{
+  if (!w.hasParam)
+    return true;
+  if (w.name == "u")
+    return w.param >= -32768 && w.param <= 65535;
+  return w.param >= -2147483648LL && w.param <= 2147483647LL;
+}
 
 Word ReadWord(const std::string& s, std::size_t i)
 {
@@ -47,14 +57,17 @@ Word ReadWord(const std::string& s, std::size_t i)
     ++j;
   w.name = std::string_view(s).substr(i + 1, j - i - 1);
   std::size_t p = j;
-  if (p < s.size() && s[p] == '-')
+  const bool negative = p < s.size() && s[p] == '-';
+  if (negative)
     ++p;
   std::size_t d = p;
-  while (d < s.size() && IsDigit(s[d]) && d - p < 10)
-    ++d;
+  long long value = 0;
+  for (; d < s.size() && IsDigit(s[d]); ++d)
+    if (value < 1000000000000LL)
+      value = value * 10 + (s[d] - '0');
   if (d > p) {
     w.hasParam = true;
-    w.param = std::strtol(s.c_str() + j, nullptr, 10);
+    w.param = negative ? -value : value;
     j = d;
   }
   if (j < s.size() && s[j] == ' ')
@@ -166,7 +179,8 @@ std::string CheckedRtfBody(const std::string& s, bool& bChanged)
         Delimit(out);
         continue;
       }
-      if (w.name == "rtf" || (kDestinations.count(w.name) && !groupStart)) {
+      // a word a reader cannot take: a number beyond its range
+      if (w.name == "rtf" || (kDestinations.count(w.name) && !groupStart) || !ParamInRange(w)) {
         i = w.end;
         bChanged = true;
         Delimit(out);
@@ -192,6 +206,13 @@ std::string CheckedRtfBody(const std::string& s, bool& bChanged)
       if (n == 1) {
         out += "\\\\";  // a lone backslash at the end is a character
         bChanged = true;
+      } else if (n == 4 && !(i + 3 < s.size() && IsHex(s[i + 2]) && IsHex(s[i + 3]))) {
+        // "\\'" stands for the byte of two hex digits; without them it is no RTF and would take
+        // what follows (a brace) as its digits: the two characters go, what follows stays
+        bChanged = true;
+        Delimit(out);
+        i += 2;
+        continue;
       } else {
         out.append(s, i, std::min(n, s.size() - i));
       }

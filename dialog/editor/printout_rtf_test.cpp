@@ -33,6 +33,17 @@ TEST(PrintoutRtf, APageBodyStaysInsideThePrintout)
      "{\\*\\bkmkstart m}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}", false},
     // A lone backslash at the end is a character.
     {"a\\", "a\\\\", true},
+    // "\\'" without two hex digits is no RTF (and would take a brace as its digit): it goes, what
+    // follows stays text.
+    {"\\'zz\\'4\\'\\'g1", "zz4g1", true},
+    {"{x\\'4}", "{x4}", true},
+    {"\\b\\'zz", "\\b zz", true},
+    // Numbers beyond what a reader takes (a signed 32-bit number, a UTF-16 unit for "\\u") go with
+    // their word.
+    {"\\fs9999999999 Text", "Text", true},
+    {"\\cf2147483648 a\\cf2147483647 b", "a\\cf2147483647 b", true},
+    {"\\u-2147483649?x\\u-32768?\\u65535?", "?x\\u-32768?\\u65535?", true},
+    {"\\fs99999999999999999999 Text", "Text", true},
   };
   for (const auto& c : cases) {
     bool changed = !c.changed;

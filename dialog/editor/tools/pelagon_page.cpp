@@ -114,7 +114,7 @@ int CalculatePage(const char* position, const char* output)
     CString why = PageLimitMessage(editor.m_Pages);
     if (why.IsEmpty()) {
       CFormulaList found;
-      CPelagonRichEditCtrl::ParseFormulas(editor.m_Pages, found, kFormulaColour);
+      CPelagonRichEditCtrl::ParseFormulas(editor.m_Pages, found, kFormulaColour, kMostPageFormulas + 1);
       why = PageLimitMessage(editor.m_Pages, static_cast<int>(found.size()));
     }
     if (why.IsEmpty())

@@ -10,7 +10,10 @@
 // loaded, in load order. The language only computes: there is no file, process, registry,
 // network or object access; every call and every load runs under a step budget and a limit of
 // nested calls, and the texts and arrays a session's variables hold under a memory budget, so that
-// no script can hang, exhaust memory or crash its caller.
+// no script can hang, exhaust memory or crash its caller. Work on texts and arrays costs steps by
+// its size (a step per 64 bytes a copy, a joining or a built-in reads and makes), so that the
+// steps bound the time. A MsgBox text goes to the message log cut to 4 KB ("… (gekürzt)"); beyond
+// 256 KB of messages in one calculation one line says that the rest is left out.
 //
 // Every entry point answers a failure return for an unknown session (0, 0.0 or null) and never
 // throws. Returned texts stay valid until the next call on the same session.
@@ -56,11 +59,20 @@ void VOSPA_SetEditor(VOSPA_EDITOR editor, void* user);
 double VOSPA_Execute(int session, const char* text);
 // The text of the last result when it was a String, "" otherwise.
 const char* VOSPA_GetStrResult(int session);
+// Evaluates as VOSPA_Execute, but a text the session evaluated before gives that outcome again
+// (number, text result, error) without running, as long as the session's code and global
+// variables are as they were then and that evaluation changed none of them. An outcome that the
+// shared step budget, the memory budget or the stack decided is not remembered, and nothing is
+// written to the message log again. For the functions a document's formulas call, so that one
+// function is run once for all the evaluations of a page that change nothing in between.
+double VOSPA_ExecuteRemembered(int session, const char* text);
 
 // One budget of steps shared by the loads and calls of the session from now on, such as all the
 // calls of one calculation (each call still ends at its own limit); a call beyond it fails with
 // "Ausführung abgebrochen: mehr als N Schritte in einer Berechnung"; after a call that ran out of
-// memory the budget is spent. Dimensioning an array costs a step an element, under every budget.
+// memory the budget is spent. Dimensioning an array costs a step an element, work on texts and
+// arrays a step per 64 bytes, under every budget. Setting a budget also gives the message log
+// its allowance for the calculation again.
 // 0 lifts it. 1, or 0 for an unknown session.
 int VOSPA_SetStepBudget(int session, long steps);
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace {
 
@@ -21,6 +22,15 @@ using namespace vospa;
 
 // Macro files beyond this size are not read.
 constexpr long kMaxFileBytes = 16L << 20;
+// What a session remembers of its calls' outcomes, their texts together.
+constexpr std::size_t kMaxRememberedBytes = 16u << 20;
+
+// The outcome of one evaluation: its number, its text result and its error.
+struct Outcome {
+  double number = 0.0;
+  std::string strResult, error;
+  int line = 0, column = 0;
+};
 
 struct Session {
   Interpreter interp;
@@ -28,6 +38,10 @@ struct Session {
   int line = 0, column = 0;
   std::string strResult;
   std::string edited;
+  // Outcomes of calls that changed nothing, valid while the code and the globals are as they were.
+  std::unordered_map<std::string, Outcome> remembered;
+  std::size_t rememberedBytes = 0;
+  unsigned long rememberedVersion = 0;
 
   void ClearError()
   {
@@ -233,37 +247,81 @@ extern "C" void VOSPA_SetEditor(VOSPA_EDITOR editor, void* user)
   e.editorUser = editor ? user : nullptr;
 }
 
+namespace {
+
+// Evaluates the call text; repeatable tells whether the same text at the same state version
+// would give the same outcome.
+double Run(Session& s, const char* code, bool& repeatable)
+{
+  s.ClearError();
+  s.strResult.clear();
+  repeatable = true;
+  ExprPtr expr;
+  try {
+    expr = ParseExpression(ToUtf8(code ? code : ""));
+  } catch (const SyntaxError& err) {
+    // The call text is not loaded code: no place in it is reported.
+    s.SetError(Format(text::kSyntax, err.detail), SourcePos());
+    return 0.0;
+  }
+  Value v;
+  try {
+    v = s.interp.Evaluate(*expr);
+  } catch (const RuntimeError& err) {
+    repeatable = s.interp.LastRunRepeatable();
+    s.SetError(err.text, err.pos);
+    return 0.0;
+  }
+  repeatable = s.interp.LastRunRepeatable();
+  switch (v.type()) {
+    case Value::Number: return v.number();
+    case Value::Boolean: return v.boolean() ? -1.0 : 0.0;
+    case Value::String: {
+      s.strResult = v.string();
+      double d = 0;
+      return TextToNumber(v.string(), d) ? d : 0.0;
+    }
+    default: return 0.0;
+  }
+}
+
+}  // namespace
+
 extern "C" double VOSPA_Execute(int session, const char* code)
 {
-  return WithSession(session, 0.0, [&](Engine&, Session& found) {
-    Session* s = &found;
-    s->ClearError();
-    s->strResult.clear();
-    ExprPtr expr;
-    try {
-      expr = ParseExpression(ToUtf8(code ? code : ""));
-    } catch (const SyntaxError& err) {
-      // The call text is not loaded code: no place in it is reported.
-      s->SetError(Format(text::kSyntax, err.detail), SourcePos());
-      return 0.0;
+  return WithSession(session, 0.0, [&](Engine&, Session& s) {
+    bool repeatable = false;
+    return Run(s, code, repeatable);
+  });
+}
+
+extern "C" double VOSPA_ExecuteRemembered(int session, const char* code)
+{
+  return WithSession(session, 0.0, [&](Engine&, Session& s) {
+    if (s.rememberedVersion != s.interp.StateVersion()) {
+      s.remembered.clear();
+      s.rememberedBytes = 0;
+      s.rememberedVersion = s.interp.StateVersion();
     }
-    Value v;
-    try {
-      v = s->interp.Evaluate(*expr);
-    } catch (const RuntimeError& err) {
-      s->SetError(err.text, err.pos);
-      return 0.0;
+    const std::string key = code ? code : "";
+    const auto it = s.remembered.find(key);
+    if (it != s.remembered.end()) {
+      const Outcome& o = it->second;
+      s.error = o.error;
+      s.line = o.line;
+      s.column = o.column;
+      s.strResult = o.strResult;
+      return o.number;
     }
-    switch (v.type()) {
-      case Value::Number: return v.number();
-      case Value::Boolean: return v.boolean() ? -1.0 : 0.0;
-      case Value::String: {
-        s->strResult = v.string();
-        double d = 0;
-        return TextToNumber(v.string(), d) ? d : 0.0;
-      }
-      default: return 0.0;
+    bool repeatable = false;
+    const double number = Run(s, code, repeatable);
+    const std::size_t bytes = key.size() + s.strResult.size() + s.error.size() + sizeof(Outcome);
+    if (repeatable && s.interp.StateVersion() == s.rememberedVersion &&
+        s.rememberedBytes + bytes <= kMaxRememberedBytes) {
+      s.remembered.emplace(key, Outcome{number, s.strResult, s.error, s.line, s.column});
+      s.rememberedBytes += bytes;
     }
+    return number;
   });
 }
 

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,7 +16,7 @@ namespace {
 using Args = std::vector<Value>;
 
 struct Context {
-  const Interpreter& interp;
+  Interpreter& interp;
   const std::string& display;
   Args& args;
 
@@ -46,6 +48,16 @@ std::string FixedText(double v, int decimals)
   std::string s(buf, r.ptr);
   if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
   return s;
+}
+
+// The first occurrence of what at or after from, npos when none: in time linear in the text
+// and the searched-for text whatever they hold (the Two-Way search of memmem).
+std::size_t Find(const std::string& s, const std::string& what, std::size_t from)
+{
+  if (from > s.size()) return std::string::npos;
+  if (what.empty()) return from;
+  const void* at = ::memmem(s.data() + from, s.size() - from, what.data(), what.size());
+  return at ? static_cast<std::size_t>(static_cast<const char*>(at) - s.data()) : std::string::npos;
 }
 
 std::string Trimmed(const std::string& s, bool left, bool right)
@@ -148,7 +160,7 @@ const std::unordered_map<std::string, Builtin>& Table()
        const std::string s = c[withStart ? 1 : 0].ToText(), find = c[withStart ? 2 : 1].ToText();
        if (static_cast<std::size_t>(start) > CharCount(s) + 1) return Number(0);
        const std::size_t from = ByteOffset(s, static_cast<std::size_t>(start - 1));
-       const std::size_t at = s.find(find, from);
+       const std::size_t at = Find(s, find, from);
        return Number(at == std::string::npos ? 0.0 : static_cast<double>(CharCount(s.substr(0, at)) + 1));
      }}},
     {"ucase", {1, 1, [](const Context& c) { return Text(ToUpper(c[0].ToText())); }}},
@@ -162,11 +174,18 @@ const std::unordered_map<std::string, Builtin>& Table()
        if (find.empty()) return Text(s);
        std::string out;
        std::size_t from = 0;
-       for (std::size_t at; (at = s.find(find, from)) != std::string::npos; from = at + find.size()) {
+       long matches = 0;
+       for (std::size_t at; (at = Find(s, find, from)) != std::string::npos; from = at + find.size()) {
          out.append(s, from, at - from);
          out += by;
          if (out.size() > kMaxTextBytes) throw ScriptError(text::kMemory);
+         // each replacement costs a step beyond the bytes, charged as they come
+         if (++matches == 4096) {
+           c.interp.Charge(matches);
+           matches = 0;
+         }
        }
+       c.interp.Charge(matches);
        out.append(s, from, std::string::npos);
        return Text(std::move(out));
      }}},
@@ -206,7 +225,7 @@ bool IsBuiltin(const std::string& lowerName)
   return Table().count(lowerName) > 0;
 }
 
-Value CallBuiltin(const Interpreter& interp, const std::string& lowerName, const std::string& display, Args& args)
+Value CallBuiltin(Interpreter& interp, const std::string& lowerName, const std::string& display, Args& args)
 {
   const Builtin& b = Table().at(lowerName);
   if (static_cast<int>(args.size()) < b.minArgs || static_cast<int>(args.size()) > b.maxArgs)

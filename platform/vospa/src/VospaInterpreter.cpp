@@ -81,6 +81,7 @@ void Interpreter::Clear()
   m_globals.clear();
   m_units.clear();
   m_frame = nullptr;
+  ++m_version;
 }
 
 void Interpreter::Begin()
@@ -90,6 +91,10 @@ void Interpreter::Begin()
   m_frame = nullptr;
   m_pos = SourcePos();
   m_stackLimit = StackLimit();
+  m_versionAtBegin = m_version;
+  m_unrepeatable = false;
+  // outside a calculation each call has the message log's allowance of its own
+  if (m_budget == 0) m_logged = 0;
 }
 
 void Interpreter::Raise(const std::string& text) const
@@ -108,12 +113,45 @@ void Interpreter::Charge(long steps)
   if (m_steps > kMaxSteps) Raise(text::kSteps);
   if (m_budget > 0) {
     m_budgetUsed += steps;
-    if (m_budgetUsed > m_budget) Raise(Format(text::kBudget, std::to_string(m_budget)));
+    if (m_budgetUsed > m_budget) {
+      // what is left of the calculation's budget decided this, not the call itself
+      m_unrepeatable = true;
+      Raise(Format(text::kBudget, std::to_string(m_budget)));
+    }
   }
+}
+
+void Interpreter::ChargeBytes(std::size_t bytes)
+{
+  m_byteCarry += bytes % kBytesPerStep;
+  const std::size_t steps = bytes / kBytesPerStep + m_byteCarry / kBytesPerStep;
+  m_byteCarry %= kBytesPerStep;
+  if (steps > 0) Charge(static_cast<long>(std::min<std::size_t>(steps, static_cast<std::size_t>(kMaxSteps) + 1)));
+}
+
+void Interpreter::Log(const std::string& text)
+{
+  if (!messageLog || m_logged > kMaxMessageLogBytes) return;
+  std::string shown;
+  if (text.size() > kMaxMessageBytes) {
+    // cut at the start of a character
+    std::size_t cut = kMaxMessageBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    shown = text.substr(0, cut) + " … (gekürzt)";
+  } else {
+    shown = text;
+  }
+  m_logged += shown.size();
+  if (m_logged > kMaxMessageLogBytes) {
+    messageLog("Weitere Meldungen des Skripts in dieser Berechnung werden nicht ausgegeben.");
+    return;
+  }
+  messageLog(shown);
 }
 
 void Interpreter::Account(Var& var, std::size_t before, std::size_t after)
 {
+  if (var.isGlobal) ++m_version;
   var.held = &m_held;
   var.charged = var.charged - before + after;
   m_held = m_held - before + after;
@@ -123,6 +161,7 @@ void Interpreter::Account(Var& var, std::size_t before, std::size_t after)
   var.value = Value();
   // A calculation whose script ran out of memory once is over: its later calls end at once.
   if (m_budget > 0) m_budgetUsed = m_budget;
+  m_unrepeatable = true;
   Raise(text::kMemory);
 }
 
@@ -140,10 +179,13 @@ void Interpreter::StoreItem(Var& var, Value& item, Value v)
   Account(var, before, after);
 }
 
-void Interpreter::CheckStack() const
+void Interpreter::CheckStack()
 {
   const char probe = 0;
-  if (m_stackLimit && &probe < m_stackLimit) Raise(text::kDepth);
+  if (m_stackLimit && &probe < m_stackLimit) {
+    m_unrepeatable = true;  // the caller's stack decided this
+    Raise(text::kDepth);
+  }
 }
 
 namespace {
@@ -151,7 +193,7 @@ namespace {
 // Runs f; what a script raises, and running out of memory, leave as a RuntimeError at the place
 // reached, with no frame left open.
 template <class FramePtr, class F>
-auto AsRuntimeError(FramePtr& frame, const SourcePos& pos, F f) -> decltype(f())
+auto AsRuntimeError(FramePtr& frame, bool& unrepeatable, const SourcePos& pos, F f) -> decltype(f())
 {
   try {
     return f();
@@ -160,6 +202,7 @@ auto AsRuntimeError(FramePtr& frame, const SourcePos& pos, F f) -> decltype(f())
     throw RuntimeError{e.what(), pos};
   } catch (const std::bad_alloc&) {
     frame = nullptr;
+    unrepeatable = true;
     throw RuntimeError{text::kMemory, pos};
   }
 }
@@ -172,14 +215,15 @@ void Interpreter::Load(std::shared_ptr<Unit> unit)
   for (const auto& p : unit->procs) m_procs[p->name] = p;
   m_units.push_back(unit);
   m_explicit = unit->explicitVars;
-  AsRuntimeError(m_frame, m_pos, [&] { ExecBlock(unit->statements); });
+  ++m_version;
+  AsRuntimeError(m_frame, m_unrepeatable, m_pos, [&] { ExecBlock(unit->statements); });
 }
 
 Value Interpreter::Evaluate(const Expr& expr)
 {
   Begin();
   m_explicit = true;
-  return AsRuntimeError(m_frame, m_pos, [&] { return Eval(expr); });
+  return AsRuntimeError(m_frame, m_unrepeatable, m_pos, [&] { return Eval(expr); });
 }
 
 // ---- Variables
@@ -214,8 +258,13 @@ Interpreter::Cell Interpreter::Writable(const std::string& name, const std::stri
 
 void Interpreter::Declare(const std::string& name, Cell cell)
 {
-  if (m_frame) m_frame->locals[name] = std::move(cell);
-  else m_globals[name] = std::move(cell);
+  if (m_frame) {
+    m_frame->locals[name] = std::move(cell);
+    return;
+  }
+  cell->isGlobal = true;
+  ++m_version;
+  m_globals[name] = std::move(cell);
 }
 
 std::vector<long long> Interpreter::Indices(const ExprList& args)
@@ -263,7 +312,7 @@ Interpreter::Flow Interpreter::Exec(const Stmt& s)
       const Value v = Eval(*s.value);
       for (const CaseBranch& c : s.cases)
         for (const auto& x : c.values)
-          if (CompareValues(v, Eval(*x)) == 0) return ExecBlock(c.body);
+          if (Compare(v, Eval(*x)) == 0) return ExecBlock(c.body);
       return s.hasElse ? ExecBlock(s.elseBody) : Flow::Normal;
     }
     case Stmt::For: return ExecFor(s);
@@ -411,7 +460,20 @@ Value Interpreter::Eval(const Expr& e)
   return Value();
 }
 
-Value Interpreter::Binary(BinaryOp op, const Value& a, const Value& b) const
+int Interpreter::Compare(const Value& a, const Value& b)
+{
+  if (a.type() == Value::String && b.type() == Value::String)
+    ChargeBytes(std::min(a.string().size(), b.string().size()));
+  return CompareValues(a, b);
+}
+
+Value Interpreter::Copy(const Value& v)
+{
+  ChargeBytes(vospa::HeldBytes(v));
+  return v;
+}
+
+Value Interpreter::Binary(BinaryOp op, const Value& a, const Value& b)
 {
   switch (op) {
     case BinaryOp::Pow: {
@@ -435,18 +497,24 @@ Value Interpreter::Binary(BinaryOp op, const Value& a, const Value& b) const
     }
     case BinaryOp::Add: {
       const bool sa = a.type() == Value::String, sb = b.type() == Value::String;
-      if ((sa && sb) || (sa && b.type() == Value::Empty) || (sb && a.type() == Value::Empty))
+      if ((sa && sb) || (sa && b.type() == Value::Empty) || (sb && a.type() == Value::Empty)) {
+        ChargeBytes(a.string().size() + b.string().size());
         return Value::FromString(Joined(a.ToText(), b.ToText()));
+      }
       return Value::FromNumber(Checked(a.ToNumber() + b.ToNumber()));
     }
     case BinaryOp::Sub: return Value::FromNumber(Checked(a.ToNumber() - b.ToNumber()));
-    case BinaryOp::Concat: return Value::FromString(Joined(a.ToText(), b.ToText()));
-    case BinaryOp::Eq: return Value::FromBool(CompareValues(a, b) == 0);
-    case BinaryOp::Ne: return Value::FromBool(CompareValues(a, b) != 0);
-    case BinaryOp::Lt: return Value::FromBool(CompareValues(a, b) < 0);
-    case BinaryOp::Gt: return Value::FromBool(CompareValues(a, b) > 0);
-    case BinaryOp::Le: return Value::FromBool(CompareValues(a, b) <= 0);
-    case BinaryOp::Ge: return Value::FromBool(CompareValues(a, b) >= 0);
+    case BinaryOp::Concat: {
+      std::string x = a.ToText(), y = b.ToText();
+      ChargeBytes(x.size() + y.size());
+      return Value::FromString(Joined(std::move(x), y));
+    }
+    case BinaryOp::Eq: return Value::FromBool(Compare(a, b) == 0);
+    case BinaryOp::Ne: return Value::FromBool(Compare(a, b) != 0);
+    case BinaryOp::Lt: return Value::FromBool(Compare(a, b) < 0);
+    case BinaryOp::Gt: return Value::FromBool(Compare(a, b) > 0);
+    case BinaryOp::Le: return Value::FromBool(Compare(a, b) <= 0);
+    case BinaryOp::Ge: return Value::FromBool(Compare(a, b) >= 0);
     case BinaryOp::And:
     case BinaryOp::Or:
     case BinaryOp::Xor: {
@@ -463,13 +531,15 @@ Value Interpreter::Binary(BinaryOp op, const Value& a, const Value& b) const
 
 Value Interpreter::ReadName(const Expr& e)
 {
-  if (Cell cell = Lookup(e.name)) return cell->value;
+  if (Cell cell = Lookup(e.name)) return Copy(cell->value);
   if (IsRefused(e.name)) Raise(Format(text::kNotSupported, e.display));
   const auto it = m_procs.find(e.name);
   if (it != m_procs.end()) return CallProc(*it->second, e.args, e.display);
   if (IsBuiltin(e.name)) {
     std::vector<Value> none;
-    return CallBuiltin(*this, e.name, e.display, none);
+    Value result = CallBuiltin(*this, e.name, e.display, none);
+    ChargeBytes(vospa::HeldBytes(result));
+    return result;
   }
   if (ExplicitHere()) Raise(Format(text::kUndefined, e.display));
   return Value();
@@ -481,7 +551,7 @@ Value Interpreter::CallName(const Expr& e)
     if (cell->value.IsArray()) {
       const std::vector<long long> idx = Indices(e.args);
       const ArrayData& a = cell->value.array();
-      return a.items[a.Offset(idx)];
+      return Copy(a.items[a.Offset(idx)]);
     }
     // Inside a function its name is its result; with arguments it calls the function again.
     if (!(m_frame && m_frame->proc->isFunction && m_frame->proc->name == e.name)) Raise(text::kTypeMismatch);
@@ -493,7 +563,13 @@ Value Interpreter::CallName(const Expr& e)
     std::vector<Value> args;
     args.reserve(e.args.size());
     for (const auto& a : e.args) args.push_back(Eval(*a));
-    return CallBuiltin(*this, e.name, e.display, args);
+    // a built-in costs by the size of what it reads and what it makes
+    std::size_t read = 0;
+    for (const Value& a : args) read += vospa::HeldBytes(a);
+    ChargeBytes(read);
+    Value result = CallBuiltin(*this, e.name, e.display, args);
+    ChargeBytes(vospa::HeldBytes(result));
+    return result;
   }
   Raise(Format(text::kUndefined, e.display));
 }
@@ -529,7 +605,10 @@ Value Interpreter::CallProc(const Proc& proc, const ExprList& args, const std::s
   m_frame = caller;
   m_pos = callerPos;
   if (!proc.isFunction) return Value();
-  return frame.locals[proc.name]->value;
+  // the result leaves with its frame; a copy only where the cell is shared
+  Cell& result = frame.locals[proc.name];
+  if (result.use_count() == 1) return std::move(result->value);
+  return Copy(result->value);
 }
 
 }  // namespace vospa

@@ -20,6 +20,13 @@ struct RuntimeError {
 
 inline constexpr long kMaxSteps = 10000000;
 inline constexpr int kMaxCallDepth = 200;
+// Work on texts and arrays costs a step per so many bytes: a copy of a 16 MB text, or a built-in
+// that reads one, costs 250,000 steps, about the time that many statements take.
+inline constexpr std::size_t kBytesPerStep = 64;
+// What a script writes to the message log: each message up to 4 KB, all the messages of one
+// calculation (or of one call outside a calculation) up to 256 KB.
+inline constexpr std::size_t kMaxMessageBytes = 4096;
+inline constexpr std::size_t kMaxMessageLogBytes = 256u << 10;
 
 class Interpreter {
 public:
@@ -41,24 +48,36 @@ public:
   {
     m_budget = steps > 0 ? steps : 0;
     m_budgetUsed = 0;
+    m_logged = 0;
   }
   // Bytes of texts and arrays the session's variables hold now.
   std::size_t HeldBytes() const { return m_held; }
 
+  // A number that changes whenever the code or a global variable of the session changes: two
+  // runs of the same expression at the same version compute the same.
+  unsigned long StateVersion() const { return m_version; }
+  // Whether the last load or evaluation could be repeated with the same outcome: it changed no
+  // global variable and did not end on the shared step budget, the memory budget or the stack.
+  bool LastRunRepeatable() const { return !m_unrepeatable && m_version == m_versionAtBegin; }
+
   // Where MsgBox texts go.
   std::function<void(const std::string&)> messageLog;
 
-  // The built-in functions (VospaBuiltins.cpp) call back for MsgBox.
-  void Log(const std::string& text) const
-  {
-    if (messageLog) messageLog(text);
-  }
+  // The built-in functions (VospaBuiltins.cpp) call back for MsgBox: the text, cut to
+  // kMaxMessageBytes; beyond kMaxMessageLogBytes of one calculation one line says that the rest
+  // is left out.
+  void Log(const std::string& text);
+  // Steps for work beyond one statement: dimensioning an array costs one step an element.
+  void Charge(long steps);
+  // Steps for work on texts and arrays: one per kBytesPerStep bytes.
+  void ChargeBytes(std::size_t bytes);
 
 private:
   // A variable; what its value holds is counted in the interpreter's m_held while it lives.
   struct Var {
     Value value;
     bool isConst = false;
+    bool isGlobal = false;
     std::size_t charged = 0;
     std::size_t* held = nullptr;
     Var() = default;
@@ -79,9 +98,7 @@ private:
   void Begin();
   [[noreturn]] void Raise(const std::string& text) const;
   void Step();
-  // Steps for work beyond one statement: dimensioning an array costs one step an element.
-  void Charge(long steps);
-  void CheckStack() const;
+  void CheckStack();
   // Stores into a variable, or into one of its elements, under the memory budget: beyond it the
   // variable is emptied and "Nicht genügend Speicher" raised.
   void Store(Var& var, Value v);
@@ -101,7 +118,11 @@ private:
   Value ReadName(const Expr& e);
   Value CallName(const Expr& e);
   Value CallProc(const Proc& proc, const ExprList& args, const std::string& display);
-  Value Binary(BinaryOp op, const Value& a, const Value& b) const;
+  Value Binary(BinaryOp op, const Value& a, const Value& b);
+  // CompareValues, charged by the length of the texts compared.
+  int Compare(const Value& a, const Value& b);
+  // A copy of a variable's value or element, charged by its size.
+  Value Copy(const Value& v);
   std::vector<long long> Indices(const ExprList& args);
 
   bool ExplicitHere() const;
@@ -111,6 +132,11 @@ private:
   void Declare(const std::string& name, Cell cell);
 
   std::size_t m_held = 0;        // bytes held by all variables (first: outlives them)
+  unsigned long m_version = 1;   // of the code and the global variables
+  unsigned long m_versionAtBegin = 1;
+  bool m_unrepeatable = false;   // the run ended on a budget or the stack
+  std::size_t m_byteCarry = 0;   // bytes not charged as a whole step yet
+  std::size_t m_logged = 0;      // message bytes of this calculation
   std::vector<std::shared_ptr<Unit>> m_units;
   std::unordered_map<std::string, std::shared_ptr<Proc>> m_procs;
   std::unordered_map<std::string, Cell> m_globals;
@@ -128,7 +154,7 @@ int CompareValues(const Value& a, const Value& b);
 
 // The built-in functions: whether a name is one, and its call (the argument count is checked).
 bool IsBuiltin(const std::string& lowerName);
-Value CallBuiltin(const Interpreter& interp, const std::string& lowerName, const std::string& display,
+Value CallBuiltin(Interpreter& interp, const std::string& lowerName, const std::string& display,
                   std::vector<Value>& args);
 // Names that the engine refuses to run (code execution and object access).
 bool IsRefused(const std::string& lowerName);

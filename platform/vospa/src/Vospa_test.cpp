@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -535,6 +536,156 @@ TEST(Vospa, StepBudgetSharedByTheCallsOfACalculation)
   ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 0), 1);
   EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Lauf()"), 150000.0);
   EXPECT_EQ(VOSPA_SetStepBudget(s.handle + 1000, 10), 0);
+}
+
+// Built-ins and copies cost by the size of the texts they work on, a step per 64 bytes, so that
+// the steps bound the time: on a text of 16,000,000 bytes (250,000 steps each time it is read or
+// made) 200 Replace and 1000 UCase end at a calculation's budget of 1,000,000 steps (the step
+// limit of a call counts the same steps); the same loops on a short text run through.
+TEST(Vospa, BuiltinsCostBySizeSoTheStepsBoundTheTime)
+{
+  struct Loop {
+    const char* name;
+    const char* script;
+  };
+  const Loop loops[] = {
+      {"Replace", "Function Lauf(n)\n  s = Space(n)\n  For i = 1 To 200\n    t = Replace(s, \"a\", \"b\")\n  Next\n"
+                  "  Lauf = Len(t)\nEnd Function\n"},
+      {"UCase", "Function Lauf(n)\n  s = Space(n)\n  For i = 1 To 1000\n    t = UCase(s)\n  Next\n"
+                "  Lauf = Len(t)\nEnd Function\n"},
+      {"copies", "Function Lauf(n)\n  s = Space(n)\n  For i = 1 To 1000\n    t = s\n  Next\n"
+                 "  Lauf = Len(t)\nEnd Function\n"},
+      {"joined", "Function Lauf(n)\n  s = Space(n)\n  For i = 1 To 1000\n    t = s & \"x\"\n  Next\n"
+                 "  Lauf = Len(t) - 1\nEnd Function\n"},
+      // every replacement costs a step of its own: 160,000 in each pass
+      {"replacements", "Function Lauf(n)\n  s = Space(n / 100)\n  For i = 1 To 200\n"
+                       "    t = Replace(s, \" \", \"\")\n  Next\n  Lauf = n\nEnd Function\n"}};
+  for (const Loop& l : loops) {
+    SCOPED_TRACE(l.name);
+    Session s;
+    ASSERT_EQ(VOSPA_AddMacro(s.handle, l.script), 1) << s.Error();
+    ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 1000000), 1);
+    EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Lauf(16000000)"), 0.0);
+    EXPECT_EQ(s.Error(), "Ausführung abgebrochen: mehr als 1000000 Schritte in einer Berechnung");
+    ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 0), 1);
+    EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Lauf(100)"), 100.0);
+    EXPECT_EQ(s.Error(), "");
+  }
+}
+
+// A search takes time in proportion to the texts, whatever they hold: a text of 100,000 blanks
+// and an "x" found behind 4,000,000 blanks (a search that compares at every place would compare
+// 4e11 characters).
+TEST(Vospa, SearchesAreLinearInTheirTexts)
+{
+  Session s;
+  ASSERT_EQ(VOSPA_AddMacro(s.handle, "Function Suche()\n  t = Space(100000) & \"x\"\n"
+                                     "  Suche = InStr(Space(4000000) & t, t)\nEnd Function\n"
+                                     "Function Ersetze()\n  t = Space(100000) & \"x\"\n"
+                                     "  Ersetze = Len(Replace(Space(4000000) & t & t, t, \"y\"))\nEnd Function\n"),
+            1);
+  EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Suche()"), 4000001.0) << s.Error();
+  EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Ersetze()"), 4000002.0) << s.Error();
+}
+
+// A message goes to the log cut to 4 KB and says so; all the messages of a calculation together
+// up to 256 KB, then one line says that the rest is left out. The next calculation may write
+// again.
+TEST(Vospa, MessagesAreCutAndBoundedPerCalculation)
+{
+  Session s;
+  ASSERT_EQ(VOSPA_AddMacro(s.handle, "Function Gross(): MsgBox \"\u00e4\" & Space(16000000): End Function\n"
+                                     "Function Viele(): For i = 1 To 100: MsgBox Space(4000): Next: End Function\n"),
+            1);
+  ClearMessageLog();
+  VOSPA_Execute(s.handle, "Gross()");
+  EXPECT_EQ(s.Error(), "");
+  std::vector<std::string> lines = GetMessageLogLines();
+  ASSERT_EQ(lines.size(), 1u);
+  // "[Vospa] ", then the "ä" (2 bytes) and 4094 blanks, 4096 bytes, then the mark
+  EXPECT_EQ(lines[0], "[Vospa] \u00e4" + std::string(4094, ' ') + " \u2026 (gek\u00fcrzt)");
+
+  ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 10000000), 1);
+  for (int call = 0; call < 2; ++call) {
+    ClearMessageLog();
+    VOSPA_Execute(s.handle, "Viele()");
+    EXPECT_EQ(s.Error(), "");
+    lines = GetMessageLogLines();
+    // 65 messages of 4000 bytes make 260,000 bytes, beyond the 262,144: 65 lines and the note;
+    // the second call of the same calculation writes nothing more
+    if (call == 0) {
+      ASSERT_EQ(lines.size(), 66u);
+      EXPECT_EQ(lines[64], "[Vospa] " + std::string(4000, ' '));
+      EXPECT_EQ(lines[65], "[Vospa] Weitere Meldungen des Skripts in dieser Berechnung werden nicht ausgegeben.");
+    } else {
+      EXPECT_TRUE(lines.empty()) << lines.size();
+    }
+  }
+  ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 10000000), 1);
+  ClearMessageLog();
+  VOSPA_Execute(s.handle, "Viele()");
+  EXPECT_EQ(GetMessageLogLines().size(), 66u);
+  VOSPA_SetStepBudget(s.handle, 0);
+}
+
+// A call that changes nothing is run once while the code and the globals stay as they are; one
+// that changes a global, or that the calculation's budget cut short, runs every time; new code
+// or a changed global makes every call run again.
+TEST(Vospa, ACallThatChangesNothingIsRememberedUntilTheStateChanges)
+{
+  Session s;
+  ASSERT_EQ(VOSPA_AddMacro(s.handle, "Dim basis, zaehler\nbasis = 10\n"
+                                     "Function f(x): MsgBox \"f \" & x: f = x + basis: End Function\n"
+                                     "Function t(x): t = \"Text \" & x: End Function\n"
+                                     "Function zaehlen(): zaehler = zaehler + 1: zaehlen = zaehler: End Function\n"
+                                     "Sub setzen(b): basis = b: End Sub\n"
+                                     "Function schwer(x)\n  For i = 1 To 100000: Next\n  schwer = x\nEnd Function\n"
+                                     "Function fehler(): fehler = 1 / 0: End Function\n"),
+            1);
+  auto runs = [] {
+    std::size_t n = 0;
+    for (const std::string& line : GetMessageLogLines())
+      if (line.rfind("[Vospa] f ", 0) == 0) ++n;
+    return n;
+  };
+  ClearMessageLog();
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle, "f( 1)"), 11.0);
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle, "f( 1)"), 11.0);
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle, "f( 2)"), 12.0);
+  EXPECT_EQ(runs(), 2u);
+  // the text result and the error come back as well
+  VOSPA_ExecuteRemembered(s.handle, "t( 3)");
+  EXPECT_EQ(s.StrResult(), "Text 3");
+  VOSPA_ExecuteRemembered(s.handle, "fehler()");
+  EXPECT_EQ(s.Error(), "Division durch Null");
+  VOSPA_ExecuteRemembered(s.handle, "t( 3)");
+  EXPECT_EQ(s.StrResult(), "Text 3");
+  EXPECT_EQ(s.Error(), "");
+  VOSPA_ExecuteRemembered(s.handle, "fehler()");
+  EXPECT_EQ(s.Error(), "Division durch Null");
+  // a counter runs every time
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle, "zaehlen()"), 1.0);
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle, "zaehlen()"), 2.0);
+  // a changed global: f runs again and sees it
+  VOSPA_Execute(s.handle, "setzen( 20)");
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle, "f( 1)"), 21.0);
+  EXPECT_EQ(runs(), 3u);
+  // new code
+  ASSERT_EQ(VOSPA_AddMacro(s.handle, "Function f(x): MsgBox \"f \" & x: f = x: End Function\n"), 1);
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle, "f( 1)"), 1.0);
+  EXPECT_EQ(runs(), 4u);
+  // cut short by the budget of a calculation: run again once the budget allows it
+  ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 1000), 1);
+  VOSPA_ExecuteRemembered(s.handle, "schwer( 5)");
+  EXPECT_EQ(s.Error(), "Ausführung abgebrochen: mehr als 1000 Schritte in einer Berechnung");
+  ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 0), 1);
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle, "schwer( 5)"), 5.0);
+  EXPECT_EQ(s.Error(), "");
+  // VOSPA_Execute itself always runs
+  VOSPA_Execute(s.handle, "f( 1)");
+  VOSPA_Execute(s.handle, "f( 1)");
+  EXPECT_EQ(runs(), 6u);
+  EXPECT_DOUBLE_EQ(VOSPA_ExecuteRemembered(s.handle + 1000, "f( 1)"), 0.0);
 }
 
 }  // namespace
