@@ -285,6 +285,60 @@ TEST(BrevanixConnection, TheSplittingAtAFormedPartIsComputedFromItsHoles)
   EXPECT_TRUE(Contains(saved, "rel_R90d_H=\"0.3082")) << saved;
 }
 
+// The shipped roof details' notch at the middle purlin with its anchor SPA 170 on the purlin 12/h:
+// load case 1 presses the rafter down (A 6 kN), load case 2 lifts it (A −1.5 kN). Each load case's
+// cross tension stands under its own number, and a check the German annex does not admit reads as
+// not verified (DIN EN 1995-1-1/NA, NCI to 8.1.4).
+//   As shipped, h 16, load case 2 "sehr kurz" (k_mod 1.1): the four purlin nails 28, 70, 70 and
+//   56 mm from the loaded edge, h_e = 70, h_1 = 90 mm, Σ (90 / h_i)² = (90/132)² + 1 + 1 + (90/104)²
+//   = 3.213767, k_r = 1.244645; k_s = 1; t_ef = 38 mm, (38 · 160)^0.8 = 1064.444; 6.5 + 18 ·
+//   (70/160)² = 9.945313: F_90,Rd = 1.244645 · 1.1 · 9.945313 · 1064.444 · 0.4 / 1300 = 4.45960 kN
+//   against the uplift 1.5 kN: 0.33635, under "LF_2"; load case 1 has none ("LF_1").
+//   A purlin 12/40 with load case 2 "mittel": h_e / h = 70 / 400 = 0.175 < 0.2, which the annex
+//   admits under short-term actions only: "Lastfall 2" not verified, exit 3.
+TEST(BrevanixConnection, TheAnchorsCrossTensionStandsUnderItsLoadCaseAndANotAdmittedOneIsNotVerified)
+{
+  const auto prepare = [](const fs::path& path, double h, int kled) {
+    fs::copy_file(Example("h8_dachdetails.vkx"), path);
+    const int doc = TRELM_OpenDoc(path.c_str());
+    TRELM_SetDoubleByPath(doc, "input\\Auskl_0\\Mittelpfette", "h", h);
+    TRELM_SetIntByPath(doc, "input\\Auskl_0\\lasten_1", "KLED_A", kled);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  };
+  {
+    TempFolder dir;
+    prepare(dir / "h8.vkx", 16.0, 4);
+    const RunResult r = Brevanix({"silentcalc", "h8.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const int doc = TRELM_OpenDoc((dir / "h8.vkx").c_str());
+    const auto qz = [doc](const char* node, const char* key) {
+      return TRELM_GetDoubleByPath(doc, (std::string("result\\Auskl_0\\") + node + "\\QZ").c_str(), key, -1.0);
+    };
+    EXPECT_EQ(qz("LF_1", "Ft90d_H"), 0.0);
+    EXPECT_EQ(qz("LF_1", "rel_R90d_H"), 0.0);
+    for (const char* node : {"LF_2", "LF_0"}) {
+      EXPECT_NEAR(qz(node, "Ft90d_H"), 1.5, 1e-12) << node;
+      EXPECT_NEAR(qz(node, "R90d_H"), 4.45960, 1e-5) << node;
+      EXPECT_NEAR(qz(node, "rel_R90d_H"), 0.33635, 1e-5) << node;
+    }
+    TRELM_CloseDoc(doc);
+  }
+  {
+    TempFolder dir;
+    prepare(dir / "h8.vkx", 40.0, 2);
+    const RunResult r = Brevanix({"silentcalc", "h8.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 3) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "nicht erfüllt: Auskl_0: Lastfall 2: QZ: rel_R90d_H nicht nachgewiesen")) << r.out;
+    EXPECT_FALSE(Contains(r.out, "Lastfall 1: QZ")) << r.out;
+    EXPECT_FALSE(Contains(r.out, "Größte Ausnutzung")) << r.out;
+    // the report's row of the purlin's cross tension: no utilisation, "--" and the verdict
+    const std::string report = ReadFile(dir / "h8.rtf");
+    EXPECT_TRUE(Contains(report, "\\qc \\cf6 --")) << report.size();
+    EXPECT_TRUE(Contains(report, "nicht berechenbar: nicht nachgewiesen.")) << report.size();
+  }
+}
+
 // The glued-in rods' combinations count from 0, each one its own: the shipped example with its
 // first load N 120 kN instead of 40 (30 kN per rod of four, V_z 1.5 kN per rod) fails in the first
 // combination by the interaction (N/R_ax,d)² + (V/R_la,d)² = (30/30.933)² + (1.5/3.771)² = 0.9406 +

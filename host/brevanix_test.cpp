@@ -841,6 +841,113 @@ TEST(Brevanix, TheShippedRoofsDesignTheirConnectionDetails)
   }
 }
 
+// The classic single points are checked with what the document holds: the shipped purlin roof
+// with its middle purlins 14/14 (instead of 14/24) and its left foot in a birdsmouth of 2 cm
+// (instead of 3) keeps them through the calculation, and its details are calculated with them.
+//   The feet, rafter 8/18 at 30°: the birdsmouth's seat and plumb face A = 8 · t_v / sin 30° and
+//   8 · t_v / cos 30°: 32.0 and 18.475 cm² at 2 cm (left), 48.0 and 27.713 cm² at 3 cm (right).
+//   Lager D, the anchor SPA 170 on the purlin 14/14 (German annex, NCI to 8.1.4): its four purlin
+//   nails 28, 70, 70 and 56 mm from the loaded edge, h_e = 70 of h = 140 mm, h_1 = 70 mm,
+//   Σ (70 / h_i)² = (70/112)² + 1 + 1 + (70/84)² = 3.085069, k_r = 4 / 3.085069 = 1.296567; k_s = 1
+//   (0.7 + 1.4 · 16 / 140 = 0.86); t_ef = min(40 - 2, 15 · 4, 140) = 38 mm, (38 · 140)^0.8 =
+//   956.598; 6.5 + 18 · 0.5² = 11; under the governing wind uplift (k_mod 1.0):
+//   F_90,Rd = 1.296567 · 11 · 956.598 · 0.4 / 1300 = 4.19792 kN (the 14/24 purlin: 4.16203).
+TEST(Brevanix, ClassicSinglePointsAreCheckedWithTheDocumentsPurlinsAndDepths)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  const fs::path path = dir / "pfette.vkx";
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", path);
+  {
+    const int doc = TRELM_OpenDoc(path.c_str());
+    ASSERT_NE(doc, 0);
+    for (const char* purlin : {"input\\eipu\\zwischen_PfetteL", "input\\eipu\\zwischen_PfetteR"}) {
+      ASSERT_EQ(TRELM_GetDoubleByPath(doc, purlin, "h", 0.0), 24.0);
+      TRELM_SetDoubleByPath(doc, purlin, "h", 14.0);
+    }
+    ASSERT_EQ(TRELM_GetDoubleByPath(doc, "input\\eipu", "fuss_tv0", 0.0), 3.0);
+    TRELM_SetDoubleByPath(doc, "input\\eipu", "fuss_tv0", 2.0);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", "pfette.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  // none of the values set is replaced
+  EXPECT_FALSE(Contains(r.err, "zwischen_PfetteL\\h:")) << r.err;
+  EXPECT_FALSE(Contains(r.err, "zwischen_PfetteR\\h:")) << r.err;
+  EXPECT_FALSE(Contains(r.err, "fuss_tv0:")) << r.err;
+
+  const int doc = TRELM_OpenDoc(path.c_str());
+  ASSERT_NE(doc, 0);
+  const auto value = [doc](const char* at, const char* key) { return TRELM_GetDoubleByPath(doc, at, key, -1.0); };
+  EXPECT_EQ(value("input\\eipu\\zwischen_PfetteL", "h"), 14.0);
+  EXPECT_EQ(value("input\\eipu", "fuss_tv0"), 2.0);
+  // the details the connection module calculated: 1 and 2 the feet, 3 and 4 the supports D and E
+  EXPECT_EQ(value("input\\detail_1", "tv"), 2.0);
+  EXPECT_EQ(value("input\\detail_2", "tv"), 3.0);
+  for (const char* detail : {"input\\detail_3\\Mittelpfette", "input\\detail_4\\Mittelpfette"}) {
+    EXPECT_EQ(value(detail, "b"), 14.0) << detail;
+    EXPECT_EQ(value(detail, "h"), 14.0) << detail;
+  }
+  EXPECT_NEAR(value("details\\detail_result_1\\all\\LF_0", "AefRv"), 32.0, 1e-9);
+  EXPECT_NEAR(value("details\\detail_result_1\\all\\LF_0", "AefRh"), 18.475, 1e-3);
+  EXPECT_NEAR(value("details\\detail_result_2\\all\\LF_0", "AefRv"), 48.0, 1e-9);
+  EXPECT_NEAR(value("details\\detail_result_2\\all\\LF_0", "AefRh"), 27.713, 1e-3);
+  for (const char* qz : {"details\\detail_result_3\\all\\LF_0\\QZ", "details\\detail_result_4\\all\\LF_0\\QZ"})
+    EXPECT_NEAR(value(qz, "R90d_H"), 4.19792, 1e-5) << qz;
+  TRELM_CloseDoc(doc);
+}
+
+// The shipped collar-beam roofs' collar beam is one 8/16 member: each joint's detail designs it
+// between plates 5/12 ("Teile" 0; at the M 12 of its group, hole 13 mm, the one member's net
+// section 8 · 16 − 8 · 1.3 = 117.6 cm², the two plates' 2 · (5 · 12 − 5 · 1.3) = 107.0 cm²), and
+// the two joints of the symmetric roof alike. The fixed roof's permanent case:
+// the collar beam's shear beside the joint Qk = 0.3 · 0.8 · (2.0 − 0.001) = 0.47976 kN at both
+// joints; with its compression Nk (the frame's, −3.1457 kN) it pushes the rafters outwards and
+// down, atan(Qk / |Nk|) = 8.672° below the horizontal: the force meets the rafter at 45° − 8.672°
+// = 36.33°, the plates and the collar beam at 8.67°.
+TEST(Brevanix, TheCollarBeamDetailsDesignTheRoofsOneCollarBeamAlikeOnBothSides)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  const std::string name = "kehlbalkendach_unverschieblich.vkx";
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / name, dir / name);
+  const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const int doc = TRELM_OpenDoc((dir / name).c_str());
+  ASSERT_NE(doc, 0);
+  const auto value = [doc](const std::string& at, const char* key) {
+    return TRELM_GetDoubleByPath(doc, at.c_str(), key, -1.0);
+  };
+  // details 1 and 2: collar beam 1 left and right
+  for (const std::string n : {"1", "2"}) {
+    SCOPED_TRACE(n);
+    const std::string input = "input\\detail_" + n, result = "details\\detail_result_" + n + "\\all\\";
+    EXPECT_EQ(TRELM_GetIntByPath(doc, input.c_str(), "Teile", -1), 0);
+    const double Qk = value("details\\detail_input_" + n + "\\lasten_0", "Qk");
+    const double Nk = value("details\\detail_input_" + n + "\\lasten_0", "Nk");
+    EXPECT_NEAR(Qk, 0.47976, 1e-5);
+    ASSERT_LT(Nk, 0.0);
+    const double below = std::atan(Qk / -Nk) * 180.0 / M_PI;
+    EXPECT_NEAR(value(result + "LF_1", "vw4") * 180.0 / M_PI, 45.0 - below, 1e-6);
+    EXPECT_NEAR(value(result + "LF_1", "vw5") * 180.0 / M_PI, below, 1e-6);
+    EXPECT_NEAR(45.0 - below, 36.33, 0.01);
+    // both groups designed: at the rafter (to the plates) and at the collar beam
+    EXPECT_GT(value(result + "LF_0\\VG_1", "relF"), 0.0);
+    EXPECT_NEAR(value(result + "LF_0\\VG_1", "A_Mitte"), 117.6, 1e-9);
+    EXPECT_NEAR(value(result + "LF_0\\VG_1", "A_Seite"), 107.0, 1e-9);
+    EXPECT_GT(value(result + "LF_0\\VG_3", "relF"), 0.0);
+  }
+  for (const char* key : {"vw4", "vw5", "v26"})
+    EXPECT_NEAR(value("details\\detail_result_1\\all\\LF_0", key),
+                value("details\\detail_result_2\\all\\LF_0", key), 1e-9) << key;
+  EXPECT_NEAR(value("details\\detail_result_1\\all\\LF_0\\VG_3", "relF"),
+              value("details\\detail_result_2\\all\\LF_0\\VG_3", "relF"), 1e-9);
+  TRELM_CloseDoc(doc);
+}
+
 // Without the connection module (an installation of its own without libQuastel.so) a roof
 // still calculates: its details stay, their results empty, and the report has no detail.
 TEST(Brevanix, WithoutTheConnectionModuleTheRoofCalculatesWithEmptyDetailResults)

@@ -137,15 +137,20 @@ int DetailLasten(C1Dach& dach, const C1Dach::EipuDef& e, const C1Dach::AuflagerD
     const double L = laenge(iStab);
     x = std::min(a.d4 + std::min(iArt >= 8 ? 0.02 : 0.001, L), L);
   }
-  // the collar beam's end at the connection
+  // the collar beam's end at the connection. Each detail is drawn and designed as the left
+  // joint, the collar beam running from it towards the ridge's plumb line; the collar beam
+  // itself runs from left to right, so at its right end its shear is mirrored (as the right
+  // rafter's forces come mirrored by its own direction) and a symmetric roof gives both joints
+  // the same forces.
   int iStabKb = 0;
-  double xKb = 0.0;
+  double xKb = 0.0, fQk = 1.0;
   if (iArt >= 2 && iArt <= 5) {
     const auto& A = dach.m_pInput->m_Bauteile[iArt <= 3 ? 3 : 4].Auflager;
     const bool bAnfang = iArt == 2 || iArt == 4;
     iStabKb = bAnfang ? A[0].i2 : A[A.GetSize() - 1].i2;
     const double L = laenge(iStabKb);
     xKb = bAnfang ? std::min(0.001, L) : L - std::min(0.001, L);
+    fQk = bAnfang ? 1.0 : -1.0;
   }
   // foot points and intermediate supports: the main section's shares of N, Q and M
   const bool bLager = iArt >= 6;
@@ -186,7 +191,7 @@ int DetailLasten(C1Dach& dach, const C1Dach::EipuDef& e, const C1Dach::AuflagerD
         double rk[12] = {};
         d.CalcXKomb(iKomb, sKomb, "STAB", iStabKb, xKb, 1, 1, rk);
         Nk = rk[6];
-        Qk = rk[8];
+        Qk = fQk * rk[8];
       }
       if (bLager) {
         N *= fN;

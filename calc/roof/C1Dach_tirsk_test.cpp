@@ -315,6 +315,45 @@ TEST_F(RoofCouplingTest, CouplingValues)
   EXPECT_EQ(run.dach.m_EipuLager[0].dVertA, 0.0);
 }
 
+// A symmetric collar-beam roof (rafters l = 4 at 45°, the collar beam 1.5 m below the ridge,
+// L = 2 · 1.5 = 3.0 m) whose collar beam carries g_K1 = 0.3 kN/m² · e 0.8 = 0.24 kN/m: each joint
+// is written as the left one, the collar beam running from it towards the ridge's plumb line, so
+// both get the same forces. The collar beam's shear next to the joint (x = 0.001 m from its end),
+// in the permanent entry with γ_G,inf = 1.0: Qk = 0.24 · (1.5 − 0.001) = 0.35976 kN, downwards
+// on the left joint (the frame's own sense there) and on the right one (its mirror image).
+TEST_F(RoofCouplingTest, BothJointsOfASymmetricCollarBeamGetTheSameForces)
+{
+  New(3);
+  m_r1 = m_b->Bauteil(1, 4.0, 4.0, 45.0);
+  m_b->Lager(m_r1, 1, 0.0, 1, 1, "A");
+  m_b->Lager(m_r1, 2, 4.0, 0, 0, "");
+  m_r2 = m_b->Bauteil(2, 4.0, 4.0, 45.0);
+  m_b->Lager(m_r2, 1, 0.0, 1, 1, "B");
+  m_b->Bauteil(3, 3.0, 1.5, 0.0);
+  m_b->Querschnitte(8.0, 20.0, 0.8);
+  Last("g_l", 0.5);
+  Last("g_r", 0.5);
+  Last("g_K1", 0.3);
+  Detail(2, "Kehlbalken 1 links");
+  Detail(3, "Kehlbalken 1 rechts");
+  Run& run = Calc();
+  run.dach.WriteTirskDetails();
+  run.dach.CalcTirskPositions();
+  const int left = DetailInput(0), right = DetailInput(1);
+  ASSERT_GT(CountLasten(left), 0);
+  ASSERT_EQ(CountLasten(left), CountLasten(right));
+  const int first = Lasten(left, 0);
+  ASSERT_EQ(TRELM_GetInt(first, "kled"), 0);
+  EXPECT_NEAR(TRELM_GetDouble(first, "Qk"), 0.35976, 1e-4);
+  EXPECT_NEAR(TRELM_GetDouble(Lasten(right, 0), "Qk"), 0.35976, 1e-4);
+  // the collar beam in compression: it pushes both rafters outwards
+  EXPECT_LT(TRELM_GetDouble(first, "Nk"), 0.0);
+  for (int n = 0; n < CountLasten(left); ++n)
+    for (const char* key : {"N", "Q", "M", "Nk", "Qk"})
+      EXPECT_NEAR(TRELM_GetDouble(Lasten(left, n), key), TRELM_GetDouble(Lasten(right, n), key), 1e-6)
+          << n << key;
+}
+
 // The ridge detail of a purlin roof: the forces of both rafters on the ridge purlin. The roof
 // of the purlin-roof tests (l = 4.0 at 30°, overhang 0.5, feet held both ways, g = 0.5 kN/m²,
 // e = 0.8, characteristic) is symmetric, so the ridge node does not move sideways:

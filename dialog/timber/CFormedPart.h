@@ -110,7 +110,8 @@ public:
   bool IsSignDependent(int nDirection) const;
   int GetEdgeFactor(bool bMain, double& dFactor);
   double GetLoadedEdgeDistance(bool bMain, double dOffset, double& dSpread);
-  // kN, or -1 (no check applies), 0.00001 (load-duration class not allowed), 0 (no rule)
+  // kN, or -1 (no check applies), 0 (none: no rule, or a load-duration class the rule does not
+  // admit; against a force the check is not verified)
   double GetSplittingCapacity(bool bMain, double dOffset, bool bHalve);
 
   // drawings of the selected type from the part file's geometry (mm in the file, cm drawn, times

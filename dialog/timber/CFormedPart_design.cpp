@@ -427,10 +427,11 @@ double CFormedPart::GetSplittingCapacity(bool bMain, double dOffset, bool bHalve
     return 0.0;
   if (he / h > 0.7)
     return -1.0;
-  // a/h below 0.2 is admitted under short-term actions only; very-short actions (and the
-  // short/very-short class of wind) are shorter still and take their own k_mod.
+  // a/h below 0.2 is admitted under short-term actions only (NCI to 8.1.4); very-short actions
+  // (and the short/very-short class of wind) are shorter still and take their own k_mod. Under a
+  // longer action the rule gives no capacity: against a force the check is not verified.
   if (he / h < 0.2 && m_nKled < 3)
-    return 0.00001;
+    return 0.0;
   double f = 1.0;
   const int r = GetEdgeFactor(bMain, f);
   const double ks = std::max(1.0, 0.7 + 1.4 * (10.0 * ar) / h);

@@ -402,7 +402,7 @@ TEST_F(FormedParts, SplittingCapacityOfAnEdgeCloseJointUnderShortActions)
       {3, 0.9, 0.9 * 8.77387},   // kurz
       {4, 1.1, 1.1 * 8.77387},   // sehr kurz
       {5, 1.0, 1.0 * 8.77387},   // kurz/sehr kurz, the mean k_mod of the German annex
-      {2, 0.8, 0.00001},         // mittel: not admitted
+      {2, 0.8, 0.0},             // mittel: not admitted, no capacity
   };
   for (const Case& c : cases)
   {

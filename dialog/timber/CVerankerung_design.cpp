@@ -436,7 +436,10 @@ void CVerankerung::ReadFormedPartLoads(TRELM_HANDLE hCase, int nCase, bool bHori
       m.kein_N = r.kein_N;
     }
   }
-  r.WriteToDocument(FindOrAdd(m_hResults, Indexed("LF_%ld", nCase)), "QZ");
+  // load case nCase (from 0) under its own node "LF_<nCase + 1>" ("LF_0" holds the governing
+  // values), a ridge anchorage's under its side
+  if (const TRELM_HANDLE hNode = ResultCase(nCase + 1, true, true))
+    r.WriteToDocument(hNode, "QZ");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -501,7 +504,8 @@ void CVerankerung::WriteProductResults(double& dResult, bool bConstructive, bool
 
 void CVerankerung::WriteResults(bool bUplift, bool bHorizontal)
 {
-  for (int i = 0; i < m_nLoadCases; ++i)
+  // the governing node "LF_0" and each load case's "LF_1" … "LF_<count>"
+  for (int i = 0; i <= m_nLoadCases; ++i)
   {
     const TRELM_HANDLE h = ResultCase(i, true, false);
     if (!h)

@@ -379,31 +379,48 @@ TEST_F(AnchorageDesign, FlatPartPerLoadCase)
   EXPECT_STREQ(TRELM_GetString(m_results, "Note0"), "Beidseitig anordnen.");
   EXPECT_EQ(TRELM_GetInt(m_results, "NumberOfNotes"), 1);
 
-  // Splitting, EN 1995-1-1 (8.4), case 0 with kmod/gamma_M = 0.8 / 1.3:
-  // purlin he = 40 mm of h = 160 mm, b = 120 mm: 14 * 120 * sqrt(40 / 0.75) = 12268.98 N -> 7.55014 kN;
+  // Splitting, EN 1995-1-1 (8.4), each load case i (from 0) under its own node "LF_<i + 1>", the
+  // governing one repeated under "LF_0":
+  // purlin he = 40 mm of h = 160 mm, b = 120 mm: 14 * 120 * sqrt(40 / 0.75) = 12268.98 N;
   // rafter above its 2 cm notch, h = 180 mm, he = 30 + 20 = 50 mm, b = 80 mm:
-  // 14 * 80 * sqrt(50 / (1 - 50/180)) = 9318.96 N -> 5.73474 kN; both carry the 4 kN uplift.
-  CCrossTensionResult qz;
-  qz.ReadFromDocument(Case(0), "QZ");
-  EXPECT_NEAR(qz.R90d_H, 7.55014, 1e-4);
-  EXPECT_NEAR(qz.rel_R90d_H, 4.0 / 7.55014, 1e-5);
-  EXPECT_NEAR(qz.R90d_N, 5.73474, 1e-4);
-  EXPECT_NEAR(qz.rel_R90d_N, 4.0 / 5.73474, 1e-5);
-  EXPECT_EQ(qz.kein_H, 0.0);
-  EXPECT_EQ(qz.kein_N, 0.0);
-  // Case 1 ("kurz", 0.9 / 1.3) has no downward force on either member.
-  qz.ReadFromDocument(Case(1), "QZ");
-  EXPECT_NEAR(qz.R90d_H, 12268.98 * 0.9 / 1.3 / 1000.0, 1e-4);
-  EXPECT_EQ(qz.rel_R90d_H, 0.0);
+  // 14 * 80 * sqrt(50 / (1 - 50/180)) = 9318.96 N.
+  // Load case 0, class "mittel" (kmod/gamma_M 0.8 / 1.3): 7.55014 and 5.73474 kN, both members
+  // carry the 4 kN uplift. Load case 1, "kurz" (0.9 / 1.3): 8.49391 kN for the purlin, no
+  // downward force on either member.
+  struct Row
+  {
+    int node;
+    double RH, FH, RN, FN;
+  } const rows[] = {
+      {0, 7.55014, 4.0, 5.73474, 4.0},
+      {1, 7.55014, 4.0, 5.73474, 4.0},
+      {2, 12268.98 * 0.9 / 1.3 / 1000.0, 0.0, 9318.96 * 0.9 / 1.3 / 1000.0, 0.0},
+  };
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.node);
+    CCrossTensionResult qz;
+    ASSERT_NE(Case(row.node), 0);
+    qz.ReadFromDocument(Case(row.node), "QZ");
+    EXPECT_NEAR(qz.R90d_H, row.RH, 1e-4);
+    EXPECT_NEAR(qz.Ft90d_H, row.FH, 1e-12);
+    EXPECT_NEAR(qz.rel_R90d_H, row.FH / row.RH, 1e-5);
+    EXPECT_NEAR(qz.R90d_N, row.RN, 1e-4);
+    EXPECT_NEAR(qz.Ft90d_N, row.FN, 1e-12);
+    EXPECT_NEAR(qz.rel_R90d_N, row.FN / row.RN, 1e-5);
+    EXPECT_EQ(qz.kein_H, 0.0);
+    EXPECT_EQ(qz.kein_N, 0.0);
+  }
 
   EXPECT_NEAR(r, 0.866667, 1e-6);
-  for (int i = 0; i < 3; ++i)
+  // the flags of uplift and pull on the governing node and on each of the three load cases
+  for (int i = 0; i <= 3; ++i)
   {
     ASSERT_NE(Case(i), 0) << i;
     EXPECT_EQ(TRELM_GetInt(Case(i), "v11"), 1);
     EXPECT_EQ(TRELM_GetInt(Case(i), "v12"), 1);
   }
-  EXPECT_EQ(Case(3), 0);   // no result for a load case beyond the count
+  EXPECT_EQ(Case(4), 0);   // no result for a load case beyond the count
 }
 
 TEST_F(AnchorageDesign, NoUpliftNoDesign)
@@ -418,13 +435,14 @@ TEST_F(AnchorageDesign, NoUpliftNoDesign)
   EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(m_results, "Anker"), "konst"), 1);
   EXPECT_EQ(Anker("Anz1"), 0);
   EXPECT_EQ(Anker("rRd6"), 0.0);
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i <= 2; ++i)
   {
+    ASSERT_NE(Case(i), 0) << i;
     EXPECT_EQ(TRELM_GetInt(Case(i), "v11"), 0);
     EXPECT_EQ(TRELM_GetInt(Case(i), "v12"), 0);
   }
   EXPECT_EQ(TRELM_GetDouble(Case(0), "v40"), 3.0);
-  EXPECT_EQ(Case(2), 0);
+  EXPECT_EQ(Case(3), 0);
 }
 
 TEST_F(AnchorageDesign, NothingDesignedUnderOtherCodesOrWhenSwitchedOff)
@@ -581,9 +599,9 @@ TEST_F(AnchorageDesign, ASplittingCapacityThatWasNotComputedIsNotVerified)
   CVerankerung a(Parts());
   Prepare(a, "Test ohne Löcher", "TF 1", 3, 0.0, 2, true, 0.0, 1);
   const double r = a.Calculate();
-  // Load case 0's record is overwritten by the envelope: not verified, and of the two checks not
-  // verified the one with the larger force (6 kN, load case 2) governs.
-  for (int lf : {0, 2})
+  // Load cases 0 and 2 under "LF_1" and "LF_3": not verified; of the two checks not verified the
+  // one with the larger force (6 kN, load case 2) governs, under "LF_0".
+  for (const auto& [lf, F] : {std::pair<int, double>{0, 6.0}, {1, 4.0}, {3, 6.0}})
   {
     SCOPED_TRACE(lf);
     CCrossTensionResult qz;
@@ -593,16 +611,69 @@ TEST_F(AnchorageDesign, ASplittingCapacityThatWasNotComputedIsNotVerified)
     EXPECT_EQ(qz.R90d_H, 0.0);
     EXPECT_EQ(qz.rel_R90d_H, 1e9);
     EXPECT_EQ(qz.rel_R90d_N, 1e9);
-    EXPECT_NEAR(qz.Ft90d_H, 6.0, 1e-12);
-    EXPECT_NEAR(qz.Ft90d_N, 6.0, 1e-12);
+    EXPECT_NEAR(qz.Ft90d_H, F, 1e-12);
+    EXPECT_NEAR(qz.Ft90d_N, F, 1e-12);
   }
   CCrossTensionResult none;
-  none.ReadFromDocument(Case(1), "QZ");
+  none.ReadFromDocument(Case(2), "QZ");
   EXPECT_EQ(none.kein_H, 1.0);
   EXPECT_EQ(none.kein_N, 1.0);
   EXPECT_EQ(none.rel_R90d_H, 0.0);
   EXPECT_EQ(none.rel_R90d_N, 0.0);
   EXPECT_EQ(r, 1e9);
+}
+
+// The German annex admits a loaded edge closer than a fifth of the depth (a/h < 0.2) under
+// short-term actions only (DIN EN 1995-1-1/NA, NCI to 8.1.4). The flat part's purlin hole 40 mm
+// below the loaded edge of a purlin 12/24: a/h = 40 / 240 = 0.167. One hole: k_r = 1, k_s = 1;
+// t_ef = min(40 - 2, 15 · 4, 120) = 38 mm; (38 · 240)^0.8 = 1472.299; 6.5 + 18 · 0.167² = 7.0.
+//   Load case 1, "kurz" (k_mod 0.9): R = 0.9 · 7.0 · 1472.299 · 0.4 / 1300 = 2.85399 kN against
+//   the uplift of 2 kN: 0.70077.
+//   Load case 2, "mittel": not admitted, the check is not verified (1e9), and so the anchorage.
+//   Load case 3 presses down: no check.
+// The rafter 8/20, its hole 30 mm above its 2 cm notch, a/h = 50 / 200 = 0.25: admitted in both
+// classes, R = k_mod · (6.5 + 18 · 0.25²) · (38 · 200)^0.8 · 0.4 / 1300 = k_mod · 7.625 · 1272.480
+// · 0.4 / 1300 = 2.68689 kN (0.9), 2.38835 kN (0.8).
+TEST_F(AnchorageDesign, AnEdgeCloserThanAFifthOfTheDepthIsNotAdmittedUnderLongerActions)
+{
+  Load(0, -2.0, 0.0, 3);
+  Load(1, -2.0, 0.0, 2);
+  Load(2, 3.0, 0.0, 0);
+  CVerankerung a(Parts());
+  Prepare(a, "Test flach", "TF 1", 3, 0.0, 2, true, 0.0, 1);
+  CBauteil purlin(a.m_Purlin);
+  purlin.h.SetValue(24.0);
+  a.SetGeometry(a.m_Rafter, purlin);
+  const double r = a.Calculate();
+  EXPECT_EQ(r, 1e9);
+  struct Row
+  {
+    int node;
+    double FH, RH, relH, FN, RN;
+    int keinH;
+  } const rows[] = {
+      {1, 2.0, 2.85399, 2.0 / 2.85399, 2.0, 2.68689, 0},
+      {2, 2.0, 0.0, 1e9, 2.0, 2.38835, 0},
+      {3, 0.0, 0.0, 0.0, 0.0, -1.0, 1},
+      {0, 2.0, 0.0, 1e9, 2.0, 2.38835, 0},   // the governing: the one not verified
+  };
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.node);
+    CCrossTensionResult qz;
+    ASSERT_NE(Case(row.node), 0);
+    qz.ReadFromDocument(Case(row.node), "QZ");
+    EXPECT_NEAR(qz.Ft90d_H, row.FH, 1e-12);
+    EXPECT_NEAR(qz.R90d_H, row.RH, 1e-4);
+    EXPECT_NEAR(qz.rel_R90d_H, row.relH, 1e-4);
+    EXPECT_EQ(qz.kein_H, row.keinH);
+    EXPECT_NEAR(qz.Ft90d_N, row.FN, 1e-12);
+    if (row.RN >= 0.0)
+    {
+      EXPECT_NEAR(qz.R90d_N, row.RN, 1e-4);
+      EXPECT_NEAR(qz.rel_R90d_N, row.FN / row.RN, 1e-4);
+    }
+  }
 }
 
 TEST_F(AnchorageDesign, WeakeningWiderThanTheRafterIsAnError)
@@ -643,9 +714,10 @@ TEST_F(AnchorageDesign, RoofDetailKeysAndSideChildren)
   EXPECT_EQ(TRELM_GetInt(links, "v11"), 1);
   EXPECT_EQ(TRELM_GetInt(links, "v12"), 1);
   EXPECT_FALSE(TRELM_DoesAttributeExist(Case(0), "v11"));
-  ASSERT_NE(Case(1), 0);
+  ASSERT_NE(Case(2), 0);
   EXPECT_EQ(TRELM_FindFirstChild(Case(1), "links"), 0);
-  EXPECT_EQ(Case(2), 0);
+  EXPECT_EQ(TRELM_FindFirstChild(Case(2), "links"), 0);
+  EXPECT_EQ(Case(3), 0);
 }
 
 TEST_F(AnchorageDesign, ScrewsThatFitNoMemberFailUnderUplift)
@@ -665,9 +737,9 @@ TEST_F(AnchorageDesign, ScrewsThatFitNoMemberFailUnderUplift)
   EXPECT_STREQ(TRELM_GetString(anker, "Reihe"), TRELM_GetString(anker, "Herst"));
   EXPECT_EQ(TRELM_GetInt(anker, "konst"), 0);
   EXPECT_GE(Anker("rRdv"), 999.0);
-  EXPECT_EQ(TRELM_GetInt(Case(1), "v11"), 1);
-  EXPECT_EQ(TRELM_GetInt(Case(1), "v12"), 1);
-  EXPECT_EQ(Case(2), 0);
+  EXPECT_EQ(TRELM_GetInt(Case(2), "v11"), 1);
+  EXPECT_EQ(TRELM_GetInt(Case(2), "v12"), 1);
+  EXPECT_EQ(Case(3), 0);
 }
 
 // A formed part the catalogue does not hold, checked by its type or designed from its series,

@@ -621,10 +621,11 @@ TEST_F(RoofDetailCalculation, RidgeOverASteelPurlin)
 }
 
 // The collar beam, Nk −6.0, Qk 0.8 and the rafter's N −4.0, Q 2.5, M 0.8 (rafter at 45°):
-//   F = √(6² + 0.8²) = 6.053 at θ = 172.41°: vw4 = 52.59° to the rafter's grain, vw5 = vw6 = 7.59°
-//   to plates and collar beam; nails as at the ridge (R_d 0.7324 at any angle, d ≤ 8 mm);
-//   relF = F/(2·n_ef·3·R_d): group 1 (rafter, n_ef 3.929 at 52.59°) 0.3506, group 2 (collar
-//   beam, n_ef 3.843 at 7.59°) 0.3584.
+//   the compressed collar beam puts F = √(6² + 0.8²) = 6.053 on the joint outwards and down
+//   (Qk downwards), 7.59° below the horizontal: vw4 = 45° − 7.59° = 37.41° to the rafter's grain,
+//   vw5 = vw6 = 7.59° to plates and collar beam; nails as at the ridge (R_d 0.7324 at any angle,
+//   d ≤ 8 mm); relF = F/(2·n_ef·3·R_d): group 1 (rafter, n_ef 3.828 + 0.172·37.41/90 = 3.900)
+//   6.053/(2·3.900·3·0.7324) = 0.3532, group 2 (collar beam, n_ef 3.843 at 7.59°) 0.3584.
 //   Plates 2 × 6/16 (A 192): σ_0 = 6/192·10 = 0.3125, rel (0.3125/14.538)² = 0.00046;
 //   τ_0 = 1.5·0.8/(0.5·192)·10 = 0.125, rel 0.0451.
 //   Rafter 8/20 (A 160, W 533.3): σ_1 = 4/160·10 + 0.8·100/533.3·10 = 0.25 + 1.50 = 1.75,
@@ -641,7 +642,7 @@ TEST_F(RoofDetailCalculation, CollarBeamWithPlates)
   EXPECT_EQ(TRELM_GetInt(lf, "v71"), 1);
   EXPECT_EQ(TRELM_GetInt(lf, "v18"), 1);
   EXPECT_EQ(TRELM_GetInt(lf, "v20"), 1);
-  EXPECT_NEAR(TRELM_GetDouble(lf, "vw4"), 52.59 * kDeg, 1e-4);
+  EXPECT_NEAR(TRELM_GetDouble(lf, "vw4"), 37.405 * kDeg, 1e-4);
   EXPECT_NEAR(TRELM_GetDouble(lf, "vw5"), 7.59 * kDeg, 1e-4);
   EXPECT_NEAR(TRELM_GetDouble(lf, "vw6"), 7.59 * kDeg, 1e-4);
   EXPECT_NEAR(TRELM_GetDouble(lf, "v26"), 6.0531, 1e-4);
@@ -652,7 +653,7 @@ TEST_F(RoofDetailCalculation, CollarBeamWithPlates)
     order.push_back(TRELM_GetElementName(h));
   EXPECT_EQ(order, (std::vector<std::string>{"VG_1", "VG_3"}));
   const int rafter = Node(1, "VG_3"), collar = Node(1, "VG_1");
-  EXPECT_NEAR(TRELM_GetDouble(rafter, "relF"), 0.3506, tol);
+  EXPECT_NEAR(TRELM_GetDouble(rafter, "relF"), 0.3532, tol);
   EXPECT_NEAR(TRELM_GetDouble(collar, "relF"), 0.3584, tol);
   EXPECT_NEAR(TRELM_GetDouble(rafter, "Sigma0"), 0.3125, 1e-4);
   EXPECT_NEAR(TRELM_GetDouble(rafter, "rel_Schub0"), 0.0451, 1e-4);

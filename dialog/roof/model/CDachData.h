@@ -250,6 +250,10 @@ public:
   void SymmetrizeSinglePoints();
   // Some ridge support held vertically.
   bool HasVerticalRidgeSupport() const;
+  // Collar beam 1 or 2 (0, 1) of two parts ("k1nt", "k2nt" 2), each half fastened to the rafter;
+  // otherwise it is one member, as the roof's calculation takes it (a document that names no
+  // count too), joined to the rafters through plates.
+  bool IsTwoPartCollarBeam(int nBeam) const;
   // The intermediate supports of the first rafter (of the hip or valley rafter for H5, H6).
   int CountIntermediateSupports() const;
   // The deepest notch that the detailed points cut into a rafter, cm, fractions cut off.

@@ -171,7 +171,7 @@ void CDachData::ComputeMinimumDepths()
     GetFastenerMinimumSpacings(1 + 2 * c, k.as_verb, arp, aup, ars, aus);
     raiseRafters(arp);
     double D = Trunc(2.0 * ars + 1.0);
-    if ((c == 0 ? q.k1nt : q.k2nt) == 1) {
+    if (!IsTwoPartCollarBeam(c)) {
       GetFastenerMinimumSpacings(2 + 2 * c, k.ak_verb, arp, aup, ars, aus);
       D = std::max(D, Trunc(2.0 * ars + 1.0));
     }

@@ -641,20 +641,97 @@ TEST(RoofDetails, FullySelectedCollarBeamRoof)
   EXPECT_EQ(TRELM_GetInt(h, "eipu"), 1);
   EXPECT_EQ(TRELM_GetInt(h, "Nachweis"), 0);  // classic
   EXPECT_EQ(TRELM_GetInt(h, "BemAuf"), 1);
-  EXPECT_NE(TRELM_FindFirstChild(h, "Firstlasche"), 0);
-  // after a classic save the strap measures 5 × 12, the foot purlins 14 × 14 and the middle
-  // purlins 14 × 24 (their anchors pull across the grain)
-  EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].b.GetValue(), 5.0);
-  EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].h.GetValue(), 12.0);
-  EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].Exist, 1);
-  EXPECT_DOUBLE_EQ(d.m_Eipu.fuss.bauteil[DACH_PFETTE_L].b.GetValue(), 14.0);
-  EXPECT_DOUBLE_EQ(d.m_Eipu.zwischen.bauteil[DACH_PFETTE_R].h.GetValue(), 24.0);
-  // a collar-beam detail of the classic mode
+  // the roof states no strap and no purlins: the classic details fill the single point's strap
+  // 5 × 12, foot purlins 14 × 14 and middle purlins 14 × 24 (their anchors pull across the
+  // grain), of the roof's timber; the roof's own members stay as they are
+  const auto section = [&](int detail, const char* member, const char* key) {
+    return TRELM_GetDouble(TRELM_FindFirstChild(doc.Child(("detail_" + std::to_string(detail)).c_str()), member), key);
+  };
+  ASSERT_NE(TRELM_FindFirstChild(h, "Firstlasche"), 0);
+  EXPECT_DOUBLE_EQ(section(0, "Firstlasche", "b"), 5.0);
+  EXPECT_DOUBLE_EQ(section(0, "Firstlasche", "h"), 12.0);
+  EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(h, "Firstlasche"), "Exist"), 1);
+  EXPECT_DOUBLE_EQ(section(5, "Fusspfette", "b"), 14.0);
+  EXPECT_DOUBLE_EQ(section(5, "Fusspfette", "h"), 14.0);
+  EXPECT_DOUBLE_EQ(section(10, "Mittelpfette", "b"), 14.0);
+  EXPECT_DOUBLE_EQ(section(10, "Mittelpfette", "h"), 24.0);
+  EXPECT_EQ(std::string(TRELM_GetString(TRELM_FindFirstChild(doc.Child("detail_10"), "Mittelpfette"), "Mat")),
+            std::string(d.m_Quer.material));
+  EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].b.GetValue(), 0.0);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.fuss.bauteil[DACH_PFETTE_L].b.GetValue(), 0.0);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.zwischen.bauteil[DACH_PFETTE_R].h.GetValue(), 0.0);
+  // a collar-beam detail of the classic mode: a document that names no count of parts ("k1nt"
+  // 0) has one collar beam, as the roof calculates it, joined through the plates 5/12
   const int k = doc.Child("detail_1");
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(k, "b_La"), 5.0);
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(k, "h_La"), 12.0);
-  EXPECT_EQ(TRELM_GetInt(k, "Teile"), -1);  // k1nt 0 as filled
+  EXPECT_EQ(TRELM_GetInt(k, "Teile"), 0);
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(k, "h_Sp"), 20.0);
+}
+
+// The classic single points take what the document holds (members, plates and depths) and fill
+// only what it leaves open; a two-part collar beam ("k1nt" 2) is joined directly.
+TEST(RoofDetails, ClassicPointsKeepWhatTheDocumentHolds)
+{
+  RoofDoc doc;
+  CDachData d;
+  FillRoof(d, 4);
+  d.m_Syst.bauteil[3].exist = true;
+  SelectAll(d);
+  d.m_Eipu.fuss.FusspktTyp = 1;
+  DACH_EipuType& e = d.m_Eipu;
+  e.first.bauteil[DACH_FIRST_LASCHE].b.SetValue(6.0);
+  e.first.bauteil[DACH_FIRST_LASCHE].h.SetValue(14.0);
+  e.kehlbalken[0].la_l_b.SetValue(4.0);
+  e.kehlbalken[0].la_l_h.SetValue(16.0);
+  e.fuss.bauteil[DACH_PFETTE_L].b.SetValue(16.0);
+  e.fuss.bauteil[DACH_PFETTE_L].h.SetValue(12.0);
+  e.fuss.bauteil[DACH_PFETTE_L].Mat = "GL24h";
+  e.fuss.fuss_tv0.SetValue(2.0);
+  e.fuss.fuss_a10.SetValue(8.0);
+  e.fuss.fuss_a20.SetValue(20.0);
+  e.fuss.fuss_l0.SetValue(40.0);
+  e.zwischen.bauteil[DACH_PFETTE_L].b.SetValue(14.0);
+  e.zwischen.bauteil[DACH_PFETTE_L].h.SetValue(14.0);
+  e.zwischen.zwischen_tv_l.SetValue(1.5);
+  d.m_Quer.k2nt = 2;
+  ASSERT_TRUE(d.WriteDocument(doc.doc));
+  const auto detail = [&](int i) { return doc.Child(("detail_" + std::to_string(i)).c_str()); };
+  const auto member = [&](int i, const char* name) { return TRELM_FindFirstChild(detail(i), name); };
+  // ridge plates 6/14
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(member(0, "Firstlasche"), "b"), 6.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(member(0, "Firstlasche"), "h"), 14.0);
+  // collar beam 1 left with plates 4/16, the right one with the single point's 5/12
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(detail(1), "b_La"), 4.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(detail(1), "h_La"), 16.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(detail(2), "b_La"), 5.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(detail(2), "h_La"), 12.0);
+  EXPECT_EQ(TRELM_GetInt(detail(1), "Teile"), 0);
+  // collar beam 2 of two parts
+  EXPECT_EQ(TRELM_GetInt(detail(3), "Teile"), 1);
+  EXPECT_EQ(TRELM_GetInt(detail(4), "Teile"), 1);
+  // the left foot: purlin 16/12 of GL24h in a birdsmouth of 2 cm, a1 8, a2 20, l 40; the right
+  // foot with the fixed 14/14 of the roof's timber, 3 cm, 10, 30 and 50
+  ASSERT_EQ(std::string(TRELM_GetString(detail(5), "Name")), "Fußpunkt links");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(member(5, "Fusspfette"), "b"), 16.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(member(5, "Fusspfette"), "h"), 12.0);
+  EXPECT_EQ(std::string(TRELM_GetString(member(5, "Fusspfette"), "Mat")), "GL24h");
+  const double left[4] = {2.0, 8.0, 20.0, 40.0}, right[4] = {3.0, 10.0, 30.0, 50.0};
+  const char* const keys[4] = {"tv", "a1", "a2", "l"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(detail(5), keys[i]), left[i]) << keys[i];
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(detail(6), keys[i]), right[i]) << keys[i];
+  }
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(member(6, "Fusspfette"), "h"), 14.0);
+  EXPECT_EQ(std::string(TRELM_GetString(member(6, "Fusspfette"), "Mat")), std::string(d.m_Quer.material));
+  // the left middle purlin (support B) 14/14 with a notch of 1.5 cm
+  ASSERT_EQ(std::string(TRELM_GetString(detail(7), "Name")), "Lager B");
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(member(7, "Mittelpfette"), "h"), 14.0);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(detail(7), "t"), 1.5);
+  // nothing of the roof's own values changed
+  EXPECT_DOUBLE_EQ(e.fuss.bauteil[DACH_PFETTE_R].b.GetValue(), 0.0);
+  EXPECT_DOUBLE_EQ(e.kehlbalken[0].la_r_b.GetValue(), 0.0);
+  EXPECT_DOUBLE_EQ(e.fuss.fuss_tv1.GetValue(), 0.0);
 }
 
 TEST(RoofDetails, NothingSelectedWritesNoDetail)
@@ -682,15 +759,19 @@ TEST(RoofDetails, PurlinRoofRidgeAndFloorNames)
     ASSERT_TRUE(d.WriteDocument(doc.doc));
     const int h = doc.Child("detail_0");
     EXPECT_EQ(TRELM_DoesAttributeExist(h, "BemAuf"), 0);
-    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "tvl"), bClassic ? 2.0 : 3.0);
+    // the notch the document holds on the left, the classic 2 cm where it holds none
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "tvl"), 3.0);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "tvr"), bClassic ? 2.0 : 0.0);
     EXPECT_EQ(TRELM_DoesAttributeExist(h, "rechneAnker_li"), bClassic ? 1 : 0);
+    const int purlin = TRELM_FindFirstChild(h, "Firstpfette");
     if (bClassic) {
       EXPECT_EQ(TRELM_GetInt(h, "rechneAnker_li"), 1);
       EXPECT_EQ(TRELM_GetInt(h, "horizontal"), 0);
-      EXPECT_DOUBLE_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].b.GetValue(), 20.0);
+      EXPECT_DOUBLE_EQ(TRELM_GetDouble(purlin, "b"), 20.0);
+      EXPECT_DOUBLE_EQ(TRELM_GetDouble(purlin, "h"), 24.0);
     }
-    EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Exist, 1);
-    EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].Exist, 0);
+    EXPECT_EQ(TRELM_GetInt(purlin, "Exist"), 1);
+    EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(h, "Firstlasche"), "Exist"), 0);
     EXPECT_EQ(std::string(TRELM_GetString(doc.Child("detail_1"), "Name")), "Decke 1 links");
     EXPECT_EQ(std::string(TRELM_GetString(doc.Child("detail_2"), "Name")), "Decke 1 rechts");
   }

@@ -253,6 +253,11 @@ bool CDachData::HasVerticalRidgeSupport() const
                      [](const DACH_LagerType& l) { return l.art == 2 && l.vertikal == 1; });
 }
 
+bool CDachData::IsTwoPartCollarBeam(int nBeam) const
+{
+  return (nBeam == 0 ? m_Quer.k1nt : m_Quer.k2nt) == 2;
+}
+
 int CDachData::CountIntermediateSupports() const
 {
   const std::vector<DACH_LagerType>& list = m_strModuleName == "H5"   ? m_Syst.grat.lager

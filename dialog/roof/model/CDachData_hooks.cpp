@@ -183,7 +183,6 @@ void CDachData::PrepareConnections()
   const int switches[2][4] = {{m_Steu.bemaufs10, m_Steu.bemaufs11, m_Steu.bemaufk10, m_Steu.bemaufk11},
                               {m_Steu.bemaufs20, m_Steu.bemaufs21, m_Steu.bemaufk20, m_Steu.bemaufk21}};
   for (int c = 0; c < 2; ++c) {
-    const int nt = c == 0 ? m_Quer.k1nt : m_Quer.k2nt;
     const double kb = (c == 0 ? m_Quer.k1b : m_Quer.k2b).GetValue();
     const double kd = c == 0 ? k1d : k2d;
     for (int g = 0; g < 4; ++g) {
@@ -191,7 +190,7 @@ void CDachData::PrepareConnections()
       const bool bLeft = g % 2 == 0;
       v.SetConnectionSystem(20);
       v.SetMemberMaterials(mat, mat);
-      if (nt != 1)
+      if (IsTwoPartCollarBeam(c))
         v.SetMemberSize(true, kb, kd);
       v.SetMemberSize(false, (bLeft ? m_Quer.lb : m_Quer.rb).GetValue(), bLeft ? ld : rd);
       v.SetMemberAngles((bLeft ? m_Syst.bauteil[0] : m_Syst.bauteil[1]).alpha.GetValue(), 0.0, false);

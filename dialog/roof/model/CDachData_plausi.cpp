@@ -375,7 +375,7 @@ void CRoofCheck::CheckWidths()
   const DACH_EipuType& e = r.m_Eipu;
   const int type = r.m_Steu.dachtyp;
   for (int k = 1; k <= 2; ++k) {
-    const bool bOnePiece = (k == 1 ? q.k1nt : q.k2nt) == 1;
+    const bool bOnePiece = !r.IsTwoPartCollarBeam(k - 1);
     if ((type == 3 || type == 4) && r.m_Syst.bauteil[k + 1].exist && bOnePiece && e.kehlbalken[k - 1].chk != 0) {
       const CDouble& kb = k == 1 ? q.k1b : q.k2b;
       if (q.lb.IsNotEqual(q.rb))

@@ -136,7 +136,7 @@ void CDachData::PreparePoint(int nPoint)
         plateB.SetValue(5.0);
         plateH.SetValue(12.0);
       }
-      const bool bPlates = (beam == 0 ? m_Quer.k1nt : m_Quer.k2nt) == 1;
+      const bool bPlates = !IsTwoPartCollarBeam(beam);
       const double kb = (beam == 0 ? m_Quer.k1b : m_Quer.k2b).GetValue();
       const double kd = beam == 0 ? (bGiven ? m_Quer.k1d.GetValue() : m_Quer.min_k1d)
                                   : (bGiven ? m_Quer.k2d.GetValue() : m_Quer.min_k2d);

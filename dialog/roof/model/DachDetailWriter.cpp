@@ -19,6 +19,25 @@ void WritePlain(TRELM_HANDLE h, LPCTSTR key, double d)
   CDouble v(d);
   v.WriteToStore(h, key);
 }
+
+// A length the document holds is the user's; the single point's fixed value fills only one it
+// leaves open (a new roof, an older document: not above 0).
+CDouble Given(const CDouble& v, double dFixed)
+{
+  return v.GetValue() > 0.0 ? v : CDouble(dFixed);
+}
+
+// The member the document holds, for the detail: its section and timber kept, the single point's
+// fixed ones filling what is open. The roof's own member stays as it is.
+CBauteil Filled(const CBauteil& m, double b, double h, const CString& strMaterial)
+{
+  CBauteil out(m);
+  out.b = Given(m.b, b);
+  out.h = Given(m.h, h);
+  if (out.Mat.IsEmpty())
+    out.Mat = strMaterial;
+  return out;
+}
 }  // namespace
 
 // ---- Common parts
@@ -114,24 +133,21 @@ int CDachRidgeDetailWriter::WriteRidgePointDetail(TRELM_HANDLE hInput, int n)
   if (!h)
     return n;
   const bool bPurlinRoof = Module() == "H2";
-  CBauteil& strap = f.bauteil[DACH_FIRST_LASCHE];
-  CBauteil& purlin = f.bauteil[DACH_FIRST_PFETTE];
+  // the ridge's form follows the roof: plates nailed to the rafters, or the purlin roof's
+  // rafters notched over the ridge purlin; the plates are of the rafters' timber
+  CBauteil strap = f.bauteil[DACH_FIRST_LASCHE];
+  CBauteil purlin = f.bauteil[DACH_FIRST_PFETTE];
   if (!bPurlinRoof) {
+    if (IsClassic())
+      strap = Filled(strap, 5.0, 12.0, r.m_Quer.material);
     strap.Exist = 1;
     purlin.Exist = 0;
-    if (IsClassic()) {
-      strap.b.SetValue(5.0);
-      strap.h.SetValue(12.0);
-    }
     strap.Mat = r.m_Quer.material;
   } else {
+    if (IsClassic())
+      purlin = Filled(purlin, 20.0, 24.0, r.m_Quer.material);
     strap.Exist = 0;
     purlin.Exist = 1;
-    if (IsClassic()) {
-      purlin.b.SetValue(20.0);
-      purlin.h.SetValue(24.0);
-      purlin.Mat = r.m_Quer.material;
-    }
   }
   WriteDetailHeader(h);
   WriteIdentity(h, 1, "Firstpunkt", "Firstpunkt", 1);
@@ -150,8 +166,8 @@ int CDachRidgeDetailWriter::WriteRidgePointDetail(TRELM_HANDLE hInput, int n)
       f.verb.WriteToDocument(h, 81);
     }
   } else {
-    WriteD(h, "tvl", IsClassic() ? CDouble(2.0) : f.first_tvl);
-    WriteD(h, "tvr", IsClassic() ? CDouble(2.0) : f.first_tvr);
+    WriteD(h, "tvl", IsClassic() ? Given(f.first_tvl, 2.0) : f.first_tvl);
+    WriteD(h, "tvr", IsClassic() ? Given(f.first_tvr, 2.0) : f.first_tvr);
     if (IsClassic()) {
       TRELM_SetInt(h, "rechneAnker_li", f.first_VerExist_l);
       TRELM_SetInt(h, "rechneAnker_re", f.first_VerExist_r);
@@ -228,19 +244,21 @@ void CDachCollarBeamDetailWriter::WriteCollarBeamDetail(TRELM_HANDLE h, int nCon
   const bool bLeft = (nConnection - 1) % 2 == 0;
   DACH_EipuKehlbalkenType& k = r.m_Eipu.kehlbalken[c];
   const DACH_QuerType& q = r.m_Quer;
-  const int nParts = c == 0 ? q.k1nt : q.k2nt;
+  const bool bTwoParts = r.IsTwoPartCollarBeam(c);
   const CDouble& kb = c == 0 ? q.k1b : q.k2b;
   const CDouble& kd = c == 0 ? q.k1d : q.k2d;
+  // the plates of a one-piece collar beam: the document's, the single point's 5/12 where it
+  // holds none
+  const CDouble plateB = IsClassic() ? Given(bLeft ? k.la_l_b : k.la_r_b, 5.0) : (bLeft ? k.la_l_b : k.la_r_b);
+  const CDouble plateH = IsClassic() ? Given(bLeft ? k.la_l_h : k.la_r_h, 12.0) : (bLeft ? k.la_l_h : k.la_r_h);
 
   WriteDetailHeader(h);
+  WriteD(h, "b_La", plateB);
+  WriteD(h, "h_La", plateH);
   if (IsClassic()) {
-    WritePlain(h, "b_La", 5.0);
-    WritePlain(h, "h_La", 12.0);
     TRELM_SetInt(h, "BemAufS", 1);
     TRELM_SetInt(h, "BemAufK", 1);
   } else {
-    WriteD(h, "b_La", bLeft ? k.la_l_b : k.la_r_b);
-    WriteD(h, "h_La", bLeft ? k.la_l_h : k.la_r_h);
     const DACH_SteuType& s = r.m_Steu;
     const int bemS[4] = {s.bemaufs10, s.bemaufs11, s.bemaufs20, s.bemaufs21};
     const int bemK[4] = {s.bemaufk10, s.bemaufk11, s.bemaufk20, s.bemaufk21};
@@ -257,12 +275,14 @@ void CDachCollarBeamDetailWriter::WriteCollarBeamDetail(TRELM_HANDLE h, int nCon
   WriteD(h, "Alpha_Sp", r.m_Syst.bauteil[bLeft ? 0 : 1].alpha);
   WriteD(h, "b_Kb", kb);
   WriteDepth(h, "h_Kb", 2 + c);
-  TRELM_SetInt(h, "Teile", nParts - 1);
+  // 0: the one collar beam the roof has, joined through plates; 1: the two halves of a two-part
+  // collar beam, each fastened to the rafter directly
+  TRELM_SetInt(h, "Teile", bTwoParts ? 1 : 0);
 
   if (IsClassic()) {
     CVerbind v;
     PrepareCollarBeamFastenerGroup(v);
-    v.SetMemberSize(true, nParts == 2 ? kb.GetValue() : 5.0, 12.0);
+    v.SetMemberSize(true, bTwoParts ? kb.GetValue() : plateB.GetValue(), bTwoParts ? 12.0 : plateH.GetValue());
     const double width = q.lb.GetValue() < q.rb.GetValue() ? q.lb.GetValue() : q.rb.GetValue();
     v.SetMemberSize(false, width, (bLeft ? q.ld : q.rd).GetValue());
     LookUpFastener(v, h, k.as_verb, k.as_verb_idx, "VMTyp", "VMArt", "VMDurchm");
@@ -301,12 +321,8 @@ void CDachFootPointDetailWriter::WriteFootPointDetail(TRELM_HANDLE h, int nSide)
   const bool bLeft = nSide == 0;
   const bool bFootPurlin = f.FusspktTyp == 1;
   const bool bSingle = Module() == "H5" || Module() == "H6";
-  CBauteil& purlin = f.bauteil[bLeft ? DACH_PFETTE_L : DACH_PFETTE_R];
-  if (IsClassic()) {
-    purlin.b.SetValue(14.0);
-    purlin.h.SetValue(14.0);
-    purlin.Mat = q.material;
-  }
+  const CBauteil& given = f.bauteil[bLeft ? DACH_PFETTE_L : DACH_PFETTE_R];
+  CBauteil purlin = IsClassic() ? Filled(given, 14.0, 14.0, q.material) : given;
   WriteDetailHeader(h);
   if (bFootPurlin)
     m_strBuffer = bSingle ? "Fußpunkt" : bLeft ? "Fußpunkt links" : "Fußpunkt rechts";
@@ -317,11 +333,14 @@ void CDachFootPointDetailWriter::WriteFootPointDetail(TRELM_HANDLE h, int nSide)
 
   if (bFootPurlin) {
     if (IsClassic()) {
-      // the single point's birdsmouth 3 cm deep: its seat and plumb face bear the rafter's support
-      // force at an angle to the grain (6.16), which 2 cm leave overloaded in steep roofs
-      for (auto [key, value] : {std::pair<LPCTSTR, double>{"a1", 10.0}, {"a2", 30.0}, {"l", 50.0}, {"tv", 3.0},
-                                {"ho", 0.0}})
-        WritePlain(h, key, value);
+      // the single point's birdsmouth: the document's geometry, its fixed values where the
+      // document holds none (a birdsmouth 3 cm deep: its seat and plumb face bear the rafter's
+      // support force at an angle to the grain (6.16), which 2 cm leave overloaded in steep roofs)
+      WriteD(h, "a1", Given(bLeft ? f.fuss_a10 : f.fuss_a11, 10.0));
+      WriteD(h, "a2", Given(bLeft ? f.fuss_a20 : f.fuss_a21, 30.0));
+      WriteD(h, "l", Given(bLeft ? f.fuss_l0 : f.fuss_l1, 50.0));
+      WriteD(h, "tv", Given(bLeft ? f.fuss_tv0 : f.fuss_tv1, 3.0));
+      WritePlain(h, "ho", 0.0);
       TRELM_SetInt(h, "ver", 1);
       for (LPCTSTR key : {"VMTyp", "Durchm", "SiBo"})
         TRELM_SetInt(h, key, 0);
@@ -408,14 +427,11 @@ int CDachIntermediateDetailWriter::WriteIntermediateSupportDetail(TRELM_HANDLE h
     if (bLetters && !bRight)
       m_strBuffer.Format("Lager %c", 'B' + nWritten);
     const CString strExt = m_strBuffer;
-    CBauteil& purlin = z.bauteil[(bRight || bValley) ? DACH_PFETTE_R : DACH_PFETTE_L];
-    if (IsClassic()) {
-      // the middle purlin 14/24: the anchor's nails pull across its grain, which a 14 cm deep
-      // purlin cannot take from a roof the wind lifts
-      purlin.b.SetValue(14.0);
-      purlin.h.SetValue(24.0);
-      purlin.Mat = r.m_Quer.material;
-    }
+    // the middle purlin the document holds; where it holds none, the single point's 14/24 (the
+    // anchor's nails pull across its grain, which a 14 cm deep purlin cannot take from a roof
+    // the wind lifts)
+    const CBauteil& given = z.bauteil[(bRight || bValley) ? DACH_PFETTE_R : DACH_PFETTE_L];
+    CBauteil purlin = IsClassic() ? Filled(given, 14.0, 24.0, r.m_Quer.material) : given;
     WriteDetailHeader(h);
     WriteIdentity(h, 3, strName, strExt, 8 + nWritten);
     ++nWritten;
@@ -428,7 +444,8 @@ int CDachIntermediateDetailWriter::WriteIntermediateSupportDetail(TRELM_HANDLE h
       WritePlain(h, "Alpha_Sp", ValleyInclination());
     else
       WriteD(h, "Alpha_Sp", r.m_Syst.bauteil[bRight ? 1 : 0].alpha);
-    WriteD(h, "t", IsClassic() ? CDouble(2.0) : (bRight ? z.zwischen_tv_r : z.zwischen_tv_l));
+    const CDouble& tv = bRight ? z.zwischen_tv_r : z.zwischen_tv_l;
+    WriteD(h, "t", IsClassic() ? Given(tv, 2.0) : tv);
     if (IsClassic()) {
       TRELM_SetInt(h, "rechneAnker", z.ZwischenpktVerExist);
       TRELM_SetInt(h, "horizontal", z.ZwischenpktVerHori);

@@ -159,7 +159,7 @@ void ReadCollarBeamConnections(DACH_EipuKehlbalkenType& k, TRELM_HANDLE eipu, do
   // verb: [0] rafter side left, [1] rafter side right, [2] collar-beam side left, [3] right
   k.verb[2].SetMemberSize(true, k.la_l_b.GetValue(), k.la_l_h.GetValue());
   k.verb[3].SetMemberSize(true, k.la_r_b.GetValue(), k.la_r_h.GetValue());
-  if (nParts == 1) {
+  if (nParts != 2) {
     k.verb[0].SetMemberSize(true, k.la_l_b.GetValue(), k.la_l_h.GetValue());
     k.verb[1].SetMemberSize(true, k.la_r_b.GetValue(), k.la_r_h.GetValue());
   }

@@ -318,7 +318,7 @@ void CDachEipuGrid03::ExchangeData(bool bSave)
     ShowStoredText(*this, m_AtRafter, row, 2, k.as_verb);
     m_AtCollarBeam.FillGridCombo(this, row, 3, -1);
     ShowStoredText(*this, m_AtCollarBeam, row, 3, k.ak_verb);
-    SetCellEnabled(row, 3, (c == 0 ? d.m_Quer.k1nt : d.m_Quer.k2nt) == 1);
+    SetCellEnabled(row, 3, !d.IsTwoPartCollarBeam(c));
     SetRowVisible(row, k.chk && CollarBeamShown(c) && shown);
   }
   RecalcLayout();

@@ -566,8 +566,8 @@ TEST(RoofDialogWalk, CleatToggleKeepsTheFootPurlinsMaterial)
 
 // The shipped purlin roof, calculated with its single points in the simple mode: its ridge opened
 // in the detail mode and closed with OK, then calculated again, gives the same report. (The first
-// OK makes the section's notch depth that of the detailed points, 2 cm at the intermediate
-// supports of the shipped file, so the comparison starts after it.)
+// OK makes the section's notch depth that of the detailed points, the deepest of the shipped
+// file the feet's birdsmouth of 3 cm, so the comparison starts after it.)
 TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
 {
   RoofDialogHost host("pfettendach.vkx");
@@ -585,7 +585,7 @@ TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
     host.Dialog().UpdateAllTabs(FALSE);
   };
   ridgeDialog();
-  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 2.0);
+  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
   int status = host.SaveAndCalculate();
   ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
   const std::string before = host.ReportText();

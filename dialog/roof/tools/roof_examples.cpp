@@ -170,33 +170,73 @@ void SetExample(CDachData& d, const Example& e)
   d.DistributeSupports();
 }
 
+// A single point's member of the roof's timber.
+void SetMember(CBauteil& m, double b, double h, const char* pszMaterial, int nExist)
+{
+  m.Exist = nExist;
+  m.b = b;
+  m.h = h;
+  m.Mat = pszMaterial;
+}
+
 // The single points in the classic form: each point gives only its fastener and is laid out by
 // the connection module; every point marked as edited, so that the check does not ask for it.
+// The members and depths the points are built with stand in the document, which the calculation
+// takes as they stand.
 void SetDetails(CDachData& d, const Example& e)
 {
   d.m_Steu.eipu = true;
   DACH_EipuType& p = d.m_Eipu;
+  const char* const timber = "C24";
   if (e.ridge) {
     p.first.first_chk = 1;
     p.first.first_edit = 1;
     p.first.first_VerExist_l = p.first.first_VerExist_r = e.ridgeAnchorage ? 1 : 0;
+    // the purlin roof's rafters notched 2 cm over a ridge purlin 20/24, the others' joined by
+    // plates 5/12 nailed to both rafters
+    if (e.roofType == 1) {
+      SetMember(p.first.bauteil[DACH_FIRST_PFETTE], 20.0, 24.0, timber, 1);
+      p.first.first_tvl = 2.0;
+      p.first.first_tvr = 2.0;
+    } else {
+      SetMember(p.first.bauteil[DACH_FIRST_LASCHE], 5.0, 12.0, timber, 1);
+    }
   }
   if (e.collar) {
-    p.kehlbalken[0].chk = 1;
-    p.kehlbalken[0].edit_l = p.kehlbalken[0].edit_r = 1;
+    // one collar beam, joined to each rafter through plates 5/12
+    d.m_Quer.k1nt = 1;
+    DACH_EipuKehlbalkenType& k = p.kehlbalken[0];
+    k.chk = 1;
+    k.edit_l = k.edit_r = 1;
+    k.la_l_b = k.la_r_b = 5.0;
+    k.la_l_h = k.la_r_h = 12.0;
   }
   if (e.foot) {
-    p.fuss.fuss_chk = 1;
-    p.fuss.FusspktTyp = 1;  // on foot purlins
-    p.fuss.fuss_edit0 = p.fuss.fuss_edit1 = 1;
+    // on foot purlins 14/14 in a birdsmouth 3 cm deep; the fasteners 10 cm from the edge and
+    // 30 cm apart over a length of 50 cm
+    DACH_EipuFussType& f = p.fuss;
+    f.fuss_chk = 1;
+    f.FusspktTyp = 1;
+    f.fuss_edit0 = f.fuss_edit1 = 1;
+    SetMember(f.bauteil[DACH_PFETTE_L], 14.0, 14.0, timber, 0);
+    SetMember(f.bauteil[DACH_PFETTE_R], 14.0, 14.0, timber, 0);
+    f.fuss_tv0 = f.fuss_tv1 = 3.0;
+    f.fuss_a10 = f.fuss_a11 = 10.0;
+    f.fuss_a20 = f.fuss_a21 = 30.0;
+    f.fuss_l0 = f.fuss_l1 = 50.0;
   }
   // The middle purlins, which the wind lifts, are anchored: the single points take the sample
   // formed parts' rafter-to-purlin anchors of cf/sfp (the catalogue holds no other series of
   // them); the ridge purlin's anchors see no uplift and no pull and stay constructive.
   if (e.intermediate) {
-    p.zwischen.zwischen_chk = 1;
-    p.zwischen.zwischen_edit_l = p.zwischen.zwischen_edit_r = 1;
-    p.zwischen.ZwischenpktVerExist = 1;
+    // middle purlins 14/24, the rafters notched 2 cm over them
+    DACH_EipuZwischenType& z = p.zwischen;
+    z.zwischen_chk = 1;
+    z.zwischen_edit_l = z.zwischen_edit_r = 1;
+    z.ZwischenpktVerExist = 1;
+    SetMember(z.bauteil[DACH_PFETTE_L], 14.0, 24.0, timber, 0);
+    SetMember(z.bauteil[DACH_PFETTE_R], 14.0, 24.0, timber, 0);
+    z.zwischen_tv_l = z.zwischen_tv_r = 2.0;
   }
 }
 
@@ -279,9 +319,7 @@ bool WriteFixedPoint(int doc)
     again.UpdateSupportPositions();
     again.DistributeSupports();
     again.m_hDoc = doc;
-    // Written twice, as the calculation does (its check writes once, the calculation again):
-    // the connection details of the classic form set the purlins' sections in the model as they
-    // are written, and the second write carries them into the single points.
+    // Written twice, as the calculation does (its check writes once, the calculation again).
     const bool written = again.WriteDocument(doc) && again.WriteDocument(doc);
     again.m_hDoc = 0;
     if (!written)

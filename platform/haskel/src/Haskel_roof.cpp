@@ -467,8 +467,12 @@ bool DesignCollar(Session& s, std::string& message)
   {
     const double Nk = s.loads[i].values[3], Qk = s.loads[i].values[4];
     RoofCase& c = r.cases[i + 1];
+    // Nk and Qk are the collar beam's normal and shear force at its end (the frame's sense: z
+    // downwards, the beam running from the joint towards the ridge's plumb line, the rafter
+    // rising at aRafter). The collar beam puts (Nk, Qk) on the joint, upwards (Nk, -Qk): a
+    // compressed collar beam carrying its own weight pushes the rafter outwards and down.
     const double F = std::hypot(Nk, Qk);
-    const double theta = std::atan2(Qk, Nk);
+    const double theta = std::atan2(-Qk, Nk);
     c.angles[0] = Fold(theta - aRafter);
     c.angles[1] = Fold(theta - aSide);
     c.angles[2] = Fold(theta - aCollar);

@@ -287,9 +287,11 @@ TEST_F(HaskelRoofDetails, RidgePlatesDesignedByCountOrSize)
 }
 
 // The collar beam 8/16 between straps 2 x 4/16 on a rafter 8/20 at 45°, 4 x 3 nails a group.
-//   Nk -6.0, Qk 0.8: F = 6.053, theta = 172.41°: vw4 = 52.59° to the rafter, vw5 = vw6 = 7.59°.
-//   Group 1 (rafter): n_ef = 3.828 + 0.172 52.59 / 90 = 3.929, relF = 6.053 / (2 3.929 3 0.7324)
-//   = 0.351; group 2 (collar beam): n_ef 3.843, relF 0.358.
+//   Nk -6.0, Qk 0.8 (the collar beam's end forces, z downwards): it puts (-6.0, -0.8) on the
+//   joint, upwards, F = 6.053 at 180° + 7.59° (outwards and down); the rafter's axis rises at
+//   45°: vw4 = 45° - 7.59° = 37.41° to the rafter, vw5 = vw6 = 7.59°.
+//   Group 1 (rafter): n_ef = 3.828 + 0.172 37.41 / 90 = 3.900, relF = 6.053 / (2 3.900 3 0.7324)
+//   = 0.353; group 2 (collar beam): n_ef 3.843, relF 0.358.
 //   Straps: sigma = 6.0 / 128 = 0.469 N/mm², (0.469 / 14.538)² = 0.0010; tau = 1.5 0.8 / (0.5 128) =
 //   0.1875, / 2.7692 = 0.0677. Rafter N -4, Q 2.5, M 0.8: sigma = 4 / 160 + 80 / 533.33 = 0.25 +
 //   1.50 = 1.75, (0.25 / 14.538)² + 1.50 / 16.615 = 0.0906; tau = 1.5 2.5 / (0.5 160) = 0.469, 0.169.
@@ -317,12 +319,12 @@ TEST_F(HaskelRoofDetails, CollarBeamGroupsAtRafterAndCollarBeam)
                                            nullptr);
     HASKEL_ROOF_GetResultsFastenerGeometry(m_s, 0, 2, nullptr, nullptr, nullptr, nullptr, nullptr, &nef2, nullptr,
                                            nullptr);
-    EXPECT_NEAR(vw4 / kDeg, 52.59, 0.01);
+    EXPECT_NEAR(vw4 / kDeg, 37.41, 0.01);
     EXPECT_NEAR(vw5 / kDeg, 7.59, 0.01);
     EXPECT_NEAR(vw6 / kDeg, 7.59, 0.01);
     EXPECT_NEAR(F1, 6.053, 1e-3);
-    EXPECT_NEAR(rel1, 0.351, 1e-3);
-    EXPECT_NEAR(nef1, 3.929, 1e-3);
+    EXPECT_NEAR(rel1, 0.353, 1e-3);
+    EXPECT_NEAR(nef1, 3.900, 1e-3);
     double sigma = 0, tau = 0, rs = 0, rt = 0;
     HASKEL_ROOF_GetResultsBeamStresses(m_s, 0, 1, 1, &sigma, &tau, &rs, &rt, nullptr);
     EXPECT_NEAR(sigma, 0.469, 1e-3);   // straps, or the two-part collar beam 2 x 4/16 alike
@@ -351,18 +353,59 @@ TEST_F(HaskelRoofDetails, CollarBeamGroupsAtRafterAndCollarBeam)
   }
 }
 
+// The force-to-grain angles of a collar-beam joint from the collar beam's end forces (z downwards,
+// the beam running from the joint towards the ridge's plumb line): the joint gets (Nk, Qk), upwards
+// (Nk, -Qk), at atan(Qk / |Nk|) below the horizontal.
+//   The fixed collar-beam roof's permanent case, the same at both joints of the symmetric roof
+//   (the right one mirrored): Nk -3.1457, Qk 0.4798 push the rafter outwards and down, 8.672°
+//   below the horizontal: vw4 = 45° - 8.672° = 36.328°, on a rafter at 30° 21.328°; vw5 = vw6 =
+//   8.672°.
+//   A collar beam in tension carrying its weight, Nk 2.0, Qk 0.5: inwards and down, 14.036° below
+//   the horizontal, vw4 = 45° + 14.036° = 59.036°, vw5 = 14.036°.
+//   Its weight alone, Nk 0, Qk 0.5: vertical, vw4 = 45°, vw5 = 90°.
+TEST_F(HaskelRoofDetails, CollarBeamForceAnglesFollowTheForceOnTheJoint)
+{
+  const struct
+  {
+    double alpha, Nk, Qk, vw4, vw5;
+  } cases[] = {{45.0, -3.1457, 0.4798, 36.328, 8.672},
+               {30.0, -3.1457, 0.4798, 21.328, 8.672},
+               {45.0, 2.0, 0.5, 59.036, 14.036},
+               {45.0, 0.0, 0.5, 45.0, 90.0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.alpha << " " << c.Nk << " " << c.Qk);
+    Open(82, 20);
+    HASKEL_COLLAR_SetType(m_s, 1, 0, 0, 0);
+    C24(5, 8, 20, c.alpha);
+    C24(6, 8, 16, 0);
+    C24(7, 4, 16, 0);
+    Nails(1, 4, 3, 5.0, 8.0, 2.5, 2.5);
+    Nails(2, 4, 3, 5.0, 8.0, 2.5, 2.5);
+    HASKEL_COLLAR_SetLoadcase(m_s, -4.0, 2.5, 0.8, c.Nk, c.Qk, 3);
+    Calculate();
+    double vw4 = 0, vw5 = 0, vw6 = 0;
+    HASKEL_COLLAR_GetResultsAngles(m_s, 1, &vw4, &vw5, &vw6, nullptr);
+    EXPECT_NEAR(vw4 / kDeg, c.vw4, 1e-3);
+    EXPECT_NEAR(vw5 / kDeg, c.vw5, 1e-3);
+    EXPECT_NEAR(vw6 / kDeg, c.vw5, 1e-3);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
 // Splitting by the German annex's rule (DIN EN 1995-1-1/NA, NCI to 8.1.4) at the collar beam 2 x 4/16
-// joined directly to the rafter 8/20 at 45° (the load as above: F = 6.053 kN at vw4 = 52.59° to the
+// joined directly to the rafter 8/20 at 45° (the load as above: F = 6.053 kN at vw4 = 37.41° to the
 // rafter, vw5 = 7.59° to the collar beam), 4 x 3 nails 3.8 x 100 at aup 5, aus 2.5 and ars 7 cm: the
 // rows 7, 9.5 and 12 cm from one edge of both members, the force across the grain towards either
 // edge; a_r = 3 · 50 = 150 mm; f_t,90,d = 0.9 · 0.4 / 1.3 = 0.276923 N/mm².
 //   Rafter, the middle member nailed from both faces, h = 200, t_ef = min(80, 24 · 3.8 = 91.2) = 80
-//   mm, (80 · 200)^0.8 = 2308.320, k_s = 0.7 + 1.4 · 150 / 200 = 1.75; F_v,Ed = F sin(vw4) = |Qk
-//   cos 45° − Nk sin 45°| = 6.8 · 0.707107 = 4.8083 kN. Towards the rows' near edge h_e = 120 mm
+//   mm, (80 · 200)^0.8 = 2308.320, k_s = 0.7 + 1.4 · 150 / 200 = 1.75; F_v,Ed = F sin(vw4) = |Nk
+//   sin 45° + Qk cos 45°| = 5.2 · 0.707107 = 3.6770 kN. Towards the rows' near edge h_e = 120 mm
 //   (0.6), the rows at h_i = 80, 105, 130 mm from the other: Σ (80 / h_i)² = 1 + 0.580499 + 0.378698
 //   = 1.959197, k_r = 1.531240, 6.5 + 18 · 0.36 = 12.98: F_90,Rd = 1.75 · 1.531240 · 12.98 · 2308.320
-//   · 0.276923 = 22 233.7 N, 0.21626. Towards the far edge h_e = 130 mm (0.65), h_i = 70, 95, 120:
-//   k_r = 3 / 1.883214 = 1.593021, 14.105: 25 135.5 N, 0.19130. The near edge governs.
+//   · 0.276923 = 22 233.7 N, 0.16538. Towards the far edge h_e = 130 mm (0.65), h_i = 70, 95, 120:
+//   k_r = 3 / 1.883214 = 1.593021, 14.105: 25 135.5 N, 0.14629. The near edge governs.
 //   A collar beam half, joined on one face, h = 160: towards the near edge h_e = 120 mm, 0.75 > 0.7
 //   needs no check; towards the far edge h_e = 90 mm (0.5625), k_r = 1.593021, k_s = 0.7 + 1.4 ·
 //   150 / 160 = 2.0125, t_ef = min(40, 40, 12 · 3.8 = 45.6) = 40 mm, (40 · 160)^0.8 = 1109.032,
@@ -382,7 +425,7 @@ TEST_F(HaskelRoofDetails, CollarBeamSplittingByTheGermanAnnexRule)
     int part;
     double Fv, F90, rel, b, he, h, ks, kr, tef;
   };
-  for (const Split& r : {Split{0, 4.8083, 22.2337, 0.21626, 8, 12, 20, 1.75, 1.531240, 8},
+  for (const Split& r : {Split{0, 3.6770, 22.2337, 0.16538, 8, 12, 20, 1.75, 1.531240, 8},
                          Split{1, 0.4, 12.0075, 0.033313, 4, 9, 16, 2.0125, 1.593021, 4}})
   {
     SCOPED_TRACE(r.part);
@@ -403,7 +446,7 @@ TEST_F(HaskelRoofDetails, CollarBeamSplittingByTheGermanAnnexRule)
 
 // The collar beam's force reversed (the collar in compression instead of tension: Nk 6, Qk -0.8)
 // pulls the eccentric rows towards the other edge of both members: the check takes both edges in
-// either case, so the rafter's near edge governs alike (F_v,Ed 4.8083, h_e 12 cm, 0.21626, above).
+// either case, so the rafter's near edge governs alike (F_v,Ed 3.6770, h_e 12 cm, 0.16538, above).
 TEST_F(HaskelRoofDetails, CollarBeamSplittingAlikeForTheReversedForce)
 {
   for (const double sign : {1.0, -1.0})
@@ -420,8 +463,8 @@ TEST_F(HaskelRoofDetails, CollarBeamSplittingAlikeForTheReversedForce)
     ASSERT_EQ(HASKEL_ROOF_GetResultsSplitting(m_s, 1, 1, 0, &Fv, nullptr, &ratio, nullptr, &he, nullptr, nullptr, nullptr,
                                               nullptr, nullptr),
               1);
-    EXPECT_NEAR(Fv, 4.8083, 5e-4);
-    EXPECT_NEAR(ratio, 0.21626, 5e-5);
+    EXPECT_NEAR(Fv, 3.6770, 5e-4);
+    EXPECT_NEAR(ratio, 0.16538, 5e-5);
     EXPECT_NEAR(he, 12.0, 1e-9);
     HASKEL_CloseSession(m_s);
     m_s = 0;
