@@ -159,6 +159,45 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
                 "compression 3D");
 }
 
+// A designed roof point notched 3 deep ("tv" as built) whose calculation requires 1.97 ("v52"):
+// the step is drawn and dimensioned 3 deep in the results and in the report's design picture,
+// R3 = 3·(s, −c) = (2.121, −2.121) at 45°; the design picture has no chart.
+TEST_F(FootPurlinAnnotations, TheStepIsDrawnAsBuiltNotAsRequired)
+{
+  for (const BYTE f3 : {BYTE(kRoofResults), BYTE(kRoofDesign)})
+  {
+    SCOPED_TRACE(int(f3));
+    RoofFoot roof;
+    roof.doc.Int("input", "ver", 1).Double("input", "tv", 3.0);
+    roof.doc.Double("result/all/LF_0", "v52", 1.97).Double("result/all/LF_1", "v52", 1.97);
+    SketchControls controls;
+    roof.Draw(controls, 1, 0, f3, false);
+    const RecordedCalls& calls = controls.Calls2D();
+    const RecordedCall step = Nth(OfId(calls, 54), kP2DrawDimension, 0);
+    ExpectNumbers(step.numbers, {2.121, -2.121, 0.0, 0.0}, "step");
+    EXPECT_EQ(HasText(calls, "Auflager"), f3 == kRoofResults);
+  }
+}
+
+// An own foot point designed: the report's picture names the bolt the decisive case chose.
+TEST_F(FootPurlinAnnotations, TheReportsDesignPictureNamesTheDesignedBolt)
+{
+  SketchDocument own("TIRSK", "H8");
+  own.Int("input", "AnzFuss", 1).Int("input", "IFu", 0).Double("input/Fuss_0", "tv", 4.5);
+  own.Text("result/Fuss_0/LF_0", "v14", "M 12");
+  for (const BYTE f3 : {BYTE(kRoofInput), BYTE(kRoofDesign)})
+  {
+    SketchControls controls;
+    CConnectionDraw draw;
+    controls.Attach(draw, true, false);
+    draw.DrawConnection(own.Input(), own.Input(), own.Result(), 1, 1, 0, f3, 4, 0);
+    const RecordedCalls& calls = controls.Calls2D();
+    EXPECT_EQ(HasText(calls, "2 x M 12"), f3 == kRoofDesign);
+    EXPECT_EQ(HasText(calls, "\xC3\x98 = ?"), f3 == kRoofInput);
+    EXPECT_FALSE(HasText(calls, "Sparren"));
+  }
+}
+
 // Charts by the check flag and the step; the "rel.e" bar only with a stored step depth; the
 // seat's chart ("Auflager") always, the cleat's but for a birdsmouth designed (it has none).
 TEST_F(FootPurlinAnnotations, ChartsByCheckFlagAndStep)

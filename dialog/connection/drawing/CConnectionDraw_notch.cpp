@@ -100,7 +100,7 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
   const double dAusklink = bOwn ? TRELM_GetDouble(hDetail, "Ausklink") : 0.0;
   double tv = 0.0;
   if (bResults && !bCheck)
-    tv = TRELM_GetDouble(e.hLoadCaseResult, "v38");
+    tv = TRELM_GetDouble(e.hDesign, "v38");
   else if (bOwn)
     tv = OrDefault(dAusklink, 3.0);
   else
@@ -341,7 +341,7 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
   }
 
   // ---- Utilisations
-  if (bResults)
+  if (bResults == kRoofResults)
   {
     p.Graph2DDispatch55();
     if (q)
