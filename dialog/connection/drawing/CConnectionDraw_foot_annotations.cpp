@@ -202,12 +202,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       q->DrawArrow(At(at3, depth - 6.0 * gs), P3(0.0, gs, 0.0), 3.0f, static_cast<float>(-15.0 * gs), "");
     }
     const FootPoint C = Plus(g.E, u, 35.0);
-    const double r = g.hSp / 2.0 + 10.0;
-    const FootPoint from = Plus(C, n, -r), to = Plus(C, n, r);
     const long colour = M >= 0.0 ? kBlue : kRed;
     p.Graph2DDispatch21(62, 2);
-    p.SetStyle(kWhite, 0, 3, FALSE);
-    p.DrawArc(C.x, C.y, from.x, from.y, to.x, to.y);
     p.SetStyle(colour, 0, 0, FALSE);
     p.DrawScaledArrow(C.x, C.y, -2.0 * c, -2.0 * s, gs * g.hSp / 2.0, label);
     p.SetStyle(colour, 0, 3, FALSE);

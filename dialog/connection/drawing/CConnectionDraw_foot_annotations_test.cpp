@@ -116,8 +116,7 @@ TEST(FootFastenerLabel, OpenListedAndDesignedSizes)
 //      3D from E + 55u = (55.154, 5, 65.054), length −15.
 // V 1: from R2 + 10u = (30.406, 26.163) along −2n = (1.414, −1.414), blue 0xC04040.
 // M 0.5: 3D at E + 20u = (30.406, 0, 40.305) along (0, −1, 0), length 15, then at depth 6;
-//      C = E + 35u, r = 20/2 + 10 = 20: arc from C − 20n = (55.154, 36.770) to (26.870, 65.054),
-//      scaled arrow at C along −2u, length −10, blue.
+//      the scaled arrow at C = E + 35u along −2u, length −10, blue.
 TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
 {
   RoofFoot roof;
@@ -138,12 +137,13 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
   ExpectNumbers(Nth(v, kP2SetStyle, 0).numbers, {double(0xC04040)}, "V colour");
   ExpectNumbers(Nth(v, kP2DrawArrow, 0).numbers, {30.406, 26.163, 1.414, -1.414, 15.0}, "V");
 
+  // the moment paints no white arc over what stands beside it (the rafter's side view)
   const RecordedCalls m = OfId(calls, 62);
-  ExpectNumbers(Nth(m, kP2DrawArc, 0).numbers, {41.012, 50.912, 55.154, 36.770, 26.870, 65.054}, "M arc");
+  EXPECT_EQ(Count(m, kP2DrawArc), 0);
   const RecordedCall scaled = Nth(m, kP2DrawScaledArrow, 0);
   ExpectNumbers(scaled.numbers, {41.012, 50.912, -1.414, -1.414, -10.0}, "M");
   EXPECT_EQ(scaled.texts.at(0), "0.5");
-  ExpectNumbers(Nth(m, kP2SetStyle, 1).numbers, {double(0xC04040)}, "M colour");
+  ExpectNumbers(Nth(m, kP2SetStyle, 0).numbers, {double(0xC04040)}, "M colour");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 2).numbers, {30.406, 0.0, 40.305, 0.0, -1.0, 0.0, 3.0, 15.0},
                 "M 3D");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 3).numbers, {30.406, 6.0, 40.305}, "M 3D second");
