@@ -167,7 +167,7 @@ public:
   // ---- The ridge detail in its three stretches: the members, plate group and working values
   // read into the context, the views (elevation, section, 3D, fastener fields), then the
   // dimensions, forces and charts
-  struct RidgeGeometry ReadRidgeDetail(const RoofDetailElements& e, long nLoadCase, BYTE f3);
+  struct RidgeGeometry ReadRidgeDetail(const RoofDetailElements& e, BYTE f3);
   void DrawRidgeViews(const RoofDetailElements& e, const struct RidgeGeometry& g, BYTE f3, long nDetail);
   void DrawRidgeAnnotations(const RoofDetailElements& e, struct RidgeGeometry& g, long nLoadCase, BYTE f1, BYTE f2,
                             BYTE f3, long nDetail);

@@ -190,8 +190,8 @@ void CConnectionDraw::ReadCollarBeamDetail(const RoofDetailElements& e, BYTE bRe
   // The designed values of a calculated detail not being checked.
   if (!e.bCheck && bResults)
   {
-    TakeDesign(g1, TRELM_FindFirstChild(e.hLoadCaseResult, "VG_1"), g.nTaskK, g.nF1, g.nS1);
-    TakeDesign(g0, TRELM_FindFirstChild(e.hLoadCaseResult, "VG_3"), g.nTaskS, g.nF0, g.nS0);
+    TakeDesign(g1, TRELM_FindFirstChild(e.hDesign, "VG_1"), g.nTaskK, g.nF1, g.nS1);
+    TakeDesign(g0, TRELM_FindFirstChild(e.hDesign, "VG_3"), g.nTaskS, g.nF0, g.nS0);
   }
   if (m_bOwnProgram || bEipu)
   {

@@ -345,7 +345,7 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
   }
 
   // ---- Utilisation charts
-  if (nCode == 2 && bResults)
+  if (nCode == 2 && bResults == kRoofResults)
   {
     const TRELM_HANDLE vg1 = e.hLoadCaseResult ? TRELM_FindFirstChild(e.hLoadCaseResult, "VG_1") : 0;
     const TRELM_HANDLE vg3 = e.hLoadCaseResult ? TRELM_FindFirstChild(e.hLoadCaseResult, "VG_3") : 0;

@@ -444,6 +444,12 @@ TEST_F(CollarBeamCharts, OnlyTheFullPictureHasCharts)
 {
   Draw(2, 0, 0, 0);
   EXPECT_EQ(Count(Calls2D(), kP2DrawText), 0);
+  // the report's design picture draws the design without the charts
+  m_doc.Double("result/all/LF_0/VG_3", "relF", 0.5);
+  Draw(2, 0, 0, kRoofDesign);
+  EXPECT_EQ(Count(Calls2D(), kP2DrawText), 0);
+  Draw(2, 0, 0, kRoofResults);
+  EXPECT_GT(Count(Calls2D(), kP2DrawText), 0);
 }
 
 }  // namespace

@@ -344,6 +344,26 @@ TEST_F(CollarBeamReading, DesignedValuesOfACalculatedDetail)
   }
 }
 
+TEST_F(CollarBeamReading, TheReportsPicturesOfACaseDrawTheDecisiveDesign)
+{
+  // Counts designed: "LF_0" answers 4 x 2 at the plates, the second case's own block 9 x 9.
+  // The report's load picture of case 2 (flag 2) draws the decisive design, no placeholder.
+  m_doc.Int("input", "Teile", 0).Int("input", "BemAufK", 1);
+  Group("GruppeKb1", 2, 1, 6, 0, 5);
+  m_doc.Int("result/all/LF_0/VG_1", "AnzF", 4).Int("result/all/LF_0/VG_1", "AnzS", 2);
+  m_doc.Int("result/all/LF_2/VG_1", "AnzF", 9).Int("result/all/LF_2/VG_1", "AnzS", 9);
+  CConnectionDraw draw;
+  SketchControls controls;
+  controls.Attach(draw, true, false);
+  draw.PrepareConnection(m_doc.Input(), m_doc.Input(), m_doc.Result(), 2, 2);
+  CollarGeometry g;
+  draw.ReadCollarBeamDetail(draw.FindRoofDetailElements(2, 2), kRoofDesign, g);
+  EXPECT_FALSE(g.bOpen[0] || g.bOpen[1]);
+  EXPECT_EQ(g.nF1, 4);
+  EXPECT_EQ(g.nS1, 2);
+  EXPECT_EQ(draw.m_Groups[1].Anz, 8);
+}
+
 TEST_F(CollarBeamReading, OpenCountsAndCentredRows)
 {
   // Both flags clear, group 1's count to be designed: it counts as one by one. The rows are

@@ -52,6 +52,28 @@ struct DowelCircleGeometry
   double Bottom(double x) const { return x * t - e; }
 };
 
+// The force arrows' length (cm): the arrow's label is 0.22 of it, the size of the other
+// connections' force labels in the report.
+constexpr double kForceArrow = 15.0;
+
+// A moment in the view: three quarters of a circle about the centre, open towards the joint (to
+// the left), its head at the end the moment turns to (counter-clockwise for a vector out of the
+// view), and its label beside the circle at the arrows' label height.
+void DrawMomentArc(CPlavox2D& p, double cx, double cy, double r, bool bCounterClockwise, LPCTSTR label)
+{
+  const double a0 = -0.75 * kPi, a1 = 0.75 * kPi;
+  p.DrawArc(cx, cy, cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1));
+  const double a = bCounterClockwise ? a1 : a0;
+  const double sense = bCounterClockwise ? 1.0 : -1.0;
+  const double ux = -sense * std::sin(a), uy = sense * std::cos(a);   // the tangent the head points along
+  const double tx = cx + r * std::cos(a), ty = cy + r * std::sin(a);
+  const double m = 0.25 * kForceArrow, w = 0.35 * m;
+  const double bx = tx - m * ux, by = ty - m * uy;
+  const double xs[3] = {tx, bx - w * uy, bx + w * uy}, ys[3] = {ty, by + w * ux, by - w * ux};
+  p.DrawPolygon(3, xs, ys);
+  p.DrawText(cx + r + 2.0, cy + 0.5 * r, 0.0, 0.22 * kForceArrow, label);
+}
+
 // A designed count as an int: whole dowels only, nothing for values out of any sensible range.
 int DesignedCount(double value)
 {
@@ -395,15 +417,16 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
         p2->SetStyle(c, 0, 0, FALSE);
       style3(c);
     };
-    // normal force along the beam
-    const double sN = N >= 0 ? 1.0 : -1.0, L = N >= 0 ? 80.0 : 50.0, x2 = N >= 0 ? 110.0 : 65.0;
+    // normal force along the beam, between hS/2 + 95 and hS/2 + 110: a tension pointing away
+    // from the joint, a compression towards it
+    const double sN = N >= 0 ? 1.0 : -1.0, L = N >= 0 ? 80.0 : 50.0, x2 = N >= 0 ? 110.0 : 95.0;
     Group2D(8, 2, TRUE);
     colour(N >= 0 ? kRed : kBlue);
     if (p3)
       p3->DrawArrow(P3(L + hS / 2, 0, (L + hS / 2) * t), P3(sN, 0, sN * t), 3.0f, float(-30 * sN), LN);
     if (p2)
-      p2->DrawArrow(float(x2 + hS / 2), float((x2 + hS / 2) * t), float(sN * k), float(sN * k * t), float(hS / 2.75),
-                    LN);
+      p2->DrawArrow(float(x2 + hS / 2), float((x2 + hS / 2) * t), float(sN * k), float(sN * k * t),
+                    float(kForceArrow), LN);
     Group3D(0);
     if (p2)
     {
@@ -422,8 +445,10 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
       p3->DrawArrow(P3(xm, 12 * sM, t * xm), P3(0, sM, 0), 3.0f, float(-30 * sM), LM);
       p3->DrawArrow(P3(xm, 18 * sM, t * xm), P3(0, sM, 0), 3.0f, float(-30 * sM), "");
     }
+    // in the view a curved arrow about the beam's axis at hS/2 + 75, turning counter-clockwise
+    // for a positive moment (its vector along −y, out of the view)
     if (p2)
-      p2->DrawScaledArrow(hS / 2 + 90, t * (hS / 2 + 90), -5, 0, 50 * sM, LM);
+      DrawMomentArc(*p2, hS / 2 + 75, t * (hS / 2 + 75), 8.0, M >= 0, LM);
     Group3D(9);
     // shear force across the beam
     const double sQ = Q >= 0 ? 1.0 : -1.0, q = Q >= 0 ? 1.0 : 2.0;
@@ -433,7 +458,7 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
     if (p3)
       p3->DrawArrow(P3(xa, 0, t * xa - 15 * sQ), P3(t * sQ, 0, -sQ), 3.0f, float(30 * sQ), LV);
     if (p2)
-      p2->DrawArrow(float(xb), float(t * xb - 15 * sQ), float(sQ * k * t), float(-sQ * k), float(hS / 2.75), LV);
+      p2->DrawArrow(float(xb), float(t * xb - 15 * sQ), float(sQ * k * t), float(-sQ * k), float(kForceArrow), LV);
   }
   if (f3 && p2)
   {

@@ -278,7 +278,9 @@ TEST_F(DowelCircleSketch, DowelLabelAndWhereItPoints)
       doc.Int("result/LF_1/Erg_0", "gewn", c.chosen);
     const Drawn d = Draw(doc, 1, 0, c.f3);
     if (c.f3)
+    {
       EXPECT_EQ(Count(d.c2, kP2DrawArc), c.chosen ? c.chosen : 5);
+    }
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 7), kP2DrawLeaderText, 0), kP2DrawLeaderText,
                            {c.px, c.py, 55, -20, 0, 15}, {c.label}));
     // the 3D leader from (-px, yF - 0.1, py), yF = -20
@@ -338,22 +340,25 @@ TEST_F(DowelCircleSketch, ViewsByFlags)
     const char* name;
     BYTE f1, f2, f3;
     long index;
-    int polygons, arrows;
+    int polygons;
+    bool forces;
     std::vector<std::string> texts;
     std::vector<std::string> absent;
   } cases[] = {
-      {"geometry", 1, 0, 0, 1, 5, 0, {"Ansicht", "Stützenquerschnitt", "Riegelquerschnitt"}, {"Auslastungen"}},
-      {"loads", 1, 1, 0, 1, 2, 3, {}, {"Ansicht", "Auslastungen"}},
-      {"loads and results", 0, 1, 1, 1, 2, 3, {"Auslastungen", "0.410", "0.520", "0.630"}, {"Ansicht"}},
-      {"results of index 0", 0, 0, 1, 0, 2, 0, {"Auslastungen", "0.730"}, {"Ansicht", "0.410"}},
+      {"geometry", 1, 0, 0, 1, 5, false, {"Ansicht", "Stützenquerschnitt", "Riegelquerschnitt"}, {"Auslastungen"}},
+      {"loads", 1, 1, 0, 1, 3, true, {"1.5"}, {"Ansicht", "Auslastungen"}},
+      {"loads and results", 0, 1, 1, 1, 3, true, {"Auslastungen", "0.410", "0.520", "0.630"}, {"Ansicht"}},
+      {"results of index 0", 0, 0, 1, 0, 2, false, {"Auslastungen", "0.730"}, {"Ansicht", "0.410"}},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
     const Drawn d = Draw(doc, c.f1, c.f2, c.f3, c.index);
+    // the forces: arrows for Nb and Qz, the moment an arc with its head (a polygon) and label
     EXPECT_EQ(Count(d.c2, kP2DrawPolygon), c.polygons);
-    EXPECT_EQ(Count(d.c2, kP2DrawArrow), c.arrows - (c.arrows ? 1 : 0));   // My is a scaled arrow
-    EXPECT_EQ(Count(d.c2, kP2DrawScaledArrow), c.arrows ? 1 : 0);
+    EXPECT_EQ(Count(d.c2, kP2DrawArrow), c.forces ? 2 : 0);
+    EXPECT_EQ(Count(InGroup2D(d.c2, 10), kP2DrawArc), c.forces ? 1 : 0);
+    EXPECT_EQ(Count(d.c2, kP2DrawScaledArrow), 0);
     const std::vector<std::string> texts = TextsOf(d.c2, kP2DrawText);
     for (const std::string& t : c.texts)
       EXPECT_TRUE(Has(texts, t)) << t;
@@ -362,17 +367,27 @@ TEST_F(DowelCircleSketch, ViewsByFlags)
   }
 }
 
-// w 30°, hS 40: k = 40/18 = 2.2222, t = 0.57735, arrow size 40/2.75 = 14.5455.
+// w 30°, hS 40: k = 40/18 = 2.2222, t = 0.57735, the arrows 15 long (labels 0.22·15 = 3.3).
 //  Nb ≥ 0: L 80: 3D at (100, 0, 57.7350) along (1, 0, t), length -30; 2D at x 110 + 20 = 130,
 //   y 130 t = 75.0555, along (k, k t) = (2.2222, 1.2830); red.
-//  Nb < 0: L 50: 3D at (70, 0, 40.4145) along (-1, 0, -t), length 30; 2D at 85, 49.0748; blue.
-//  My ≥ 0: sM -1, blue: 3D at (60, -12, 34.6410) along (0, -1, 0), length 30; 2D scaled arrow at
-//   (110, 63.5085), length -50.
+//  Nb < 0: L 50: 3D at (70, 0, 40.4145) along (-1, 0, -t), length 30; 2D at 95 + 20 = 115,
+//   115 t = 66.3953, pointing back; blue.
+//  My ≥ 0: sM -1, blue: 3D at (60, -12, 34.6410) along (0, -1, 0), length 30; 2D three quarters
+//   of a circle of radius 8 about (20 + 75, 95 t) = (95, 54.8483) from −135° to 135°:
+//   (95 − 5.6569, 54.8483 ∓ 5.6569); counter-clockwise the head's tip at 135°, (89.3431,
+//   60.5052), along (−sin 135°, cos 135°) = (−0.70711, −0.70711), 3.75 long, 1.3125 to each
+//   side: base (91.9948, 63.1569), corners (92.9229, 62.2288) and (91.0667, 64.0850).
+//   My < 0 turns clockwise: the tip at −135°, (89.3431, 49.1915), along (−0.70711, 0.70711),
+//   base (91.9948, 46.5398), corners (91.0667, 45.6117) and (92.9229, 47.4679). The label at
+//   (95 + 8 + 2, 54.8483 + 4) = (105, 58.8483), 3.3 high.
 //  Qz ≥ 0: xq 10: 3D at xa = 10 + 65 = 75, (75, 0, 43.3013 - 15) along (t, 0, -1), length 30.
 //  A missing load element: labels "N", "V", "M" and the directions of non-negative forces.
 TEST_F(DowelCircleSketch, InternalForces)
 {
-  const double t = 0.5773503, k = 40.0 / 18, size = 40 / 2.75;
+  const double t = 0.5773503, k = 40.0 / 18, size = 15;
+  const std::vector<double> arc{95, 54.8483, 89.3431, 49.1915, 89.3431, 60.5052};
+  const std::vector<double> ccw{3, 89.3431, 92.9229, 91.0667, 60.5052, 62.2288, 64.0850};
+  const std::vector<double> cw{3, 89.3431, 91.0667, 92.9229, 49.1915, 45.6117, 47.4679};
   struct Case
   {
     const char* name;
@@ -390,7 +405,7 @@ TEST_F(DowelCircleSketch, InternalForces)
        {100, 0, 57.7350269, 1, 0, t, 3, -30},
        {130, 75.0555350, k, k * t, size},
        {60, -12, 34.6410162, 0, -1, 0, 3, 30},
-       {110, 63.5085296, -5, 0, -50},
+       ccw,
        {75, 0, 28.3012702, t, 0, -1, 3, 30},
        0x4040C0,
        0xC04040,
@@ -403,9 +418,9 @@ TEST_F(DowelCircleSketch, InternalForces)
        3,
        -1.5,
        {70, 0, 40.4145188, -1, 0, -t, 3, 30},
-       {85, 49.0747728, -k, -k * t, size},
+       {115, 66.3952796, -k, -k * t, size},
        {60, 12, 34.6410162, 0, 1, 0, 3, -30},
-       {110, 63.5085296, -5, 0, 50},
+       cw,
        {75, 0, 28.3012702, t, 0, -1, 3, 30},
        0xC04040,
        0x4040C0,
@@ -420,7 +435,7 @@ TEST_F(DowelCircleSketch, InternalForces)
        {100, 0, 57.7350269, 1, 0, t, 3, -30},
        {130, 75.0555350, k, k * t, size},
        {60, -12, 34.6410162, 0, -1, 0, 3, 30},
-       {110, 63.5085296, -5, 0, -50},
+       ccw,
        {75, 0, 28.3012702, t, 0, -1, 3, 30},
        0x4040C0,
        0xC04040,
@@ -443,8 +458,17 @@ TEST_F(DowelCircleSketch, InternalForces)
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 8), kP2SetStyle, 0), kP2SetStyle, {double(c.nColour), 0, 0, 0}));
     EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 10), kP3DrawArrow, 0), kP3DrawArrow,
                            {c.m3[0], c.m3[1], c.m3[2], c.m3[3], c.m3[4], c.m3[5], c.m3[6], c.m3[7]}, {c.LM}));
-    EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawScaledArrow, 0), kP2DrawScaledArrow,
-                           {c.m2[0], c.m2[1], c.m2[2], c.m2[3], c.m2[4]}, {c.LM}));
+    const RecordedCalls moment = InGroup2D(d.c2, 10);
+    const auto expectNear = [](const RecordedCall& call, const std::vector<double>& want, const char* what) {
+      ASSERT_EQ(call.numbers.size(), want.size()) << what << ": " << Dump(call);
+      for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_NEAR(call.numbers[i], want[i], 1e-3) << what << " " << i;
+    };
+    expectNear(Nth(moment, kP2DrawArc, 0), arc, "moment arc");
+    expectNear(Nth(moment, kP2DrawPolygon, 0), c.m2, "moment head");
+    const RecordedCall label = Nth(moment, kP2DrawText, 0);
+    expectNear(label, {105, 58.8483, 0, 3.3}, "moment label");
+    EXPECT_EQ(label.texts, std::vector<std::string>{c.LM});
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2SetStyle, 0), kP2SetStyle, {double(c.mColour), 0, 0, 0}));
     EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 9), kP3DrawArrow, 0), kP3DrawArrow,
                            {c.q3[0], c.q3[1], c.q3[2], c.q3[3], c.q3[4], c.q3[5], c.q3[6], c.q3[7]}, {c.LV}));

@@ -81,7 +81,6 @@ void ReadFootPurlinDetail(CConnectionDraw& d, const RoofDetailElements& e, BYTE 
 
   FootInput in;
   in.bCheck = e.bCheck;
-  in.bResults = bResults != 0;
   in.bStep = d.m_bOwnProgram ? TRELM_GetDouble(hFoot, "tv") != 0.0 : TRELM_GetInt(hFoot, "ver") != 0;
   d.SetGroupMembers(0, 1, 0);
 
@@ -101,7 +100,7 @@ void ReadFootPurlinDetail(CConnectionDraw& d, const RoofDetailElements& e, BYTE 
     if (!e.bCheck && bResults)
     {
       // the size the calculation chose; a size the list spells otherwise keeps its own text
-      g.strDesignedSize = TRELM_GetString(e.hLoadCaseResult, "v14");
+      g.strDesignedSize = TRELM_GetString(e.hDesign, "v14");
       group.Durchm = FindStringNoCase(group.m_arrSizes, g.strDesignedSize);
       g.bDesignedSizeListed = group.Durchm >= 0;
     }
@@ -140,7 +139,6 @@ void ReadFootPurlinDetail(CConnectionDraw& d, const RoofDetailElements& e, BYTE 
   in.a1 = TRELM_GetDouble(hFoot, "a1");
   in.a2 = TRELM_GetDouble(hFoot, "a2");
   in.l = TRELM_GetDouble(hFoot, "l");
-  in.v52 = TRELM_GetDouble(e.hLoadCaseResult, "v52");
   g.SetMembers(rafter, purlin);
   g.SetWorkingValues(in);
   group.FillKindList(83);

@@ -88,7 +88,7 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       };
       dim(51, At(R[1], g.bSp), At(R[2], g.bSp), At(Plus(R[1], u, 10.0), g.bSp), across, g.textHSp);
       dim(52, At(R[2], 0.0), At(R[2], g.bSp), At(Plus(R[2], u, 10.0), g.bSp), P3(0.0, 1.0, 0.0), g.textBSp);
-      const long nStep = StepDimension(g, e.bCheck, bResults != 0, true, bOwn);
+      const long nStep = StepDimension(g, e.bCheck, bResults == kRoofResults, true, bOwn);
       if (nStep == 82)
         dim(82, At(O, 0.0), At(g.K[2], 0.0), P3(0.0, -10.0, 0.0), across, g.textH);
       else if (nStep == 54)
@@ -119,7 +119,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       p.SetStyle(0, 0, 3, TRUE);
       p.DrawArc(r5.x, r5.y, r5.x + 20.0, r5.y, r5.x + 20.0 * c, r5.y + 20.0 * s);
     }
-    const long nStep = StepDimension(g, e.bCheck, bResults != 0, false, bOwn);
+    // the design's pictures without results dimension the step as the input's do
+    const long nStep = StepDimension(g, e.bCheck, bResults == kRoofResults, false, bOwn);
     if (nStep == 82)
     {
       p.Graph2DDispatch21(82, 2);
@@ -201,18 +202,14 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       q->DrawArrow(At(at3, depth - 6.0 * gs), P3(0.0, gs, 0.0), 3.0f, static_cast<float>(-15.0 * gs), "");
     }
     const FootPoint C = Plus(g.E, u, 35.0);
-    const double r = g.hSp / 2.0 + 10.0;
-    const FootPoint from = Plus(C, n, -r), to = Plus(C, n, r);
     const long colour = M >= 0.0 ? kBlue : kRed;
     p.Graph2DDispatch21(62, 2);
-    p.SetStyle(kWhite, 0, 3, FALSE);
-    p.DrawArc(C.x, C.y, from.x, from.y, to.x, to.y);
     p.SetStyle(colour, 0, 0, FALSE);
     p.DrawScaledArrow(C.x, C.y, -2.0 * c, -2.0 * s, gs * g.hSp / 2.0, label);
     p.SetStyle(colour, 0, 3, FALSE);
   }
 
-  if (bResults)
+  if (bResults == kRoofResults)
   {
     p.Graph2DDispatch55();
     if (q)

@@ -116,8 +116,7 @@ TEST(FootFastenerLabel, OpenListedAndDesignedSizes)
 //      3D from E + 55u = (55.154, 5, 65.054), length −15.
 // V 1: from R2 + 10u = (30.406, 26.163) along −2n = (1.414, −1.414), blue 0xC04040.
 // M 0.5: 3D at E + 20u = (30.406, 0, 40.305) along (0, −1, 0), length 15, then at depth 6;
-//      C = E + 35u, r = 20/2 + 10 = 20: arc from C − 20n = (55.154, 36.770) to (26.870, 65.054),
-//      scaled arrow at C along −2u, length −10, blue.
+//      the scaled arrow at C = E + 35u along −2u, length −10, blue.
 TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
 {
   RoofFoot roof;
@@ -138,12 +137,13 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
   ExpectNumbers(Nth(v, kP2SetStyle, 0).numbers, {double(0xC04040)}, "V colour");
   ExpectNumbers(Nth(v, kP2DrawArrow, 0).numbers, {30.406, 26.163, 1.414, -1.414, 15.0}, "V");
 
+  // the moment paints no white arc over what stands beside it (the rafter's side view)
   const RecordedCalls m = OfId(calls, 62);
-  ExpectNumbers(Nth(m, kP2DrawArc, 0).numbers, {41.012, 50.912, 55.154, 36.770, 26.870, 65.054}, "M arc");
+  EXPECT_EQ(Count(m, kP2DrawArc), 0);
   const RecordedCall scaled = Nth(m, kP2DrawScaledArrow, 0);
   ExpectNumbers(scaled.numbers, {41.012, 50.912, -1.414, -1.414, -10.0}, "M");
   EXPECT_EQ(scaled.texts.at(0), "0.5");
-  ExpectNumbers(Nth(m, kP2SetStyle, 1).numbers, {double(0xC04040)}, "M colour");
+  ExpectNumbers(Nth(m, kP2SetStyle, 0).numbers, {double(0xC04040)}, "M colour");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 2).numbers, {30.406, 0.0, 40.305, 0.0, -1.0, 0.0, 3.0, 15.0},
                 "M 3D");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 3).numbers, {30.406, 6.0, 40.305}, "M 3D second");
@@ -157,6 +157,45 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
   ExpectNumbers(Nth(n2, kP2DrawArrow, 0).numbers, {26.870, 36.770, -1.414, -1.414, 15.0}, "compression");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 0).numbers, {41.012, 5.0, 50.912, -1.414, 0.0, -1.414, 3.0, 15.0},
                 "compression 3D");
+}
+
+// A designed roof point notched 3 deep ("tv" as built) whose calculation requires 1.97 ("v52"):
+// the step is drawn and dimensioned 3 deep in the results and in the report's design picture,
+// R3 = 3·(s, −c) = (2.121, −2.121) at 45°; the design picture has no chart.
+TEST_F(FootPurlinAnnotations, TheStepIsDrawnAsBuiltNotAsRequired)
+{
+  for (const BYTE f3 : {BYTE(kRoofResults), BYTE(kRoofDesign)})
+  {
+    SCOPED_TRACE(int(f3));
+    RoofFoot roof;
+    roof.doc.Int("input", "ver", 1).Double("input", "tv", 3.0);
+    roof.doc.Double("result/all/LF_0", "v52", 1.97).Double("result/all/LF_1", "v52", 1.97);
+    SketchControls controls;
+    roof.Draw(controls, 1, 0, f3, false);
+    const RecordedCalls& calls = controls.Calls2D();
+    const RecordedCall step = Nth(OfId(calls, 54), kP2DrawDimension, 0);
+    ExpectNumbers(step.numbers, {2.121, -2.121, 0.0, 0.0}, "step");
+    EXPECT_EQ(HasText(calls, "Auflager"), f3 == kRoofResults);
+  }
+}
+
+// An own foot point designed: the report's picture names the bolt the decisive case chose.
+TEST_F(FootPurlinAnnotations, TheReportsDesignPictureNamesTheDesignedBolt)
+{
+  SketchDocument own("TIRSK", "H8");
+  own.Int("input", "AnzFuss", 1).Int("input", "IFu", 0).Double("input/Fuss_0", "tv", 4.5);
+  own.Text("result/Fuss_0/LF_0", "v14", "M 12");
+  for (const BYTE f3 : {BYTE(kRoofInput), BYTE(kRoofDesign)})
+  {
+    SketchControls controls;
+    CConnectionDraw draw;
+    controls.Attach(draw, true, false);
+    draw.DrawConnection(own.Input(), own.Input(), own.Result(), 1, 1, 0, f3, 4, 0);
+    const RecordedCalls& calls = controls.Calls2D();
+    EXPECT_EQ(HasText(calls, "2 x M 12"), f3 == kRoofDesign);
+    EXPECT_EQ(HasText(calls, "\xC3\x98 = ?"), f3 == kRoofInput);
+    EXPECT_FALSE(HasText(calls, "Sparren"));
+  }
 }
 
 // Charts by the check flag and the step; the seat's chart ("Auflager", with the purlin's side

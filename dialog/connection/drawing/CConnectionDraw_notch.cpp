@@ -100,7 +100,7 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
   const double dAusklink = bOwn ? TRELM_GetDouble(hDetail, "Ausklink") : 0.0;
   double tv = 0.0;
   if (bResults && !bCheck)
-    tv = TRELM_GetDouble(e.hLoadCaseResult, "v38");
+    tv = TRELM_GetDouble(e.hDesign, "v38");
   else if (bOwn)
     tv = OrDefault(dAusklink, 3.0);
   else
@@ -315,10 +315,7 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
     arrow3(79, ::P3(E.x + 20.0 * c, yAcross, E.y + 20.0 * s), ::P3(0.0, -sg, 0.0), 15.0 * sg, label);
     arrow3(79, ::P3(E.x + 20.0 * c, yAcross + 6.0 * sg, E.y + 20.0 * s), ::P3(0.0, -sg, 0.0), 15.0 * sg, "");
     const Pt Z{E.x + 35.0 * c, E.y + 35.0 * s};
-    const double r = hR / 2.0 + 10.0;
     p.Graph2DDispatch21(79, 2);
-    p.SetStyle(kWhite, 0, 3, FALSE);
-    p.DrawArc(Z.x, Z.y, Z.x + r * s, Z.y - r * c, Z.x - r * s, Z.y + r * c);
     p.SetStyle(mColour, 0, 0, FALSE);
     p.DrawScaledArrow(Z.x, Z.y, -2.0 * c, -2.0 * s, -sg * hR / 2.0, label);
     p.SetStyle(mColour, 0, 3, FALSE);
@@ -341,7 +338,7 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
   }
 
   // ---- Utilisations
-  if (bResults)
+  if (bResults == kRoofResults)
   {
     p.Graph2DDispatch55();
     if (q)

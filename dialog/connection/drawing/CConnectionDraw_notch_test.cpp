@@ -114,6 +114,37 @@ TEST_F(NotchDetail, RoofChartsByTheCheckFlag)
   }
 }
 
+// A designed own notch in the report (flag 2, load case 1): the depth of the decisive case
+// "LF_0" (4; the first case's own block says 9) with the anchor the calculation chose, no "?"
+// and no chart. At 45°: y0 = 4/0.70711 = 5.657, the depth's end Q0 + 4·(s, −c) = (2.828, 2.828).
+TEST_F(NotchDetail, TheReportsDesignPictureDrawsTheDesignedDepthAndAnchor)
+{
+  SketchDocument own("TIRSK", "H8");
+  own.Int("input", "AnzAuskl", 1).Int("input", "IAk", 0);
+  own.Int("input/Auskl_0/Verankerung", "nach", 1);
+  own.Double("result/Auskl_0/LF_0", "v38", 4.0).Double("result/Auskl_0/LF_1", "v38", 9.0);
+  own.Text("result/Auskl_0/Anker", "Typ", "SPA 170");
+  const auto draw = [&](BYTE f3) {
+    SketchControls controls;
+    CConnectionDraw d;
+    controls.Attach(d, true, false);
+    d.DrawConnection(own.Input(), own.Input(), own.Result(), 1, 1, 0, f3, 8, 0);
+    return controls.Calls2D();
+  };
+  const RecordedCalls calls = draw(kRoofDesign);
+  const RecordedCall depth = Nth(OfId(calls, 74), kP2DrawDimension, 0);
+  ExpectNumbers(depth.numbers, {0.0, 5.657, 2.828, 2.828}, "depth");
+  for (const RecordedCall& c : calls)
+    for (const std::string& t : c.texts)
+      EXPECT_EQ(t.find('?'), std::string::npos) << t;
+  EXPECT_TRUE(HasText(calls, "SPA 170"));
+  EXPECT_FALSE(HasText(calls, "Sparren"));
+  // the input picture leaves the depth open and names no anchor
+  const RecordedCalls input = draw(kRoofInput);
+  EXPECT_EQ(Nth(OfId(input, 74), kP2DrawDimension, 0).texts.at(0), "?");
+  EXPECT_FALSE(HasText(input, "SPA 170"));
+}
+
 // A steel purlin (own position, depth 3): no timber box, the notch blanked white from (0, y0) to
 // (tv/s, 0) = (0, 4.243)–(4.243, 0), one extrusion in 3D, "Flansch" in place of "Pressg. Pf.".
 TEST_F(NotchDetail, SteelPurlinIsBlankedAndExtruded)

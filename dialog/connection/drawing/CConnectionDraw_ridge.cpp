@@ -7,7 +7,7 @@
 void CConnectionDraw::DrawRidgeDetail(const RoofDetailElements& e, long nLoadCase, BYTE f1, BYTE f2, BYTE f3,
                                       long nDetail)
 {
-  RidgeGeometry g = ReadRidgeDetail(e, nLoadCase, f3);
+  RidgeGeometry g = ReadRidgeDetail(e, f3);
   DrawRidgeViews(e, g, f3, nDetail);
   DrawRidgeAnnotations(e, g, nLoadCase, f1, f2, f3, nDetail);
 }

@@ -329,7 +329,7 @@ void CConnectionDraw::DrawRidgeAnnotations(const RoofDetailElements& e, RidgeGeo
   }
 
   // ---- Utilisations
-  if (nDetail == 1 && f3)
+  if (nDetail == 1 && f3 == kRoofResults)
     DrawRidgeCharts(e, g, nLoadCase);
 }
 

@@ -134,6 +134,7 @@ TEST_F(RidgeAnnotations, FastenerLabelsByDesignState)
       {"checked", true, FALSE, 1, 0, 0, "", true},
       {"no size list", true, FALSE, 1, 7, 0, nullptr, false},
       {"designed size in no entry", false, TRUE, 2, 0, -1, nullptr, false},
+      {"designed size in the report's picture", false, kRoofDesign, 2, 0, 0, "", true},
   };
   for (const Case& c : cases)
   {

@@ -33,16 +33,9 @@ void SetupRidgeMember(CConnectionDraw& draw, TRELM_HANDLE hElement, int nMember,
   }
   draw.SetupMemberMaterial(nMember, nFamily);
 }
-
-TRELM_HANDLE CaseResult(TRELM_HANDLE hParent, long nLoadCase)
-{
-  CString name;
-  name.Format("LF_%ld", nLoadCase);
-  return TRELM_FindFirstChild(hParent, name);
-}
 } // namespace
 
-RidgeGeometry CConnectionDraw::ReadRidgeDetail(const RoofDetailElements& e, long nLoadCase, BYTE f3)
+RidgeGeometry CConnectionDraw::ReadRidgeDetail(const RoofDetailElements& e, BYTE f3)
 {
   RidgeGeometry g;
   const TRELM_HANDLE hIn = e.hDetailInput;
@@ -51,11 +44,10 @@ RidgeGeometry CConnectionDraw::ReadRidgeDetail(const RoofDetailElements& e, long
   vg.SetConnectionSystem(20);
   SetGroupMembers(0, 2, 0);
   double tvL = 0.0, tvR = 0.0;
-  // Notch depths of the calculation: "v38" of the sides of the load case's result.
-  const auto designedDepths = [&](TRELM_HANDLE hResult) {
-    const TRELM_HANDLE hCase = CaseResult(hResult, nLoadCase);
-    tvL = TRELM_GetDouble(TRELM_FindFirstChild(hCase, "links"), "v38");
-    tvR = TRELM_GetDouble(TRELM_FindFirstChild(hCase, "rechts"), "v38");
+  // Notch depths of the calculation: "v38" of the sides of the decisive result.
+  const auto designedDepths = [&] {
+    tvL = TRELM_GetDouble(TRELM_FindFirstChild(e.hDesign, "links"), "v38");
+    tvR = TRELM_GetDouble(TRELM_FindFirstChild(e.hDesign, "rechts"), "v38");
   };
 
   if (m_bOwnProgram)
@@ -70,7 +62,7 @@ RidgeGeometry CConnectionDraw::ReadRidgeDetail(const RoofDetailElements& e, long
       tvR = TRELM_GetDouble(hIn, "Ausklink_rechts");
     }
     else
-      designedDepths(e.hDetailResult);
+      designedDepths();
   }
   else
   {
@@ -109,7 +101,7 @@ RidgeGeometry CConnectionDraw::ReadRidgeDetail(const RoofDetailElements& e, long
         vg.Anz = vg.AnzF = vg.AnzS = vg.Fest = 0;
     }
     else if (f3 && !e.bCheck)
-      designedDepths(e.hResultRoot);
+      designedDepths();
     else
     {
       tvL = TRELM_GetDouble(m_hInput, "tvl");
@@ -143,7 +135,7 @@ RidgeGeometry CConnectionDraw::ReadRidgeDetail(const RoofDetailElements& e, long
       g.nF = g.nS = 1;
     else if (f3)
     {
-      const TRELM_HANDLE hVG = TRELM_FindFirstChild(e.hLoadCaseResult, "VG_0");
+      const TRELM_HANDLE hVG = TRELM_FindFirstChild(e.hDesign, "VG_0");
       if (g.designTask == 1)
       {
         g.nF = vg.AnzF = TRELM_GetInt(hVG, "AnzF");

@@ -119,6 +119,28 @@ TEST_F(RidgeReading, CountsByDesignTaskAndFlags)
   }
 }
 
+TEST_F(RidgeReading, TheDesignIsTheDecisiveCasesWhicheverCaseIsDrawn)
+{
+  // "LF_0" designed 3 x 2; the second case's own block answers 5 x 5. The results and the
+  // report's design pictures of the second case both draw the decisive design.
+  for (const BYTE f3 : {BYTE(kRoofResults), BYTE(kRoofDesign)})
+  {
+    SCOPED_TRACE(int(f3));
+    OwnRidge r;
+    r.Check(false);
+    r.doc.Int(OwnRidge::kIn, "BemAuf", 1);
+    r.Group("AnzF", 4);
+    r.Group("AnzS", 3);
+    r.doc.Int(std::string(OwnRidge::kCase) + "/VG_0", "AnzF", 3).Int(std::string(OwnRidge::kCase) + "/VG_0", "AnzS", 2);
+    r.doc.Int("result/First_0/LF_2/VG_0", "AnzF", 5).Int("result/First_0/LF_2/VG_0", "AnzS", 5);
+    CConnectionDraw draw;
+    const RidgeGeometry g = r.Read(draw, f3, 2);
+    EXPECT_EQ(g.nF, 3);
+    EXPECT_EQ(g.nS, 2);
+    EXPECT_EQ(draw.m_Groups[0].Anz, 6);
+  }
+}
+
 TEST_F(RidgeReading, DesignedSizeOutsideTheListIsRemembered)
 {
   // The calculation answers -1 for a size in no entry; the list's validation makes it 0, which
@@ -149,7 +171,7 @@ struct RoofRidge
   {
     controls.Attach(draw, true, false);
     draw.PrepareConnection(doc.Input(), data, doc.Result(), 0, 1);
-    return draw.ReadRidgeDetail(draw.FindRoofDetailElements(0, 1), 0, f3);
+    return draw.ReadRidgeDetail(draw.FindRoofDetailElements(0, 1), f3);
   }
 };
 

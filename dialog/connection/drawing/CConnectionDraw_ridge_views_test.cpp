@@ -33,6 +33,14 @@ RecordedCalls Elevation(const RecordedCalls& calls)
   const RecordedCalls v = Views(calls);
   return RecordedCalls(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(LastExtents(v)));
 }
+bool Shows(const RecordedCalls& calls, const std::string& text)
+{
+  for (const RecordedCall& c : calls)
+    for (const std::string& t : c.texts)
+      if (t == text)
+        return true;
+  return false;
+}
 RecordedCalls Fields(const RecordedCalls& calls)
 {
   const RecordedCalls v = Views(calls);
@@ -271,6 +279,53 @@ TEST_F(RidgeViews, FastenersOnBothPlatesOrTheLeftOne)
     EXPECT_EQ(right, c.right);
   }
 }
+TEST_F(RidgeViews, TheReportsDesignPictureDrawsTheDesignedNails)
+{
+  // Designed by count: the input's group is 4 x 3, the calculation designed 1 x 5 per side.
+  // The report's picture of load case 1 (flag 2) draws those five nails on each plate, labels
+  // the size and shows no "?" and no chart; the input picture (flag 0) marks the open count.
+  const auto sizes = [](OwnRidge& r) {
+    r.doc.Double(OwnRidge::Path("Sparren_links"), "b", 10.0).Double(OwnRidge::Path("Firstlasche"), "b", 10.0);
+  };
+  const auto draw = [&](OwnRidge& r, BYTE f3) {
+    sizes(r);
+    r.Check(false);
+    r.doc.Int(OwnRidge::kIn, "BemAuf", 1);
+    r.Group("AnzF", 4);
+    r.Group("AnzS", 3);
+    r.doc.Int(std::string(OwnRidge::kCase) + "/VG_0", "AnzF", 1).Int(std::string(OwnRidge::kCase) + "/VG_0", "AnzS", 5);
+    r.Draw(1, 0, f3, 1, 1);
+  };
+  OwnRidge checked;
+  sizes(checked);
+  checked.Check(true);
+  checked.Group("AnzF", 1);
+  checked.Group("AnzS", 1);
+  checked.Draw(0, 0, 0, 1);
+  // one nail as the check draws it, in arcs
+  const int perNail = Count(Fields(checked.controls.Calls2D()), kP2DrawArc) / 2;
+  ASSERT_GT(perNail, 0);
+
+  OwnRidge r;
+  draw(r, kRoofDesign);
+  CConnectionDraw probe;
+  r.Read(probe, kRoofDesign, 1);
+  const std::string size = probe.m_Groups[0].SizeText(probe.m_Groups[0].Durchm).GetString();
+  ASSERT_FALSE(size.empty());
+  const RecordedCalls& calls = r.controls.Calls2D();
+  EXPECT_EQ(Count(Fields(calls), kP2DrawArc), 2 * 5 * perNail);
+  for (const RecordedCall& c : calls)
+    for (const std::string& t : c.texts)
+      EXPECT_EQ(t.find('?'), std::string::npos) << t;
+  EXPECT_TRUE(Shows(calls, size));
+  EXPECT_FALSE(Shows(calls, "N\xC3\xA4gel"));
+  EXPECT_FALSE(Shows(calls, "rel.F"));
+
+  OwnRidge open;
+  draw(open, kRoofInput);
+  EXPECT_TRUE(Shows(open.controls.Calls2D(), "?*" + size));
+}
+
 TEST_F(RidgeViews, DamagedDocumentsDrawWithoutFailing)
 {
   // Negative category indices (the material look-ups refuse them), a plumb rafter, a negative

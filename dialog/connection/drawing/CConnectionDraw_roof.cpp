@@ -94,6 +94,7 @@ RoofDetailElements CConnectionDraw::FindRoofDetailElements(long nLoadCase, long 
     }
     e.bCheck = TRELM_GetInt(m_hInput, "Nachweis") != 0;
   }
+  e.hDesign = Child(m_bOwnProgram ? e.hDetailResult : e.hResultRoot, "LF_0");
   e.nCode = nCode;
   return e;
 }

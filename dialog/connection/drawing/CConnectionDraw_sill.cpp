@@ -9,6 +9,7 @@
 #include "CVerankerung.h"
 #include "ColourScheme.h"
 #include "ConnectionDrawingTexts.h"
+#include "PlavoxControl.h"
 #include "post_base.h"
 #include "toolbox_folders.h"
 
@@ -85,6 +86,14 @@ void CConnectionDraw::DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
   {
     if (p3)
     {
+      // The model's z points downwards (post tops below 0, sill and foundation above): its
+      // camera draws −z upwards, so the foundation stands below the post.
+      float view[3] = {};
+      if (p3->GetViewValues(view) == 3)
+      {
+        view[0] = kPlavoxUpMinusZ;
+        p3->SetViewValues(3, view);
+      }
       p3->SetBackColour(0xFFFFFF);
       p3->SetViewFlags(FALSE, TRUE, TRUE);
       p3->AddMenuItem(GetMessageText(88), 1, TRUE, FALSE);

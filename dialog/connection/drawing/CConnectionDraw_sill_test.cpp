@@ -2,6 +2,8 @@
 // and the post program; places worked out from the default sizes by hand.
 #include "connection_drawing_test_support.h"
 
+#include "PlavoxRender.h"
+
 #include <winapi_layer.h>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,53 @@ TEST_F(SillDrawing, TwoMiddlePostsWithATenon)
   EXPECT_TRUE(ExpectCall(Nth(d.c2, kP2DrawLine, 0), kP2DrawLine, {0, 20, 0, 20 - 20.0 / 9}));
   EXPECT_TRUE(ExpectCall(Nth(d.c2, kP2DrawLine, 1), kP2DrawLine, {0, 20 - 40.0 / 9, 0, 40.0 / 3}));
   EXPECT_EQ(Count(d.c2, kP2DrawLine), 7 + 7 + 4 + 4 + 7);
+}
+
+// The own 3D pictures stand upright although the model's z points downwards: in the projected
+// picture (device y runs down) the foundation lies below the timber, post and sill, and the
+// post's top is the highest point.
+TEST_F(SillDrawing, TheThreeDPicturesStandUpright)
+{
+  for (const int kind : {0, 1})
+  {
+    SCOPED_TRACE(kind == 0 ? "post base" : "post on a sill");
+    SketchDocument own("TIRSK", "H9");
+    own.Int("input/anschluss", "Art", kind);
+    SketchControls controls;
+    {
+      CConnectionDraw draw;
+      draw.m_strPartFolder = (kSourceRoot + "/data/cf/sfp").c_str();
+      controls.Attach(draw, true, true);
+      draw.DrawConnection(own.Input(), own.Input(), own.Result(), 1, 1, 0, 0, 0, 0);
+    }
+    EXPECT_EQ(controls.Control3D().Model().Camera().up, kPlavoxUpMinusZ);
+    const PlavoxScene scene = PlavoxBuildScene3D(controls.Control3D().Model());
+    // timber faces are red (shaded), the foundation's grey
+    double timberY = 0, wallY = 0, top = 1e9;
+    int nTimber = 0, nWall = 0;
+    bool topIsTimber = false;
+    for (const PlavoxSceneItem& it : scene.items)
+    {
+      if (!it.filled)
+        continue;
+      const int r = GetRValue(it.colour), g = GetGValue(it.colour), b = GetBValue(it.colour);
+      const bool timber = r > 2 * g && r > b;
+      const bool wall = r > 20 && r == g && g == b;
+      for (const PlavoxPoint& p : it.points)
+      {
+        if (timber)
+          timberY += p.y, ++nTimber;
+        if (wall)
+          wallY += p.y, ++nWall;
+        if ((timber || wall) && p.y < top)
+          top = p.y, topIsTimber = timber;
+      }
+    }
+    ASSERT_GT(nTimber, 0);
+    ASSERT_GT(nWall, 0);
+    EXPECT_GT(wallY / nWall, timberY / nTimber);
+    EXPECT_TRUE(topIsTimber);
+  }
 }
 
 TEST_F(SillDrawing, PostBaseWithoutAType)

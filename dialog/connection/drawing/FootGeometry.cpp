@@ -33,8 +33,10 @@ void FootGeometry::SetWorkingValues(const FootInput& in)
   }
   else
   {
+    // the step as built: the checks take the stored depth, the depth the design requires is a
+    // result of its own ("v52") and never drawn in its place
     ho = 0.0;
-    tv = in.bResults && !in.bCheck ? in.v52 : OrDefault(in.tv, 3.0);
+    tv = OrDefault(in.tv, 3.0);
   }
   a1 = OrDefault(in.a1, 10.0);
   a2 = OrDefault(in.a2, 10.0);

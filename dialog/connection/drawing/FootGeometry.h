@@ -17,10 +17,8 @@ struct FootInput
 {
   bool bStep = false;      // the stepped form
   bool bCheck = false;     // check flag ("Nachweis" not 0)
-  bool bResults = false;   // results flag
   double tv = 0.0, ho = 0.0;          // step depth and cleat end height of the foot element
   double a1 = 0.0, a2 = 0.0, l = 0.0;
-  double v52 = 0.0;        // step depth found by the calculation
 };
 
 struct FootGeometry

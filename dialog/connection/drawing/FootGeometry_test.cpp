@@ -107,24 +107,22 @@ TEST(FootGeometry, StepDepthAndCleatEndByTheFlags)
   ExpectPoint(g.R[3], 0.0, 0.0, "R3");
   ExpectPoint(g.K[2], 2.121, -2.121, "K2");
 
-  const struct { bool check, results, step; double tv, ho, v52, expectTv, expectHo; } cases[] = {
-    {false, true, true, 4.0, 2.0, 2.5, 2.5, 0.0},    // the calculated step depth
-    {true, true, true, 4.0, 2.0, 2.5, 4.0, 0.0},     // check flag: the given step depth
-    {true, false, false, 4.0, 2.0, 0.0, 0.0, 2.0},   // check flag, no step: the given end height
-    {false, false, false, 0.0, 5.0, 0.0, 3.0, 0.0},  // no check: stepped with the default depth
+  const struct { bool check, step; double tv, ho, expectTv, expectHo; } cases[] = {
+    {false, true, 4.0, 2.0, 4.0, 0.0},     // designed: the step as built, not the depth required
+    {true, true, 4.0, 2.0, 4.0, 0.0},      // check flag: the given step depth
+    {true, false, 4.0, 2.0, 0.0, 2.0},     // check flag, no step: the given end height
+    {false, false, 0.0, 5.0, 3.0, 0.0},    // no check: stepped with the default depth
   };
   for (const auto& c : cases)
   {
     FootInput in;
     in.bCheck = c.check;
-    in.bResults = c.results;
     in.bStep = c.step;
     in.tv = c.tv;
     in.ho = c.ho;
-    in.v52 = c.v52;
     const FootGeometry gc = Computed(in);
-    EXPECT_DOUBLE_EQ(gc.tv, c.expectTv) << c.check << c.results << c.step;
-    EXPECT_DOUBLE_EQ(gc.ho, c.expectHo) << c.check << c.results << c.step;
+    EXPECT_DOUBLE_EQ(gc.tv, c.expectTv) << c.check << c.step;
+    EXPECT_DOUBLE_EQ(gc.ho, c.expectHo) << c.check << c.step;
   }
 }
 

@@ -2,6 +2,8 @@
 // frame finds once for the branch that draws.
 #pragma once
 
+#include "ConnectionPicture.h"
+
 #include <trelm.h>
 
 // The picture a roof-details drawing is asked for. A negative collar-beam code is turned into the
@@ -18,6 +20,17 @@ enum RoofDetailCode : long
   kRoofCollarBeamFasteners = 32,
   kRoofCollarBeamPlate = 64,
   kRoofStoredDetail = 99,
+};
+
+// The result flag of a roof-details picture (its third flag).
+enum RoofDetailResults : int
+{
+  // the input alone: a value still to be designed reads "?"
+  kRoofInput = 0,
+  // the results: the design and the utilisation charts of the load case
+  kRoofResults = 1,
+  // the design without the charts: the report's input and load pictures of a calculated design
+  kRoofDesign = kPictureDesign,
 };
 
 // The elements every branch reads; a handle is 0 where its child does not exist.
@@ -37,6 +50,9 @@ struct RoofDetailElements
   // "lasten_<load case - 1>" and "LF_<load case>" of the detail.
   TRELM_HANDLE hLoad = 0;
   TRELM_HANDLE hLoadCaseResult = 0;
+  // "LF_0" of the detail's result: the decisive case, whose designed values (counts, sizes,
+  // notch depths) every picture of a calculated design draws, whichever load case it shows.
+  TRELM_HANDLE hDesign = 0;
   // Own positions: "anschluss" of the input element.
   TRELM_HANDLE hConnection = 0;
   // "Nachweis" not 0: the position is checked, not designed.

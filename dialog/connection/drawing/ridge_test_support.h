@@ -44,7 +44,7 @@ struct OwnRidge
   {
     controls.Attach(draw, true, false);
     draw.PrepareConnection(doc.Input(), doc.Input(), doc.Result(), nLoadCase, nCode);
-    return draw.ReadRidgeDetail(draw.FindRoofDetailElements(nLoadCase, nCode), nLoadCase, f3);
+    return draw.ReadRidgeDetail(draw.FindRoofDetailElements(nLoadCase, nCode), f3);
   }
   // The whole picture through the connection entry.
   void Draw(BYTE f1, BYTE f2, BYTE f3, long nCode = 1, long nLoadCase = 0, bool with3D = true)

@@ -80,9 +80,9 @@ public:
   // The geometry picture of the connection (cm; 0.0 follows from the other size).
   void WriteGeometryGraphic(int nDetail, int nFlag3, double dHeight, double dWidth);
   // One captioned load picture per load case 1 to n; a force kind 1 to 6 leaves out the load
-  // cases whose forces of that kind are all below 0.001.
+  // cases whose forces of that kind are all below 0.001. nFlag3 is the pictures' third flag.
   void WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, int nDetail, long n,
-                         int nKind, double dWidth, double dHeight);
+                         int nKind, double dWidth, double dHeight, int nFlag3 = 0);
 
   // Rows of the fastener description of group nGroup into the caller's table of six columns:
   // kind, size, grade, the arrangement (the distance between groups when above 0, the edge
@@ -212,6 +212,10 @@ private:
   // The roof details' parts: the members and groups of the current detail, the forces table of
   // an input section, the result sections of each kind and their picture.
   void SetupRoofDetail(int nKind);
+  // A design's groups as the calculation designed them (the decisive case's counts, size or
+  // spacings), so that the fastener description and its pictures show the design.
+  void TakeRoofDesign(int nKind);
+  void TakeRoofGroupDesign(CVerbind& g, TRELM_HANDLE hGroup, int nTask);
   long WriteRoofForcesTable(int nKind);
   void WriteMemberMaterials(std::initializer_list<int> members);
   void WriteRoofRidgeResults(int nReport, long nDetail);

@@ -327,7 +327,7 @@ void CConnectionReport::WriteDowelCircleInput(BYTE bInput)
   {
     WriteLoadClassSection(false, Tr("Schnittgrößen im Riegel:"));
     if (nOutput & kJointLoadTable)
-      WriteLoadPictures(m_hInput, m_hInput, m_hResult, 0, TRELM_GetInt(m_hResult, "maxLF"), 0, 15.0, 5.0);
+      WriteLoadPictures(m_hInput, m_hInput, m_hResult, 0, TRELM_GetInt(m_hResult, "maxLF"), 0, 15.0, 0.0);
     Paragraph(0, "");
   }
 }

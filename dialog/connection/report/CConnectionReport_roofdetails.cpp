@@ -3,6 +3,7 @@
 // one detail the roof program appends to its open report.
 #include "CConnectionReport.h"
 
+#include "ConnectionPicture.h"
 #include "connection_rtf.h"
 #include "toolbox_utilities.h"
 
@@ -114,6 +115,7 @@ bool CConnectionReport::WriteReportRoofDetails(BYTE bAppend, int nReport)
       }
       m_hRoofDecisive = TRELM_FindFirstChild(m_hRoofResult, "LF_0");
       SetupRoofDetail(kind.nKind);
+      TakeRoofDesign(kind.nKind);
       if (!Annotation(kind.nAnnotation).IsEmpty())
         Paragraph(0, Annotation(kind.nAnnotation));
       WriteRoofDetailsInput(nReport, kind.nKind);
@@ -368,9 +370,11 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
   const bool bFull = nReport != 0;
   const bool bGeometry = (m_nRoofOutput & kBitGeometry) != 0;
   const bool bMaterials = (m_nRoofOutput & kBitMaterials) != 0;
+  // A calculated design's input and load pictures draw the design, not the "?" of the input.
+  const int nDesign = !m_bCheckMode && m_hRoofDecisive ? kPictureDesign : 0;
   const auto loadPictures = [&](int nDetail, long nLast, int nForceKind, double dWidth) {
     if (m_nRoofOutput & kBitLoadPictures)
-      WriteLoadPictures(m_hInput, m_hRoofLoads, m_hResult, nDetail, nLast, nForceKind, dWidth, 0.0);
+      WriteLoadPictures(m_hInput, m_hRoofLoads, m_hResult, nDetail, nLast, nForceKind, dWidth, 0.0, nDesign);
     Paragraph(0, "");
   };
   const auto forces = [&]() -> long {
@@ -385,7 +389,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
   {
     const bool bPlates = m_Members[2].Exist != 0;
     if (bGeometry && bFull)
-      WriteGeometryGraphic(1, 0, 0.0, 10.0);
+      WriteGeometryGraphic(1, nDesign, 0.0, 10.0);
     if (bFull)
     {
       headings(true, "Geometrie und Art der Berechnung");
@@ -436,7 +440,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
   {
     const int nParts = TRELM_GetInt(hDetail, "Teile");
     if (bGeometry && bFull)
-      WriteGeometryGraphic(-2, 0, 0.0, 10.0);
+      WriteGeometryGraphic(-2, nDesign, 0.0, 10.0);
     if (bFull)
     {
       headings(true, "Geometrie und Art der Berechnung");
@@ -482,7 +486,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
   {
     const double dWidth = m_bOwnProgram ? 10.0 : 5.0;
     if (bGeometry)
-      WriteGeometryGraphic(8, bFull ? 0 : 1, 0.0, dWidth);
+      WriteGeometryGraphic(8, bFull ? nDesign : 1, 0.0, dWidth);
     headings(bFull, bFull ? "Geometrie und Art der Berechnung" : "Geometrie");
     BeginTable({4.75, 4.5, 5.75});
     member(0, "Sparren", false, true);
@@ -513,7 +517,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
     const bool bNotched = m_bOwnProgram ? tv != 0.0 : TRELM_GetInt(hDetail, "ver") != 0;
     const CVerbind& g = m_Groups[0];
     if (bGeometry)
-      WriteGeometryGraphic(4, bFull ? 0 : 1, 0.0, 10.0);
+      WriteGeometryGraphic(4, bFull ? nDesign : 1, 0.0, 10.0);
     if (bFull)
     {
       headings(true, "Geometrie und Art der Berechnung");

@@ -958,4 +958,68 @@ TEST_F(RoofDetailsReport, ExampleReportHasItsFourChaptersAndWholeRows)
   TRELM_CloseDoc(doc);
 }
 
+TEST_F(RoofDetailsReport, ExampleDesignIsWhatItsPicturesAndFastenerRowsShow)
+{
+  const std::filesystem::path pos = m_dir / "h8_dachdetails.vkx";
+  std::filesystem::copy_file(std::filesystem::path(TIRSK_EXAMPLES) / "h8_dachdetails.vkx", pos,
+                             std::filesystem::copy_options::overwrite_existing);
+  const TRELM_HANDLE doc = TRELM_OpenDoc(pos.string().c_str());
+  const TRELM_HANDLE root = TRELM_GetRootElement(doc);
+  const TRELM_HANDLE in = TRELM_FindFirstChild(root, "input");
+  const TRELM_HANDLE result = TRELM_AddChildElement(root, "result");
+  ASSERT_EQ(CalculatePosition1(in, in, result), TRUE);
+  ASSERT_EQ(TRELM_GetInt(TRELM_FindFirstChild(in, "anschluss"), "Nachweis"), 0) << "the example is designed";
+  m_rec.Clear();
+  CConnectionReport report;
+  EXPECT_TRUE(report.WriteReport(in, in, result, 0, 1));
+  // every picture of the designed details, geometry and load cases, draws the design
+  ASSERT_FALSE(m_pictures.Pictures().empty());
+  for (const SConnectionPicture& p : m_pictures.Pictures())
+    EXPECT_EQ(p.nFlag3, kPictureDesign) << "detail " << p.nDetail << ", load case " << p.nLoadCase;
+  // the ridge's nails: 4 x 3 as entered, 1 x 5 per side as designed; the rows give the design
+  const TRELM_HANDLE vg = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_FindFirstChild(result, "First_0"), "LF_0"),
+                                               "VG_0");
+  ASSERT_EQ(TRELM_GetInt(vg, "AnzF"), 1);
+  ASSERT_EQ(TRELM_GetInt(vg, "AnzS"), 5);
+  const int np = m_rec.Find("18|\\ql n\\sub p");
+  const int ns = m_rec.Find("18|\\ql n\\sub s");
+  ASSERT_GE(np, 0) << Dump();
+  ASSERT_GE(ns, 0);
+  EXPECT_EQ(m_rec.Lines()[np + 2], "17|@0|1.00") << Dump();
+  EXPECT_EQ(m_rec.Lines()[ns + 2], "17|@0|5.00");
+  EXPECT_TRUE(m_rec.Has("7|0|Erforderliche Anzahl je Seite horizontal: n{\\sub h} = 1"));
+  EXPECT_TRUE(m_rec.Has("7|0|Erforderliche Anzahl je Seite vertikal: n{\\sub v} = 5"));
+  TRELM_CloseDoc(doc);
+}
+
+TEST_F(RoofDetailsReport, RoofRidgeDesignedByCountDescribesTheDesignedGroup)
+{
+  // The roof hands its ridge nails over as a selection without counts; the calculation designed
+  // 2 x 5 per side. The fastener rows give that group, no layout of a single nail.
+  Roof(1, "Firstpunkt");
+  TRELM_SetInt(In(), "Nachweis", 0);
+  TRELM_SetString(In(), "Mat_SpR", "C24");
+  TRELM_SetDouble(m_doc->hData, "h_SpR", 20.0);
+  hanger_test::Member(In(), "Firstlasche", 4, 16);
+  TRELM_SetInt(In(), "eipu", 1);
+  const TRELM_HANDLE decisive = TRELM_AddChildElement(TRELM_FindFirstChild(m_doc->hResult, "all"), "LF_0");
+  const TRELM_HANDLE vg = TRELM_AddChildElement(decisive, "VG_0");
+  TRELM_SetInt(vg, "AnzF", 2);
+  TRELM_SetInt(vg, "AnzS", 5);
+  TRELM_SetInt(decisive, "v16", 1);
+  EXPECT_TRUE(Write(0, 1));
+  const int np = m_rec.Find("18|\\ql n\\sub p");
+  const int ns = m_rec.Find("18|\\ql n\\sub s");
+  ASSERT_GE(np, 0) << Dump();
+  ASSERT_GE(ns, 0);
+  EXPECT_EQ(m_rec.Lines()[np + 2], "17|@0|2.00");
+  EXPECT_EQ(m_rec.Lines()[ns + 2], "17|@0|5.00");
+  EXPECT_FALSE(m_rec.Has("18|\\ql Gruppenlayout:"));
+  // checked, the selection's single nail is the input's and no design is taken
+  TRELM_SetInt(In(), "Nachweis", 1);
+  EXPECT_TRUE(Write(0, 1));
+  EXPECT_EQ(m_rec.Find("18|\\ql n\\sub p"), -1) << Dump();
+  EXPECT_TRUE(m_rec.Has("18|\\ql Gruppenlayout:"));
+}
+
 }  // namespace

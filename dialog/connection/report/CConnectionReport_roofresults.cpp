@@ -18,6 +18,51 @@ constexpr double kPreDrillDensity = 500.0;
 
 }  // namespace
 
+void CConnectionReport::TakeRoofGroupDesign(CVerbind& g, TRELM_HANDLE hGroup, int nTask)
+{
+  if (!hGroup)
+    return;
+  if (nTask == 0)
+  {
+    g.aup.SetValue(TRELM_GetDouble(hGroup, "aup"));
+    g.aus.SetValue(TRELM_GetDouble(hGroup, "aus"));
+    g.arp.SetValue(TRELM_GetDouble(hGroup, "arp"));
+    g.ars.SetValue(TRELM_GetDouble(hGroup, "ars"));
+  }
+  else if (nTask == 1)
+  {
+    // the counts are stored as numbers; a part of a fastener is none. Every position of the
+    // designed group is set, within the layout's limits.
+    g.AnzF = static_cast<int>(std::trunc(TRELM_GetDouble(hGroup, "AnzF")));
+    g.AnzS = static_cast<int>(std::trunc(TRELM_GetDouble(hGroup, "AnzS")));
+    g.LimitCounts();
+    g.RebuildActiveFlags();
+    g.UpdateFastenerCount();
+  }
+  else
+  {
+    // the size's index in the group's list; a size the list does not hold (-1) reads empty,
+    // never as the input's
+    g.Durchm = TRELM_GetInt(hGroup, "Durchm");
+  }
+}
+
+void CConnectionReport::TakeRoofDesign(int nKind)
+{
+  const TRELM_HANDLE hNode = m_hRoofDecisive;
+  if (m_bCheckMode || !hNode)
+    return;
+  if (nKind == 1 && m_Members[2].Exist != 0)
+    TakeRoofGroupDesign(m_Groups[0], TRELM_FindFirstChild(hNode, "VG_0"), m_nDesignTask1);
+  else if (nKind == 2 || nKind == 3)
+  {
+    // group 0 joins the rafter ("VG_3"), group 1 the collar beam to the plates ("VG_1")
+    TakeRoofGroupDesign(m_Groups[0], TRELM_FindFirstChild(hNode, "VG_3"), m_nDesignTask1);
+    if (TRELM_GetInt(m_hRoofDetail, "Teile") == 0)
+      TakeRoofGroupDesign(m_Groups[1], TRELM_FindFirstChild(hNode, "VG_1"), m_nDesignTask2);
+  }
+}
+
 void CConnectionReport::WriteRoofPicture(int nDetail, double dWidth)
 {
   const SConnectionPicture picture{m_hInput, m_hData, m_hResult, 0, 1, 0, 1, nDetail, 0};
@@ -277,23 +322,6 @@ void CConnectionReport::WriteRoofCollarResults(int nReport)
     CVerbind& g = m_Groups[nGroup];
     const TRELM_HANDLE hGroup = TRELM_FindFirstChild(hNode, nConnection == 2 ? "VG_1" : "VG_3");
     const int nTask = nGroup == 0 ? m_nDesignTask1 : m_nDesignTask2;
-    if (!m_bCheckMode)
-    {
-      if (nTask == 0)
-      {
-        g.aup.SetValue(TRELM_GetDouble(hGroup, "aup"));
-        g.aus.SetValue(TRELM_GetDouble(hGroup, "aus"));
-        g.arp.SetValue(TRELM_GetDouble(hGroup, "arp"));
-        g.ars.SetValue(TRELM_GetDouble(hGroup, "ars"));
-      }
-      else if (nTask == 1)
-      {
-        g.AnzF = static_cast<int>(std::trunc(TRELM_GetDouble(hGroup, "AnzF")));
-        g.AnzS = static_cast<int>(std::trunc(TRELM_GetDouble(hGroup, "AnzS")));
-      }
-      else
-        g.Durchm = TRELM_GetInt(hGroup, "Durchm");
-    }
     LPCTSTR pszHeading = nConnection == 2 ? "Anschluss Kehlbalken - Laschen"
                          : bPlates        ? "Anschluss Sparren - Lasche"
                                           : "Anschluss Sparren - Kehlbalken";

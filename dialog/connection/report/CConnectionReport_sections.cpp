@@ -131,7 +131,7 @@ void CConnectionReport::WriteGeometryGraphic(int nDetail, int nFlag3, double dHe
 }
 
 void CConnectionReport::WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, int nDetail,
-                                          long n, int nKind, double dWidth, double dHeight)
+                                          long n, int nKind, double dWidth, double dHeight, int nFlag3)
 {
   // forces of each kind: the other callers' key, the own position's key
   static const std::vector<std::vector<const char*>> kForces[] = {
@@ -154,7 +154,7 @@ void CConnectionReport::WriteLoadPictures(TRELM_HANDLE hInput, TRELM_HANDLE hDat
         continue;
     }
     // the caption's load case is the one drawn (the drawers read "lasten_%ld" with i - 1)
-    const SConnectionPicture picture{hInput, hData, hResult, static_cast<int>(i), 0, 1, 0, nDetail, 0};
+    const SConnectionPicture picture{hInput, hData, hResult, static_cast<int>(i), 0, 1, nFlag3, nDetail, 0};
     // the caption belongs to a picture: without a drawer neither is written
     if (GetConnectionDrawer())
       Paragraph(0, Fmt(GetMessageText(111), static_cast<int>(i)));

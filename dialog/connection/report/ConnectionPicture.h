@@ -15,6 +15,11 @@ struct SConnectionPicture
   int nExtra;      // the decisive-case flag of a check picture
 };
 
+// The third flag of a roof-details picture that draws the calculated design without the result
+// charts: the report's geometry and load pictures of a designed detail (1 draws the results, 0
+// the input alone, whose values still to be designed read "?").
+constexpr int kPictureDesign = 2;
+
 using ConnectionDrawer = void (*)(CPlavox2D& graph, const SConnectionPicture& picture);
 
 // Installs the drawer (null: none; the report then inserts no connection pictures).

@@ -223,6 +223,13 @@ void CDachData::ComputeRoofGeometry(RoofSketchGeometry& g, RoofSketchAnnotations
         g.leftFootSupport = item.position;
       else if (s.art == 1 && s.member == 2)
         g.rightFootSupport = item.position;
+      // One support of two members (the ridge purlin under both rafters) keeps its letter once:
+      // a letter an earlier support at the same place carries is not written again.
+      for (const SupportSketchItem& earlier : g.supports)
+        if (!item.letter.IsEmpty() && earlier.letter == item.letter &&
+            Distance2D(earlier.position.x, earlier.position.y, item.position.x, item.position.y) <=
+                a.supportSymbolSize)
+          item.letter.Empty();
       g.supports.push_back(item);
     }
   }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -117,6 +120,36 @@ TEST_F(RoofGeometry, ShippedExamplesSizesBaselineAndCollarBeams)
     EXPECT_NEAR(c.collar1Outline[3].x - c.collar1Outline[0].x, 2 * (2 + 0.08), 1e-9);
     EXPECT_NEAR(c.collar1Outline[2].x - c.collar1Outline[1].x, 2 * (2 - 0.08), 1e-9);
   }
+}
+
+TEST_F(RoofGeometry, TheRidgePurlinUnderBothRaftersIsLetteredOnce)
+{
+  // The purlin roof's ridge purlin is a support of either rafter, both lettered "C": the sketch
+  // writes its letter once, at the first; every other support keeps its own.
+  auto d = ReadExample("pfettendach.vkx");
+  const RoofSketchGeometry g = Geometry(*d);
+  int ridge = 0, lettered = 0;
+  std::vector<std::string> letters;
+  for (const SupportSketchItem& s : g.supports)
+  {
+    if (s.art == 2)
+    {
+      ++ridge;
+      lettered += s.letter.IsEmpty() ? 0 : 1;
+    }
+    if (!s.letter.IsEmpty())
+      letters.emplace_back(s.letter.GetString());
+  }
+  EXPECT_EQ(ridge, 2);
+  EXPECT_EQ(lettered, 1);
+  std::sort(letters.begin(), letters.end());
+  EXPECT_EQ(letters, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+  // the roof's own supports keep their names for the report
+  const RoofSketchAnnotations a = Annotate(*d);
+  int named = 0;
+  for (const SupportAnnotation& s : a.supports)
+    named += s.art == 2 && s.letter == "C" ? 1 : 0;
+  EXPECT_EQ(named, 2);
 }
 
 TEST_F(RoofGeometry, SnowDriftLengths)

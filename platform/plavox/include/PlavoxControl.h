@@ -296,8 +296,11 @@ struct PlavoxItem3D
 };
 
 // The camera of the 3D pictures: looking from an azimuth and an elevation (degrees) about the
-// axis drawn upwards, z (2) or y (1). With y up the picture is the z-up one of the frame turned a
-// quarter about x, so that +z comes towards the viewer.
+// axis drawn upwards, z (2), y (1) or −z (3). With y up the picture is the z-up one of the frame
+// turned a quarter about x, so that +z comes towards the viewer; with −z up (a model whose z
+// points downwards) the frame is turned half about x, y and z reversed, so nothing is mirrored.
+constexpr int kPlavoxUpY = 1, kPlavoxUpZ = 2, kPlavoxUpMinusZ = 3;
+
 struct PlavoxCamera
 {
   double azimuth = -55.0;

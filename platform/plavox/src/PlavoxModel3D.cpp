@@ -534,7 +534,7 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
   {
     // A stored view of another form (or none) leaves the camera as it is.
     const std::vector<double>& v = a.GetValues(0);
-    if (v.size() < 3 || !std::isfinite(v[1]) || !std::isfinite(v[2]) || (v[0] != 1 && v[0] != 2))
+    if (v.size() < 3 || !std::isfinite(v[1]) || !std::isfinite(v[2]) || (v[0] != kPlavoxUpY && v[0] != kPlavoxUpZ && v[0] != kPlavoxUpMinusZ))
       return 0;
     m_camera.up = static_cast<int>(v[0]);
     m_camera.azimuth = v[1];

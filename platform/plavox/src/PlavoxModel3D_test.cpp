@@ -250,8 +250,12 @@ TEST(PlavoxModel3D, TheViewTravelsAsThreeValues)
   EXPECT_EQ(back[1], 30.0f);
   EXPECT_EQ(back[2], 20.0f);
   EXPECT_EQ(m.Camera().up, 1);
+  // −z up (3) is a camera of its own
+  const float minusZ[] = {3, 30, 20};
+  EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(minusZ, 3)), 1.0);
+  EXPECT_EQ(m.Camera().up, 3);
   // Too few values or an unknown up axis: the camera stays.
-  const float bad[] = {3, 10, 10};
+  const float bad[] = {4, 10, 10};
   EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(bad, 3)), 0.0);
   EXPECT_EQ(Call(m, kP3SetViewValues, PlavoxArgs().Floats(view, 2)), 0.0);
   EXPECT_EQ(m.Camera().azimuth, 30.0);

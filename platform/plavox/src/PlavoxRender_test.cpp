@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -130,7 +131,7 @@ TEST(PlavoxRender, CameraDrawsItsUpAxisUpwardsAndPlusZNearWithYUp)
     int up;
     PlavoxPoint3 axis; // the axis that must come out vertical and upwards
   };
-  const Case cases[] = {{2, {0, 0, 1}}, {1, {0, 1, 0}}};
+  const Case cases[] = {{2, {0, 0, 1}}, {1, {0, 1, 0}}, {3, {0, 0, -1}}};
   for (const Case& c : cases)
   {
     CPlavoxModel3D m;
@@ -162,6 +163,46 @@ TEST(PlavoxRender, CameraDrawsItsUpAxisUpwardsAndPlusZNearWithYUp)
   ASSERT_EQ(scene.items.size(), 4u); // each face filled, then its edge
   EXPECT_GT(GetGValue(scene.items[0].colour), GetRValue(scene.items[0].colour));
   EXPECT_GT(GetRValue(scene.items[2].colour), GetGValue(scene.items[2].colour));
+}
+
+TEST(PlavoxRender, MinusZUpTurnsTheModelHalfAboutXWithoutMirroring)
+{
+  // Seen from the front (azimuth -90, elevation 0) with −z up: x still runs to the right, a point
+  // at z = -1 stands above the origin, and the model's back (y = +1, turned to -1) faces the eye,
+  // as a half turn about x and no mirror shows it.
+  CPlavoxModel3D m;
+  m.SetClientSize(200, 200);
+  PlavoxCamera camera;
+  camera.azimuth = -90.0;
+  camera.elevation = 0.0;
+  camera.up = 3;
+  m.SetCamera(camera);
+  const float xLine[] = {0, 0, 0, 1, 0, 0}, zLine[] = {0, 0, 0, 0, 0, -1};
+  m.Invoke(kP3DrawPolyline, PlavoxArgs().Long(2).Floats(xLine, 6));
+  m.Invoke(kP3DrawPolyline, PlavoxArgs().Long(2).Floats(zLine, 6));
+  m.Invoke(kP3SetFont, PlavoxArgs().Long(0x0000FF).Long(TRUE).Text("Arial").Long(16).Double(0));
+  const float nearFace[] = {0, 1, 0, 1, 1, 0, 1, 1, 1};
+  m.Invoke(kP3DrawPolygon, PlavoxArgs().Long(3).Floats(nearFace, 9).Long(TRUE));
+  m.Invoke(kP3SetFont, PlavoxArgs().Long(0x00FF00).Long(TRUE).Text("Arial").Long(16).Double(0));
+  const float farFace[] = {0, -1, 0, 1, -1, 0, 1, -1, 1};
+  m.Invoke(kP3DrawPolygon, PlavoxArgs().Long(3).Floats(farFace, 9).Long(TRUE));
+  const PlavoxScene scene = PlavoxBuildScene3D(m);
+  std::vector<const PlavoxSceneItem*> faces;
+  const PlavoxSceneItem *x = nullptr, *z = nullptr;
+  for (const PlavoxSceneItem& it : scene.items)
+    if (it.filled)
+      faces.push_back(&it);
+    else if (!it.closed && it.points.size() == 2)
+      (std::fabs(it.points[0].y - it.points[1].y) < 1e-9 ? x : z) = &it;
+  ASSERT_EQ(faces.size(), 2u);
+  ASSERT_TRUE(x && z);
+  // from the origin (first point) x runs right and −z up (device y runs down)
+  EXPECT_GT(x->points[1].x, x->points[0].x);
+  EXPECT_LT(z->points[1].y, z->points[0].y);
+  EXPECT_NEAR(z->points[0].x, z->points[1].x, 1e-9);
+  // the face at y = +1 is painted last (nearest): red, after the green one
+  EXPECT_GT(GetGValue(faces[0]->colour), GetRValue(faces[0]->colour));
+  EXPECT_GT(GetRValue(faces[1]->colour), GetGValue(faces[1]->colour));
 }
 
 TEST(PlavoxRender, AlignedTextsRunAlongTheirDirectionAndReadUpright)

@@ -15,8 +15,15 @@ using P3 = PlavoxPoint3;
 double Dot(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // A point in the frame the camera is set up in (z up): with y up the world is turned a quarter
-// about x, so y goes up and +z towards the viewer.
-P3 ToCameraFrame(const P3& p, int up) { return up == 1 ? P3{p.x, -p.z, p.y} : p; }
+// about x, so y goes up and +z towards the viewer; with −z up it is turned half about x.
+P3 ToCameraFrame(const P3& p, int up)
+{
+  if (up == kPlavoxUpY)
+    return P3{p.x, -p.z, p.y};
+  if (up == kPlavoxUpMinusZ)
+    return P3{p.x, -p.y, -p.z};
+  return p;
+}
 
 COLORREF Shade(COLORREF c, double k)
 {
