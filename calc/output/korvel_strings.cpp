@@ -105,6 +105,7 @@ constexpr SKorvelString kStrings[] = {
     {527, "Ermittlung der Verformungen unter Lastkombination 'selten'  (Endverformung)                   #Z27 #V 1 000"},
     {528, "Ermittlung der Verformungen unter Lastkombination 'selten'  (elastische Anfangsverformung)    #Z28 #V 1 000"},
     {529, "Kipplänge l\\sub ef\\nosupersub  nach DIN EN 1995-1-1 Tabelle 6.1: 0.9 l im Einfeldträger unter Gleichlast, 0.5 l am Kragarm   #Z29 #V 1 000"},
+    {530, "Last am gedrückten Rand (Dachlasten auf der Oberkante bei positivem Moment): l\\sub ef\\nosupersub  + 2 h   #Z30 #V 1 000"},
     // Knicklängen und Schlankheiten (block 531, 10 lines)
     {531, "Knicklängen und Schlankheiten                                                     #Z1  #V 1 003"},
     {532, "Bauteil |xA [m]        |l\\sub ef,y   |l\\sub ef,z   |\\f2 l\\f1\\sub y|\\f2 l\\f1\\sub z        #Z2  #V11 001-30 24 15 15 15 15"},

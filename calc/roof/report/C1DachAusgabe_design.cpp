@@ -141,8 +141,10 @@ int C1DachAusgabe::WriteBemessung()
   Zeile(24);
   Zeile(25);
   // the rule of the lateral-torsional buckling length of the EN 1995-1-1 design
-  if (code == 3)
+  if (code == 3) {
     Zeile(29, {}, 250);
+    Zeile(30, {}, 250);
+  }
   // the combination of the deflections where one situation is checked; several are named by
   // the deflection table
   const std::vector<int> sit = DubiSituationen();
