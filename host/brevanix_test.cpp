@@ -1598,3 +1598,59 @@ TEST(Brevanix, ANamedSupportKeepsItsNameThroughTheCalculation)
   EXPECT_NE(TRELM_FindFirstChildWithAttr(exports, "desc", "Auflager B"), 0);
   TRELM_CloseDoc(doc);
 }
+
+// The valley rafter's foot detail takes the pitch of the valley line as the frame does, so that
+// the forces handed to it (N and Q along and across the rafter) resolve into the support's
+// reactions. A 105° valley with unequal runs, l_h 3.5 m, l_n 5.5 m, h_n 3 m:
+// l_n / sin a = 5.69402, l_h / tan a = −0.93782, β = atan(3.5 / 4.75620) = 36.3487°,
+// L = 3.5 / sin β = 5.90520 m, α = atan(3 / 5.90520) = 26.9318° (the half-angle form
+// atan(3 / (5.5 / sin 52.5°)) = 23.40° left 0.44 kN of horizontal force under G alone where the
+// support has none). For every case A_h = N cos α + Q sin α, A_v = −N sin α + Q cos α, within
+// 0.01 kN: N and Q are the rafter's forces just beside the support node.
+TEST(Brevanix, TheValleyFootTakesThePitchOfTheValleyLine)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "kehlsparren.vkx", dir / "kehle105.vkx");
+  int doc = TRELM_OpenDoc((dir / "kehle105.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int syst = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), "syst");
+  int valley = 0;
+  for (int b = TRELM_FindFirstChild(syst, "bauteil"); b > 0 && !valley; b = TRELM_FindNextChild(b, "bauteil"))
+    if (TRELM_GetInt(b, "art") == 6)
+      valley = b;
+  ASSERT_NE(valley, 0);
+  TRELM_SetDouble(valley, "lh", 3.5);
+  TRELM_SetDouble(valley, "ln", 5.5);
+  TRELM_SetDouble(valley, "a", 105.0);
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "kehle105.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+
+  doc = TRELM_OpenDoc((dir / "kehle105.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int root = TRELM_GetRootElement(doc);
+  const int detail = TRELM_FindFirstChild(TRELM_FindFirstChild(root, "input"), "detail_0");
+  const double alpha = TRELM_GetDouble(detail, "Alpha_Sp");
+  EXPECT_NEAR(alpha, 26.9318, 1e-4);
+  const int forces = TRELM_FindFirstChild(TRELM_FindFirstChild(root, "details"), "detail_input_0");
+  ASSERT_NE(forces, 0);
+  const double a = alpha * M_PI / 180.0;
+  int n = 0;
+  for (int l = TRELM_GetFirstChild(forces); l > 0; l = TRELM_GetNextChild(l), ++n) {
+    SCOPED_TRACE(TRELM_GetElementName(l));
+    const double N = TRELM_GetDouble(l, "N"), Q = TRELM_GetDouble(l, "Q");
+    EXPECT_NEAR(N * std::cos(a) + Q * std::sin(a), TRELM_GetDouble(l, "Ah"), 0.01);
+    EXPECT_NEAR(-N * std::sin(a) + Q * std::cos(a), TRELM_GetDouble(l, "Av"), 0.01);
+  }
+  EXPECT_GT(n, 1);
+  // under G alone (the first case) the support takes no horizontal force, and the handed forces
+  // give none
+  const int g = TRELM_FindFirstChild(forces, "lasten_0");
+  EXPECT_NEAR(TRELM_GetDouble(g, "Ah"), 0.0, 1e-9);
+  EXPECT_NEAR(TRELM_GetDouble(g, "N") * std::cos(a) + TRELM_GetDouble(g, "Q") * std::sin(a), 0.0, 0.01);
+  EXPECT_GT(TRELM_GetDouble(g, "Av"), 0.0);
+  TRELM_CloseDoc(doc);
+}

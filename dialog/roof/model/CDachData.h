@@ -46,6 +46,12 @@ inline constexpr const char* DACH_LOAD_LIBRARY = "Korvel.dll";
 // (0 NA (DE) → 1, 1 NA (F) → 3, 2 NA (GB) → 2); 0 (none) for another country.
 int DachAnnexOfCountry(int nLaendercode);
 
+// The pitch in radians of the valley rafter's line as the calculation's static system takes it:
+// atan(h_n / L) with the plan length L = l_h' / sin β of the valley line, β its angle to the
+// main roof's eaves (from the angle a between the eaves and the runs l_h, l_n), l_h' the main
+// roof's run less the part above the ridge step dh_n. 0 for input without such a line.
+double DachValleyPitch(const DACH_KehlType& k);
+
 // Characteristic snow load s_k in kN/m² and gust pressure q in kN/m² through the load exports
 // "LAST_CalcSchneelastSK" and "LAST_CalcWindlastQ", bound by name on every call; a missing library
 // or export is reported in a message box and gives 0.0.

@@ -98,8 +98,7 @@ double CDachDetailWriter::HipInclination() const
 
 double CDachDetailWriter::ValleyInclination() const
 {
-  const DACH_KehlType& k = m_pRoof->m_Syst.kehl;
-  return std::atan(k.hn.GetValue() / (k.ln.GetValue() / std::sin(k.a.GetValue() / 2.0 * kDegToRad))) / kDegToRad;
+  return DachValleyPitch(m_pRoof->m_Syst.kehl) / kDegToRad;
 }
 
 // ---- Ridge point
