@@ -1,6 +1,7 @@
 #include "DachDetailWriter.h"
 
 #include "CDachData.h"
+#include "DachDocumentSections.h"
 
 #include <cmath>
 
@@ -101,6 +102,21 @@ double CDachDetailWriter::ValleyInclination() const
   return DachValleyPitch(m_pRoof->m_Syst.kehl) / kDegToRad;
 }
 
+void CDachDetailWriter::TakeTimber(CBauteil& m, const CString& strMaterial)
+{
+  m.Mat = strMaterial;
+  m.Kat = 0;
+}
+
+void CDachDetailWriter::WriteMember(CBauteil& m, TRELM_HANDLE h, LPCTSTR pszKey) const
+{
+  int n = 0, annex = 0;
+  DachObjectCode(m_pRoof->m_nNorm, n, annex);
+  if (!m.Mat.IsEmpty() && m.FillCategoryLists(1, n, annex) > 0 && m.FillSubcategoryList() > 0)
+    m.LoadStrengthValues(DachStrengthStandard(n, annex));
+  m.WriteToDocument(h, pszKey);
+}
+
 // ---- Ridge point
 
 int CDachRidgeDetailWriter::WriteRidgePointDetail(TRELM_HANDLE hInput, int n)
@@ -122,14 +138,14 @@ int CDachRidgeDetailWriter::WriteRidgePointDetail(TRELM_HANDLE hInput, int n)
       strap.b.SetValue(5.0);
       strap.h.SetValue(12.0);
     }
-    strap.Mat = r.m_Quer.material;
+    TakeTimber(strap, r.m_Quer.material);
   } else {
     strap.Exist = 0;
     purlin.Exist = 1;
     if (IsClassic()) {
       purlin.b.SetValue(20.0);
       purlin.h.SetValue(24.0);
-      purlin.Mat = r.m_Quer.material;
+      TakeTimber(purlin, r.m_Quer.material);
     }
   }
   WriteDetailHeader(h);
@@ -160,8 +176,8 @@ int CDachRidgeDetailWriter::WriteRidgePointDetail(TRELM_HANDLE hInput, int n)
       WriteAnchorage(f.verankerung[1], h, 2);
     }
   }
-  purlin.WriteToDocument(h, "Firstpfette");
-  strap.WriteToDocument(h, "Firstlasche");
+  WriteMember(purlin, h, "Firstpfette");
+  WriteMember(strap, h, "Firstlasche");
   return n;
 }
 
@@ -304,7 +320,7 @@ void CDachFootPointDetailWriter::WriteFootPointDetail(TRELM_HANDLE h, int nSide)
   if (IsClassic()) {
     purlin.b.SetValue(14.0);
     purlin.h.SetValue(14.0);
-    purlin.Mat = q.material;
+    TakeTimber(purlin, q.material);
   }
   WriteDetailHeader(h);
   if (bFootPurlin)
@@ -340,7 +356,7 @@ void CDachFootPointDetailWriter::WriteFootPointDetail(TRELM_HANDLE h, int nSide)
   } else if (!IsClassic()) {
     WriteD(h, "t", bLeft ? f.fuss_tv0 : f.fuss_tv1);
   }
-  purlin.WriteToDocument(h, bFootPurlin ? "Fusspfette" : "Mittelpfette");
+  WriteMember(purlin, h, bFootPurlin ? "Fusspfette" : "Mittelpfette");
   WriteD(h, "b_Sp", bLeft ? q.lb : q.rb);
   WriteDepth(h, "h_Sp", bLeft ? 0 : 1);
   double alpha = r.m_Syst.bauteil[bLeft ? 0 : 1].alpha.GetValue();
@@ -411,7 +427,7 @@ int CDachIntermediateDetailWriter::WriteIntermediateSupportDetail(TRELM_HANDLE h
       // purlin cannot take from a roof the wind lifts
       purlin.b.SetValue(14.0);
       purlin.h.SetValue(24.0);
-      purlin.Mat = r.m_Quer.material;
+      TakeTimber(purlin, r.m_Quer.material);
     }
     WriteDetailHeader(h);
     WriteIdentity(h, 3, strName, strExt, 8 + nWritten);
@@ -432,7 +448,7 @@ int CDachIntermediateDetailWriter::WriteIntermediateSupportDetail(TRELM_HANDLE h
     } else {
       WriteAnchorage(z.verankerung[bRight ? 1 : 0], h, 0);
     }
-    purlin.WriteToDocument(h, "Mittelpfette");
+    WriteMember(purlin, h, "Mittelpfette");
   }
   return n;
 }
