@@ -222,6 +222,7 @@ constexpr SKorvelString kStrings[] = {
     {2078, "Schnee alternativ auch als außergewöhnliche Einwirkung mit @F.FF-fachen Schneelasten #Z8  #V 1 000"},
     {2079, "Faktor zur Abminderung während der Bauausführung = @F.FF                           #Z9  #V 1 000"},
     {2080, "Faktor zur Abminderung der Linienlast entlang der Traufe = @F.FF                   #Z10 #V 1 000"},
+    {2081, "eigener Wert; nach Lastnorm für Zone und Geländehöhe sk =@FF.FF kN/m²              #Z11 #V 1 000"},
     {2091, "Lastnorm DIN 1055                                                                  #Z21 #V 1 003"},
     {2092, "Lastnorm DIN EN 1991                                                               #Z22 #V 1 003"},
     {2093, "Umgebungskoeffizient  Ce = @F.FF                                                   #Z23 #V 1 000"},
@@ -243,6 +244,7 @@ constexpr SKorvelString kStrings[] = {
     {2193, "Traufenlänge der Randzone F = @F.FF m                                                      #Z13 #V 1 000"},
     {2194, "Gebäudebreite  = @FF.FF m                                                                  #Z14 #V 1 000"},
     {2195, "Abstand Traufe - Sparrenbeginn = @FF.FF m                                                  #Z15 #V 1 000"},
+    {2196, "eigener Wert; nach Lastnorm für Windzone, Gelände und Gebäudehöhe q =@FF.FF kN/m²          #Z16 #V 1 000"},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

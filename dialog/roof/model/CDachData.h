@@ -60,6 +60,13 @@ double CalcSnowLoadSk(int nSnowZone, double dGroundHeight, int nNormEC, int nNor
 double CalcGustPressure(int nWindZone, int nTerrainCategory, double dBuildingHeight, double dWindCo, int nNormEC,
                         int nNormNAD, LPCTSTR pszLibrary = DACH_LOAD_LIBRARY);
 
+// s_k and q in kN/m² as the load library gives them for a roof's site inputs, 0 where it gives none
+// (a code outside the lists, an input out of its range, the library missing).
+struct DachSiteLoads
+{
+  double sk = 0.0, q = 0.0;
+};
+
 // Where a clicked sketch object leads in the input dialog.
 struct DachSketchTarget
 {
@@ -287,6 +294,11 @@ public:
   // The pitches of the left and right rafter in radians; the hip or valley rafter's own pitch
   // from its plan values for the modules "H5" and "H6".
   void GetRafterPitches(double& dLeft, double& dRight) const;
+  // The site's s_k and q, and the load values the roof calculates with: one that follows the
+  // site (mark 0) takes the site's value; an unmarked one of an older document (mark -1) is the
+  // user's own (mark 1) where it is a formula or lies above the site's by more than its printed
+  // rounding, else it follows. A value the site cannot give stays as it is.
+  DachSiteLoads UpdateSiteLoads();
 
   // ---- Data
   CDachInputDialog* m_pInputDlg = nullptr;
