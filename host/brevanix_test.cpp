@@ -1652,6 +1652,11 @@ TEST(Brevanix, TheValleyFootTakesThePitchOfTheValleyLine)
   EXPECT_NEAR(TRELM_GetDouble(g, "Ah"), 0.0, 1e-9);
   EXPECT_NEAR(TRELM_GetDouble(g, "N") * std::cos(a) + TRELM_GetDouble(g, "Q") * std::sin(a), 0.0, 0.01);
   EXPECT_GT(TRELM_GetDouble(g, "Av"), 0.0);
+  // the seat governs the foot: 0.816 at the valley line's pitch (0.756 at the half-angle form's),
+  // as the independent recheck of this roof found it
+  const int result = TRELM_FindFirstChild(
+      TRELM_FindFirstChild(TRELM_FindFirstChild(root, "details"), "detail_result_0"), "result");
+  EXPECT_NEAR(TRELM_GetDouble(result, "Value"), 0.816, 6e-4);
   TRELM_CloseDoc(doc);
 }
 
