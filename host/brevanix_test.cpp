@@ -1705,3 +1705,185 @@ TEST(Brevanix, ANamedSupportKeepsItsNameThroughTheCalculation)
   EXPECT_NE(TRELM_FindFirstChildWithAttr(exports, "desc", "Auflager B"), 0);
   TRELM_CloseDoc(doc);
 }
+
+// The valley rafter's foot detail takes the pitch of the valley line as the frame does, so that
+// the forces handed to it (N and Q along and across the rafter) resolve into the support's
+// reactions. A 105° valley with unequal runs, l_h 3.5 m, l_n 5.5 m, h_n 3 m:
+// l_n / sin a = 5.69402, l_h / tan a = −0.93782, β = atan(3.5 / 4.75620) = 36.3487°,
+// L = 3.5 / sin β = 5.90520 m, α = atan(3 / 5.90520) = 26.9318° (the half-angle form
+// atan(3 / (5.5 / sin 52.5°)) = 23.40° left 0.44 kN of horizontal force under G alone where the
+// support has none). For every case A_h = N cos α + Q sin α, A_v = −N sin α + Q cos α, within
+// 0.01 kN: N and Q are the rafter's forces just beside the support node.
+TEST(Brevanix, TheValleyFootTakesThePitchOfTheValleyLine)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "kehlsparren.vkx", dir / "kehle105.vkx");
+  int doc = TRELM_OpenDoc((dir / "kehle105.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int syst = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), "syst");
+  int valley = 0;
+  for (int b = TRELM_FindFirstChild(syst, "bauteil"); b > 0 && !valley; b = TRELM_FindNextChild(b, "bauteil"))
+    if (TRELM_GetInt(b, "art") == 6)
+      valley = b;
+  ASSERT_NE(valley, 0);
+  TRELM_SetDouble(valley, "lh", 3.5);
+  TRELM_SetDouble(valley, "ln", 5.5);
+  TRELM_SetDouble(valley, "a", 105.0);
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "kehle105.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+
+  doc = TRELM_OpenDoc((dir / "kehle105.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int root = TRELM_GetRootElement(doc);
+  const int detail = TRELM_FindFirstChild(TRELM_FindFirstChild(root, "input"), "detail_0");
+  const double alpha = TRELM_GetDouble(detail, "Alpha_Sp");
+  EXPECT_NEAR(alpha, 26.9318, 1e-4);
+  const int forces = TRELM_FindFirstChild(TRELM_FindFirstChild(root, "details"), "detail_input_0");
+  ASSERT_NE(forces, 0);
+  const double a = alpha * M_PI / 180.0;
+  int n = 0;
+  for (int l = TRELM_GetFirstChild(forces); l > 0; l = TRELM_GetNextChild(l), ++n) {
+    SCOPED_TRACE(TRELM_GetElementName(l));
+    const double N = TRELM_GetDouble(l, "N"), Q = TRELM_GetDouble(l, "Q");
+    EXPECT_NEAR(N * std::cos(a) + Q * std::sin(a), TRELM_GetDouble(l, "Ah"), 0.01);
+    EXPECT_NEAR(-N * std::sin(a) + Q * std::cos(a), TRELM_GetDouble(l, "Av"), 0.01);
+  }
+  EXPECT_GT(n, 1);
+  // under G alone (the first case) the support takes no horizontal force, and the handed forces
+  // give none
+  const int g = TRELM_FindFirstChild(forces, "lasten_0");
+  EXPECT_NEAR(TRELM_GetDouble(g, "Ah"), 0.0, 1e-9);
+  EXPECT_NEAR(TRELM_GetDouble(g, "N") * std::cos(a) + TRELM_GetDouble(g, "Q") * std::sin(a), 0.0, 0.01);
+  EXPECT_GT(TRELM_GetDouble(g, "Av"), 0.0);
+  // the seat governs the foot: 0.816 at the valley line's pitch (0.756 at the half-angle form's),
+  // as the independent recheck of this roof found it
+  const int result = TRELM_FindFirstChild(
+      TRELM_FindFirstChild(TRELM_FindFirstChild(root, "details"), "detail_result_0"), "result");
+  EXPECT_NEAR(TRELM_GetDouble(result, "Value"), 0.816, 6e-4);
+  TRELM_CloseDoc(doc);
+}
+
+namespace
+{
+// The rafter roof with the given attributes of "last" set and the named ones removed.
+std::string SiteEdited(const TempFolder& dir, const char* name,
+                       std::initializer_list<std::pair<const char*, double>> values,
+                       std::initializer_list<const char*> removed = {})
+{
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / name);
+  const int doc = TRELM_OpenDoc((dir / name).c_str());
+  const int last = TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), "last");
+  for (const auto& [key, value] : values) {
+    if (std::string(key) == "schneeGelaendeH" || std::string(key) == "windBauH" || std::string(key) == "sk" ||
+        std::string(key) == "q")
+      TRELM_SetDouble(last, key, value);
+    else
+      TRELM_SetInt(last, key, static_cast<int>(value));
+  }
+  for (const char* key : removed)
+    TRELM_DeleteAttr(last, key);
+  TRELM_SaveDoc(doc);
+  TRELM_CloseDoc(doc);
+  return name;
+}
+
+double LastValue(const fs::path& path, const char* key)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const double v = TRELM_GetDoubleByPath(doc, "input\\last", key, -1.0);
+  TRELM_CloseDoc(doc);
+  return v;
+}
+}  // namespace
+
+// Editing a roof's site inputs changes its loads as the standards give them, at every calculation
+// and in the saved document and the report, also in a document of a version before the own-value
+// mark. The shipped rafter roof: snow zone 2 at 200 m, wind zone 2, inland mixed profile, 8 m.
+// - DIN EN 1991-1-3/NA: zone 3 at 200 m: 0.31 + 2.91 (340 / 760)² = 0.892 → the minimum 1.10;
+//   zone 2 at 400 m: 0.25 + 1.91 (540 / 760)² = 1.214259; zone 1 at 600 m:
+//   0.19 + 0.91 (740 / 760)² = 1.052735;
+// - DIN EN 1991-1-4/NA Table NA.B.3: wind zone 4 inland up to 10 m 0.95; zone 2 inland 10 to 18 m
+//   0.80, 18 to 25 m 0.90.
+TEST(Brevanix, SnowAndWindFollowTheEditedSiteInputs)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  struct Case
+  {
+    const char* name;
+    std::initializer_list<std::pair<const char*, double>> values;
+    bool bUnmarked;
+    double sk, q;
+    const char *skText, *qText;
+  };
+  const Case cases[] = {
+      {"zone3.vkx", {{"schneeZone", 4}}, false, 1.10, 0.65, "sk =  1.10 kN/m", "q =  0.65 kN/m"},
+      {"hoehe400.vkx", {{"schneeGelaendeH", 400.0}}, false, 1.214259, 0.65, "sk =  1.21 kN/m", "q =  0.65 kN/m"},
+      {"zone1.vkx", {{"schneeZone", 0}, {"schneeGelaendeH", 600.0}}, false, 1.052735, 0.65, "sk =  1.05 kN/m",
+       "q =  0.65 kN/m"},
+      {"wind4.vkx", {{"iWindZone", 3}}, false, 0.85, 0.95, "sk =  0.85 kN/m", "q =  0.95 kN/m"},
+      {"hoehe12.vkx", {{"windBauH", 12.0}}, false, 0.85, 0.80, "sk =  0.85 kN/m", "q =  0.80 kN/m"},
+      {"hoehe25.vkx", {{"windBauH", 25.0}}, false, 0.85, 0.90, "sk =  0.85 kN/m", "q =  0.90 kN/m"},
+      // an older document: no marks; its 0.85 and 0.65 lie below the new site's values
+      {"alt.vkx", {{"schneeZone", 4}, {"iWindZone", 3}}, true, 1.10, 0.95, "sk =  1.10 kN/m", "q =  0.95 kN/m"},
+      // s_k 0 and q 0 without a mark are no "no snow" or "no wind": they follow the site
+      {"null.vkx", {{"sk", 0.0}, {"q", 0.0}}, true, 0.85, 0.65, "sk =  0.85 kN/m", "q =  0.65 kN/m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const std::string name = c.bUnmarked ? SiteEdited(dir, c.name, c.values, {"skEigen", "qEigen"})
+                                         : SiteEdited(dir, c.name, c.values);
+    const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+    EXPECT_NEAR(LastValue(dir / name, "sk"), c.sk, 5e-7);
+    EXPECT_NEAR(LastValue(dir / name, "q"), c.q, 5e-7);
+    EXPECT_EQ(LastValue(dir / name, "skEigen"), 0.0);
+    EXPECT_EQ(LastValue(dir / name, "qEigen"), 0.0);
+    const std::string report = ReadFile(dir / (name.substr(0, name.size() - 4) + ".rtf"));
+    EXPECT_TRUE(Contains(report, std::string("charakteristischer Wert der Schneelast ") + c.skText)) << c.skText;
+    EXPECT_TRUE(Contains(report, std::string("geschwindigkeitsdruck ") + c.qText)) << c.qText;
+    EXPECT_FALSE(Contains(report, "eigener Wert"));
+  }
+}
+
+// A value the document marks as the user's own is calculated with as it stands; below the
+// standard's value it is a warning naming both, and the report names the standard's beside it.
+// A zone code outside the table is an error: the roof is not calculated.
+TEST(Brevanix, OwnSnowAndWindValuesWarnAndZonesOutsideTheTableAreRefused)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  {
+    TempFolder dir;
+    const std::string name = SiteEdited(dir, "eigen.vkx", {{"sk", 0.0}, {"skEigen", 1}, {"q", 1.2}, {"qEigen", 1}});
+    const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, "Warnung: Schneelast: eigener Wert sk = 0.00 kN/m² liegt unter dem Wert der "
+                                "Lastnorm sk = 0.85 kN/m²\n"))
+        << r.err;
+    // an own value above the standard's is the user's choice, without a word
+    EXPECT_FALSE(Contains(r.err, "Böengeschwindigkeitsdruck: eigener Wert")) << r.err;
+    EXPECT_EQ(LastValue(dir / name, "sk"), 0.0);
+    EXPECT_EQ(LastValue(dir / name, "q"), 1.2);
+    const std::string report = ReadFile(dir / "eigen.rtf");
+    EXPECT_TRUE(Contains(report, "charakteristischer Wert der Schneelast sk =  0.00 kN/m")) << report.size();
+    EXPECT_TRUE(Contains(report, "eigener Wert; nach Lastnorm f\\'fcr Zone und Gel\\'e4ndeh\\'f6he sk =  0.85 kN/m"));
+    EXPECT_TRUE(Contains(report, "geschwindigkeitsdruck q =  1.20 kN/m"));
+  }
+  for (const auto& [key, text] : {std::pair<const char*, const char*>{"schneeZone", "Schneelastzone: Code 5 ist "
+                                                                                    "keiner der Tabelle (0 bis 4)"},
+                                  {"iWindZone", "Windzone: Code 5 ist keiner der Tabelle (0 bis 3)"}}) {
+    SCOPED_TRACE(key);
+    TempFolder dir;
+    const std::string name = SiteEdited(dir, "zone5.vkx", {{key, 5}});
+    const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, std::string("Fehler: ") + text + "\n")) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "zone5.rtf"));
+  }
+}

@@ -241,6 +241,8 @@ int C1DrovikX::BemessHolz(int iStabzug, SOrtErgebnis& ort, int iResize, int iAuf
     in.iLastfallHZ = code == 6 ? (m_bKombFlag ? 1 : 0) : 0;
     in.iAuflager = iAuflArt;
     in.iFeldTyp = T;
+    // the roof's loads stand on the members' top edges
+    in.iLastangriff = 1;
     in.dAnteilG = code == 6 ? 0.0 : m_dAuflFeder;
     in.bKurzSehrKurz = 0;
   };

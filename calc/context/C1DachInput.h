@@ -171,6 +171,10 @@ public:
     double windCo = 1.0;
     double q = 0.0;
     double windHausL = 0.0, windHausB = 0.0, windxaSparren = 0.0;
+    // s_k and q as the load tools give them for the site (0 where they cannot), and whether the
+    // values sk and q calculated with are the user's own ones instead
+    double skNorm = 0.0, qNorm = 0.0;
+    bool skEigen = false, qEigen = false;
     double unterWindLU = 0.0, unterWindRU = 0.0, unterWindLO = 0.0, unterWindRO = 0.0;
     bool windLNicht = false, windRNicht = false, windGNicht = false, windRandNicht = false,
          windMitteNicht = false;
@@ -222,6 +226,9 @@ public:
   int ReadQuerSteu();
   int ReadSyst();
   int ReadLast();
+  // s_k and q of the site inputs and the values calculated with; a code outside the snow and
+  // wind page's lists, or a value needed that the site inputs cannot give, throws C1Exception
+  void ReadSiteLoads(int hLast);
   int ReadMaterial();
   int ReadQuerMasse();
   int ReadNichts() { return 0; }

@@ -3,10 +3,39 @@
 #include "C1DachInput.h"
 
 #include "C1DachInput_reader.h"
+#include "C1Exception.h"
+#include "C1LastTool.h"
 
 #include <cmath>
 
 using namespace dach_reader;
+
+namespace
+{
+// The mark of a load value the user gave himself ("skEigen", "qEigen"): 1 own, 0 computed from
+// the site inputs; -1 in a document of a version before the mark.
+int OwnMark(int last, const char* key)
+{
+  if (!TRELM_DoesAttributeExist(last, key))
+    return -1;
+  return TRELM_GetInt(last, key) != 0 ? 1 : 0;
+}
+
+// A value without a mark is the user's own where it lies above the tools' value by more than its
+// printed rounding: a value that high was chosen. One at or below it (0 among them) follows the
+// site inputs, so that a lowered value never stands for the standard's.
+bool IsOwn(int nMark, double dStored, double dNorm)
+{
+  return nMark == 1 || (nMark == -1 && dStored > dNorm + 0.005);
+}
+
+void RefuseCode(const char* pszWhat, int nCode, int nLast)
+{
+  CString text;
+  text.Format("%s: Code %d ist keiner der Tabelle (0 bis %d)", pszWhat, nCode, nLast);
+  throw C1Exception(text, "C1DachInput::ReadLast");
+}
+}  // namespace
 
 int C1DachInput::ReadLast()
 {
@@ -91,7 +120,95 @@ int C1DachInput::ReadLast()
   for (double* v : {&t.schneeCest, &t.schneeCt, &t.schneeCe, &t.windCo})
     if (*v < 0.01 || *v > 100.0)
       *v = 1.0;
+  ReadSiteLoads(last);
   return m_bLast;
+}
+
+void C1DachInput::ReadSiteLoads(int last)
+{
+  InputTexteDef& t = m_Texte;
+  // the codes of the snow and wind page's lists; a code outside them is no zone at all
+  if (t.NormEC != 0 && t.NormEC != 1)
+    RefuseCode("Lastnorm", t.NormEC, 1);
+  if (t.NormEC == 1 && t.NormNAD != 0 && t.NormNAD != 1)
+    RefuseCode("Nationales Dokument", t.NormNAD, 1);
+  const bool bDeutsch = t.NormEC == 0 || t.NormNAD == 1;
+  if (t.schneeZone < 0 || t.schneeZone > 4)
+    RefuseCode("Schneelastzone", t.schneeZone, 4);
+  if (t.iWindZone < 0 || t.iWindZone > 3)
+    RefuseCode("Windzone", t.iWindZone, 3);
+  const int nKatLast = bDeutsch ? 5 : 4;
+  if (t.windGelKat < 0 || t.windGelKat > nKatLast)
+    RefuseCode("Geländekategorie", t.windGelKat, nKatLast);
+
+  // the zone and terrain the loads belong to, named as the page's lists name them
+  static const char* const kSchneeDE[5] = {"Zone 1", "Zone 1a", "Zone 2", "Zone 2a", "Zone 3"};
+  static const char* const kSchneeEC[5] = {"Zone 1", "Zone 2", "Zone 3", "Zone 4", "Zone 5"};
+  static const char* const kWind[4] = {"Zone 1", "Zone 2", "Zone 3", "Zone 4"};
+  static const char* const kKatDE[6] = {"Geländekategorie I",  "Mischprofil Küste",
+                                        "Geländekategorie II", "Mischprofil Binnenland",
+                                        "Geländekategorie III", "Geländekategorie IV"};
+  static const char* const kKatEC[5] = {"Geländekategorie 0", "Geländekategorie I", "Geländekategorie II",
+                                        "Geländekategorie III", "Geländekategorie IV"};
+  t.schneeZoneDesc = Tr((bDeutsch ? kSchneeDE : kSchneeEC)[t.schneeZone]);
+  t.windZoneDesc = Tr(kWind[t.iWindZone]);
+  t.windGelKatDesc = Tr(bDeutsch ? kKatDE[t.windGelKat] : kKatEC[t.windGelKat]);
+
+  // s_k and q from the site inputs, as the snow and wind page computes them
+  try {
+    t.skNorm = C1LastTool::CalcSchneelastSKOrt(t.schneeZone, t.schneeGelaendeH, t.NormEC, t.NormNAD,
+                                               t.schneeKlima);
+  } catch (const C1Exception&) {
+    t.skNorm = 0.0;
+  }
+  try {
+    t.qNorm = C1LastTool::CalcWindlastQGebaeude(t.iWindZone, t.windGelKat, t.windBauH, t.windCo, t.NormEC,
+                                                t.NormNAD);
+  } catch (const C1Exception&) {
+    t.qNorm = 0.0;
+  }
+  if (!std::isfinite(t.skNorm) || t.skNorm < 0.0)
+    t.skNorm = 0.0;
+  if (!std::isfinite(t.qNorm) || t.qNorm < 0.0)
+    t.qNorm = 0.0;
+
+  // a stored value that cannot be is refused as the roof's check names it, never replaced
+  const auto impossible = [](double v, const char* pszName) {
+    if (std::isfinite(v) && v >= 0.0)
+      return;
+    CString text;
+    text.Format(std::isfinite(v) ? "%s < 0" : "%s ist keine Zahl", pszName);
+    throw C1Exception(text, "C1DachInput::ReadLast");
+  };
+  impossible(t.sk, "Schneelast s_k");
+  impossible(t.q, "Böengeschwindigkeitsdruck q");
+
+  // the values calculated with: the tools' ones, or the user's own; a value the tools cannot give
+  // must be the user's
+  t.skEigen = IsOwn(OwnMark(last, "skEigen"), t.sk, t.skNorm);
+  t.qEigen = IsOwn(OwnMark(last, "qEigen"), t.q, t.qNorm);
+  if (!t.skEigen) {
+    if (t.skNorm <= 0.0) {
+      CString text;
+      text.Format("Schneelast: aus %s, Geländehöhe %.2f m nicht zu ermitteln", static_cast<LPCTSTR>(t.schneeZoneDesc),
+                  t.schneeGelaendeH);
+      throw C1Exception(text, "C1DachInput::ReadLast");
+    }
+    t.sk = t.skNorm;
+  }
+  // without any wind direction or zone (as the uplift run has it) q is not used
+  const bool bWind = !(t.windLNicht && t.windRNicht && t.windGNicht) && !(t.windRandNicht && t.windMitteNicht);
+  if (!t.qEigen && bWind) {
+    if (t.qNorm <= 0.0) {
+      CString text;
+      text.Format("Böengeschwindigkeitsdruck: aus Windzone %d, Gebäudehöhe %.2f m nicht zu ermitteln",
+                  t.iWindZone + 1, t.windBauH);
+      throw C1Exception(text, "C1DachInput::ReadLast");
+    }
+    t.q = t.qNorm;
+  }
+  if (!t.qEigen && !bWind && t.qNorm > 0.0)
+    t.q = t.qNorm;
 }
 
 int C1DachInput::ReadLastUeberlagerung()

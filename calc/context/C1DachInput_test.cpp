@@ -279,10 +279,13 @@ TEST_F(C1DachInputTest, RafterRoof)
   TRELM_SetDouble(last, "g_l", 0.55);
   TRELM_SetDouble(last, "ga_3_l", 0.25);
   TRELM_SetDouble(last, "sk", 0.85);
+  TRELM_SetDouble(last, "windBauH", 8.0);
   TRELM_SetInt(last, "NormEC", 101);
   TRELM_SetDouble(last, "schneeCe", 250.0);
   TRELM_SetDouble(last, "schneeCt", 0.01);
-  TRELM_SetString(last, "windZoneDesc", "Zone 2");
+  // the zone's name follows its code, whatever text the document keeps
+  TRELM_SetInt(last, "iWindZone", 1);
+  TRELM_SetString(last, "windZoneDesc", "Zone 4");
   const int lb = Add(last, "lasteinzugsBreite");
   TRELM_SetInt(lb, "bauteil", 1);
   TRELM_SetDouble(lb, "xa", 0.5);
@@ -548,6 +551,7 @@ TEST_F(C1DachInputTest, HipRafter)
   const int quer = Quer();
   TRELM_SetDouble(quer, "e", 0.7);
   const int last = Add(m_input, "last");
+  TRELM_SetDouble(last, "windBauH", 8.0);
   const int zl = Add(last, "zusatzLast");
   TRELM_SetInt(zl, "bauteil", 3);
   const C1DachInput& in = Read();
@@ -661,6 +665,7 @@ TEST_F(C1DachInputTest, OlderDocuments)
   TRELM_SetDouble(quer, "lb", 8);
   Mate(quer, "NH II", nullptr, {{"sigma_b", 10.0}, {"gamma", 0.0}, {"tau_q", 0.9}});
   const int last = Add(m_input, "last");
+  TRELM_SetDouble(last, "windBauH", 8.0);
   TRELM_SetDouble(last, "schneeAbminTraufe", 0.8);
   TRELM_SetDouble(last, "schneeCest", 5.0);
   TRELM_SetInt(last, "NormEC", 7);
@@ -736,4 +741,153 @@ TEST_F(C1DachInputTest, StandardByDocumentVersion)
     in.ReadSteu();
     EXPECT_EQ(in.m_iBemetyp, version < 13.795 ? 3 : 9) << version;
   }
+}
+
+namespace
+{
+// One site of the snow and wind input: the codes and dimensions, the stored values and their
+// marks (-1: none, a document of a version before the mark).
+struct Site
+{
+  int schneeZone = 2;
+  double hoehe = 200.0;
+  double sk = 0.85;
+  int skEigen = -1;
+  int iWindZone = 1, windGelKat = 3;
+  double bauH = 8.0;
+  double q = 0.65;
+  int qEigen = -1;
+};
+}  // namespace
+
+// s_k and q follow the site inputs at every calculation unless the document marks the value as
+// the user's own, under EN 1991 with the German annex:
+// - DIN EN 1991-1-3/NA: zone 1 s_k = 0.19 + 0.91 ((A + 140) / 760)² ≥ 0.65, zone 2
+//   0.25 + 1.91 (…)² ≥ 0.85, zone 3 0.31 + 2.91 (…)² ≥ 1.10: zone 3 at 200 m
+//   0.31 + 2.91 · 0.200139 = 0.8924 → 1.10; zone 2 at 400 m 0.25 + 1.91 · 0.504848 = 1.214259;
+//   zone 1 at 600 m 0.19 + 0.91 · 0.948061 = 1.052735; zone 2 at 200 m 0.632 → 0.85;
+// - DIN EN 1991-1-4/NA Table NA.B.3 (mixed profiles up to 25 m): zone 4 inland up to 10 m 0.95,
+//   zone 2 inland 10 to 18 m 0.80, 18 to 25 m 0.90, zone 2 coast up to 10 m 0.85; above 25 m the
+//   inland mixed profile 1.7 q_b (z/10)^0.37: zone 2 at 30 m 0.39 · 1.7 · 3^0.37 = 0.39 · 1.7 · 1.501533 = 0.995516.
+// A value without a mark above the standard's (1.50) was chosen and stays; one at or below it
+// (0 among them) follows the site. A marked own value stays, 0 too.
+TEST_F(C1DachInputTest, SnowAndWindFollowTheSiteInputs)
+{
+  struct Case
+  {
+    const char* what;
+    Site site;
+    double sk, skNorm;
+    bool skEigen;
+    double q, qNorm;
+    bool qEigen;
+  };
+  auto site = [](auto&& edit) {
+    Site s;
+    edit(s);
+    return s;
+  };
+  const Case cases[] = {
+      {"unchanged", Site{}, 0.85, 0.85, false, 0.65, 0.65, false},
+      {"zone 3", site([](Site& s) { s.schneeZone = 4; }), 1.10, 1.10, false, 0.65, 0.65, false},
+      {"zone 2 at 400 m", site([](Site& s) { s.hoehe = 400.0; }), 1.214259, 1.214259, false, 0.65, 0.65, false},
+      {"zone 1 at 600 m", site([](Site& s) { s.schneeZone = 0, s.hoehe = 600.0; }), 1.052735, 1.052735, false,
+       0.65, 0.65, false},
+      {"wind zone 4", site([](Site& s) { s.iWindZone = 3; }), 0.85, 0.85, false, 0.95, 0.95, false},
+      {"12 m", site([](Site& s) { s.bauH = 12.0; }), 0.85, 0.85, false, 0.80, 0.80, false},
+      {"25 m", site([](Site& s) { s.bauH = 25.0; }), 0.85, 0.85, false, 0.90, 0.90, false},
+      {"30 m", site([](Site& s) { s.bauH = 30.0; }), 0.85, 0.85, false, 0.995516, 0.995516, false},
+      {"coast", site([](Site& s) { s.windGelKat = 1; }), 0.85, 0.85, false, 0.85, 0.85, false},
+      {"0 unmarked", site([](Site& s) { s.sk = 0.0, s.q = 0.0; }), 0.85, 0.85, false, 0.65, 0.65, false},
+      {"higher unmarked", site([](Site& s) { s.sk = 1.5, s.q = 1.2; }), 1.5, 0.85, true, 1.2, 0.65, true},
+      {"marked computed", site([](Site& s) { s.sk = 1.5, s.skEigen = 0, s.q = 1.2, s.qEigen = 0; }), 0.85, 0.85,
+       false, 0.65, 0.65, false},
+      {"own lower", site([](Site& s) { s.sk = 0.6, s.skEigen = 1, s.q = 0.5, s.qEigen = 1; }), 0.6, 0.85, true,
+       0.5, 0.65, true},
+      {"own 0", site([](Site& s) { s.sk = 0.0, s.skEigen = 1, s.q = 0.0, s.qEigen = 1; }), 0.0, 0.85, true, 0.0,
+       0.65, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewDoc();
+    Steu(2);
+    Bauteil(Add(m_input, "syst"), 1, 4, 3, 36.87);
+    Quer();
+    const int last = Add(m_input, "last");
+    const Site& s = c.site;
+    TRELM_SetInt(last, "NormEC", 1);
+    TRELM_SetInt(last, "NormNAD", 1);
+    TRELM_SetInt(last, "schneeZone", s.schneeZone);
+    TRELM_SetDouble(last, "schneeGelaendeH", s.hoehe);
+    TRELM_SetDouble(last, "sk", s.sk);
+    TRELM_SetInt(last, "iWindZone", s.iWindZone);
+    TRELM_SetInt(last, "windGelKat", s.windGelKat);
+    TRELM_SetDouble(last, "windBauH", s.bauH);
+    TRELM_SetDouble(last, "q", s.q);
+    if (s.skEigen >= 0)
+      TRELM_SetInt(last, "skEigen", s.skEigen);
+    if (s.qEigen >= 0)
+      TRELM_SetInt(last, "qEigen", s.qEigen);
+    const C1DachInput::InputTexteDef& t = Read().m_Texte;
+    EXPECT_NEAR(t.sk, c.sk, 5e-7);
+    EXPECT_NEAR(t.skNorm, c.skNorm, 5e-7);
+    EXPECT_EQ(t.skEigen, c.skEigen);
+    EXPECT_NEAR(t.q, c.q, 5e-7);
+    EXPECT_NEAR(t.qNorm, c.qNorm, 5e-7);
+    EXPECT_EQ(t.qEigen, c.qEigen);
+  }
+}
+
+// A code that is none of the page's lists is refused with its name, never calculated as no snow
+// or no wind; so is a value the site inputs cannot give where it is needed.
+TEST_F(C1DachInputTest, ZoneCodesOutsideTheTablesAreRefused)
+{
+  struct Case
+  {
+    const char* key;
+    int value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"schneeZone", 5, "Schneelastzone: Code 5 ist keiner der Tabelle (0 bis 4)"},
+      {"schneeZone", -1, "Schneelastzone: Code -1 ist keiner der Tabelle (0 bis 4)"},
+      {"iWindZone", 4, "Windzone: Code 4 ist keiner der Tabelle (0 bis 3)"},
+      {"windGelKat", 6, "Geländekategorie: Code 6 ist keiner der Tabelle (0 bis 5)"},
+      {"NormNAD", 2, "Nationales Dokument: Code 2 ist keiner der Tabelle (0 bis 1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    NewDoc();
+    Steu(2);
+    Bauteil(Add(m_input, "syst"), 1, 4, 3, 36.87);
+    Quer();
+    const int last = Add(m_input, "last");
+    TRELM_SetInt(last, "NormEC", 1);
+    TRELM_SetInt(last, "NormNAD", 1);
+    TRELM_SetDouble(last, "schneeGelaendeH", 200.0);
+    TRELM_SetDouble(last, "windBauH", 8.0);
+    TRELM_SetInt(last, c.key, c.value);
+    EXPECT_EQ(Thrown([&] { Read(); }), c.text);
+  }
+  // the Eurocode's own list of terrain categories has five
+  NewDoc();
+  Steu(2);
+  Bauteil(Add(m_input, "syst"), 1, 4, 3, 36.87);
+  Quer();
+  int last = Add(m_input, "last");
+  TRELM_SetInt(last, "NormEC", 1);
+  TRELM_SetInt(last, "NormNAD", 0);
+  TRELM_SetInt(last, "windGelKat", 5);
+  TRELM_SetDouble(last, "schneeGelaendeH", 200.0);
+  TRELM_SetDouble(last, "windBauH", 8.0);
+  EXPECT_EQ(Thrown([&] { Read(); }), "Geländekategorie: Code 5 ist keiner der Tabelle (0 bis 4)");
+  // no building height: q cannot be had from the site, and no own value stands for it
+  NewDoc();
+  Steu(2);
+  Bauteil(Add(m_input, "syst"), 1, 4, 3, 36.87);
+  Quer();
+  last = Add(m_input, "last");
+  TRELM_SetDouble(last, "schneeGelaendeH", 200.0);
+  TRELM_SetInt(last, "iWindZone", 1);
+  EXPECT_EQ(Thrown([&] { Read(); }), "Böengeschwindigkeitsdruck: aus Windzone 2, Gebäudehöhe 0.00 m nicht zu ermitteln");
 }

@@ -24,6 +24,19 @@ public:
   // Peak velocity pressure of the Eurocode; c0 orography factor; iProfil 1: power-law profile.
   static double CalcWindlastQ(int iZone, int iGelanedeKategorie, double z, double c0, int iProfil);
 
+  // The site's values as the roof's snow and wind input gives them, the same for its dialog (the
+  // load exports) and its calculation. s_k of iZone at the altitude A: a site at sea level
+  // (0 <= A < 0.01 m) is taken at 0.01 m.
+  static double CalcSchneelastSKOrt(int iZone, double A, int iNormEC, int iLand, int iRegion);
+  // q of a building of height H: the German rules (f 0: DIN 1055-4, or f and iProfil 1: the
+  // German annex) take the simplified value of a mixed profile (inland, iGelanedeKategorie 3;
+  // coast, 1) up to 25 m (Table NA.B.3; wind zone 1 has no coast) and the gust profile at H
+  // otherwise; any other f the Eurocode's peak velocity pressure with c0 and iProfil.
+  static double CalcWindlastQGebaeude(int iZone, int iGelanedeKategorie, double H, double c0, int f,
+                                      int iProfil);
+  // The row of the simplified values for a wind zone and a mixed profile, -1 where there is none.
+  static int ZeileVereinfacht(int iZone, int iGelanedeKategorie);
+
   // Shielding of parallel frames or walls.
   static double CalcWindAbschattungA(int n, double A1, double eta);  // effective area
   static double CalcWindAbschattungEta(double x, double h, double phi);

@@ -103,3 +103,12 @@ double C1LastTool::CalcSchneelastSK(int iZone, double A, int iNormEC, int iLand,
     return Region11(iZone, A);
   return 0.0;
 }
+
+double C1LastTool::CalcSchneelastSKOrt(int iZone, double A, int iNormEC, int iLand, int iRegion)
+{
+  // the tool takes altitudes from 0.01 m on; a site at sea level is as good as 0.01 m there (the
+  // zone formulas differ by less than 1e-7 kN/m²), not refused with a snow load of 0
+  if (A >= 0.0 && A < 0.01)
+    A = 0.01;
+  return CalcSchneelastSK(iZone, A, iNormEC, iLand, iRegion);
+}

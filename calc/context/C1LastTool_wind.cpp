@@ -144,3 +144,33 @@ double C1LastTool::CalcHilfswert(double n, double b, double c, double d, double 
 {
   return std::sqrt(15.0 / e) * n * b * (1.0 - c) / (0.3 * e * d);
 }
+
+int C1LastTool::ZeileVereinfacht(int iZone, int iGelanedeKategorie)
+{
+  // Table NA.B.3: zone 1 inland; zones 2 and 3 inland, coast and Baltic islands; zone 4 inland,
+  // North Sea and Baltic coast and Baltic islands (its North Sea islands have no terrain code)
+  static const int kBinnen[4] = {0, 1, 3, 5};
+  static const int kKueste[4] = {-1, 2, 4, 6};
+  if (iZone < 0 || iZone > 3)
+    return -1;
+  if (iGelanedeKategorie == 3)
+    return kBinnen[iZone];
+  if (iGelanedeKategorie == 1)
+    return kKueste[iZone];
+  return -1;
+}
+
+double C1LastTool::CalcWindlastQGebaeude(int iZone, int iGelanedeKategorie, double H, double c0,
+                                         int f, int iProfil)
+{
+  if (f == 0 || (f == 1 && iProfil == 1)) {
+    CheckProfileArgs(iZone, iGelanedeKategorie, H);
+    // DIN EN 1991-1-4/NA NA.B.3.2 (DIN 1055-4 10.2): a building up to 25 m high may take the
+    // simplified velocity pressure of its site over its whole height
+    const int zeile = ZeileVereinfacht(iZone, iGelanedeKategorie);
+    if (zeile >= 0 && H <= 25.0)
+      return CalcWindlastQ(zeile, H);
+    return CalcWindlastQ(iZone, iGelanedeKategorie, H);
+  }
+  return CalcWindlastQ(iZone, iGelanedeKategorie, H, c0, iProfil);
+}

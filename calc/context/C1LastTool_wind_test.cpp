@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 struct QCase
@@ -165,4 +167,45 @@ TEST(C1LastToolWind, Shielding)
   }
   EXPECT_THROW(C1LastTool::CalcWindAbschattungA(1, 10.0, 0.5), C1Exception);
   EXPECT_THROW(C1LastTool::CalcWindAbschattungA(3, 0.0, 0.5), C1Exception);
+}
+
+// The roof's velocity pressure under the German rules: a mixed profile up to 25 m takes the
+// simplified value of Table NA.B.3 (DIN EN 1991-1-4/NA NA.B.3.2), inland or coast by the profile;
+// above 25 m, for the pure terrain categories and for wind zone 1 at the coast (no such row) the
+// gust profile at H; the Eurocode without the annex its peak velocity pressure.
+TEST(C1LastToolWind, VelocityPressureOfABuilding)
+{
+  struct Case
+  {
+    int iZone, iKat;
+    double H;
+    int f, iProfil;
+    double expected;
+  };
+  const Case cases[] = {
+      // zone 2 inland: up to 10 m 0.65, 10 to 18 m 0.80, 18 to 25 m 0.90
+      {1, 3, 8.0, 1, 1, 0.65},
+      {1, 3, 12.0, 1, 1, 0.80},
+      {1, 3, 25.0, 1, 1, 0.90},
+      // above 25 m the profile: 0.39 · 1.7 · 2.501^0.37 = 0.930713 at 25.01 m
+      {1, 3, 25.01, 1, 1, 0.930713},
+      // zone 4 inland 0.95, North Sea and Baltic coast 1.25; DIN 1055-4 (f 0) the same table
+      {3, 3, 8.0, 1, 1, 0.95},
+      {3, 1, 8.0, 1, 1, 1.25},
+      {3, 3, 8.0, 0, 0, 0.95},
+      // zone 1 has no coast row: the coastal mixed profile, 0.32 · 1.8 = 0.576 up to 4 m
+      {0, 1, 4.0, 1, 1, 0.576},
+      // category II: the profile, 0.39 · 1.7 = 0.663 up to 4 m
+      {1, 2, 3.0, 1, 1, 0.663},
+      // the Eurocode without the annex: its peak velocity pressure (category II, 10 m)
+      {1, 2, 10.0, 1, 0, 0.918863},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(C1LastTool::CalcWindlastQGebaeude(c.iZone, c.iKat, c.H, 1.0, c.f, c.iProfil), c.expected, 5e-6)
+        << "zone " << c.iZone + 1 << " terrain " << c.iKat << " H " << c.H << " f " << c.f;
+  EXPECT_EQ(C1LastTool::ZeileVereinfacht(0, 3), 0);
+  EXPECT_EQ(C1LastTool::ZeileVereinfacht(0, 1), -1);
+  EXPECT_EQ(C1LastTool::ZeileVereinfacht(2, 1), 4);
+  EXPECT_EQ(C1LastTool::ZeileVereinfacht(1, 2), -1);
+  EXPECT_THROW(C1LastTool::CalcWindlastQGebaeude(1, 3, 0.0, 1.0, 1, 1), C1Exception);
 }

@@ -20,10 +20,7 @@ void LAST_CalcWindlastQ(int iZone, int iGelanedeKategorie, double z, double c0, 
 {
   double v = 0.0;
   try {
-    if (f == 0 || (f == 1 && iProfil == 1))
-      v = C1LastTool::CalcWindlastQ(iZone, iGelanedeKategorie, z);
-    else
-      v = C1LastTool::CalcWindlastQ(iZone, iGelanedeKategorie, z, c0, iProfil);
+    v = C1LastTool::CalcWindlastQGebaeude(iZone, iGelanedeKategorie, z, c0, f, iProfil);
   } catch (...) {
     v = 0.0;
   }

@@ -8,9 +8,10 @@
 // out = characteristic ground snow load s_k in kN/m², or 0.0 on bad input.
 KORVEL_EXPORT void LAST_CalcSchneelastSK(int iZone, double A, int iNormEC, int iLand, int iRegion,
                                          double* out);
-// out = velocity pressure in kN/m², or 0.0 on bad input. f 0, or f and iProfil both 1, take
-// the German gust profiles (iZone, iGelanedeKategorie, z); otherwise the Eurocode's peak
-// velocity pressure with c0 and iProfil.
+// out = velocity pressure in kN/m² of a building of height z, or 0.0 on bad input. f 0, or f and
+// iProfil both 1, take the German rules (the simplified value of a mixed profile up to 25 m,
+// else the gust profile at z); otherwise the Eurocode's peak velocity pressure with c0 and
+// iProfil. The roof calculation takes the same value (C1LastTool::CalcWindlastQGebaeude).
 KORVEL_EXPORT void LAST_CalcWindlastQ(int iZone, int iGelanedeKategorie, double z, double c0, int f,
                                       int iProfil, double* out);
 

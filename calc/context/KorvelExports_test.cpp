@@ -81,6 +81,18 @@ TEST_F(KorvelExports, WindFormSelection)
   }
 }
 
+// The German forms take the simplified value of a mixed profile for a building up to 25 m: the
+// value the snow and wind page shows is the one the roof calculates with. Zone 2, inland mixed
+// profile, 8 m: 0.65 (Table NA.B.3; the profile alone gave 0.39 · 1.7 · 0.8^0.37 = 0.6105).
+TEST_F(KorvelExports, WindOfTheMixedProfileUpTo25m)
+{
+  double out = -1.0;
+  wind(1, 3, 8.0, 1.0, 1, 1, &out);
+  EXPECT_NEAR(out, 0.65, 1e-12);
+  wind(1, 3, 8.0, 1.0, 0, 0, &out);
+  EXPECT_NEAR(out, 0.65, 1e-12);
+}
+
 TEST_F(KorvelExports, WindFailureGivesZero)
 {
   double out = -1.0;

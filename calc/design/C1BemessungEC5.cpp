@@ -303,7 +303,23 @@ double C1BemessungEC5::GetKippLaengeEffTab61(double l1, int typ, double l2)
 
 double C1BemessungEC5::GetLambdaRelM(int axis, double l1, int typ, double l2, bool bBrand)
 {
-  const double lef = GetKippLaengeEffTab61(l1, typ, l2);
+  return GetLambdaRelMLef(axis, GetKippLaengeEffTab61(l1, typ, l2), bBrand);
+}
+
+double C1BemessungEC5::GetKippLaengeNachweis(int axis, const SNachweisInput& in, bool bBrand)
+{
+  double lef = GetKippLaengeEffTab61(in.lKipp, in.iFeldTyp, in.lFeld);
+  // EN 1995-1-1 6.3.3(3), note to Table 6.1: the table's lengths are for a load at the centroid;
+  // a load on the compressed edge lengthens lef by 2 h. Loads on the top edge (a roof's) stand on
+  // the compressed edge under a positive moment My. Under a negative one they act on the tension
+  // edge, where the note allows 0.5 h less; that is not taken, on the safe side.
+  if (lef > 0.0 && axis == 1 && in.iLastangriff == 1 && in.My > 0.0)
+    lef += 2.0 * GetHNachweis(bBrand);
+  return lef;
+}
+
+double C1BemessungEC5::GetLambdaRelMLef(int axis, double lef, bool bBrand)
+{
   if (lef <= 0.0)
     return 0.0;
   const double E = 0.1 * GetKmodFiZug(bBrand) * m_Mate.E0_05;

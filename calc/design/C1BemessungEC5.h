@@ -59,6 +59,11 @@ public:
   double GetKc(int axis, double lambda, int iNKL, int iKLED, double kdef, double anteilG,
                bool bBrand);
   virtual double GetLambdaRelM(int axis, double lKipp, int iFeldTyp, double lFeld, bool bBrand);
+  // the effective length (cm) of lateral-torsional buckling of the check about the axis: the
+  // table's length for a load at the centroid, 2 h longer for a load on the compressed edge
+  double GetKippLaengeNachweis(int axis, const SNachweisInput& in, bool bBrand);
+  // the relative slenderness in bending over the effective length lef (cm)
+  double GetLambdaRelMLef(int axis, double lef, bool bBrand);
 
   // fire (EN 1995-1-2); every factor is 1 outside fire
   virtual double GetKfi(bool bBrand);

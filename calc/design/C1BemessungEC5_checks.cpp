@@ -218,8 +218,8 @@ int C1BemessungEC5::CalcSpannungen(SNachweisInput& in, NachweisErgebnis& res, bo
   const double lz = GetLambda(2, in.skz, kled, bBrand);
   double kcy = GetKc(1, ly, nkl, kled, kdef, in.dAnteilG, bBrand);
   double kcz = GetKc(2, lz, nkl, kled, kdef, in.dAnteilG, bBrand);
-  const double lrmy = GetLambdaRelM(1, in.lKipp, in.iFeldTyp, in.lFeld, bBrand);
-  const double lrmz = GetLambdaRelM(2, in.lKipp, in.iFeldTyp, in.lFeld, bBrand);
+  const double lrmy = GetLambdaRelMLef(1, GetKippLaengeNachweis(1, in, bBrand), bBrand);
+  const double lrmz = GetLambdaRelMLef(2, GetKippLaengeNachweis(2, in, bBrand), bBrand);
   double kcrity = std::fabs(My) < 0.1 ? 1.0 : GetKcrit(lrmy);
   double kcritz = std::fabs(Mz) < 0.1 ? 1.0 : GetKcrit(lrmz);
   if (m_iMitKnicken == 0 || in.iAuflager != 0)

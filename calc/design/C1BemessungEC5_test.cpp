@@ -189,6 +189,45 @@ TEST(C1BemessungEC5, RafterLateralTorsionalBuckling)
   EXPECT_EQ(GetKcrit(0.75), 1.0);
 }
 
+// EN 1995-1-1 6.3.3(3), note to Table 6.1: a load on the compressed edge lengthens lef by 2 h.
+// The shipped hip rafter 10/28 C24, simply supported over l = √(4² + 4² + 3²) = 6.4031 m:
+// at the centroid lef = 0.9 l = 576.28 cm, σm,crit = π · 10² · √(7400 · 460) / (576.28 · 28)
+// = 35.921 N/mm², λrel,m = √(24 / 35.921) = 0.81739, kcrit = 1.56 − 0.75 · 0.81739 = 0.94696;
+// roof loads on the top edge under a positive moment: lef = 576.28 + 2 · 28 = 632.28 cm,
+// σm,crit = 32.740 N/mm², λrel,m = 0.85618, kcrit = 1.56 − 0.75 · 0.85618 = 0.91786.
+// Under a negative moment the top edge is in tension: the table's length stands (the 0.5 h the
+// note allows there is not taken).
+TEST(C1BemessungEC5, LateralTorsionalBucklingLoadOnTheCompressedEdge)
+{
+  C1BemessungEC5 bem(C24());
+  bem.SetLaendercode(1);
+  bem.SetMitKippen(1);
+  SetSection(bem, 10, 28);
+  SNachweisInput in = Medium();
+  in.lKipp = 0.0;
+  in.lFeld = std::sqrt(41.0);
+  in.iFeldTyp = 1;
+  struct Case
+  {
+    int lastangriff;
+    double My, lambda, kcrit;
+  };
+  const Case cases[] = {
+      {0, 10.0, 0.81739, 0.94696},
+      {1, 10.0, 0.85618, 0.91786},
+      {1, -10.0, 0.81739, 0.94696},
+  };
+  for (const Case& c : cases) {
+    in.iLastangriff = c.lastangriff;
+    in.My = c.My;
+    NachweisErgebnis res;
+    bem.CalcSpannungen(in, res, false);
+    const auto tag = ::testing::Message() << "load edge " << c.lastangriff << " My " << c.My;
+    EXPECT_NEAR(res.lambdaRelMy, c.lambda, 1e-4) << tag;
+    EXPECT_NEAR(res.kcrity, c.kcrit, 1e-4) << tag;
+  }
+}
+
 // Where lateral-torsional buckling applies, eq. 6.35 takes kc,z: rafter 8/20 as above (lef = 6 m,
 // kcrit = 0.8992) under N = −5 kN, My = 7 kNm, sky = 4 m, skz = 1.5 m: σc = 0.3125,
 // σm = 700 / 533.3 = 13.125 N/mm², σm / fm,d = 13.125 / 14.769 = 0.8887;

@@ -23,6 +23,7 @@ struct SNachweisInput
   int iLastfallHZ = 0;              // DIN 1052:1988 load case HZ
   int iAuflager = 0;                // nonzero at a support
   int iFeldTyp = 1;                 // 1 to 4: lateral-torsional buckling coefficient
+  int iLastangriff = 0;             // where the loads act: 0 at the centroid, 1 on the top edge
   double dAnteilG = 0.0;            // share of the permanent load
   unsigned char bKurzSehrKurz = 0;  // combined class "kurz/sehr kurz" of the German annex
 };

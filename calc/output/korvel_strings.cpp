@@ -105,6 +105,7 @@ constexpr SKorvelString kStrings[] = {
     {527, "Ermittlung der Verformungen unter Lastkombination 'selten'  (Endverformung)                   #Z27 #V 1 000"},
     {528, "Ermittlung der Verformungen unter Lastkombination 'selten'  (elastische Anfangsverformung)    #Z28 #V 1 000"},
     {529, "Kipplänge l\\sub ef\\nosupersub  nach DIN EN 1995-1-1 Tabelle 6.1: 0.9 l im Einfeldträger unter Gleichlast, 0.5 l am Kragarm   #Z29 #V 1 000"},
+    {530, "Last am gedrückten Rand (Dachlasten auf der Oberkante bei positivem Moment): l\\sub ef\\nosupersub  + 2 h   #Z30 #V 1 000"},
     // Knicklängen und Schlankheiten (block 531, 10 lines)
     {531, "Knicklängen und Schlankheiten                                                     #Z1  #V 1 003"},
     {532, "Bauteil |xA [m]        |l\\sub ef,y   |l\\sub ef,z   |\\f2 l\\f1\\sub y|\\f2 l\\f1\\sub z        #Z2  #V11 001-30 24 15 15 15 15"},
@@ -221,6 +222,7 @@ constexpr SKorvelString kStrings[] = {
     {2078, "Schnee alternativ auch als außergewöhnliche Einwirkung mit @F.FF-fachen Schneelasten #Z8  #V 1 000"},
     {2079, "Faktor zur Abminderung während der Bauausführung = @F.FF                           #Z9  #V 1 000"},
     {2080, "Faktor zur Abminderung der Linienlast entlang der Traufe = @F.FF                   #Z10 #V 1 000"},
+    {2081, "eigener Wert; nach Lastnorm für Zone und Geländehöhe sk =@FF.FF kN/m²              #Z11 #V 1 000"},
     {2091, "Lastnorm DIN 1055                                                                  #Z21 #V 1 003"},
     {2092, "Lastnorm DIN EN 1991                                                               #Z22 #V 1 003"},
     {2093, "Umgebungskoeffizient  Ce = @F.FF                                                   #Z23 #V 1 000"},
@@ -242,6 +244,7 @@ constexpr SKorvelString kStrings[] = {
     {2193, "Traufenlänge der Randzone F = @F.FF m                                                      #Z13 #V 1 000"},
     {2194, "Gebäudebreite  = @FF.FF m                                                                  #Z14 #V 1 000"},
     {2195, "Abstand Traufe - Sparrenbeginn = @FF.FF m                                                  #Z15 #V 1 000"},
+    {2196, "eigener Wert; nach Lastnorm für Windzone, Gelände und Gebäudehöhe q =@FF.FF kN/m²          #Z16 #V 1 000"},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

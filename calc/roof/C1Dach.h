@@ -202,6 +202,10 @@ public:
   double CalcZulF(int iStabzug, double x, int iRichtung, double dTeilerFeld, double dTeilerKrag);
   // buckling length of component k at x about axis 1 or 2
   double CalcSk(int k, double x, int iAchse, int bFlag);
+  // The buckling length the design checks at x and the report prints for its segment: that of
+  // the segment of the chain holding x (between two of the component's points, or an overhang
+  // beyond the outer ones), taken at the segment's middle.
+  double Knicklaenge(int k, double x, int iAchse, int bFlag);
   // state lines and support results
   void CalcZustandsLinien();
   int GetAuflExtremEinw(int iKnot, int iEinw, double& max7, double& min7, double& max9,

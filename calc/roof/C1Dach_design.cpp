@@ -167,13 +167,44 @@ double C1Dach::CalcSk(int k, double x, int iAchse, int bFlag)
     return l / std::cos(b.alpha * M_PI / 180.0);
   }
   if (typ == 5) {
+    // the collar beams hold the rafter: each member between its points buckles over its
+    // length, an overhang with its free end as a cantilever over twice its length
     int iStab = 0;
     double xl = 0.0;
     if (!d.Stabzug2Stab(k, x, iStab, xl))
       ThrowText("C1Dach::CalcSk, StabZug2Stab");
-    return d.Stab[iStab].L;
+    const SStab& s = d.Stab[iStab];
+    const int dir = iAchse == 1 ? 2 : 1;
+    auto frei = [&](int n) { return d.GetAuflArt(n, dir) == 0 && d.AnzStabAnKnot(n) <= 1; };
+    return frei(s.ika) || frei(s.ike) ? 2.0 * s.L : s.L;
   }
   return r;
+}
+
+double C1Dach::Knicklaenge(int k, double x, int iAchse, int bFlag)
+{
+  if (!IsBauteilVorhanden(k))
+    return 0.0;
+  const BauteilDef& b = Bauteil(k);
+  const int n = b.Auflager.GetSize();
+  double xm = x;
+  if (n > 0) {
+    const double tl = m_pDrovik->GetTL(k);
+    double xa = 0.0, xe = b.Auflager[0].d1;
+    if (x >= b.Auflager[n - 1].d1) {
+      xa = b.Auflager[n - 1].d1;
+      xe = tl;
+    } else {
+      for (int j = 1; j < n && x >= xe; ++j) {
+        xa = b.Auflager[j - 1].d1;
+        xe = b.Auflager[j].d1;
+      }
+    }
+    // a segment of no length (a point at the chain's end) leaves x as it is
+    if (xe - xa > 0.01)
+      xm = 0.5 * (xa + xe);
+  }
+  return CalcSk(k, xm, iAchse, bFlag);
 }
 
 void C1Dach::DesignPass(int iDurchgang)
@@ -212,7 +243,7 @@ void C1Dach::DesignPass(int iDurchgang)
         e.zulfz[p] = zul;
         ++p;
       }
-      e.sky = CalcSk(k, ort.x, 1, 0);
+      e.sky = Knicklaenge(k, ort.x, 1, 0);
       e.skz = k == 3 ? in.k1skz : k == 4 ? in.k2skz : 0.0;
       e.Iy = Iy;
       e.Iz = Iz;

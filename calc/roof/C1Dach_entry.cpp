@@ -241,8 +241,8 @@ void RunCalc(CalcRun& run, int hDoc)
   C1RTFX& rtf = *run.rtf;
   run.ausgabe = std::make_unique<C1DachAusgabe>(1, o, rtf, dach, in);
   C1DachAusgabe& aus = *run.ausgabe;
-  // the design table's buckling lengths come from the roof model's supports
-  aus.SetKnicklaenge([&dach](int k, double x, int iAchse) { return dach.CalcSk(k, x, iAchse, 0); });
+  // the design table's buckling lengths are those the design checked
+  aus.SetKnicklaenge([&dach](int k, double x, int iAchse) { return dach.Knicklaenge(k, x, iAchse, 0); });
   aus.OpenRtf();
   rtf.WriteAnmerkung("var", 1, 1);
   rtf.WriteAnmerkung("steu", 1, 1);

@@ -199,8 +199,9 @@ double C1Dach::BrandschutzNachweis(int k, int iQuer, double x, int bAufl, double
   ni.Nutzungsklasse = in.nutzKlasse;
   ni.KLED = 5;  // accidental: kmod, γM and kdef are those of the fire situation
   ni.iAuflager = bAufl;
-  double sky = CalcSk(k, x, 1, 1);
-  double skz = CalcSk(k, x, 2, 1);
+  ni.iLastangriff = 1;  // roof loads on the top edge
+  double sky = Knicklaenge(k, x, 1, 1);
+  double skz = Knicklaenge(k, x, 2, 1);
   if (k == 3)
     skz = in.k1skz;
   else if (k == 4)

@@ -132,6 +132,29 @@ TEST_F(RoofSystemTest, SwayCollarBeamRoof)
   EXPECT_THROWS_FRAMEWORK(d.FindAuflager(9, 1), CInvalidArgException);
 }
 
+// The buckling lengths of the non-sway collar-beam roof's rafter, one per segment wherever in it
+// the design asks (the report prints the same function at the segment's middle): the collar beam
+// holds the rafter, so the segment from the foot (x 0) to the collar beam (x 2.5) buckles over
+// 2.5 / cos 45° = 3.5355 m and the one from there to the ridge over 1.5 / cos 45° = 2.1213 m;
+// the overhang of 0.5 m with its free end as a cantilever over 2 · 0.5 / cos 45° = 1.4142 m.
+// Chain positions: the overhang 0 to 0.7071, the foot-collar segment to 4.2426, then 6.3640.
+TEST_F(RoofSystemTest, NonSwayCollarBeamRoofBucklesSegmentBySegment)
+{
+  CollarBeamRoof(4);
+  C1Dach& d = Build();
+  struct Case
+  {
+    double x, sk;
+  };
+  const Case cases[] = {{0.05, 1.41421}, {0.70, 1.41421}, {0.72, 3.53553}, {2.4, 3.53553},
+                        {4.23, 3.53553}, {4.26, 2.12132}, {6.3, 2.12132}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_NEAR(d.Knicklaenge(1, c.x, 1, 0), c.sk, 1e-5);
+    EXPECT_NEAR(d.Knicklaenge(2, c.x, 1, 0), c.sk, 1e-5);
+  }
+}
+
 TEST_F(RoofSystemTest, SingleRafterReadOfTheSameRoof)
 {
   CollarBeamRoof(0);

@@ -141,8 +141,10 @@ int C1DachAusgabe::WriteBemessung()
   Zeile(24);
   Zeile(25);
   // the rule of the lateral-torsional buckling length of the EN 1995-1-1 design
-  if (code == 3)
+  if (code == 3) {
     Zeile(29, {}, 250);
+    Zeile(30, {}, 250);
+  }
   // the combination of the deflections where one situation is checked; several are named by
   // the deflection table
   const std::vector<int> sit = DubiSituationen();
@@ -173,8 +175,13 @@ int C1DachAusgabe::WriteBemessung()
     for (const auto& [xa, xe] : abschnitte) {
       const double xm = 0.5 * (xa + xe);
       const double lefy = Knicklaenge(i, xm, 1), lefz = Knicklaenge(i, xm, 2);
+      // a position that rounds to 0 prints as 0.00, not as "-0.00"
+      auto pos = [&](double x) {
+        const double v = m_Dach.TransformX(i, 0, x, 2);
+        return std::fabs(v) < 0.005 ? 0.0 : v;
+      };
       CString bereich;
-      bereich.Format("%.2f - %.2f", m_Dach.TransformX(i, 0, xa, 2), m_Dach.TransformX(i, 0, xe, 2));
+      bereich.Format("%.2f - %.2f", pos(xa), pos(xe));
       Zeile(3, {name, bereich, lefy, lefz, Schlankheit(q, 1, lefy), Schlankheit(q, 2, lefz)});
       name = CString();
     }

@@ -62,6 +62,9 @@ int C1DachAusgabe::WriteBelastung()
   Zeile(2, {T.schneeZoneDesc});
   Zeile(3, {T.schneeGelaendeH});
   Zeile(4, {T.sk});
+  // the value calculated with is the user's own: the standard's beside it
+  if (T.skEigen && T.skNorm > 0.0)
+    Zeile(11, {T.skNorm});
   if (T.NormEC == 1) {
     Zeile(23, {T.schneeCe});
     Zeile(24, {T.schneeCt});
@@ -107,6 +110,8 @@ int C1DachAusgabe::WriteBelastung()
   if (T.NormEC == 1)
     Zeile(12, {T.windCo});
   Zeile(4, {T.q});
+  if (T.qEigen && T.qNorm > 0.0)
+    Zeile(16, {T.qNorm});
   // the temporary-state factor stays 1.0: the input has no key of it
   if (!IsEqualTol(T.dFrei3, 1.0))
     Zeile(11, {T.dFrei3});

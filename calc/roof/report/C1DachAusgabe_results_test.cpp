@@ -630,13 +630,13 @@ TEST_F(RoofReportResultsTest, SummaryClosesWithTheVerdict)
   };
   const Case cases[] = {
       {0.7469, 1.005,
-       "Spannungsausnutzungen:\nSparren links  :   0.75\nAusnutzung infolge Verformung\n"
-       "Sparren links  :   1.01\n"},
+       "Spannungsausnutzungen:\nGratsparren    :   0.75\nAusnutzung infolge Verformung\n"
+       "Gratsparren    :   1.01\n"},
       {1.38832, 0.6,
-       "Spannungsausnutzungen:\nSparren links  :   1.39\nAusnutzung infolge Verformung\n"
-       "Sparren links  :   0.60\n"},
-      {1.0, 0.99, "Spannungsausnutzungen:\nSparren links  :   1.00\nAusnutzung infolge Verformung\n"
-                  "Sparren links  :   0.99\n"},
+       "Spannungsausnutzungen:\nGratsparren    :   1.39\nAusnutzung infolge Verformung\n"
+       "Gratsparren    :   0.60\n"},
+      {1.0, 0.99, "Spannungsausnutzungen:\nGratsparren    :   1.00\nAusnutzung infolge Verformung\n"
+                  "Gratsparren    :   0.99\n"},
   };
   const char* const verdicts[] = {"Nachweis nicht erfüllt: Gratsparren 1.01\n",
                                   "Nachweis nicht erfüllt: Gratsparren 1.39\n", ""};
@@ -658,6 +658,31 @@ TEST_F(RoofReportResultsTest, SummaryClosesWithTheVerdict)
     EXPECT_EQ(a.WriteSummary(), 1);
     EXPECT_STREQ(TRELM_GetString(TRELM_FindFirstChild(root, "result"), "nicht_erfuellt"),
                  verdicts[i]);
+  }
+}
+
+// The summary names each member as the report does: the hip and valley rafters and the single
+// rafter by their own names, not as a left rafter; the values of a block stay in one column.
+TEST_F(RoofReportResultsTest, SummaryNamesTheMembersAsTheReport)
+{
+  for (const char* name : {"Gratsparren", "Kehlsparren", "Sparren"}) {
+    SCOPED_TRACE(name);
+    C1DachAusgabe& a = Flat();
+    m_input->m_Bauteile[1].desc = name;
+    m_input->m_Quer[1].Name = "b/d=10/28";
+    m_input->m_Ausg.protBrandschutz = 0;
+    m_dach->m_ZustandsLinienA[1].SetPunkt(0, 1.0, 0.56);
+    m_dach->m_ZustandsLinienB[1].SetPunkt(0, 1.0, 0.85);
+    m_dach->m_ZustandsLinien[C1Dach::ZustandsLinienIndex(3, 1, 0)].SetPunkt(0, 1.0, 24.3);
+    const std::string n = name;
+    const std::string section = n + std::string(14 - n.size(), ' ') + ": b/d=10/28\n";
+    const std::string value = n + std::string(15 - n.size(), ' ') + ": ";
+    const std::string expected = "Querschnitte:\n" + section + "Spannungsausnutzungen:\n" + value +
+                                 "  0.56\nAusnutzung infolge Verformung\n" + value + "  0.85\nVerformungen\n" +
+                                 value + "  24.30 mm\n";
+    const std::string t = std::string(a.SummaryText());
+    EXPECT_EQ(t, expected);
+    EXPECT_EQ(t.find("Sparren links"), std::string::npos);
   }
 }
 

@@ -14,31 +14,46 @@
 
 namespace
 {
+// Lines 2 to 5, 7 to 10, 12 to 15 and 17 to 20 are a member's: its name as the report gives it,
+// padded so that the values of a block stand one below the other.
 const char* const kTexte[23] = {
     nullptr,
     "Querschnitte:     ",
-    "Sparren links : %s",
-    "Sparren rechts: %s",
-    "Kehlbalken 1  : %s",
-    "Kehlbalken 2  : %s",
+    "%s: %s",
+    "%s: %s",
+    "%s: %s",
+    "%s: %s",
     "Spannungsausnutzungen: ",
-    "Sparren links  : %6.2lf",
-    "Sparren rechts : %6.2lf",
-    "Kehlbalken 1   : %6.2lf",
-    "Kehlbalken 2   : %6.2lf",
+    "%s: %6.2lf",
+    "%s: %6.2lf",
+    "%s: %6.2lf",
+    "%s: %6.2lf",
     "Verformungen           ",
-    "Sparren links  : %7.2lf mm",
-    "Sparren rechts : %7.2lf mm",
-    "Kehlbalken 1   : %7.2lf mm",
-    "Kehlbalken 2   : %7.2lf mm",
+    "%s: %7.2lf mm",
+    "%s: %7.2lf mm",
+    "%s: %7.2lf mm",
+    "%s: %7.2lf mm",
     "Ausnutzung infolge Verformung",
-    "Sparren links  : %6.2lf",
-    "Sparren rechts : %6.2lf",
-    "Kehlbalken 1   : %6.2lf",
-    "Kehlbalken 2   : %6.2lf",
+    "%s: %6.2lf",
+    "%s: %6.2lf",
+    "%s: %6.2lf",
+    "%s: %6.2lf",
     "Brandschutz wird nicht erfüllt",
     "Nachweis nicht erfüllt: %s %.2lf",
 };
+
+// The name padded with blanks to nWidth characters (UTF-8 characters, not bytes).
+CString Padded(const CString& strName, int nWidth)
+{
+  int n = 0;
+  for (const char* p = strName; *p; ++p)
+    if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80)
+      ++n;
+  CString s = strName;
+  for (; n < nWidth; ++n)
+    s += ' ';
+  return s;
+}
 
 // the largest (or smallest) value of a state line; 0 for a line without points
 double Extrem(const ZustandsLinie& z, bool bMax)
@@ -105,10 +120,22 @@ CString C1DachAusgabe::SummaryText(CString* pNichtErfuellt)
       if (!m_Input.negativF_relevant)
         w[c] = std::max(wmax, 0.0);
     }
+  // the members by the names the report gives them ("Gratsparren", "Kehlbalken 1", "Decke 1")
+  // (a member without a name in the document by its place)
+  static const char* const kPlatz[5] = {"", "Sparren links", "Sparren rechts", "Kehlbalken 1", "Kehlbalken 2"};
+  CString label[5], label2[5];
+  for (int c = 1; c <= 4; ++c)
+    if (da[c]) {
+      CString n = BauteilText(c);
+      if (n.IsEmpty())
+        n = C1Ostrel::TranslateCtx("dach", kPlatz[c], false);
+      label[c] = Padded(n, 14);
+      label2[c] = Padded(n, 15);
+    }
   CString s = SummaryZeile(1);
   for (int c = 1; c <= 4; ++c)
     if (da[c])
-      s += SummaryZeile(1 + c, {name[c]});
+      s += SummaryZeile(1 + c, {label[c], name[c]});
   // the utilisations as the design table prints them, rounded up
   for (int c = 1; c <= 4; ++c) {
     U[c] = Aufgerundet(U[c], 2);
@@ -117,17 +144,17 @@ CString C1DachAusgabe::SummaryText(CString* pNichtErfuellt)
   s += SummaryZeile(6);
   for (int c = 1; c <= 4; ++c)
     if (da[c])
-      s += SummaryZeile(6 + c, {U[c]});
+      s += SummaryZeile(6 + c, {label2[c], U[c]});
   if (brand && IsBrandVersagt())
     s += SummaryZeile(21);
   s += SummaryZeile(16);
   for (int c = 1; c <= 4; ++c)
     if (da[c])
-      s += SummaryZeile(16 + c, {D[c]});
+      s += SummaryZeile(16 + c, {label2[c], D[c]});
   s += SummaryZeile(11);
   for (int c = 1; c <= 4; ++c)
     if (da[c])
-      s += SummaryZeile(11 + c, {w[c]});
+      s += SummaryZeile(11 + c, {label2[c], w[c]});
   // the verdict: one closing line per member whose strength or deflection check fails
   CString versagt;
   for (int c = 1; c <= 4; ++c)

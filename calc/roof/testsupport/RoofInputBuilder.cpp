@@ -44,8 +44,13 @@ int RoofInputBuilder::Norm()
 
 int RoofInputBuilder::Last()
 {
-  if (!m_last)
+  if (!m_last) {
     m_last = Add(m_input, "last");
+    // the tests give their snow and wind values themselves (0 where they want none): the user's
+    // own values, not those of a site
+    TRELM_SetInt(m_last, "skEigen", 1);
+    TRELM_SetInt(m_last, "qEigen", 1);
+  }
   return m_last;
 }
 

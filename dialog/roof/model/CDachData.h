@@ -46,6 +46,12 @@ inline constexpr const char* DACH_LOAD_LIBRARY = "Korvel.dll";
 // (0 NA (DE) → 1, 1 NA (F) → 3, 2 NA (GB) → 2); 0 (none) for another country.
 int DachAnnexOfCountry(int nLaendercode);
 
+// The pitch in radians of the valley rafter's line as the calculation's static system takes it:
+// atan(h_n / L) with the plan length L = l_h' / sin β of the valley line, β its angle to the
+// main roof's eaves (from the angle a between the eaves and the runs l_h, l_n), l_h' the main
+// roof's run less the part above the ridge step dh_n. 0 for input without such a line.
+double DachValleyPitch(const DACH_KehlType& k);
+
 // Characteristic snow load s_k in kN/m² and gust pressure q in kN/m² through the load exports
 // "LAST_CalcSchneelastSK" and "LAST_CalcWindlastQ", bound by name on every call; a missing library
 // or export is reported in a message box and gives 0.0.
@@ -53,6 +59,13 @@ double CalcSnowLoadSk(int nSnowZone, double dGroundHeight, int nNormEC, int nNor
                       LPCTSTR pszLibrary = DACH_LOAD_LIBRARY);
 double CalcGustPressure(int nWindZone, int nTerrainCategory, double dBuildingHeight, double dWindCo, int nNormEC,
                         int nNormNAD, LPCTSTR pszLibrary = DACH_LOAD_LIBRARY);
+
+// s_k and q in kN/m² as the load library gives them for a roof's site inputs, 0 where it gives none
+// (a code outside the lists, an input out of its range, the library missing).
+struct DachSiteLoads
+{
+  double sk = 0.0, q = 0.0;
+};
 
 // Where a clicked sketch object leads in the input dialog.
 struct DachSketchTarget
@@ -285,6 +298,11 @@ public:
   // The pitches of the left and right rafter in radians; the hip or valley rafter's own pitch
   // from its plan values for the modules "H5" and "H6".
   void GetRafterPitches(double& dLeft, double& dRight) const;
+  // The site's s_k and q, and the load values the roof calculates with: one that follows the
+  // site (mark 0) takes the site's value; an unmarked one of an older document (mark -1) is the
+  // user's own (mark 1) where it is a formula or lies above the site's by more than its printed
+  // rounding, else it follows. A value the site cannot give stays as it is.
+  DachSiteLoads UpdateSiteLoads();
 
   // ---- Data
   CDachInputDialog* m_pInputDlg = nullptr;

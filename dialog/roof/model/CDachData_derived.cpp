@@ -137,9 +137,23 @@ void CDachData::GetRafterPitches(double& dLeft, double& dRight) const
     const double lh = g.lh.GetValue(), lwt = g.lwt.GetValue();
     dLeft = dRight = std::atan(g.hh.GetValue() / std::sqrt(lh * lh + lwt * lwt));
   } else if (m_strModuleName == "H6") {
-    const DACH_KehlType& k = m_Syst.kehl;
-    dLeft = dRight = std::atan(k.hn.GetValue() / (k.ln.GetValue() / std::sin(k.a.GetValue() / 2.0 * kDegToRad)));
+    dLeft = dRight = DachValleyPitch(m_Syst.kehl);
   }
+}
+
+double DachValleyPitch(const DACH_KehlType& k)
+{
+  const double lh = k.lh.GetValue(), ln = k.ln.GetValue(), hn = k.hn.GetValue(), dhn = k.dhn.GetValue();
+  const double a = k.a.GetValue() * kDegToRad;
+  // the part of the main roof's run above the secondary roof's ridge: dh_n / tan φ with
+  // tan φ = (dh_n + h_n) / l_h
+  const double d = dhn + hn != 0.0 ? dhn * lh / (dhn + hn) : 0.0;
+  const double bb = lh - d;
+  // the valley line's angle to the main roof's eaves; with a = 90° and equal runs 45°
+  const double beta = std::atan(bb / (ln / std::sin(a) + bb / std::tan(a)));
+  const double plan = bb / std::sin(beta);
+  const double pitch = std::atan(hn / plan);
+  return std::isfinite(pitch) && plan > 0.0 ? pitch : 0.0;
 }
 
 void CDachData::ComputeMinimumDepths()

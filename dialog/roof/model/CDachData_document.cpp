@@ -234,12 +234,8 @@ void CDachData::ReadDocument(int hDoc)
 
 bool CDachData::WriteDocument(int hDoc)
 {
-  DACH_LastType& l = m_Last;
-  if (!l.schneeGelaendeH.IsPlain())
-    l.sk.SetValue(CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima));
-  if (!l.windBauH.IsPlain() || !l.windCo.IsPlain())
-    l.q.SetValue(CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC,
-                                  l.NormNAD));
+  // s_k and q follow the site inputs as they stand now, unless they are the user's own
+  UpdateSiteLoads();
   if (LPCTSTR pszModule = DachModuleName(m_Steu.dachtyp))
     m_strModuleName = pszModule;
   if (m_Steu.grafik.berart == 0) {

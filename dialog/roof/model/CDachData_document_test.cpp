@@ -795,19 +795,100 @@ TEST(RoofDetails, HipFootPointTakesTheHipInclination)
   EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "a2"), 30.0);
 }
 
+// The valley's details take the valley line's pitch as the calculation's static system does:
+// atan(h_n / L), L = l_h / sin β the plan length of the valley line, β = atan(l_h / (l_n / sin a
+// + l_h / tan a)) its angle to the main roof's eaves. Only a 90° valley with equal runs gives
+// L = l_n / sin(a/2).
 TEST(RoofDetails, ValleyInclination)
 {
-  RoofDoc doc;
-  CDachData d;
-  FillRoof(d, 6);
-  d.m_Eipu.fuss.fuss_chk = 1;
-  ASSERT_TRUE(d.WriteDocument(doc.doc));
-  const int h = doc.Child("detail_0");
-  EXPECT_EQ(std::string(TRELM_GetString(h, "Name")), "Auskl. Fuß");
-  EXPECT_EQ(TRELM_GetInt(h, "calc"), 3);
-  // hn 3, ln 4, a 90°: arctan(3 / (4 / sin 45°)) = arctan(3 / 5.65685) = arctan(0.53033) = 27.9384°
-  EXPECT_NEAR(TRELM_GetDouble(h, "Alpha_Sp"), std::atan(3.0 / (4.0 / std::sin(M_PI / 4))) * 180.0 / M_PI, 1e-12);
-  EXPECT_NEAR(TRELM_GetDouble(h, "Alpha_Sp"), 27.9384, 1e-4);
+  struct Case
+  {
+    double lh, ln, hn, a, alpha;
+  };
+  const Case cases[] = {
+      // equal runs at 90°: β = 45°, L = 4 √2 = 5.65685, atan(3 / 5.65685) = 27.9384°
+      {4.0, 4.0, 3.0, 90.0, 27.93835},
+      // unequal runs at 90°: β = atan(5 / 4) = 51.340°, L = √(5² + 4²) = 6.40312,
+      // atan(3 / 6.40312) = 25.1041° (not atan(3 / (4 / sin 45°)) = 27.9384°)
+      {5.0, 4.0, 3.0, 90.0, 25.10409},
+      // 105° with unequal runs: l_n / sin a = 5.5 / 0.965926 = 5.69402, l_h / tan a = 3.5 / −3.73205
+      // = −0.93782, β = atan(3.5 / 4.75620) = 36.3487°, L = 3.5 / sin β = 5.90520,
+      // atan(3 / 5.90520) = 26.9318° (not atan(3 / (5.5 / sin 52.5°)) = 23.4000°)
+      {3.5, 5.5, 3.0, 105.0, 26.93178},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a);
+    RoofDoc doc;
+    CDachData d;
+    FillRoof(d, 6);
+    DACH_KehlType& k = d.m_Syst.kehl;
+    k.lh.SetValue(c.lh);
+    k.ln.SetValue(c.ln);
+    k.hn.SetValue(c.hn);
+    k.a.SetValue(c.a);
+    d.m_Eipu.fuss.fuss_chk = 1;
+    d.m_Eipu.zwischen.zwischen_chk = 1;
+    ASSERT_TRUE(d.WriteDocument(doc.doc));
+    const std::vector<Detail> details = Details(doc);
+    ASSERT_GE(details.size(), 2u);
+    const int foot = doc.Child("detail_0");
+    EXPECT_EQ(std::string(TRELM_GetString(foot, "Name")), "Auskl. Fuß");
+    EXPECT_EQ(TRELM_GetInt(foot, "calc"), 3);
+    EXPECT_NEAR(TRELM_GetDouble(foot, "Alpha_Sp"), c.alpha, 1e-4);
+    // the intermediate support's detail and the single points' rafters take the same pitch
+    EXPECT_NEAR(TRELM_GetDouble(doc.Child("detail_1"), "Alpha_Sp"), c.alpha, 1e-4);
+    double left = 0.0, right = 0.0;
+    d.GetRafterPitches(left, right);
+    EXPECT_NEAR(left * 180.0 / M_PI, c.alpha, 1e-4);
+    EXPECT_NEAR(right * 180.0 / M_PI, c.alpha, 1e-4);
+  }
+}
+
+// A detail's member goes to the connection module with the strengths of the material it names.
+// In the classic form the foot purlin is of the roof's timber: a glulam roof's purlin read with
+// the values of C24 (f_c,0,k 21, f_v,k 4 N/mm², ρ_k 350 kg/m³, solid timber "NH") is written with
+// those of GL24h (EN 14080 Table 5: f_c,0,g,k 24, f_v,g,k 3.5 N/mm², ρ_g,k 385 kg/m³, glulam
+// "BS"); so is a purlin renamed GL24h in the connection-detail form. A material the catalogue
+// does not hold (the user's own) keeps the values stored with it.
+TEST(RoofDetails, APurlinOfAnotherMaterialTakesThatMaterialsStrengths)
+{
+  struct Case
+  {
+    bool classic;
+    const char *roof, *purlin;
+    double fc0k, fvk, rho;
+    const char* art;
+  };
+  const Case cases[] = {
+      {true, "GL24h", "C24", 24.0, 3.5, 385.0, "BS"},
+      {false, "C24", "GL24h", 24.0, 3.5, 385.0, "BS"},
+      {true, "Eiche nach Gutachten", "C24", 21.0, 4.0, 350.0, "NH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.roof) + " / " + c.purlin);
+    RoofDoc doc;
+    CDachData d;
+    FillRoof(d, 2, 32);
+    d.m_Steu.eipu = c.classic;
+    d.m_Quer.material = c.roof;
+    d.m_Eipu.fuss.fuss_chk = 1;
+    d.m_Eipu.fuss.FusspktTyp = 1;
+    CBauteil& purlin = d.m_Eipu.fuss.bauteil[DACH_PFETTE_L];
+    purlin.Mat = c.purlin;
+    purlin.Art = "NH";
+    purlin.ZulDruckP = 21.0;
+    purlin.ZulSchub = purlin.ZulScher = 4.0;
+    purlin.rho = 350.0;
+    ASSERT_TRUE(d.WriteDocument(doc.doc));
+    const int h = TRELM_FindFirstChild(doc.Child("detail_0"), "Fusspfette");
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(std::string(TRELM_GetString(h, "Mat")), c.classic ? c.roof : c.purlin);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "ZulDruckP"), c.fc0k);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "ZulSchub"), c.fvk);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "rho"), c.rho);
+    EXPECT_EQ(std::string(TRELM_GetString(h, "Art")), c.art);
+    EXPECT_DOUBLE_EQ(purlin.ZulDruckP, c.fc0k);
+  }
 }
 
 TEST(RoofDetails, SingleRafterSupportsAreLetteredFromB)

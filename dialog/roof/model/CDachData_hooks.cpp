@@ -8,6 +8,8 @@
 #include <sarnik.h>
 #include <winapi_layer.h>
 
+#include <cmath>
+
 namespace
 {
 CString Tr(LPCTSTR pszText)
@@ -57,6 +59,29 @@ double CalcGustPressure(int nWindZone, int nTerrainCategory, double dBuildingHei
   if (auto fn = reinterpret_cast<WindFn>(BindLoadExport(pszLibrary, "LAST_CalcWindlastQ")))
     fn(nWindZone, nTerrainCategory, dBuildingHeight, dWindCo, nNormEC, nNormNAD, &result);
   return result;
+}
+
+DachSiteLoads CDachData::UpdateSiteLoads()
+{
+  DACH_LastType& l = m_Last;
+  DachSiteLoads site;
+  site.sk = CalcSnowLoadSk(l.schneeZone, l.schneeGelaendeH.GetValue(), l.NormEC, l.NormNAD, l.schneeKlima);
+  site.q = CalcGustPressure(l.iWindZone, l.windGelKat, l.windBauH.GetValue(), l.windCo.GetValue(), l.NormEC,
+                            l.NormNAD);
+  const auto follow = [](CDouble& value, int& mark, double dSite) {
+    // a value that cannot be (no number, negative) was put there by hand: it stays for the
+    // plausibility check to name, never replaced unseen
+    const double v = value.GetValue();
+    if (!(dSite > 0.0) || !std::isfinite(v) || v < 0.0)
+      return;
+    if (mark < 0)
+      mark = !value.IsPlain() || value.GetValue() > dSite + 0.005 ? 1 : 0;
+    if (mark == 0)
+      value.SetValue(dSite);
+  };
+  follow(l.sk, l.skEigen, site.sk);
+  follow(l.q, l.qEigen, site.q);
+  return site;
 }
 
 // ---- Sketch objects

@@ -78,6 +78,7 @@ private:
                      int& nInter);
   void CheckCollarBeam(int k);
   void CheckLoads();
+  void CheckSiteLoads();
   void CheckLoadValues();
   void CheckSections();
   void CheckWidths();
@@ -242,6 +243,47 @@ void CRoofCheck::CheckLoadValues()
   }
 }
 
+// The codes of the snow and wind page's lists, and the user's own s_k and q against the site's:
+// a code outside its list is no zone at all, an own value below the standard's is named with it.
+void CRoofCheck::CheckSiteLoads()
+{
+  DACH_LastType& l = r.m_Last;
+  const auto code = [&](LPCTSTR pszWhat, int nCode, int nLast) {
+    if (nCode >= 0 && nCode <= nLast)
+      return true;
+    CString text;
+    text.Format(Tr("%s: Code %d ist keiner der Tabelle (0 bis %d)"), static_cast<LPCTSTR>(Tr(pszWhat)), nCode,
+                nLast);
+    AddButton(E, text, 3, BUTTON_SNOWWIND);
+    return false;
+  };
+  bool bCodes = code("Lastnorm", l.NormEC, 1);
+  if (l.NormEC == 1)
+    bCodes = code("Nationales Dokument", l.NormNAD, 1) && bCodes;
+  const bool bGerman = l.NormEC != 1 || l.NormNAD == 1;
+  bCodes = code("Schneelastzone", l.schneeZone, 4) && bCodes;
+  bCodes = code("Windzone", l.iWindZone, 3) && bCodes;
+  bCodes = code("Geländekategorie", l.windGelKat, bGerman ? 5 : 4) && bCodes;
+  if (!bCodes)
+    return;
+  const DachSiteLoads site = r.UpdateSiteLoads();
+  const auto below = [&](LPCTSTR pszText, const CDouble& value, int nMark, double dSite) {
+    const double v = value.GetValue();
+    if (nMark != 1 || !(dSite > 0.0) || !(v < dSite - 1e-9))
+      return;
+    // two decimals as the report prints them, three where those would read the same
+    const int nDigits = RoundToDecimals(v, 2) == RoundToDecimals(dSite, 2) ? 3 : 2;
+    CString text;
+    text.Format(Tr(pszText), nDigits, v, nDigits, dSite);
+    AddButton(W, text, 3, BUTTON_SNOWWIND);
+  };
+  below("Schneelast: eigener Wert sk = %.*f kN/m² liegt unter dem Wert der Lastnorm sk = %.*f kN/m²", l.sk,
+        l.skEigen, site.sk);
+  below("Böengeschwindigkeitsdruck: eigener Wert q = %.*f kN/m² liegt unter dem Wert der Lastnorm q = %.*f "
+        "kN/m²",
+        l.q, l.qEigen, site.q);
+}
+
 void CRoofCheck::CheckLoads()
 {
   const DACH_SystType& s = r.m_Syst;
@@ -268,6 +310,7 @@ void CRoofCheck::CheckLoads()
   if (l.windLNicht && l.windRNicht && l.windGNicht)
     AddButton(W, Tr("Wind ist deaktiviert (Alle Windrichtungen als nicht erforderlich angegeben)."), 3,
               BUTTON_SNOWWIND);
+  CheckSiteLoads();
   if (type < 0 || type > 4)
     return;
   const bool bFloor = type == 1 || type == 2;

@@ -201,6 +201,43 @@ TEST(RoofPlausibility, EachFaultGivesItsMessage)
        3, -1, -1},
       {3, [](CDachData& d) { d.m_Last.windRandNicht = d.m_Last.windMitteNicht = 1; },
        "Wind ist deaktiviert (Rand- und Mittelzone als nicht erforderlich angegeben).", W, 3, -1, -1},
+      // codes that are none of the snow and wind page's lists
+      {3, [](CDachData& d) { d.m_Last.schneeZone = 5; }, "Schneelastzone: Code 5 ist keiner der Tabelle (0 bis 4)", E,
+       3, -1, -1},
+      {3, [](CDachData& d) { d.m_Last.iWindZone = 4; }, "Windzone: Code 4 ist keiner der Tabelle (0 bis 3)", E, 3, -1,
+       -1},
+      {3, [](CDachData& d) { d.m_Last.windGelKat = 6; }, "Geländekategorie: Code 6 ist keiner der Tabelle (0 bis 5)",
+       E, 3, -1, -1},
+      {3,
+       [](CDachData& d) {
+         d.m_Last.NormEC = 1;
+         d.m_Last.windGelKat = 5;  // the Eurocode's own list: 0 to IV
+       },
+       "Geländekategorie: Code 5 ist keiner der Tabelle (0 bis 4)", E, 3, -1, -1},
+      // the user's own values below the standard's: zone 1 at 100 m, 0.19 + 0.91 (240 / 760)² =
+      // 0.2807 → the minimum 0.65; wind zone 1, inland mixed profile, up to 10 m (Table NA.B.3) 0.50
+      {3,
+       [](CDachData& d) {
+         d.m_Last.sk.SetValue(0.0);
+         d.m_Last.skEigen = 1;
+       },
+       "Schneelast: eigener Wert sk = 0.00 kN/m² liegt unter dem Wert der Lastnorm sk = 0.65 kN/m²", W, 3, -1, -1},
+      {3,
+       [](CDachData& d) {
+         d.m_Last.windGelKat = 3;
+         d.m_Last.q.SetValue(0.45);
+         d.m_Last.qEigen = 1;
+       },
+       "Böengeschwindigkeitsdruck: eigener Wert q = 0.45 kN/m² liegt unter dem Wert der Lastnorm q = 0.50 kN/m²", W,
+       3, -1, -1},
+      {3,
+       [](CDachData& d) {
+         d.m_Last.windGelKat = 3;
+         d.m_Last.q.SetValue(0.497);
+         d.m_Last.qEigen = 1;
+       },
+       "Böengeschwindigkeitsdruck: eigener Wert q = 0.497 kN/m² liegt unter dem Wert der Lastnorm q = 0.500 kN/m²",
+       W, 3, -1, -1},
       {3,
        [](CDachData& d) {
          DACH_ZusatzLastType z;

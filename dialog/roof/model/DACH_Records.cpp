@@ -246,6 +246,7 @@ void DACH_LastType::SetDefaults()
   for (CDouble* p : {&windBauH, &windHausL, &windHausB, &windxaSparren, &q, &unterWindLU, &unterWindRU, &unterWindLO})
     p->SetValue(0.0);
   windLNicht = windRNicht = windGNicht = windRandNicht = windMitteNicht = 0;
+  skEigen = qEigen = 0;
   for (CString* p : {&txtbundesland, &txtlandkreis, &txtgemeinde, &schneeZoneDesc, &windZoneDesc, &windGelKatDesc})
     p->Empty();
   einzug.clear();

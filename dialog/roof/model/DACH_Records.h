@@ -211,6 +211,9 @@ struct DACH_LastType
   int iWindZone, windGelKat;
   CDouble windBauH, windHausL, windHausB, windxaSparren, q, unterWindLU, unterWindRU, unterWindLO;
   int windLNicht, windRNicht, windGNicht, windRandNicht, windMitteNicht;
+  // "skEigen", "qEigen": 1 when sk or q is the user's own value, 0 when it follows the site inputs
+  // (recomputed at every write); -1 read from a document of a version without the mark
+  int skEigen, qEigen;
   CString txtbundesland, txtlandkreis, txtgemeinde;
   CString schneeZoneDesc, windZoneDesc, windGelKatDesc;  // derived when written
   std::vector<DACH_EinzugType> einzug;

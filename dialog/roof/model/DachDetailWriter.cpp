@@ -1,6 +1,7 @@
 #include "DachDetailWriter.h"
 
 #include "CDachData.h"
+#include "DachDocumentSections.h"
 
 #include <cmath>
 
@@ -34,8 +35,10 @@ CBauteil Filled(const CBauteil& m, double b, double h, const CString& strMateria
   CBauteil out(m);
   out.b = Given(m.b, b);
   out.h = Given(m.h, h);
-  if (out.Mat.IsEmpty())
+  if (out.Mat.IsEmpty()) {
     out.Mat = strMaterial;
+    out.Kat = 0;
+  }
   return out;
 }
 }  // namespace
@@ -117,8 +120,22 @@ double CDachDetailWriter::HipInclination() const
 
 double CDachDetailWriter::ValleyInclination() const
 {
-  const DACH_KehlType& k = m_pRoof->m_Syst.kehl;
-  return std::atan(k.hn.GetValue() / (k.ln.GetValue() / std::sin(k.a.GetValue() / 2.0 * kDegToRad))) / kDegToRad;
+  return DachValleyPitch(m_pRoof->m_Syst.kehl) / kDegToRad;
+}
+
+void CDachDetailWriter::TakeTimber(CBauteil& m, const CString& strMaterial)
+{
+  m.Mat = strMaterial;
+  m.Kat = 0;
+}
+
+void CDachDetailWriter::WriteMember(CBauteil& m, TRELM_HANDLE h, LPCTSTR pszKey) const
+{
+  int n = 0, annex = 0;
+  DachObjectCode(m_pRoof->m_nNorm, n, annex);
+  if (!m.Mat.IsEmpty() && m.FillCategoryLists(1, n, annex) > 0 && m.FillSubcategoryList() > 0)
+    m.LoadStrengthValues(DachStrengthStandard(n, annex));
+  m.WriteToDocument(h, pszKey);
 }
 
 // ---- Ridge point
@@ -142,7 +159,7 @@ int CDachRidgeDetailWriter::WriteRidgePointDetail(TRELM_HANDLE hInput, int n)
       strap = Filled(strap, 5.0, 12.0, r.m_Quer.material);
     strap.Exist = 1;
     purlin.Exist = 0;
-    strap.Mat = r.m_Quer.material;
+    TakeTimber(strap, r.m_Quer.material);
   } else {
     if (IsClassic())
       purlin = Filled(purlin, 20.0, 24.0, r.m_Quer.material);
@@ -177,8 +194,8 @@ int CDachRidgeDetailWriter::WriteRidgePointDetail(TRELM_HANDLE hInput, int n)
       WriteAnchorage(f.verankerung[1], h, 2);
     }
   }
-  purlin.WriteToDocument(h, "Firstpfette");
-  strap.WriteToDocument(h, "Firstlasche");
+  WriteMember(purlin, h, "Firstpfette");
+  WriteMember(strap, h, "Firstlasche");
   return n;
 }
 
@@ -362,7 +379,7 @@ void CDachFootPointDetailWriter::WriteFootPointDetail(TRELM_HANDLE h, int nSide)
   } else if (!IsClassic()) {
     WriteD(h, "t", bLeft ? f.fuss_tv0 : f.fuss_tv1);
   }
-  purlin.WriteToDocument(h, bFootPurlin ? "Fusspfette" : "Mittelpfette");
+  WriteMember(purlin, h, bFootPurlin ? "Fusspfette" : "Mittelpfette");
   WriteD(h, "b_Sp", bLeft ? q.lb : q.rb);
   WriteDepth(h, "h_Sp", bLeft ? 0 : 1);
   double alpha = r.m_Syst.bauteil[bLeft ? 0 : 1].alpha.GetValue();
@@ -452,7 +469,7 @@ int CDachIntermediateDetailWriter::WriteIntermediateSupportDetail(TRELM_HANDLE h
     } else {
       WriteAnchorage(z.verankerung[bRight ? 1 : 0], h, 0);
     }
-    purlin.WriteToDocument(h, "Mittelpfette");
+    WriteMember(purlin, h, "Mittelpfette");
   }
   return n;
 }

@@ -7,6 +7,7 @@
 
 #include <trelm.h>
 
+class CBauteil;
 class CDachData;
 class CVerbind;
 class CVerankerung;
@@ -33,6 +34,12 @@ protected:
   // Inclination of the hip or valley rafter in degrees (roof types 5 and 6).
   double HipInclination() const;
   double ValleyInclination() const;
+  // The member becomes timber named strMaterial (its strengths follow when it is written).
+  static void TakeTimber(CBauteil& member, const CString& strMaterial);
+  // Writes the member under pszKey with the strengths of the catalogue entry its material names
+  // (the roof's design code), so that a name and the values of another material never go to the
+  // connection module; a material the catalogue lacks (the user's own) keeps its stored values.
+  void WriteMember(CBauteil& member, TRELM_HANDLE hDetail, LPCTSTR pszKey) const;
 
   CDachData* m_pRoof = nullptr;
   CString m_strBuffer;  // element and support names

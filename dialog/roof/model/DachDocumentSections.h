@@ -72,6 +72,9 @@ void ClampFastenerSelection(CVerbind& v);
 // The design-code index and annex flag of the single points' objects for the roof's design code:
 // 1 for code 4, 2 for 3 and 32 (32 with the annex flag), 3 for 14, else 0.
 void DachObjectCode(int nDesignCode, int& nCode, int& nAnnexFlag);
+// The catalogue's standard of the members' strength values for that index and flag ("EC5 NA
+// (DE)", "EC5", "DIN 1052 Neu", "SIA 265:2003"; empty for another index).
+LPCTSTR DachStrengthStandard(int nCode, int nAnnexFlag);
 
 // Reads the ridge, collar-beam, foot and intermediate points with their members, fastener
 // groups and anchorages; what the document does not hold keeps its value.

@@ -84,7 +84,10 @@ template <size_t N> void SetText(CString& str, int nCode, const char* const (&ta
 }
 
 const char* const kSnowZones[] = {"Zone 1", "Zone 1a", "Zone 2", "Zone 2a", "Zone 3"};
+const char* const kSnowZonesEC[] = {"Zone 1", "Zone 2", "Zone 3", "Zone 4", "Zone 5"};
 const char* const kWindZones[] = {"Zone 1", "Zone 2", "Zone 3", "Zone 4"};
+const char* const kTerrainEC[] = {"Geländekategorie 0", "Geländekategorie I", "Geländekategorie II",
+                                  "Geländekategorie III", "Geländekategorie IV"};
 const char* const kTerrain[] = {"Geländekategorie I",  "Mischprofil Küste",    "Geländekategorie II",
                                 "Mischprofil Binnenland", "Geländekategorie III", "Geländekategorie IV"};
 const char* const kWidths[] = {"keine Lasteinflußbreite", "halber Sparrenabstand", "voller Sparrenabstand",
@@ -121,6 +124,10 @@ void ReadLoadSection(DACH_LastType& l, TRELM_HANDLE hInput)
     else
       l.*k.s = DachGetString(last, k.key);
   }
+  // a document without the marks was written before them: what its values are is decided when
+  // they are compared with the site's (CDachData::UpdateSiteLoads)
+  for (auto [key, mark] : {std::pair<LPCTSTR, int*>{"skEigen", &l.skEigen}, {"qEigen", &l.qEigen}})
+    *mark = TRELM_DoesAttributeExist(last, key) ? (TRELM_GetInt(last, key) != 0 ? 1 : 0) : -1;
   for (TRELM_HANDLE h = TRELM_FindFirstChild(last, "lasteinzugsBreite"); h;
        h = TRELM_FindNextChild(h, "lasteinzugsBreite")) {
     DACH_EinzugType e;
@@ -167,9 +174,21 @@ int WriteLoadSection(DACH_LastType& l, TRELM_HANDLE hInput)
     else
       TRELM_SetString(last, k.key, l.*k.s);
   }
-  SetText(l.schneeZoneDesc, l.schneeZone, kSnowZones);
+  for (auto [key, mark] : {std::pair<LPCTSTR, int>{"skEigen", l.skEigen}, {"qEigen", l.qEigen}})
+    if (mark >= 0)
+      TRELM_SetInt(last, key, mark);
+  // the names of the page's lists: the Eurocode without the German annex has zones 1 to 5 and
+  // the terrain categories 0 to IV
+  const bool bGerman = l.NormEC != 1 || l.NormNAD == 1;
+  if (bGerman)
+    SetText(l.schneeZoneDesc, l.schneeZone, kSnowZones);
+  else
+    SetText(l.schneeZoneDesc, l.schneeZone, kSnowZonesEC);
   SetText(l.windZoneDesc, l.iWindZone, kWindZones);
-  SetText(l.windGelKatDesc, l.windGelKat, kTerrain);
+  if (bGerman)
+    SetText(l.windGelKatDesc, l.windGelKat, kTerrain);
+  else
+    SetText(l.windGelKatDesc, l.windGelKat, kTerrainEC);
   TRELM_SetString(last, "schneeZoneDesc", l.schneeZoneDesc);
   TRELM_SetString(last, "windZoneDesc", l.windZoneDesc);
   TRELM_SetString(last, "windGelKatDesc", l.windGelKatDesc);

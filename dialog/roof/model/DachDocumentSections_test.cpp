@@ -551,11 +551,14 @@ TEST_F(SectionDoc, LoadsRoundTripWithTheirDescriptions)
   l.ga_r[6].SetValue(1.5);
   l.ga_krag_ru.SetValue(0.3);
   l.NormEC = 1;
+  l.NormNAD = 1;  // with the German annex: the German zones and terrain
   l.schneeZone = 1;
   l.iWindZone = 2;
   l.windGelKat = 3;
   l.schneeAbminTraufe.SetValue(0.0);
   l.txtgemeinde = "Köln";
+  l.skEigen = 1;  // s_k the user's own, q following the site
+  l.qEigen = 0;
   DACH_EinzugType e1, e2;
   e1.bauteil = 2, e1.iBreite = 2, e1.xl.SetValue(1.0);
   e2.bauteil = 1, e2.iBreite = 6, e2.iBreiteDesc = "eigene";
@@ -594,6 +597,10 @@ TEST_F(SectionDoc, LoadsRoundTripWithTheirDescriptions)
   EXPECT_DOUBLE_EQ(r.schneeAbminTraufe.GetValue(), 0.0);  // a stored 0 stays
   EXPECT_EQ(r.txtgemeinde, "Köln");
   EXPECT_TRUE(r.schneeZoneDesc.IsEmpty());  // derived texts are not read
+  EXPECT_EQ(TRELM_GetInt(last, "skEigen"), 1);
+  EXPECT_EQ(TRELM_GetInt(last, "qEigen"), 0);
+  EXPECT_EQ(r.skEigen, 1);
+  EXPECT_EQ(r.qEigen, 0);
   ASSERT_EQ(r.einzug.size(), 2u);
   EXPECT_EQ(r.einzug[0].bauteil, 2);
   EXPECT_EQ(r.einzug[1].iBreite, 6);
@@ -601,6 +608,29 @@ TEST_F(SectionDoc, LoadsRoundTripWithTheirDescriptions)
   EXPECT_EQ(r.zusatz[0].richtg, 2);
   EXPECT_DOUBLE_EQ(r.zusatz[0].qe.GetValue(), 3.0);
   EXPECT_EQ(r.zusatz[1].bauteil, 2);
+}
+
+// The Eurocode without the German annex names the codes by its own lists: snow zones 1 to 5,
+// terrain categories 0 to IV. A document without the own-value marks reads them as unknown (-1).
+TEST_F(SectionDoc, LoadsOfTheEurocodeWithoutTheAnnexAndWithoutMarks)
+{
+  DACH_LastType l;
+  l.NormEC = 1;
+  l.NormNAD = 0;
+  l.schneeZone = 1;
+  l.windGelKat = 3;
+  l.skEigen = l.qEigen = -1;
+  WriteLoadSection(l, input);
+  const int last = Child(input, "last");
+  EXPECT_EQ(Str(last, "schneeZoneDesc"), "Zone 2");
+  EXPECT_EQ(Str(last, "windGelKatDesc"), "Geländekategorie III");
+  EXPECT_FALSE(TRELM_DoesAttributeExist(last, "skEigen"));
+  DACH_LastType r;
+  ReadLoadSection(r, input);
+  EXPECT_EQ(r.skEigen, -1);
+  EXPECT_EQ(r.qEigen, -1);
+  // a new roof's values follow its site
+  EXPECT_EQ(DACH_LastType().skEigen, 0);
 }
 
 TEST_F(SectionDoc, EavesReductionDefaultsToOneWhenMissing)

@@ -15,9 +15,7 @@ void DachObjectCode(int nDesignCode, int& n, int& annex)
   }
 }
 
-namespace
-{
-LPCTSTR StrengthName(int n, int annex)
+LPCTSTR DachStrengthStandard(int n, int annex)
 {
   switch (n) {
   case 1: return "DIN 1052 Neu";
@@ -25,6 +23,13 @@ LPCTSTR StrengthName(int n, int annex)
   case 3: return "SIA 265:2003";
   default: return "";
   }
+}
+
+namespace
+{
+LPCTSTR StrengthName(int n, int annex)
+{
+  return DachStrengthStandard(n, annex);
 }
 
 void ReadD(TRELM_HANDLE h, LPCTSTR key, CDouble& v)

@@ -9,6 +9,7 @@
 
 #include <sarnik.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -228,12 +229,17 @@ void CDachLastSchneeGrid01::BuildGrid()
   RecalcLayout();
   if (!m_pData)
     return;
-  // A formula may depend on variables changed elsewhere: what it gives now is what the roof uses.
+  // A formula may depend on variables changed elsewhere: what it gives now is what the roof uses,
+  // unless the user gave the value himself.
   DACH_LastType& l = m_pData->m_Last;
-  if (!l.schneeGelaendeH.IsPlain())
+  if (!l.schneeGelaendeH.IsPlain() && l.skEigen != 1) {
     l.sk.SetValue(SnowLoadOf(l));
-  if (!l.windBauH.IsPlain() || !l.windCo.IsPlain())
+    l.skEigen = 0;
+  }
+  if ((!l.windBauH.IsPlain() || !l.windCo.IsPlain()) && l.qEigen != 1) {
     l.q.SetValue(GustPressureOf(l));
+    l.qEigen = 0;
+  }
 }
 
 void CDachLastSchneeGrid01::DefineCells()
@@ -339,6 +345,7 @@ void CDachLastSchneeGrid01::RecalcSnowLoad()
     return;
   ExchangeData(true);
   m_pData->m_Last.sk.SetValue(SnowLoadOf(m_pData->m_Last));
+  m_pData->m_Last.skEigen = 0;  // it follows the site again
   ExchangeData(false);
 }
 
@@ -348,6 +355,7 @@ void CDachLastSchneeGrid01::RecalcGustPressure()
     return;
   ExchangeData(true);
   m_pData->m_Last.q.SetValue(GustPressureOf(m_pData->m_Last));
+  m_pData->m_Last.qEigen = 0;
   ExchangeData(false);
 }
 
@@ -358,12 +366,24 @@ void CDachLastSchneeGrid01::CheckCell(int nRow, int nCol, int nType)
   if (!m_pData || m_bBusy || nCol != kValueColumn || nRow < 1 || nRow >= kRows || kRowSpecs[nRow].kind == kCombo)
     return;
   m_bBusy = true;
-  if (nRow == 4)
+  DACH_LastType& l = m_pData->m_Last;
+  if (nRow == 4) {
     RecalcSnowLoad();
-  else if (nRow == 15 || nRow == 21)
+  } else if (nRow == 15 || nRow == 21) {
     RecalcGustPressure();
-  else
+  } else if (nRow == 5 || nRow == 22) {
+    // a value typed into s_k or q is the user's own: it stays until a site input recomputes it
+    CDouble& value = nRow == 5 ? l.sk : l.q;
+    const double before = value.GetValue();
+    const bool bPlain = value.IsPlain();
     ExchangeData(true);
+    // leaving the cell as it was changes nothing (the cell's text gives the value back to within
+    // its last digits)
+    if (std::fabs(value.GetValue() - before) > 1e-9 * std::max(1.0, std::fabs(before)) || value.IsPlain() != bPlain)
+      (nRow == 5 ? l.skEigen : l.qEigen) = 1;
+  } else {
+    ExchangeData(true);
+  }
   m_bBusy = false;
 }
 
@@ -584,6 +604,7 @@ void CDachLastSchneeDlg::ChooseClimateRegion()
   ExchangeData(true);
   l.schneeKlima = chooser.m_nRegion;
   l.sk.SetValue(SnowLoadOf(l));
+  l.skEigen = 0;
   ExchangeData(false);
 }
 

@@ -233,6 +233,46 @@ TEST_F(SnowWindPage, AnAltitudeFormulaIsEvaluatedOnOpeningAPlainOneIsNot)
   EXPECT_NEAR(data.m_Last.sk.GetValue(), 1.21426, 5e-6);
 }
 
+// A value typed into s_k or q is the user's own ("skEigen", "qEigen" 1): the calculation keeps it.
+// It stays until a site input it depends on recomputes it, which makes it follow the site again.
+TEST_F(SnowWindPage, ATypedValueIsTheUsersOwnUntilASiteInputRecomputesIt)
+{
+  data.m_Last.schneeZone = 2;
+  data.m_Last.schneeGelaendeH.SetValue(400.0);
+  data.m_Last.skEigen = data.m_Last.qEigen = 0;
+  Run([](CDachLastSchneeDlg&, Grid& grid) {
+    EditCell(grid, rowSk, V, "1.5");
+    EditCell(grid, rowQ, V, "0.7");
+  });
+  EXPECT_DOUBLE_EQ(data.m_Last.sk.GetValue(), 1.5);
+  EXPECT_EQ(data.m_Last.skEigen, 1);
+  EXPECT_DOUBLE_EQ(data.m_Last.q.GetValue(), 0.7);
+  EXPECT_EQ(data.m_Last.qEigen, 1);
+
+  // the altitude edited: zone 2 at 450 m, 0.25 + 1.91 (590 / 760)² = 0.25 + 1.91 · 0.602666 =
+  // 1.401093 kN/m², following the site
+  Run([](CDachLastSchneeDlg&, Grid& grid) { EditCell(grid, rowAltitude, V, "450"); });
+  EXPECT_NEAR(data.m_Last.sk.GetValue(), 1.401093, 5e-6);
+  EXPECT_EQ(data.m_Last.skEigen, 0);
+  EXPECT_EQ(data.m_Last.qEigen, 1);
+  // the wind zone chosen: zone 2, terrain II at 3 m, 0.39 · 1.7 = 0.663
+  Run([](CDachLastSchneeDlg&, Grid& grid) {
+    ASSERT_TRUE(ChooseCellCombo(grid, rowTerrain, V, 2));
+    ASSERT_TRUE(ChooseCellCombo(grid, rowWindZone, V, 1));
+  });
+  EXPECT_NEAR(data.m_Last.q.GetValue(), 0.663, 5e-6);
+  EXPECT_EQ(data.m_Last.qEigen, 0);
+
+  // an altitude formula does not replace an own value on opening
+  data.m_Last.sk.SetValue(1.5);
+  data.m_Last.skEigen = 1;
+  data.m_Parser.SetVariable("\\h0", "h0", "", 200.0);
+  data.m_Last.schneeGelaendeH.SetText("h0+200");
+  Run([](CDachLastSchneeDlg&, Grid&) {});
+  EXPECT_DOUBLE_EQ(data.m_Last.sk.GetValue(), 1.5);
+  EXPECT_EQ(data.m_Last.skEigen, 1);
+}
+
 // ---- Layout
 
 TEST_F(SnowWindPage, DinHidesTheEurocodeRowsAndTheEurocodeMovesTheSideControls)

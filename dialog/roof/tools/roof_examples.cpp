@@ -89,7 +89,8 @@ void SetCommon(CDachData& d)
   d.m_Last.g_K2 = 0.3;
   // The load tables of EN 1991 with the German annex. Snow zone 2 at 200 m: the minimum of the
   // annex; wind zone 2 (the document counts from 0), up to 10 m, its simplified velocity
-  // pressure.
+  // pressure. Both follow the site inputs (not the user's own values): every write recomputes
+  // them.
   d.m_Last.NormEC = 1;
   d.m_Last.NormNAD = 1;
   d.m_Last.schneeZone = 2;
