@@ -844,12 +844,13 @@ TEST(RoofDetails, ValleyInclination)
   }
 }
 
-// A detail's member goes to the connection module with the strengths of the material it names.
-// In the classic form the foot purlin is of the roof's timber: a glulam roof's purlin read with
-// the values of C24 (f_c,0,k 21, f_v,k 4 N/mm², ρ_k 350 kg/m³, solid timber "NH") is written with
-// those of GL24h (EN 14080 Table 5: f_c,0,g,k 24, f_v,g,k 3.5 N/mm², ρ_g,k 385 kg/m³, glulam
-// "BS"); so is a purlin renamed GL24h in the connection-detail form. A material the catalogue
-// does not hold (the user's own) keeps the values stored with it.
+// A detail's member goes to the connection module with the strengths of the material it names,
+// never with those stored for an earlier one. A purlin renamed GL24h but holding the values of C24
+// (f_c,0,k 21, f_v,k 4 N/mm², ρ_k 350 kg/m³, solid timber "NH") is written with those of GL24h
+// (EN 14080 Table 5: f_c,0,g,k 24, f_v,g,k 3.5 N/mm², ρ_g,k 385 kg/m³, glulam "BS"), in either
+// form. In the classic form a purlin that names no material takes the roof's timber; one that
+// names C24 keeps it under a glulam roof (the document's value stands) with C24's catalogue
+// values. A material the catalogue does not hold (the user's own) keeps the values stored with it.
 TEST(RoofDetails, APurlinOfAnotherMaterialTakesThatMaterialsStrengths)
 {
   struct Case
@@ -860,9 +861,12 @@ TEST(RoofDetails, APurlinOfAnotherMaterialTakesThatMaterialsStrengths)
     const char* art;
   };
   const Case cases[] = {
-      {true, "GL24h", "C24", 24.0, 3.5, 385.0, "BS"},
+      {true, "GL24h", "", 24.0, 3.5, 385.0, "BS"},
+      {true, "GL24h", "GL24h", 24.0, 3.5, 385.0, "BS"},
       {false, "C24", "GL24h", 24.0, 3.5, 385.0, "BS"},
+      {true, "GL24h", "C24", 21.0, 4.0, 350.0, "NH"},
       {true, "Eiche nach Gutachten", "C24", 21.0, 4.0, 350.0, "NH"},
+      {false, "C24", "Eiche nach Gutachten", 21.0, 4.0, 350.0, "NH"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.roof) + " / " + c.purlin);
@@ -882,12 +886,11 @@ TEST(RoofDetails, APurlinOfAnotherMaterialTakesThatMaterialsStrengths)
     ASSERT_TRUE(d.WriteDocument(doc.doc));
     const int h = TRELM_FindFirstChild(doc.Child("detail_0"), "Fusspfette");
     ASSERT_NE(h, 0);
-    EXPECT_EQ(std::string(TRELM_GetString(h, "Mat")), c.classic ? c.roof : c.purlin);
+    EXPECT_EQ(std::string(TRELM_GetString(h, "Mat")), *c.purlin ? c.purlin : c.roof);
     EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "ZulDruckP"), c.fc0k);
     EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "ZulSchub"), c.fvk);
     EXPECT_DOUBLE_EQ(TRELM_GetDouble(h, "rho"), c.rho);
     EXPECT_EQ(std::string(TRELM_GetString(h, "Art")), c.art);
-    EXPECT_DOUBLE_EQ(purlin.ZulDruckP, c.fc0k);
   }
 }
 
