@@ -278,7 +278,9 @@ TEST_F(DowelCircleSketch, DowelLabelAndWhereItPoints)
       doc.Int("result/LF_1/Erg_0", "gewn", c.chosen);
     const Drawn d = Draw(doc, 1, 0, c.f3);
     if (c.f3)
+    {
       EXPECT_EQ(Count(d.c2, kP2DrawArc), c.chosen ? c.chosen : 5);
+    }
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 7), kP2DrawLeaderText, 0), kP2DrawLeaderText,
                            {c.px, c.py, 55, -20, 0, 15}, {c.label}));
     // the 3D leader from (-px, yF - 0.1, py), yF = -20
