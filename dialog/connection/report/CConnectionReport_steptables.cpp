@@ -46,7 +46,8 @@ CString CConnectionReport::StepSymbol(LPCTSTR pszSymbol)
 
 void CConnectionReport::BeginStepTable()
 {
-  BeginTable({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25});
+  // the units' columns hold "N/mm²" on one line
+  BeginTable({4.75, 1.75, 0.5, 1.5, 1.5, 0.5, 1.5, 0.5, 1.5, 1.5});
   RowStyle(0);
 }
 
