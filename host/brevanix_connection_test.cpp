@@ -260,34 +260,22 @@ TEST(BrevanixConnection, TheReportsReadWithEveryChecksValuesAndVerdict)
     texts[stem] = ReadFile(dir / (stem + ".txt"));
   }
   const std::string le = "\xEF\x82\xA3";  // the symbol font's "£", drawn as "≤"
-  static const std::regex kCheck(R"(rel[^=\n]*= *(-?[0-9]+\.[0-9]+|--)([^\n]*))");
-  // the mark, then the limit (in a cell of its own, or as "zul rel = 1.00")
-  static const std::regex kVerdict("(\xEF\x82\xA3|>)[^\n]*1\\.00");
   for (const auto& [stem, text] : texts) {
     SCOPED_TRACE(stem);
     int checks = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kCheck); it != std::sregex_iterator(); ++it) {
-      const std::string rest = (*it)[2].str();
-      EXPECT_TRUE(std::regex_search(rest, kVerdict)) << (*it)[0].str();
-      ++checks;
-    }
+    for (const std::string& finding : ReportTextFindings(text, &checks))
+      ADD_FAILURE() << finding;
     // the post base's checks are the rows of its formed part's table
     if (stem != "h9_stuetzenfuss") {
       EXPECT_GT(checks, 0);
     }
-    for (const char* cut : {"MN/\n", "-0.00 ", "-0.00\n", " KN", "Stahlformnteil", "Verbindungsmittel:8", "238.000"})
+    for (const char* cut : {"Verbindungsmittel:8", "238.000"})
       EXPECT_FALSE(Contains(text, cut)) << cut;
     // no text of a table cell wraps in the report's font (a picture cell aside)
     for (const report_cells::Cell& cell : report_cells::TableCells(ReadFile(dir / (stem + ".rtf"))))
       if (cell.textMm > 0.0 && cell.rtf.find("\\pict") == std::string::npos) {
         EXPECT_LE(cell.textMm, cell.roomMm) << cell.rtf;
       }
-    // no page ends with a load picture's caption
-    std::size_t from = 0;
-    for (std::size_t end = text.find('\f'); end != std::string::npos; from = end + 1, end = text.find('\f', from)) {
-      static const std::regex kCaption(R"(Lastfall [0-9]+:\s*$)");
-      EXPECT_FALSE(std::regex_search(text.substr(from, end - from), kCaption)) << "page ending at " << end;
-    }
   }
   const auto has = [&](const std::string& stem, const std::string& part) {
     return Contains(texts[stem], part) ? ::testing::AssertionSuccess()
