@@ -119,9 +119,12 @@ bool CRtfReport::CanWrite(std::string& error) const
 void CRtfReport::Paragraph(int style, std::string_view text)
 {
   InterruptTable();
+  const bool bChained = text.empty() && m_keepEnd == m_body.size();
   m_body += "\\pard\\plain";
   const std::size_t words = m_body.size();
-  m_body += ParagraphStyleWords(RtfStyleOf(style));
+  const std::string styleWords = ParagraphStyleWords(RtfStyleOf(style));
+  m_body += styleWords;
+  if (bChained) m_body += "\\keepn";
   m_body += ' ';
   AppendRtfText(m_body, text);
   m_body += "\\par\n";
@@ -131,6 +134,7 @@ void CRtfReport::Paragraph(int style, std::string_view text)
     m_captionWords = words;
     m_captionEnd = m_body.size();
   }
+  m_keepEnd = bChained || styleWords.find("\\keepn") != std::string::npos ? m_body.size() : std::string::npos;
 }
 
 void CRtfReport::Raw(std::string_view rtf)

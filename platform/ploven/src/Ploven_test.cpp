@@ -376,6 +376,32 @@ TEST_F(PlovenTest, ACaptionRightBeforeAPictureKeepsWithIt)
     EXPECT_EQ(paragraph(text).find("\\keepn"), std::string::npos) << text;
 }
 
+// A heading keeps with the next paragraph (its style's \keepn), and so does an empty paragraph
+// right after it: the heading and its blank line never stand alone at a page's foot. An empty
+// paragraph after body text keeps nothing.
+TEST_F(PlovenTest, AHeadingsBlankLineKeepsWithTheNextParagraph)
+{
+  const fs::path report = m_dir / "heading.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  EXPECT_EQ(PLOVEN_7(-2, "Nachweis:"), 1);
+  EXPECT_EQ(PLOVEN_7(0, ""), 1);
+  EXPECT_EQ(PLOVEN_7(0, "Beanspruchungen"), 1);
+  EXPECT_EQ(PLOVEN_7(0, ""), 1);
+  EXPECT_EQ(PLOVEN_7(0, "Zuletzt"), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  const std::size_t heading = rtf.find("Nachweis:");
+  const std::size_t body = rtf.find("Beanspruchungen");
+  ASSERT_NE(heading, std::string::npos);
+  ASSERT_NE(body, std::string::npos);
+  // the empty paragraph between them keeps with the next; the one after the body text does not
+  const std::string blank = rtf.substr(heading, body - heading);
+  EXPECT_NE(blank.find("\\fs20\\keepn \\par"), std::string::npos) << blank;
+  const std::string after = rtf.substr(body, rtf.find("Zuletzt") - body);
+  EXPECT_EQ(after.find("\\keepn"), std::string::npos) << after;
+}
+
 TEST_F(PlovenTest, PictureFileNamesWithDoubledBackslashesAndSizesFromTheOtherSide)
 {
   WriteEmf(m_dir / "TirskGeomGraf.emf");
