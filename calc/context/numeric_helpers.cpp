@@ -49,7 +49,7 @@ double RoundUp(double x, int n)
   if (!std::isfinite(x))
     return x;
   const double p = std::pow(10.0, n);
-  const double up = std::ceil(std::fabs(x) * p - 1e-6) / p;
+  const double up = std::ceil((std::fabs(x) - 1e-9) * p) / p;
   return up == 0.0 ? 0.0 : std::copysign(up, x);
 }
 

@@ -114,7 +114,7 @@ double RoundUpToDecimals(double x, int n)
   if (!std::isfinite(x))
     return x;
   const double p = PowerOfTen(n);
-  const double up = std::ceil(std::fabs(x) * p - 1e-6) / p;
+  const double up = std::ceil((std::fabs(x) - 1e-9) * p) / p;
   return up == 0.0 ? 0.0 : std::copysign(up, x);
 }
 

@@ -166,7 +166,7 @@ void CConnectionReport::WriteRoofDetailsResults(int nReport, int nKind, long nDe
   {
     Paragraph(0, "");
     Paragraph(0, Fmt("\\b \\cf6 %s: %s %.2lf\\cf0 \\b0", Tr("Nachweis nicht erfüllt").GetString(),
-                     RtfEscape(TRELM_GetString(m_hInput, "extName")).GetString(), std::ceil(u * 100.0 - 1e-9) / 100.0));
+                     RtfEscape(TRELM_GetString(m_hInput, "extName")).GetString(), ShownUtilisation(u, 2)));
   }
 }
 

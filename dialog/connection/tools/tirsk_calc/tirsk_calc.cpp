@@ -26,11 +26,11 @@ namespace {
 using CalculatePosition1Fn = unsigned char (*)(int, int, int);
 using CalculatePosition2Fn = unsigned char (*)(int, int, int, unsigned char, int);
 
-// A utilisation as the reports show it: rounded up at its third decimal (a value within 1e-6 of
-// a step stays on it), so that the summary never reads below the report.
+// A utilisation as the reports show it: rounded up at its third decimal (a value within 1e-9
+// above a step stays on it), so that the summary never reads below the report.
 double ShownUtilisation(double value)
 {
-  const double up = std::ceil(std::fabs(value) * 1000.0 - 1e-6) / 1000.0;
+  const double up = std::ceil((std::fabs(value) - 1e-9) * 1000.0) / 1000.0;
   return up == 0.0 ? 0.0 : std::copysign(up, value);
 }
 
