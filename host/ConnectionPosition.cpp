@@ -4,6 +4,7 @@
 #include <trelm.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -13,6 +14,16 @@ namespace {
 using CalculatePosition2Fn = unsigned char (*)(int, int, int, unsigned char, int);
 
 const char* const kProgram = "TIRSK";
+
+// A utilisation as the reports show it: rounded up at its third decimal (a value within 1e-9
+// above a step stays on it), so that the summary never reads below the report.
+double ShownUtilisation(double value)
+{
+  if (!std::isfinite(value))
+    return value;
+  const double up = std::ceil((std::fabs(value) - 1e-9) * 1000.0) / 1000.0;
+  return up == 0.0 ? 0.0 : std::copysign(up, value);
+}
 
 std::string ReportOf(const std::string& path)
 {
@@ -107,7 +118,7 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
   for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
   {
     char line[256];
-    std::snprintf(line, sizeof line, "%s: %.3f\n", TRELM_GetString(h, "Long"), TRELM_GetDouble(h, "Value"));
+    std::snprintf(line, sizeof line, "%s: %.3f\n", TRELM_GetString(h, "Long"), ShownUtilisation(TRELM_GetDouble(h, "Value")));
     summary += line;
   }
   // the largest utilisation over every check the verdict looked at, for the positions whose
@@ -115,7 +126,7 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
   if (summary.empty() && TRELM_DoesAttributeExist(result, "max_ausnutzung"))
   {
     char line[64];
-    std::snprintf(line, sizeof line, "Größte Ausnutzung: %.3f\n", TRELM_GetDouble(result, "max_ausnutzung"));
+    std::snprintf(line, sizeof line, "Größte Ausnutzung: %.3f\n", ShownUtilisation(TRELM_GetDouble(result, "max_ausnutzung")));
     summary = line;
   }
   if (pErrors)

@@ -3,12 +3,15 @@
 // capacity with exit 3 and the failing check named, an empty connection position and the check.
 #include "ostrel_test_support.h"
 #include "brevanix_test_support.h"
+#include "report_cells.h"
 
 #include <gtest/gtest.h>
 #include <trelm.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -188,8 +191,9 @@ TEST(BrevanixConnection, LoadsBeyondTheCapacityFailTheCrossPressureTypes)
 // with its loads a hundredfold: calculated, exit 3 and its failing checks named; the fixtures'
 // checks by name. Hand values: the notch's cross pressure, case 2, A 800 kN on l_ef = AufT + 3 cm
 // = 13 cm of b 12 cm: 800000 / 15600 = 51.282 N/mm² over k_c,90 f_c,90,d = 1.5 · 2.5 · 0.9 / 1.3 =
-// 2.5962 N/mm²: 19.753 (EN 1995-1-1 6.1.5); the tenon 8 × 6 × 4, case 2, A 300 kN over the
-// resistance k_v f_v,d b h_z / 1.5 = 0.76447 · 2.7692 · 0.5 · 8 · 6 / 1.5 / 10 = 3.3872 kN: 88.569.
+// 2.5962 N/mm²: 19.7531 (EN 1995-1-1 6.1.5), shown 19.754; the tenon 8 × 6 × 4, case 2, A 300 kN
+// over the resistance k_v f_v,d b h_z / 1.5 = 0.76447 · 2.7692 · 0.5 · 8 · 6 / 1.5 / 10 = 3.3872 kN:
+// 88.569, shown 88.570.
 TEST(BrevanixConnection, EveryKindLoadedAHundredfoldFailsByName)
 {
   const struct
@@ -197,14 +201,15 @@ TEST(BrevanixConnection, EveryKindLoadedAHundredfoldFailsByName)
     const char* name;
     const char* check;
   } named[] = {{"h7_formteil.vkx", "nicht erfüllt: Formteil: rRd0 = "},
-               {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rsc90d = 19.753 > 1.00"},
+               // every utilisation shown rounded up at its third decimal, as the report shows it
+               {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rsc90d = 19.754 > 1.00"},
                {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rTd = "},
                {"h7_ausklinkung.vkx", "nicht erfüllt: Lastfall 2: rel_RmAlphad = "},
                {"h7_ausklinkung_laschen.vkx", "nicht erfüllt: Lastfall 2: rtefd = "},
                // the reinforced notch's residual section in shear, k_v = 1: 1.5 · 800 / (12 · 18) · 10 =
-               // 55.556 N/mm² against k_cr f_v,d = 0.5 · 0.9 · 4.0 / 1.3 = 1.3846
-               {"h7_ausklinkung_laschen.vkx", "nicht erfüllt: Lastfall 2: rTd_v = 40.123 > 1.00"},
-               {"h7_zapfen.vkx", "nicht erfüllt: Lastfall 2: rel_Zapfen = 88.569 > 1.00"},
+               // 55.556 N/mm² against k_cr f_v,d = 0.5 · 0.9 · 4.0 / 1.3 = 1.3846: 40.1235
+               {"h7_ausklinkung_laschen.vkx", "nicht erfüllt: Lastfall 2: rTd_v = 40.124 > 1.00"},
+               {"h7_zapfen.vkx", "nicht erfüllt: Lastfall 2: rel_Zapfen = 88.570 > 1.00"},
                {"h9_stuetzenfuss.vkx", "nicht erfüllt: Formteil: rRd0 = "},
                {"h5_stirnplatte.vkx", "nicht erfüllt: Lastfall 2: rSR = "},
                {"h8_dachdetails.vkx", "nicht erfüllt: Auskl_0: Anker: rRd6 = "},
@@ -222,6 +227,105 @@ TEST(BrevanixConnection, EveryKindLoadedAHundredfoldFailsByName)
     for (const auto& n : named)
       EXPECT_TRUE(name != n.name || Contains(r.out, n.check)) << n.check << "\n" << r.out;
   }
+}
+
+// The reports as an engineer reads them, converted by LibreOffice and read as text, one of each
+// kind (the shipped examples and the fixtures, and the formed part loaded 25-fold, whose part and
+// cross tension fail): every check line that prints a utilisation "rel… = 0.452" carries its
+// verdict against 1.00 on the same line ("≤", the symbol font's private-use U+F0A3, or ">"), the
+// values that give it stand beside it, the charts show the checks' values under their own labels
+// (each the largest over the load cases), and no text is cut or misspelt: no "MN/" broken from
+// "m²", no "-0.00", "KN", "Stahlformnteil", "Verbindungsmittel:8", "238.000", and no "Lastfall n:"
+// caption left at a page's foot without its picture.
+TEST(BrevanixConnection, TheReportsReadWithEveryChecksValuesAndVerdict)
+{
+  OSTREL_REQUIRE_PROGRAMS("soffice", "pdftotext");
+  TempFolder dir;
+  std::vector<std::string> stems;
+  for (const fs::path& path : EveryPosition()) {
+    fs::copy_file(path, dir / path.filename());
+    stems.push_back(path.stem().string());
+  }
+  fs::copy_file(Fixture("h7_formteil.vkx"), dir / "h7_formteil_voll.vkx");
+  ScaleLoads(dir / "h7_formteil_voll.vkx", 25.0);
+  stems.push_back("h7_formteil_voll");
+  for (const std::string& stem : stems) {
+    const RunResult r = Brevanix({"silentcalc", stem + ".vkx"}, dir.Path());
+    ASSERT_TRUE(r.status == 0 || (r.status == 3 && stem == "h7_formteil_voll")) << stem << "\n" << r.out << r.err;
+  }
+  ASSERT_EQ(std::system(OfficeConvertCommand(dir.Path(), "*.rtf").c_str()), 0);
+  std::map<std::string, std::string> texts;
+  for (const std::string& stem : stems) {
+    ASSERT_EQ(std::system(("cd '" + dir.Path() + "' && pdftotext -layout " + stem + ".pdf " + stem + ".txt").c_str()), 0);
+    texts[stem] = ReadFile(dir / (stem + ".txt"));
+  }
+  const std::string le = "\xEF\x82\xA3";  // the symbol font's "£", drawn as "≤"
+  for (const auto& [stem, text] : texts) {
+    SCOPED_TRACE(stem);
+    int checks = 0;
+    for (const std::string& finding : ReportTextFindings(text, &checks))
+      ADD_FAILURE() << finding;
+    // the post base's checks are the rows of its formed part's table
+    if (stem != "h9_stuetzenfuss") {
+      EXPECT_GT(checks, 0);
+    }
+    for (const char* cut : {"Verbindungsmittel:8", "238.000"})
+      EXPECT_FALSE(Contains(text, cut)) << cut;
+    // no text of a table cell wraps in the report's font (a picture cell aside)
+    for (const report_cells::Cell& cell : report_cells::TableCells(ReadFile(dir / (stem + ".rtf"))))
+      if (cell.textMm > 0.0 && cell.rtf.find("\\pict") == std::string::npos) {
+        EXPECT_LE(cell.textMm, cell.roomMm) << cell.rtf;
+      }
+  }
+  const auto has = [&](const std::string& stem, const std::string& part) {
+    return Contains(texts[stem], part) ? ::testing::AssertionSuccess()
+                                       : ::testing::AssertionFailure() << stem << ": no " << part;
+  };
+  // The dowel circle's members in shear: V_d, tau_d, f_v,d and the utilisation. The rail, load
+  // case 2: 2.103 N/mm² over f_v,d = 4.0 * 0.9 / 1.3 = 2.769 N/mm²: 0.7595, shown 0.760.
+  EXPECT_TRUE(has("h3_duebelkreis", "Schubfestigkeit:"));
+  EXPECT_TRUE(has("h3_duebelkreis", "fv,d = 2.77 N/mm²"));
+  EXPECT_TRUE(has("h3_duebelkreis", "= 0.760 " + le + " 1.00"));
+  // The beam support's sill in bending and shear, load case 2 (kurz): f_m,d = k_h 24 * 0.9 / 1.3
+  // with k_h = (15 / 14)^0.2 = 1.0139: 16.85 N/mm²; f_v,d = 4.0 * 0.9 / 1.3 = 2.77 N/mm².
+  EXPECT_TRUE(has("h7_balkenauflager", "Biegespannung:"));
+  EXPECT_TRUE(has("h7_balkenauflager", "fm,d = 16.85 N/mm²"));
+  EXPECT_TRUE(has("h7_balkenauflager", "fv,d = 2.77 N/mm²"));
+  // The tenon, load case 2: F_d = 3.00 kN on R_d = 3.39 kN: 0.8857, shown 0.886.
+  EXPECT_TRUE(has("h7_zapfen", "rel. Fd = 0.886 " + le + " 1.00"));
+  // The post on a sill, load case 2: the post's own end, 45 kN on 14 * 14 = 196 cm²: 2.30 N/mm²
+  // over f_c,0,d = 21 * 0.9 / 1.3 = 14.54 N/mm²: 0.1579, shown 0.158.
+  EXPECT_TRUE(has("h9_querpressung", "Nachweis der Druckspannung der Stütze:"));
+  EXPECT_TRUE(has("h9_querpressung", "fc,0,d = 14.54 N/mm²"));
+  EXPECT_TRUE(has("h9_querpressung", "= 0.158 " + le + " 1.00"));
+  // The glued-in rods: ratios with their verdicts, no percentages; the kN of the timber's tension.
+  EXPECT_TRUE(has("h10_gewindestangen", "Rrel,ax,d = 0.432 " + le + " 1.00"));
+  EXPECT_TRUE(has("h10_gewindestangen", "Nt,d = 15.00 kN"));
+  EXPECT_FALSE(Contains(texts["h10_gewindestangen"], "%"));
+  // The ridge's nails: the force per nail the check uses (0.606 kN on R_d = 0.732 kN: 0.8273,
+  // shown 0.828) under "Fd,max" beside its resistance, not the group's force.
+  EXPECT_TRUE(has("h8_dachdetails", "Fd,max"));
+  EXPECT_TRUE(has("h8_dachdetails", "0.61       0.828"));
+  // A formed part beyond its resistance still prints the members' cross tension: the main beam's
+  // of load case 2, 75 kN on 31.21 kN: 2.4032, shown 2.404, with the load case it governs in.
+  EXPECT_TRUE(has("h7_formteil_voll", "ist nicht möglich"));
+  EXPECT_TRUE(has("h7_formteil_voll", "(Lastfall 2)"));
+  EXPECT_TRUE(std::regex_search(texts["h7_formteil_voll"], std::regex("rel\\. Ft,90d = 2\\.404 +> +1\\.00")))
+      << texts["h7_formteil_voll"];
+  EXPECT_TRUE(has("h7_formteil", "Erforderliche Verbindungsmittel: 8 "));
+  // The charts' series: the slotted plate's beam (timber beside the plate), plate and dowels in
+  // that order, each its check's largest of the two load cases (load case 2 here); the splice
+  // plates' beam and plates of load case 1 (0.104/0.081, 0.182/0.142), the dowels of load case 2.
+  EXPECT_TRUE(has("h5_schlitzblech", "0.135 0.268"));
+  EXPECT_LT(texts["h5_schlitzblech"].rfind("0.135 0.268"), texts["h5_schlitzblech"].rfind("0.139 0.051"));
+  EXPECT_LT(texts["h5_schlitzblech"].rfind("0.139 0.051"), texts["h5_schlitzblech"].rfind("0.652"));
+  const std::string& splice = texts["h4_laschenstoss"];
+  const std::size_t chart = splice.rfind("Laschen");
+  ASSERT_NE(chart, std::string::npos);
+  const std::string series = splice.substr(splice.rfind("Hinweis"), chart);
+  EXPECT_TRUE(Contains(series, "0.104 0.081")) << series;
+  EXPECT_TRUE(Contains(series, "0.182 0.142")) << series;
+  EXPECT_TRUE(Contains(series, "0.828")) << series;
 }
 
 // The fixtures as they stand pass their checks and show their largest utilisation.
@@ -270,7 +374,7 @@ TEST(BrevanixConnection, WhatTheReportMarksAboveItsLimitTheVerdictFails)
 // 140 mm of h = 240 mm, k_s = 0.7 + 1.4 * 138 / 240 = 1.505, k_r = 4 / (2 + 2 * (100/130)²) =
 // 1.256506, t_ef = 38 mm: R = 1.505 * 1.256506 * k_mod * (6.5 + 18 * (140/240)²) * (38 * 240)^0.8 *
 // 0.4 / 1300 = k_mod * 10.81546 kN; load case 2 (kurz, k_mod 0.9): 3 / 9.73391 = 0.308. The part
-// itself governs: 3 / (4 * 1.628124 * 0.9 / 1.3) = 0.665.
+// itself governs: 3 / (4 * 1.628124 * 0.9 / 1.3) = 0.6654, shown rounded up as 0.666.
 TEST(BrevanixConnection, TheSplittingAtAFormedPartIsComputedFromItsHoles)
 {
   TempFolder dir;
@@ -278,7 +382,7 @@ TEST(BrevanixConnection, TheSplittingAtAFormedPartIsComputedFromItsHoles)
   fs::copy_file(Fixture(name), dir / name);
   const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_TRUE(Contains(r.out, "Größte Ausnutzung: 0.665")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "Größte Ausnutzung: 0.666")) << r.out;
   EXPECT_FALSE(Contains(r.out, "nicht nachgewiesen")) << r.out;
   EXPECT_EQ(MarksOf(ReadFile(dir / "h7_formteil_na.rtf")).marks, 0);
   const std::string saved = ReadFile(dir / name);

@@ -411,8 +411,10 @@ TEST(Brevanix, EveryShippedExampleGoesAsFarAsTheCalculationDoes)
   EXPECT_TRUE(std::equal(seen.begin(), seen.end(), std::begin(types), std::end(types)));
 }
 
-// The seven reports as an engineer reads them: LibreOffice converts each to PDF, and the rafter
-// roof's text holds its load and combination chapters and no header word cut by a line break.
+// The seven reports as an engineer reads them: LibreOffice converts each to PDF, every report's
+// text reads without a check lacking its verdict, a broken unit or a caption alone at a page's
+// foot, and the rafter roof's text holds its load and combination chapters and no header word cut
+// by a line break.
 TEST(Brevanix, TheReportsOfTheExamplesConvertAndReadWhole)
 {
   OSTREL_REQUIRE_PROGRAMS("soffice", "pdftotext");
@@ -428,6 +430,15 @@ TEST(Brevanix, TheReportsOfTheExamplesConvertAndReadWhole)
   for (const std::string& name : examples) {
     const std::string pdf = name.substr(0, name.size() - 4) + ".pdf";
     EXPECT_EQ(ReadFile(dir / pdf).rfind("%PDF-", 0), 0u) << pdf;
+  }
+  // every roof's report, its connection details among it: each check with its verdict, no unit
+  // broken off, no "-0.00", no caption alone at a page's foot
+  for (const std::string& name : examples) {
+    const std::string stem = name.substr(0, name.size() - 4);
+    SCOPED_TRACE(stem);
+    ASSERT_EQ(std::system(("cd '" + dir.Path() + "' && pdftotext -layout " + stem + ".pdf " + stem + ".layout.txt").c_str()), 0);
+    for (const std::string& finding : ReportTextFindings(ReadFile(dir / (stem + ".layout.txt"))))
+      ADD_FAILURE() << finding;
   }
   ASSERT_EQ(std::system(("cd '" + dir.Path() + "' && pdftotext sparrendach.pdf sparrendach.txt").c_str()), 0);
   const std::string text = ReadFile(dir / "sparrendach.txt");

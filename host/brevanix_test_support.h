@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,6 +144,36 @@ inline bool WellFormedRtf(const std::string& rtf)
     }
   }
   return depth == 0 && rtf.rfind("{\\rtf1", 0) == 0;
+}
+
+// What reads wrong in a report converted to text (pdftotext -layout), one line per finding: a
+// check line that prints a utilisation "rel… = 0.452" without its verdict against 1.00 on the
+// same line (the mark "≤", the symbol font's private-use U+F0A3, or ">", then the limit, in a
+// cell of its own or as "zul rel = 1.00"), a unit broken off its "m²", a "-0.00", "KN" for kN, a
+// load picture's caption "Lastfall n:" left at a page's foot. The count of check lines goes to
+// pChecks.
+inline std::vector<std::string> ReportTextFindings(const std::string& text, int* pChecks = nullptr)
+{
+  std::vector<std::string> findings;
+  static const std::regex kCheck(R"(rel[^=\n]*= *(-?[0-9]+\.[0-9]+|--)([^\n]*))");
+  static const std::regex kVerdict("(\xEF\x82\xA3|>)[^\n]*1\\.00");
+  int checks = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kCheck); it != std::sregex_iterator(); ++it) {
+    ++checks;
+    if (!std::regex_search((*it)[2].str(), kVerdict))
+      findings.push_back("no verdict: " + (*it)[0].str());
+  }
+  for (const char* cut : {"MN/\n", "-0.00 ", "-0.00\n", " KN", "Stahlformnteil"})
+    if (text.find(cut) != std::string::npos)
+      findings.push_back(std::string("text: ") + cut);
+  static const std::regex kCaption(R"(Lastfall [0-9]+:\s*$)");
+  std::size_t from = 0;
+  for (std::size_t end = text.find('\f'); end != std::string::npos; from = end + 1, end = text.find('\f', from))
+    if (std::regex_search(text.substr(from, end - from), kCaption))
+      findings.push_back("caption at the foot of the page ending at " + std::to_string(end));
+  if (pChecks)
+    *pChecks = checks;
+  return findings;
 }
 
 }  // namespace brevanix_test

@@ -44,14 +44,16 @@ public:
   // drawing, in the plots' internal units (defined with the plots): the diagram across the member
   // (x1, y1)-(x2, y2); the polygon goes to points, sized to the count + 3, and its last index to
   // iLast; the colour (COLORREF) and width tables are not used. 0 when the line has no points.
+  // bRoundUp: a utilisation line, whose labels are rounded up as the report's tables show them.
   int DrawDiagram(C1Plot* pPlot, int iLayout, int iLabelMode, double dTextUnit, int x1, int y1, int x2, int y2,
                   const unsigned int* pColours, const int* pWidths, double dLength, int bFill, int bSigned,
-                  double dMaxSeed, double dMinSeed, std::vector<tagPOINT>& points, int& iLast, bool bPolygon);
+                  double dMaxSeed, double dMinSeed, std::vector<tagPOINT>& points, int& iLast, bool bPolygon,
+                  bool bRoundUp = false);
   // This line and another of the same member together, the area between them filled by the two
   // switches; 0 when this line has no points.
   int DrawDiagramPair(C1Plot* pPlot, int iLayout, double dTextUnit, int x1, int y1, int x2, int y2,
                       const unsigned int* pColours, const int* pWidths, double dLength, ZustandsLinie& other,
-                      int bFill1, int bFill2, int iLabelMode1, int iLabelMode2, int bSigned);
+                      int bFill1, int bFill2, int iLabelMode1, int iLabelMode2, int bSigned, bool bRoundUp = false);
 
   bool m_bUsed;
   int m_nAnz;       // number of points

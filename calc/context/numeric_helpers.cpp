@@ -44,6 +44,15 @@ int IsNearInteger(double a, double tol)
   return f <= tol || f >= 1.0 - tol;
 }
 
+double RoundUp(double x, int n)
+{
+  if (!std::isfinite(x))
+    return x;
+  const double p = std::pow(10.0, n);
+  const double up = std::ceil((std::fabs(x) - 1e-9) * p) / p;
+  return up == 0.0 ? 0.0 : std::copysign(up, x);
+}
+
 int RoundInt(double x)
 {
   const int t = static_cast<int>(x);

@@ -10,6 +10,11 @@ int IsNearInteger(double a, double tol);       // fractional part within tol of 
 
 // Rounding and extremes.
 int RoundInt(double x);  // fractions above .5 round away from zero, .5 itself truncates
+// The magnitude rounded up to n decimals, the sign kept: how the report shows a utilisation, so
+// that no printed utilisation is below the one computed. A value at most 1e-9 above a step stays on
+// it (rounding noise of a value designed to it; the verdicts' tolerance at the limit 1.0), 0
+// comes out as +0 (no "-0.00"), and a value that is no number is returned as it is.
+double RoundUp(double x, int n);
 double AbsMax(double a, double b);
 double MaxOf(int n, ...);         // n doubles; -99999999.9 for n < 1
 double MinOf(int n, ...);         // n doubles; 99999999.9 for n < 1

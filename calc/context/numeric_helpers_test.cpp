@@ -45,6 +45,23 @@ TEST(NumericHelpers, RoundingAndNearInteger)
   EXPECT_EQ(IsNearInteger(-2.5, 0.001), 0);
 }
 
+// A shown utilisation rounds up at its last decimal: 0.474 is 0.48 at two decimals (as the summary
+// prints it), a multiple stays (0.8, 1.0 within rounding noise), the sign is kept, 0 has none.
+TEST(NumericHelpers, RoundUpAtTheLastDecimal)
+{
+  const struct
+  {
+    double x;
+    int n;
+    double up;
+  } cases[] = {{0.474, 2, 0.48},   {0.4741, 3, 0.475}, {0.8, 2, 0.8},  {1.0 + 1e-12, 2, 1.0},
+               {1.0004, 3, 1.001}, {12.301, 1, 12.4},  {-0.474, 2, -0.48}, {0.0, 2, 0.0}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(RoundUp(c.x, c.n), c.up) << c.x;
+  EXPECT_FALSE(std::signbit(RoundUp(-0.0, 2)));
+  EXPECT_TRUE(std::isnan(RoundUp(std::nan(""), 2)));
+}
+
 TEST(NumericHelpers, ListExtremesAndSentinels)
 {
   EXPECT_DOUBLE_EQ(MaxOf(0), -99999999.9);

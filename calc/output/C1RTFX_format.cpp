@@ -116,8 +116,12 @@ CString C1RTFX::FormatChecked(const char* format, const std::vector<SWert>& valu
     // CString::Format prints in the "C" locale, so numbers keep their decimal point
     if (c.type == 'd')
       piece.Format(c.spec, v.m_i);
-    else if (c.type == 'f')
+    else if (c.type == 'f') {
       piece.Format(c.spec, v.m_d);
+      // a small negative value that rounds to 0 at the precision prints as 0, never "-0.00"
+      if (v.m_d < 0.0 && std::strpbrk(piece.GetString(), "123456789") == nullptr)
+        piece.Format(c.spec, 0.0);
+    }
     else
       piece.Format(c.spec, v.m_s);
     out += piece;

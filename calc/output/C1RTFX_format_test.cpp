@@ -26,6 +26,14 @@ TEST(FormatChecked, ValuesFillTheirConversionsInOrder)
   EXPECT_EQ(F("%+d %05.1f", {3, -2.25}), "+3 -02.2");
 }
 
+// A small negative value that rounds to 0 at its precision prints as 0, in its width; one that
+// does not keeps its sign (the design tables' "-0.00" of a moment that is 0).
+TEST(FormatChecked, NoNegativeZero)
+{
+  EXPECT_EQ(F("%5.2lf|%.3lf|%6.2f", {-0.001, -0.0004, -0.004}), " 0.00|0.000|  0.00");
+  EXPECT_EQ(F("%5.2lf|%.1lf", {-0.006, -0.05}), "-0.01|-0.1");
+}
+
 TEST(FormatChecked, MismatchedMissingUnknownAndCutConversionsPrintAsText)
 {
   EXPECT_EQ(F("Dimensions %s %n", {}), "Dimensions %s %n");

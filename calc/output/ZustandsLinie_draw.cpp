@@ -30,27 +30,39 @@ constexpr int kNullBrush = 5; // hollow
 constexpr int kNullPen = 8;   // kept as the white pen
 }
 
-CString DiagramLabelText(double v)
+CString DiagramLabelText(double v, bool bRoundUp)
 {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%d", T(v));
+  // fewer decimals the larger the value
   const double a = std::fabs(v);
-  if (a < 1000)
-    std::snprintf(buffer, sizeof buffer, "%7.1f", v);
-  if (a < 100)
-    std::snprintf(buffer, sizeof buffer, "%4.2f", v);
-  if (a < 10)
-    std::snprintf(buffer, sizeof buffer, "%5.2f", v);
-  if (a < 1)
-    std::snprintf(buffer, sizeof buffer, "%4.2f", v);
-  if (a < 0.1)
-    std::snprintf(buffer, sizeof buffer, "%5.3f", v);
-  if (a < 0.01)
-    std::snprintf(buffer, sizeof buffer, "%6.4f", v);
-  if (a < 0.001)
-    std::snprintf(buffer, sizeof buffer, "%7.5f", v);
+  int decimals = -1;  // -1: an integer
+  int width = 0;
   if (a < 0.0001)
-    std::snprintf(buffer, sizeof buffer, "0.00");
+    return CString("0.00");
+  if (a < 0.001)
+    decimals = 5, width = 7;
+  else if (a < 0.01)
+    decimals = 4, width = 6;
+  else if (a < 0.1)
+    decimals = 3, width = 5;
+  else if (a < 1)
+    decimals = 2, width = 4;
+  else if (a < 10)
+    decimals = 2, width = 5;
+  else if (a < 100)
+    decimals = 2, width = 4;
+  else if (a < 1000)
+    decimals = 1, width = 7;
+  char buffer[64];
+  if (decimals < 0)
+    std::snprintf(buffer, sizeof buffer, "%d", T(bRoundUp ? RoundUp(v, 0) : v));
+  else
+  {
+    // a value that rounds to 0 at these decimals is shown without a sign
+    double shown = bRoundUp ? RoundUp(v, decimals) : v;
+    if (std::fabs(shown) < 0.5 * std::pow(10.0, -decimals))
+      shown = 0.0;
+    std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, shown);
+  }
   CString s(buffer);
   s.Trim();
   return s;
@@ -59,7 +71,7 @@ CString DiagramLabelText(double v)
 int ZustandsLinie::DrawDiagram(C1Plot* pPlot, int iLayout, int iLabelMode, double dTextUnit, int x1, int y1, int x2,
                                int y2, const unsigned int* /*pColours*/, const int* /*pWidths*/, double dLength,
                                int bFill, int bSigned, double dMaxSeed, double dMinSeed, std::vector<POINT>& points,
-                               int& iLast, bool bPolygon)
+                               int& iLast, bool bPolygon, bool bRoundUp)
 {
   if (!pPlot || !HasPoints())
     return 0;
@@ -153,7 +165,7 @@ int ZustandsLinie::DrawDiagram(C1Plot* pPlot, int iLayout, int iLabelMode, doubl
                    [](const DiagramLabel& a, const DiagramLabel& b) { return a.pos < b.pos; });
   for (const DiagramLabel& l : labels)
   {
-    const CString text = DiagramLabelText(bSigned ? l.raw : std::fabs(l.raw));
+    const CString text = DiagramLabelText(bSigned ? l.raw : std::fabs(l.raw), bRoundUp);
     const CPoint D = PlotPointOnLine(x1, y1, x2, y2, T(l.pos), T(l.scaled));
     const bool outside = l.kind == 1 || (l.kind == 4 && l.raw > 0);
     const CPoint anchor = outside ? PlotPointOnLine(x1, y1, x2, y2, T(l.pos), T(l.scaled) + dTextUnit) : D;
@@ -183,7 +195,7 @@ int ZustandsLinie::DrawDiagram(C1Plot* pPlot, int iLayout, int iLabelMode, doubl
 
 int ZustandsLinie::DrawDiagramPair(C1Plot* pPlot, int iLayout, double dTextUnit, int x1, int y1, int x2, int y2,
                                    const unsigned int* pColours, const int* pWidths, double dLength, ZustandsLinie& other,
-                                   int bFill1, int bFill2, int iLabelMode1, int iLabelMode2, int bSigned)
+                                   int bFill1, int bFill2, int iLabelMode1, int iLabelMode2, int bSigned, bool bRoundUp)
 {
   if (!pPlot || !HasPoints())
     return 0;
@@ -194,7 +206,7 @@ int ZustandsLinie::DrawDiagramPair(C1Plot* pPlot, int iLayout, double dTextUnit,
   if (!other.HasPoints())
   {
     DrawDiagram(pPlot, iLayout, iLabelMode1, dTextUnit, x1, y1, x2, y2, pColours, pWidths, dLength, bFill1, bSigned,
-                maxV, minV, B1, j1, true);
+                maxV, minV, B1, j1, true, bRoundUp);
     return 1;
   }
   other.DrawDiagram(pPlot, iLayout, 0, dTextUnit, x1, y1, x2, y2, pColours, pWidths, dLength, 0, bSigned, maxV, minV,
@@ -235,8 +247,8 @@ int ZustandsLinie::DrawDiagramPair(C1Plot* pPlot, int iLayout, double dTextUnit,
     pPlot->PopBrush();
   }
   other.DrawDiagram(pPlot, iLayout, iLabelMode2, dTextUnit, x1, y1, x2, y2, pColours, pWidths, dLength, 0, bSigned,
-                    maxV, minV, B2, j2, true);
+                    maxV, minV, B2, j2, true, bRoundUp);
   DrawDiagram(pPlot, iLayout, iLabelMode1, dTextUnit, x1, y1, x2, y2, pColours, pWidths, dLength, 0, bSigned, maxV,
-              minV, B1, j1, true);
+              minV, B1, j1, true, bRoundUp);
   return 1;
 }

@@ -49,6 +49,25 @@ TEST(DiagramLabelText, FewerDecimalsTheLargerTheValue)
     EXPECT_STREQ(DiagramLabelText(c.v), c.text) << c.v;
 }
 
+// A utilisation diagram's labels round up at the decimals shown, as the design table and the
+// summary show utilisations (0.474 reads 0.48, as the summary's 0.48); the other diagrams' labels
+// round to the nearest value.
+TEST(DiagramLabelText, UtilisationsRoundUp)
+{
+  const struct
+  {
+    double v;
+    const char* up;
+    const char* nearest;
+  } cases[] = {{0.474, "0.48", "0.47"}, {0.2001, "0.21", "0.20"}, {0.8, "0.80", "0.80"},
+               {0.0271, "0.028", "0.027"}, {1.0004, "1.01", "1.00"}, {0.00005, "0.00", "0.00"}};
+  for (const auto& c : cases)
+  {
+    EXPECT_STREQ(DiagramLabelText(c.v, true), c.up) << c.v;
+    EXPECT_STREQ(DiagramLabelText(c.v), c.nearest) << c.v;
+  }
+}
+
 TEST(ZustandsLinieDraw, SpanMomentIsThreeTenthsOfTheMemberHigh)
 {
   EmfPicture pic;

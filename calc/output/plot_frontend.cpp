@@ -383,7 +383,7 @@ int PlotStab(int slot, double x1, double y1, double x2, double y2, int mode, int
 }
 
 int PlotErgebnis(int slot, double x1, double y1, double x2, double y2, int used1, int used2, int g, int h, int l,
-                 int m, int o)
+                 int m, int o, bool bUtilisation)
 {
   if (!ValidSlot(slot))
     return 0;
@@ -412,15 +412,17 @@ int PlotErgebnis(int slot, double x1, double y1, double x2, double y2, int used1
     p.SelectPen(1, 0, 0, 1);
     p.SelectFillBrush(1);
     if (used1 && used2 && !A.IsEqual(B))
-      A.DrawDiagramPair(&p, c.m_iModus, T, a, b, d, e, table, widths, c.m_dL, B, g, h, l, m, o);
+      A.DrawDiagramPair(&p, c.m_iModus, T, a, b, d, e, table, widths, c.m_dL, B, g, h, l, m, o, bUtilisation);
     else
     {
       std::vector<POINT> points(2000);
       int last = 0;
       if (used1)
-        A.DrawDiagram(&p, c.m_iModus, l, T, a, b, d, e, table, widths, c.m_dL, g, o, 0.0, 0.0, points, last, true);
+        A.DrawDiagram(&p, c.m_iModus, l, T, a, b, d, e, table, widths, c.m_dL, g, o, 0.0, 0.0, points, last, true,
+                      bUtilisation);
       if (used2)
-        B.DrawDiagram(&p, c.m_iModus, m, T, a, b, d, e, table, widths, c.m_dL, h, o, 0.0, 0.0, points, last, true);
+        B.DrawDiagram(&p, c.m_iModus, m, T, a, b, d, e, table, widths, c.m_dL, h, o, 0.0, 0.0, points, last, true,
+                      bUtilisation);
     }
     p.PopBrush();
     p.PopPen();

@@ -52,9 +52,10 @@ int PlotAddLasten(int slot, int kind, int loadCase, double x, double length, dou
 int PlotAddLinienPunkt(int slot, int line, double position, double value);
 // The member from (x1, y1) to (x2, y2) (m) in the mode, with its loads.
 int PlotStab(int slot, double x1, double y1, double x2, double y2, int mode, int withLoads, int f, int g, int h);
-// The slot's internal-force diagram over the member, the member redrawn over it.
+// The slot's internal-force diagram over the member, the member redrawn over it; a utilisation
+// diagram (bUtilisation) labels its values rounded up, as the report's tables show them.
 int PlotErgebnis(int slot, double x1, double y1, double x2, double y2, int used1, int used2, int g, int h, int l,
-                 int m, int o);
+                 int m, int o, bool bUtilisation = false);
 
 // queries of the current picture (the report pictures and tests)
 C1Plot* PlotGetEngine();

@@ -5,6 +5,7 @@
 #include "CMateHandler.h"
 
 #include "connection_rtf.h"
+#include "toolbox_numeric.h"
 
 #include <sarnik.h>
 
@@ -240,8 +241,9 @@ void CConnectionBase::FormatValueCell(double dValue, double dLimit)
     Cell("\\qc \\cf6 --");
     return;
   }
+  // shown rounded up, as every utilisation of the reports is
   CString s;
-  s.Format(dValue > dLimit ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dValue);
+  s.Format(dValue > dLimit ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", RoundUpToDecimals(dValue, 3));
   Cell(s);
 }
 
@@ -349,7 +351,9 @@ void CConnectionBase::WriteFastenerCountLines(BOOL bEffective, int nCode, LPCTST
     Cell("\\qc n\\sub r");
   else
     Cell(bEffective ? Tr("\\qc eff n") : CString("\\qc erf n"));
-  CString capacity = m_nNorm == 0 ? Tr("zul F") : CString(nCode == -10 && h8 ? "F{\\sub d,max}" : "R{\\sub d}");
+  // the roof details print the force of the most loaded fastener over its resistance (the
+  // quotient the utilisation is), the resistance in the second heading row
+  CString capacity = m_nNorm == 0 ? Tr("zul F") : CString(h8 ? "F{\\sub d,max}" : "R{\\sub d}");
   Cell(Join("\\qc", capacity));
   Cell(Join("\\qc", m_nNorm == 0 ? Tr("rel F") : Tr("rel. F{\\sub d}")));
   if (nCode == 10)
@@ -380,7 +384,14 @@ void CConnectionBase::WriteFastenerCountLines(BOOL bEffective, int nCode, LPCTST
     CString member;
     if (nCode == 10)
     {
-      if (h8 || module == "H4")
+      if (h8)
+      {
+        Cell("\\qc d\\sub b");
+        Cell("");
+        Cell(m_nNorm == 0 ? CString("") : CString("\\qc R\\sub d"));
+        Cell("");
+      }
+      else if (module == "H4")
       {
         Cell("\\qc d\\sub b");
         WriteEmptyLines(3);

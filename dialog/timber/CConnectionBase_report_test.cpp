@@ -76,7 +76,8 @@ TEST_F(ReportPieces, CheckCells)
   m_calls.clear();
   c.FormatValueCell(0.5, 0.5);
   c.FormatValueCell(0.5004, 0.5);
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"\\qc 0.500", "\\qc \\cf6 0.500"}));
+  // above its limit, shown rounded up: never "0.500" over a limit of 0.500
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"\\qc 0.500", "\\qc \\cf6 0.501"}));
   m_calls.clear();
   c.WriteEmptyLines(0);
   c.WriteEmptyParagraphs(-1);

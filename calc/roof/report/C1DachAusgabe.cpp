@@ -4,6 +4,7 @@
 #include "C1Ostrel.h"
 #include "C1Dach.h"
 #include "C1DachInput.h"
+#include "numeric_helpers.h"
 
 #include <cmath>
 
@@ -29,9 +30,7 @@ bool C1DachAusgabe::Zeile(int k, const std::vector<C1RTFX::SWert>& values, int c
 
 double C1DachAusgabe::Aufgerundet(double u, int nStellen)
 {
-  const double f = std::pow(10.0, nStellen);
-  const double r = std::ceil(u * f - 1e-6) / f;
-  return r == 0.0 ? 0.0 : r;  // no "-0.000"
+  return RoundUp(u, nStellen);
 }
 
 CString C1DachAusgabe::Tr(const char* text) const

@@ -280,11 +280,12 @@ bool C1DachPLot::PlotZx(int iEinw, int iArt, int z, const char* sLabel, const ch
     if (bReport)
     {
       const double* e = m_dEnden[i];
-      const int m = iArt == 5 || iArt == 6 ? 1 : 2;
+      const bool bUtilisation = iArt == 5 || iArt == 6;
+      const int m = bUtilisation ? 1 : 2;
       if (i == 2)
-        PlotErgebnis(i, e[2], e[3], e[0], e[1], usedA, usedB, 1, 1, 1, m, 1);
+        PlotErgebnis(i, e[2], e[3], e[0], e[1], usedA, usedB, 1, 1, 1, m, 1, bUtilisation);
       else
-        PlotErgebnis(i, e[0], e[1], e[2], e[3], usedA, usedB, 1, 1, 1, m, 1);
+        PlotErgebnis(i, e[0], e[1], e[2], e[3], usedA, usedB, 1, 1, 1, m, 1, bUtilisation);
     }
   }
   PlotClose(bReport);

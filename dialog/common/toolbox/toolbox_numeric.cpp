@@ -109,6 +109,15 @@ double RoundToDecimals(double x, int n)
   return std::floor(x * p + 0.5) / p;
 }
 
+double RoundUpToDecimals(double x, int n)
+{
+  if (!std::isfinite(x))
+    return x;
+  const double p = PowerOfTen(n);
+  const double up = std::ceil((std::fabs(x) - 1e-9) * p) / p;
+  return up == 0.0 ? 0.0 : std::copysign(up, x);
+}
+
 double RoundToStep(double a, double step)
 {
   const double c = step * TruncateToInt32(a / step);

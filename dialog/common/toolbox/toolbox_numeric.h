@@ -24,6 +24,11 @@ bool IsInfinite(double x);
 
 // rounding and arithmetic
 double RoundToDecimals(double x, int n);  // half values round upwards
+// The magnitude rounded up to n decimals, the sign kept: how a utilisation or a required size is
+// shown, so that the printed value is never below the one computed. A value at most 1e-9
+// above a step stays on it (rounding noise of a value designed to it; the verdicts' tolerance at
+// the limit 1.0), 0 comes out as +0, and a value that is no number is returned as it is.
+double RoundUpToDecimals(double x, int n);
 double RoundToStep(double a, double step);
 int FormatToInt(double x);                // rounds as "%.0lf" does
 double LargerOf(double a, double b);

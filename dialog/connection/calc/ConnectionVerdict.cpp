@@ -1,6 +1,8 @@
 // The verdict of a calculated own connection position.
 #include "ConnectionVerdict.h"
 
+#include "toolbox_numeric.h"
+
 #include <cmath>
 #include <iterator>
 #include <cstdio>
@@ -24,8 +26,9 @@ std::string Line(const std::string& where, const char* name, double value)
 {
   if (!Computed(value))
     return where + name + " nicht nachgewiesen";
+  // shown rounded up, as the report shows it: a failing check never reads 1.000
   char text[64];
-  std::snprintf(text, sizeof text, " = %.3f > 1.00", std::fabs(value));
+  std::snprintf(text, sizeof text, " = %.3f > 1.00", RoundUpToDecimals(std::fabs(value), 3));
   return where + name + text;
 }
 

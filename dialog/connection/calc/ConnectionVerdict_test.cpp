@@ -230,7 +230,8 @@ TEST_F(VerdictOtherTypes, TheShearOfAReinforcedNotchIsNoCheck)
   EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H7", 2}), 0.7);
   // its residual section stays in shear with k_v = 1 (DIN EN 1995-1-1/NA, NCI to 6.5.2)
   TRELM_SetDouble(lf1, "rTd_v", 1.0031);
-  EXPECT_EQ(FailingConnectionChecks(result, {"H7", 2}), "Lastfall 1: rTd_v = 1.003 > 1.00\n");
+  // 1.0031 shown rounded up, as the report shows it
+  EXPECT_EQ(FailingConnectionChecks(result, {"H7", 2}), "Lastfall 1: rTd_v = 1.004 > 1.00\n");
   EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, {"H7", 2}), 1.0031);
 }
 

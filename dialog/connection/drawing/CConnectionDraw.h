@@ -69,6 +69,11 @@ LPCTSTR AnchorageResultBlock(TRELM_HANDLE hDetailResult, long nSide, bool b3D);
 // Takes a designed group's values from its result element by the design task: 0 the spacings,
 // 1 the counts, else the diameter. True when the rows are to be placed again (counts or size).
 bool ReadDesignedGroupValues(CVerbind& group, TRELM_HANDLE hResult, int nTask);
+// The largest magnitude of a utilisation over every load case "LF_n" (n from 0 to "maxLF") of
+// the result node, in the record of that name below each case (none: the case itself): what a
+// utilisation chart of the whole connection shows, since the load case that governs one check
+// need not govern another. A value not computed (no number) is returned as it is.
+double LargestOverLoadCases(TRELM_HANDLE hResults, LPCTSTR pszRecord, LPCTSTR pszKey);
 
 // Text sizes and vertical places of one utilisation chart form; offsets are measured from the
 // line for 1 towards the zero line (the value's upwards, so negative).

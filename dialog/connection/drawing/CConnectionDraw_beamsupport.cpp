@@ -21,7 +21,8 @@ namespace {
 constexpr long kLoadColour = 0xC04040;
 
 // The bars of the formed part: "Anschl." (load case 0 only) and the cross-tension checks that
-// apply to the load case.
+// apply to the load case; for load case 0, the connection as a whole, each member's largest over
+// the load cases that check it (its report's check), whatever the part's own verdict.
 void FormedPartBars(const CAnkerDaten& a, const BeamSupportFrame& f, SupportChart& chart)
 {
   if (f.index == 0)
@@ -32,17 +33,43 @@ void FormedPartBars(const CAnkerDaten& a, const BeamSupportFrame& f, SupportChar
     chart.values[chart.n] = v;
     chart.labels[chart.n++] = Tr("Anschl.");
   }
-  const TRELM_HANDLE hCross = f.hCase ? TRELM_FindFirstChild(f.hCase, "Querzug") : 0;
-  if (TRELM_GetInt(hCross, "kein_H") == 0)
+  struct Member
   {
-    chart.values[chart.n] = TRELM_GetDouble(hCross, "rel_R90d_H");
-    chart.labels[chart.n++] = Tr("Querz. HT");
-  }
-  if (TRELM_GetInt(hCross, "kein_N") == 0)
-  {
-    chart.values[chart.n] = TRELM_GetDouble(hCross, "rel_R90d_N");
-    chart.labels[chart.n++] = Tr("Querz. NT");
-  }
+    const char* none;
+    const char* rel;
+    const char* label;
+    bool checked = false;
+    double value = 0.0;
+  } members[2] = {{"kein_H", "rel_R90d_H", "Querz. HT"}, {"kein_N", "rel_R90d_N", "Querz. NT"}};
+  const auto take = [&](TRELM_HANDLE hCase) {
+    const TRELM_HANDLE hCross = hCase ? TRELM_FindFirstChild(hCase, "Querzug") : 0;
+    if (!hCross)
+      return false;
+    for (Member& m : members)
+      if (TRELM_GetInt(hCross, m.none) == 0)
+      {
+        const double v = TRELM_GetDouble(hCross, m.rel);
+        m.value = m.checked ? std::max(m.value, v) : v;
+        m.checked = true;
+      }
+    return true;
+  };
+  bool bCases = false;
+  if (f.index == 0)
+    for (long n = 1; n <= TRELM_GetInt(f.hOverall, "maxLF"); ++n)
+    {
+      CString name;
+      name.Format("LF_%ld", n);
+      bCases = take(TRELM_FindFirstChild(f.hOverall, name)) || bCases;
+    }
+  if (!bCases)
+    take(f.hCase);
+  for (const Member& m : members)
+    if (m.checked)
+    {
+      chart.values[chart.n] = m.value;
+      chart.labels[chart.n++] = Tr(m.label);
+    }
   chart.title = Tr("Auslastungen");
 }
 

@@ -8,6 +8,7 @@
 #include "ColourScheme.h"
 #include "ConnectionDrawingTexts.h"
 #include "PlavoxControl.h"
+#include "toolbox_numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +24,13 @@ constexpr long kRed = 0x4040C0;
 // without resistance. Its bar is the longest red one and its value reads "--".
 bool NotComputed(double value) { return !std::isfinite(value) || std::fabs(value) >= 1e9; }
 
+// A bar's value rounded up to the three decimals shown, as the report's tables show a utilisation.
 CString ValueText(double value)
 {
   if (NotComputed(value))
     return CString("--");
   CString text;
-  text.Format("%.3lf", value);
+  text.Format("%.3lf", RoundUpToDecimals(value, 3));
   return text;
 }
 

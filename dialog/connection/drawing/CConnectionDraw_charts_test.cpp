@@ -59,7 +59,8 @@ TEST_F(UtilisationChart, BarsByValue)
   };
   const Case cases[] = {
       {1.0, 100.0, 0x40C040, "1.000"},    // exactly 1: green, reaching the line for 1
-      {1.0001, 100.0015, 0x4040C0, "1.000"},  // past 1: red
+      {1.0001, 100.0015, 0x4040C0, "1.001"},  // past 1: red, its value rounded up
+      {0.4741, 92.1115, 0x40C040, "0.475"},   // every value rounded up, as the report shows it
       {3.0, 107.5, 0x4040C0, "3.000"},    // capped at y + H/2, the real value printed
       {-0.5, 77.5, 0x40C040, "-0.500"},   // below zero without limit: 85 - 7.5 = y - 1.5 H
       // not computed (the design library's 1e9 of a check without resistance, no number): the

@@ -462,8 +462,14 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
   }
   if (f3 && p2)
   {
-    const double values[3] = {nLoadCase == 0 ? TRELM_GetDouble(hCase, "mrF") : TRELM_GetDouble(hResults, "relF"),
-                              TRELM_GetDouble(hResults, "rel_Schub0"), TRELM_GetDouble(hResults, "rel_Schub1")};
+    // the connection as a whole (load case 0): each bar over every load case, as each check
+    // governs in its own
+    const bool bWhole = nLoadCase == 0;
+    const auto value = [&](LPCTSTR key) {
+      return bWhole ? LargestOverLoadCases(m_hResult, "Erg_0", key) : TRELM_GetDouble(hResults, key);
+    };
+    const double values[3] = {bWhole ? LargestOverLoadCases(m_hResult, "", "mrF") : TRELM_GetDouble(hResults, "relF"),
+                              value("rel_Schub0"), value("rel_Schub1")};
     const CString labels[3] = {Tr("Dübel"), Tr("Schub Stütze"), Tr("Schub Riegel")};
     DrawUtilisationChartEx(hS + 110, -Ytop, hR / 2 + Ytop, hS / 2, 3, values, Tr("Auslastungen"), labels, hS / 2, 15);
   }

@@ -171,6 +171,8 @@ void CConnectionDraw::DrawLapJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, lo
   name.Format("LF_%ld", nLoadCase);
   g.hCase = hResults ? TRELM_FindFirstChild(hResults, name) : 0;
   g.hResultBlock = g.hCase ? TRELM_FindFirstChild(g.hCase, "Erg_0") : 0;
+  g.hResults = hResults;
+  g.wholeConnection = nLoadCase == 0;
   g.S = TRELM_GetInt(g.hConnection, "Schnitt");
   g.lying = g.S > 19;
 

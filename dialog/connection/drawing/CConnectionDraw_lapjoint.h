@@ -23,6 +23,8 @@ struct LapJointGeometry
   float s = 0, xL = 0, xR = 0, xB = 0, xE = 0, xS = 0, xC = 0;
   CString Lb, Lb2, Lh, Lh2, La, Llad, Lf;
   TRELM_HANDLE hConnection = 0, hLoads = 0, hCase = 0, hResultBlock = 0;
+  TRELM_HANDLE hResults = 0;       // the result node over the load cases
+  bool wholeConnection = false;    // load case 0: the connection as a whole, not one load case
   CVerstaerkung* pReinforcement = nullptr;
 
   // The design cases with check and f3 off.

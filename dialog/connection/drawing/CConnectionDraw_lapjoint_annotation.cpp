@@ -459,8 +459,12 @@ void Chart(CConnectionDraw& c, const LapJointGeometry& g, bool sketched)
 {
   CPlavox2D* p2 = c.m_bDraw2D ? c.m_pPlavox2D : nullptr;
   const double xE = sketched ? g.xE : 0.0, yl = sketched ? g.yl : 0.0;
+  // A bar is the check's largest utilisation: for the connection as a whole over every load case
+  // (each check governs in its own), else in the picture's case.
   const TRELM_HANDLE e = g.hResultBlock;
-  auto get = [&](const char* key) { return TRELM_GetDouble(e, key); };
+  auto get = [&](const char* key) {
+    return g.wholeConnection ? LargestOverLoadCases(g.hResults, "Erg_0", key) : TRELM_GetDouble(e, key);
+  };
   const CString labels3[3] = {Tr("Verb."), Tr("Sigma"), Tr("Tau")};
   if (!g.lying)
   {
@@ -470,7 +474,9 @@ void Chart(CConnectionDraw& c, const LapJointGeometry& g, bool sketched)
     return;
   }
   const CVerstaerkung& r = *g.pReinforcement;
-  auto fromCase = [&](const char* key) { return TRELM_GetDouble(g.hCase, key); };
+  auto fromCase = [&](const char* key) {
+    return g.wholeConnection ? LargestOverLoadCases(g.hResults, "", key) : TRELM_GetDouble(g.hCase, key);
+  };
   // a reinforced halved end carries no check of the unreinforced notch ("relZug", "relQ_A"): its
   // bars show what counts, the reinforcement and the residual section's shear
   const bool reinforced = r.brac != 0;

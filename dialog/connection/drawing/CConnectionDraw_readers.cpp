@@ -3,6 +3,10 @@
 
 #include "CDouble.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 double CConnectionDraw::GetNotchDepth(TRELM_HANDLE hDetailInput, TRELM_HANDLE hDetailResult, long nPosition,
                                       BYTE bResults)
 {
@@ -39,4 +43,24 @@ bool ReadDesignedGroupValues(CVerbind& group, TRELM_HANDLE hResult, int nTask)
   else
     group.Durchm = TRELM_GetInt(hResult, "Durchm");
   return true;
+}
+
+double LargestOverLoadCases(TRELM_HANDLE hResults, LPCTSTR pszRecord, LPCTSTR pszKey)
+{
+  double largest = 0.0;
+  const long nMax = TRELM_GetInt(hResults, "maxLF");
+  for (long n = 0; n <= nMax; ++n)
+  {
+    char name[32];
+    std::snprintf(name, sizeof name, "LF_%ld", n);
+    const TRELM_HANDLE hCase = hResults ? TRELM_FindFirstChild(hResults, name) : 0;
+    const TRELM_HANDLE h = hCase && pszRecord && *pszRecord ? TRELM_FindFirstChild(hCase, pszRecord) : hCase;
+    if (!h || !TRELM_DoesAttributeExist(h, pszKey))
+      continue;
+    const double v = TRELM_GetDouble(h, pszKey);
+    if (!std::isfinite(v))
+      return v;
+    largest = std::max(largest, std::fabs(v));
+  }
+  return largest;
 }

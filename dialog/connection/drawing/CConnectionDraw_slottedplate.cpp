@@ -465,19 +465,26 @@ void CConnectionDraw::DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
     const double y = row ? 0 : -75 - g.BH;
     const double xM = row ? 0 : base - 200, xP = row ? 100 : base - 100, xF = row ? 200 : base,
                  xG = row ? 300 : base + 70;
-    const auto larger = [&](LPCTSTR key) { return std::max(TRELM_GetDouble(e0, key), TRELM_GetDouble(e1, key)); };
+    // A bar is the check's largest utilisation of both groups: in the chart of the connection over
+    // every load case (each check governs in its own), below a load case's view in that case.
+    // The calculation keeps the plates' net section under the keys ending in 0 and the timber's
+    // beside them under those ending in 1.
+    const auto value = [&](TRELM_HANDLE hGroup, LPCTSTR group, LPCTSTR key) {
+      return row ? LargestOverLoadCases(hResults, group, key) : std::fabs(TRELM_GetDouble(hGroup, key));
+    };
+    const auto larger = [&](LPCTSTR key) { return std::max(value(e0, "Erg_0", key), value(e1, "Erg_1", key)); };
     const CString stress[2] = {Tr("Sigma"), Tr("Tau")};
     const CString force[1] = {Tr("rel.F")};
-    const double member[2] = {larger("rel_Sigma0"), larger("rel_Schub0")};
+    const double member[2] = {larger("rel_Sigma1"), larger("rel_Schub1")};
     DrawUtilisationChartEx(xM, y, g.BH, 20, 2, member, Tr("Balken"), stress, 10, 9);
     const bool twoPlates = TRELM_GetInt(hConnection, "Anz_Bleche") != 0;
-    const double plate[2] = {larger("rel_Sigma1"), larger("rel_Schub1")};
+    const double plate[2] = {larger("rel_Sigma0"), larger("rel_Schub0")};
     DrawUtilisationChartEx(xP, y, g.BH, 20, 2, plate, Tr(twoPlates ? "Bleche" : "Blech"), stress, 10, 9);
-    const double rel0 = TRELM_GetDouble(e0, "relF");
+    const double rel0 = value(e0, "Erg_0", "relF");
     DrawUtilisationChartEx(xF, y, g.BH, 20, 1, &rel0, FastenerTitle(*groups[0]), force, 10, 9);
     if (g.system == 2)
     {
-      const double rel1 = TRELM_GetDouble(e1, "relF");
+      const double rel1 = value(e1, "Erg_1", "relF");
       DrawUtilisationChartEx(xG, y, g.BH, 20, 1, &rel1, FastenerTitle(*groups[1]), force, 10, 9);
     }
   }

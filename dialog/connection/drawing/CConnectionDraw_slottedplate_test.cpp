@@ -273,13 +273,17 @@ TEST_F(SlottedPlateSketch, Loads)
   }
 }
 
-// Charts of the chart picture: in a row at 0, 100, 200 on y 0, with the larger value of both
-// result blocks; the fastener chart titled by the kind name.
+// Charts of the chart picture: in a row at 0, 100, 200 on y 0, each bar the largest value of both
+// result blocks over every load case; the beam's chart from the timber's keys (ending in 1), the
+// plate's from the plate's (ending in 0), as the report's table prints them; the fastener chart
+// titled by the kind name.
 TEST_F(SlottedPlateSketch, ChartPicture)
 {
   SketchDocument doc("TIRSK", "H5");
   SlotPosition(doc, Slot());
-  doc.Double("result/LF_1/Erg_0", "rel_Sigma0", 0.4).Double("result/LF_1/Erg_1", "rel_Sigma0", 0.7);
+  doc.Int("result", "maxLF", 2);
+  doc.Double("result/LF_1/Erg_0", "rel_Sigma1", 0.4).Double("result/LF_1/Erg_1", "rel_Sigma1", 0.7);
+  doc.Double("result/LF_1/Erg_0", "rel_Sigma0", 0.2).Double("result/LF_2/Erg_0", "rel_Sigma0", 0.6);
   doc.Double("result/LF_1/Erg_0", "relF", 0.9);
   const SlotDrawn d = DrawSlot(doc, 0, 0, 0, -1);
   const auto charts = ChartPlaces(d.c2, 30);
@@ -291,12 +295,16 @@ TEST_F(SlottedPlateSketch, ChartPicture)
   // nothing but the charts: no polygon, no 3D box
   EXPECT_EQ(Count(d.c2, kP2DrawPolygon), 0);
   EXPECT_EQ(Count(d.c3, kP3DrawBox), 0);
-  // the member bar: 0.7 of the chart height 30 above the zero line -30
-  bool found = false;
-  for (const RecordedCall& c : d.c2)
-    if (c.id == kP2DrawRectangle && std::fabs(c.numbers.at(3) - (-30 + 21)) < 1e-9)
-      found = true;
-  EXPECT_TRUE(found);
+  // the member bar: 0.7 of the chart height 30 above the zero line -30, at x 0 + 10; the plate's
+  // 0.6 of load case 2, at x 100 + 10
+  const auto bar = [&](double x, double top) {
+    for (const RecordedCall& c : d.c2)
+      if (c.id == kP2DrawRectangle && std::fabs(c.numbers.at(0) - x) < 1e-9 && std::fabs(c.numbers.at(3) - top) < 1e-9)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(bar(10, -30 + 21));
+  EXPECT_TRUE(bar(110, -30 + 18));
   bool titled = false;
   for (const RecordedCall& c : d.c2)
     if (c.id == kP2DrawText && !c.texts.empty() && c.texts[0] == "Stabdübel")

@@ -85,6 +85,8 @@ void CConnectionDraw::DrawSplicePlates(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
   name.Format("LF_%ld", nLoadCase);
   const TRELM_HANDLE hResults = m_bOwnProgram ? m_hResult : (m_hResult ? TRELM_FindFirstChild(m_hResult, "all") : 0);
   s.hCase = hResults ? TRELM_FindFirstChild(hResults, name) : 0;
+  s.hResults = hResults;
+  s.wholeConnection = nLoadCase == 0;
   s.hResults0 = s.hCase ? TRELM_FindFirstChild(s.hCase, "Erg_0") : 0;
   s.hResults1 = s.hCase ? TRELM_FindFirstChild(s.hCase, "Erg_1") : 0;
 

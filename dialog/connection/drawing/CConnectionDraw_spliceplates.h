@@ -37,6 +37,8 @@ struct SpliceGeometry
   bool sketched = false; // the sketch was drawn (detail 0)
   CString Lh, Lb, Lhp, Lt, La, Llad, Ll, Lf, LfLeft;
   TRELM_HANDLE hConnection = 0, hLoads = 0, hCase = 0, hResults0 = 0, hResults1 = 0;
+  TRELM_HANDLE hResults = 0;   // the result node over the load cases
+  bool wholeConnection = false;   // load case 0: the connection as a whole, not one load case
 
   // A design of the counts without results: fields stand for the patterns.
   bool OpenField(BYTE f3) const { return design && task == 1 && !f3; }

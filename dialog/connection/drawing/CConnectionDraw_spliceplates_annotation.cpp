@@ -410,7 +410,13 @@ void DrawSpliceCharts(CConnectionDraw& draw, const SpliceGeometry& s, long nDeta
     return;
   const TRELM_HANDLE e0 = s.hCase ? TRELM_FindFirstChild(s.hCase, "Erg_0") : 0;
   const TRELM_HANDLE e1 = s.hCase ? TRELM_FindFirstChild(s.hCase, "Erg_1") : 0;
-  auto larger = [&](const char* key) { return std::max(TRELM_GetDouble(e0, key), TRELM_GetDouble(e1, key)); };
+  // A bar is the check's largest utilisation of both groups: for the connection as a whole over
+  // every load case (the plates may govern in another case than the fasteners), else in the
+  // picture's case.
+  const auto value = [&](TRELM_HANDLE hGroup, const char* group, const char* key) {
+    return s.wholeConnection ? LargestOverLoadCases(s.hResults, group, key) : std::fabs(TRELM_GetDouble(hGroup, key));
+  };
+  auto larger = [&](const char* key) { return std::max(value(e0, "Erg_0", key), value(e1, "Erg_1", key)); };
   const double yo = nDetail != 0 ? 0.0 : s.yo;
   const double y0 = nDetail == -1 ? 0.0 : -yo - s.hb;
   const double hb = s.hb;
@@ -420,11 +426,11 @@ void DrawSpliceCharts(CConnectionDraw& draw, const SpliceGeometry& s, long nDeta
   const double plates[2] = {larger("rel_Sigma1"), larger("rel_Schub1")};
   draw.DrawUtilisationChartEx(0, y0, hb, 20, 2, plates, Tr(s.np ? "Laschen" : "Lasche"), twoLabels, 10, 9);
   const CString oneLabel[1] = {Tr("rel.F")};
-  const double f0[1] = {TRELM_GetDouble(e0, "relF")};
+  const double f0[1] = {value(e0, "Erg_0", "relF")};
   draw.DrawUtilisationChartEx(100, y0, hb, 20, 1, f0, FastenerChartTitle(draw.m_Groups[0]), oneLabel, 10, 9);
   if (s.V > 3)
   {
-    const double f1[1] = {TRELM_GetDouble(e1, "relF")};
+    const double f1[1] = {value(e1, "Erg_1", "relF")};
     draw.DrawUtilisationChartEx(175, y0, hb, 20, 1, f1, FastenerChartTitle(draw.m_Groups[1]), oneLabel, 10, 9);
   }
   p2->Graph2DDispatch34(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -184,13 +185,14 @@ TEST_F(RoofDetailExamples, TheRafterRoofsRidgeShowsItsDesignedGroupAndUtilisatio
   }
 
   // The rafter's chart: value and label of each bar before its title, the stored utilisations
-  // of bending and shear as three decimals.
+  // of bending and shear as three decimals, rounded up as every utilisation is shown.
   const auto at = std::find(texts.begin(), texts.end(), "Sparren");
   ASSERT_NE(at, texts.end());
   ASSERT_GE(at - texts.begin(), 4);
+  const auto up = [](double v) { return std::ceil(v * 1000.0 - 1e-6) / 1000.0; };
   char sigma[32], tau[32];
-  std::snprintf(sigma, sizeof sigma, "%.3f", TRELM_GetDouble(vg, "rel_Sigma1"));
-  std::snprintf(tau, sizeof tau, "%.3f", TRELM_GetDouble(vg, "rel_Schub1"));
+  std::snprintf(sigma, sizeof sigma, "%.3f", up(TRELM_GetDouble(vg, "rel_Sigma1")));
+  std::snprintf(tau, sizeof tau, "%.3f", up(TRELM_GetDouble(vg, "rel_Schub1")));
   EXPECT_EQ(std::vector<std::string>(at - 4, at), (std::vector<std::string>{sigma, "Sigma", tau, "Tau"}));
   EXPECT_GT(TRELM_GetDouble(vg, "rel_Schub1"), 0.0);
 

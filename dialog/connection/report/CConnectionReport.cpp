@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdarg>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -311,6 +312,19 @@ CString CConnectionReport::Fmt(LPCTSTR pszFormat, ...)
   if (n > 0)
     std::vsnprintf(out.data(), out.size() + 1, pszFormat, args);
   va_end(args);
+  // a small negative value that rounds to 0 prints as 0 ("Md = 0.00 kNm", never "-0.00"): a minus
+  // not after a letter or digit whose number has no digit but 0 goes
+  for (size_t i = 0; i + 1 < out.size(); ++i)
+  {
+    if (out[i] != '-' || out[i + 1] != '0' || (i > 0 && std::isalnum(static_cast<unsigned char>(out[i - 1]))))
+      continue;
+    size_t j = i + 1;
+    bool bZero = true;
+    while (j < out.size() && (std::isdigit(static_cast<unsigned char>(out[j])) || out[j] == '.'))
+      bZero = bZero && (out[j] == '0' || out[j] == '.'), ++j;
+    if (bZero)
+      out.erase(i, 1);
+  }
   return CString(out.c_str());
 }
 
@@ -341,6 +355,11 @@ void CConnectionReport::BeginTable(std::initializer_list<double> widths)
 {
   const std::vector<double> w(widths);
   GetConnectionRtf().pBeginTable(static_cast<int>(w.size()), w.data());
+}
+
+void CConnectionReport::BeginMaterialTable()
+{
+  BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.75});
 }
 
 void CConnectionReport::RowStyle(int nStyle) { GetConnectionRtf().pRowStyle(nStyle); }

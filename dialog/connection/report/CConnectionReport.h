@@ -116,6 +116,9 @@ public:
   // ---- Marks of the utilisations and the quotients the roof, beam-support and sill reports share
   // A required value (depth, area) rounded up to the decimals it is printed with.
   static double RequiredValue(double dValue, int nDecimals);
+  // A utilisation as it is shown: rounded up to the decimals it is printed with (the one rule of
+  // every utilisation the reports and their charts show, as the roof's summary rounds).
+  static double ShownUtilisation(double dValue, int nDecimals = 3);
   // A utilisation above its limit 1.0 (1.0 itself is met; NaN is not).
   static bool UtilisationExceeded(double dValue);
   // The sign before "1.00" of a utilisation line: "{\f2 £}" up to 1.0, "\cf6 >" above it.
@@ -128,6 +131,9 @@ public:
   // A cell or line of a utilisation by its format ("\ql … = %.3lf"), coloured as exceeded
   // ("\cf6" after its alignment) when the value is above 1.0 or not a number.
   static CString MarkedUtilisation(LPCTSTR pszFormat, double dValue);
+  // A utilisation with its verdict: MarkedUtilisation's text followed by the mark and "1.00"
+  // ("rel. … = 0.451 {\f2 £} 1.00", coloured "… \cf6 > 1.00" above it, "--" not computed).
+  static CString CheckedUtilisation(LPCTSTR pszFormat, double dValue);
   // The text of a load-duration class 0 to 5, empty outside them.
   static CString KledText(int nClass);
   // "F{\sub t, d} = %.2lf kN, KLED = %s" for one class.
@@ -192,6 +198,9 @@ public:
   static std::string HeaderBlock(LPCTSTR pszText, LPCTSTR pszVersion);
   static void Paragraph(int nStyle, LPCTSTR pszText);
   static void BeginTable(std::initializer_list<double> widths);
+  // The six columns of the material, steel and fastener blocks: label, name, symbol, "=",
+  // value, unit; the unit's column holds "MN/m²" on one line.
+  static void BeginMaterialTable();
   static void RowStyle(int nStyle);
   static void EndTable();
   static void TextCell(LPCTSTR pszText);
@@ -222,7 +231,9 @@ private:
   void WriteRoofCollarResults(int nReport);
   void WriteRoofFootResults(int nReport);
   void WriteRoofDesignResults(TRELM_HANDLE hNode, int nTask, int nGroup);
-  void WriteRoofFastenerTable(int nCode, TRELM_HANDLE hNode, int nFirst, double dResistance, int nSecond,
+  // The fastener table of a roof detail's group: the force of the most loaded fastener dForce in
+  // the first row, the second row's first four cells as given (its third the resistance).
+  void WriteRoofFastenerTable(int nCode, TRELM_HANDLE hNode, int nFirst, double dForce, int nSecond,
                               std::initializer_list<CString> secondCells);
   void WriteRoofPicture(int nDetail, double dWidth);
   void WriteRoofValueRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, double dValue, LPCTSTR pszUnit);
@@ -290,6 +301,9 @@ private:
   void WriteBeamSupportLoads(int nKind, int nTypC, int nRows);
   int BeamSupportRowCount(int nKind, int nTypC) const;
   void WriteBeamSupportFormedPart();
+  // The members' cross tension at the formed part: each member's governing load case with its
+  // force, resistance and utilisation, the reinforcement's forces when it fails.
+  void WriteFormedPartCrossTension();
   void WriteBeamSupportCrossPressure(bool bDecisive, int nTypC);
   void WriteBeamSupportNotch(bool bDecisive);
   void WriteBeamSupportTenon(bool bDecisive);
@@ -298,10 +312,16 @@ private:
   // The five cross-pressure rows of a check (area, factor, stress, strength, utilisation).
   void WriteCrossPressureRows(TRELM_HANDLE hCase, const CString& area, LPCTSTR pszFactor, LPCTSTR pszStress,
                               LPCTSTR pszUtil, LPCTSTR pszUtilFormat);
-  // The two check rows of a beam's stresses from N and M and of its shear stress, each on its
-  // own load case in decisive-case mode.
-  void WriteStressChecks(bool bDecisive, long nPass, LPCTSTR pszCaseN, LPCTSTR pszRelN, LPCTSTR pszCaseQ,
-                         LPCTSTR pszRelQ);
+  // The two check rows of a beam's normal stress and of its shear stress, each with its stress,
+  // the strength behind its utilisation and the utilisation with its verdict, on its own load case
+  // in decisive-case mode. bBending: the normal stress is bending alone (sigma_m,d over f_m,d);
+  // otherwise it is the stress from N and M, whose utilisation is an interaction and has no
+  // single strength to print.
+  struct StressCheckKeys
+  {
+    LPCTSTR caseN, stressN, relN, caseQ, stressQ, relQ;
+  };
+  void WriteStressChecks(bool bDecisive, long nPass, const StressCheckKeys& keys, bool bBending);
   // The post on sill's check sections of one pass.
   void WritePostBaseSection(const CAnkerDaten& part);
   void WriteSillPressureSection(bool bDecisive, long n, int nReport);

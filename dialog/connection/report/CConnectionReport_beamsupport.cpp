@@ -23,7 +23,7 @@ constexpr int kBitLoadPictures = 1 << 1;
 constexpr int kBitGeometry = 1 << 2;
 constexpr int kBitDecisive = 1 << 4;
 
-const char* const kKindTitles[] = {"mit Stahlformnteil", "über Querpressung", "mit Ausklinkung", "mit Zapfen"};
+const char* const kKindTitles[] = {"mit Stahlformteil", "über Querpressung", "mit Ausklinkung", "mit Zapfen"};
 const char* const kVariants[] = {"Randbalken Mittelauflager", "Randbalken Endauflager", "Mittelbalken Mittelauflager",
                                  "Mittelbalken Endauflager", "Auflagerpressung"};
 
@@ -201,16 +201,16 @@ void CConnectionReport::WriteBeamSupportInput(int nReport)
   {
     if (bFull)
     {
-      // a blank row between the members
+      // a blank row between the members; the support data's labels fit the second column
       WriteEmptyLines(3);
-      BeginTable({4.75, 4.5, 6.25});
+      BeginTable({4.75, 4.75, 6.5});
       RowStyle(0);
       m_Members[0].WriteRtfSection(Tr(label0) + ":", className, FALSE, FALSE, "");
       WriteEmptyLines(3);
     }
     else
     {
-      BeginTable({4.75, 4.5, 6.25});
+      BeginTable({4.75, 4.75, 6.5});
       RowStyle(0);
     }
   }
@@ -359,7 +359,7 @@ void CConnectionReport::WriteBeamSupportInput(int nReport)
       Paragraph(0, "");
     }
     const auto block = [&](const CString& material) {
-      BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+      BeginMaterialTable();
       RowStyle(0);
       WriteMaterialBlock(material);
       EndTable();
@@ -550,7 +550,7 @@ void CConnectionReport::WriteBeamSupportFormedPart()
     need += " " + Tr(part.Teil ? "Teilausnagelung gem. Zulassung" : "Vollausnagelung gem. Zulassung");
   else
   {
-    need += Fmt("%i %s ", part.Anz1, RtfEscape(part.VM1).GetString());
+    need += Fmt(" %i %s ", part.Anz1, RtfEscape(part.VM1).GetString());
     if (!part.VM2.IsEmpty())
       need += Tr("und") + Fmt(" %i %s ", part.Anz2, RtfEscape(part.VM2).GetString());
     need += Tr("gem. Zulassung");
@@ -567,60 +567,11 @@ void CConnectionReport::WriteBeamSupportFormedPart()
     Paragraph(0, Fmt(("\\b " + Tr("Das Auflager mit %s %s ist nicht möglich.")).GetString(),
                      RtfEscape(part.Herst).GetString(), RtfEscape(part.Typ).GetString()));
     Paragraph(0, "");
-    return;
   }
-
-  // cross tension in the main and the secondary beam
-  const TRELM_HANDLE hDecisive = ResultCase(0);
-  CCrossTensionResult q;
-  q.ReadFromDocument(hDecisive, "Querzug");
-  if (q.kein_H == 0.0 || q.kein_N == 0.0)
-    Paragraph(0, Tr("Nachweis des Querzuges infolge der Verankerung:"));
-  const struct
-  {
-    const char* label;
-    double kein, Ft, R, rel;
-    const double* V;
-  } beams[] = {{"Hauptträger", q.kein_H, q.Ft90d_H, q.R90d_H, q.rel_R90d_H, q.Ft90d_H_V},
-               {"Nebenträger", q.kein_N, q.Ft90d_N, q.R90d_N, q.rel_R90d_N, q.Ft90d_N_V}};
-  for (const auto& b : beams)
-  {
-    if (b.kein != 0.0)
-    {
-      Paragraph(0, Tr(Fmt("Für den %s ist kein Querzugnachweis erforderlich.", b.label)));
-      continue;
-    }
-    BeginTable({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25});
-    RowStyle(0);
-    // a force above its resistance, or one not verified, colours the value and the limit side
-    const bool bFailed = NotComputed(b.rel) || b.rel > 1.0;
-    const CString mark = bFailed ? "\\cf6 " : "";
-    TextCell(Label(b.label));
-    TextCell("\\ql F{\\sub t,90d}");
-    TextCell("=");
-    NumberCell(mark + "@2", b.Ft);
-    TextCell("\\ql kN");
-    TextCell(bFailed ? "\\cf6 >" : "\\f2 £");
-    TextCell("\\ql " + mark + "R{\\sub t,90d}");
-    TextCell(mark + "=");
-    NumberCell(mark + "@2", b.R);
-    TextCell("\\ql " + mark + "kN");
-    EndTable();
-    if (NotComputed(b.rel))
-      Paragraph(0, "\\cf6 " + Tr("Die Querzugtragfähigkeit ist nicht berechenbar: nicht nachgewiesen."));
-    else if (b.rel > 1.0)
-    {
-      Paragraph(0, Tr(Fmt("Für den %s ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu bemessen "
-                          "ist:",
-                          b.label)));
-      for (int v = 0; v < 6; ++v)
-        if (b.V[v] > 0.001)
-          Paragraph(0, CrossTensionLine(b.V[v], v));
-      Paragraph(0, "");
-    }
-  }
+  WriteFormedPartCrossTension();
 
   // torsion of the main beam
+  const TRELM_HANDLE hDecisive = ResultCase(0);
   bool bTorsion = false;
   for (int i = 0; i < 6; ++i)
     bTorsion = bTorsion || std::fabs(TRELM_GetDouble(hDecisive, Fmt("maxEMoment%i", i))) > 0.001 ||
@@ -644,6 +595,115 @@ void CConnectionReport::WriteBeamSupportFormedPart()
     Paragraph(0, RtfEscape(TRELM_GetString(m_hResult, Fmt("Note%i", i))));
 }
 
+namespace {
+
+// The governing cross-tension check of one member over the load cases: the case with the largest
+// utilisation (one not computed governs), and the largest force of each load-duration class that
+// a reinforcement would have to take.
+struct GoverningCrossTension
+{
+  bool bChecked = false;  // some load case checks the member
+  long nCase = 0;
+  double Ft = 0.0, R = 0.0, rel = 0.0;
+  double V[6] = {};
+};
+
+double Ranked(double rel) { return std::isfinite(rel) ? rel : HUGE_VAL; }
+
+}  // namespace
+
+void CConnectionReport::WriteFormedPartCrossTension()
+{
+  // Every load case's own check ("LF_n"; a result of an earlier version only has "LF_0"), so
+  // that the block stands whatever the part's own verdict and names the values the verdict counts.
+  const long nMax = TRELM_GetInt(ResultNode(), "maxLF");
+  GoverningCrossTension members[2];
+  bool bAny = false;
+  const auto take = [&](long n) {
+    const TRELM_HANDLE hCase = ResultCase(n);
+    if (!TRELM_FindFirstChild(hCase, "Querzug"))
+      return;
+    bAny = true;
+    CCrossTensionResult q;
+    q.ReadFromDocument(hCase, "Querzug");
+    const struct
+    {
+      double kein, Ft, R, rel;
+      const double* V;
+    } c[2] = {{q.kein_H, q.Ft90d_H, q.R90d_H, q.rel_R90d_H, q.Ft90d_H_V}, {q.kein_N, q.Ft90d_N, q.R90d_N, q.rel_R90d_N, q.Ft90d_N_V}};
+    for (int m = 0; m < 2; ++m)
+    {
+      GoverningCrossTension& g = members[m];
+      for (int v = 0; v < 6; ++v)
+        g.V[v] = std::max(g.V[v], c[m].V[v]);
+      if (c[m].kein != 0.0)
+        continue;
+      if (!g.bChecked || Ranked(c[m].rel) > Ranked(g.rel) || (Ranked(c[m].rel) == Ranked(g.rel) && c[m].Ft > g.Ft))
+      {
+        g.nCase = n;
+        g.Ft = c[m].Ft;
+        g.R = c[m].R;
+        g.rel = c[m].rel;
+      }
+      g.bChecked = true;
+    }
+  };
+  for (long n = 1; n <= nMax; ++n)
+    take(n);
+  if (!bAny)
+    take(0);
+
+  if (members[0].bChecked || members[1].bChecked)
+    Paragraph(0, Tr("Nachweis des Querzuges infolge der Verankerung:"));
+  const char* const labels[2] = {"Hauptträger", "Nebenträger"};
+  for (int m = 0; m < 2; ++m)
+  {
+    const GoverningCrossTension& g = members[m];
+    if (!g.bChecked)
+    {
+      Paragraph(0, Tr(Fmt("Für den %s ist kein Querzugnachweis erforderlich.", labels[m])));
+      continue;
+    }
+    BeginTable({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.75, 0.5, 1.5, 1.25});
+    RowStyle(0);
+    // a force above its resistance, or one not verified, colours the value and the limit side
+    const bool bFailed = UtilisationExceeded(g.rel) || NotComputed(g.rel);
+    const CString mark = bFailed ? "\\cf6 " : "";
+    TextCell(Label(labels[m]));
+    TextCell("\\ql F{\\sub t,90d}");
+    TextCell("=");
+    NumberCell(mark + "@2", g.Ft);
+    TextCell("\\ql kN");
+    TextCell(bFailed ? "\\cf6 >" : "\\f2 £");
+    TextCell("\\ql " + mark + "R{\\sub t,90d}");
+    TextCell(mark + "=");
+    NumberCell(mark + "@2", g.R);
+    TextCell("\\ql " + mark + "kN");
+    // the utilisation with its verdict, under the load case it governs in
+    TextCell(nMax > 1 && g.nCase > 0 ? Fmt("\\ql (%s %ld)", Tr("Lastfall").GetString(), g.nCase) : CString());
+    TextCell(Fmt("\\ql %s F{\\sub t,90d}", Tr("rel.").GetString()));
+    TextCell("=");
+    TextCell(NotComputed(g.rel) ? CString("\\ql \\cf6 --") : Fmt(bFailed ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", ShownUtilisation(g.rel)));
+    TextCell("");
+    TextCell(bFailed ? "\\cf6 >" : "\\f2 £");
+    TextCell(bFailed ? "\\ql \\cf6 1.00" : "\\ql 1.00");
+    WriteEmptyLines(3);
+    EndTable();
+    if (NotComputed(g.rel))
+      Paragraph(0, "\\cf6 " + Tr("Die Querzugtragfähigkeit ist nicht berechenbar: nicht nachgewiesen."));
+    else if (bFailed)
+    {
+      Paragraph(0, Tr(Fmt("Für den %s ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu bemessen "
+                          "ist:",
+                          labels[m])));
+      for (int v = 0; v < 6; ++v)
+        if (g.V[v] > 0.001)
+          Paragraph(0, CrossTensionLine(g.V[v], v));
+      Paragraph(0, "");
+    }
+  }
+}
+
 // ---- Cross pressure (kind 1)
 
 void CConnectionReport::WriteCrossPressureRows(TRELM_HANDLE hCase, const CString& area, LPCTSTR pszFactor,
@@ -652,7 +712,7 @@ void CConnectionReport::WriteCrossPressureRows(TRELM_HANDLE hCase, const CString
   const double dStress = TRELM_GetDouble(hCase, pszStress);
   const double dUtil = TRELM_GetDouble(hCase, pszUtil);
   const double dFactor = TRELM_GetDouble(hCase, pszFactor);
-  BeginTable({0.5, 5.0, 4.0});
+  BeginTable({0.5, 5.0, 5.5});
   RowStyle(0);
   WriteEmptyLines(1);
   TextCell(Label("Wirksame Querdruckfläche"));
@@ -669,7 +729,7 @@ void CConnectionReport::WriteCrossPressureRows(TRELM_HANDLE hCase, const CString
   TextCell(Quotient("\\ql f{\\sub c,90,d} = %.2lf N/mm²", dStress, dUtil * dFactor));
   WriteEmptyLines(1);
   TextCell(Label("Auslastung Querdruck"));
-  TextCell(MarkedUtilisation(pszUtilFormat, dUtil));
+  TextCell(CheckedUtilisation(pszUtilFormat, dUtil));
   EndTable();
   Paragraph(0, "");
 }
@@ -703,19 +763,19 @@ void CConnectionReport::WriteBeamSupportCrossPressure(bool bDecisive, int nTypC)
     long n = caseOf(nPass, "v01", true);
     TRELM_HANDLE hCase = ResultCase(n);
     WriteCrossPressureRows(hCase, Fmt("\\ql %s = %.1lf cm²", "A{\\sub ef}", TRELM_GetDouble(hCase, "v13")), "v18",
-                           "v07", "v11", "\\ql rel{\\f2 s} {\\sub c,90,d} = %.3lf");
+                           "v07", "v11", "\\ql rel. {\\f2 s}{\\sub c,90,d} = %.3lf");
     if (nTypC != 4)
     {
       Paragraph(-4, Tr("Nachweis der Querpressung des Balkens") + ":");
       hCase = ResultCase(caseOf(nPass, "v02", true));
       WriteCrossPressureRows(hCase, Fmt("\\ql %s = %.1lf cm²", "A{\\sub ef}", TRELM_GetDouble(hCase, "v14")),
-                             "v19", "v08", "v12", "\\ql rel{\\f2 s}{\\sub c,90,d} = %.3lf");
+                             "v19", "v08", "v12", "\\ql rel. {\\f2 s}{\\sub c,90,d} = %.3lf");
       // with a span the sill is designed in bending (6.1.6) and shear (6.1.7) under the beams'
       // load as well: checks of the position that are printed with it
       if (TRELM_GetDouble(TRELM_FindFirstChild(m_hInput, "anschluss"), "SAbst") > 0.0)
       {
         Paragraph(-4, Tr("Nachweis der Schwelle") + ":");
-        WriteStressChecks(bDecisive, nPass, "v03", "v09", "v04", "v10");
+        WriteStressChecks(bDecisive, nPass, {"v03", "v05", "v09", "v04", "v06", "v10"}, true);
       }
       continue;
     }
@@ -745,28 +805,37 @@ void CConnectionReport::WriteBeamSupportCrossPressure(bool bDecisive, int nTypC)
     }
     EndTable();
     Paragraph(0, "");
-    WriteStressChecks(bDecisive, nPass, "v03", "v09", "v04", "v10");
+    WriteStressChecks(bDecisive, nPass, {"v03", "v05", "v09", "v04", "v06", "v10"}, true);
   }
 }
 
-void CConnectionReport::WriteStressChecks(bool bDecisive, long nPass, LPCTSTR pszCaseN, LPCTSTR pszRelN,
-                                          LPCTSTR pszCaseQ, LPCTSTR pszRelQ)
+void CConnectionReport::WriteStressChecks(bool bDecisive, long nPass, const StressCheckKeys& keys, bool bBending)
 {
   const TRELM_HANDLE hDecisive = ResultCase(0);
-  BeginTable({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
+  BeginTable({4.25, 3.5, 3.75, 4.5});
   RowStyle(0);
-  const auto check = [&](const char* key, const char* text, const char* symbol, const char* limit, const char* rel) {
-    const long n = bDecisive ? TRELM_GetInt(hDecisive, key) : nPass;
-    // the utilisation coloured above 1.0 as the cross pressure's is, not only its limit
-    FormatCheckCell(Tr(text), Tr(symbol), 3, TRELM_GetDouble(ResultCase(n), rel), Tr(limit), 1.0, "", true);
-    // the load case of the row in decisive-case mode; an empty cell keeps the row whole otherwise
+  const auto check = [&](LPCTSTR pszCase, LPCTSTR pszText, LPCTSTR pszStress, LPCTSTR pszStrength, bool bStrength,
+                         LPCTSTR pszStressKey, LPCTSTR pszRelKey) {
+    const long n = bDecisive ? TRELM_GetInt(hDecisive, pszCase) : nPass;
+    const TRELM_HANDLE hCase = ResultCase(n);
+    const double dStress = TRELM_GetDouble(hCase, pszStressKey), dRel = TRELM_GetDouble(hCase, pszRelKey);
+    // the load case of the row in decisive-case mode
+    CString label = Tr(pszText);
     if (bDecisive)
-      TextCell(Fmt("\\ql (%s %i)", Tr("LF").GetString(), static_cast<int>(n)));
-    else
-      WriteEmptyLines(1);
+      label += Fmt(" (%s %i)", Tr("LF").GetString(), static_cast<int>(n));
+    TextCell("\\ql " + label + ":");
+    TextCell(Fmt("\\ql %s = %.2lf N/mm²", pszStress, dStress));
+    // the strength behind the utilisation: stress / utilisation (none to show without a stress)
+    TextCell(bStrength && !(dStress == 0.0 && dRel == 0.0)
+                 ? Quotient(Fmt("\\ql %s = %%.2lf N/mm²", pszStrength), dStress, dRel)
+                 : CString());
+    TextCell(CheckedUtilisation(Fmt("\\ql rel. %s = %%.3lf", pszStress), dRel));
   };
-  check(pszCaseN, "Spannung aus N und M:", "vorh rel{\\f2 s}", "zul rel{\\f2 s}", pszRelN);
-  check(pszCaseQ, "Schubspannung:", "vorh rel{\\f2 t}{\\sub Q}", "zul rel{\\f2 t}{\\sub Q}", pszRelQ);
+  if (bBending)
+    check(keys.caseN, "Biegespannung", "{\\f2 s}{\\sub m,d}", "f{\\sub m,d}", true, keys.stressN, keys.relN);
+  else
+    check(keys.caseN, "Spannung aus N und M", "{\\f2 s}{\\sub N+M,d}", "", false, keys.stressN, keys.relN);
+  check(keys.caseQ, "Schubspannung", "{\\f2 t}{\\sub d}", "f{\\sub v,d}", true, keys.stressQ, keys.relQ);
   EndTable();
   Paragraph(0, "");
 }

@@ -67,10 +67,10 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
       TextCell(Label(label));
       TextCell(text);
     };
-    // a utilisation above 1.0 is coloured and marks the pass
+    // a utilisation with its verdict; above 1.0 it is coloured and marks the pass
     const auto utilisation = [&](const char* label, LPCTSTR symbol, double d) {
       bExceeded = bExceeded || d > 1.0;
-      row(label, Fmt(d > 1.0 ? "\\ql \\cf6 %s %s = %.3lf" : "\\ql %s %s = %.3lf", rel.GetString(), symbol, d));
+      row(label, CheckedUtilisation(Fmt("\\ql %s %s = %%.3lf", rel.GetString(), symbol), d));
     };
 
     if (notch.brac != 0)
@@ -101,7 +101,7 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
         TextCell(Fmt("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", value("Td_v")));
         row("zul. Schubspannung", Fmt("\\ql k{\\sub cr} f{\\sub v,d} = %.3lf N/mm²", value("zTd_v")));
         row("Ausnutzung Schub",
-            MarkedUtilisation(Fmt("\\ql %s {\\f2 t}{\\sub d} = %%.3lf", rel.GetString()), value("rTd_v")));
+            CheckedUtilisation(Fmt("\\ql %s {\\f2 t}{\\sub d} = %%.3lf", rel.GetString()), value("rTd_v")));
       }
     }
 
@@ -116,8 +116,7 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
       WriteEmptyLines(1);
       TextCell(Fmt("\\ql %s {k\\sub v}:", Tr("Faktor").GetString()));
       TextCell(Fmt("\\ql k{\\sub v} = %.3lf", value("kv")));
-      row("Ausnutzung Schub", Fmt(rTd > 1.0 ? "\\ql \\cf6 {\\f2 t}{\\sub d} = %.3lf" : "\\ql {\\f2 t}{\\sub d} = %.3lf",
-                                  rTd));
+      row("Ausnutzung Schub", CheckedUtilisation(Fmt("\\ql %s {\\f2 t}{\\sub d} = %%.3lf", rel.GetString()), rTd));
     }
 
     WriteEmptyLines(3);
@@ -127,7 +126,7 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
     row("Effektive Querdruckfläche", Fmt("\\ql A{\\sub ef} = %.2lf cm²", value("Aeff")));
     row("Querdruckbeiwert", Fmt("\\ql k{\\sub c,90} = %.3lf", value("kc90")));
     row("Querdruckspannung", Fmt("\\ql {\\f2 s}{\\sub c,90,d} = %.3lf N/mm²", value("sc90d")));
-    row("Auslastung", MarkedUtilisation(Fmt("\\ql %s {\\f2 s}{\\sub c,90,d} = %%.3lf", rel.GetString()), value("rsc90d")));
+    row("Auslastung", CheckedUtilisation(Fmt("\\ql %s {\\f2 s}{\\sub c,90,d} = %%.3lf", rel.GetString()), value("rsc90d")));
 
     if (notch.le.GetValue() != 0.0)
     {
@@ -138,8 +137,8 @@ void CConnectionReport::WriteBeamSupportNotch(bool bDecisive)
       row("zul. Schubspannung", Fmt("\\ql f{\\sub v,d} = %.3lf N/mm²", value("fvd")));
       row("zul. Biegespannung", Fmt("\\ql f{\\sub m,d} = %.3lf N/mm²", value("fmd")));
       row("Faktor", Fmt("\\ql k{\\sub m{\\f2 a}} = %.3lf", value("kmAlpha")));
-      row("Auslastung", MarkedUtilisation(Fmt("\\ql %s {\\f2 s}{\\sub m,{\\f2 a},d} = %%.3lf", rel.GetString()),
-                                          value("rel_RmAlphad")));
+      row("Auslastung", CheckedUtilisation(Fmt("\\ql %s {\\f2 s}{\\sub m,{\\f2 a},d} = %%.3lf", rel.GetString()),
+                                           value("rel_RmAlphad")));
     }
     EndTable();
   }
@@ -206,7 +205,7 @@ void CConnectionReport::WriteBeamSupportTenon(bool bDecisive)
     }
     EndTable();
     Paragraph(0, "");
-    WriteStressChecks(bDecisive, nPass, "LFHS", "rel_Sigma", "LFHT", "rel_Schub");
+    WriteStressChecks(bDecisive, nPass, {"LFHS", "Sigma", "rel_Sigma", "LFHT", "Schub", "rel_Schub"}, false);
     Paragraph(0, Tr("Hinweis: Der Nachweis der Torsion im Hauptträger aufgrund der exzentrischen Lasteinleitung wird "
                     "nicht geführt."));
     Paragraph(0, "");
@@ -234,13 +233,15 @@ void CConnectionReport::WriteTenonChecks(bool bDecisive, long& n, TRELM_HANDLE& 
   const auto line = [&](LPCTSTR format, double d) { Paragraph(0, Fmt(format, d)); };
   const bool bGlulam = m_Members[0].Art == "BS";
 
-  // the tenon line of the design-value norms: resistance against the support force
+  // the tenon line of the design-value norms: resistance against the support force, and the
+  // utilisation F_d / R_d with its verdict
   const auto designLine = [&]() {
     const double F = force();
-    if (value("rel_Zapfen") <= 1.0)
+    if (!UtilisationExceeded(value("rel_Zapfen")))
       Paragraph(0, Fmt("   R{\\sub d} = %.2lf kN   >= F{\\sub d} = %.2lf kN", value("m_f_zulQ"), F));
     else
       Paragraph(0, Fmt("\\cf6    R{\\sub d} = %.2lf kN   < F{\\sub d} = %.2lf kN", value("m_f_zulQ"), F));
+    Paragraph(0, "   " + CheckedUtilisation("rel. F{\\sub d} = %.3lf", value("rel_Zapfen")));
   };
 
   if (m_nNorm == 0)
@@ -330,10 +331,11 @@ void CConnectionReport::WriteTenonChecks(bool bDecisive, long& n, TRELM_HANDLE& 
                                  : "Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4 NA.7 und NA.12.2 NA.2:"));
     decisive("LFL", "%s: %i");
     const double F = force();
-    if (value("rel_Loch") <= 1.0)
+    if (!UtilisationExceeded(value("rel_Loch")))
       Paragraph(0, Fmt("   R{\\sub 90,d} = %.2lf kN   >= F{\\sub 90,d} = %.2lf kN", value("m_f_ZulFL"), F));
     else
       Paragraph(0, Fmt("\\cf6    R{\\sub 90,d} = %.2lf kN   < F{\\sub 90,d} = %.2lf kN", value("m_f_ZulFL"), F));
+    Paragraph(0, "   " + CheckedUtilisation("rel. F{\\sub 90,d} = %.3lf", value("rel_Loch")));
   }
   else if (m_nNorm == 2)
   {

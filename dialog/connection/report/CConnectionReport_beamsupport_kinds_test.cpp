@@ -59,14 +59,14 @@ TEST_F(NotchReport, BoardsOverTheirGlueLineGiveTheNotchBlock)
   const Lines rows(m_rec.Lines().begin() + i + 2, m_rec.Lines().begin() + i + 2 + 33);
   EXPECT_EQ(rows, (Lines{"18|\\ql Verstärkung:", "18|\\ql Maßgebende Zugkraft:", "18|\\ql F{\\sub t,90,d} = 8.00 kN",
                          "18|", "18|\\ql Klebefugenspannung:", "18|\\ql t{\\sub ef,d} = 0.00 N/mm²", "18|",
-                         "18|\\ql Ausnutzung Klebefuge:", "18|\\ql \\cf6 rel. t{\\sub ef,d} = 1.200", "18|",
+                         "18|\\ql Ausnutzung Klebefuge:", "18|\\ql \\cf6 rel. t{\\sub ef,d} = 1.200 \\cf6 > 1.00", "18|",
                          "18|\\ql Zug in der Verstärkung:", "18|\\ql {\\f2 s}{\\sub t,0,d} = 0.000 N/mm²", "18|",
-                         "18|\\ql Ausnutzung Verstärkung:", "18|\\ql rel. {\\f2 s}{\\sub t,0,d} = 0.400", "18|",
+                         "18|\\ql Ausnutzung Verstärkung:", "18|\\ql rel. {\\f2 s}{\\sub t,0,d} = 0.400 {\\f2 £} 1.00", "18|",
                          "18|\\ql Faserrichtung:", "18|\\ql vertikal", "18|\\ql unverstärkt:",
                          "18|\\ql Schubspannung:", "18|\\ql {\\f2 t}{\\sub d} = 0.000 N/mm²", "18|",
                          "18|\\ql zul. Schubspannung:", "18|\\ql k{\\sub v} f{\\sub v,d} = 0.755 N/mm²", "18|",
                          "18|\\ql Faktor {k\\sub v}:", "18|\\ql k{\\sub v} = 0.273", "18|",
-                         "18|\\ql Ausnutzung Schub:", "18|\\ql {\\f2 t}{\\sub d} = 0.800", "18|", "18|", "18|"}));
+                         "18|\\ql Ausnutzung Schub:", "18|\\ql rel. {\\f2 t}{\\sub d} = 0.800 {\\f2 £} 1.00", "18|", "18|", "18|"}));
   EXPECT_EQ(From("18|\\ql Querpressung:", 3), (Lines{"18|\\ql Querpressung:", "18|\\ql Maßgebende Auflagerkraft:",
                                                       "18|\\ql A{\\sub z} = 12.50 kN"}));
   EXPECT_TRUE(m_rec.Has("7|0|Lastfall 1:"));
@@ -84,14 +84,14 @@ TEST_F(NotchReport, FastenersInsideAndTheUnreinforcedNotch)
   Set("rRad", 1.1);
   Set("rTd", 1.3);
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. R{\\sub a,d} = 1.100"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. R{\\sub a,d} = 1.100 \\cf6 > 1.00"));
   // the notch would not carry alone either: no block
   EXPECT_FALSE(m_rec.Has("18|\\ql unverstärkt:"));
 
   Notch(4.0, 20.0, 0.0, 0, 0);
   Write();
   EXPECT_EQ(From("11|3|3.00 5.00 5.00", 3), (Lines{"11|3|3.00 5.00 5.00", "12|0", "18|\\ql Ausklinkung:"}));
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 {\\f2 t}{\\sub d} = 1.300"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.300 \\cf6 > 1.00"));
   EXPECT_FALSE(HasText("Angesch. Faser"));
   EXPECT_FALSE(HasText("Warnung"));
 }
@@ -119,7 +119,9 @@ TEST_F(NotchReport, TheReinforcedNotchsResidualSectionInShear)
                        bFails ? "18|\\ql {\\f2 t}{\\sub d} = 1.389 N/mm²" : "18|\\ql {\\f2 t}{\\sub d} = 0.556 N/mm²", "18|",
                        "18|\\ql zul. Schubspannung:", "18|\\ql k{\\sub cr} f{\\sub v,d} = 1.385 N/mm²", "18|",
                        "18|\\ql Ausnutzung Schub:",
-                       bFails ? "18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.003" : "18|\\ql rel. {\\f2 t}{\\sub d} = 0.401"}));
+                       // the utilisation shown rounded up: 1.0031 as 1.004, 0.4012 as 0.402
+                       bFails ? "18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.004 \\cf6 > 1.00"
+                              : "18|\\ql rel. {\\f2 t}{\\sub d} = 0.402 {\\f2 £} 1.00"}));
       EXPECT_FALSE(m_rec.Has("18|\\ql unverstärkt:"));
     }
   TRELM_DeleteAttr(m_case, "rTd_v");
@@ -135,7 +137,7 @@ TEST_F(NotchReport, InclinedCutRows)
   Write();
   EXPECT_EQ(From("18|\\ql Angesch. Faser:", 3),
             (Lines{"18|\\ql Angesch. Faser:", "18|\\ql Maßg. Biegemoment:", "18|\\ql M{\\sub d} = 1.50 kNm"}));
-  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 s}{\\sub m,{\\f2 a},d} = 0.450"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 s}{\\sub m,{\\f2 a},d} = 0.450 {\\f2 £} 1.00"));
   EXPECT_TRUE(m_rec.Has("18|\\ql l{\\sub e} = 8.0 cm"));
 }
 
@@ -147,14 +149,14 @@ TEST_F(NotchReport, CrossPressureAndCutFibresAboveOneAreMarked)
   Set("rsc90d", 1.25);
   Set("rel_RmAlphad", 1.05);
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub c,90,d} = 1.250"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub m,{\\f2 a},d} = 1.050"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub c,90,d} = 1.250 \\cf6 > 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub m,{\\f2 a},d} = 1.050 \\cf6 > 1.00"));
 
   Notch(4.0, 20.0, 0.0, 1, 0);
   Set("rRad", 0.5);
   Set("rsc90d", 1.25);
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub c,90,d} = 1.250"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub c,90,d} = 1.250 \\cf6 > 1.00"));
   EXPECT_FALSE(m_rec.Has("18|\\ql unverstärkt:"));
 }
 
@@ -264,9 +266,12 @@ TEST_F(TenonReport, FactorsByMaterialUnderOtherAnnexesAndSia)
   Set("m_f_zulQ", 15.0);
   Write();
   EXPECT_TRUE(m_rec.Has("7|0|   R{\\sub d} = 15.00 kN   >= F{\\sub d} = 12.00 kN"));
+  // and the utilisation F_d / R_d = 12 / 15 = 0.800 with its verdict
+  EXPECT_TRUE(m_rec.Has("7|0|   rel. F{\\sub d} = 0.800 {\\f2 £} 1.00"));
   Set("rel_Zapfen", 1.2);
   Write();
   EXPECT_TRUE(m_rec.Has("7|0|\\cf6    R{\\sub d} = 15.00 kN   < F{\\sub d} = 12.00 kN"));
+  EXPECT_TRUE(m_rec.Has("7|0|   \\cf6 rel. F{\\sub d} = 1.200 \\cf6 > 1.00"));
 }
 
 TEST_F(TenonReport, OldNormPositionVariants)
@@ -325,10 +330,11 @@ TEST_F(TenonReport, DecisiveCasesPerCheck)
   EXPECT_TRUE(m_rec.Has("7|0|   vorh.F{\\sub L} = 6.00 kN  {\\f2 £}  zul.F{\\sub L} = 7.00 kN"));
   EXPECT_TRUE(m_rec.Has("7|0|Maßgebender Lastfall: 3"));
   EXPECT_TRUE(m_rec.Has("7|0|   vorh.Q = 7.00 kN  {\\f2 £}  zul.Q = 9.00 kN"));
-  EXPECT_TRUE(m_rec.Has("17|@3|0.55"));
-  EXPECT_TRUE(m_rec.Has("17|@3|0.25"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql (LF 4)"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql (LF 2)"));
+  // the main beam's stresses, each on its own case named in its row, with their verdicts
+  EXPECT_TRUE(m_rec.Has("18|\\ql Spannung aus N und M (LF 4):"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 s}{\\sub N+M,d} = 0.550 {\\f2 £} 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Schubspannung (LF 2):"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 t}{\\sub d} = 0.250 {\\f2 £} 1.00"));
 }
 
 }  // namespace

@@ -36,39 +36,42 @@ TEST_F(BeamSupportReport, ShortCrossPressureReportLineByLine)
   TRELM_SetDouble(lf, "v19", 1.0);
   TRELM_SetDouble(lf, "v08", 0.7);
   TRELM_SetDouble(lf, "v12", 0.35);
-  // with the span "SAbst" the sill's bending and shear
+  // with the span "SAbst" the sill's bending and shear, their stresses and utilisations
+  TRELM_SetDouble(lf, "v05", 3.2);
   TRELM_SetDouble(lf, "v09", 0.2);
+  TRELM_SetDouble(lf, "v06", 0.5);
   TRELM_SetDouble(lf, "v10", 0.25);
   Write(0);
   const std::string rtf = (m_dir / "pos1.rtf").string();
-  // f_c,90,d = sigma / (rel * k_c,90): sill 0.6 / (0.3 * 1.25) = 1.60, beam 0.7 / (0.35 * 1.0) = 2.00
+  // f_c,90,d = sigma / (rel * k_c,90): sill 0.6 / (0.3 * 1.25) = 1.60, beam 0.7 / (0.35 * 1.0) = 2.00;
+  // the sill's f_m,d = 3.2 / 0.2 = 16.00 and f_v,d = 0.5 / 0.25 = 2.00
   const Lines expected = {
       "41|quastel.dll \"" + rtf + "\"", "1|" + rtf + "|0|0|0",
       // input section, short: kind and variant, the sill, the support data
       "7|0|", "11|2|4.75 10.25", "12|0", "18|\\ql Balkenauflager:", "18|\\ql über Querpressung",
       "18|\\ql Art des Anschlusses:", "18|\\ql Randbalken Endauflager", "14", "11|2|4.75 10.25", "12|0",
       "11|3|4.75 4.50 5.75", "12|0", "18|\\ql Schwelle:", "18|\\ql b/h = 14.0/14.0 cm", "18| ", "18| ", "18|\\ql C24",
-      "18|\\ql Nutzungsklasse 1", "11|3|4.75 4.50 6.25", "12|0", "18|", "18|\\ql Abst. Schw. - Last a. Balken:",
+      "18|\\ql Nutzungsklasse 1", "11|3|4.75 4.75 6.50", "12|0", "18|", "18|\\ql Abst. Schw. - Last a. Balken:",
       "18|\\ql l = 6.0 cm", "14", "7|0|", "7|0|",
       // checks of load case 1
       "7|-2|Nachweis nach DIN EN 1995-1-1 NA (DE):", "7|-3|Lastfall 1", "7|0|",
-      "7|-4|Nachweis der Querpressung der Schwelle:", "11|3|0.50 5.00 4.00", "12|0", "18|",
+      "7|-4|Nachweis der Querpressung der Schwelle:", "11|3|0.50 5.00 5.50", "12|0", "18|",
       "18|\\ql Wirksame Querdruckfläche:", "18|\\ql A{\\sub ef} = 168.0 cm²", "18|", "18|\\ql Querdruckbeiwert:",
       "18|\\ql k{\\sub c,90} = 1.25", "18|", "18|\\ql Vorh. Querdruckspannung:",
       "18|\\ql {\\f2 s}{\\sub c,90,d} = 0.60 N/mm²", "18|", "18|\\ql Zul. Querdruckspannung:",
       "18|\\ql f{\\sub c,90,d} = 1.60 N/mm²", "18|", "18|\\ql Auslastung Querdruck:",
-      "18|\\ql rel{\\f2 s} {\\sub c,90,d} = 0.300", "14", "7|0|",
-      "7|-4|Nachweis der Querpressung des Balkens:", "11|3|0.50 5.00 4.00", "12|0", "18|",
+      "18|\\ql rel. {\\f2 s}{\\sub c,90,d} = 0.300 {\\f2 £} 1.00", "14", "7|0|",
+      "7|-4|Nachweis der Querpressung des Balkens:", "11|3|0.50 5.00 5.50", "12|0", "18|",
       "18|\\ql Wirksame Querdruckfläche:", "18|\\ql A{\\sub ef} = 144.0 cm²", "18|", "18|\\ql Querdruckbeiwert:",
       "18|\\ql k{\\sub c,90} = 1.00", "18|", "18|\\ql Vorh. Querdruckspannung:",
       "18|\\ql {\\f2 s}{\\sub c,90,d} = 0.70 N/mm²", "18|", "18|\\ql Zul. Querdruckspannung:",
       "18|\\ql f{\\sub c,90,d} = 2.00 N/mm²", "18|", "18|\\ql Auslastung Querdruck:",
-      "18|\\ql rel{\\f2 s}{\\sub c,90,d} = 0.350", "14", "7|0|",
-      "7|-4|Nachweis der Schwelle:", "11|11|4.75 2.00 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25 1.50", "12|0",
-      "18|\\ql Spannung aus N und M:", "18|\\ql vorh rel{\\f2 s}", "18|\\qc =", "17|@3|0.20", "18|\\ql ",
-      "18|\\qc \\f2 £", "18|\\ql zul rel{\\f2 s}", "18|\\qc =", "17|@3|1.00", "18|\\ql ", "18|",
-      "18|\\ql Schubspannung:", "18|\\ql vorh rel{\\f2 t}{\\sub Q}", "18|\\qc =", "17|@3|0.25", "18|\\ql ",
-      "18|\\qc \\f2 £", "18|\\ql zul rel{\\f2 t}{\\sub Q}", "18|\\qc =", "17|@3|1.00", "18|\\ql ", "18|", "14",
+      "18|\\ql rel. {\\f2 s}{\\sub c,90,d} = 0.350 {\\f2 £} 1.00", "14", "7|0|",
+      "7|-4|Nachweis der Schwelle:", "11|4|4.25 3.50 3.75 4.50", "12|0",
+      "18|\\ql Biegespannung:", "18|\\ql {\\f2 s}{\\sub m,d} = 3.20 N/mm²", "18|\\ql f{\\sub m,d} = 16.00 N/mm²",
+      "18|\\ql rel. {\\f2 s}{\\sub m,d} = 0.200 {\\f2 £} 1.00",
+      "18|\\ql Schubspannung:", "18|\\ql {\\f2 t}{\\sub d} = 0.50 N/mm²", "18|\\ql f{\\sub v,d} = 2.00 N/mm²",
+      "18|\\ql rel. {\\f2 t}{\\sub d} = 0.250 {\\f2 £} 1.00", "14",
       "7|0|",
       // the closing picture of kind 1
       "7|0|", "9|TirskGeomGraf.emf|7.00|0.00|exists", "7|0|", "2|0"};
@@ -78,16 +81,35 @@ TEST_F(BeamSupportReport, ShortCrossPressureReportLineByLine)
   EXPECT_EQ(m_pictures->Pictures()[0].nFlag3, 1);
 }
 
-TEST_F(BeamSupportReport, FormedPartOverloadedStopsAfterTheTable)
+// A formed part beyond its resistance says so and still prints the members' cross tension, which
+// the verdict counts in each load case: here the main beam's of load case 2 governs (8.0 kN on
+// 4.0 kN, 2.000) over load case 1's (3.0 on 4.0, 0.750), with the forces to reinforce for.
+TEST_F(BeamSupportReport, FormedPartOverloadedKeepsItsCrossTension)
 {
   SetKind(0);
   Direction(0, 2.0, 4.0, 3.0, 0.667, "Fx", 2);
   Direction(1, 0.0005, 1.0, 1.0, 0.0, "Fy", 2);
   Direction(2, 3.0, 4.0, 2.857, 1.05, "Fz", 3);
-  // cross tension, torsion and notes that must not be written
-  TRELM_SetDouble(Case(0), "maxEMoment3", 0.25);
-  TRELM_SetInt(m_doc->hResult, "NumberOfNotes", 1);
-  TRELM_SetString(m_doc->hResult, "Note0", "Hinweis aus der Berechnung");
+  TRELM_SetInt(m_doc->hResult, "maxLF", 2);
+  const struct
+  {
+    int n;
+    double Ft, R, rel, V3;
+  } cases[] = {{1, 3.0, 4.0, 0.75, 0.0}, {2, 8.0, 4.0, 2.0, 1.25}};
+  for (const auto& c : cases)
+  {
+    const TRELM_HANDLE q = ConnectionDocument::Child(Case(c.n), "Querzug");
+    TRELM_SetInt(q, "kein_H", 0);
+    TRELM_SetInt(q, "kein_N", 1);
+    TRELM_SetDouble(q, "Ft90d_H", c.Ft);
+    TRELM_SetDouble(q, "R90d_H", c.R);
+    TRELM_SetDouble(q, "rel_R90d_H", c.rel);
+    TRELM_SetDouble(q, "Ft90d_H_V3", c.V3);
+  }
+  // the calculation's load case 0 of a part that fails: no cross-tension check
+  const TRELM_HANDLE q0 = ConnectionDocument::Child(Case(0), "Querzug");
+  TRELM_SetInt(q0, "kein_H", 1);
+  TRELM_SetInt(q0, "kein_N", 1);
   Write();
   EXPECT_EQ(From("11|6|1.25 3.06 3.06 3.06 3.06 1.26", 23),
             (Lines{"11|6|1.25 3.06 3.06 3.06 3.06 1.26", "12|1", "18|\\qc Rtg.", "18|\\qc F\\sub d",
@@ -96,14 +118,18 @@ TEST_F(BeamSupportReport, FormedPartOverloadedStopsAfterTheTable)
                    "18|\\qc 2", "18|\\qc F{\\sub z}", "18|\\qc 3.00 kN", "18|\\qc 4.00 kN", "18|\\qc 2.86 kN",
                    "18|\\qc \\cf6 1.050", "18|\\qc 3", "14",
                    "7|0|KLED: 0 = ständig, 1 = lang, 2 = mittel, 3 = kurz, 4 = sehr kurz, 5 = kurz / sehr kurz"}));
-  const int i = m_rec.Find("7|0|\\b Das Auflager mit Hersteller A BV 100 ist nicht möglich.");
-  ASSERT_GE(i, 0);
-  // then the closing picture at once
-  EXPECT_EQ(Lines(m_rec.Lines().begin() + i + 1, m_rec.Lines().end()),
-            (Lines{"7|0|", "7|0|", "9|TirskGeomGraf.emf|7.00|0.00|exists", "7|0|", "2|0"}));
-  EXPECT_FALSE(HasText("Torsion"));
-  EXPECT_FALSE(HasText("Querzug"));
-  EXPECT_FALSE(HasText("Hinweis aus der Berechnung"));
+  EXPECT_TRUE(m_rec.Has("7|0|\\b Das Auflager mit Hersteller A BV 100 ist nicht möglich."));
+  EXPECT_EQ(From("7|0|Nachweis des Querzuges infolge der Verankerung:", 28),
+            (Lines{"7|0|Nachweis des Querzuges infolge der Verankerung:",
+                   "11|10|4.75 1.75 0.50 1.50 1.25 0.50 1.75 0.50 1.50 1.25", "12|0", "18|\\ql Hauptträger:",
+                   "18|\\ql F{\\sub t,90d}", "18|=", "17|\\cf6 @2|8.00", "18|\\ql kN", "18|\\cf6 >",
+                   "18|\\ql \\cf6 R{\\sub t,90d}", "18|\\cf6 =", "17|\\cf6 @2|4.00", "18|\\ql \\cf6 kN",
+                   "18|\\ql (Lastfall 2)", "18|\\ql rel. F{\\sub t,90d}", "18|=", "18|\\ql \\cf6 2.000", "18|",
+                   "18|\\cf6 >", "18|\\ql \\cf6 1.00", "18|", "18|", "18|", "14",
+                   "7|0|Für den Hauptträger ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu "
+                   "bemessen ist:",
+                   "7|0|F{\\sub t, d} = 1.25 kN, KLED = kurz", "7|0|",
+                   "7|0|Für den Nebenträger ist kein Querzugnachweis erforderlich."}));
   ASSERT_EQ(m_pictures->Pictures().size(), 1u);
   EXPECT_EQ(m_pictures->Pictures()[0].nDetail, -1);
 }
@@ -158,12 +184,15 @@ TEST_F(BeamSupportReport, CrossTensionAndTorsion)
   TRELM_SetDouble(Case(0), "maxEMoment3", 0.25);
   TRELM_SetDouble(Case(0), "minEMoment3", -0.0005);
   Write();
-  EXPECT_EQ(From("7|0|Nachweis des Querzuges infolge der Verankerung:", 20),
+  EXPECT_EQ(From("7|0|Nachweis des Querzuges infolge der Verankerung:", 30),
             (Lines{"7|0|Nachweis des Querzuges infolge der Verankerung:",
-                   "11|10|4.75 1.75 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25", "12|0", "18|\\ql Hauptträger:",
+                   "11|10|4.75 1.75 0.50 1.50 1.25 0.50 1.75 0.50 1.50 1.25", "12|0", "18|\\ql Hauptträger:",
                    // 6.50 kN above 5.00 kN: the value and the limit side coloured
                    "18|\\ql F{\\sub t,90d}", "18|=", "17|\\cf6 @2|6.50", "18|\\ql kN", "18|\\cf6 >",
-                   "18|\\ql \\cf6 R{\\sub t,90d}", "18|\\cf6 =", "17|\\cf6 @2|5.00", "18|\\ql \\cf6 kN", "14",
+                   "18|\\ql \\cf6 R{\\sub t,90d}", "18|\\cf6 =", "17|\\cf6 @2|5.00", "18|\\ql \\cf6 kN",
+                   // the utilisation 6.5 / 5.0 = 1.300 with its verdict
+                   "18|", "18|\\ql rel. F{\\sub t,90d}", "18|=", "18|\\ql \\cf6 1.300", "18|", "18|\\cf6 >",
+                   "18|\\ql \\cf6 1.00", "18|", "18|", "18|", "14",
                    "7|0|Für den Hauptträger ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu "
                    "bemessen ist:",
                    "7|0|F{\\sub t, d} = 1.10 kN, KLED = mittel", "7|0|",
@@ -229,12 +258,14 @@ TEST_F(BeamSupportReport, CrossPressureAboveOneIsMarked)
   TRELM_SetDouble(lf, "v11", 1.2);
   TRELM_SetDouble(lf, "v12", 0.9);
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel{\\f2 s} {\\sub c,90,d} = 1.200"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql rel{\\f2 s}{\\sub c,90,d} = 0.900"));
+  // each with its verdict against 1.00
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub c,90,d} = 1.200 \\cf6 > 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 s}{\\sub c,90,d} = 0.900 {\\f2 £} 1.00"));
 }
 
 // With a span ("SAbst") the sill under the beams is designed in bending and shear too: those
-// checks print under the sill's heading, the shear of 1.2 marked; without a span there are none.
+// checks print under the sill's heading with their stresses, the strengths behind the
+// utilisations and the verdicts, the shear of 1.2 marked; without a span there are none.
 TEST_F(BeamSupportReport, TheSillsBendingAndShearWithASpan)
 {
   for (double span : {6.0, 0.0})
@@ -245,20 +276,22 @@ TEST_F(BeamSupportReport, TheSillsBendingAndShearWithASpan)
     TRELM_SetDouble(m_anschluss, "SAbst", span);
     TRELM_SetInt(m_doc->hResult, "maxLF", 1);
     const TRELM_HANDLE lf = Case(1);
+    TRELM_SetDouble(lf, "v05", 6.0);
     TRELM_SetDouble(lf, "v09", 0.4);
+    TRELM_SetDouble(lf, "v06", 3.0);
     TRELM_SetDouble(lf, "v10", 1.2);
     Write();
     const int h = m_rec.Find("7|-4|Nachweis der Schwelle:");
     EXPECT_EQ(h >= 0, span > 0.0);
     if (h < 0)
       continue;
-    EXPECT_EQ(m_rec.Lines()[h + 1], "11|11|4.75 2.00 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25 1.50");
-    EXPECT_EQ(m_rec.Lines()[h + 3], "18|\\ql Spannung aus N und M:");
-    EXPECT_EQ(m_rec.Lines()[h + 6], "17|@3|0.40");
-    EXPECT_EQ(m_rec.Lines()[h + 14], "18|\\ql Schubspannung:");
-    // above its limit the value prints coloured with the limit side
-    EXPECT_EQ(m_rec.Lines()[h + 17], "17|\\cf6 @3|1.20");
-    EXPECT_EQ(m_rec.Lines()[h + 19], "18|\\qc \\cf6 >");
+    // f_m,d = 6.0 / 0.4 = 15.00, f_v,d = 3.0 / 1.2 = 2.50
+    EXPECT_EQ(From("7|-4|Nachweis der Schwelle:", 12),
+              (Lines{"7|-4|Nachweis der Schwelle:", "11|4|4.25 3.50 3.75 4.50", "12|0", "18|\\ql Biegespannung:",
+                     "18|\\ql {\\f2 s}{\\sub m,d} = 6.00 N/mm²", "18|\\ql f{\\sub m,d} = 15.00 N/mm²",
+                     "18|\\ql rel. {\\f2 s}{\\sub m,d} = 0.400 {\\f2 £} 1.00", "18|\\ql Schubspannung:",
+                     "18|\\ql {\\f2 t}{\\sub d} = 3.00 N/mm²", "18|\\ql f{\\sub v,d} = 2.50 N/mm²",
+                     "18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.200 \\cf6 > 1.00", "14"}));
     EXPECT_FALSE(m_rec.Has("7|-4|Nachweis des Balkens:"));
   }
 }
@@ -272,7 +305,9 @@ TEST_F(BeamSupportReport, PostOnBeamChecksTheBeam)
   TRELM_SetDouble(lf, "v15", 288.0);
   TRELM_SetDouble(lf, "v16", 13824.0);
   TRELM_SetDouble(lf, "v17", 1152.0);
+  TRELM_SetDouble(lf, "v05", 8.0);
   TRELM_SetDouble(lf, "v09", 0.4);
+  TRELM_SetDouble(lf, "v06", 3.6);
   TRELM_SetDouble(lf, "v10", 1.2);
   Write();
   EXPECT_TRUE(m_rec.Has("7|-4|Nachweis der Querpressung des Balkens:"));
@@ -283,16 +318,12 @@ TEST_F(BeamSupportReport, PostOnBeamChecksTheBeam)
                    "18|\\ql I\\sub n", "18|\\qc =", "17|@1|13824.00", "18|\\ql cm\\super 4",
                    "18|\\ql Nettowiderstandsmoment:", "18|\\ql W\\sub n", "18|\\qc =", "17|@1|1152.00", "18|\\ql cm³",
                    "14", "7|0|"}));
-  // the two check rows: 0.4 within 1.0, 1.2 above it
-  const int i = m_rec.Find("11|11|4.75 2.00 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25 1.50");
-  ASSERT_GE(i, 0);
-  EXPECT_EQ(m_rec.Lines()[i + 2], "18|\\ql Spannung aus N und M:");
-  EXPECT_EQ(m_rec.Lines()[i + 5], "17|@3|0.40");
-  EXPECT_EQ(m_rec.Lines()[i + 7], "18|\\qc \\f2 £");
-  EXPECT_EQ(m_rec.Lines()[i + 12], "18|");
-  EXPECT_EQ(m_rec.Lines()[i + 13], "18|\\ql Schubspannung:");
-  EXPECT_EQ(m_rec.Lines()[i + 16], "17|\\cf6 @3|1.20");
-  EXPECT_EQ(m_rec.Lines()[i + 18], "18|\\qc \\cf6 >");
+  // the two check rows: 0.4 within 1.0 (f_m,d = 8.0 / 0.4 = 20.00), 1.2 above it (f_v,d = 3.6 / 1.2 = 3.00)
+  EXPECT_EQ(From("11|4|4.25 3.50 3.75 4.50", 11),
+            (Lines{"11|4|4.25 3.50 3.75 4.50", "12|0", "18|\\ql Biegespannung:", "18|\\ql {\\f2 s}{\\sub m,d} = 8.00 N/mm²",
+                   "18|\\ql f{\\sub m,d} = 20.00 N/mm²", "18|\\ql rel. {\\f2 s}{\\sub m,d} = 0.400 {\\f2 £} 1.00",
+                   "18|\\ql Schubspannung:", "18|\\ql {\\f2 t}{\\sub d} = 3.60 N/mm²", "18|\\ql f{\\sub v,d} = 3.00 N/mm²",
+                   "18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.200 \\cf6 > 1.00", "14"}));
 }
 
 TEST_F(BeamSupportReport, DecisiveCasesOfTheCrossPressureChecks)
@@ -313,11 +344,11 @@ TEST_F(BeamSupportReport, DecisiveCasesOfTheCrossPressureChecks)
   EXPECT_EQ(From("7|-4|Nachweis der Querpressung des Balkens:", 2),
             (Lines{"7|-4|Nachweis der Querpressung des Balkens:", "7|0|Maßgebender Lastfall: 2"}));
   EXPECT_TRUE(m_rec.Has("18|\\ql A{\\sub ef} = 99.0 cm²"));
-  EXPECT_TRUE(m_rec.Has("17|@3|0.70"));
-  EXPECT_TRUE(m_rec.Has("17|@3|0.20"));
-  const int i = m_rec.Find("18|\\ql (LF 3)");
-  ASSERT_GE(i, 0);
-  EXPECT_EQ(m_rec.Find("18|\\ql (LF 1)", i), i + 11);
+  // each stress check on its own load case, named in its row
+  EXPECT_TRUE(m_rec.Has("18|\\ql Biegespannung (LF 3):"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 s}{\\sub m,d} = 0.700 {\\f2 £} 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Schubspannung (LF 1):"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 t}{\\sub d} = 0.200 {\\f2 £} 1.00"));
 }
 
 TEST_F(BeamSupportReport, NoLoadCasesGiveTheHeaderAndThePictureOnly)

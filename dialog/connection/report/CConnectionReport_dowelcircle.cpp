@@ -206,22 +206,30 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
     EndTable();
     Paragraph(0, "");
 
-    const auto shear = [&](LPCTSTR pszHeading, LPCTSTR pszForce, LPCTSTR pszFormat, LPCTSTR pszUtilisation) {
+    // the members' shear over the joint: the force, the shear stress, the strength behind the
+    // utilisation (stress / utilisation) and the utilisation with its verdict
+    const auto shear = [&](LPCTSTR pszHeading, LPCTSTR pszForce, LPCTSTR pszStress, LPCTSTR pszUtilisation) {
       Paragraph(0, Tr(pszHeading) + ":");
       Paragraph(0, "");
-      BeginTable({7.0, 4.0});
-      TextCell(Label("Maximale Querkraft"));
+      BeginTable({7.0, 5.0});
       const double V = TRELM_GetDouble(hCase, pszForce);
-      TextCell(b1988 ? Fmt("\\ql %s Q = %.2lf kN", Tr("max.").GetString(), V) : Fmt(pszFormat, V));
-      TextCell("");
+      const double tau = TRELM_GetDouble(hFirst, pszStress), dRel = TRELM_GetDouble(hFirst, pszUtilisation);
+      TextCell(Label("Maximale Querkraft"));
+      TextCell(b1988 ? Fmt("\\ql %s Q = %.2lf kN", Tr("max.").GetString(), V) : Fmt("\\ql V{\\sub d} = %.2lf kN", V));
+      TextCell(Label("Schubspannung"));
+      TextCell(Fmt(b1988 ? "\\ql {\\f2 t} = %.2lf N/mm²" : "\\ql {\\f2 t}{\\sub d} = %.2lf N/mm²", tau));
+      TextCell(Label(b1988 ? "Zul. Schubspannung" : "Schubfestigkeit"));
+      TextCell(Quotient(b1988 ? "\\ql zul. {\\f2 t} = %.2lf N/mm²" : "\\ql f{\\sub v,d} = %.2lf N/mm²", tau, dRel));
+      TextCell(Label("Ausnutzung"));
       // coloured above 1.0 as the circles' rows are
-      TextCell(MarkedUtilisation(Fmt("\\ql %s {\\f2t} = %%.3lf", rel.GetString()),
-                                 TRELM_GetDouble(hFirst, pszUtilisation)));
+      TextCell(CheckedUtilisation(Fmt(b1988 ? "\\ql %s {\\f2 t} = %%.3lf" : "\\ql %s {\\f2 t}{\\sub d} = %%.3lf",
+                                      rel.GetString()),
+                                  dRel));
       EndTable();
       Paragraph(0, "");
     };
-    shear("Schubnachweis der Stütze", "Qh", "\\ql V{\\sub }d = %.2lf kN", "rel_Schub0");
-    shear("Schubnachweis des Riegels", "Qv", "\\ql Vd = %.2lf kN", "rel_Schub1");
+    shear("Schubnachweis der Stütze", "Qh", "Schub0", "rel_Schub0");
+    shear("Schubnachweis des Riegels", "Qv", "Schub1", "rel_Schub1");
     WriteLapSplitting(TRELM_FindFirstChild(hCase, "Spalt_Stuetze"), "Stütze, je Teil");
     WriteLapSplitting(TRELM_FindFirstChild(hCase, "Spalt_Riegel"), "Riegel");
     if (bDecisive)
@@ -309,7 +317,7 @@ void CConnectionReport::WriteDowelCircleInput(BYTE bInput)
       Paragraph(0, "");
     }
   }
-  BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+  BeginMaterialTable();
   if (bMaterials)
     WriteMemberMaterials({0, 1});
   const CBauteil &post = m_Members[0], &rail = m_Members[1];

@@ -95,7 +95,11 @@ protected:
         TRELM_SetDouble(d, "relVE", 0.278);
       }
       TRELM_SetDouble(Dowel(k, 0), "relF", 0.278);
+      // the members' shear stresses behind the utilisations: f_v,d = 0.42 / 0.15 = 2.80 and
+      // 0.588 / 0.21 = 2.80 N/mm²
+      TRELM_SetDouble(Dowel(k, 0), "Schub0", 0.42);
       TRELM_SetDouble(Dowel(k, 0), "rel_Schub0", 0.15);
+      TRELM_SetDouble(Dowel(k, 0), "Schub1", 0.588);
       TRELM_SetDouble(Dowel(k, 0), "rel_Schub1", 0.21);
     }
   }
@@ -249,27 +253,35 @@ TEST_F(DowelCircleReport, OneRowPerCircle)
 }
 
 // Every utilisation above 1.0 prints coloured: the post's and the beam's shear as the circles'
-// rows, and the members' splitting.
+// rows, and the members' splitting. Each shear check prints its force, its shear stress, the
+// strength behind the utilisation and the utilisation with its verdict.
 TEST_F(DowelCircleReport, UtilisationsAboveOneAreMarked)
 {
+  // tau_d 3.136 N/mm² over f_v,d 2.80: 3.136 / 2.80 = 1.12
+  TRELM_SetDouble(Dowel(1, 0), "Schub0", 3.136);
   TRELM_SetDouble(Dowel(1, 0), "rel_Schub0", 1.12);
   const TRELM_HANDLE split = ConnectionDocument::Child(CaseNode(1), "Spalt_Riegel");
   TRELM_SetDouble(split, "FvEd", 6.0);
   TRELM_SetDouble(split, "F90Rd", 5.0);
   TRELM_SetDouble(split, "rel_Spalt", 1.2);
   Write();
-  EXPECT_EQ(From("7|0|Schubnachweis der Stütze:", 7),
-            (std::vector<std::string>{"7|0|Schubnachweis der Stütze:", "7|0|", "11|2|7.00 4.00",
-                                      "18|\\ql Maximale Querkraft:", "18|\\ql V{\\sub }d = 3.20 kN", "18|",
-                                      "18|\\ql \\cf6 rel. {\\f2t} = 1.120"}));
-  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2t} = 0.210"));
+  EXPECT_EQ(From("7|0|Schubnachweis der Stütze:", 12),
+            (std::vector<std::string>{"7|0|Schubnachweis der Stütze:", "7|0|", "11|2|7.00 5.00",
+                                      "18|\\ql Maximale Querkraft:", "18|\\ql V{\\sub d} = 3.20 kN",
+                                      "18|\\ql Schubspannung:", "18|\\ql {\\f2 t}{\\sub d} = 3.14 N/mm²",
+                                      "18|\\ql Schubfestigkeit:", "18|\\ql f{\\sub v,d} = 2.80 N/mm²",
+                                      "18|\\ql Ausnutzung:", "18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.120 \\cf6 > 1.00",
+                                      "14"}));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 t}{\\sub d} = 0.210 {\\f2 £} 1.00"));
   EXPECT_TRUE(m_rec.Has("18|\\qc \\cf6 1.200"));
 
+  TRELM_SetDouble(Dowel(1, 0), "Schub0", 0.42);
   TRELM_SetDouble(Dowel(1, 0), "rel_Schub0", 0.15);
+  TRELM_SetDouble(Dowel(1, 0), "Schub1", 2.94);
   TRELM_SetDouble(Dowel(1, 0), "rel_Schub1", 1.05);
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2t} = 0.150"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2t} = 1.050"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 t}{\\sub d} = 0.150 {\\f2 £} 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.050 \\cf6 > 1.00"));
 }
 
 TEST_F(DowelCircleReport, OldDinTexts)

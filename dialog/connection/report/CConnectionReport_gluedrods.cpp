@@ -196,14 +196,15 @@ bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int nReport)
   Paragraph(0, "");
   twoColumns("Maximale Auslastungen des maßgebenden Stabes");
   const double dRelAx = TRELM_GetDouble(hAx, "RelRax"), dRelLa = TRELM_GetDouble(hLa, "RelRla");
-  // a utilisation in percent, coloured as failed above 100 %
-  const auto percent = [](const char* pszSymbol, double dRel) {
-    return Fmt("%s%s = %.1lf%%", UtilisationExceeded(dRel) ? "\\ql \\cf6 " : "\\ql ", pszSymbol, 100.0 * dRel);
+  // a utilisation with its verdict against 1.00, coloured above it; one that could not be
+  // computed (no number, or the design library's value of a check without resistance) reads "--"
+  const auto verdict = [](const char* pszSymbol, double dRel) {
+    return UtilisationLine(Fmt("\\ql %s = %%.3lf %%s 1.00", pszSymbol), dRel);
   };
-  row("Herausziehen", percent("R{\\sub rel,ax,d}", dRelAx));
-  row("Abscheren", percent("R{\\sub rel,la,d}", dRelLa));
+  row("Herausziehen", verdict("R{\\sub rel,ax,d}", dRelAx));
+  row("Abscheren", verdict("R{\\sub rel,la,d}", dRelLa));
   if (dRelAx != 0.0 && dRelLa != 0.0)
-    row("Kombinierte Beanspruchung", percent("R{\\sub rel,K,d}", TRELM_GetDouble(hK, "RelKomb")));
+    row("Kombinierte Beanspruchung", verdict("R{\\sub rel,K,d}", TRELM_GetDouble(hK, "RelKomb")));
   EndTable();
 
   // the tension in the timber at the rod end
@@ -213,10 +214,13 @@ bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int nReport)
   {
     Paragraph(0, "");
     twoColumns("Nachweis der Zugspannung im Holz am Ende des Stahlstabes");
-    row("Normalkraft", Fmt("\\ql N{\\sub t,d} = %.2lf KN", TRELM_GetDouble(hHz, "N")));
+    const double dSigma = TRELM_GetDouble(hHz, "SigmaZ"), dRel = TRELM_GetDouble(hHz, "RelSigmaZ");
+    row("Normalkraft", Fmt("\\ql N{\\sub t,d} = %.2lf kN", TRELM_GetDouble(hHz, "N")));
     row("Wirks. Querschnittsfläche", Fmt("\\ql A{\\sub eff} = %.2lf cm²", TRELM_GetDouble(hHz, "Aeff")));
-    row("Zugspannung", Fmt("\\ql {\\f2 s}{\\sub t,d} = %.2lf N/mm²", TRELM_GetDouble(hHz, "SigmaZ")));
-    row("Rel. Zugspannung", percent("{\\f2 s}{\\sub rel,t,d}", TRELM_GetDouble(hHz, "RelSigmaZ")));
+    row("Zugspannung", Fmt("\\ql {\\f2 s}{\\sub t,d} = %.2lf N/mm²", dSigma));
+    // the strength behind the utilisation: stress / utilisation
+    row("Zugfestigkeit", Quotient("\\ql f{\\sub t,0,d} = %.2lf N/mm²", dSigma, dRel));
+    row("Rel. Zugspannung", verdict("{\\f2 s}{\\sub rel,t,d}", dRel));
     EndTable();
   }
 
@@ -229,9 +233,9 @@ bool CConnectionReport::WriteReportGluedRods(BYTE bAppend, int nReport)
   {
     Paragraph(0, "");
     twoColumns("Nachweis des Querzuges im Holz");
-    row("Normalkraft", Fmt("\\ql F{\\sub 90,d} = %.2lf KN", TRELM_GetDouble(hCross, "N")));
+    row("Normalkraft", Fmt("\\ql F{\\sub 90,d} = %.2lf kN", TRELM_GetDouble(hCross, "N")));
     row("Aufnehmbare Zugkraft", Fmt("\\ql R{\\sub 90,d} = %.2lf kN", TRELM_GetDouble(hCross, "R90d")));
-    row("Rel. ZugKraft", percent("R{\\sub rel,90,d}", TRELM_GetDouble(hCross, "RelR90d")));
+    row("Rel. Zugkraft", verdict("R{\\sub rel,90,d}", TRELM_GetDouble(hCross, "RelR90d")));
     EndTable();
   }
 
@@ -288,7 +292,7 @@ void CConnectionReport::WriteGluedRodsInput(BYTE bInput)
       Paragraph(-3, Tr("Material") + ":");
   }
 
-  BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+  BeginMaterialTable();
   if ((nOutput & kBitMaterials) && bInput)
   {
     WriteMaterialBlock(m_Members[0].Mat);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -129,8 +131,8 @@ TEST_F(GluedRodReport, CheckModeResultsCallByCall)
   PictureRecorder pictures;
   Write();
   // the pairs pick their rods: pulling out LK_1/St_0, shearing LK_0/St_3, combined LK_1/St_2;
-  // 100 * 0.456 = 45.6 %, 100 * 0.24 = 24.0 %, 100 * 0.3 = 30.0 %, cross tension of LK_2
-  // 100 * 0.5 = 50.0 %; no timber tension (-1), no closing picture in check mode
+  // utilisations 0.456, 0.24, 0.3, cross tension of LK_2 8 / 16 = 0.5, each with its verdict;
+  // no timber tension (-1), no closing picture in check mode
   EXPECT_EQ(From("7|-2|Nachweis:"),
             (std::vector<std::string>{
                 "7|-2|Nachweis:", "7|0|",
@@ -141,27 +143,28 @@ TEST_F(GluedRodReport, CheckModeResultsCallByCall)
                 "7|0|Beanspruchbarkeiten des maßgebenden Stabes für das jeweils maßgebende Kollektiv:",
                 "11|2|4.75 5.00", "18|\\ql Herausziehen:", "18|\\ql R{\\sub ax,d} = 27.84 kN", "18|\\ql Abscheren:",
                 "18|\\ql R{\\sub la,d} = 15.00 kN", "14", "7|0|", "7|0|Maximale Auslastungen des maßgebenden Stabes:",
-                "11|2|4.75 5.00", "18|\\ql Herausziehen:", "18|\\ql R{\\sub rel,ax,d} = 45.6%", "18|\\ql Abscheren:",
-                "18|\\ql R{\\sub rel,la,d} = 24.0%", "18|\\ql Kombinierte Beanspruchung:",
-                "18|\\ql R{\\sub rel,K,d} = 30.0%", "14", "7|0|", "7|0|Nachweis des Querzuges im Holz:",
-                "11|2|4.75 5.00", "18|\\ql Normalkraft:", "18|\\ql F{\\sub 90,d} = 8.00 KN",
-                "18|\\ql Aufnehmbare Zugkraft:", "18|\\ql R{\\sub 90,d} = 16.00 kN", "18|\\ql Rel. ZugKraft:",
-                "18|\\ql R{\\sub rel,90,d} = 50.0%", "14", "7|0|", "7|0|Schlussbemerkung", "2|0"}));
+                "11|2|4.75 5.00", "18|\\ql Herausziehen:", "18|\\ql R{\\sub rel,ax,d} = 0.456 {\\f2 £} 1.00", "18|\\ql Abscheren:",
+                "18|\\ql R{\\sub rel,la,d} = 0.240 {\\f2 £} 1.00", "18|\\ql Kombinierte Beanspruchung:",
+                "18|\\ql R{\\sub rel,K,d} = 0.300 {\\f2 £} 1.00", "14", "7|0|", "7|0|Nachweis des Querzuges im Holz:",
+                "11|2|4.75 5.00", "18|\\ql Normalkraft:", "18|\\ql F{\\sub 90,d} = 8.00 kN",
+                "18|\\ql Aufnehmbare Zugkraft:", "18|\\ql R{\\sub 90,d} = 16.00 kN", "18|\\ql Rel. Zugkraft:",
+                "18|\\ql R{\\sub rel,90,d} = 0.500 {\\f2 £} 1.00", "14", "7|0|", "7|0|Schlussbemerkung", "2|0"}));
   EXPECT_TRUE(pictures.Pictures().empty());
 }
 
 TEST_F(GluedRodReport, SectionsUnderTheirMinusOneTests)
 {
-  // the timber tension of LK_1/St_1: 100 * 0.62 = 62.0 %
+  // the timber tension of LK_1/St_1: 3.13 N/mm² at 0.62, f_t,0,d = 3.13 / 0.62 = 5.05 N/mm²
   SetInts(Results(), {{"maxRHZL", 1}, {"maxRHZS", 1}});
   SetDoubles(Rod(1, 1), {{"N", 20.0}, {"Aeff", 64.0}, {"SigmaZ", 3.13}, {"RelSigmaZ", 0.62}});
   Write();
-  EXPECT_EQ(From("7|0|Nachweis der Zugspannung im Holz am Ende des Stahlstabes:", 11),
+  EXPECT_EQ(From("7|0|Nachweis der Zugspannung im Holz am Ende des Stahlstabes:", 13),
             (std::vector<std::string>{"7|0|Nachweis der Zugspannung im Holz am Ende des Stahlstabes:", "11|2|4.75 5.00",
-                                      "18|\\ql Normalkraft:", "18|\\ql N{\\sub t,d} = 20.00 KN",
+                                      "18|\\ql Normalkraft:", "18|\\ql N{\\sub t,d} = 20.00 kN",
                                       "18|\\ql Wirks. Querschnittsfläche:", "18|\\ql A{\\sub eff} = 64.00 cm²",
                                       "18|\\ql Zugspannung:", "18|\\ql {\\f2 s}{\\sub t,d} = 3.13 N/mm²",
-                                      "18|\\ql Rel. Zugspannung:", "18|\\ql {\\f2 s}{\\sub rel,t,d} = 62.0%", "14"}));
+                                      "18|\\ql Zugfestigkeit:", "18|\\ql f{\\sub t,0,d} = 5.05 N/mm²",
+                                      "18|\\ql Rel. Zugspannung:", "18|\\ql {\\f2 s}{\\sub rel,t,d} = 0.620 {\\f2 £} 1.00", "14"}));
 
   const struct
   {
@@ -202,20 +205,29 @@ TEST_F(GluedRodReport, CombinedRowNeedsBothUtilisations)
     TRELM_SetDouble(key == std::string("RelRax") ? Rod(1, 0) : Rod(0, 3), key, 0.0);
     Write();
     EXPECT_FALSE(m_rec.Has("18|\\ql Kombinierte Beanspruchung:")) << key;
-    EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,la,d} = " + std::string(key == std::string("RelRla") ? "0.0%" : "24.0%")));
+    EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,la,d} = " +
+                          std::string(key == std::string("RelRla") ? "0.000" : "0.240") + " {\\f2 £} 1.00"));
   }
 }
 
-// A utilisation above 100 % prints coloured as failed: the combined 109.9 % and the cross
-// tension's 120.0 %; the withdrawal's 45.6 % stays plain.
+// A utilisation above 1.00 prints coloured as failed with its verdict: the combined 1.0988 (shown
+// rounded up, 1.099) and the cross tension's 1.2; the withdrawal's 0.456 stays plain. One that
+// could not be computed reads "--" and fails, never as a percentage of a huge number.
 TEST_F(GluedRodReport, UtilisationsAboveAHundredPercentAreMarked)
 {
   TRELM_SetDouble(Rod(1, 2), "RelKomb", 1.0988);
   TRELM_SetDouble(Case(2), "RelR90d", 1.2);
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 R{\\sub rel,K,d} = 109.9%"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 R{\\sub rel,90,d} = 120.0%"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,ax,d} = 45.6%"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,K,d} = 1.099 \\cf6 > 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,90,d} = 1.200 \\cf6 > 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,ax,d} = 0.456 {\\f2 £} 1.00"));
+  // the design library's utilisation of a check without resistance, and no number at all
+  TRELM_SetDouble(Rod(1, 2), "RelKomb", 22437885529.018);
+  TRELM_SetDouble(Case(2), "RelR90d", std::nan(""));
+  Write();
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,K,d} = -- \\cf6 > 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql R{\\sub rel,90,d} = -- \\cf6 > 1.00"));
+  EXPECT_FALSE(HasText("%"));
 }
 
 TEST_F(GluedRodReport, DesignResultsAndClosingPicture)

@@ -85,10 +85,11 @@ CString CConnectionReport::HangerStress(double dValue) const
 
 CString CConnectionReport::HangerUtilisation(LPCTSTR pszSymbol, double dValue, double dRatio)
 {
-  // the hanger compares with 1.0: a value of exactly 1.0 passes
+  // the hanger compares with 1.0: a value of exactly 1.0 passes, and reads "1.000 <= 1.00" (the
+  // symbol font's "£"); the value is shown rounded up as every utilisation is
   if (UtilisationExceeded(dRatio))
-    return Fmt("\\ql \\cf6 %s%s = %.3lf > 1.00", Tr("rel.").GetString(), pszSymbol, dValue);
-  return Fmt("\\ql %s%s = %.3lf < 1.00", Tr("rel.").GetString(), pszSymbol, dValue);
+    return Fmt("\\ql \\cf6 %s%s = %.3lf > 1.00", Tr("rel.").GetString(), pszSymbol, ShownUtilisation(dValue));
+  return Fmt("\\ql %s%s = %.3lf {\\f2 £} 1.00", Tr("rel.").GetString(), pszSymbol, ShownUtilisation(dValue));
 }
 
 void CConnectionReport::HangerPicture(int nDetail, int nMass)
@@ -269,7 +270,7 @@ void CConnectionReport::WriteHangerInput(int nReport)
       Paragraph(0, Tr("Die zulässigen Spannungen der Hölzer sind nach DIN 1052 T1 5.1.7 abgemindert."));
       Paragraph(0, "");
     }
-    BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    BeginMaterialTable();
     if (bCross)
       WriteMemberMaterials({0, 1, 2});
     else
@@ -278,7 +279,7 @@ void CConnectionReport::WriteHangerInput(int nReport)
     WriteSteelChecks(strapGrade, plateGrade);
   }
   else
-    BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    BeginMaterialTable();
 
   // 5. the fasteners of the straps
   WriteFastenerSection(0, -1.0, true, true, false);
@@ -495,7 +496,10 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
   {
     HangerRow("", "Länge Kragarme", Fmt("\\ql c = %.2lf cm", V("c", 10)));
     HangerRow("", "Lastlänge", Fmt("\\ql l = %.2lf cm", TRELM_GetDouble(hPlate, "l") / 10.0));
-    HangerRow("", "Belastung inkl. Platteneigenlast", Fmt("\\ql q = %.2lf kN/m", V("Last", 10)));
+    // the label on two lines: longer than its column
+    TextCell("");
+    TextCell(Fmt("\\ql %s\\line %s:", Tr("Belastung inkl.").GetString(), Tr("Platteneigenlast").GetString()));
+    TextCell(Fmt("\\ql q = %.2lf kN/m", V("Last", 10)));
   }
   else
   {
@@ -669,7 +673,8 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
                               dAllowedT));
       HangerRow("", "senkrecht zur Faser", Fmt("\\ql n = %i", g.AnzS));
       HangerRow("", "Vorhandene Zugkraft", Fmt(b1988 ? "\\ql N = %.2lf kN" : "\\ql N{\\sub d} = %.2lf kN", dFastener));
-      HangerRow("", "", PlainLabel("(am stärksten gezogenes Verbindungsmittel)"));
+      HangerRow("", "", Fmt("\\ql (%s\\line %s)", Tr("am stärksten gezogenes").GetString(),
+                            Tr("Verbindungsmittel").GetString()));
       if (dAllowedT > 0.0)
         HangerRow("", "Auslastung", HangerUtilisation("N", dRatio, dRatio));
       EndTable();

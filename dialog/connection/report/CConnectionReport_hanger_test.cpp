@@ -112,7 +112,7 @@ TEST_F(HangerReport, BoltBlockCellByCell)
                                       "18|", "18|\\ql zul. Spannung im Bolzen:", "18|\\ql zul.{\\f2s} = 163.27 N/mm²",
                                       "18|", "18|\\ql zul. Zugkraft je Bolzen:", "18|\\ql N = 40.00 kN",
                                       "18|", "18|\\ql Zugkraft je Bolzen:", "18|\\ql N = 8.00 kN",
-                                      "18|", "18|\\ql Auslastung:", "18|\\ql rel.N = 0.800 < 1.00", "14", "7|0|"}));
+                                      "18|", "18|\\ql Auslastung:", "18|\\ql rel.N = 0.800 {\\f2 £} 1.00", "14", "7|0|"}));
 }
 
 TEST_F(HangerReport, BoltAreaAndStrengthBySizeAndStandard)
@@ -141,10 +141,10 @@ TEST_F(HangerReport, UtilisationMarks)
   {
     double n, rel;
     const char* cell;
-  } cases[] = {{8.0, 0.8, "18|\\ql rel.N = 0.800 < 1.00"},
+  } cases[] = {{8.0, 0.8, "18|\\ql rel.N = 0.800 {\\f2 £} 1.00"},
                {12.0, 1.2, "18|\\ql \\cf6 rel.N = 1.200 > 1.00"},
-               // exactly 1.0 passes
-               {10.0, 1.0, "18|\\ql rel.N = 1.000 < 1.00"}};
+               // exactly 1.0 passes and reads "1.000 <= 1.00" (the symbol font's "£")
+               {10.0, 1.0, "18|\\ql rel.N = 1.000 {\\f2 £} 1.00"}};
   Set("zulN_Blz", 10.0);
   for (const auto& c : cases)
   {
@@ -247,7 +247,7 @@ TEST_F(HangerReport, AllFastenersCompressedAndNegligibleTension)
                                       "18|\\ql Zulässig je Bolzen:", "18|\\ql R{\\sub ax,d} = 10.00 kN", "18|",
                                       "18|\\ql senkrecht zur Faser:", "18|\\ql n = 2", "18|",
                                       "18|\\ql Vorhandene Zugkraft:", "18|\\ql N{\\sub d} = 1.20 kN", "18|"}));
-  EXPECT_TRUE(m_rec.Has("18|\\ql rel.N = 0.120 < 1.00"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel.N = 0.120 {\\f2 £} 1.00"));
   EXPECT_FALSE(HasText("keine Zugkraft aufnehmen"));
 
   // no axial resistance (a plain dowel): the tension is not carried, said in colour 6

@@ -248,7 +248,7 @@ void CConnectionReport::WriteLyingLapTables(TRELM_HANDLE hCase, TRELM_HANDLE hGr
     TextCell(Label(pszLabel));
     TextCell(symbol);
     TextCell("\\qc =");
-    TextCell(NotComputed(v) ? CString("\\qc --") : Fmt("\\qc %.3lf", v));
+    TextCell(NotComputed(v) ? CString("\\qc --") : Fmt("\\qc %.3lf", ShownUtilisation(v)));
     TextCell("\\qc *)");
     TextCell("");
   };
@@ -345,8 +345,9 @@ void CConnectionReport::WriteLapCrossTension(TRELM_HANDLE hCase)
     TextCell(Label(pszLabel));
     TextCell(Fmt("\\ql %s %s", rel.GetString(), pszSymbol));
     TextCell("\\qc =");
-    TextCell(Fmt(bColoured && v > 1.0 ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", v));
-    TextCell(v < 1.0 ? "\\qc \\f2 £" : "\\qc >");
+    // shown rounded up; a utilisation at its limit is met, as the verdict decides
+    TextCell(Fmt(bColoured && UtilisationExceeded(v) ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", ShownUtilisation(v)));
+    TextCell(UtilisationExceeded(v) ? "\\qc >" : "\\qc \\f2 £");
     TextCell("\\qc 1.00");
   };
   row("Maßgebende Querkraft", "\\ql V{\\sub d}", "\\ql %.2lf", "Vd", "\\ql kN");
@@ -465,8 +466,8 @@ void CConnectionReport::WriteLapBending(TRELM_HANDLE hGroupRecord)
   TextCell(Label("Auslastung Spannung"));
   TextCell("\\ql {\\f2 s}{\\sub rel}");
   TextCell("\\qc =");
-  NumberCell("@3", rel);
-  TextCell(rel < 1.0 ? "\\qc \\f2 £" : "\\qc >");
+  NumberCell("@3", ShownUtilisation(rel));
+  TextCell(UtilisationExceeded(rel) ? "\\qc >" : "\\qc \\f2 £");
   TextCell("\\ql 1.00");
   EndTable();
   Paragraph(0, "");
@@ -666,7 +667,9 @@ void CConnectionReport::WriteLapJointInput(BYTE bInput)
       Paragraph(0, "");
     }
   }
-  BeginTable({4.75, 5.0, 1.5, 0.5, 2.0, 1.25});
+  // the value's column is the wider here (a lap joint's fastener values are longer); the unit's
+  // holds "MN/m²" on one line
+  BeginTable({4.75, 5.0, 1.5, 0.5, 2.0, 1.75});
   if (bMaterials)
   {
     WriteMaterialBlock(m_Members[0].Mat);

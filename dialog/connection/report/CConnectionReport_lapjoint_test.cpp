@@ -315,7 +315,7 @@ TEST_F(LapJointReport, TheReinforcedHalvedEndsResidualSectionInShear)
     TRELM_SetDouble(lf, "rel_tefd", 1.25);
     TRELM_SetDouble(lf, "rel_st0d", 1.05);
     // Q 10 kN over b h_ef = 20 · 5 cm: tau_d = 1.5 · 10 / 100 · 10 = 1.5 N/mm² against k_cr f_v,d
-    // = 1.3846: 1.0833
+    // = 1.3846: 1.0833, shown rounded up as 1.084
     TRELM_SetDouble(lf, "Td_v", 1.5);
     TRELM_SetDouble(lf, "zulTd_v", 1.3846);
     TRELM_SetDouble(lf, "relTd_v", 1.0833);
@@ -325,7 +325,7 @@ TEST_F(LapJointReport, TheReinforcedHalvedEndsResidualSectionInShear)
                   "18|\\ql Schub im Restquerschnitt:", "18|\\ql {\\f2 t}{\\sub d}", "18|\\qc =", "18|\\ql 1.500",
                   "18|\\ql N/mm²", "18|", "18|\\ql zul. Schubspannung:", "18|\\ql k{\\sub cr} f{\\sub v,d}", "18|\\qc =",
                   "18|\\ql 1.385", "18|\\ql N/mm²", "18|", "18|\\ql Ausnutzung Schub:", "18|\\ql rel. {\\f2 t}{\\sub d}",
-                  "18|\\qc =", "18|\\ql \\cf6 1.083", "18|\\qc >", "18|\\qc 1.00"}));
+                  "18|\\qc =", "18|\\ql \\cf6 1.084", "18|\\qc >", "18|\\qc 1.00"}));
     if (out)
     {
       EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 1.250"));

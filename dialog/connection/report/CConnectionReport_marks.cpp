@@ -2,9 +2,12 @@
 // the quotients of stored results that several connection reports write.
 #include "CConnectionReport.h"
 
+#include "toolbox_numeric.h"
+
 #include <trelm.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <regex>
 
@@ -17,10 +20,8 @@ bool CConnectionReport::UtilisationExceeded(double dValue)
 
 double CConnectionReport::RequiredValue(double dValue, int nDecimals)
 {
-  // a required size is printed rounded up, so that what the report asks for is enough; the
-  // tolerance keeps a value that is already a multiple (within rounding noise) as it is
-  const double f = std::pow(10.0, nDecimals);
-  return std::isfinite(dValue) ? std::ceil(dValue * f - 1e-6) / f : dValue;
+  // a required size is printed rounded up, so that what the report asks for is enough
+  return RoundUpToDecimals(dValue, nDecimals);
 }
 
 CString CConnectionReport::UtilisationMark(double dValue)
@@ -39,20 +40,36 @@ CString WithoutValue(LPCTSTR pszFormat)
   return CString(std::regex_replace(format, kValue, "--", std::regex_constants::format_first_only).c_str());
 }
 
+// The utilisation as the format shows it: rounded up to the decimals of its first floating
+// conversion, so that no printed utilisation is below the one computed.
+double Shown(LPCTSTR pszFormat, double dValue)
+{
+  static const std::regex kValue(R"(%[-+ #0-9]*(\.([0-9]+))?l?[fFeEgG])");
+  std::cmatch m;
+  if (!pszFormat || !std::regex_search(pszFormat, m, kValue))
+    return dValue;
+  return RoundUpToDecimals(dValue, m[2].matched ? std::atoi(m[2].str().c_str()) : 6);
+}
+
 }  // namespace
+
+double CConnectionReport::ShownUtilisation(double dValue, int nDecimals)
+{
+  return RoundUpToDecimals(dValue, nDecimals);
+}
 
 CString CConnectionReport::UtilisationLine(LPCTSTR pszFormat, double dValue)
 {
   if (NotComputed(dValue))
     return Fmt(WithoutValue(pszFormat), UtilisationMark(dValue).GetString());
-  return Fmt(pszFormat, dValue, UtilisationMark(dValue).GetString());
+  return Fmt(pszFormat, Shown(pszFormat, dValue), UtilisationMark(dValue).GetString());
 }
 
 CString CConnectionReport::UtilisationCellText(double dValue)
 {
   if (NotComputed(dValue))
     return CString("\\qc \\cf6 --");
-  return Fmt(UtilisationExceeded(dValue) ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dValue);
+  return Fmt(UtilisationExceeded(dValue) ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", ShownUtilisation(dValue));
 }
 
 void CConnectionReport::UtilisationCell(double dValue)
@@ -70,7 +87,12 @@ CString CConnectionReport::MarkedUtilisation(LPCTSTR pszFormat, double dValue)
   }
   if (NotComputed(dValue))
     return Fmt(WithoutValue(format));
-  return Fmt(format, dValue);
+  return Fmt(format, Shown(format, dValue));
+}
+
+CString CConnectionReport::CheckedUtilisation(LPCTSTR pszFormat, double dValue)
+{
+  return MarkedUtilisation(pszFormat, dValue) + " " + UtilisationMark(dValue) + " 1.00";
 }
 
 CString CConnectionReport::KledText(int nClass)

@@ -24,7 +24,9 @@ TEST(ReportMarks, UtilisationLineMarksOnlyAboveOne)
                {0.9999, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},  // below 1.0, rounded in print only
                {1.0, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},     // at the limit: met
                {1.0 + 1e-12, "\\ql rel. A = 1.000 {\\f2 £} 1.00"},  // designed to the limit
-               {1.0004, "\\ql rel. A = 1.000 \\cf6 > 1.00"},
+               // above the limit: rounded up, never "1.000 > 1.00"
+               {1.0004, "\\ql rel. A = 1.001 \\cf6 > 1.00"},
+               {0.4513, "\\ql rel. A = 0.452 {\\f2 £} 1.00"},
                {NAN, "\\ql rel. A = -- \\cf6 > 1.00"},  // not computed
                {1e9, "\\ql rel. A = -- \\cf6 > 1.00"},
                {1.25, "\\ql rel. A = 1.250 \\cf6 > 1.00"}};
@@ -64,6 +66,42 @@ TEST(ReportMarks, UtilisationCellColouredOnlyAboveOne)
   RtfRecorder rec;
   CConnectionReport::UtilisationCell(1.1);
   EXPECT_TRUE(rec.Has("18|\\qc \\cf6 1.100"));
+}
+
+// Every utilisation the reports show is rounded up at its last decimal, as the roof's summary
+// rounds: the cell, the marked text and the checked text with its verdict agree with the verdict
+// at the limit, and a check not computed reads "--".
+TEST(ReportMarks, UtilisationsShowRoundedUpWithTheirVerdict)
+{
+  const struct
+  {
+    double value;
+    const char* cell;
+    const char* checked;
+  } cases[] = {{0.4513, "\\qc 0.452", "\\ql rel. = 0.452 {\\f2 £} 1.00"},
+               {0.8, "\\qc 0.800", "\\ql rel. = 0.800 {\\f2 £} 1.00"},   // a multiple stays
+               {1.0, "\\qc 1.000", "\\ql rel. = 1.000 {\\f2 £} 1.00"},
+               {1.0002, "\\qc \\cf6 1.001", "\\ql \\cf6 rel. = 1.001 \\cf6 > 1.00"},
+               {1e9, "\\qc \\cf6 --", "\\ql \\cf6 rel. = -- \\cf6 > 1.00"}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(S(CConnectionReport::UtilisationCellText(c.value)), c.cell);
+    EXPECT_EQ(S(CConnectionReport::CheckedUtilisation("\\ql rel. = %.3lf", c.value)), c.checked);
+  }
+  // the format's own decimals decide: 0.4513 at two decimals is 0.46
+  EXPECT_EQ(S(CConnectionReport::MarkedUtilisation("\\ql rel. = %.2lf", 0.4513)), "\\ql rel. = 0.46");
+  EXPECT_DOUBLE_EQ(CConnectionReport::ShownUtilisation(0.4741, 2), 0.48);
+}
+
+// A small negative value that rounds to 0 prints as 0.00, never "-0.00"; one that does not keeps
+// its sign.
+TEST(ReportMarks, NoNegativeZeroInTheTexts)
+{
+  EXPECT_EQ(S(CConnectionReport::Fmt("M{\\sub d} = %.2lf kNm", -0.001)), "M{\\sub d} = 0.00 kNm");
+  EXPECT_EQ(S(CConnectionReport::Fmt("%.3lf / %.1lf", -0.0004, -0.04)), "0.000 / 0.0");
+  EXPECT_EQ(S(CConnectionReport::Fmt("M = %.2lf kNm", -0.006)), "M = -0.01 kNm");
+  EXPECT_EQ(S(CConnectionReport::Fmt("LK-0.00 %.2lf", -1.5)), "LK-0.00 -1.50");
 }
 
 TEST(ReportMarks, KledTextsAndOutsideTheTable)

@@ -140,8 +140,9 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   line("Nettoquerschnittswerte", Fmt("\\ql h{\\sub n} = %.1lf cm", V("v39")), Fmt("\\ql A{\\sub n} = %.2lf cm²", V("v40")));
   line(nullptr, "", Fmt("\\ql W{\\sub n} = %.2lf cm³", V("v42")));
   WriteEmptyLines(4);
-  line("Spannung aus N und M", Fmt("\\ql N{\\sub d} = %.2lf kN", N), Fmt("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", V("v44")));
-  line(nullptr, Fmt("\\ql M{\\sub d} = %.2lf kNm", M), util("\\ql rel. {\\f2 s}{\\sub m,d} = %.3lf %s 1.00", "v46"));
+  // |N|/A_n + |M|/W_n: the axial stress alone where M is 0
+  line("Spannung aus N und M", Fmt("\\ql N{\\sub d} = %.2lf kN", N), Fmt("\\ql {\\f2 s}{\\sub N+M,d} = %.3lf N/mm²", V("v44")));
+  line(nullptr, Fmt("\\ql M{\\sub d} = %.2lf kNm", M), util("\\ql rel. {\\f2 s}{\\sub N+M,d} = %.3lf %s 1.00", "v46"));
   WriteEmptyLines(4);
   line("Schubspannung", Fmt("\\ql Q{\\sub d} = %.2lf kN", Q), Fmt("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", V("v45")));
   line(nullptr, "", Quotient("\\ql f{\\sub v,d} = %.3lf N/mm²", V("v45"), V("v47")));
@@ -216,19 +217,19 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
         {
           TextCell(Fmt("\\ql F{\\sub ax,d} = %.2lf kN", A("Fd0")));
           TextCell(Fmt("\\ql R{\\sub ax,d} = %.2lf kN", A("Rd0")));
-          TextCell(Fmt("rel. R{\\sub ax,d} = %.3lf", A("rRd0")));
+          TextCell(CheckedUtilisation("rel. R{\\sub ax,d} = %.3lf", A("rRd0")));
         }
         if (bLateral)
         {
           TextCell(Fmt("\\ql F{\\sub la,d} = %.2lf kN", A("Fd1")));
           TextCell(Fmt("\\ql R{\\sub la,d} = %.2lf kN", A("Rd1")));
-          TextCell(Fmt("rel. R{\\sub la,d} = %.3lf", A("rRd1")));
+          TextCell(CheckedUtilisation("rel. R{\\sub la,d} = %.3lf", A("rRd1")));
         }
         if (bAxial && bLateral && !IsWithinRelTolerance(A("rRdv"), -1.0, 0.0001))
         {
           TextCell(Label("Überlagerung"));
           TextCell("");
-          TextCell(Fmt("%s R{\\sub d,v} = %.3lf", Tr("rel.").GetString(), A("rRdv")));
+          TextCell(CheckedUtilisation(Fmt("%s R{\\sub d,v} = %%.3lf", Tr("rel.").GetString()), A("rRdv")));
         }
         EndTable();
         Paragraph(0, "");
@@ -304,7 +305,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
           if (A(Fmt("Rd%i", i)) != 0.0)
           {
             const double r = A(Fmt("rRd%i", i));
-            TextCell(Fmt("\\qc %.3lf", r));
+            UtilisationCell(r);
             TextCell(Fmt("\\qc %i", TRELM_GetInt(hAnchor, Fmt("KLED%i", i))));
             dMax = std::max(dMax, r);
           }
@@ -323,7 +324,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
           dMax = std::max(dMax, A("rRdv"));
           TextCell(Fmt("\\qc %s:", Tr("Überl.").GetString()));
           WriteEmptyLines(3);
-          TextCell(Fmt("\\qc %.3lf", A("rRdv")));
+          UtilisationCell(A("rRdv"));
           TextCell(Fmt("\\qc %i", TRELM_GetInt(hAnchor, "KLED_Rdv")));
         }
         EndTable();
@@ -389,7 +390,7 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
       if (NotComputed(rel))
         TextCell("\\qc \\cf6 --");
       else
-        NumberCell(rel > 1.0 ? "\\cf6 @3" : "@3", rel);
+        NumberCell(rel > 1.0 ? "\\cf6 @3" : "@3", ShownUtilisation(rel));
       TextCell("");
       TextCell(rel > 1.0 ? "\\cf6 >" : "\\f2 £");
       TextCell(rel > 1.0 ? "\\cf6 1.00" : "1.00");

@@ -422,14 +422,14 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
       {
         Paragraph(-3, Tr("Material") + ":");
         reductionNote("Firstlaschen");
-        BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+        BeginMaterialTable();
         WriteMemberMaterials({0, 1, bPlates ? 2 : 3});
       }
       else
-        BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+        BeginMaterialTable();
     }
     else
-      BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+      BeginMaterialTable();
     if (bPlates)
       WriteFastenerSection(0, -1.0, true, false, false);
     EndTable();
@@ -457,7 +457,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
       {
         Paragraph(-3, Tr("Material") + ":");
         reductionNote(nParts == 0 ? "Laschen" : "Kehlbalken");
-        BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+        BeginMaterialTable();
         if (nParts == 0)
           WriteMemberMaterials({0, 1, 2});
         else
@@ -465,7 +465,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
         EndTable();
       }
     }
-    BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    BeginMaterialTable();
     TextCell(Label("Verbindungsmittel"));
     WriteEmptyLines(5);
     if (nParts == 0)
@@ -504,7 +504,7 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
     if (bFull && bMaterials)
     {
       Paragraph(-3, Tr("Material") + ":");
-      BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+      BeginMaterialTable();
       WriteMemberMaterials({0, 1});
       EndTable();
     }
@@ -530,11 +530,11 @@ void CConnectionReport::WriteRoofDetailsInput(int nReport, int nKind)
     if (bFull && bMaterials)
     {
       Paragraph(-3, Tr("Material") + ":");
-      BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+      BeginMaterialTable();
       WriteMemberMaterials({0, 1});
     }
     else
-      BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+      BeginMaterialTable();
     const auto valueRow = [&](LPCTSTR pszLabel, LPCTSTR pszSymbol, double dValue) {
       TextCell(Label(pszLabel));
       TextCell(pszSymbol);

@@ -157,7 +157,7 @@ void CConnectionReport::WriteRoofDesignResults(TRELM_HANDLE hNode, int nTask, in
   }
 }
 
-void CConnectionReport::WriteRoofFastenerTable(int nCode, TRELM_HANDLE hNode, int nFirst, double dResistance,
+void CConnectionReport::WriteRoofFastenerTable(int nCode, TRELM_HANDLE hNode, int nFirst, double dForce,
                                                int nSecond, std::initializer_list<CString> secondCells)
 {
   const auto V = [&](LPCTSTR key) { return TRELM_GetDouble(hNode, key); };
@@ -165,7 +165,9 @@ void CConnectionReport::WriteRoofFastenerTable(int nCode, TRELM_HANDLE hNode, in
   WriteFastenerCountLines(TRUE, nCode, "H8");
   TextCell("\\qc " + g.SizeText(g.Durchm));
   TextCell(Fmt("\\qc %.2lf", V("AnzEffS") * V("AnzEffF")));
-  TextCell(Fmt("\\qc %.2lf", dResistance));
+  // DIN 1052:1988 heads the column "zul F": the allowed force, none in the second row
+  const bool b1988 = m_nNorm == 0;
+  TextCell(Fmt("\\qc %.2lf", b1988 ? V("Rd") : dForce));
   UtilisationCell(V("relF"));
   TextCell(Fmt("\\qc %.1lf/%.1lf", m_Members[nFirst].b.GetValue(), m_Members[nFirst].h.GetValue()));
   TextCell(Fmt("\\qc %.1lf", V("A_Seite")));
@@ -173,8 +175,9 @@ void CConnectionReport::WriteRoofFastenerTable(int nCode, TRELM_HANDLE hNode, in
   TextCell(Fmt("\\qc %.1lf", V("W_Seite")));
   UtilisationCell(V("rel_Sigma0"));
   UtilisationCell(V("rel_Schub0"));
+  int nCell = 0;
   for (const CString& c : secondCells)
-    TextCell(c);
+    TextCell(b1988 && nCell++ == 2 ? CString() : c);
   TextCell(Fmt("\\qc %.1lf/%.1lf", m_Members[nSecond].b.GetValue(), m_Members[nSecond].h.GetValue()));
   TextCell(Fmt("\\qc %.1lf", V("A_Mitte")));
   TextCell(Fmt("\\qc %.1lf", V("I_Mitte")));
@@ -209,7 +212,7 @@ void CConnectionReport::WriteRoofDetailsResults(int nReport, int nKind, long nDe
   {
     Paragraph(0, "");
     Paragraph(0, Fmt("\\b \\cf6 %s: %s %.2lf\\cf0 \\b0", Tr("Nachweis nicht erfüllt").GetString(),
-                     RtfEscape(TRELM_GetString(m_hInput, "extName")).GetString(), std::ceil(u * 100.0 - 1e-9) / 100.0));
+                     RtfEscape(TRELM_GetString(m_hInput, "extName")).GetString(), ShownUtilisation(u, 2)));
   }
 }
 
@@ -269,7 +272,8 @@ void CConnectionReport::WriteRoofRidgeResults(int nReport, long nDetail)
   Paragraph(0, "");
   if (!m_bCheckMode && m_nDesignTask1 == 1)
     WriteRoofDesignResults(hGroup, 1, 0);
-  WriteRoofFastenerTable(10, hGroup, 2, TRELM_GetDouble(hGroup, "Rd"), 0, {"", "", "", ""});
+  WriteRoofFastenerTable(10, hGroup, 2, TRELM_GetDouble(hGroup, "maxFd"), 0,
+                         {"", "", Fmt("\\qc %.2lf", TRELM_GetDouble(hGroup, "Rd")), ""});
   WriteLapSplitting(TRELM_FindFirstChild(hGroup, "Spalt_Mitte"), "Sparren");
   WriteLapSplitting(TRELM_FindFirstChild(hGroup, "Spalt_Seite"), "Firstlasche, je Lasche");
   if (m_bRoofResultPictures || nReport == 0)
@@ -355,19 +359,11 @@ void CConnectionReport::WriteRoofCollarResults(int nReport)
     // the second row's first cells: the special dowel's bolt size when its diameter was designed
     const bool bDowelSize = !m_bCheckMode && nTask == 2 && g.IsSpecialDowel();
     const int nFirst = bPlates ? 2 : 1;
-    const CString dowel = Fmt("\\qc M%.0lf", TRELM_GetDouble(hGroup, "db"));
-    const CString rd = Fmt("\\qc %.2lf", TRELM_GetDouble(TRELM_FindFirstChild(hNode, "VG_1"), "Rd"));
-    if (nConnection == 2)
-    {
-      if (bDowelSize)
-        WriteRoofFastenerTable(-10, hGroup, nFirst, TRELM_GetDouble(hNode, "v28"), 1, {dowel, "", rd, ""});
-      else
-        WriteRoofFastenerTable(-10, hGroup, nFirst, TRELM_GetDouble(hNode, "v28"), 1, {"", "", rd, ""});
-    }
-    else if (bDowelSize)
-      WriteRoofFastenerTable(10, hGroup, nFirst, TRELM_GetDouble(hGroup, "Rd"), 0, {dowel, "", "", ""});
-    else
-      WriteRoofFastenerTable(10, hGroup, nFirst, TRELM_GetDouble(hGroup, "Rd"), 0, {"", "", "", ""});
+    // the force of the most loaded fastener over its resistance: the quotient the utilisation is
+    const CString dowel = bDowelSize ? Fmt("\\qc M%.0lf", TRELM_GetDouble(hGroup, "db")) : CString();
+    const CString rd = Fmt("\\qc %.2lf", TRELM_GetDouble(hGroup, "Rd"));
+    WriteRoofFastenerTable(nConnection == 2 ? -10 : 10, hGroup, nFirst, TRELM_GetDouble(hGroup, "maxFd"),
+                           nConnection == 2 ? 1 : 0, {dowel, "", rd, ""});
     // splitting of the middle member and of one of the two side members of this connection
     WriteLapSplitting(TRELM_FindFirstChild(hGroup, "Spalt_Mitte"), nConnection == 2 ? "Kehlbalken" : "Sparren");
     WriteLapSplitting(TRELM_FindFirstChild(hGroup, "Spalt_Seite"),
@@ -532,9 +528,9 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
     BeginTable({4.75, 4.75, 1.75, 4.75});
     line("Nettoquerschnittswerte", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("v53")), Fmt("\\ql W{\\sub n} = %.2lf cm³", V("v55")));
     WriteEmptyLines(4);
-    line("Spannung aus N und M", Fmt("\\ql N{\\sub d} = %.2lf kN", NS), Fmt("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", V("v62")));
+    line("Spannung aus N und M", Fmt("\\ql N{\\sub d} = %.2lf kN", NS), Fmt("\\ql {\\f2 s}{\\sub N+M,d} = %.3lf N/mm²", V("v62")));
     line(nullptr, Fmt("\\ql M{\\sub d} = %.2lf kNm", V("v56")),
-         UtilisationLine("\\ql rel. {\\f2 s}{\\sub m,d} = %.3lf %s 1.00", V("v66")));
+         UtilisationLine("\\ql rel. {\\f2 s}{\\sub N+M,d} = %.3lf %s 1.00", V("v66")));
     WriteEmptyLines(4);
     line("Schubspannung", FiniteValue("\\ql Q{\\sub d} = %.2lf kN", boltForce(NS)),
          Fmt("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", V("v63")));
@@ -543,16 +539,17 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
     EndTable();
   }
 
-  // the notched rafter
+  // the notched rafter; its normal stress is |N|/A_n + |M|/W_n (sigma_N+M,d, the axial stress
+  // alone where M is 0), its utilisation the interaction of both parts
   Paragraph(0, Fmt("\\ul %s:\\ul0", Tr("Nachweis des eingeschnittenen Sparrens").GetString()));
   BeginTable({4.75, 4.75, 1.75, 4.75});
   line("Nettoquerschnittswerte", Fmt("\\ql h{\\sub n} = %.1lf cm", h - tv), Fmt("\\ql A{\\sub n} = %.2lf cm²", V("v57")));
   line(nullptr, "", Fmt("\\ql W{\\sub n} = %.2lf cm³", V("v59")));
   WriteEmptyLines(4);
   line("Spannung aus N und M", Fmt("\\ql N{\\sub d} = %.2lf kN", load("LFSpS", "N")),
-       Fmt("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", V("v60")));
+       Fmt("\\ql {\\f2 s}{\\sub N+M,d} = %.3lf N/mm²", V("v60")));
   line(nullptr, Fmt("\\ql M{\\sub d} = %.2lf kNm", load("LFSpS", "M")),
-       UtilisationLine("\\ql rel. {\\f2 s}{\\sub m,d} = %.3lf %s 1.00", V("v64")));
+       UtilisationLine("\\ql rel. {\\f2 s}{\\sub N+M,d} = %.3lf %s 1.00", V("v64")));
   WriteEmptyLines(4);
   line("Schubspannung", Fmt("\\ql Q{\\sub d} = %.2lf kN", load("LFSpT", "Q")),
        Fmt("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", V("v61")));

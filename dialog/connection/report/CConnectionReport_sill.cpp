@@ -169,8 +169,39 @@ void CConnectionReport::WriteSillPressureSection(bool bDecisive, long n, int nRe
                        TRELM_GetDouble(hLoads, "Az")));
     }
   }
-  WriteCrossPressureRows(hCase, Fmt("\\ql A{\\sub ef} = %.3lf cm²", TRELM_GetDouble(hCase, "v13")), "v18", "v07",
-                         "v11", "\\ql rel{\\f2 s} {\\sub c,90,d} = %.3lf");
+  WriteCrossPressureRows(hCase, Fmt("\\ql A{\\sub ef} = %.1lf cm²", TRELM_GetDouble(hCase, "v13")), "v18", "v07",
+                         "v11", "\\ql rel. {\\f2 s}{\\sub c,90,d} = %.3lf");
+
+  // the post's end in compression parallel to the grain (EN 1995-1-1 6.1.4): its section, stress,
+  // the strength behind the utilisation (stress / utilisation) and the utilisation, on its own
+  // decisive load case
+  TRELM_HANDLE hPost = ResultCase(n);
+  if (nReport != 0)
+    Paragraph(-4, Tr("Nachweis der Druckspannung der Stütze") + ":");
+  if (bDecisive)
+  {
+    const long nPost = TRELM_GetInt(ResultCase(0), "v02");
+    if (nReport != 0)
+      Paragraph(0, Fmt("%s: %i", Tr("Maßgebender Lastfall").GetString(), static_cast<int>(nPost)));
+    hPost = ResultCase(nPost);
+  }
+  const double dStress = TRELM_GetDouble(hPost, "v08"), dRel = TRELM_GetDouble(hPost, "v12");
+  BeginTable({0.5, 5.0, 5.5});
+  RowStyle(0);
+  WriteEmptyLines(1);
+  TextCell(Label("Querschnittsfläche"));
+  TextCell(Fmt("\\ql A = %.1lf cm²", TRELM_GetDouble(hPost, "v14")));
+  WriteEmptyLines(1);
+  TextCell(Label("Vorh. Druckspannung"));
+  TextCell(Fmt("\\ql {\\f2 s}{\\sub c,0,d} = %.2lf N/mm²", dStress));
+  WriteEmptyLines(1);
+  TextCell(Label("Zul. Druckspannung"));
+  TextCell(Quotient("\\ql f{\\sub c,0,d} = %.2lf N/mm²", dStress, dRel));
+  WriteEmptyLines(1);
+  TextCell(Label("Auslastung Druck"));
+  TextCell(CheckedUtilisation("\\ql rel. {\\f2 s}{\\sub c,0,d} = %.3lf", dRel));
+  EndTable();
+  Paragraph(0, "");
 }
 
 void CConnectionReport::WriteCrossPressureInput(int nReport)
@@ -265,7 +296,7 @@ void CConnectionReport::WriteCrossPressureInput(int nReport)
   {
     Paragraph(0, "");
     Paragraph(-3, Tr("Materialien") + ":");
-    BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    BeginMaterialTable();
     RowStyle(0);
     const CString mat0 = m_Members[0].Mat, mat1 = m_Members[1].Mat;
     WriteMaterialBlock(mat0);

@@ -69,6 +69,12 @@ TEST_F(SillReport, PostProgramShortReportLineByLine)
   TRELM_SetDouble(lf, "v18", 1.5);
   TRELM_SetDouble(lf, "v07", 0.64);
   TRELM_SetDouble(lf, "v11", 0.25);
+  // the post 14/14 in compression: sigma_c,0,d = 12.5 kN / 196 cm² = 0.6378 N/mm² against
+  // f_c,0,d = 21 * 0.9 / 1.3 = 14.538 N/mm², 0.6378 / 14.538 = 0.04387 (shown 0.044)
+  TRELM_SetInt(Case(0), "v02", 1);
+  TRELM_SetDouble(lf, "v14", 196.0);
+  TRELM_SetDouble(lf, "v08", 0.6378);
+  TRELM_SetDouble(lf, "v12", 0.6378 / 14.538);
   EXPECT_TRUE(Write(0));
   const std::string rtf = (m_dir / "pos1.rtf").string();
   // f_c,90,d = 0.64 / (0.25 * 1.5) = 0.64 / 0.375 = 1.7067
@@ -79,12 +85,17 @@ TEST_F(SillReport, PostProgramShortReportLineByLine)
       "11|3|4.75 4.50 5.75", "12|0", "18|\\ql Schwelle:", "18|\\ql b/h = 16.0/16.0 cm", "18| ", "18| ",
       "18|\\ql C24", "18|\\ql Nutzungsklasse 1", "14",
       // one decisive pass: the support force of load case 1 and its check
-      "7|0|", "7|0|Maßgebende Auflagerkraft:: A{\\sub z,d} = 12.50 kN", "11|3|0.50 5.00 4.00", "12|0", "18|",
-      "18|\\ql Wirksame Querdruckfläche:", "18|\\ql A{\\sub ef} = 196.000 cm²", "18|", "18|\\ql Querdruckbeiwert:",
+      "7|0|", "7|0|Maßgebende Auflagerkraft:: A{\\sub z,d} = 12.50 kN", "11|3|0.50 5.00 5.50", "12|0", "18|",
+      "18|\\ql Wirksame Querdruckfläche:", "18|\\ql A{\\sub ef} = 196.0 cm²", "18|", "18|\\ql Querdruckbeiwert:",
       "18|\\ql k{\\sub c,90} = 1.50", "18|", "18|\\ql Vorh. Querdruckspannung:",
       "18|\\ql {\\f2 s}{\\sub c,90,d} = 0.64 N/mm²", "18|", "18|\\ql Zul. Querdruckspannung:",
       "18|\\ql f{\\sub c,90,d} = 1.71 N/mm²", "18|", "18|\\ql Auslastung Querdruck:",
-      "18|\\ql rel{\\f2 s} {\\sub c,90,d} = 0.250", "14", "7|0|", "2|0"};
+      "18|\\ql rel. {\\f2 s}{\\sub c,90,d} = 0.250 {\\f2 £} 1.00", "14", "7|0|",
+      // the post's own compression, on its decisive case
+      "11|3|0.50 5.00 5.50", "12|0", "18|", "18|\\ql Querschnittsfläche:", "18|\\ql A = 196.0 cm²", "18|",
+      "18|\\ql Vorh. Druckspannung:", "18|\\ql {\\f2 s}{\\sub c,0,d} = 0.64 N/mm²", "18|",
+      "18|\\ql Zul. Druckspannung:", "18|\\ql f{\\sub c,0,d} = 14.54 N/mm²", "18|", "18|\\ql Auslastung Druck:",
+      "18|\\ql rel. {\\f2 s}{\\sub c,0,d} = 0.044 {\\f2 £} 1.00", "14", "7|0|", "2|0"};
   EXPECT_EQ(m_rec.Lines(), expected);
   EXPECT_TRUE(m_pictures->Pictures().empty());
 }

@@ -291,11 +291,11 @@ void CConnectionReport::WriteSlottedPlatePass(long n, bool bDecisive, double& dM
     bool bWarning = false;
     if (bSingleBolt && dRelAbs > 0.5)
     {
-      TextCell(Fmt("\\qc \\cf6 %.3lf", dRelAbs));
+      TextCell(Fmt("\\qc \\cf6 %.3lf", ShownUtilisation(dRelAbs)));
       bWarning = true;
     }
     else
-      TextCell(Fmt(dRelAbs > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", dRelAbs));
+      TextCell(Fmt(dRelAbs > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", ShownUtilisation(dRelAbs)));
     const double dPlate = TRELM_GetDouble(hPlate, "b");   // mm
     TextCell(Fmt("\\qc %.1lf", dPlate));
     // the plates' net section and its utilisations ("_Seite" and the steel's "…0" keys), then the
@@ -382,9 +382,9 @@ void CConnectionReport::WriteSlottedEndPlate(TRELM_HANDLE hCase)
   TextCell(Fmt("\\ql {\\f2 s}{\\sub Mitte,v} = %.2lf kN/cm²", V("SVM")));
   WriteEmptyLines(2);
   TextCell(Label("Auslastungen"));
-  TextCell(MarkedUtilisation("\\ql rel. {\\f2 s}{\\sub Rand,v} = %.3lf", std::fabs(V("rSR"))));
+  TextCell(CheckedUtilisation("\\ql rel. {\\f2 s}{\\sub Rand,v} = %.3lf", std::fabs(V("rSR"))));
   TextCell("");
-  TextCell(MarkedUtilisation("\\ql rel. {\\f2 s}{\\sub Mitte,v} = %.3lf", std::fabs(V("rSM"))));
+  TextCell(CheckedUtilisation("\\ql rel. {\\f2 s}{\\sub Mitte,v} = %.3lf", std::fabs(V("rSM"))));
   EndTable();
   Paragraph(0, "");
   Paragraph(0, Tr("Durch die Stirnplatte zu übertragende Schnittgrößen") + ":");
@@ -478,7 +478,7 @@ void CConnectionReport::WriteSlottedPlateInput(BYTE bFull)
       Paragraph(0, Tr("Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert."));
       Paragraph(0, "");
     }
-    BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    BeginMaterialTable();
     RowStyle(0);
     WriteMaterialBlock(m_Members[0].Mat);
     WriteEmptyLines(6);
@@ -486,7 +486,7 @@ void CConnectionReport::WriteSlottedPlateInput(BYTE bFull)
   }
   else
   {
-    BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    BeginMaterialTable();
     RowStyle(0);
   }
 

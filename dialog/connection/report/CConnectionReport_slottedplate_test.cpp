@@ -237,7 +237,8 @@ TEST_F(SlottedPlateReport, TwoPlatesSideTimberAndEndPlate)
                    "18|\\ql {\\f2 s}{\\sub Mitte,{\\f2 ^}} = 3.00 kN/cm²", "18|",
                    "18|\\ql {\\f2 t}{\\sub Mitte,||} = 2.50 kN/cm²", "18|",
                    "18|\\ql {\\f2 s}{\\sub Mitte,v} = 6.00 kN/cm²", "18|", "18|", "18|\\ql Auslastungen:",
-                   "18|\\ql rel. {\\f2 s}{\\sub Rand,v} = 0.250", "18|", "18|\\ql rel. {\\f2 s}{\\sub Mitte,v} = 0.300",
+                   "18|\\ql rel. {\\f2 s}{\\sub Rand,v} = 0.250 {\\f2 £} 1.00", "18|",
+                   "18|\\ql rel. {\\f2 s}{\\sub Mitte,v} = 0.300 {\\f2 £} 1.00",
                    "14", "7|0|", "7|0|Durch die Stirnplatte zu übertragende Schnittgrößen:", "7|0|\\ql N = 10.00 kN",
                    "7|0|\\ql Q = 5.00 kN", "7|0|\\ql M = 0.75 kNm"}));
   EXPECT_TRUE(m_rec.Has("18|\\ql 2"));
@@ -245,7 +246,7 @@ TEST_F(SlottedPlateReport, TwoPlatesSideTimberAndEndPlate)
   // a weld above its limit prints coloured as failed
   Set(m_case, {{"rSR", -1.25}});
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub Rand,v} = 1.250"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql \\cf6 rel. {\\f2 s}{\\sub Rand,v} = 1.250 \\cf6 > 1.00"));
 }
 
 TEST_F(SlottedPlateReport, SingleBoltUnderDin1988)

@@ -232,8 +232,9 @@ void CConnectionReport::WriteSplicePlatesInput(BYTE bInput)
   TextCell(Label("Art der Laschenverbindung"));
   const CString joint = *kind.joint ? Tr(kind.joint) : CString();
   const CString groups = *kind.groups ? Tr(kind.groups) : CString();
+  // the groups on a line of their own: the whole kind is longer than its column
   TextCell(Fmt("\\ql %s", joint.GetString()) +
-           Fmt(" %s ", Tr(bTwoSided ? "mit zweiseitiger Lasche und" : "mit einseitiger Lasche und").GetString()) +
+           Fmt(" %s\\line ", Tr(bTwoSided ? "mit zweiseitiger Lasche und" : "mit einseitiger Lasche und").GetString()) +
            groups);
   const auto category = [](const CBauteil& m) {
     return m.Kat >= 0 && m.Kat < m.Categories.GetSize() ? Tr(m.Categories[m.Kat]) : CString();
@@ -288,7 +289,7 @@ void CConnectionReport::WriteSplicePlatesInput(BYTE bInput)
       Paragraph(0, "");
     }
   }
-  BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+  BeginMaterialTable();
   if (bMaterials)
     WriteMemberMaterials({0, 1});
   const CBauteil &beam = m_Members[0], &plate = m_Members[1];

@@ -181,7 +181,7 @@ TEST_F(SplicePlatesReport, KindThreeShowsTheEffectiveForceOfOneGroup)
                                       "18|\\ql F{\\sub d}", "18|\\qc =", "17|@2|5.50", "18|\\ql kN"}));
   EXPECT_EQ(Count("18|\\ql Effektive Querkraft:"), 1);   // one group shown
   EXPECT_FALSE(HasText("polare Trägheitsmoment"));
-  EXPECT_TRUE(m_rec.Has("18|\\ql Verlängerung mit zweiseitiger Lasche und zwei Verbindungsmittelgruppen"));
+  EXPECT_TRUE(m_rec.Has("18|\\ql Verlängerung mit zweiseitiger Lasche und\\line zwei Verbindungsmittelgruppen"));
   // group 0 gets the distance between the groups, 12.5 cm
   EXPECT_TRUE(HasText("|12.50"));
 }
@@ -190,7 +190,7 @@ TEST_F(SplicePlatesReport, KindOutsideTheListWritesOneGroupWithoutTexts)
 {
   Make(17);   // kind 7
   Write();
-  EXPECT_TRUE(m_rec.Has("18|\\ql  mit zweiseitiger Lasche und "));
+  EXPECT_TRUE(m_rec.Has("18|\\ql  mit zweiseitiger Lasche und\\line "));
   EXPECT_EQ(Count("18|\\ql Max. Kraft im Verbindungsmittel:"), 1);
   EXPECT_FALSE(HasText("Gruppe:"));
   EXPECT_FALSE(HasText("|12.50"));   // no group gets the distance

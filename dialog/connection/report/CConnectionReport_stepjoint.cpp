@@ -252,9 +252,10 @@ void CConnectionReport::WriteStepJointNetSection(long nCase, bool bDecisive)
   row("Nettowiderstandsmoment", "\\ql W\\sub n", "@2",
       m_bCheckMode ? SectionModulus(b, hn) : TRELM_GetDouble(hStress, "W"), "\\ql cm³");
   FormatCheckCell(Tr("Spannung aus N und M") + ":", StepSymbol("vorh rel{\\f2 s}"), 2,
-                  TRELM_GetDouble(hStress, "relSigmaNM"), StepSymbol("zul rel{\\f2 s}"), 1.0, "", true);
-  FormatCheckCell(Tr("Schubspannung") + ":", StepSymbol("vorh rel{\\f2 t}"), 2, TRELM_GetDouble(hShear, "relTau"),
-                  StepSymbol("zul rel{\\f2 t}"), 1.0, "", true);
+                  ShownUtilisation(TRELM_GetDouble(hStress, "relSigmaNM"), 2), StepSymbol("zul rel{\\f2 s}"), 1.0, "",
+                  true);
+  FormatCheckCell(Tr("Schubspannung") + ":", StepSymbol("vorh rel{\\f2 t}"), 2,
+                  ShownUtilisation(TRELM_GetDouble(hShear, "relTau"), 2), StepSymbol("zul rel{\\f2 t}"), 1.0, "", true);
   EndTable();
   Paragraph(0, "");
 }
@@ -336,7 +337,7 @@ void CConnectionReport::WriteStepJointInput(BYTE bFull)
     }
     const CString beam = m_Members[0].Mat, strut1 = m_Members[1].Mat, strut2 = m_Members[2].Mat;
     const auto block = [&](const CString& material) {
-      BeginTable({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+      BeginMaterialTable();
       RowStyle(0);
       WriteMaterialBlock(material);
       EndTable();

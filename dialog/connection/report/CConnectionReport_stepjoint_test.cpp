@@ -160,7 +160,7 @@ TEST_F(StepJointReport, SingleStepCheckCallByCall)
       {{"7|-2|Nachweis:", "7|0|", "7|0|Hinweis zur Vorholzlänge:",
         "7|0|Die Vorholzlänge sollte wegen der Gefahr von Trockenrissen nicht kleiner als 20 cm sein. Die im "
         "folgenden angegebenen Vorholzlängen sind die rechnerisch und nicht die konstruktiv erforderlichen.",
-        "7|-3|Lastfall 1", "7|0|", "7|0|\\ql Strebe:", "11|10|4.75 1.75 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25", "12|0",
+        "7|-3|Lastfall 1", "7|0|", "7|0|\\ql Strebe:", "11|10|4.75 1.75 0.50 1.50 1.50 0.50 1.50 0.50 1.50 1.50", "12|0",
         "18|\\ql Kraft - Faser - Winkel:", "18|\\ql {\\f2 a}/2", "18|=", "17|@1|22.50", "18|\\ql °", "18|", "18|", "18|",
         "18|", "18|"},
        Within("Versatztiefe:", "erf t\\sub v", "@1", "2.10", "cm", "vorh t\\sub v", "3.00"),
@@ -259,7 +259,7 @@ TEST_F(StepJointReport, DoubleStepFacesByType)
                    "18|\\qc >", "18|\\ql F\\sub 1,d", "18|=", "17|@2|20.00", "18|\\ql kN"}));
   // the given rear depth "tvh" 2.0 in check mode; the summary with |N| = 30
   EXPECT_EQ(Row("Versatztiefe:", r)[3], "17|@1|2.00");
-  EXPECT_EQ(Row("Aufnehmbare Strebenkraft:", m_rec.Find("11|10|4.75 1.75 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25", r)),
+  EXPECT_EQ(Row("Aufnehmbare Strebenkraft:", m_rec.Find("11|10|4.75 1.75 0.50 1.50 1.50 0.50 1.50 0.50 1.50 1.50", r)),
             Within("Aufnehmbare Strebenkraft:", "vorh N{\\sub D}", "@2", "30.00", "kN", "zul N{\\sub D}", "30.00"));
 
   // a face capacity below the face force: the red "<"
@@ -289,7 +289,7 @@ TEST_F(StepJointReport, RearStepGoverns)
                    "Horizontalkraft aus vorderem und hinterem Versatz zu bemessen ist. Daraus ergibt sich die "
                    "zulässige Strebenkraft.",
                    "7|0|max. l{\\sub v,2} = 8*t{\\sub v,2} = 24.0 cm", "7|0|",
-                   "11|10|4.75 1.75 0.50 1.50 1.25 0.50 1.50 0.50 1.50 1.25"}));
+                   "11|10|4.75 1.75 0.50 1.50 1.50 0.50 1.50 0.50 1.50 1.50"}));
   EXPECT_EQ(Row("Aufnehmbare Strebenkraft:")[3], "17|@2|30.00");
   EXPECT_TRUE(m_rec.Has("18|\\ql Einseitiger doppelter Stirnversatz"));
 }

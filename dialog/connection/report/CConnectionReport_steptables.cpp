@@ -46,7 +46,8 @@ CString CConnectionReport::StepSymbol(LPCTSTR pszSymbol)
 
 void CConnectionReport::BeginStepTable()
 {
-  BeginTable({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25});
+  // the units' columns hold "N/mm²" on one line
+  BeginTable({4.75, 1.75, 0.5, 1.5, 1.5, 0.5, 1.5, 0.5, 1.5, 1.5});
   RowStyle(0);
 }
 
@@ -57,10 +58,7 @@ void CConnectionReport::StepCheckRow(LPCTSTR pszLabel, LPCTSTR pszSymbol, int nD
   // a required depth or length is printed rounded up to the digits shown, so that what is cut to
   // the printed value suffices
   if (pszSymbol && CString(pszSymbol).Left(3) == "erf")
-  {
-    const double scale = std::pow(10.0, nDecimals);
-    dValue = std::ceil(dValue * scale - 1e-9) / scale;
-  }
+    dValue = RequiredValue(dValue, nDecimals);
   FormatCheckCell(label, StepSymbol(pszSymbol), nDecimals, dValue, StepSymbol(pszLimitSymbol), dLimit, pszUnit, true);
 }
 

@@ -119,11 +119,22 @@ bool CRtfReport::CanWrite(std::string& error) const
 void CRtfReport::Paragraph(int style, std::string_view text)
 {
   InterruptTable();
+  const bool bChained = text.empty() && m_keepEnd == m_body.size();
   m_body += "\\pard\\plain";
-  m_body += ParagraphStyleWords(RtfStyleOf(style));
+  const std::size_t words = m_body.size();
+  const std::string styleWords = ParagraphStyleWords(RtfStyleOf(style));
+  m_body += styleWords;
+  if (bChained) m_body += "\\keepn";
   m_body += ' ';
   AppendRtfText(m_body, text);
   m_body += "\\par\n";
+  if (text.empty()) {
+    m_captionWords = m_captionEnd = std::string::npos;
+  } else {
+    m_captionWords = words;
+    m_captionEnd = m_body.size();
+  }
+  m_keepEnd = bChained || styleWords.find("\\keepn") != std::string::npos ? m_body.size() : std::string::npos;
 }
 
 void CRtfReport::Raw(std::string_view rtf)
@@ -192,6 +203,11 @@ void CRtfReport::NumberCell(std::string_view templ, double value)
 
 void CRtfReport::PictureParagraph(const CRtfPicture& picture, double widthCm, double heightCm)
 {
+  // a caption or heading right before the picture is kept with it (\keepn): never left alone
+  // at a page's foot
+  if (m_captionEnd == m_body.size() && m_captionWords != std::string::npos)
+    m_body.insert(m_captionWords, "\\keepn");
+  m_captionWords = m_captionEnd = std::string::npos;
   InterruptTable();
   m_body += "\\pard\\plain\\s0\\ql\\f0\\fs20 ";
   m_body += picture.Group(widthCm, heightCm);

@@ -66,6 +66,15 @@ private:
   Header m_header;
   CRtfTables m_tables;
   std::string m_body;
+  // The last paragraph with text while nothing has followed it: where its paragraph words go on
+  // and where the body ended after it. A picture right after it keeps the paragraph (its caption
+  // or heading) on the picture's page.
+  std::size_t m_captionWords = std::string::npos;
+  std::size_t m_captionEnd = std::string::npos;
+  // Where the body ended after a paragraph kept with the next one (a heading, or an empty
+  // paragraph after it): an empty paragraph right there keeps with the next one too, so that a
+  // heading and its blank line never stand alone at a page's foot.
+  std::size_t m_keepEnd = std::string::npos;
 
   // Table state: the layout of the current rows, the cells written into the open row.
   bool m_inTable = false;

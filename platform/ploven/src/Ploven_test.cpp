@@ -340,6 +340,68 @@ TEST_F(PlovenTest, BadInputFailsClearlyAndLeavesTheReportSound)
   EXPECT_EQ(Count(rtf, "abgebrochen"), 0u);
 }
 
+// A caption or heading right before a picture is kept with it on one page (\keepn), so that no
+// caption stands alone at a page's foot; a paragraph that something else follows, an empty one
+// and a caption before a table's picture cell keep nothing.
+TEST_F(PlovenTest, ACaptionRightBeforeAPictureKeepsWithIt)
+{
+  const fs::path emf = m_dir / "plt1.emf";
+  WriteEmf(emf);
+  const fs::path report = m_dir / "keep.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  EXPECT_EQ(PLOVEN_7(0, "Lastfall 1:"), 1);
+  EXPECT_EQ(PLOVEN_9(emf.c_str(), 0, 5.0, 0.0), 1);
+  EXPECT_EQ(PLOVEN_7(-3, "Abmessungen"), 1);
+  EXPECT_EQ(PLOVEN_9(emf.c_str(), 0, 5.0, 0.0), 1);
+  EXPECT_EQ(PLOVEN_7(0, "Text davor"), 1);
+  EXPECT_EQ(PLOVEN_7(0, ""), 1);
+  EXPECT_EQ(PLOVEN_9(emf.c_str(), 0, 5.0, 0.0), 1);
+  EXPECT_EQ(PLOVEN_7(0, "Vor der Tabelle"), 1);
+  const double widths[] = {8.0};
+  PLOVEN_11(1, widths);
+  EXPECT_EQ(PLOVEN_19(emf.c_str(), 1, 5.0, 0.0), 1);
+  PLOVEN_14();
+  EXPECT_EQ(PLOVEN_7(0, "Zuletzt"), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  const auto paragraph = [&](const std::string& text) {
+    const std::size_t at = rtf.find(text);
+    const std::size_t start = rtf.rfind("\\pard", at);
+    return at == std::string::npos || start == std::string::npos ? std::string() : rtf.substr(start, at - start);
+  };
+  EXPECT_NE(paragraph("Lastfall 1:").find("\\keepn"), std::string::npos);
+  EXPECT_NE(paragraph("Abmessungen").find("\\keepn"), std::string::npos);
+  for (const char* text : {"Text davor", "Vor der Tabelle", "Zuletzt"})
+    EXPECT_EQ(paragraph(text).find("\\keepn"), std::string::npos) << text;
+}
+
+// A heading keeps with the next paragraph (its style's \keepn), and so does an empty paragraph
+// right after it: the heading and its blank line never stand alone at a page's foot. An empty
+// paragraph after body text keeps nothing.
+TEST_F(PlovenTest, AHeadingsBlankLineKeepsWithTheNextParagraph)
+{
+  const fs::path report = m_dir / "heading.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  EXPECT_EQ(PLOVEN_7(-2, "Nachweis:"), 1);
+  EXPECT_EQ(PLOVEN_7(0, ""), 1);
+  EXPECT_EQ(PLOVEN_7(0, "Beanspruchungen"), 1);
+  EXPECT_EQ(PLOVEN_7(0, ""), 1);
+  EXPECT_EQ(PLOVEN_7(0, "Zuletzt"), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  const std::size_t heading = rtf.find("Nachweis:");
+  const std::size_t body = rtf.find("Beanspruchungen");
+  ASSERT_NE(heading, std::string::npos);
+  ASSERT_NE(body, std::string::npos);
+  // the empty paragraph between them keeps with the next; the one after the body text does not
+  const std::string blank = rtf.substr(heading, body - heading);
+  EXPECT_NE(blank.find("\\fs20\\keepn \\par"), std::string::npos) << blank;
+  const std::string after = rtf.substr(body, rtf.find("Zuletzt") - body);
+  EXPECT_EQ(after.find("\\keepn"), std::string::npos) << after;
+}
+
 TEST_F(PlovenTest, PictureFileNamesWithDoubledBackslashesAndSizesFromTheOtherSide)
 {
   WriteEmf(m_dir / "TirskGeomGraf.emf");

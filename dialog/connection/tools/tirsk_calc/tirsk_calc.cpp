@@ -26,6 +26,14 @@ namespace {
 using CalculatePosition1Fn = unsigned char (*)(int, int, int);
 using CalculatePosition2Fn = unsigned char (*)(int, int, int, unsigned char, int);
 
+// A utilisation as the reports show it: rounded up at its third decimal (a value within 1e-9
+// above a step stays on it), so that the summary never reads below the report.
+double ShownUtilisation(double value)
+{
+  const double up = std::ceil((std::fabs(value) - 1e-9) * 1000.0) / 1000.0;
+  return up == 0.0 ? 0.0 : std::copysign(up, value);
+}
+
 // The calling programs whose positions the connection calculation calculates.
 bool KnownProgram(const std::string& prog)
 {
@@ -87,7 +95,7 @@ bool PrintOutcome(const char* name, int result, bool calculated, const std::stri
       // A value that is no number is not verified: never printed as one.
       const double v = TRELM_GetDouble(h, "Value");
       if (std::isfinite(v))
-        std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), v);
+        std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), ShownUtilisation(v));
       else
         std::printf("  %s: keine Zahl, nicht nachgewiesen\n", TRELM_GetString(h, "Long"));
     }

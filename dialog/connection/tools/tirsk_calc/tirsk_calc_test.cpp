@@ -170,7 +170,7 @@ TEST(TirskCalc, RoofDetailAboveOneExitsThreeNamingTheCheck)
 // one bolt, (24 + 0.04239 plate) / 2 + 0.0083525 own weight = 12.0295 kN, 12029.5 / 800 = 15.0369
 // N/mm² (self-weights 1.35 · 78.5 kN/m³ of 400 and 78.8 cm³) and the bolt's 1.57 cm² · 235 / 1.25 = 29.516 kN. The beam 10 cm wide
 // bears on the plate 10 cm wide with 24 kN: 2.4 N/mm² against k_c,90 f_c,90,d = 1.25 · 1.7308,
-// 1.109 > 1: exit 3 with the check named.
+// 2.4 / 2.1635 = 1.1093 > 1 (shown rounded up, 1.110): exit 3 with the check named.
 TEST(TirskCalc, HangerFixture)
 {
   TempFolder folder;
@@ -178,7 +178,7 @@ TEST(TirskCalc, HangerFixture)
   std::filesystem::copy_file(std::string(HANGER_FIXTURE), path);
   const ToolRun r = Tool(path);
   EXPECT_EQ(r.status, 3) << r.output;
-  EXPECT_NE(r.output.find("Lastfall 1: relSigmaQuer0 = 1.109 > 1.00"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Lastfall 1: relSigmaQuer0 = 1.110 > 1.00"), std::string::npos) << r.output;
   const int doc = TRELM_OpenDoc(path.c_str());
   const int lf = TRELM_GetHandleByPath(doc, "result\\LF_1");
   ASSERT_NE(lf, 0);
@@ -427,8 +427,8 @@ TEST(TirskCalc, BeamSupportFixture)
 }
 
 // The end support fixture with its first support force 12 kN instead of 8: tau = 1.5·12/(0.5·12·18)
-// ·10 = 1.6667 N/mm² against k_v f_v,d = 1.2316 N/mm², "rTd" 1.353 (EN 1995-1-1 6.5.2): a failed
-// check, exit 3 and named; the second case (0.634) passes.
+// ·10 = 1.6667 N/mm² against k_v f_v,d = 1.2316 N/mm², "rTd" 1.6667 / 1.2316 = 1.3533 (EN 1995-1-1
+// 6.5.2, shown rounded up as 1.354): a failed check, exit 3 and named; the second case (0.634) passes.
 TEST(TirskCalc, ANotchedEndAboveItsShearFails)
 {
   TempFolder folder;
@@ -438,7 +438,7 @@ TEST(TirskCalc, ANotchedEndAboveItsShearFails)
   const ToolRun r = Tool(path);
   EXPECT_EQ(r.status, 3) << r.output;
   EXPECT_NE(r.output.find("gerechnet, Nachweise nicht erfüllt"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("    Lastfall 1: rTd = 1.353 > 1.00"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("    Lastfall 1: rTd = 1.354 > 1.00"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("Lastfall 2:"), std::string::npos) << r.output;
 }
 

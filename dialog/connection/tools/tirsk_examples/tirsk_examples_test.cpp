@@ -132,7 +132,7 @@ TEST(TirskExamples, BeamSupportAndPostOnSillCalculateWithTheirReports)
        {"Art des Anschlusses", "Randst\\'fctze \\'fcber Querpressung", "Auflagerkr\\'e4fte", "Querdruckbeiwert",
         // load case 1: an edge post spreads on one side, A_ef = 14 * (14 + 3) = 238 cm²,
         // sigma = 30 / 238 = 1.26 N/mm², k_c,90 = 1.25
-        "A{\\sub ef} = 238.000 cm", "k{\\sub c,90} = 1.25", "= 1.26 N/mm", "f{\\sub c,90,d} = 1.54 N/mm"}}};
+        "A{\\sub ef} = 238.0 cm", "k{\\sub c,90} = 1.25", "= 1.26 N/mm", "f{\\sub c,90,d} = 1.54 N/mm"}}};
   for (const auto& e : examples)
   {
     SCOPED_TRACE(e.name);
