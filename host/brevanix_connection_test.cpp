@@ -282,10 +282,11 @@ TEST(BrevanixConnection, TheReportsReadWithEveryChecksValuesAndVerdict)
                                        : ::testing::AssertionFailure() << stem << ": no " << part;
   };
   // The dowel circle's members in shear: V_d, tau_d, f_v,d and the utilisation. The rail, load
-  // case 2: 2.103 N/mm² over f_v,d = 4.0 * 0.9 / 1.3 = 2.769 N/mm²: 0.7595, shown 0.760.
+  // case 2: V_d 11.524 kN, 1.5 * 11.524 / (k_cr 0.5 * 12 * 24 cm²) = 1.2004 N/mm² over f_v,d = 4.0 * 0.9 / 1.3 =
+  // 2.769 N/mm²: 0.43348, shown rounded up 0.434.
   EXPECT_TRUE(has("h3_duebelkreis", "Schubfestigkeit:"));
   EXPECT_TRUE(has("h3_duebelkreis", "fv,d = 2.77 N/mm²"));
-  EXPECT_TRUE(has("h3_duebelkreis", "= 0.760 " + le + " 1.00"));
+  EXPECT_TRUE(has("h3_duebelkreis", "= 0.434 " + le + " 1.00"));
   // The beam support's sill in bending and shear, load case 2 (kurz): f_m,d = k_h 24 * 0.9 / 1.3
   // with k_h = (15 / 14)^0.2 = 1.0139: 16.85 N/mm²; f_v,d = 4.0 * 0.9 / 1.3 = 2.77 N/mm².
   EXPECT_TRUE(has("h7_balkenauflager", "Biegespannung:"));
