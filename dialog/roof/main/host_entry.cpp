@@ -246,6 +246,7 @@ int SetDialogData(CWnd* pWnd, int hDoc)
     return 1;
   CDachData& data = dlg->m_Data;
   if (hDoc != data.m_hDoc) {
+    dlg->ForgetShownResults();
     data.m_hDoc = hDoc;
     if (hDoc) {
       data.ReadData(hDoc);
