@@ -1032,7 +1032,18 @@ BOOL CDachEipuDlg2::OnInitDialog()
   m_bBuilt = true;
   ExchangeGrids(false);
   DrawConnectionSketch();
+  if (m_pData)
+    m_pData->GetWrittenInputPrint(m_shown);
   return TRUE;
+}
+
+bool CDachEipuDlg2::IsUnchanged()
+{
+  if (!m_pData || !m_bBuilt)
+    return false;
+  CFingerPrint now;
+  m_pData->GetWrittenInputPrint(now);
+  return now == m_shown;
 }
 
 void CDachEipuDlg2::ExchangeGrids(bool bSave)

@@ -3,6 +3,7 @@
 // It edits the roof data in place; its opener restores a copy on Cancel.
 #pragma once
 
+#include "CFingerPrint.h"
 #include "CSimpleGrid.h"
 #include "ChoiceList.h"
 
@@ -126,6 +127,9 @@ public:
 
   void ExchangeGrids(bool bSave);
   void DrawConnectionSketch();
+  // Whether the roof's data are as the dialog showed them when it opened: after an OK, the user
+  // changed nothing.
+  bool IsUnchanged();
   // A click on an object of the drawing: the row that edits it gets the focus.
   void OnSketchObjectClicked(int nCode, double x, double y, BOOL b1, BOOL b2);
 
@@ -145,4 +149,5 @@ private:
   CDachEipuGrid2 m_Grid2;
   std::unique_ptr<CPlavox2D> m_pSketch;
   bool m_bBuilt = false;
+  CFingerPrint m_shown;  // of the data as the opened dialog showed them
 };

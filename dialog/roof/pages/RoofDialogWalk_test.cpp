@@ -15,6 +15,7 @@
 #include "CPlauCtrlV2.h"
 #include "CStdProfile.h"
 #include "CVarDefGrid.h"
+#include "DachSketchCamera.h"
 #include "RoofDialogHost.h"
 #include "formula_text.h"
 #include "toolbox_folders.h"
@@ -564,10 +565,49 @@ TEST(RoofDialogWalk, CleatToggleKeepsTheFootPurlinsMaterial)
   }
 }
 
+// The shipped purlin roof in the extended single-point mode, chosen on the control-values tab: its
+// ridge opened with "bearbeiten" and closed with OK, no change made, three times. The document
+// after each OK is the document before the first opening, the notch depth of the cross-section tab
+// (0 cm, though the intermediate supports are notched 2 cm) among it.
+TEST(RoofDialogWalk, RidgeDialogOfThePurlinRoofClosedWithoutAChangeLeavesTheDocument)
+{
+  RoofDialogHost host("pfettendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  ASSERT_TRUE(d.m_Steu.eipu);
+  ASSERT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
+  ASSERT_DOUBLE_EQ(d.m_Eipu.zwischen.zwischen_tv_l.GetValue(), 2.0);
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_STEU));
+  ASSERT_TRUE(ClickControl(host.Steu(), CDachSteuDlg::IDC_EIPU_EXTENDED));
+  ASSERT_FALSE(d.m_Steu.eipu);
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+  const std::vector<std::string> before = host.DocumentState();
+  ASSERT_FALSE(before.empty());
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2&) {}), 1);
+    EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
+    EXPECT_EQ(host.Dialog().m_QuerDlg.m_Grid03.GetItemText(2, 2), "0.0 cm");
+    const std::vector<std::string> changed = RoofDialogHost::StateDifferences(before, host.DocumentState());
+    std::string listed;
+    for (const std::string& line : changed)
+      listed += line + "\n";
+    EXPECT_TRUE(changed.empty()) << listed;
+  }
+  // a notch changed in the dialog still sets the cross-section's notch depth: the ridge purlin
+  // notched 3 cm, deeper than the 2 cm at the intermediate supports
+  EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2& dlg) {
+              CDachEipuGrid1& members = dlg.MemberGrid();
+              EditCell(members, members.RowOf(4), 1, "3");
+            }),
+            1);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.first.first_tvl.GetValue(), 3.0);
+  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
+}
+
 // The shipped purlin roof, calculated with its single points in the simple mode: its ridge opened
-// in the detail mode and closed with OK, then calculated again, gives the same report. (The first
-// OK makes the section's notch depth that of the detailed points, 2 cm at the intermediate
-// supports of the shipped file, so the comparison starts after it.)
+// in the detail mode and closed with OK, then calculated again, gives the same report as before
+// the dialog, twice over.
 TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
 {
   RoofDialogHost host("pfettendach.vkx");
@@ -584,8 +624,6 @@ TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
     d.m_Steu.eipu = simple;
     host.Dialog().UpdateAllTabs(FALSE);
   };
-  ridgeDialog();
-  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 2.0);
   int status = host.SaveAndCalculate();
   ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
   const std::string before = host.ReportText();
@@ -593,14 +631,19 @@ TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
   const CString material = d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat;
   EXPECT_EQ(material, "C24");
 
-  ridgeDialog();
-  EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat, material);
-  status = host.SaveAndCalculate();
-  ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
-  const std::string after = host.ReportText();
-  const std::size_t at = static_cast<std::size_t>(
-      std::mismatch(after.begin(), after.end(), before.begin(), before.end()).first - after.begin());
-  EXPECT_TRUE(after == before) << "the reports differ from character " << at;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ridgeDialog();
+    EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
+    EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat, material);
+    status = host.SaveAndCalculate();
+    ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
+    const std::string after = host.ReportText();
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(after.begin(), after.end(), before.begin(), before.end()).first - after.begin());
+    EXPECT_TRUE(after == before) << "the reports differ from character " << at << ": "
+                                 << after.substr(at > 200 ? at - 200 : 0, 400);
+  }
 }
 
 // The detail dialog of a steel ridge purlin opens and closes when the profile catalogue gives no
@@ -667,6 +710,93 @@ TEST(RoofDialogWalk, ResultsPageShowsTheCalculatedResultsTree)
   for (int i = 0; i < tree.GetCount(); ++i)
     stateLines = stateLines || tree.GetItem(i).text == "Zustandslinien";
   EXPECT_TRUE(stateLines);
+}
+
+// The host switches between two positions whose remembered page is the results page: the shipped
+// rafter roof (413 result tables) and the single rafter (151). After every switch the page shows
+// the tables of the position in hand, never those of the one before.
+TEST(RoofDialogWalk, ResultsPageShowsThePositionInHandWhenTheHostSwitches)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  struct Cwd
+  {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~Cwd() { std::filesystem::current_path(previous); }
+  } cwd;
+  std::filesystem::current_path(host.Folder().Path());
+  ASSERT_TRUE(host.Open());
+  const std::filesystem::path second = std::filesystem::path(host.Folder().Path()) / "einzelsparren.vkx";
+  std::filesystem::copy_file(std::filesystem::path(OSTREL_SOURCE_ROOT) / "examples" / "einzelsparren.vkx", second);
+  struct Doc
+  {
+    int h;
+    ~Doc() { TRELM_CloseDoc(h); }
+  } single{TRELM_OpenDoc(second.c_str())};
+  ASSERT_NE(single.h, 0);
+
+  CDachDlg& dlg = host.Dialog();
+  const CDachData& d = host.Data();
+  auto setData = [&](int hDoc) { return SendCall("SetData", {{"CWnd*", AddressOf(&dlg)}, {"int", hDoc}}); };
+  auto getData = [&](int hDoc) { return SendCall("GetData", {{"CWnd*", AddressOf(&dlg)}, {"int", hDoc}}); };
+  struct Shown
+  {
+    std::vector<int> codes;
+    int treeItems;
+    std::size_t rows;
+  };
+  // what the page shows: the codes of its tables, its tree and the rows of the selected table
+  auto shown = [&] {
+    Shown s{{}, dlg.m_ResultsDlg.m_Tree.GetCount(), dlg.m_ResultsDlg.m_List.rows.size()};
+    for (const ResultTable& t : dlg.m_ResultTables.tables)
+      s.codes.push_back(t.nId);
+    return s;
+  };
+  auto modelCodes = [&] {
+    std::vector<int> codes;
+    for (const DACH_ResultType::ResultTable& t : d.m_Result.tables)
+      codes.push_back(t.nCode);
+    return codes;
+  };
+
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_RESULTS));
+  ASSERT_EQ(d.m_Result.tables.size(), 413u);
+  const Shown roof = shown();
+  ASSERT_EQ(roof.codes, modelCodes());
+  ASSERT_GT(roof.treeItems, 3);
+  ASSERT_EQ(getData(host.Document()), 1);
+
+  // the single rafter starts on the system page; its results tab calculates it
+  ASSERT_EQ(setData(single.h), 1);
+  EXPECT_EQ(dlg.m_TabCtrl.GetCurrentPageId(), CDachDlg::PAGE_SYST);
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_RESULTS));
+  ASSERT_EQ(d.m_Result.tables.size(), 151u);
+  const Shown rafter = shown();
+  ASSERT_EQ(rafter.codes, modelCodes());
+  ASSERT_NE(rafter.treeItems, roof.treeItems);
+  ASSERT_EQ(getData(single.h), 1);
+
+  // back and forth with the results page open: each position's own tables
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(setData(host.Document()), 1);
+    EXPECT_EQ(dlg.m_TabCtrl.GetCurrentPageId(), CDachDlg::PAGE_RESULTS);
+    EXPECT_EQ(d.m_Result.tables.size(), 413u);
+    Shown now = shown();
+    EXPECT_EQ(now.codes, roof.codes);
+    EXPECT_EQ(now.treeItems, roof.treeItems);
+    EXPECT_EQ(now.rows, roof.rows);
+    ASSERT_EQ(getData(host.Document()), 1);
+
+    ASSERT_EQ(setData(single.h), 1);
+    EXPECT_EQ(dlg.m_TabCtrl.GetCurrentPageId(), CDachDlg::PAGE_RESULTS);
+    EXPECT_EQ(d.m_Result.tables.size(), 151u);
+    now = shown();
+    EXPECT_EQ(now.codes, rafter.codes);
+    EXPECT_EQ(now.treeItems, rafter.treeItems);
+    EXPECT_EQ(now.rows, rafter.rows);
+    ASSERT_EQ(getData(single.h), 1);
+  }
+  ASSERT_EQ(setData(host.Document()), 1);
 }
 
 // ---- The variable-definition grid's buttons
@@ -772,6 +902,32 @@ TEST(RoofDialogWalk, PreviewCameraIsTheReportsForEveryRoofType)
     EXPECT_EQ(shown.up, host.Data().m_Steu.dachtyp <= 4 ? 1 : 2);
     // the report's picture leaves the preview's camera as it was
     EXPECT_EQ(preview->m_Page3D.m_Control.Model().Camera().up, shown.up);
+  }
+}
+
+// Every shipped roof type: the preview opened and closed four times (a new preview may take the
+// place of the one before it) shows the roof type's camera on its 3D page each time.
+TEST(RoofDialogWalk, PreviewOpenedAgainKeepsTheRoofTypesCamera)
+{
+  for (const char* example : {"sparrendach.vkx", "einzelsparren.vkx", "pfettendach.vkx", "kehlbalkendach_verschieblich.vkx",
+                              "kehlbalkendach_unverschieblich.vkx", "gratsparren.vkx", "kehlsparren.vkx"}) {
+    SCOPED_TRACE(example);
+    RoofDialogHost host(example);
+    ASSERT_TRUE(host.Open());
+    const PlavoxCamera wanted = DachSketchCamera(host.Data().m_Steu.dachtyp);
+    for (int opening = 1; opening <= 4; ++opening) {
+      SCOPED_TRACE(opening);
+      CDachPreviewDlg* preview = host.OpenPreview();
+      ASSERT_NE(preview, nullptr);
+      preview->SelectPage(CDachPreviewDlg::PAGE_3D, 1);
+      const PlavoxCamera shown = preview->m_Page3D.m_Control.Model().Camera();
+      EXPECT_EQ(shown.up, wanted.up);
+      EXPECT_DOUBLE_EQ(shown.azimuth, wanted.azimuth);
+      EXPECT_DOUBLE_EQ(shown.elevation, wanted.elevation);
+      // as the host closes it: by the handle (the preview deletes itself with its window)
+      ::DestroyWindow(preview->GetSafeHwnd());
+      EXPECT_EQ(host.Data().m_p3DControl, nullptr);
+    }
   }
 }
 
