@@ -100,10 +100,13 @@ private:
   bool IsFoot() const { return Kind() == 4 || Kind() == 5; }
   int Sides() const { return IsRidgeAnchorages() ? 2 : 1; }
   bool HasCleat() const;
+  // A steel purlin without a profile: no connector can be chosen for it yet.
+  bool IsSteelPurlinWithoutProfile() const;
   void ShowAnchorage(int nSide);
   bool StoreAnchorage(int nSide, bool bHorizontal);
   void FillLists(int nSide);
   bool m_bBusy = false;
+  bool m_bToldNoProfile = false;  // the missing profile said once per opening
 };
 
 class CDachEipuDlg2 : public CDialog

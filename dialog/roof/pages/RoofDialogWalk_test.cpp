@@ -681,6 +681,79 @@ TEST(RoofDialogWalk, DetailDialogOpensWithAnEmptyProfileCatalogue)
   EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Pfami, "");
 }
 
+// The shipped purlin roof in the extended single-point mode with its ridge purlin made of steel
+// and no profile chosen (a document of an older version or one written by hand), the left anchor
+// designed and the right one not: the ridge dialog says once what is missing, and OK leaves the
+// anchors' design as the user set it. With a profile chosen in the dialog the anchors' types are
+// there to choose, and OK keeps the profile with the anchors' design.
+TEST(RoofDialogWalk, SteelRidgePurlinWithoutAProfileSaysSoOnceAndKeepsTheAnchorsDesign)
+{
+  RoofDialogHost host("pfettendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_STEU));
+  ASSERT_TRUE(ClickControl(host.Steu(), CDachSteuDlg::IDC_EIPU_EXTENDED));
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+  DACH_EipuFirstType& ridge = d.m_Eipu.first;
+  CBauteil& purlin = ridge.bauteil[DACH_FIRST_PFETTE];
+  // the purlin made of steel in the dialog, as a user makes it; then its profile taken away, as a
+  // document read without one gives it
+  EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2& dlg) {
+              CDachEipuGrid1& members = dlg.MemberGrid();
+              const std::vector<std::string> made = ComboItems(members, members.RowOf(6));
+              const auto steel = std::find(made.begin(), made.end(), "Stahl");
+              ASSERT_NE(steel, made.end());
+              EXPECT_TRUE(ChooseCellCombo(members, members.RowOf(6), 1, static_cast<int>(steel - made.begin())));
+            }),
+            1);
+  ASSERT_EQ(purlin.Kat, 1);
+  ASSERT_FALSE(purlin.PName.IsEmpty());
+  purlin.Pfami.Empty();
+  purlin.PName.Empty();
+  purlin.LoadSteelSection();
+  ridge.verankerung[0].SetCalculate(true);
+  ridge.verankerung[1].SetCalculate(false);
+  const std::vector<std::string> before = host.DocumentState();
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    std::vector<std::string> texts;
+    {
+      MessageBoxRecorder boxes;
+      EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2&) {}), 1);
+      texts = boxes.Texts();
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Für die Stahlpfette ist kein Profil gewählt: ohne Profil kann kein "
+                                              "Verbinder der Verankerung gewählt werden."});
+    EXPECT_TRUE(ridge.verankerung[0].GetCalculateFlag());
+    EXPECT_FALSE(ridge.verankerung[1].GetCalculateFlag());
+    EXPECT_EQ(RoofDialogHost::StateDifferences(before, host.DocumentState()), std::vector<std::string>{});
+  }
+
+  // a profile chosen in the dialog: the purlin takes it with its section, IPE 600 of
+  // h = 600 mm and b = 220 mm, and nothing more is said of a missing profile
+  std::vector<std::string> texts;
+  {
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2& dlg) {
+                CDachEipuGrid1& members = dlg.MemberGrid();
+                ASSERT_TRUE(members.IsRowVisible(members.RowOf(8)));
+                EXPECT_EQ(members.GetItemText(members.RowOf(8), 1), "");
+                const std::vector<std::string> profiles = ComboItems(members, members.RowOf(8));
+                const auto ipe = std::find(profiles.begin(), profiles.end(), "IPE 600");
+                ASSERT_NE(ipe, profiles.end());
+                EXPECT_TRUE(ChooseCellCombo(members, members.RowOf(8), 1, static_cast<int>(ipe - profiles.begin())));
+              }),
+              1);
+    texts = boxes.Texts();
+  }
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), texts.front()), 1) << ::testing::PrintToString(texts);
+  EXPECT_EQ(purlin.PName, "IPE 600");
+  EXPECT_DOUBLE_EQ(purlin.h.GetValue(), 60.0);
+  EXPECT_DOUBLE_EQ(purlin.b.GetValue(), 22.0);
+  EXPECT_FALSE(ridge.verankerung[1].GetCalculateFlag());
+}
+
 // ---- The results page
 
 // The shipped rafter roof: the results tab calculates, and the page shows the results tree the
