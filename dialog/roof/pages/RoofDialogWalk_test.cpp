@@ -948,6 +948,79 @@ TEST(RoofDialogWalk, VariableGridButtonsOpenTheirDialogs)
   CVarDefGrid::PictureFolder() = GetInstallRootDir() + "/Abbildungen";
 }
 
+// A sketch row's "Erstellen" in a folder where the user left an old "xxxx.emf" and "xxxx.rtf":
+// with the sketch program missing it says so in German and takes nothing; a program that writes
+// no sketch leaves the entry as it was; one that writes a sketch gives the entry that sketch. The
+// user's two files stay as they were each time, and the current folder is the user's again.
+TEST(RoofDialogWalk, SketchRowTakesOnlyTheSketchItsProgramWroteNow)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  d.m_VarDef.SetEntry(0, std::make_unique<CVarDef::CVarDefSkizze>());
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_VARDEF));
+  CVarDefGrid& grid = host.Dialog().m_VarDefDlg.m_Grid;
+  grid.ExchangeData(0);
+  auto* entry = dynamic_cast<CVarDef::CVarDefPicture*>(d.m_VarDef.GetEntry(0));
+  ASSERT_NE(entry, nullptr);
+
+  const std::filesystem::path folder = host.Folder().Path();
+  const std::filesystem::path bin = folder / "bin";
+  std::filesystem::create_directories(bin);
+  auto write = [](const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+  };
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  write(folder / "xxxx.emf", "alte Skizze");
+  write(folder / "xxxx.rtf", "{alt}");
+  struct Kept
+  {
+    std::filesystem::path cwd = std::filesystem::current_path();
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ~Kept()
+    {
+      setenv("PATH", path.c_str(), 1);
+      std::filesystem::current_path(cwd);
+    }
+  } kept;
+  // only the test's own folder on the path, so that the program is where the test puts it
+  setenv("PATH", bin.c_str(), 1);
+  std::filesystem::current_path(folder);
+  struct Case
+  {
+    const char* program;  // the stand-in's script, none: the program is missing
+    std::vector<std::string> messages;
+    std::string taken;
+  } cases[] = {
+      {nullptr, {"Das Skizzenprogramm 'kantrop.exe' wurde nicht gefunden."}, ""},
+      {"#!/bin/sh\nexit 0\n", {}, ""},
+      {"#!/bin/sh\nprintf 'neue Skizze' > xxxx.emf\nprintf '{}' > xxxx.rtf\n", {}, "neue Skizze"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program ? c.program : "missing");
+    std::filesystem::remove(bin / "kantrop");
+    if (c.program) {
+      write(bin / "kantrop", c.program);
+      std::filesystem::permissions(bin / "kantrop", std::filesystem::perms::owner_all);
+    }
+    std::vector<std::string> messages;
+    {
+      MessageBoxRecorder boxes;
+      ASSERT_TRUE(ClickCell(grid, 1, 2));
+      messages = boxes.Texts();
+    }
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(std::string(entry->fileBuffer.begin(), entry->fileBuffer.end()), c.taken);
+    EXPECT_EQ(read(folder / "xxxx.emf"), "alte Skizze");
+    EXPECT_EQ(read(folder / "xxxx.rtf"), "{alt}");
+    EXPECT_EQ(std::filesystem::current_path(), folder);
+  }
+}
+
 // ---- The 3D camera
 
 // Every shipped roof type: the preview's 3D page looks at the roof from where the report's
