@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -256,5 +257,73 @@ TEST(C1QuerPlot, ReinforcementLayersAndTheStirrup)
     // Shape 11 joins the layers' ends to a closed stirrup.
     EXPECT_EQ(has(B, C), shape == 11);
     EXPECT_EQ(has(E, A), shape == 11);
+  }
+}
+
+TEST(C1QuerPlot, DepthAndWidthAreDimensionedOutsideTheFigure)
+{
+  // The axis runs up the picture at x = 1000 (from y = 9000): the depth lies along y, the width
+  // along x. Scaled lengths in internal units (a tenth of them on the picture): rectangle
+  // 60 cm · 50 = 3000 deep, 30 · 50 = 1500 wide; HEB 200 turned (flange 20 cm across, height
+  // 20 cm) 20 · 200 = 4000 both ways; HEA 200 19 · 200 = 3800 deep, 20 · 200 = 4000 wide; timber
+  // 10/24 at 200: 4800 deep, 2000 wide.
+  struct Case
+  {
+    const char* name;
+    int bemetyp, shape, profile, axis;
+    std::vector<std::pair<int, double>> values;
+    double scale, d1, d2;
+    int depth, width;  // scaled, internal units (ten to a picture unit)
+  } cases[] = {
+      {"rectangle with stirrup", 1, 11, 0, 1, {{1, 30}, {2, 60}}, 50, 4, 5, 3000, 1500},
+      {"HEB 200 turned", 2, 3, 2, 2, {{10, 20}, {11, 20}, {12, 20}, {13, 1.5}, {14, 1.5}, {15, 0.9}}, 200, 0, 0, 4000, 4000},
+      {"HEA 200", 2, 3, 2, 1, {{10, 20}, {11, 20}, {12, 19}, {13, 1.0}, {14, 1.0}, {15, 0.65}}, 200, 0, 0, 3800, 4000},
+      {"KVH 10/24", 3, 1, 0, 1, {{1, 10}, {2, 24}}, 200, 0, 0, 4800, 2000},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EmfPicture pic(1.0, 1.0, 1000, 1000);
+    pic.plot->charWidth = 100;
+    pic.plot->textHeight = 150;
+    SelectBase(*pic.plot);
+    C1Quer q(81);
+    q.Bemetyp = c.bemetyp;
+    q.iQuer = c.shape;
+    q.iProf = c.profile;
+    q.ProfAchse = c.axis;
+    for (const auto& v : c.values)
+      q.SetW(v.first, v.second);
+    q.d1 = c.d1;
+    q.d2 = c.d2;
+    ASSERT_EQ(q.PlotQuerschnitt(pic.plot.get(), c.scale, 1000, 9000, 1000, 1000, 0.0, 200, 1, 0, nullptr), 1);
+    const std::vector<std::vector<POINT>> polygons = pic.Polygons();
+    ASSERT_FALSE(polygons.empty());
+    LONG left = polygons[0][0].x, right = left, top = polygons[0][0].y, bottom = top;
+    for (const POINT& p : polygons[0])
+    {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    const LONG depth = c.depth / 10, width = c.width / 10;
+    EXPECT_NEAR(bottom - top, depth, 2);
+    EXPECT_NEAR(right - left, width, 2);
+    int depthLines = 0, widthLines = 0;
+    for (const EmfSegment& s : pic.Lines())
+    {
+      const LONG dx = std::abs(s.b.x - s.a.x), dy = std::abs(s.b.y - s.a.y);
+      if (dx <= 1 && std::abs(dy - depth) <= 2)
+      {
+        ++depthLines;
+        EXPECT_TRUE(s.a.x > right || s.a.x < left) << "depth line at x = " << s.a.x << " in " << left << " to " << right;
+      }
+      if (dy <= 1 && std::abs(dx - width) <= 2)
+      {
+        ++widthLines;
+        EXPECT_TRUE(s.a.y > bottom || s.a.y < top) << "width line at y = " << s.a.y << " in " << top << " to " << bottom;
+      }
+    }
+    EXPECT_EQ(depthLines, 1);
+    EXPECT_EQ(widthLines, 1);
   }
 }

@@ -331,7 +331,8 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
     }
     for (const POINT& q : points)
       Extend(box, CPoint(q));
-    // Depth along the far side, width across the lower end (steel in millimetres).
+    // Depth along the far side, width across the lower end (steel in millimetres), both outside
+    // the figure at the same distance.
     const CPoint P1 = f.At(0, 0), P2 = f.At(hu, 0), P3 = f.At(hu, wv), P4 = f.At(0, wv);
     if (IsBeton(Bemetyp) && (iQuer == 1 || iQuer == 11))
     {
@@ -374,7 +375,7 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
       }
     }
     const double depth = hu / dScale, width = wv / dScale;
-    p.Bemassung(P4.x, P4.y, P3.x, P3.y, depth, D, -D, Mass(steel ? depth * 10 : depth));
+    p.Bemassung(P4.x, P4.y, P3.x, P3.y, depth, D, 2 * D, Mass(steel ? depth * 10 : depth));
     p.AddZeichenObj(204, 1, -1, p.m_LastFigure);
     if (width > 0)
     {

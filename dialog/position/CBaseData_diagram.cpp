@@ -128,7 +128,8 @@ void CBaseData::CResult::DrawDiagram(CPlavox2D* pControl)
     CString title = m_strTitle;
     if (!unit.IsEmpty())
       title += " (" + unit + ")";
-    pControl->DrawText(x0, Y(b) + 2.0 * h, 0.0, h, title);
+    // above the diagram's upper edge, whichever end of the value range a negative scale puts there
+    pControl->DrawText(x0, std::max(Y(a), Y(b)) + 2.0 * h, 0.0, h, title);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -80,6 +81,43 @@ TEST(ResultDiagram, PolygonExtremesMarksAndTitle)
   EXPECT_FALSE(Has(ta, "-1.00 kN"));
   EXPECT_FALSE(Has(ta, "N (kN)"));
   r.DrawDiagram(nullptr);
+}
+
+// The title stands 2 text heights above the diagram's upper edge, with a positive scale and with a
+// negative one. x, N: (0, 2), (1, -1), (2, 3) about an offset of 10; the value range with the base
+// is -1 … 3, the text height 0.03 · 2 = 0.06:
+//   scale  2: Y(-1) = 8, Y(3) = 16, upper edge 16, title at 16 + 2 · 0.06 = 16.12
+//   scale -2: Y(-1) = 12, Y(3) = 4, upper edge 12, title at 12 + 2 · 0.06 = 12.12
+TEST(ResultDiagram, TheTitleStandsAboveTheDiagramWhateverTheScalesSign)
+{
+  const struct
+  {
+    float scale;
+    double top, title;
+  } cases[] = {{2.0f, 16.0, 16.12}, {-2.0f, 12.0, 12.12}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.scale);
+    Result r = Series(0, {0, 2, 1, -1, 2, 3});
+    r.m_fScale = k.scale;
+    r.m_fOffset = 10.0f;
+    CPlavox2D c;
+    r.DrawDiagram(&c);
+    double top = -1e300, title = 0.0;
+    int titles = 0;
+    for (const PlavoxItem2D& it : c.Model().Items()) {
+      if (it.type == PlavoxItem2D::kText && it.text == "N (kN)") {
+        ASSERT_FALSE(it.points.empty());
+        title = it.points[0].y;
+        ++titles;
+      } else if (it.type == PlavoxItem2D::kPolygon) {
+        for (const PlavoxPoint& p : it.points)
+          top = std::max(top, p.y);
+      }
+    }
+    ASSERT_EQ(titles, 1);
+    EXPECT_NEAR(top, k.top, 1e-6);
+    EXPECT_NEAR(title, k.title, 1e-6);
+  }
 }
 
 TEST(ResultDiagram, TwoValueRecordsLabelMaxAndMinWhereTheBandHasAWidth)

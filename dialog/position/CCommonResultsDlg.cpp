@@ -165,12 +165,25 @@ void CCommonResultsDlg::RedrawPreview()
 
 void CCommonResultsDlg::ShowNoResults()
 {
-  if (!m_pResultControl)
-    return;
-  m_Tree.DeleteAllItems();
+  // The tables of an earlier calculation go with or without a preview: they are not this one's.
+  ClearResults();
   m_Tree.InsertItem(Tr("Keine Rechenergebnisse"), -1);
-  if (m_pData)
+  if (m_pData && m_pResultControl)
     m_pData->ShowNoResultsText(m_pResultControl);
+}
+
+void CCommonResultsDlg::ClearResults()
+{
+  m_Tree.DeleteAllItems();
+  m_List.rows.clear();
+  m_List.columns.clear();
+  m_strName.Empty();
+  if (m_hWnd) {
+    SetDlgItemText(IDC_MESSAGE, "");
+    if (CWnd* edit = GetDlgItem(IDC_MESSAGE))
+      edit->ShowWindow(SW_HIDE);
+    UpdateData(FALSE);
+  }
 }
 
 void CCommonResultsDlg::SetConnectionFiles(int bShow, const std::vector<CString>& files)

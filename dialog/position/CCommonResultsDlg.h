@@ -104,7 +104,11 @@ public:
   void FillList();
   // The user picks a tree item.
   void SelectTreeItem(int nItem);
+  // "Keine Rechenergebnisse" in the tree, the list emptied, and the data model's no-results text
+  // on the preview's results control when one is linked.
   void ShowNoResults();
+  // Tree, list, name and message emptied: the page shows nothing of a calculation.
+  void ClearResults();
   void SetConnectionFiles(int bShow, const std::vector<CString>& files);
   void SetRefreshPreview(int bRefresh) { m_bRefreshPreview = static_cast<BYTE>(bRefresh ? 1 : 0); }
   BYTE GetRefreshPreview() const { return m_bRefreshPreview; }

@@ -125,17 +125,24 @@ TEST_F(ResultsPage, TheSelectionRedrawsThePreviewOnlyWhenAskedTo)
   EXPECT_EQ(pos.previews, 1);
 }
 
-TEST_F(ResultsPage, NoResultsNeedTheResultControl)
+// Without a preview the page still drops the earlier tables: they belong to no calculation now.
+TEST_F(ResultsPage, NoResultsLeaveNoEarlierTableWithOrWithoutTheResultControl)
 {
-  list.tables = {{1, "A", "", 0, 0, {}}};
-  page.FillTree(0);
-  page.ShowNoResults();
-  EXPECT_EQ(page.m_Tree.GetItem(0).text, "A");
   CStatic control;
-  page.SetResultControl(&control);
-  page.ShowNoResults();
-  ASSERT_EQ(page.m_Tree.GetCount(), 1);
-  EXPECT_EQ(page.m_Tree.GetItem(0).text, "Keine Rechenergebnisse");
+  for (CWnd* resultControl : {static_cast<CWnd*>(nullptr), static_cast<CWnd*>(&control)}) {
+    list.strMessage = "alt";
+    list.tables = {{1, "A", "", 0, 0, {{"Az", "4,33"}}}};
+    page.FillTree(0);
+    ASSERT_EQ(page.m_List.rows.size(), 1u);
+    page.SetResultControl(resultControl);
+    page.ShowNoResults();
+    ASSERT_EQ(page.m_Tree.GetCount(), 1);
+    EXPECT_EQ(page.m_Tree.GetItem(0).text, "Keine Rechenergebnisse");
+    EXPECT_TRUE(page.m_List.rows.empty());
+    EXPECT_TRUE(page.m_List.columns.empty());
+    EXPECT_EQ(EditText(CCommonResultsDlg::IDC_NAME), "");
+    EXPECT_FALSE(Visible(CCommonResultsDlg::IDC_MESSAGE));
+  }
 }
 
 TEST_F(ResultsPage, TheResultDocumentKeepsTheSelection)

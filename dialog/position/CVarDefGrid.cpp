@@ -8,14 +8,18 @@
 
 #include <afxdlgs.h>
 #include <sarnik.h>
+#include <winapi_layer.h>
+#include <working_files.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 namespace {
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "zaduro_v_ovovuv", "VarDefGrid", pszText); }
+
+// The suite's sketch program, found in the program folder, then on the path.
+const char* const kSketchProgram = "kantrop.exe";
 
 const char* const kUnits[] = {"m", "cm", "mm", "m²", "m³", "kN", "kN/cm²", "kN/m", "kN/m²", "kN/m³", "kNm", "°"};
 
@@ -401,13 +405,35 @@ void CVarDefGrid::OnButtonClicked(int nRow, int nCol)
     SetCellText(nRow, 1, p->fileName);
     RefreshValues();
   } else if (type == V::TypeSkizze) {
-    RunProgramAndWait({CString("kantrop.exe")}, 1);
+    // The sketch program writes "xxxx.emf" (and "xxxx.rtf") into its current folder: a private
+    // folder of this run, so that only a sketch it wrote now is taken and no file of the user's
+    // folder is read or removed; the folder goes with what is in it.
+    OstrelRunFolder run("ostrel-skizze");
+    const std::string sketch = run.Path("xxxx.emf");
+    if (sketch.empty() || !RestoreCurrentDirectory(run.Folder().c_str())) {
+      AfxMessageBox(Tr("Für das Skizzenprogramm kann kein Arbeitsordner angelegt werden."), MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    CStringArray program;
+    program.Add(kSketchProgram);
+    DWORD error = 0;
+    int exitCode = 0;
+    const bool ran = TryRunProgramAndWait(program, error, exitCode);
+    RestoreCurrentDirectory(kept.folder);
+    if (!ran) {
+      CString text;
+      text.Format(Tr(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                         ? "Das Skizzenprogramm '%s' wurde nicht gefunden."
+                         : "Das Skizzenprogramm '%s' kann nicht gestartet werden."),
+                  kSketchProgram);
+      AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    // no sketch written (the program closed without one): the entry keeps its picture
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile("xxxx.emf", bytes))
+    if (!ReadWholeFile(sketch.c_str(), bytes) || bytes.empty())
       return;
     static_cast<V::CVarDefPicture*>(e)->fileBuffer = std::move(bytes);
-    std::remove("xxxx.emf");
-    std::remove("xxxx.rtf");
     RefreshValues();
   } else {
     CDlgImportVal dlg(this);

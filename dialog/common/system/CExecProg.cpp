@@ -79,6 +79,29 @@ int RunProgramAndWait(const CStringArray& arguments, int nShow)
   return static_cast<int>(code);
 }
 
+bool TryRunProgramAndWait(const CStringArray& arguments, DWORD& nError, int& nExitCode)
+{
+  nError = 0;
+  nExitCode = 0;
+  std::vector<const char*> argv;
+  for (INT_PTR i = 0; i < arguments.GetSize(); ++i)
+    argv.push_back(arguments[i]);
+  argv.push_back(nullptr);
+  PROCESS_INFORMATION pi{};
+  SetLastError(0);
+  if (!OstrelCreateProcessA(argv.data(), &pi))
+  {
+    nError = GetLastError() ? GetLastError() : static_cast<DWORD>(ERROR_FILE_NOT_FOUND);
+    return false;
+  }
+  WaitForSingleObject(pi.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hProcess);
+  nExitCode = static_cast<int>(code);
+  return true;
+}
+
 int RunProgramAndWait(std::initializer_list<CString> arguments, int nShow)
 {
   CStringArray a;

@@ -20,6 +20,10 @@ int StartProgram(std::initializer_list<CString> arguments, int nShow);
 // cannot be started (after the message box).
 int RunProgramAndWait(const CStringArray& arguments, int nShow);
 int RunProgramAndWait(std::initializer_list<CString> arguments, int nShow);
+// The same without the message box, for a caller that names the program in its own message:
+// false with the system's error code (ERROR_FILE_NOT_FOUND for a program that is not there) when
+// it cannot be started; else true with the program's exit code.
+bool TryRunProgramAndWait(const CStringArray& arguments, DWORD& nError, int& nExitCode);
 
 // Watches a started program: Run returns once the program runs (the counterpart of its main
 // window appearing) or has ended, polling every 250 ms; with "wait for the end" it then waits in

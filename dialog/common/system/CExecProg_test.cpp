@@ -74,6 +74,25 @@ TEST(StartedPrograms, AProgramThatCannotBeStartedShowsTheSystemText)
   }
 }
 
+TEST(TryRunProgramAndWait, ShowsNoMessageAndGivesTheReasonOrTheExitCode)
+{
+  MessageBoxRecorder boxes;
+  DWORD error = 0;
+  int code = -1;
+  CStringArray missing;
+  missing.Add("no-such-program-of-ostrel.exe");
+  EXPECT_FALSE(TryRunProgramAndWait(missing, error, code));
+  EXPECT_EQ(error, static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  CStringArray shell;
+  shell.Add("/bin/sh");
+  shell.Add("-c");
+  shell.Add("exit 4");
+  EXPECT_TRUE(TryRunProgramAndWait(shell, error, code));
+  EXPECT_EQ(error, 0u);
+  EXPECT_EQ(code, 4);
+  EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST(StartProgram, GoesOnWhileTheProgramRuns)
 {
   // The program writes only after the test has let it go (or after 30 s): had StartProgram waited

@@ -227,7 +227,9 @@ void CDachDlg::OnTabChanged()
     m_ResultsDlg.UpdateData(current == PAGE_RESULTS ? FALSE : TRUE);
   }
 
-  if (current == PAGE_RESULTS && !resultsWereVisible) {
+  // A results page still showing another position's tables counts as just opened.
+  const bool otherPosition = std::exchange(m_bResultsOfOtherPosition, false);
+  if (current == PAGE_RESULTS && (!resultsWereVisible || otherPosition)) {
     if (preview)
       preview->SelectPage(3, 0);
     m_Data.ShowCalculatingText(m_Data.m_pResultControl);
@@ -258,6 +260,14 @@ void CDachDlg::OnTabChanged()
       m_Data.RefreshPreview(nullptr);
     }
   }
+}
+
+void CDachDlg::ForgetShownResults()
+{
+  m_ResultTables.strMessage.Empty();
+  m_ResultTables.tables.clear();
+  m_ResultsDlg.ClearResults();
+  m_bResultsOfOtherPosition = true;
 }
 
 void CDachDlg::TakeResultTables()

@@ -63,6 +63,10 @@ public:
   // The results page's tables made from the model's results of the last calculation: the code of
   // each table is its id (what the result drawing shows), its path its place in the tree.
   void TakeResultTables();
+  // The host gave the dialog another position: the results page shows none of the last one's
+  // tables, and when it is the page the new position starts on it takes the new one's results as
+  // if it had just been opened.
+  void ForgetShownResults();
 
   // ---- CDachInputDialog (the roof pages' grids come with the pages)
   using CMainDlgBase::SelectTabPage;
@@ -113,6 +117,8 @@ protected:
   CWnd* PageControl(int nControlId);
 
   bool m_bResizeRegistered = false;
+  // Set by ForgetShownResults until the next page change has read the new position's results.
+  bool m_bResultsOfOtherPosition = false;
 };
 
 // The translated caption or file name of the roof dialog.

@@ -229,7 +229,7 @@ CWnd* CreatePreviewDialog(CWnd* pHost, CWnd* pInputDlg, BOOL bFlag)
     old->ForgetData();
   data.SetInputDialog(dlg);
   data.SetPreviewDialog(preview);
-  data.m_p3DControl = &preview->m_Page3D.m_Control;
+  data.LinkSketchControl3D(&preview->m_Page3D.m_Control);
   data.m_p2DControl = &preview->m_Page2D.m_Control;
   data.m_pResultControl = &preview->m_PageResu.m_Control;
   dlg->m_ResultsDlg.SetResultTables(&dlg->m_ResultTables);
@@ -246,6 +246,7 @@ int SetDialogData(CWnd* pWnd, int hDoc)
     return 1;
   CDachData& data = dlg->m_Data;
   if (hDoc != data.m_hDoc) {
+    dlg->ForgetShownResults();
     data.m_hDoc = hDoc;
     if (hDoc) {
       data.ReadData(hDoc);

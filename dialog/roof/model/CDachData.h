@@ -131,6 +131,9 @@ public:
   // when the control or the roof type is not the one it was last set for; a view the user turned
   // stays until then.
   void ApplySketchCamera();
+  // The 3D control the preview links (null: none): a newly linked control always gets the roof
+  // type's camera on its first drawing, even at the address of a control that went before it.
+  void LinkSketchControl3D(CPlavox3D* pControl);
   // The hip rafter's spatial sketch into the registered 3D control: the main rafters, jacks,
   // purlins and posts around the hip, drawn with its mirror image; nothing without a 3D control.
   void DrawHipRafterSketch3D();
@@ -189,6 +192,9 @@ public:
   bool WriteDocument(int hDoc);
   void ReadData(int hDoc) override { ReadDocument(hDoc); }
   void WriteData(int hDoc) override { WriteDocument(hDoc); }
+  // The fingerprint of "input" as WriteDocument writes it now, into a scratch document: two
+  // states of the model with the same print give the same document.
+  void GetWrittenInputPrint(CFingerPrint& print);
   // The framework's results, then the roof's "result" element into m_Result.
   void ReadResults(int hDoc) override;
   void ReadRoofResults(int hRoot, int hDoc);

@@ -7,6 +7,7 @@
 #include "DachDocumentSections.h"
 #include "CVerankerung.h"
 #include "CVerbind.h"
+#include "CFingerPrint.h"
 #include "toolbox_selection.h"
 
 #include <sarnik.h>
@@ -310,4 +311,15 @@ bool CDachData::WriteDocument(int hDoc)
   const int eipu = TRELM_FindFirstChild(TRELM_FindFirstChild(root, "input"), "eipu");
   m_Eipu.ForEachVerankerung([eipu](CVerankerung& v) { v.AttachDocument(eipu, eipu, eipu, 0); });
   return true;
+}
+
+void CDachData::GetWrittenInputPrint(CFingerPrint& print)
+{
+  print = CFingerPrint();
+  const int scratch = TRELM_CreateDoc("root");
+  if (!scratch)
+    return;
+  if (WriteDocument(scratch))
+    GetElementFingerPrint(TRELM_FindFirstChild(TRELM_GetRootElement(scratch), "input"), print);
+  TRELM_CloseDoc(scratch);
 }

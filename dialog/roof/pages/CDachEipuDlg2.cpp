@@ -66,6 +66,13 @@ int FindNoCase(const CStringArray& list, const CString& text)
 
 int Clamp(int n, int count) { return count <= 0 ? 0 : std::clamp(n, 0, count - 1); }
 
+// A steel purlin whose profile is not chosen (an older document, one written by hand).
+bool HasNoProfile(const CBauteil& purlin)
+{
+  return purlin.Kat > 0 && purlin.Kat < purlin.Categories.GetSize() && purlin.Categories[purlin.Kat] == "Stahl" &&
+         CString(purlin.PName).Trim().IsEmpty();
+}
+
 // The purlin of a point kind ("first_Pfette" at the ridge).
 CBauteil& PointPurlin(CDachData& d, int nKind)
 {
@@ -277,7 +284,8 @@ BOOL CDachEipuGrid1::ExchangeData(BOOL bSave)
       FillSeries(m_SeriesList);
       m_nSeries = std::max(0, m_SeriesList.IndexOfText(purlin->Pfami, 0));
       FillProfiles(m_SeriesList.TextAtIndex(m_nSeries, ""), m_Profiles);
-      m_nProfile = Clamp(purlin->ProfN, m_Profiles.GetCount());
+      // no profile chosen: the cell stays empty, and storing keeps the purlin without one
+      m_nProfile = HasNoProfile(*purlin) ? -1 : Clamp(purlin->ProfN, m_Profiles.GetCount());
       SetCombo(3, m_Materials, m_nMaterial);
       SetCombo(7, m_SeriesList, m_nSeries);
       SetCombo(8, m_Profiles, m_nProfile);
@@ -296,18 +304,22 @@ BOOL CDachEipuGrid1::ExchangeData(BOOL bSave)
       if (m_Materials.GetCount() > 0)
         purlin->Mat = m_Materials.TextAtIndex(m_nMaterial, purlin->Mat);
       purlin->LoadStrengthValues(CDachData::GetMaterialStandard(m_pData->m_nNorm, m_pData->m_nLaendercode, purlin->Kat != 0));
-      GiveAnchorageGeometry();
       if (purlin->Kat != 0) {
-        m_nSeries = Clamp(m_nSeries, m_SeriesList.GetCount());
-        m_nProfile = Clamp(m_nProfile, m_Profiles.GetCount());
-        purlin->ProfF = m_nSeries;
-        purlin->Pfami = m_SeriesList.TextAtIndex(m_nSeries, purlin->Pfami);
-        purlin->ProfN = m_nProfile;
-        purlin->PName = m_Profiles.TextAtIndex(m_nProfile, purlin->PName);
+        if (m_nProfile >= 0 || !HasNoProfile(*purlin)) {
+          m_nSeries = Clamp(m_nSeries, m_SeriesList.GetCount());
+          m_nProfile = Clamp(m_nProfile, m_Profiles.GetCount());
+          purlin->ProfF = m_nSeries;
+          purlin->Pfami = m_SeriesList.TextAtIndex(m_nSeries, purlin->Pfami);
+          purlin->ProfN = m_nProfile;
+          purlin->PName = m_Profiles.TextAtIndex(m_nProfile, purlin->PName);
+          // the anchors are chosen for the profile's section
+          purlin->LoadSteelSection();
+        }
         if (Kind() >= 2)
           if (CVerankerung* a = m_pDlg ? m_pDlg->FastenerGrid().Anchorage(0) : nullptr)
             a->SetHorizontal(false);
       }
+      GiveAnchorageGeometry();
     }
   }
   RefreshRows();
@@ -389,7 +401,12 @@ void CDachEipuGrid1::OnComboSelected(int nRow, int nCol, int nIndex)
     purlin->ProfN = 0;
     purlin->PName = m_Profiles.TextAtIndex(0, "");
     SetCombo(8, m_Profiles, 0);
+    purlin->LoadSteelSection();
+    GiveAnchorageGeometry();
   }
+  // another section of the purlin: the anchors' lists follow it
+  if (purlin && (id == 7 || id == 8) && m_pDlg)
+    m_pDlg->FastenerGrid().ExchangeData(FALSE);
   RefreshRows();
   if (m_pDlg)
     m_pDlg->DrawConnectionSketch();
@@ -589,6 +606,11 @@ void CDachEipuGrid2::FillLists(int nSide)
   side.type = Clamp(side.type, static_cast<int>(types.GetSize()));
 }
 
+bool CDachEipuGrid2::IsSteelPurlinWithoutProfile() const
+{
+  return m_pData && !IsRidgePlates() && HasNoProfile(PointPurlin(*m_pData, Kind()));
+}
+
 void CDachEipuGrid2::ShowAnchorage(int nSide)
 {
   Side& side = m_Side[nSide];
@@ -618,7 +640,9 @@ void CDachEipuGrid2::ShowAnchorage(int nSide)
   }
   const int n = a->ListTypes(a->GetProductName(), a->GetTypeText(), types);
   if (n == 0 || types.GetSize() == 0) {
-    if (side.calculate) {
+    // Without the purlin's profile no type can fit yet; the design stays as the user set it (the
+    // missing profile is said once for the dialog).
+    if (side.calculate && !IsSteelPurlinWithoutProfile()) {
       AfxMessageBox(Tr("Aufgrund der Bauteilabmessungen können keine Verbinder dieser Reihe untergebracht werden."),
                     MB_OK | MB_ICONINFORMATION);
       side.calculate = 0;
@@ -656,6 +680,11 @@ bool CDachEipuGrid2::StoreAnchorage(int nSide, bool bHorizontal)
     a->SetCalculate(false);
     return true;
   }
+  // Without the purlin's profile no connector fits yet: the design stays on, its choice as it was.
+  if (IsSteelPurlinWithoutProfile()) {
+    a->SetCalculate(true);
+    return true;
+  }
   a->m_Screws.bohr = side.drilled;
   a->SetHorizontal(bHorizontal);
   CStringArray series, types;
@@ -691,9 +720,16 @@ BOOL CDachEipuGrid2::ExchangeData(BOOL bSave)
   if (!bSave) {
     if (IsRidgePlates())
       m_nBemAuf = std::max(0, d.m_Steu.bemauff - 1);
-    if (!IsRidgePlates() && !HasCleat())
+    if (!IsRidgePlates() && !HasCleat()) {
+      if (IsSteelPurlinWithoutProfile() && !m_bToldNoProfile) {
+        m_bToldNoProfile = true;
+        AfxMessageBox(Tr("Für die Stahlpfette ist kein Profil gewählt: ohne Profil kann kein Verbinder der "
+                         "Verankerung gewählt werden."),
+                      MB_OK | MB_ICONINFORMATION);
+      }
       for (int s = 0; s < Sides(); ++s)
         ShowAnchorage(s);
+    }
     if (IsFoot()) {
       bool& versatz = left ? e.fuss.fuss_versatz0 : e.fuss.fuss_versatz1;
       const CDouble& tv = left ? e.fuss.fuss_tv0 : e.fuss.fuss_tv1;
@@ -1032,7 +1068,18 @@ BOOL CDachEipuDlg2::OnInitDialog()
   m_bBuilt = true;
   ExchangeGrids(false);
   DrawConnectionSketch();
+  if (m_pData)
+    m_pData->GetWrittenInputPrint(m_shown);
   return TRUE;
+}
+
+bool CDachEipuDlg2::IsUnchanged()
+{
+  if (!m_pData || !m_bBuilt)
+    return false;
+  CFingerPrint now;
+  m_pData->GetWrittenInputPrint(now);
+  return now == m_shown;
 }
 
 void CDachEipuDlg2::ExchangeGrids(bool bSave)

@@ -3,6 +3,7 @@
 // It edits the roof data in place; its opener restores a copy on Cancel.
 #pragma once
 
+#include "CFingerPrint.h"
 #include "CSimpleGrid.h"
 #include "ChoiceList.h"
 
@@ -99,10 +100,13 @@ private:
   bool IsFoot() const { return Kind() == 4 || Kind() == 5; }
   int Sides() const { return IsRidgeAnchorages() ? 2 : 1; }
   bool HasCleat() const;
+  // A steel purlin without a profile: no connector can be chosen for it yet.
+  bool IsSteelPurlinWithoutProfile() const;
   void ShowAnchorage(int nSide);
   bool StoreAnchorage(int nSide, bool bHorizontal);
   void FillLists(int nSide);
   bool m_bBusy = false;
+  bool m_bToldNoProfile = false;  // the missing profile said once per opening
 };
 
 class CDachEipuDlg2 : public CDialog
@@ -126,6 +130,9 @@ public:
 
   void ExchangeGrids(bool bSave);
   void DrawConnectionSketch();
+  // Whether the roof's data are as the dialog showed them when it opened: after an OK, the user
+  // changed nothing.
+  bool IsUnchanged();
   // A click on an object of the drawing: the row that edits it gets the focus.
   void OnSketchObjectClicked(int nCode, double x, double y, BOOL b1, BOOL b2);
 
@@ -145,4 +152,5 @@ private:
   CDachEipuGrid2 m_Grid2;
   std::unique_ptr<CPlavox2D> m_pSketch;
   bool m_bBuilt = false;
+  CFingerPrint m_shown;  // of the data as the opened dialog showed them
 };

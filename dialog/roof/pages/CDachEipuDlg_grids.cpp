@@ -611,13 +611,19 @@ void CDachEipuGrid07::OpenConnectionDetail(int nRow)
     return;
   }
 
+  // The cross-section's notch depth is the user's until a notch of the points changes: a
+  // document may hold one that differs from the points' deepest notch.
+  const int notchBefore = d.GetMaxNotchDepth();
+  const bool defined = *EditFlagOfRow(d, nRow) == 1;
   INT_PTR result = IDCANCEL;
+  bool unchanged = false;
   if (nRow >= 2 && nRow <= 5) {
     CDachEipuKBDlg dlg;
     dlg.SetData(&d);
     dlg.SetPoint(nRow);
     d.PreparePoint(nRow);
     result = dlg.DoModal();
+    unchanged = result == IDOK && dlg.IsUnchanged();
   } else {
     const int kinds[] = {0, 1, 0, 0, 0, 0, 4, 5, 2, 3};
     CDachEipuDlg2 dlg;
@@ -625,16 +631,25 @@ void CDachEipuGrid07::OpenConnectionDetail(int nRow)
     dlg.SetKind(kinds[nRow]);
     d.PreparePoint(nRow);
     result = dlg.DoModal();
+    unchanged = result == IDOK && dlg.IsUnchanged();
   }
+  // OK on a point defined before, with nothing changed in the dialog: the roof stays as it was,
+  // without what the dialog filled in for showing the point (its defaults, derived values).
+  // A point not defined yet (or marked changed since) is defined by OK as shown.
+  if (unchanged && defined)
+    result = IDCANCEL;
   if (result == IDOK) {
     *EditFlagOfRow(d, nRow) = 1;
     if (d.GetSymmetry() == 1 && (nRow == 2 || nRow == 4 || nRow == 6 || nRow == 8))
       d.SymmetrizeSinglePoints();
-    d.m_Quer.t.SetValue(d.GetMaxNotchDepth());
-    // the cross-section tab shows the notch depth too; refresh it, or its next store puts back
-    // the depth it showed before
-    if (CDachInputDialog* input = d.GetInputDialog())
-      input->ExchangeTabPage(4, FALSE);
+    const int notch = d.GetMaxNotchDepth();
+    if (notch != notchBefore) {
+      d.m_Quer.t.SetValue(notch);
+      // the cross-section tab shows the notch depth too; refresh it, or its next store puts back
+      // the depth it showed before
+      if (CDachInputDialog* input = d.GetInputDialog())
+        input->ExchangeTabPage(4, FALSE);
+    }
     RefreshPreview();
   } else {
     d.m_Eipu = eipu;

@@ -745,7 +745,17 @@ BOOL CDachEipuKBDlg::OnInitDialog()
   ExchangeAll(false);
   if (IsDesignSystem())
     RecomputeMinimumDimensions();
+  m_pData->GetWrittenInputPrint(m_shown);
   return TRUE;
+}
+
+bool CDachEipuKBDlg::IsUnchanged()
+{
+  if (!m_pData || !m_bBuilt)
+    return false;
+  CFingerPrint now;
+  m_pData->GetWrittenInputPrint(now);
+  return now == m_shown;
 }
 
 void CDachEipuKBDlg::OnShowWindow(BOOL bShow, UINT nStatus)

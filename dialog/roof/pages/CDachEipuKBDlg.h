@@ -3,6 +3,7 @@
 // Every edit goes straight into the roof data; the opener restores its copy on Cancel.
 #pragma once
 
+#include "CFingerPrint.h"
 #include "CSimpleGrid.h"
 #include "ChoiceList.h"
 
@@ -167,6 +168,9 @@ public:
   CPlavox2D* Sketch() { return m_pSketch.get(); }
 
   void ExchangeAll(bool bSave);
+  // Whether the roof's data are as the dialog showed them when it opened: after an OK, the user
+  // changed nothing.
+  bool IsUnchanged();
   // The minimum member depths the point's fasteners need (whole centimetres), for a side.
   void ComputeRequiredDepths(int nSide, bool bTwoPart, double dPitchDegrees);
   void RecomputeMinimumDimensions();
@@ -195,4 +199,5 @@ private:
   CDachEipuKbEinGrid m_Ein;
   std::unique_ptr<CPlavox2D> m_pSketch;
   bool m_bBuilt = false;
+  CFingerPrint m_shown;  // of the data as the opened dialog showed them
 };

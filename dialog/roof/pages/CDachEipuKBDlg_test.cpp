@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace roofdlg;
 
@@ -272,6 +274,46 @@ TEST_F(CollarBeamDialog, SinglePointsTabOpensItForTheCollarBeamRows)
   // Cancel gives back the plate as it was
   EXPECT_DOUBLE_EQ(d.m_Eipu.kehlbalken[0].la_r_b.GetValue(), before.kehlbalken[0].la_r_b.GetValue());
   EXPECT_EQ(d.m_Eipu.kehlbalken[0].edit_r, before.kehlbalken[0].edit_r);
+}
+
+// The shipped collar-beam roof in the connection-detail mode: the left point of collar beam 1,
+// defined before, chosen and opened from the single-points tab. OK with nothing changed leaves the
+// document as it was before the first opening, twice; a plate width typed in is kept.
+TEST(CollarBeamPoint, OkWithoutAChangeLeavesTheDocumentAndAChangeIsKept)
+{
+  RoofDialogHost host("kehlbalkendach_unverschieblich.vkx");
+  ASSERT_TRUE(host.Open());
+  host.PrepareConnectionDetailMode();
+  CDachData& d = host.Data();
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+  CDachEipuGrid07& points = host.Eipu().m_Grid07;
+  ASSERT_TRUE(points.IsRowVisible(2));
+  ASSERT_TRUE(ClickCell(points, 2, 1));
+  ASSERT_EQ(d.m_Eipu.kehlbalken[0].chk, 1);
+  d.m_Eipu.kehlbalken[0].edit_l = 1;
+  int opened = 0;
+  auto open = [&](const std::function<void(CDachEipuKBDlg&)>& work) {
+    auto scope = host.Answer([&](CDialog& dlg) -> INT_PTR {
+      ++opened;
+      work(dynamic_cast<CDachEipuKBDlg&>(dlg));
+      EXPECT_TRUE(ClickControl(dlg, IDOK));
+      return IDABORT;
+    });
+    EXPECT_TRUE(ClickCell(points, 2, 2));
+  };
+  const std::vector<std::string> before = host.DocumentState();
+  for (int i = 0; i < 2; ++i) {
+    open([](CDachEipuKBDlg&) {});
+    EXPECT_EQ(RoofDialogHost::StateDifferences(before, host.DocumentState()), std::vector<std::string>{});
+  }
+  ASSERT_EQ(opened, 2);
+  open([](CDachEipuKBDlg& kb) {
+    CDachEipuKbLaGrid& g = kb.Plates();
+    EditCell(g, g.RowOfEntry(CDachEipuKbLaGrid::WIDTH), 1, "3.5");
+  });
+  EXPECT_EQ(opened, 3);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.kehlbalken[0].la_l_b.GetValue(), 3.5);
+  EXPECT_EQ(d.m_Eipu.kehlbalken[0].edit_l, 1);
 }
 
 TEST_F(CollarBeamDialog, ModeDecidesTheHintAndTheDesignBasis)

@@ -525,7 +525,12 @@ void CDachPreviewDlg::Unlink()
   if (d.GetPreviewDialog() == this)
     d.SetPreviewDialog(nullptr);
   if (d.m_p3DControl == &m_Page3D.m_Control)
-    d.m_p3DControl = nullptr;
+    d.LinkSketchControl3D(nullptr);
+  // a later control at this address is another control: it gets its camera
+  if (d.m_pCameraControl == &m_Page3D.m_Control) {
+    d.m_pCameraControl = nullptr;
+    d.m_nCameraRoofType = -1;
+  }
   if (d.m_p2DControl == &m_Page2D.m_Control)
     d.m_p2DControl = nullptr;
   if (d.m_pResultControl == &m_PageResu.m_Control)

@@ -15,6 +15,7 @@
 #include "CPlauCtrlV2.h"
 #include "CStdProfile.h"
 #include "CVarDefGrid.h"
+#include "DachSketchCamera.h"
 #include "RoofDialogHost.h"
 #include "formula_text.h"
 #include "toolbox_folders.h"
@@ -564,10 +565,49 @@ TEST(RoofDialogWalk, CleatToggleKeepsTheFootPurlinsMaterial)
   }
 }
 
+// The shipped purlin roof in the extended single-point mode, chosen on the control-values tab: its
+// ridge opened with "bearbeiten" and closed with OK, no change made, three times. The document
+// after each OK is the document before the first opening, the notch depth of the cross-section tab
+// (0 cm, though the intermediate supports are notched 2 cm) among it.
+TEST(RoofDialogWalk, RidgeDialogOfThePurlinRoofClosedWithoutAChangeLeavesTheDocument)
+{
+  RoofDialogHost host("pfettendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  ASSERT_TRUE(d.m_Steu.eipu);
+  ASSERT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
+  ASSERT_DOUBLE_EQ(d.m_Eipu.zwischen.zwischen_tv_l.GetValue(), 2.0);
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_STEU));
+  ASSERT_TRUE(ClickControl(host.Steu(), CDachSteuDlg::IDC_EIPU_EXTENDED));
+  ASSERT_FALSE(d.m_Steu.eipu);
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+  const std::vector<std::string> before = host.DocumentState();
+  ASSERT_FALSE(before.empty());
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2&) {}), 1);
+    EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
+    EXPECT_EQ(host.Dialog().m_QuerDlg.m_Grid03.GetItemText(2, 2), "0.0 cm");
+    const std::vector<std::string> changed = RoofDialogHost::StateDifferences(before, host.DocumentState());
+    std::string listed;
+    for (const std::string& line : changed)
+      listed += line + "\n";
+    EXPECT_TRUE(changed.empty()) << listed;
+  }
+  // a notch changed in the dialog still sets the cross-section's notch depth: the ridge purlin
+  // notched 3 cm, deeper than the 2 cm at the intermediate supports
+  EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2& dlg) {
+              CDachEipuGrid1& members = dlg.MemberGrid();
+              EditCell(members, members.RowOf(4), 1, "3");
+            }),
+            1);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.first.first_tvl.GetValue(), 3.0);
+  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
+}
+
 // The shipped purlin roof, calculated with its single points in the simple mode: its ridge opened
-// in the detail mode and closed with OK, then calculated again, gives the same report. (The first
-// OK makes the section's notch depth that of the detailed points, the deepest of the shipped
-// file the feet's birdsmouth of 3 cm, so the comparison starts after it.)
+// in the detail mode and closed with OK, then calculated again, gives the same report as before
+// the dialog, twice over.
 TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
 {
   RoofDialogHost host("pfettendach.vkx");
@@ -584,8 +624,6 @@ TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
     d.m_Steu.eipu = simple;
     host.Dialog().UpdateAllTabs(FALSE);
   };
-  ridgeDialog();
-  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
   int status = host.SaveAndCalculate();
   ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
   const std::string before = host.ReportText();
@@ -593,14 +631,19 @@ TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
   const CString material = d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat;
   EXPECT_EQ(material, "C24");
 
-  ridgeDialog();
-  EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat, material);
-  status = host.SaveAndCalculate();
-  ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
-  const std::string after = host.ReportText();
-  const std::size_t at = static_cast<std::size_t>(
-      std::mismatch(after.begin(), after.end(), before.begin(), before.end()).first - after.begin());
-  EXPECT_TRUE(after == before) << "the reports differ from character " << at;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ridgeDialog();
+    EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
+    EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat, material);
+    status = host.SaveAndCalculate();
+    ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();
+    const std::string after = host.ReportText();
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(after.begin(), after.end(), before.begin(), before.end()).first - after.begin());
+    EXPECT_TRUE(after == before) << "the reports differ from character " << at << ": "
+                                 << after.substr(at > 200 ? at - 200 : 0, 400);
+  }
 }
 
 // The detail dialog of a steel ridge purlin opens and closes when the profile catalogue gives no
@@ -638,6 +681,79 @@ TEST(RoofDialogWalk, DetailDialogOpensWithAnEmptyProfileCatalogue)
   EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Pfami, "");
 }
 
+// The shipped purlin roof in the extended single-point mode with its ridge purlin made of steel
+// and no profile chosen (a document of an older version or one written by hand), the left anchor
+// designed and the right one not: the ridge dialog says once what is missing, and OK leaves the
+// anchors' design as the user set it. With a profile chosen in the dialog the anchors' types are
+// there to choose, and OK keeps the profile with the anchors' design.
+TEST(RoofDialogWalk, SteelRidgePurlinWithoutAProfileSaysSoOnceAndKeepsTheAnchorsDesign)
+{
+  RoofDialogHost host("pfettendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_STEU));
+  ASSERT_TRUE(ClickControl(host.Steu(), CDachSteuDlg::IDC_EIPU_EXTENDED));
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_EIPU));
+  DACH_EipuFirstType& ridge = d.m_Eipu.first;
+  CBauteil& purlin = ridge.bauteil[DACH_FIRST_PFETTE];
+  // the purlin made of steel in the dialog, as a user makes it; then its profile taken away, as a
+  // document read without one gives it
+  EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2& dlg) {
+              CDachEipuGrid1& members = dlg.MemberGrid();
+              const std::vector<std::string> made = ComboItems(members, members.RowOf(6));
+              const auto steel = std::find(made.begin(), made.end(), "Stahl");
+              ASSERT_NE(steel, made.end());
+              EXPECT_TRUE(ChooseCellCombo(members, members.RowOf(6), 1, static_cast<int>(steel - made.begin())));
+            }),
+            1);
+  ASSERT_EQ(purlin.Kat, 1);
+  ASSERT_FALSE(purlin.PName.IsEmpty());
+  purlin.Pfami.Empty();
+  purlin.PName.Empty();
+  purlin.LoadSteelSection();
+  ridge.verankerung[0].SetCalculate(true);
+  ridge.verankerung[1].SetCalculate(false);
+  const std::vector<std::string> before = host.DocumentState();
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    std::vector<std::string> texts;
+    {
+      MessageBoxRecorder boxes;
+      EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2&) {}), 1);
+      texts = boxes.Texts();
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Für die Stahlpfette ist kein Profil gewählt: ohne Profil kann kein "
+                                              "Verbinder der Verankerung gewählt werden."});
+    EXPECT_TRUE(ridge.verankerung[0].GetCalculateFlag());
+    EXPECT_FALSE(ridge.verankerung[1].GetCalculateFlag());
+    EXPECT_EQ(RoofDialogHost::StateDifferences(before, host.DocumentState()), std::vector<std::string>{});
+  }
+
+  // a profile chosen in the dialog: the purlin takes it with its section, IPE 600 of
+  // h = 600 mm and b = 220 mm, and nothing more is said of a missing profile
+  std::vector<std::string> texts;
+  {
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2& dlg) {
+                CDachEipuGrid1& members = dlg.MemberGrid();
+                ASSERT_TRUE(members.IsRowVisible(members.RowOf(8)));
+                EXPECT_EQ(members.GetItemText(members.RowOf(8), 1), "");
+                const std::vector<std::string> profiles = ComboItems(members, members.RowOf(8));
+                const auto ipe = std::find(profiles.begin(), profiles.end(), "IPE 600");
+                ASSERT_NE(ipe, profiles.end());
+                EXPECT_TRUE(ChooseCellCombo(members, members.RowOf(8), 1, static_cast<int>(ipe - profiles.begin())));
+              }),
+              1);
+    texts = boxes.Texts();
+  }
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), texts.front()), 1) << ::testing::PrintToString(texts);
+  EXPECT_EQ(purlin.PName, "IPE 600");
+  EXPECT_DOUBLE_EQ(purlin.h.GetValue(), 60.0);
+  EXPECT_DOUBLE_EQ(purlin.b.GetValue(), 22.0);
+  EXPECT_FALSE(ridge.verankerung[1].GetCalculateFlag());
+}
+
 // ---- The results page
 
 // The shipped rafter roof: the results tab calculates, and the page shows the results tree the
@@ -667,6 +783,93 @@ TEST(RoofDialogWalk, ResultsPageShowsTheCalculatedResultsTree)
   for (int i = 0; i < tree.GetCount(); ++i)
     stateLines = stateLines || tree.GetItem(i).text == "Zustandslinien";
   EXPECT_TRUE(stateLines);
+}
+
+// The host switches between two positions whose remembered page is the results page: the shipped
+// rafter roof (413 result tables) and the single rafter (151). After every switch the page shows
+// the tables of the position in hand, never those of the one before.
+TEST(RoofDialogWalk, ResultsPageShowsThePositionInHandWhenTheHostSwitches)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  struct Cwd
+  {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~Cwd() { std::filesystem::current_path(previous); }
+  } cwd;
+  std::filesystem::current_path(host.Folder().Path());
+  ASSERT_TRUE(host.Open());
+  const std::filesystem::path second = std::filesystem::path(host.Folder().Path()) / "einzelsparren.vkx";
+  std::filesystem::copy_file(std::filesystem::path(OSTREL_SOURCE_ROOT) / "examples" / "einzelsparren.vkx", second);
+  struct Doc
+  {
+    int h;
+    ~Doc() { TRELM_CloseDoc(h); }
+  } single{TRELM_OpenDoc(second.c_str())};
+  ASSERT_NE(single.h, 0);
+
+  CDachDlg& dlg = host.Dialog();
+  const CDachData& d = host.Data();
+  auto setData = [&](int hDoc) { return SendCall("SetData", {{"CWnd*", AddressOf(&dlg)}, {"int", hDoc}}); };
+  auto getData = [&](int hDoc) { return SendCall("GetData", {{"CWnd*", AddressOf(&dlg)}, {"int", hDoc}}); };
+  struct Shown
+  {
+    std::vector<int> codes;
+    int treeItems;
+    std::size_t rows;
+  };
+  // what the page shows: the codes of its tables, its tree and the rows of the selected table
+  auto shown = [&] {
+    Shown s{{}, dlg.m_ResultsDlg.m_Tree.GetCount(), dlg.m_ResultsDlg.m_List.rows.size()};
+    for (const ResultTable& t : dlg.m_ResultTables.tables)
+      s.codes.push_back(t.nId);
+    return s;
+  };
+  auto modelCodes = [&] {
+    std::vector<int> codes;
+    for (const DACH_ResultType::ResultTable& t : d.m_Result.tables)
+      codes.push_back(t.nCode);
+    return codes;
+  };
+
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_RESULTS));
+  ASSERT_EQ(d.m_Result.tables.size(), 413u);
+  const Shown roof = shown();
+  ASSERT_EQ(roof.codes, modelCodes());
+  ASSERT_GT(roof.treeItems, 3);
+  ASSERT_EQ(getData(host.Document()), 1);
+
+  // the single rafter starts on the system page; its results tab calculates it
+  ASSERT_EQ(setData(single.h), 1);
+  EXPECT_EQ(dlg.m_TabCtrl.GetCurrentPageId(), CDachDlg::PAGE_SYST);
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_RESULTS));
+  ASSERT_EQ(d.m_Result.tables.size(), 151u);
+  const Shown rafter = shown();
+  ASSERT_EQ(rafter.codes, modelCodes());
+  ASSERT_NE(rafter.treeItems, roof.treeItems);
+  ASSERT_EQ(getData(single.h), 1);
+
+  // back and forth with the results page open: each position's own tables
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(setData(host.Document()), 1);
+    EXPECT_EQ(dlg.m_TabCtrl.GetCurrentPageId(), CDachDlg::PAGE_RESULTS);
+    EXPECT_EQ(d.m_Result.tables.size(), 413u);
+    Shown now = shown();
+    EXPECT_EQ(now.codes, roof.codes);
+    EXPECT_EQ(now.treeItems, roof.treeItems);
+    EXPECT_EQ(now.rows, roof.rows);
+    ASSERT_EQ(getData(host.Document()), 1);
+
+    ASSERT_EQ(setData(single.h), 1);
+    EXPECT_EQ(dlg.m_TabCtrl.GetCurrentPageId(), CDachDlg::PAGE_RESULTS);
+    EXPECT_EQ(d.m_Result.tables.size(), 151u);
+    now = shown();
+    EXPECT_EQ(now.codes, rafter.codes);
+    EXPECT_EQ(now.treeItems, rafter.treeItems);
+    EXPECT_EQ(now.rows, rafter.rows);
+    ASSERT_EQ(getData(single.h), 1);
+  }
+  ASSERT_EQ(setData(host.Document()), 1);
 }
 
 // ---- The variable-definition grid's buttons
@@ -745,6 +948,79 @@ TEST(RoofDialogWalk, VariableGridButtonsOpenTheirDialogs)
   CVarDefGrid::PictureFolder() = GetInstallRootDir() + "/Abbildungen";
 }
 
+// A sketch row's "Erstellen" in a folder where the user left an old "xxxx.emf" and "xxxx.rtf":
+// with the sketch program missing it says so in German and takes nothing; a program that writes
+// no sketch leaves the entry as it was; one that writes a sketch gives the entry that sketch. The
+// user's two files stay as they were each time, and the current folder is the user's again.
+TEST(RoofDialogWalk, SketchRowTakesOnlyTheSketchItsProgramWroteNow)
+{
+  RoofDialogHost host("sparrendach.vkx");
+  ASSERT_TRUE(host.Open());
+  CDachData& d = host.Data();
+  d.m_VarDef.SetEntry(0, std::make_unique<CVarDef::CVarDefSkizze>());
+  ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_VARDEF));
+  CVarDefGrid& grid = host.Dialog().m_VarDefDlg.m_Grid;
+  grid.ExchangeData(0);
+  auto* entry = dynamic_cast<CVarDef::CVarDefPicture*>(d.m_VarDef.GetEntry(0));
+  ASSERT_NE(entry, nullptr);
+
+  const std::filesystem::path folder = host.Folder().Path();
+  const std::filesystem::path bin = folder / "bin";
+  std::filesystem::create_directories(bin);
+  auto write = [](const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+  };
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  write(folder / "xxxx.emf", "alte Skizze");
+  write(folder / "xxxx.rtf", "{alt}");
+  struct Kept
+  {
+    std::filesystem::path cwd = std::filesystem::current_path();
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ~Kept()
+    {
+      setenv("PATH", path.c_str(), 1);
+      std::filesystem::current_path(cwd);
+    }
+  } kept;
+  // only the test's own folder on the path, so that the program is where the test puts it
+  setenv("PATH", bin.c_str(), 1);
+  std::filesystem::current_path(folder);
+  struct Case
+  {
+    const char* program;  // the stand-in's script, none: the program is missing
+    std::vector<std::string> messages;
+    std::string taken;
+  } cases[] = {
+      {nullptr, {"Das Skizzenprogramm 'kantrop.exe' wurde nicht gefunden."}, ""},
+      {"#!/bin/sh\nexit 0\n", {}, ""},
+      {"#!/bin/sh\nprintf 'neue Skizze' > xxxx.emf\nprintf '{}' > xxxx.rtf\n", {}, "neue Skizze"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program ? c.program : "missing");
+    std::filesystem::remove(bin / "kantrop");
+    if (c.program) {
+      write(bin / "kantrop", c.program);
+      std::filesystem::permissions(bin / "kantrop", std::filesystem::perms::owner_all);
+    }
+    std::vector<std::string> messages;
+    {
+      MessageBoxRecorder boxes;
+      ASSERT_TRUE(ClickCell(grid, 1, 2));
+      messages = boxes.Texts();
+    }
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(std::string(entry->fileBuffer.begin(), entry->fileBuffer.end()), c.taken);
+    EXPECT_EQ(read(folder / "xxxx.emf"), "alte Skizze");
+    EXPECT_EQ(read(folder / "xxxx.rtf"), "{alt}");
+    EXPECT_EQ(std::filesystem::current_path(), folder);
+  }
+}
+
 // ---- The 3D camera
 
 // Every shipped roof type: the preview's 3D page looks at the roof from where the report's
@@ -772,6 +1048,32 @@ TEST(RoofDialogWalk, PreviewCameraIsTheReportsForEveryRoofType)
     EXPECT_EQ(shown.up, host.Data().m_Steu.dachtyp <= 4 ? 1 : 2);
     // the report's picture leaves the preview's camera as it was
     EXPECT_EQ(preview->m_Page3D.m_Control.Model().Camera().up, shown.up);
+  }
+}
+
+// Every shipped roof type: the preview opened and closed four times (a new preview may take the
+// place of the one before it) shows the roof type's camera on its 3D page each time.
+TEST(RoofDialogWalk, PreviewOpenedAgainKeepsTheRoofTypesCamera)
+{
+  for (const char* example : {"sparrendach.vkx", "einzelsparren.vkx", "pfettendach.vkx", "kehlbalkendach_verschieblich.vkx",
+                              "kehlbalkendach_unverschieblich.vkx", "gratsparren.vkx", "kehlsparren.vkx"}) {
+    SCOPED_TRACE(example);
+    RoofDialogHost host(example);
+    ASSERT_TRUE(host.Open());
+    const PlavoxCamera wanted = DachSketchCamera(host.Data().m_Steu.dachtyp);
+    for (int opening = 1; opening <= 4; ++opening) {
+      SCOPED_TRACE(opening);
+      CDachPreviewDlg* preview = host.OpenPreview();
+      ASSERT_NE(preview, nullptr);
+      preview->SelectPage(CDachPreviewDlg::PAGE_3D, 1);
+      const PlavoxCamera shown = preview->m_Page3D.m_Control.Model().Camera();
+      EXPECT_EQ(shown.up, wanted.up);
+      EXPECT_DOUBLE_EQ(shown.azimuth, wanted.azimuth);
+      EXPECT_DOUBLE_EQ(shown.elevation, wanted.elevation);
+      // as the host closes it: by the handle (the preview deletes itself with its window)
+      ::DestroyWindow(preview->GetSafeHwnd());
+      EXPECT_EQ(host.Data().m_p3DControl, nullptr);
+    }
   }
 }
 

@@ -17,6 +17,13 @@ void CDachData::ApplySketchCamera()
   m_nCameraRoofType = m_Steu.dachtyp;
 }
 
+void CDachData::LinkSketchControl3D(CPlavox3D* pControl)
+{
+  m_p3DControl = pControl;
+  m_pCameraControl = nullptr;
+  m_nCameraRoofType = -1;
+}
+
 void CDachData::DrawRoofSketch3D()
 {
   ApplySketchCamera();

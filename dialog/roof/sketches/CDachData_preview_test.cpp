@@ -125,3 +125,28 @@ TEST_F(RoofPreview, TheStandInLendsItsControlsForItsLifetime)
   EXPECT_EQ(d->m_p3DControl, nullptr);
   EXPECT_TRUE(mine.Model().Trace().empty());
 }
+
+// A view the user turned stays while the control is the same one; a control linked anew, even at
+// the same address, gets the roof type's camera on its first drawing.
+TEST_F(RoofPreview, ANewlyLinkedControlGetsTheCameraAtAnyAddress)
+{
+  auto d = ReadExample("einzelsparren.vkx");
+  const PlavoxCamera wanted = DachSketchCamera(d->m_Steu.dachtyp);
+  CPlavox3D control;
+  PlavoxCamera turned = wanted;
+  turned.up = wanted.up == 1 ? 2 : 1;
+  turned.azimuth = 12.0;
+  for (int link = 0; link < 3; ++link) {
+    SCOPED_TRACE(link);
+    d->LinkSketchControl3D(&control);
+    control.Model().SetCamera(turned);  // what the control held before: the last one's view
+    d->DrawRoofSketch3D();
+    EXPECT_EQ(control.Model().Camera().up, wanted.up);
+    EXPECT_DOUBLE_EQ(control.Model().Camera().azimuth, wanted.azimuth);
+    // the user turns the view; the next drawing keeps it
+    control.Model().SetCamera(turned);
+    d->DrawRoofSketch3D();
+    EXPECT_DOUBLE_EQ(control.Model().Camera().azimuth, 12.0);
+    d->LinkSketchControl3D(nullptr);
+  }
+}

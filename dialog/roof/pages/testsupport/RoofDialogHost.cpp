@@ -15,9 +15,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -312,6 +316,60 @@ bool RoofDialogHost::SelectTab(int nPageId)
 std::unique_ptr<DialogAnswererScope> RoofDialogHost::Answer(AfxDialogAnswerer answerer)
 {
   return std::make_unique<DialogAnswererScope>(std::move(answerer));
+}
+
+namespace {
+
+void ElementState(int hElement, const std::string& path, std::vector<std::string>& lines)
+{
+  for (int a = TRELM_GetFirstAttrHandle(hElement); a; a = TRELM_GetNextAttrHandle(a)) {
+    const std::string name = TRELM_GetAttrNameByHandle(a);
+    std::string value;
+    switch (TRELM_GetAttrTypeByHandle(a)) {
+      case TRELM_TYPE_INT: value = std::to_string(TRELM_GetIntByHandle(a)); break;
+      case TRELM_TYPE_DOUBLE: {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", TRELM_GetDoubleByHandle(a));
+        value = text;
+        break;
+      }
+      case TRELM_TYPE_BINARY: value = "<" + std::to_string(TRELM_GetBinDataLengthByHandle(a)) + " bytes>"; break;
+      default: value = TRELM_GetStringByHandle(a); break;
+    }
+    lines.push_back(path + "/" + name + "=" + value);
+  }
+  std::map<std::string, int> seen;
+  for (int c = TRELM_GetFirstChild(hElement); c; c = TRELM_GetNextChild(c)) {
+    const std::string name = TRELM_GetElementName(c);
+    ElementState(c, path + "/" + name + "[" + std::to_string(seen[name]++) + "]", lines);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> RoofDialogHost::DocumentState()
+{
+  SendCall("GetData", {{"CWnd*", AddressOf(m_pDlg)}, {"int", m_hDoc}});
+  std::vector<std::string> lines;
+  const int root = TRELM_GetRootElement(m_hDoc);
+  ElementState(root, TRELM_GetElementName(root), lines);
+  return lines;
+}
+
+std::vector<std::string> RoofDialogHost::StateDifferences(const std::vector<std::string>& before,
+                                                          const std::vector<std::string>& after)
+{
+  std::vector<std::string> a = before, b = after, out;
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  std::vector<std::string> gone, added;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(gone));
+  std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(added));
+  for (const std::string& line : gone)
+    out.push_back("- " + line);
+  for (const std::string& line : added)
+    out.push_back("+ " + line);
+  return out;
 }
 
 int RoofDialogHost::SaveAndCalculate()

@@ -86,6 +86,13 @@ public:
   // Scripts the modal dialogs opened while the scope lives.
   std::unique_ptr<DialogAnswererScope> Answer(AfxDialogAnswerer answerer);
 
+  // "GetData" into the document, then every attribute of it as "path/attribute=value" lines in
+  // document order (binary data by its length), for comparing the document before and after.
+  std::vector<std::string> DocumentState();
+  // The lines of two states that differ, each as "- line" (only before) or "+ line" (only after).
+  static std::vector<std::string> StateDifferences(const std::vector<std::string>& before,
+                                                   const std::vector<std::string>& after);
+
   // "GetData", the document saved, and brevanix's silent calculation of it with private settings;
   // its exit status. The calculated file is opened beside the dialog's document (SavedDocument()).
   int SaveAndCalculate();
