@@ -568,14 +568,14 @@ TEST(RoofDialogWalk, CleatToggleKeepsTheFootPurlinsMaterial)
 // The shipped purlin roof in the extended single-point mode, chosen on the control-values tab: its
 // ridge opened with "bearbeiten" and closed with OK, no change made, three times. The document
 // after each OK is the document before the first opening, the notch depth of the cross-section tab
-// (0 cm, though the intermediate supports are notched 2 cm) among it.
+// (3 cm, the feet's birdsmouth) among it.
 TEST(RoofDialogWalk, RidgeDialogOfThePurlinRoofClosedWithoutAChangeLeavesTheDocument)
 {
   RoofDialogHost host("pfettendach.vkx");
   ASSERT_TRUE(host.Open());
   CDachData& d = host.Data();
   ASSERT_TRUE(d.m_Steu.eipu);
-  ASSERT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
+  ASSERT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
   ASSERT_DOUBLE_EQ(d.m_Eipu.zwischen.zwischen_tv_l.GetValue(), 2.0);
   ASSERT_TRUE(host.SelectTab(CDachDlg::PAGE_STEU));
   ASSERT_TRUE(ClickControl(host.Steu(), CDachSteuDlg::IDC_EIPU_EXTENDED));
@@ -586,8 +586,8 @@ TEST(RoofDialogWalk, RidgeDialogOfThePurlinRoofClosedWithoutAChangeLeavesTheDocu
   for (int opening = 1; opening <= 3; ++opening) {
     SCOPED_TRACE(opening);
     EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2&) {}), 1);
-    EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
-    EXPECT_EQ(host.Dialog().m_QuerDlg.m_Grid03.GetItemText(2, 2), "0.0 cm");
+    EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
+    EXPECT_EQ(host.Dialog().m_QuerDlg.m_Grid03.GetItemText(2, 2), "3.0 cm");
     const std::vector<std::string> changed = RoofDialogHost::StateDifferences(before, host.DocumentState());
     std::string listed;
     for (const std::string& line : changed)
@@ -595,14 +595,14 @@ TEST(RoofDialogWalk, RidgeDialogOfThePurlinRoofClosedWithoutAChangeLeavesTheDocu
     EXPECT_TRUE(changed.empty()) << listed;
   }
   // a notch changed in the dialog still sets the cross-section's notch depth: the ridge purlin
-  // notched 3 cm, deeper than the 2 cm at the intermediate supports
+  // notched 4 cm, deeper than the feet's 3 cm birdsmouth
   EXPECT_EQ(EditPoint(host, 1, [](CDachEipuDlg2& dlg) {
               CDachEipuGrid1& members = dlg.MemberGrid();
-              EditCell(members, members.RowOf(4), 1, "3");
+              EditCell(members, members.RowOf(4), 1, "4");
             }),
             1);
-  EXPECT_DOUBLE_EQ(d.m_Eipu.first.first_tvl.GetValue(), 3.0);
-  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
+  EXPECT_DOUBLE_EQ(d.m_Eipu.first.first_tvl.GetValue(), 4.0);
+  EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 4.0);
 }
 
 // The shipped purlin roof, calculated with its single points in the simple mode: its ridge opened
@@ -634,7 +634,8 @@ TEST(RoofDialogWalk, PurlinRoofReportIsTheSameAfterItsRidgeDialog)
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     ridgeDialog();
-    EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 0.0);
+    // the notch depth the document holds, the feet's birdsmouth
+    EXPECT_DOUBLE_EQ(d.m_Quer.t.GetValue(), 3.0);
     EXPECT_EQ(d.m_Eipu.first.bauteil[DACH_FIRST_PFETTE].Mat, material);
     status = host.SaveAndCalculate();
     ASSERT_TRUE(status == 0 || status == 3) << status << " " << host.CalculationErrors();

@@ -239,6 +239,10 @@ void SetDetails(CDachData& d, const Example& e)
     SetMember(z.bauteil[DACH_PFETTE_R], 14.0, 24.0, timber, 0);
     z.zwischen_tv_l = z.zwischen_tv_r = 2.0;
   }
+  // the rafters' net section at their supports: the deepest notch the points are built with, as
+  // the single points' dialog sets it
+  if (e.foot || e.intermediate || (e.ridge && e.roofType == 1))
+    d.m_Quer.t = d.GetMaxNotchDepth();
 }
 
 // The calculation saves the sketches as the document's name followed by "2D.emf" and "3D.bmp"

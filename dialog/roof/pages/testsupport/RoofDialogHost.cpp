@@ -296,7 +296,14 @@ void RoofDialogHost::PrepareConnectionDetailMode()
   d.m_Eipu.Nachweis = 1;
   d.m_Eipu.first.first_chk = d.m_Eipu.kehlbalken[0].chk = d.m_Eipu.kehlbalken[1].chk = 0;
   d.m_Eipu.fuss.fuss_chk = d.m_Eipu.zwischen.zwischen_chk = 0;
+  // no notch anywhere: neither in the section nor at a point
   d.m_Quer.t.SetValue(0.0);
+  d.m_Eipu.fuss.fuss_tv0.SetValue(0.0);
+  d.m_Eipu.fuss.fuss_tv1.SetValue(0.0);
+  d.m_Eipu.zwischen.zwischen_tv_l.SetValue(0.0);
+  d.m_Eipu.zwischen.zwischen_tv_r.SetValue(0.0);
+  d.m_Eipu.first.first_tvl.SetValue(0.0);
+  d.m_Eipu.first.first_tvr.SetValue(0.0);
   // the pages show it, so that leaving the control-values tab keeps its mode
   m_pDlg->UpdateAllTabs(FALSE);
 }
