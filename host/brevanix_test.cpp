@@ -1605,9 +1605,9 @@ RunResult CalculatedExample(const TempFolder& dir, const std::string& example)
 // annex, γG,inf = 1.0, γQ = 1.5, wind leading, class "kurz/sehr kurz" (5)):
 // - the valley rafter's foot A: permanent Av 7.500 kN, the smallest wind Av −1.3764 kN:
 //   min Av = 1.0·7.500 + 1.5·(−1.3764) = 5.435 kN;
-// - the purlin roof's foot A: permanent Av 1.2937 kN/m, the smallest wind Av −0.6911 kN/m
-//   (the characteristic values of the analysis): min Av = 1.0·1.2937 + 1.5·(−0.6911) =
-//   0.257 kN/m.
+// - the purlin roof's foot A (its rafters notched 3 cm at the supports): permanent Av 1.3102
+//   kN/m, the smallest wind Av −0.6941 kN/m (the characteristic values of the analysis):
+//   min Av = 1.0·1.3102 + 1.5·(−0.6941) = 0.269 kN/m.
 TEST(Brevanix, DesignReactionsThatNeverChangeSignArePrinted)
 {
   if (!HasRoofCalculation())
@@ -1616,7 +1616,7 @@ TEST(Brevanix, DesignReactionsThatNeverChangeSignArePrinted)
   {
     const char* example;
     const char* minAv;
-  } cases[] = {{"kehlsparren", "5.44 (5)"}, {"pfettendach", "0.26 (5)"}};
+  } cases[] = {{"kehlsparren", "5.44 (5)"}, {"pfettendach", "0.27 (5)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.example);
     TempFolder dir;

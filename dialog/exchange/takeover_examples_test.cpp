@@ -59,6 +59,8 @@ TEST(TakeOverExamples, MiddlePurlinOfThePurlinRoofOnTheRafterRoof)
 
   // supports of distinct names, so that each exports its own folder
   ASSERT_TRUE(NameSupportsDistinctly(dir / "pfettendach.vkx"));
+  // rafters of one section throughout, as the three-moment equation below takes them
+  ASSERT_TRUE(WithoutNotches(dir / "pfettendach.vkx"));
   ASSERT_EQ(SilentCalc(dir.Path(), "pfettendach.vkx", false), 0);
 
   // the support whose permanent reaction in z is largest: a middle purlin

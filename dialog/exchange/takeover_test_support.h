@@ -178,6 +178,17 @@ inline bool NameSupportsDistinctly(const std::string& path)
   return saved;
 }
 
+// Gives the rafters of a position file their full section over the supports (no notch depth),
+// so that they are of one stiffness as a hand calculation takes them; whether the file was saved.
+inline bool WithoutNotches(const std::string& path)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int quer = TRELM_GetHandleByPath(doc, "input\\quer");
+  const bool saved = quer && TRELM_SetDouble(quer, "t", 0.0) && TRELM_SaveDoc(doc) == 1;
+  TRELM_CloseDoc(doc);
+  return saved;
+}
+
 #ifdef OSTREL_BUILD_ROOT
 // Runs "brevanix silentcalc FILE" in the folder; the exit status and the message log.
 inline int SilentCalc(const std::string& folder, const std::string& file, bool bDeveloper, std::string* pErr = nullptr)

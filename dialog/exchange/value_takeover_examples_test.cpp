@@ -137,6 +137,8 @@ TEST(ValueTakeOverExamples, ASupportValueOfThePurlinRoofIsTheSingleRaftersPointL
   fs::copy_file(examples / "einzelsparren.vkx", dir / "getippt.vkx");
   // supports of distinct names, so that each exports its own folder
   ASSERT_TRUE(NameSupportsDistinctly(dir / "pfettendach.vkx"));
+  // rafters of one section throughout, as the three-moment equation below takes them
+  ASSERT_TRUE(WithoutNotches(dir / "pfettendach.vkx"));
   ASSERT_EQ(SilentCalc(dir.Path(), "pfettendach.vkx", false), 0);
   const Chosen chosen = LargestPermanentSupport(dir / "pfettendach.vkx");
   ASSERT_FALSE(chosen.support.IsEmpty());
