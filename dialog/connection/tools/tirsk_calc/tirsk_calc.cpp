@@ -165,7 +165,10 @@ int main(int argc, char** argv)
   // leaves it to its own program and would write nothing.
   if (mode != Mode::Detail)
   {
-    const std::string prog = TRELM_GetString(input, "progname");
+    // a text stored as a number that is none ("nan", "-inf") reads as no text, as everywhere
+    const bool noNumber = TRELM_GetAttrType(input, "progname") == TRELM_TYPE_DOUBLE &&
+                          !std::isfinite(TRELM_GetDouble(input, "progname"));
+    const std::string prog = noNumber ? std::string() : TRELM_GetString(input, "progname");
     if (!KnownProgram(prog))
     {
       std::printf("tirsk_calc: %s nicht gerechnet\n  %s\n", path,
