@@ -165,10 +165,9 @@ int main(int argc, char** argv)
   // leaves it to its own program and would write nothing.
   if (mode != Mode::Detail)
   {
-    // a text stored as a number that is none ("nan", "-inf") reads as no text, as everywhere
-    const bool noNumber = TRELM_GetAttrType(input, "progname") == TRELM_TYPE_DOUBLE &&
-                          !std::isfinite(TRELM_GetDouble(input, "progname"));
-    const std::string prog = noNumber ? std::string() : TRELM_GetString(input, "progname");
+    // a program name is a text: one stored as a number (a "nan", a 1e308 of 309 digits) is none
+    const bool number = TRELM_GetAttrType(input, "progname") == TRELM_TYPE_DOUBLE;
+    const std::string prog = number ? std::string() : TRELM_GetString(input, "progname");
     if (!KnownProgram(prog))
     {
       std::printf("tirsk_calc: %s nicht gerechnet\n  %s\n", path,
