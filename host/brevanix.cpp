@@ -9,8 +9,10 @@
 #include "PlausiAnswer.h"
 
 #include <afxwin.h>
+#include <file_save.h>
 #include <trelm.h>
 #include <windows.h>
+#include <working_files.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -188,6 +190,14 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
 {
   if (const int status = CheckSourceFile(path, true))
     return status;
+  // The document is claimed from its reading to its saving, so that no other calculation or
+  // tool saves over what this one writes (the claim of the file a link names, that is saved).
+  OstrelClaim claim;
+  std::string busy;
+  if (!claim.Take(OstrelFileSave::ResolveTarget(path), busy)) {
+    std::fprintf(stderr, "brevanix: Position %s\n", busy.c_str());
+    return 2;
+  }
   const int hDoc = OpenPosition(path);
   if (!hDoc)
     return 2;
@@ -267,6 +277,23 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
 
 // ---- check: the silent calculation of a copy in a private folder, the dialog cancelled
 
+// The sources of the document's take-overs are positions beside the original, named by their
+// file names: the private folder shows every position beside the original under its name, as a
+// link the calculation only reads through, so that the check takes over what silentcalc takes.
+void LinkNeighbours(const std::string& path, const fs::path& folder)
+{
+  std::error_code ec;
+  const fs::path original = fs::absolute(path, ec);
+  for (fs::directory_iterator it(original.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path name = it->path().filename();
+    std::error_code kind;
+    if (name == original.filename() || name.extension() != ".vkx" || !it->is_regular_file(kind))
+      continue;
+    std::error_code linked;
+    fs::create_symlink(it->path(), folder / name, linked);
+  }
+}
+
 // Entries of the input that the roof model never read are keys it does not know (a misspelt one
 // among them, or one of another version): listed, not an error. The calculation keeps them.
 int Check(const std::string& path)
@@ -293,7 +320,7 @@ int Check(const std::string& path)
   const fs::path copy = folder / fs::path(path).filename();
   const fs::path back = fs::current_path(ec);
   int status = 2;
-  if (fs::copy_file(path, copy, ec) && (fs::current_path(folder, ec), !ec)) {
+  if (fs::copy_file(path, copy, ec) && (LinkNeighbours(path, folder), fs::current_path(folder, ec), !ec)) {
     PlausiAnswer answer;
     answer.bAlwaysCancel = true;
     if (bConnection) {

@@ -12,7 +12,8 @@
 // The mutations follow from a seed, so a failure repeats: BREVANIX_FUZZ_SEED (default 1) and
 // BREVANIX_FUZZ_COUNT (default 16 documents of each kind) choose them, BREVANIX_FUZZ_LIMIT the
 // seconds one run may take (default 30, 150 with the address sanitizer); a longer run is one
-// command: BREVANIX_FUZZ_COUNT=500 build/tests/brevanix_fuzz_test.
+// command: BREVANIX_FUZZ_COUNT=500 build/tests/brevanix_fuzz_test, and scripts/fuzz-long runs
+// that over the seeds 1 to 20.
 #include "brevanix_test_support.h"
 #include "ostrel_test_support.h"
 
@@ -158,14 +159,29 @@ struct Case
   RunResult run;
 };
 
-// Looks for a number that is none in the text: "nan" or "inf" standing alone, as printf writes it.
+// Looks for a number that is none in the text: "nan" or "inf" (or "infinity", a sign before it
+// or not) standing where printf puts a number. Words are not numbers: neither a word that only
+// holds these letters, nor an index ("γG,inf"), nor the abbreviation before a word ("Auslastung
+// inf. Normalkraft", infolge), nor an RTF control word.
 bool HasNoNumber(const std::string& text)
 {
+  const auto letter = [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0x80 || c == '_';
+  };
   for (const char* word : {"nan", "inf"})
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-      const bool start = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
-      const bool end = at + 3 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 3]));
-      if (start && end && (at == 0 || text[at - 1] != '\\'))
+      const char before = at > 0 ? text[at - 1] : ' ';
+      if (letter(before) || before == '\\' || before == ',' || before == '.')
+        continue;
+      std::size_t end = at + 3;
+      if (text.compare(at, 8, "infinity") == 0)
+        end = at + 8;
+      const char after = end < text.size() ? text[end] : ' ';
+      if (letter(after))
+        continue;
+      const bool abbreviation = after == '.' && end + 2 < text.size() && text[end + 1] == ' ' && letter(text[end + 2]);
+      if (!abbreviation)
         return true;
     }
   return false;
@@ -291,6 +307,33 @@ bool IsConnectionDocument(const std::string& path, bool bKept)
 }
 
 }  // namespace
+
+// The search for numbers that are none finds what printf writes for them and passes over words.
+TEST(BrevanixFuzz, NumbersThatAreNoneAreFoundAndWordsAreNot)
+{
+  const struct
+  {
+    const char* text;
+    bool none;
+  } cases[] = {
+      {"Ausnutzung nan", true},
+      {"\\cell -nan\\cell", true},
+      {"M = inf kNm", true},
+      {"Rrel = -inf%", true},
+      {"x = inf.", true},
+      {"Wert: infinity", true},
+      {"(nan)", true},
+      {"Auslastung inf. Normalkraft", false},     // infolge
+      {"Auslastung inf. \xc3\x9c" "berdr\xc3\xbc" "ckung", false},
+      {"\\u947 G,inf = 1,00", false},            // an index, not a number
+      {"{\\info{\\title x}}", false},
+      {"Finanzamt, Infanterie, nano", false},
+      {"inflation", false},
+      {"1,5", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HasNoNumber(c.text), c.none) << c.text;
+}
 
 TEST(BrevanixFuzz, MutatedExamplesEndCleanlyCalculatedOrRefused)
 {

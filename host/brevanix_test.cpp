@@ -1,6 +1,8 @@
 // brevanix run as the host would run it: the program of the build, on copies in a temporary
 // folder, its exit status and its output looked at.
 #include "CDachData.h"
+#include "ImpVal.h"
+#include "import_values.h"
 #include "ostrel_test_support.h"
 #include "brevanix_test_support.h"
 #include "report_cells.h"
@@ -1541,6 +1543,229 @@ TEST(Brevanix, AKilledRunsSketchFilesDoNotBlockTheNextRun)
       left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"pos.rtf", "pos.vkx"}));
+}
+
+// The names a writer of the run could once be expected to take beside its outputs: the output's
+// name with ".tmp" and the process id (the pictures, the report's probe), or ".~", the id and a
+// count (the metafile). Links planted there before the run, to a file outside and as hard links
+// of a file in the folder, are never written through: the run calculates as a clean one does,
+// what they name keeps its bytes and they stay as they were.
+TEST(Brevanix, LinksPlantedUnderTheWritersTemporaryNamesAreNotWrittenThrough)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir, clean, outside;
+  for (const TempFolder* d : {&dir, &clean})
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", *d / "pos.vkx");
+  const fs::path elsewhere = fs::path(outside.Path()) / "elsewhere.txt";
+  std::ofstream(elsewhere) << "elsewhere";
+  std::ofstream(dir / "victim.txt") << "kept";
+  std::vector<fs::path> links, hardLinks;
+  const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path(), BuildProgram(), 0, [&](pid_t pid) {
+    const std::string id = std::to_string(pid);
+    for (const char* output : {"pos2D.emf", "pos3D.bmp", "pos.rtf", "pos.vkx"}) {
+      const fs::path base = fs::path(dir.Path()) / output;
+      links.push_back(base.string() + ".tmp" + id);
+      hardLinks.push_back(base.string() + ".~" + id + "-0");
+      links.push_back(base.string() + ".~" + id + "-1");
+    }
+    for (const fs::path& l : links)
+      fs::create_symlink(elsewhere, l);
+    for (const fs::path& h : hardLinks)
+      fs::create_hard_link(dir / "victim.txt", h);
+  });
+  ASSERT_FALSE(links.empty());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  ASSERT_EQ(Brevanix({"silentcalc", "pos.vkx"}, clean.Path()).status, 0);
+  EXPECT_EQ(ReadFile(dir / "pos.rtf"), ReadFile(clean / "pos.rtf"));
+  EXPECT_EQ(ReadFile(elsewhere.string()), "elsewhere");
+  EXPECT_EQ(ReadFile(dir / "victim.txt"), "kept");
+  for (const fs::path& l : links)
+    EXPECT_TRUE(fs::is_symlink(l)) << l;
+  for (const fs::path& h : hardLinks)
+    EXPECT_EQ(fs::hard_link_count(h), hardLinks.size() + 1) << h;
+  EXPECT_FALSE(fs::exists(dir / "pos2D.emf"));
+  EXPECT_FALSE(fs::exists(dir / "pos3D.bmp"));
+}
+
+// What holds the name of a claim of the run (of the document, or of a sketch file) and is no
+// claim of a calculation (a link, a hard link of a file elsewhere, a user's own file) refuses
+// the run, named; it and what it names stay as they were, and so does the document.
+TEST(Brevanix, WhatHoldsAClaimsNameRefusesTheRunAndStaysAsItWas)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  enum Kind { Link, HardLink, UsersFile };
+  const struct
+  {
+    const char* claim;
+    int status;
+    const char* error;
+  } names[] = {
+      {".pos.vkx.lauf", 2, "brevanix: Position pos.vkx: .pos.vkx.lauf ist keine Belegung einer Berechnung"},
+      {".pos2D.emf.lauf", 1, "Arbeitsdatei pos2D.emf: .pos2D.emf.lauf ist keine Belegung einer Berechnung"},
+      {".pos3D.bmp.lauf", 1, "Arbeitsdatei pos3D.bmp: .pos3D.bmp.lauf ist keine Belegung einer Berechnung"},
+  };
+  for (const auto& n : names)
+    for (const Kind kind : {Link, HardLink, UsersFile}) {
+      SCOPED_TRACE(std::string(n.claim) + " " + std::to_string(kind));
+      TempFolder dir, outside;
+      fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+      const std::string before = ReadFile(dir / "pos.vkx");
+      const fs::path elsewhere = fs::path(outside.Path()) / "elsewhere.txt";
+      std::ofstream(elsewhere) << "elsewhere";
+      std::ofstream(dir / "victim.txt") << "kept";
+      const fs::path claim = fs::path(dir.Path()) / n.claim;
+      if (kind == Link)
+        fs::create_symlink(elsewhere, claim);
+      else if (kind == HardLink)
+        fs::create_hard_link(dir / "victim.txt", claim);
+      else
+        std::ofstream(claim) << "my notes";
+      const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+      EXPECT_EQ(r.status, n.status) << r.out << r.err;
+      EXPECT_TRUE(Contains(r.err, std::string(n.error) + " und bleibt unverändert")) << r.err;
+      EXPECT_EQ(ReadFile(elsewhere.string()), "elsewhere");
+      EXPECT_EQ(ReadFile(dir / "victim.txt"), "kept");
+      EXPECT_EQ(kind == Link, fs::is_symlink(claim));
+      if (kind == HardLink) {
+        EXPECT_EQ(fs::hard_link_count(claim), 2u);
+      }
+      if (kind == UsersFile) {
+        EXPECT_EQ(ReadFile(claim.string()), "my notes");
+      }
+      if (n.status == 2) {
+        EXPECT_EQ(ReadFile(dir / "pos.vkx"), before);
+      }
+      EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
+      EXPECT_FALSE(fs::exists(dir / "pos2D.emf"));
+      EXPECT_FALSE(fs::exists(dir / "pos3D.bmp"));
+    }
+}
+
+// A position a running calculation holds is neither calculated nor saved by another one: the
+// claim of the document stands for the whole run, from its reading to its saving.
+TEST(Brevanix, APositionThatARunningCalculationHoldsIsRefused)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+  const std::string before = ReadFile(dir / "pos.vkx");
+  {
+    OstrelClaim running;
+    std::string error;
+    ASSERT_TRUE(running.Take(dir / "pos.vkx", error)) << error;
+    const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, "brevanix: Position pos.vkx wird von einer laufenden Berechnung benutzt")) << r.err;
+    EXPECT_EQ(ReadFile(dir / "pos.vkx"), before);
+    EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
+  }
+  const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_FALSE(fs::exists(dir / ".pos.vkx.lauf"));
+}
+
+// The purlin roof keyed as a single rafter (the root's "modulename" H4, as a hand edit or another
+// program leaves it) is refused by the calculation and by the check, naming the key and the
+// members; the document stays byte for byte as it was, its right rafter and supports with it.
+TEST(Brevanix, APurlinRoofKeyedAsASingleRafterIsRefusedAndKeptByteForByte)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  std::string bytes = ReadFile((fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx").string());
+  const std::size_t at = bytes.find("modulename=\"H2\"");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_LT(at, bytes.find("<info"));   // the root's key
+  bytes.replace(at, 15, "modulename=\"H4\"");
+  dir.Write("pos.vkx", bytes);
+  const std::string error = "Modulkennung H4 (Einzelsparren) passt nicht zu den Bauteilen der Position (Pfettendach: "
+                            "Sparren links, Sparren rechts); nicht gerechnet, nichts entfernt";
+  for (const char* command : {"silentcalc", "check"}) {
+    SCOPED_TRACE(command);
+    const RunResult r = Brevanix({command, "pos.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, "Fehler: ") && Contains(r.err, error)) << r.err;
+    EXPECT_TRUE(Contains(r.err, "Plausibilitätskontrolle: 1 Fehler, 0 Warnung(en)")) << r.err;
+    EXPECT_EQ(ReadFile(dir / "pos.vkx"), bytes);
+    EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
+  }
+  EXPECT_TRUE(Contains(Brevanix({"silentcalc", "pos.vkx"}, dir.Path()).out, "brevanix: pos.vkx nicht gerechnet"));
+}
+
+namespace {
+
+// The path of the first value among a calculated position's exports ("<name>\<folder>\…\<value>"),
+// the way a value take-over names its source.
+std::string FirstExportPath(const std::string& path, const std::string& name)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  std::string address = name;
+  int h = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "exports");
+  while (h && !TRELM_FindFirstChild(h, "value") && TRELM_FindFirstChild(h, "folder")) {
+    h = TRELM_FindFirstChild(h, "folder");
+    address += std::string("\\") + TRELM_GetString(h, "desc");
+  }
+  const int value = h ? TRELM_FindFirstChild(h, "value") : 0;
+  address = value ? address + "\\" + TRELM_GetString(value, "desc") : std::string();
+  TRELM_CloseDoc(doc);
+  return address;
+}
+
+// Gives the position a value take-over from that source address.
+void AddValueTakeOver(const std::string& path, const std::string& address)
+{
+  const int doc = TRELM_OpenDoc(path.c_str());
+  CDachData data;
+  data.m_hDoc = doc;
+  data.ReadDocument(doc);
+  ImpVal value;
+  value.varPath = address.c_str();
+  value.desc = "übernommen";
+  value.varName = "quelle_wert";
+  value.value = 1.0;
+  value.unit = "kN";
+  AddImportedValueToVarDef(&data, value);
+  data.WriteDocument(doc);
+  TRELM_SaveDoc(doc);
+  data.m_hDoc = 0;
+  TRELM_CloseDoc(doc);
+}
+
+}  // namespace
+
+// The check calculates a private copy but takes over from the sources beside the original, as
+// silentcalc does: a sound take-over is silent under both, one whose source is not there is
+// named by both.
+TEST(Brevanix, CheckTakesOverFromTheSourcesBesideTheDocument)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  const fs::path examples = fs::path(OSTREL_SOURCE_ROOT) / "examples";
+  fs::copy_file(examples / "pfettendach.vkx", dir / "quelle.vkx");
+  ASSERT_EQ(Brevanix({"silentcalc", "quelle.vkx"}, dir.Path()).status, 0);
+  const std::string address = FirstExportPath(dir / "quelle.vkx", "quelle");
+  ASSERT_FALSE(address.empty());
+  fs::copy_file(examples / "einzelsparren.vkx", dir / "pos.vkx");
+  AddValueTakeOver(dir / "pos.vkx", address);
+  fs::copy_file(dir / "pos.vkx", dir / "ohne.vkx");
+  AddValueTakeOver(dir / "ohne.vkx", "fehlt" + address.substr(6));
+  const std::string quelle = ReadFile(dir / "quelle.vkx");
+
+  const RunResult check = Brevanix({"check", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+  EXPECT_TRUE(Contains(check.out, "brevanix: pos.vkx: keine Meldungen")) << check.out << check.err;
+  EXPECT_FALSE(Contains(check.err, "Wertübernahme")) << check.err;
+  const RunResult calc = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_FALSE(Contains(calc.out + calc.err, "Wertübernahme")) << calc.out << calc.err;
+
+  const RunResult missing = Brevanix({"check", "ohne.vkx"}, dir.Path());
+  EXPECT_TRUE(Contains(missing.err, "Warnung: Wertübernahme nicht aktualisiert: fehlt\\")) << missing.err;
+  EXPECT_FALSE(Contains(missing.out, "keine Meldungen")) << missing.out;
+  EXPECT_EQ(ReadFile(dir / "quelle.vkx"), quelle);
 }
 
 TEST(Brevanix, TheConvertedReportShowsTheThreeDimensionalSketch)

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -45,8 +47,11 @@ inline std::string BuildProgram() { return std::string(OSTREL_BUILD_ROOT) + "/bi
 // private files, no developer mode, no translation: what a fresh user sees. A run beyond the
 // limit (seconds, 0 none) is killed. Safe to call from several threads at once: the child only
 // changes folder, opens its output and executes.
+// prepare, when given, runs with the child's process id before the child executes the program
+// (the child waits for it), so that a test can lay out names that hold that id.
 inline RunResult Brevanix(const std::vector<std::string>& args, const std::string& cwd,
-                          const std::string& program = BuildProgram(), int limitSeconds = 0)
+                          const std::string& program = BuildProgram(), int limitSeconds = 0,
+                          const std::function<void(pid_t)>& prepare = {})
 {
   const std::string out = cwd + "/.stdout", err = cwd + "/.stderr";
   std::vector<std::string> env;
@@ -68,8 +73,18 @@ inline RunResult Brevanix(const std::vector<std::string>& args, const std::strin
     argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
+  int ready[2] = {-1, -1};
+  if (prepare && ::pipe2(ready, O_CLOEXEC) != 0)
+    return RunResult{};
   const pid_t pid = ::fork();
   if (pid == 0) {
+    if (prepare) {
+      // the parent closes its end once it is done: the read returns then
+      char c;
+      ::close(ready[1]);
+      while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
+      }
+    }
     if (::chdir(cwd.c_str()) != 0)
       ::_exit(127);
     const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -78,6 +93,12 @@ inline RunResult Brevanix(const std::vector<std::string>& args, const std::strin
     ::dup2(e, 2);
     ::execve(program.c_str(), argv.data(), envp.data());
     ::_exit(127);
+  }
+  if (prepare) {
+    ::close(ready[0]);
+    if (pid > 0)
+      prepare(pid);
+    ::close(ready[1]);
   }
   RunResult r;
   int wstatus = 0;

@@ -9,6 +9,7 @@
 #include "toolbox_folders.h"
 
 #include <trelm.h>
+#include <working_files.h>
 #include <vospa.h>
 #include <winapi_layer.h>
 
@@ -832,6 +833,39 @@ TEST_F(EditorData, PelagonPagePutsAPageIntoAPositionAndCalculatesIt)
   EXPECT_EQ(PelagonPage("calc " + Quoted(pos)).status, 2);
   EXPECT_EQ(PelagonPage("set " + Quoted(pos) + " " + Quoted(m_dir / "fehlt.rtf")).status, 2);
   EXPECT_EQ(PelagonPage("calc " + Quoted(m_dir / "page.rtf") + " " + Quoted(m_dir / "out.rtf")).status, 2);
+}
+
+// The tool reads the position and saves it whole, so it takes the claim a silent calculation
+// holds from its reading to its saving: while a calculation holds it, the tool neither
+// calculates nor saves, and the calculation's results stay. Nor does it save a position whose
+// module key does not fit its members (the save would rewrite the key).
+TEST_F(EditorData, PelagonPageLeavesAPositionThatARunningCalculationHolds)
+{
+  const std::string pos = m_dir / "einzelsparren.vkx";
+  fs::copy_file(std::string(OSTREL_BUILD_ROOT) + "/examples/einzelsparren.vkx", pos);
+  m_dir.Write("page.rtf", Fixture("formeln.rtf"));
+  ASSERT_EQ(PelagonPage("set " + Quoted(pos) + " " + Quoted(m_dir / "page.rtf")).status, 0);
+  const std::string before = m_dir.Read("einzelsparren.vkx");
+  {
+    OstrelClaim running;
+    std::string error;
+    ASSERT_TRUE(running.Take(pos, error)) << error;
+    EXPECT_EQ(PelagonPage("calc " + Quoted(pos) + " " + Quoted(m_dir / "out.rtf")).status, 2);
+    EXPECT_EQ(PelagonPage("set " + Quoted(pos) + " " + Quoted(m_dir / "page.rtf")).status, 2);
+    EXPECT_EQ(m_dir.Read("einzelsparren.vkx"), before);
+    EXPECT_FALSE(fs::exists(m_dir / "out.rtf"));
+  }
+  EXPECT_EQ(PelagonPage("calc " + Quoted(pos) + " " + Quoted(m_dir / "out.rtf")).status, 0);
+  EXPECT_FALSE(fs::exists(m_dir / ".einzelsparren.vkx.lauf"));
+
+  std::string keyed = m_dir.Read("einzelsparren.vkx");
+  const std::size_t at = keyed.find("modulename=\"H4\"");
+  ASSERT_NE(at, std::string::npos);
+  keyed.replace(at, 15, "modulename=\"H5\"");
+  m_dir.Write("einzelsparren.vkx", keyed);
+  EXPECT_EQ(PelagonPage("set " + Quoted(pos) + " " + Quoted(m_dir / "page.rtf")).status, 2);
+  EXPECT_EQ(PelagonPage("calc " + Quoted(pos) + " " + Quoted(m_dir / "out.rtf")).status, 2);
+  EXPECT_EQ(m_dir.Read("einzelsparren.vkx"), keyed);
 }
 
 }  // namespace

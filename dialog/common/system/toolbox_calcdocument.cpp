@@ -4,6 +4,7 @@
 #include "CRegSettings.h"
 #include "toolbox_folders.h"
 
+#include <file_save.h>
 #include <windows.h>
 
 #include <afxcmn.h>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -221,26 +221,16 @@ void SaveRtfFromControl(CRichEditCtrl* pControl, const CString& path)
   if (!pControl || path.IsEmpty())
     return;
   const std::string target = std::string(FileArgument(path));
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0)
+  // A report written again keeps its permissions; a new one gets those of a user's file.
+  std::string temp;
+  FILE* f = OstrelCreateBeside(target, temp);
+  if (!f)
     return;
-  FILE* f = ::fdopen(fd, "wb");
-  if (!f) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return;
-  }
   EDITSTREAM es{reinterpret_cast<std::uintptr_t>(f), 0, WriteRtfFile};
   pControl->StreamOut(SF_RTF, es);
   const bool bWritten = es.dwError == 0 && std::fflush(f) == 0 && !std::ferror(f);
   const bool bClosed = std::fclose(f) == 0;
-  if (bWritten && bClosed) {
-    // A report written again keeps its permissions; a new one gets those of a user's file.
-    struct stat st;
-    ::chmod(temp.c_str(), ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    if (std::rename(temp.c_str(), target.c_str()) == 0)
-      return;
-  }
+  if (bWritten && bClosed && std::rename(temp.c_str(), target.c_str()) == 0)
+    return;
   ::unlink(temp.c_str());
 }

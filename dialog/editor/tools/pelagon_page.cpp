@@ -8,14 +8,19 @@
 //                                                    formula of the calculated page, the printout
 //                                                    into OUT.rtf, the position saved
 //
+// Both read the position and save it whole; they hold the claim a silent calculation holds on it
+// from its reading to its saving, and a position claimed by a running calculation is refused.
+//
 // Exit status 0 done, 1 the position has no single editor page or its page was refused (tables or
-// formulas beyond the editor's limits), 2 usage and files.
+// formulas beyond the editor's limits), 2 usage and files (a position a calculation holds among them).
 #include "CDachData.h"
 #include "CPelagonRichEditCtrl.h"
 #include "CPelagonSubData.h"
 #include "formula_text.h"
 
+#include <file_save.h>
 #include <trelm.h>
+#include <working_files.h>
 
 #include <cstdio>
 #include <cstring>
@@ -52,7 +57,8 @@ bool ReadFileBytes(const char* path, std::string& bytes)
   return !in.bad();
 }
 
-// The position read into the roof model; 0 (nothing open) when the file is no position document.
+// The position read into the roof model; 0 (nothing open) when the file is no position document,
+// -1 (nothing open, the message given) when its module key does not fit its members.
 int OpenPosition(const char* path, CDachData& data)
 {
   const int doc = TRELM_OpenDoc(path);
@@ -65,7 +71,25 @@ int OpenPosition(const char* path, CDachData& data)
   data.m_hDoc = doc;
   data.ReadData(doc);
   data.m_hDoc = doc;
+  if (!data.ModuleRefusal().IsEmpty()) {
+    // saved, it would lose its module key: left as it is
+    Fail(std::string(path) + ": " + static_cast<LPCTSTR>(data.ModuleRefusal()));
+    data.m_hDoc = 0;
+    TRELM_CloseDoc(doc);
+    return -1;
+  }
   return doc;
+}
+
+// The claim on the position (on the file a link names, which is the one saved); false after the
+// message when a running calculation holds it or it cannot be made.
+bool ClaimPosition(const char* position, OstrelClaim& claim)
+{
+  std::string why;
+  if (claim.Take(OstrelFileSave::ResolveTarget(position), why))
+    return true;
+  Fail("Position " + why);
+  return false;
 }
 
 bool SavePosition(int doc, CDachData& data)
@@ -80,8 +104,13 @@ int SetPage(const char* position, const char* page, const char* script)
     return Fail(std::string(page) + " nicht lesbar");
   if (script && !ReadFileBytes(script, scriptText))
     return Fail(std::string(script) + " nicht lesbar");
+  OstrelClaim claim;
+  if (!ClaimPosition(position, claim))
+    return 2;
   CDachData data;
   const int doc = OpenPosition(position, data);
+  if (doc < 0)
+    return 2;
   if (!doc)
     return Fail(std::string(position) + " ist kein Positionsdokument");
   CPelagonSubData& editor = data.m_PelagonData;
@@ -98,8 +127,13 @@ int SetPage(const char* position, const char* page, const char* script)
 
 int CalculatePage(const char* position, const char* output)
 {
+  OstrelClaim claim;
+  if (!ClaimPosition(position, claim))
+    return 2;
   CDachData data;
   const int doc = OpenPosition(position, data);
+  if (doc < 0)
+    return 2;
   if (!doc)
     return Fail(std::string(position) + " ist kein Positionsdokument");
   CPelagonSubData& editor = data.m_PelagonData;

@@ -6,6 +6,7 @@
 #include "CDachDlg.h"
 #include "CDachPreviewDlg.h"
 #include "CMorvaneApp.h"
+#include "CPlauCtrlV2.h"
 #include "host_tip.h"
 
 #include <trelm.h>
@@ -306,6 +307,16 @@ int RunSilentCalc(int hDoc)
   data.m_hDoc = hDoc;
   data.ReadData(hDoc);
   data.m_hDoc = hDoc;
+  if (!data.ModuleRefusal().IsEmpty()) {
+    // Refused before anything is written: shown as the plausibility error it is, the document
+    // left exactly as it was read.
+    CPlauCtrlV2 plau;
+    plau.AddMessage(CPlauCtrlV2::KindError, data.ModuleRefusal(), 0, nullptr, -1, -1);
+    CPlauCtrlV2::CPlauDlg dlg;
+    dlg.SetMessages(&plau);
+    dlg.DoModal();
+    return 1;
+  }
   data.UpdateExports();
   return 1;
 }

@@ -195,6 +195,10 @@ public:
   // The fingerprint of "input" as WriteDocument writes it now, into a scratch document: two
   // states of the model with the same print give the same document.
   void GetWrittenInputPrint(CFingerPrint& print);
+  // Why the document read last may not be calculated or saved as it is: its "modulename" names a
+  // roof module whose members differ from the document's (the roof is then read as its members
+  // and its roof type are, nothing dropped). Empty for a document whose key fits.
+  const CString& ModuleRefusal() const { return m_strModuleRefusal; }
   // The framework's results, then the roof's "result" element into m_Result.
   void ReadResults(int hDoc) override;
   void ReadRoofResults(int hRoot, int hDoc);
@@ -336,6 +340,8 @@ public:
   static FILE* s_pLogFile;
 
 private:
+  CString m_strModuleRefusal;
+
   template <class F> void ForEachDouble(F&& f);
   void BindContainedObjects(COstrelParser* pParser);
   // The national-annex code of the connection objects for this position (0 unless code 32).

@@ -36,6 +36,84 @@ int RoofTypeOfModule(const CString& strModule, int nRoofTypeRead)
   return nRoofTypeRead;
 }
 
+// The roof types' members as bits (1 << id): those a type may hold and those it must hold.
+unsigned UsableMembers(int nRoofType)
+{
+  switch (nRoofType) {
+  case 0: return 1u << 1;
+  case 1:
+  case 2:
+  case 3:
+  case 4: return (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4);
+  case 5: return 1u << 5;
+  case 6: return 1u << 6;
+  default: return ~0u;
+  }
+}
+
+unsigned RequiredMembers(int nRoofType)
+{
+  if (nRoofType >= 1 && nRoofType <= 4)
+    return (1u << 1) | (1u << 2);
+  return nRoofType == 0 || nRoofType >= 5 ? UsableMembers(nRoofType) : 0u;
+}
+
+LPCTSTR RoofName(int nRoofType)
+{
+  static const LPCTSTR kNames[] = {"Einzelsparren", "Pfettendach", "Sparrendach", "Kehlbalkendach",
+                                   "Kehlbalkendach", "Gratsparren", "Kehlsparren"};
+  return nRoofType >= 0 && nRoofType <= 6 ? kNames[nRoofType] : "unbekannter Dachtyp";
+}
+
+LPCTSTR MemberName(int nMember, int nRoofType)
+{
+  const bool bFloor = nRoofType == 1 || nRoofType == 2;
+  switch (nMember) {
+  case 1: return nRoofType == 0 ? "Sparren" : "Sparren links";
+  case 2: return "Sparren rechts";
+  case 3: return bFloor ? "Holzbalkendecke 1" : "Kehlbalken 1";
+  case 4: return bFloor ? "Holzbalkendecke 2" : "Kehlbalken 2";
+  case 5: return "Gratsparren";
+  default: return "Kehlsparren";
+  }
+}
+
+// Empty when the module key fits the members the document holds; otherwise the refusal naming
+// both. A roof module's key sets the roof type; a key whose roof type would drop a member the
+// document holds as existing, or lacks a member it needs, does not fit. A document without
+// members (an empty one) fits every key.
+CString ModuleMismatch(const CString& strModule, int nRoofTypeRead, int hInput)
+{
+  const int nRoofType = RoofTypeOfModule(strModule, nRoofTypeRead);
+  if (strModule.IsEmpty() || !DachModuleName(nRoofType) || strModule != DachModuleName(nRoofType))
+    return CString();   // no key of a roof module: the roof type stays as read
+  unsigned present = 0, existing = 0;
+  const int syst = TRELM_FindFirstChild(hInput, "syst");
+  for (int h = TRELM_FindFirstChild(syst, "bauteil"); h; h = TRELM_FindNextChild(h, "bauteil")) {
+    const int art = TRELM_GetInt(h, "art");
+    if (art < 1 || art > 6)
+      continue;
+    present |= 1u << art;
+    if (TRELM_GetInt(h, "exist") != 0)
+      existing |= 1u << art;
+  }
+  const unsigned required = RequiredMembers(nRoofType);
+  if (present == 0 || ((existing & ~UsableMembers(nRoofType)) == 0 && (present & required) == required))
+    return CString();
+  CString members;
+  for (int id = 1; id <= 6; ++id)
+    if (existing & (1u << id))
+      members += (members.IsEmpty() ? "" : ", ") + CString(MemberName(id, nRoofTypeRead));
+  if (members.IsEmpty())
+    members = Tr("keine");
+  CString text;
+  text.Format(Tr("Modulkennung %s (%s) passt nicht zu den Bauteilen der Position (%s: %s); nicht gerechnet, "
+                 "nichts entfernt"),
+              static_cast<LPCTSTR>(strModule), RoofName(nRoofType), RoofName(nRoofTypeRead),
+              static_cast<LPCTSTR>(members));
+  return text;
+}
+
 template <class T, class Keep> void KeepOnly(std::vector<T>& list, Keep keep)
 {
   list.erase(std::remove_if(list.begin(), list.end(), [&](const T& t) { return !keep(t); }), list.end());
@@ -122,6 +200,7 @@ LPCTSTR DachModuleName(int nRoofType)
 void CDachData::ReadDocument(int hDoc)
 {
   const ReadTracking tracking(hDoc);
+  m_strModuleRefusal.Empty();
   SetDefaults();
   CBaseData::ReadData(hDoc);
   const int root = TRELM_GetRootElement(hDoc);
@@ -174,10 +253,14 @@ void CDachData::ReadDocument(int hDoc)
 
   SortSupports(m_Syst.SupportList);
   SortLoads(m_Last.zusatz);
-  m_Steu.dachtyp = RoofTypeOfModule(m_strModuleName, m_Steu.dachtyp);
+  // A key of another roof module than the members are (hand-edited, or of another program) is
+  // refused: the roof stays as its members and its roof type are, and nothing is dropped.
+  m_strModuleRefusal = ModuleMismatch(m_strModuleName, m_Steu.dachtyp, input);
+  if (m_strModuleRefusal.IsEmpty())
+    m_Steu.dachtyp = RoofTypeOfModule(m_strModuleName, m_Steu.dachtyp);
 
   // a single rafter keeps only what belongs to member 1
-  if (m_Steu.dachtyp == 0) {
+  if (m_Steu.dachtyp == 0 && m_strModuleRefusal.IsEmpty()) {
     KeepOnly(m_Syst.SupportList, [](const DACH_LagerType& s) { return s.bauteil == 1; });
     KeepOnly(m_Quer.zusatz, [](const DACH_SubZusatzQuerType& z) { return z.bauteil == 1; });
     KeepOnly(m_Last.zusatz, [](const DACH_ZusatzLastType& z) { return z.bauteil == 1; });

@@ -311,7 +311,34 @@ TEST(RoofDocument, OlderValleyAndCreepConversions)
   EXPECT_TRUE(d.m_Steu.eipu);  // before 2013.12 only the classic single points
 }
 
+// A single rafter (its one member stored) keeps only what belongs to member 1: loads and
+// reinforcements that name another member are not its.
 TEST(RoofDocument, SingleRafterKeepsOnlyMemberOne)
+{
+  RoofDoc doc;
+  CDachData out;
+  FillRoof(out, 0);
+  out.m_Last.zusatz[0].bauteil = 2;
+  DACH_SubZusatzQuerType z;
+  z.bauteil = 2;
+  out.m_Quer.zusatz = {z};
+  ASSERT_TRUE(out.WriteDocument(doc.doc));
+  CDachData in;
+  in.ReadDocument(doc.doc);
+  EXPECT_TRUE(in.ModuleRefusal().IsEmpty()) << static_cast<LPCTSTR>(in.ModuleRefusal());
+  EXPECT_EQ(in.m_Steu.dachtyp, 0);
+  for (const DACH_LagerType& s : in.m_Syst.SupportList)
+    EXPECT_EQ(s.bauteil, 1);
+  EXPECT_EQ(in.m_Syst.SupportList.size(), 3u);
+  EXPECT_TRUE(in.m_Last.zusatz.empty());
+  EXPECT_TRUE(in.m_Quer.zusatz.empty());
+}
+
+// The key of another roof module on a roof whose members it does not use, or that lacks a member
+// it needs, is refused naming both; the roof is read as its members and roof type are, and
+// nothing is dropped. A collar-beam roof keyed as a single rafter keeps its right rafter, its
+// supports, loads and reinforcements.
+TEST(RoofDocument, AModuleKeyThatDoesNotFitTheMembersIsRefusedAndDropsNothing)
 {
   RoofDoc doc;
   CDachData out;
@@ -324,12 +351,62 @@ TEST(RoofDocument, SingleRafterKeepsOnlyMemberOne)
   TRELM_SetString(doc.Root(), "modulename", "H4");
   CDachData in;
   in.ReadDocument(doc.doc);
-  EXPECT_EQ(in.m_Steu.dachtyp, 0);
-  for (const DACH_LagerType& s : in.m_Syst.SupportList)
-    EXPECT_EQ(s.bauteil, 1);
-  EXPECT_EQ(in.m_Syst.SupportList.size(), 3u);
-  EXPECT_TRUE(in.m_Last.zusatz.empty());
-  EXPECT_TRUE(in.m_Quer.zusatz.empty());
+  EXPECT_EQ(std::string(in.ModuleRefusal()),
+            "Modulkennung H4 (Einzelsparren) passt nicht zu den Bauteilen der Position (Kehlbalkendach: Sparren "
+            "links, Sparren rechts, Kehlbalken 1); nicht gerechnet, nichts entfernt");
+  EXPECT_EQ(in.m_Steu.dachtyp, 3);
+  EXPECT_EQ(in.m_Syst.SupportList.size(), 4u);
+  EXPECT_EQ(in.m_Last.zusatz.size(), out.m_Last.zusatz.size());
+  EXPECT_EQ(in.m_Quer.zusatz.size(), 1u);
+  EXPECT_EQ(std::string(in.m_strModuleName), "H4");
+}
+
+// Every shipped example under every roof module's key: the keys whose roof uses the example's
+// members read it as that roof with all its supports and loads; every other key is refused and
+// the example read as it is. Members by hand from the examples: the single rafter 1; the purlin,
+// rafter and both collar-beam roofs 1 and 2 (the collar beams 3); the hip rafter 5; the valley
+// rafter 6. H1 to H3 take members 1 to 4 and need 1 and 2; H4 takes and needs 1; H5 5; H6 6.
+TEST(RoofDocument, EveryExampleUnderEveryModuleKeyIsReadWholeOrRefused)
+{
+  const struct
+  {
+    const char* example;
+    int roofType;
+    const char* fits;   // the keys whose roof uses its members
+  } examples[] = {{"einzelsparren", 0, "H4"},
+                  {"pfettendach", 1, "H1 H2 H3"},
+                  {"sparrendach", 2, "H1 H2 H3"},
+                  {"kehlbalkendach_verschieblich", 3, "H1 H2 H3"},
+                  {"kehlbalkendach_unverschieblich", 4, "H1 H2 H3"},
+                  {"gratsparren", 5, "H5"},
+                  {"kehlsparren", 6, "H6"}};
+  for (const auto& e : examples) {
+    const std::string path = std::string(OSTREL_BUILD_ROOT) + "/examples/" + e.example + ".vkx";
+    const int own = TRELM_OpenDoc(path.c_str());
+    ASSERT_NE(own, 0) << path;
+    CDachData whole;
+    whole.ReadDocument(own);
+    TRELM_CloseDoc(own);
+    ASSERT_TRUE(whole.ModuleRefusal().IsEmpty()) << e.example;
+    for (const char* key : {"H1", "H2", "H3", "H4", "H5", "H6"}) {
+      SCOPED_TRACE(std::string(e.example) + " as " + key);
+      const int doc = TRELM_OpenDoc(path.c_str());
+      ASSERT_NE(doc, 0);
+      TRELM_SetString(TRELM_GetRootElement(doc), "modulename", key);
+      CDachData d;
+      d.ReadDocument(doc);
+      TRELM_CloseDoc(doc);
+      const bool fits = std::strstr(e.fits, key) != nullptr;
+      EXPECT_EQ(d.ModuleRefusal().IsEmpty(), fits) << static_cast<LPCTSTR>(d.ModuleRefusal());
+      if (!fits) {
+        EXPECT_EQ(std::string(d.ModuleRefusal()).rfind(std::string("Modulkennung ") + key + " (", 0), 0u);
+        EXPECT_EQ(d.m_Steu.dachtyp, e.roofType);
+      }
+      EXPECT_EQ(d.m_Syst.SupportList.size(), whole.m_Syst.SupportList.size());
+      EXPECT_EQ(d.m_Last.zusatz.size(), whole.m_Last.zusatz.size());
+      EXPECT_EQ(d.m_Quer.zusatz.size(), whole.m_Quer.zusatz.size());
+    }
+  }
 }
 
 TEST(RoofDocument, TemplateReadsClassicSinglePointsWithDesign)

@@ -11,6 +11,7 @@
 #include "CDachPreviewStandIn.h"
 #include "PlavoxControl.h"
 
+#include <file_save.h>
 #include <trelm.h>
 
 #include <cerrno>
@@ -18,17 +19,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace
 {
+// Like the pictures, the trace replaces what has its name (a link is not written through).
 bool WriteTrace(const CPlavox2D& control, const std::string& path)
 {
-  std::ofstream out(path, std::ios::binary);
+  std::string text;
   for (const std::string& line : control.Model().Trace())
-    out << line << '\n';
-  return static_cast<bool>(out);
+    text += line + '\n';
+  return OstrelSaveFile(path, text, "roof_sketches", nullptr, OstrelLinkAtTarget::kReplace);
 }
 
 // Opens the document and reads it into data, which keeps it as its document; the handle, or 0

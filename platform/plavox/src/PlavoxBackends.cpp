@@ -1,7 +1,9 @@
 // The back ends of the scenes: enhanced metafile through the metafile GDI, PNG and BMP through
-// cairo, SVG as text. Each writes a temporary file beside the target and renames it.
+// cairo, SVG as text. Each writes a temporary file of an unforeseeable name beside the target and
+// renames it over the target (a link of the target's name is replaced, never written through).
 #include "PlavoxRender.h"
 
+#include "file_save.h"
 #include "winapi_layer.h"
 #include <windows.h>
 
@@ -11,9 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace
 {
@@ -25,18 +25,30 @@ void LogFailure(const char* what, const std::string& path)
   WriteMessageLog(kSource, text.c_str());
 }
 
-std::string TemporaryBeside(const std::string& path)
+// The whole picture file: write fills the temporary file, which then replaces the target. A
+// picture is a working file or an output to look at, so it is not synced like a document.
+template <class Write> bool SavePicture(const std::string& path, const char* what, Write write)
 {
-  return path + ".tmp" + std::to_string(static_cast<long>(::getpid()));
-}
-
-bool Commit(const std::string& temporary, const std::string& path, bool ok, const char* what)
-{
+  std::string temporary;
+  std::FILE* file = OstrelCreateBeside(path, temporary);
+  bool ok = file && write(file);
+  ok = file && std::fclose(file) == 0 && ok;
   if (ok && std::rename(temporary.c_str(), path.c_str()) == 0)
     return true;
-  std::remove(temporary.c_str());
+  if (!temporary.empty())
+    std::remove(temporary.c_str());
   LogFailure(what, path);
   return false;
+}
+
+bool WriteAll(std::FILE* file, const void* data, std::size_t size)
+{
+  return size == 0 || std::fwrite(data, 1, size, file) == size;
+}
+
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length)
+{
+  return WriteAll(static_cast<std::FILE*>(closure), data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // ---- cairo ----
@@ -152,10 +164,11 @@ bool PlavoxWritePng(const PlavoxScene& scene, const std::string& path)
   if (path.empty())
     return false;
   cairo_surface_t* surface = Paint(scene);
-  const std::string temporary = TemporaryBeside(path);
-  const bool ok = cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
+  const bool ok = SavePicture(path, "PNG", [&](std::FILE* file) {
+    return cairo_surface_write_to_png_stream(surface, WriteToFile, file) == CAIRO_STATUS_SUCCESS;
+  });
   cairo_surface_destroy(surface);
-  return Commit(temporary, path, ok, "PNG");
+  return ok;
 }
 
 bool PlavoxWriteBmp(const PlavoxScene& scene, const std::string& path)
@@ -196,11 +209,7 @@ bool PlavoxWriteBmp(const PlavoxScene& scene, const std::string& path)
     b.append(static_cast<std::size_t>(row - 3 * w), '\0');
   }
   cairo_surface_destroy(surface);
-  const std::string temporary = TemporaryBeside(path);
-  std::ofstream out(temporary, std::ios::binary);
-  out.write(b.data(), static_cast<std::streamsize>(b.size()));
-  out.close();
-  return Commit(temporary, path, static_cast<bool>(out), "Bitmap");
+  return SavePicture(path, "Bitmap", [&](std::FILE* file) { return WriteAll(file, b.data(), b.size()); });
 }
 
 bool PlavoxWriteSvg(const PlavoxScene& scene, const std::string& path)
@@ -247,12 +256,8 @@ bool PlavoxWriteSvg(const PlavoxScene& scene, const std::string& path)
     s << "/>\n";
   }
   s << "</svg>\n";
-  const std::string temporary = TemporaryBeside(path);
-  std::ofstream out(temporary, std::ios::binary);
   const std::string text = s.str();
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return Commit(temporary, path, static_cast<bool>(out), "SVG");
+  return SavePicture(path, "SVG", [&](std::FILE* file) { return WriteAll(file, text.data(), text.size()); });
 }
 
 bool PlavoxWriteEmf(const PlavoxScene& scene, const std::string& path)

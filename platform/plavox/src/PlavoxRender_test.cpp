@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -235,4 +239,53 @@ TEST(PlavoxRender, AlignedTextsRunAlongTheirDirectionAndReadUpright)
     EXPECT_NEAR(t.angle, c.angle, 1e-9);
     EXPECT_NEAR(t.x, c.laidBack ? 100.0 - t.width : 100.0, 1e-6);
   }
+}
+
+// A link or a hard link planted beside a picture under a name the writer could once be expected
+// to use (the target's name with ".tmp" and the process id, or ".~" with the id and a count), or
+// in place of the picture itself, is never written through: what it names keeps its bytes, and
+// the picture is a file of its own.
+TEST(PlavoxRender, NoPlantedLinkBesideOrInPlaceOfAPictureIsWrittenThrough)
+{
+  namespace fs = std::filesystem;
+  CPlavoxModel2D m;
+  SmallDrawing(m);
+  const PlavoxScene scene = PlavoxBuildScene2D(m);
+  const struct
+  {
+    const char* name;
+    bool (*write)(const PlavoxScene&, const std::string&);
+  } writers[] = {{"p.emf", PlavoxWriteEmf}, {"p.png", PlavoxWritePng}, {"p.bmp", PlavoxWriteBmp}, {"p.svg", PlavoxWriteSvg}};
+  for (const auto& w : writers)
+    for (const bool linkAsTarget : {false, true})
+    {
+      SCOPED_TRACE(std::string(w.name) + (linkAsTarget ? ", the target a link" : ""));
+      TempFolder dir;
+      dir.Write("outside.txt", "the user's");
+      dir.Write("victim.txt", "kept");
+      const std::string target = dir / w.name;
+      const std::string pid = std::to_string(::getpid());
+      std::vector<std::string> planted{target + ".tmp" + pid};
+      for (int n = 0; n < 4; ++n)
+        planted.push_back(target + ".~" + pid + "-" + std::to_string(n));
+      for (std::size_t i = 0; i < planted.size(); ++i)
+        if (i % 2 == 0)
+          fs::create_symlink(dir / "outside.txt", planted[i]);
+        else
+          fs::create_hard_link(dir / "victim.txt", planted[i]);
+      if (linkAsTarget)
+        fs::create_symlink(dir / "outside.txt", target);
+      ASSERT_TRUE(w.write(scene, target));
+      EXPECT_EQ(dir.Read("outside.txt"), "the user's");
+      EXPECT_EQ(dir.Read("victim.txt"), "kept");
+      for (std::size_t i = 0; i < planted.size(); ++i)
+        EXPECT_EQ(i % 2 == 0, fs::is_symlink(planted[i])) << planted[i];
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+      EXPECT_GT(fs::file_size(target), 100u);
+      // nothing else beside them: the temporary file went into the picture
+      std::size_t entries = 0;
+      for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path()))
+        ++entries;
+      EXPECT_EQ(entries, planted.size() + 3);
+    }
 }

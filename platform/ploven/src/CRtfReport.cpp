@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -104,14 +103,15 @@ bool CRtfReport::CanWrite(std::string& error) const
 {
   error = PathError();
   if (!error.empty()) return false;
-  // The probe is created anew, never opened through a link or over a file of that name.
-  const std::string probe = m_path + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) {
+  // The probe is the save's own temporary file: created anew under a name no other process can
+  // foresee, never through a link or over a file of that name.
+  std::string probe;
+  std::FILE* file = OstrelCreateBeside(m_path, probe);
+  if (!file) {
     error = "Berichtsdatei " + m_path + " kann nicht angelegt werden: " + std::strerror(errno);
     return false;
   }
-  ::close(fd);
+  std::fclose(file);
   ::unlink(probe.c_str());
   return true;
 }

@@ -1,17 +1,27 @@
 // OstrelFileSave: the whole-file save every writer of the system shares. The new content goes to
-// a temporary file beside the real target (a symbolic link is followed and stays a link), takes
-// the old file's mode, is synced and renamed over the target; a failure leaves the old file as
-// it was, removes the temporary file and writes the reason to the message log.
+// a temporary file beside the real target (a symbolic link is followed and stays a link, or, for
+// pictures and other outputs, replaced by the new file), takes the old file's mode, is synced and
+// renamed over the target; a failure leaves the old file as it was, removes the temporary file
+// and writes the reason to the message log.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
+// What a save does with a symbolic link of the target's name: write the file it names (a user's
+// linked document) or put the new file in place of the link (an output that is never written
+// through a link).
+enum class OstrelLinkAtTarget
+{
+  kFollow,
+  kReplace
+};
+
 class OstrelFileSave
 {
 public:
   // source names the writer in the message log ("registry", "trelm", ...).
-  OstrelFileSave(const std::string& path, const char* source);
+  OstrelFileSave(const std::string& path, const char* source, OstrelLinkAtTarget link = OstrelLinkAtTarget::kFollow);
   ~OstrelFileSave();   // an open save that was not committed is abandoned
   OstrelFileSave(const OstrelFileSave&) = delete;
   OstrelFileSave& operator=(const OstrelFileSave&) = delete;
@@ -50,4 +60,12 @@ private:
 
 // The whole save of one block of bytes; false with the reason in *reason (and the message log).
 bool OstrelSaveFile(const std::string& path, const std::string& bytes, const char* source,
-                    std::string* reason = nullptr);
+                    std::string* reason = nullptr, OstrelLinkAtTarget link = OstrelLinkAtTarget::kFollow);
+
+// The temporary file of every writer that puts a whole file in place by renaming: beside target,
+// under a name no other process can foresee ("<folder>/.<name>.XXXXXX"), created exclusively
+// (O_CREAT|O_EXCL|O_NOFOLLOW: never through a link nor over anything of that name) and open for
+// reading and writing, with the mode the target would get (its own when it is there, else what an
+// ordinary create gives). Null with errno set when it cannot be made; the caller renames or
+// removes temporary.
+std::FILE* OstrelCreateBeside(const std::string& target, std::string& temporary);

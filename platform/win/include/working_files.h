@@ -3,11 +3,50 @@
 // over a file that is already there, and every file it created is removed when the guard goes,
 // on every path of the run (a failure and an exception among them). A run killed outright leaves
 // its files, marked by a hidden claim beside each: the next run removes them and goes on.
+// OstrelClaim: a run's claim on one name, that of a working file or of a document it reads and
+// saves.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
+
+// A run's claim on a name: a hidden file beside it ("pos2D.emf" → ".pos2D.emf.lauf"), created
+// exclusively (never through a link or over a file that is there), holding the mark of a
+// calculation and locked while the claim is held. A run killed outright leaves its claim, but
+// its lock goes with it: a claim without a lock is taken over when it is one of ours (the mark,
+// a plain file of this user with no other link); anything else of the claim's name is left alone
+// and refuses the claim.
+class OstrelClaim
+{
+public:
+  OstrelClaim() = default;
+  ~OstrelClaim() { Release(); }
+  OstrelClaim(OstrelClaim&& other) noexcept;
+  OstrelClaim& operator=(OstrelClaim&& other) noexcept;
+  OstrelClaim(const OstrelClaim&) = delete;
+  OstrelClaim& operator=(const OstrelClaim&) = delete;
+
+  // Claims path; false with the reason (naming path and, where it is at fault, the claim's file)
+  // when a running calculation holds the claim, the claim's name holds what is not a claim of
+  // ours, or the folder refuses it. Nothing of either name is touched then.
+  bool Take(const std::string& path, std::string& error);
+  // The claim taken was a killed run's: what that run left under the name is a leftover.
+  bool TakenOver() const { return m_bTakenOver; }
+  // Removes the claim's file (while it is still this claim's) and drops the lock.
+  void Release();
+  // Drops the lock and leaves a taken-over claim's file for a later run.
+  void LetGo();
+  bool Held() const { return m_fd >= 0; }
+
+  // The claim's file of a path: ".<name>.lauf" beside it.
+  static std::string ClaimPath(const std::string& path);
+
+private:
+  std::string m_claimPath;
+  int m_fd = -1;
+  bool m_bTakenOver = false;
+};
 
 class OstrelWorkingFiles
 {
@@ -20,8 +59,8 @@ public:
   // Creates the file empty for its writer to fill or replace (a writer that renames its own
   // temporary file over it keeps the guard's ownership). False with the reason naming the file
   // when a file, folder or link of that name is there (other than a killed run's leftover), a
-  // running calculation uses the name, or the folder refuses it: the run then does not start,
-  // and nothing of that name is touched.
+  // running calculation uses the name, the claim's name holds what is no claim of ours, or the
+  // folder refuses it: the run then does not start, and nothing of either name is touched.
   bool Create(const std::string& path, std::string& error);
   // Removes the files now (what the destructor would do).
   void RemoveAll();
@@ -30,7 +69,7 @@ public:
 
 private:
   std::vector<std::string> m_paths;
-  std::vector<int> m_claims;   // the locked claim of each path, -1 where none could be made
+  std::vector<OstrelClaim> m_claims;   // the held claim of each path
 };
 
 // Why a path cannot take a file that replaces it: null when nothing or a plain file is there,

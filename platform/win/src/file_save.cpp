@@ -24,7 +24,56 @@ std::string ErrnoText(const char* what)
   return std::string(what) + ": " + std::strerror(errno);
 }
 
+// The mode a save gives the target: the old file's, else (nothing there, or a link the new file
+// replaces) what an ordinary create would give.
+mode_t ModeFor(const std::string& target)
+{
+  struct stat st;
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    return st.st_mode & 07777;
+  // The process's mask as the system reports it: setting it to read it back would, for that
+  // moment, give files that other threads create no mask at all.
+  unsigned mask = 0;
+  bool found = false;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re"))
+  {
+    char line[256];
+    while (!found && std::fgets(line, sizeof line, status))
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+  }
+  if (!found)
+  {
+    mask = ::umask(0);
+    ::umask(static_cast<mode_t>(mask));
+  }
+  return 0666 & ~static_cast<mode_t>(mask);
+}
+
 } // namespace
+
+std::FILE* OstrelCreateBeside(const std::string& target, std::string& temporary)
+{
+  temporary.clear();
+  const size_t slash = target.rfind('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string pattern = Folder(target) + "/." + name + ".XXXXXX";
+  // mkostemp adds O_RDWR|O_CREAT|O_EXCL to these and draws a fresh name until one is free
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0)
+    return nullptr;
+  std::FILE* file = ::fchmod(fd, ModeFor(target)) == 0 ? ::fdopen(fd, "w+b") : nullptr;
+  if (!file)
+  {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    errno = err;
+    return nullptr;
+  }
+  temporary = pattern;
+  return file;
+}
 
 std::string OstrelFileSave::ResolveTarget(const std::string& path)
 {
@@ -45,8 +94,9 @@ std::string OstrelFileSave::ResolveTarget(const std::string& path)
   return target;
 }
 
-OstrelFileSave::OstrelFileSave(const std::string& path, const char* source)
-    : m_path(path), m_target(ResolveTarget(path)), m_source(source ? source : "save")
+OstrelFileSave::OstrelFileSave(const std::string& path, const char* source, OstrelLinkAtTarget link)
+    : m_path(path), m_target(link == OstrelLinkAtTarget::kFollow ? ResolveTarget(path) : path),
+      m_source(source ? source : "save")
 {
 }
 
@@ -71,25 +121,10 @@ bool OstrelFileSave::Open()
 {
   if (m_file)
     return true;
-  const size_t slash = m_target.rfind('/');
-  const std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
-  std::string pattern = Folder(m_target) + "/." + name + ".XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0)
-  {
-    m_reason = ErrnoText("cannot create a file beside it");
-    m_failed = true;
-    Log(m_reason);
-    return false;
-  }
-  m_temp = pattern;
-  m_file = ::fdopen(fd, "wb");
+  m_file = OstrelCreateBeside(m_target, m_temp);
   if (!m_file)
   {
-    m_reason = ErrnoText("cannot write");
-    ::close(fd);
-    ::unlink(m_temp.c_str());
-    m_temp.clear();
+    m_reason = ErrnoText("cannot create a file beside it");
     m_failed = true;
     Log(m_reason);
     return false;
@@ -130,18 +165,9 @@ bool OstrelFileSave::Commit()
     Fail(ErrnoText("writing"));
   if (!m_failed && ::fsync(fd) != 0)
     Fail(ErrnoText("syncing"));
-  // The old file's permissions carry over; a new file gets what an ordinary create would give.
-  mode_t mode;
-  struct stat st;
-  if (::stat(m_target.c_str(), &st) == 0)
-    mode = st.st_mode & 07777;
-  else
-  {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (!m_failed && ::fchmod(fd, mode) != 0)
+  // The old file's permissions carry over (again: they may have changed while the file was
+  // written); a new file gets what an ordinary create would give.
+  if (!m_failed && ::fchmod(fd, ModeFor(m_target)) != 0)
     Fail(ErrnoText("setting the file mode"));
   const bool closed = std::fclose(m_file) == 0;
   m_file = nullptr;
@@ -184,9 +210,10 @@ void OstrelFileSave::Abort()
   m_failed = true;
 }
 
-bool OstrelSaveFile(const std::string& path, const std::string& bytes, const char* source, std::string* reason)
+bool OstrelSaveFile(const std::string& path, const std::string& bytes, const char* source, std::string* reason,
+                    OstrelLinkAtTarget link)
 {
-  OstrelFileSave save(path, source);
+  OstrelFileSave save(path, source, link);
   const bool ok = save.Open() && save.Write(bytes.data(), bytes.size()) && save.Commit();
   if (!ok)
   {

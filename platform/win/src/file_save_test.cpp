@@ -115,4 +115,50 @@ TEST(FileSave, AFailedSaveLeavesTheOldFileAndOneLogLine)
   EXPECT_EQ(Entries(tmp.Path()), 1u);
 }
 
+// An output (a picture, a trace) puts itself in place of a link of its name: what the link named
+// keeps its bytes, the link is gone, the output is a file of its own.
+TEST(FileSave, AnOutputReplacesALinkOfItsNameAndLeavesWhatItNamed)
+{
+  TempFolder tmp;
+  tmp.Write("outside.txt", "the user's");
+  ASSERT_EQ(::symlink((tmp / "outside.txt").c_str(), (tmp / "p.trace").c_str()), 0);
+  ASSERT_TRUE(OstrelSaveFile(tmp / "p.trace", "trace", "test", nullptr, OstrelLinkAtTarget::kReplace));
+  EXPECT_FALSE(IsLink(tmp / "p.trace"));
+  EXPECT_EQ(tmp.Read("p.trace"), "trace");
+  EXPECT_EQ(tmp.Read("outside.txt"), "the user's");
+  EXPECT_EQ(Entries(tmp.Path()), 2u);
+}
+
+// The temporary file of a writer that renames it itself: hidden beside the target under a fresh
+// name each time, a file of its own (never a link), with the mode the target will have.
+TEST(FileSave, TheTemporaryFileBesideATargetIsHiddenFreshAndOfTheTargetsMode)
+{
+  TempFolder tmp;
+  tmp.Write("p.emf", "old");
+  ASSERT_EQ(::chmod((tmp / "p.emf").c_str(), 0640), 0);
+  std::string first, second;
+  std::FILE* a = OstrelCreateBeside(tmp / "p.emf", first);
+  std::FILE* b = OstrelCreateBeside(tmp / "p.emf", second);
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(first, second);
+  for (const std::string& t : {first, second}) {
+    EXPECT_EQ(t.rfind(tmp / ".p.emf.", 0), 0u) << t;
+    EXPECT_EQ(t.size(), (tmp / ".p.emf.XXXXXX").size());
+    EXPECT_FALSE(IsLink(t));
+    EXPECT_EQ(Mode(t), mode_t(0640));
+  }
+  // open for reading back what was written, as the metafile writer does
+  ASSERT_GE(std::fputs("bytes", a), 0);
+  std::rewind(a);
+  char back[8] = {};
+  EXPECT_EQ(std::fread(back, 1, 5, a), 5u);
+  EXPECT_STREQ(back, "bytes");
+  std::fclose(a);
+  std::fclose(b);
+  EXPECT_EQ(tmp.Read("p.emf"), "old");
+  std::string missing;
+  EXPECT_EQ(OstrelCreateBeside(tmp / "missing/p.emf", missing), nullptr);
+  EXPECT_TRUE(missing.empty());
+}
+
 } // namespace

@@ -1,14 +1,13 @@
 // Enhanced metafiles over libEMF, with the bytes of each closed or opened metafile kept by
 // handle for GetEnhMetaFileBits and CopyEnhMetaFileA.
+#include "file_save.h"
 #include "winapi_bitmaps.h"
 #include "winapi_layer.h"
 #include "winapi_window_internal.h"
 #include <windows.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -126,34 +125,10 @@ std::string Absolute(const std::string& path)
   return ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
 }
 
-// A new file beside the target, created with the usual permissions.
-FILE* CreateBeside(const std::string& target, std::string& temporary)
-{
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt)
-  {
-    temporary = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0)
-    {
-      FILE* fp = ::fdopen(fd, "w+b");
-      if (!fp)
-      {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-      }
-      return fp;
-    }
-    if (errno != EEXIST)
-      return nullptr;
-  }
-  return nullptr;
-}
-
 bool WriteFileSafely(const std::string& target, const Bytes& bytes)
 {
   std::string temporary;
-  FILE* fp = CreateBeside(target, temporary);
+  FILE* fp = OstrelCreateBeside(target, temporary);
   if (!fp)
   {
     SetLastError(ErrorFromErrno(errno));
@@ -209,7 +184,7 @@ extern "C" HDC WINAPI OstrelCreateEnhMetaFileA(HDC reference, LPCSTR fileName, c
   if (fileName && *fileName)
   {
     open.target = Absolute(fileName);
-    open.fp = CreateBeside(open.target, open.temporary);
+    open.fp = OstrelCreateBeside(open.target, open.temporary);
   }
   else
     open.fp = std::tmpfile();

@@ -13,27 +13,191 @@
 
 namespace {
 
-// A run's claim on a working file: a hidden file beside it ("pos2D.emf" → ".pos2D.emf.lauf"),
-// locked while the run lasts and marked once the working file exists. A run killed outright
-// cannot remove its files, but its lock goes with it: a later run that finds a marked claim
-// without a lock knows the working file for a leftover of that run and removes it.
-std::string ClaimPath(const std::string& path)
+constexpr char kClaimMark[] = "Arbeitsdatei einer Berechnung\n";
+constexpr ssize_t kMarkLength = sizeof kClaimMark - 1;
+
+std::string FolderOf(const std::string& path)
+{
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteMark(int fd)
+{
+  return ::pwrite(fd, kClaimMark, kMarkLength, 0) == kMarkLength;
+}
+
+// One of our claims: a plain file of this user under no other name, holding the mark alone.
+bool IsOurClaim(int fd)
+{
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 ||
+      st.st_size != kMarkLength)
+    return false;
+  char buffer[sizeof kClaimMark] = {};
+  return ::pread(fd, buffer, kMarkLength, 0) == kMarkLength && std::memcmp(buffer, kClaimMark, kMarkLength) == 0;
+}
+
+bool SameFile(int fd, const std::string& path)
+{
+  struct stat a{}, b{};
+  return ::fstat(fd, &a) == 0 && ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+enum class Made { kMade, kThere, kFailed };
+
+// A new claim, marked and locked before another process can see it: an unnamed file of the
+// folder, then linked under the claim's name, which fails when anything holds that name. Where
+// the file system has no unnamed files, the claim is created exclusively under its name and
+// locked before it is marked, so that a run meeting it unmarked takes it for none of ours.
+Made MakeClaim(const std::string& claimPath, int& claim)
+{
+  claim = -1;
+  const int fd = ::open(FolderOf(claimPath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    bool linked = false;
+    if (WriteMark(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // linking by the descriptor itself takes a privilege; its name under /proc does not
+      linked = ::linkat(fd, "", AT_FDCWD, claimPath.c_str(), AT_EMPTY_PATH) == 0;
+      if (!linked && errno != EEXIST) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, claimPath.c_str(), AT_SYMLINK_FOLLOW) == 0;
+      }
+    }
+    const int err = errno;
+    if (linked) {
+      claim = fd;
+      return Made::kMade;
+    }
+    ::close(fd);
+    if (err == EEXIST)
+      return Made::kThere;
+  }
+  const int fd2 = ::open(claimPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd2 < 0)
+    return errno == EEXIST ? Made::kThere : Made::kFailed;
+  if (::flock(fd2, LOCK_EX | LOCK_NB) != 0 || !WriteMark(fd2)) {
+    const int err = errno;
+    ::unlink(claimPath.c_str());
+    ::close(fd2);
+    errno = err;
+    return Made::kFailed;
+  }
+  claim = fd2;
+  return Made::kMade;
+}
+
+}  // namespace
+
+std::string OstrelClaim::ClaimPath(const std::string& path)
 {
   const std::size_t slash = path.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
   return path.substr(0, start) + "." + path.substr(start) + ".lauf";
 }
 
-constexpr char kClaimMark[] = "Arbeitsdatei einer Berechnung\n";
-
-bool IsMarked(int fd)
+OstrelClaim::OstrelClaim(OstrelClaim&& other) noexcept
+    : m_claimPath(std::move(other.m_claimPath)), m_fd(other.m_fd), m_bTakenOver(other.m_bTakenOver)
 {
-  char buffer[sizeof kClaimMark] = {};
-  const ssize_t n = ::pread(fd, buffer, sizeof kClaimMark - 1, 0);
-  return n == static_cast<ssize_t>(sizeof kClaimMark - 1) && std::memcmp(buffer, kClaimMark, sizeof kClaimMark - 1) == 0;
+  other.m_fd = -1;
+  other.m_claimPath.clear();
+  other.m_bTakenOver = false;
 }
 
-}  // namespace
+OstrelClaim& OstrelClaim::operator=(OstrelClaim&& other) noexcept
+{
+  if (this != &other) {
+    Release();
+    m_claimPath = std::move(other.m_claimPath);
+    m_fd = other.m_fd;
+    m_bTakenOver = other.m_bTakenOver;
+    other.m_fd = -1;
+    other.m_claimPath.clear();
+    other.m_bTakenOver = false;
+  }
+  return *this;
+}
+
+bool OstrelClaim::Take(const std::string& path, std::string& error)
+{
+  Release();
+  const std::string claimPath = ClaimPath(path);
+  const std::string busy = path + " wird von einer laufenden Berechnung benutzt";
+  const std::string foreign = path + ": " + claimPath + " ist keine Belegung einer Berechnung und bleibt unverändert";
+  // a few rounds: a claim that goes while it is looked at is made anew
+  for (int round = 0; round < 8; ++round) {
+    int fd = -1;
+    const Made made = MakeClaim(claimPath, fd);
+    if (made == Made::kMade) {
+      m_claimPath = claimPath;
+      m_fd = fd;
+      return true;
+    }
+    if (made == Made::kFailed) {
+      error = path + ": " + claimPath + " kann nicht angelegt werden: " + std::strerror(errno);
+      return false;
+    }
+    // a claim is there: a running calculation's, a killed run's, or none of ours
+    struct stat st{};
+    if (::lstat(claimPath.c_str(), &st) != 0) {
+      if (errno == ENOENT)
+        continue;
+      error = path + ": " + claimPath + " kann nicht gelesen werden: " + std::strerror(errno);
+      return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      error = foreign;
+      return false;
+    }
+    fd = ::open(claimPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT)
+        continue;
+      error = errno == ELOOP ? foreign : path + ": " + claimPath + " kann nicht gelesen werden: " + std::strerror(errno);
+      return false;
+    }
+    if (!IsOurClaim(fd)) {
+      ::close(fd);
+      error = foreign;
+      return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      error = busy;
+      return false;
+    }
+    // the lock may be that of a claim its run removed meanwhile, or one changed since it was read
+    if (!SameFile(fd, claimPath) || !IsOurClaim(fd)) {
+      ::close(fd);
+      continue;
+    }
+    m_claimPath = claimPath;
+    m_fd = fd;
+    m_bTakenOver = true;
+    return true;
+  }
+  error = busy;
+  return false;
+}
+
+void OstrelClaim::Release()
+{
+  // the claim's name goes only while it still names this claim
+  if (m_fd >= 0 && SameFile(m_fd, m_claimPath))
+    ::unlink(m_claimPath.c_str());
+  LetGo();
+}
+
+void OstrelClaim::LetGo()
+{
+  if (m_fd >= 0)
+    ::close(m_fd);
+  m_fd = -1;
+  m_claimPath.clear();
+  m_bTakenOver = false;
+}
 
 OstrelWorkingFiles::~OstrelWorkingFiles()
 {
@@ -42,15 +206,14 @@ OstrelWorkingFiles::~OstrelWorkingFiles()
 
 bool OstrelWorkingFiles::Create(const std::string& path, std::string& error)
 {
-  // the claim first: a run that holds it is using the name; a leftover of a killed run goes
-  const std::string claimPath = ClaimPath(path);
-  int claim = ::open(claimPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (claim >= 0 && ::flock(claim, LOCK_EX | LOCK_NB) != 0) {
-    ::close(claim);
-    error = "Arbeitsdatei " + path + " wird von einer laufenden Berechnung benutzt";
+  // the claim first: a run that holds it is using the name; a killed run's leftover goes
+  OstrelClaim claim;
+  std::string why;
+  if (!claim.Take(path, why)) {
+    error = "Arbeitsdatei " + why;
     return false;
   }
-  if (claim >= 0 && IsMarked(claim)) {
+  if (claim.TakenOver()) {
     struct stat st{};
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
       ::unlink(path.c_str());
@@ -58,12 +221,11 @@ bool OstrelWorkingFiles::Create(const std::string& path, std::string& error)
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     const int err = errno;
-    if (claim >= 0) {
-      // a claim of the run that left the file stays for the run that can take it
-      if (!IsMarked(claim))
-        ::unlink(claimPath.c_str());
-      ::close(claim);
-    }
+    // a killed run's claim stays for the run that can remove what that run left
+    if (claim.TakenOver())
+      claim.LetGo();
+    else
+      claim.Release();
     if (const char* reason = OstrelNoFileReason(path.c_str()))
       error = "Arbeitsdatei " + path + " " + reason;
     else if (err == EEXIST)
@@ -73,17 +235,8 @@ bool OstrelWorkingFiles::Create(const std::string& path, std::string& error)
     return false;
   }
   ::close(fd);
-  if (claim >= 0) {
-    const bool marked = ::ftruncate(claim, 0) == 0 &&
-                        ::pwrite(claim, kClaimMark, sizeof kClaimMark - 1, 0) == static_cast<ssize_t>(sizeof kClaimMark - 1);
-    if (!marked) {
-      ::unlink(claimPath.c_str());
-      ::close(claim);
-      claim = -1;
-    }
-  }
   m_paths.push_back(path);
-  m_claims.push_back(claim);
+  m_claims.push_back(std::move(claim));
   return true;
 }
 
@@ -96,10 +249,7 @@ void OstrelWorkingFiles::RemoveAll()
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
       ::unlink(path.c_str());
     // the claim goes after its file and before its lock, so no other run sees the file unclaimed
-    if (m_claims[i] >= 0) {
-      ::unlink(ClaimPath(path).c_str());
-      ::close(m_claims[i]);
-    }
+    m_claims[i].Release();
   }
   m_paths.clear();
   m_claims.clear();

@@ -140,20 +140,114 @@ TEST(WorkingFiles, AKilledRunsFilesDoNotBlockTheNextRunButARunningOneDoes)
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
-// A file of the name that no run claimed is the user's: the killed run's claim does not cover it.
+// A file of the name that no run claimed is the user's: a claim that is not marked as ours does
+// not cover it, and is left as it is too.
 TEST(WorkingFiles, AFileNoRunClaimedStaysTheUsers)
 {
   TempFolder tmp;
   const fs::path dir(tmp.Path());
   const std::string a = (dir / "pos2D.emf").string();
   std::ofstream(a) << "mine";
-  // an unmarked claim, as a run killed before its file was made leaves it
   std::ofstream(dir / ".pos2D.emf.lauf") << "";
   OstrelWorkingFiles files;
   std::string error;
   EXPECT_FALSE(files.Create(a, error));
-  EXPECT_EQ(error, "Arbeitsdatei " + a + " existiert bereits");
+  EXPECT_EQ(error, "Arbeitsdatei " + a + ": " + (dir / ".pos2D.emf.lauf").string() +
+                       " ist keine Belegung einer Berechnung und bleibt unverändert");
   EXPECT_EQ(ReadFile(a), "mine");
+  EXPECT_TRUE(fs::exists(dir / ".pos2D.emf.lauf"));
+  EXPECT_EQ(fs::file_size(dir / ".pos2D.emf.lauf"), 0u);
+}
+
+// What holds a claim's name and is no claim of ours (a link, a hard link of a file elsewhere, even
+// of a claim, a user's own file, a folder) refuses the run, and it and what it names stay as they
+// were; the working file is not made.
+TEST(WorkingFiles, WhatHoldsAClaimsNameAndIsNoClaimOfOursRefusesTheRunUntouched)
+{
+  TempFolder tmp;
+  const fs::path dir(tmp.Path());
+  const std::string a = (dir / "pos2D.emf").string();
+  const fs::path claim = dir / ".pos2D.emf.lauf";
+  const std::string mark = "Arbeitsdatei einer Berechnung\n";
+  enum Kind { Link, Dangling, HardLink, HardLinkOfAClaim, UsersFile, Folder };
+  for (const Kind kind : {Link, Dangling, HardLink, HardLinkOfAClaim, UsersFile, Folder}) {
+    SCOPED_TRACE(kind);
+    std::ofstream(dir / "outside.txt") << "elsewhere";
+    std::ofstream(dir / "claim-elsewhere") << mark;
+    switch (kind) {
+    case Link: fs::create_symlink(dir / "outside.txt", claim); break;
+    case Dangling: fs::create_symlink(dir / "missing.txt", claim); break;
+    case HardLink: fs::create_hard_link(dir / "outside.txt", claim); break;
+    case HardLinkOfAClaim: fs::create_hard_link(dir / "claim-elsewhere", claim); break;
+    case UsersFile: std::ofstream(claim) << "my notes"; break;
+    case Folder: fs::create_directory(claim); break;
+    }
+    std::string error;
+    {
+      OstrelWorkingFiles files;
+      EXPECT_FALSE(files.Create(a, error));
+      EXPECT_TRUE(files.Paths().empty());
+    }
+    EXPECT_EQ(error, "Arbeitsdatei " + a + ": " + claim.string() + " ist keine Belegung einer Berechnung und bleibt unverändert");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(a)));
+    EXPECT_EQ(ReadFile(dir / "outside.txt"), "elsewhere");
+    EXPECT_EQ(ReadFile(dir / "claim-elsewhere"), mark);
+    EXPECT_FALSE(fs::exists(dir / "missing.txt"));
+    EXPECT_EQ(kind == Link || kind == Dangling, fs::is_symlink(claim));
+    if (kind == UsersFile) {
+      EXPECT_EQ(ReadFile(claim), "my notes");
+    }
+    if (kind == HardLink || kind == HardLinkOfAClaim) {
+      EXPECT_EQ(fs::hard_link_count(claim), 2u);
+    }
+    fs::remove(claim);
+    fs::remove(dir / "outside.txt");
+    fs::remove(dir / "claim-elsewhere");
+  }
+  // the name free again, the run goes on and leaves nothing
+  {
+    OstrelWorkingFiles files;
+    std::string error;
+    EXPECT_TRUE(files.Create(a, error)) << error;
+    EXPECT_TRUE(fs::exists(claim));
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// The claim on a document a run reads and saves: held, it refuses every other claim of the name;
+// released, it leaves nothing, and the document itself is never touched.
+TEST(Claim, HeldItRefusesAnotherReleasedItLeavesNothing)
+{
+  TempFolder tmp;
+  const fs::path dir(tmp.Path());
+  const std::string doc = (dir / "pos.vkx").string();
+  std::ofstream(doc) << "<root/>";
+  std::string error;
+  {
+    OstrelClaim claim;
+    ASSERT_TRUE(claim.Take(doc, error)) << error;
+    EXPECT_TRUE(claim.Held());
+    EXPECT_FALSE(claim.TakenOver());
+    EXPECT_EQ(ReadFile(dir / ".pos.vkx.lauf"), "Arbeitsdatei einer Berechnung\n");
+    OstrelClaim other;
+    EXPECT_FALSE(other.Take(doc, error));
+    EXPECT_EQ(error, doc + " wird von einer laufenden Berechnung benutzt");
+    EXPECT_FALSE(other.Held());
+    OstrelClaim moved(std::move(claim));
+    EXPECT_TRUE(moved.Held());
+    EXPECT_FALSE(claim.Held());
+  }
+  EXPECT_FALSE(fs::exists(dir / ".pos.vkx.lauf"));
+  EXPECT_EQ(ReadFile(doc), "<root/>");
+  // a killed run's claim (marked, no lock) is taken over
+  std::ofstream(dir / ".pos.vkx.lauf") << "Arbeitsdatei einer Berechnung\n";
+  {
+    OstrelClaim claim;
+    ASSERT_TRUE(claim.Take(doc, error)) << error;
+    EXPECT_TRUE(claim.TakenOver());
+  }
+  EXPECT_FALSE(fs::exists(dir / ".pos.vkx.lauf"));
+  EXPECT_EQ(ReadFile(doc), "<root/>");
 }
 
 }  // namespace

@@ -6,21 +6,21 @@
 #include "PlavoxControl.h"
 
 #include <afx.h>
+#include <file_save.h>
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <vector>
 
 namespace {
 
+// Like the pictures, the trace replaces what has its name (a link is not written through).
 bool WriteTrace(const std::string& path, const std::vector<std::string>& trace)
 {
-  std::ofstream out(path, std::ios::binary);
+  std::string text;
   for (const std::string& line : trace)
-    out << line << '\n';
-  out.close();
-  return static_cast<bool>(out);
+    text += line + '\n';
+  return OstrelSaveFile(path, text, "connection_sketch", nullptr, OstrelLinkAtTarget::kReplace);
 }
 
 }  // namespace

@@ -6,11 +6,16 @@
 //                                             "input", result element "result" (made afresh)
 //   tirsk_calc --detail N ROOF.vkx            detail N of a calculated roof position
 //
+// The document is claimed from its reading to its saving, as a silent calculation claims it.
+//
 // Exit status 0 calculated (with its report when one was asked for), 1 not calculated or the
-// report asked for not written, 2 usage, files and libraries, 3 calculated with a check whose
+// report asked for not written, 2 usage, files and libraries (a document that a running
+// calculation holds among them), 3 calculated with a check whose
 // utilisation is above 1.0 (the checks named).
+#include <file_save.h>
 #include <windows.h>
 #include <winapi_layer.h>
+#include <working_files.h>
 
 #include <trelm.h>
 
@@ -149,6 +154,11 @@ int main(int argc, char** argv)
     return Usage();
   const char* path = argv[i];
 
+  // the document is read and saved whole: claimed meanwhile, as a silent calculation claims it
+  OstrelClaim claim;
+  std::string busy;
+  if (!claim.Take(OstrelFileSave::ResolveTarget(path), busy))
+    return Fail("Position " + busy);
   const int doc = TRELM_OpenDoc(path);
   const int root = doc ? TRELM_GetRootElement(doc) : 0;
   const int input = root ? TRELM_FindFirstChild(root, "input") : 0;
@@ -163,7 +173,9 @@ int main(int argc, char** argv)
   // leaves it to its own program and would write nothing.
   if (mode != Mode::Detail)
   {
-    const std::string prog = TRELM_GetString(input, "progname");
+    // a program name is a text: one stored as a number (a "nan", a 1e308 of 309 digits) is none
+    const bool number = TRELM_GetAttrType(input, "progname") == TRELM_TYPE_DOUBLE;
+    const std::string prog = number ? std::string() : TRELM_GetString(input, "progname");
     if (!KnownProgram(prog))
     {
       std::printf("tirsk_calc: %s nicht gerechnet\n  %s\n", path,

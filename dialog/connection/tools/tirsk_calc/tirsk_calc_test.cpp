@@ -551,6 +551,11 @@ TEST(TirskCalc, DamagedInputRefusedWithItsReason)
        "input\\progname: kein Programmname"},
       {"h4_laschenstoss.vkx", [](int input) { TRELM_SetString(input, "progname", "ANDERS"); },
        "input\\progname: \"ANDERS\" ist kein Programm der Verbindungsberechnung"},
+      // a program name stored as a number is none, not "-inf" nor the 309 digits of 1e308
+      {"h4_laschenstoss.vkx", [](int input) { TRELM_SetDouble(input, "progname", -HUGE_VAL); },
+       "input\\progname: kein Programmname"},
+      {"h1_aufhaengung.vkx", [](int input) { TRELM_SetDouble(input, "progname", 1e308); },
+       "input\\progname: kein Programmname"},
       {"h1_aufhaengung.vkx",
        [](int input) { TRELM_SetDouble(TRELM_FindFirstChild(input, "balken_0"), "h", 1e300); },
        "input\\balken_0\\h: Zahl zu groß"},
