@@ -34,14 +34,20 @@ CString ValueText(double value)
   return text;
 }
 
+// The room between two texts of a row, in text heights: more than the pictures' own margin
+// between texts, so that the pictures leave the chart's texts where it put them.
+constexpr double kChartTextGap = 0.45;
+
 }  // namespace
 
 // The chart is laid out from the line for 1 at y towards the zero line one chart height away.
 // A text stands on its baseline and reaches one text height upwards on the picture, whichever
 // way the control's y runs (up = +1: y up, as the sketches draw; -1: y down). So the value of a
-// bar stands above the line for 1 and above its bar, a label hangs below the zero line (and below
-// a bar that reaches past it), labels that would run into their neighbour go one row lower, and
-// the title hangs below the lowest labels.
+// bar stands above the line for 1 and above its bar, a value that would run into its neighbour
+// goes one row higher, a label hangs below the zero line (and below a bar that reaches past it),
+// labels that would run into their neighbour go one row lower, and the title hangs below the
+// lowest labels. Neighbours in a row keep a third of a text height apart, as every picture keeps
+// its texts.
 UtilisationChartLayout LayOutUtilisationChart(double x, double y, double dHeight, double dBarWidth, int nCount,
                                               const double* pValues, const CString& strTitle,
                                               const CString* pLabels, double dGap, const ChartTextPlaces& t,
@@ -76,14 +82,25 @@ UtilisationChartLayout LayOutUtilisationChart(double x, double y, double dHeight
     l.bars.push_back(bar);
     below = std::max(below, -(top2 - l.zero) * up);
   }
+  // the "1" at the end of the line for 1
+  const ChartBox one = box(x + l.width + 1, CPlavoxModel2D::TextWidth(t.oneHeight, "1"), y - up * t.oneOffset, t.oneHeight);
   for (int i = 0; i < n; ++i)
   {
     const double centre = l.bars[i].x1 + dBarWidth / 2;
     const CString value = ValueText(pValues ? pValues[i] : 0.0);
     const double w = CPlavoxModel2D::TextWidth(t.valueHeight, value.GetString());
-    // above the line for 1 as far as the form says, and clear of its own bar's top
-    const double rise = std::max(-t.valueOffset, (l.barTop[i] - y) * up + 0.1 * t.valueHeight);
-    l.values.push_back({centre - w / 2, y + up * rise, box(centre - w / 2, w, y + up * rise, t.valueHeight)});
+    const double x1 = centre - w / 2, margin = kChartTextGap * t.valueHeight;
+    // above the line for 1 as far as the form says, and clear of its own bar's top; a row
+    // higher while it runs into a value before it
+    double rise = std::max(-t.valueOffset, (l.barTop[i] - y) * up + 0.1 * t.valueHeight);
+    const auto meets = [&](double r) {
+      const ChartBox b = box(x1 - margin, w + 2 * margin, y + up * r, t.valueHeight);
+      return b.Overlaps(one) ||
+             std::any_of(l.values.begin(), l.values.end(), [&](const ChartText& v) { return b.Overlaps(v.box); });
+    };
+    while (meets(rise))
+      rise += 1.25 * t.valueHeight;
+    l.values.push_back({x1, y + up * rise, box(x1, w, y + up * rise, t.valueHeight)});
   }
   // Labels: their top the form's distance below the zero line (0.05 H) and below any bar that
   // reaches past it; a label that would run into the one before it in its row goes a row lower.
@@ -96,7 +113,7 @@ UtilisationChartLayout LayOutUtilisationChart(double x, double y, double dHeight
     const CString text = pLabels ? pLabels[i] : CString();
     const double centre = l.bars[i].x1 + dBarWidth / 2;
     const double w = CPlavoxModel2D::TextWidth(t.labelHeight, text.GetString());
-    const double x1 = centre - w / 2, margin = 0.25 * t.labelHeight;
+    const double x1 = centre - w / 2, margin = kChartTextGap * t.labelHeight;
     std::size_t row = 0;
     while (row < rowEnd.size() && x1 < rowEnd[row] + margin)
       ++row;

@@ -183,6 +183,36 @@ TEST_F(UtilisationChart, NoTextMeetsABarOrAnotherTextInEitherOrientation)
     }
 }
 
+TEST_F(UtilisationChart, ValuesWiderThanTheBarsPitchGoInRowsClearOfTheOne)
+{
+  // The foot detail's form (text height T = 10, chart height 30, bars 10 wide without a gap): a
+  // value "0.359" is 4 · 0.556 + 0.25 = 2.474 em = 24.74 wide, the bars' pitch 10. The first
+  // value stands T + 3 = 13 above the line for 1; each one that would come nearer than 0.45 T to
+  // a value before it, or meet the "1" at the line's end, goes 1.25 T = 12.5 higher.
+  const double T = 10, H = 30;
+  const ChartTextPlaces t{T, -H / 20 - T / 3, T, 0.95 * H - T / 3, T, -T - 3, T, 1.05 * H, 1.25 * T, 1.35 * H};
+  const double values[] = {0.004, 0.359, 0.251};
+  const CString labels[] = {"Sigma", "Tau", "Druck"};
+  const UtilisationChartLayout l = LayOutUtilisationChart(0, 100, H, 10, 3, values, "Sparren", labels, 0, t, 1.0);
+  ASSERT_EQ(l.values.size(), 3u);
+  EXPECT_DOUBLE_EQ(l.values[0].y, 113.0);
+  EXPECT_DOUBLE_EQ(l.values[1].y, 125.5);
+  EXPECT_DOUBLE_EQ(l.values[2].y, 138.0);
+  // the "1" from x = width + 1 = 4 · 10 + 1, its baseline H/20 + T/3 above the line for 1
+  ChartBox one;
+  one.x1 = 41, one.x2 = 41 + 5.56, one.y1 = 100 + 1.5 + T / 3, one.y2 = one.y1 + T;
+  for (std::size_t i = 0; i < l.values.size(); ++i)
+  {
+    EXPECT_FALSE(l.values[i].box.Overlaps(one)) << i;
+    for (std::size_t j = i + 1; j < l.values.size(); ++j)
+    {
+      ChartBox grown = l.values[i].box;
+      grown.x1 -= 0.45 * T, grown.x2 += 0.45 * T;
+      EXPECT_FALSE(grown.Overlaps(l.values[j].box)) << i << " and " << j;
+    }
+  }
+}
+
 TEST_F(UtilisationChart, DashedLineDrawsTheEvenParts)
 {
   // From (0, 0) to (10, 5): parts of (2, 1) for 5 segments, (2.5, 1.25) for 4.

@@ -106,7 +106,7 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     };
     const double off10 = g.bPf + 10.0, off20 = g.bPf + 20.0;
     p.Graph2DDispatch21(51, 2);
-    dim(R[1], R[2], -10.0 * c, -10.0 * s, 0, g.textHSp);
+    dim(R[1], R[2], 10.0 * c, 10.0 * s, 0, g.textHSp);
     if (bOwn)
     {
       const FootPoint& s0 = g.S0;
@@ -132,15 +132,15 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       dim(R[3], O, 10.0 * c, 10.0 * s, -1, g.textE);
     }
     p.Graph2DDispatch21(55, 2);
-    dim(g.P[3], F1, off10 * s, off10 * c, 0, g.textA1);
+    dim(g.P[3], F1, off10 * s, -off10 * c, 0, g.textA1);
     p.Graph2DDispatch21(56, 2);
-    dim(F1, F2, off10 * s, off10 * c, 0, g.textA2);
+    dim(F1, F2, off10 * s, -off10 * c, 0, g.textA2);
     p.Graph2DDispatch21(57, 2);
-    dim(g.P[3], O, off20 * s, off20 * c, 0, g.textL);
+    dim(g.P[3], O, off20 * s, -off20 * c, 0, g.textL);
     p.Graph2DDispatch21(58, 2);
     dim(g.A, g.P[1], -10.0 * c, -10.0 * s, 0, g.textBPf);
     p.Graph2DDispatch21(59, 2);
-    dim(g.A, g.P[3], off10 * s, off10 * c, 0, g.textHPf);
+    dim(g.A, g.P[3], off10 * s, -off10 * c, 0, g.textHPf);
 
     const CString strLabel = FootFastenerLabel(g, d.m_Groups[0], e.bCheck, bResults != 0);
     const double x = (R[0].x + R[1].x) / 2.0 - 10.0, y = (R[0].y + R[1].y) / 2.0 + 10.0;

@@ -38,14 +38,18 @@ TEST_F(FootPurlinAnnotations, RoofDimensionsCarryTheSymbols)
   SketchControls controls;
   roof.Draw(controls, 1, 0, 0, false);
   const RecordedCalls& calls = controls.Calls2D();
+  // Pitch 45°: u = (0.7071, 0.7071) up the rafter, n = (-0.7071, 0.7071) above it. The rafter
+  // depth stands 10 beyond the rafter's upper end (+10 u = (7.071, 7.071)), as in 3D; the
+  // distances along the rafter stand below the purlin (bPf = 14), as in 3D: (bPf + 10) (-n) =
+  // 24 (0.7071, -0.7071) = (16.971, -16.971), the cleat length (bPf + 20) (-n) = (24.042, -24.042).
   const struct { long id; std::initializer_list<double> numbers; short k; const char* label; } cases[] = {
-    {51, {9.192, 33.234, 23.335, 19.092, -7.071, -7.071}, 0, "h"},
+    {51, {9.192, 33.234, 23.335, 19.092, 7.071, 7.071}, 0, "h"},
     {54, {2.121, -2.121, 0.0, 0.0, 7.071, 7.071}, -1, "e"},
-    {55, {-21.213, -21.213, -14.142, -14.142, 16.971, 16.971}, 0, "a1"},
-    {56, {-14.142, -14.142, -7.071, -7.071, 16.971, 16.971}, 0, "a2"},
-    {57, {-21.213, -21.213, 0.0, 0.0, 24.042, 24.042}, 0, "l"},
+    {55, {-21.213, -21.213, -14.142, -14.142, 16.971, -16.971}, 0, "a1"},
+    {56, {-14.142, -14.142, -7.071, -7.071, 16.971, -16.971}, 0, "a2"},
+    {57, {-21.213, -21.213, 0.0, 0.0, 24.042, -24.042}, 0, "l"},
     {58, {-31.113, -31.113, -21.213, -41.012, -7.071, -7.071}, 0, "b"},
-    {59, {-31.113, -31.113, -21.213, -21.213, 16.971, 16.971}, 0, "h"},
+    {59, {-31.113, -31.113, -21.213, -21.213, 16.971, -16.971}, 0, "h"},
   };
   for (const auto& c : cases)
   {

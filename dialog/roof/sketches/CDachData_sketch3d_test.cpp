@@ -4,6 +4,7 @@
 #include "CPlavox3D.h"
 #include "PlavoxRender.h"
 #include "DachSketchCamera.h"
+#include "ValleyRafterSketch.h"
 #include "roof_sketch2d_test_support.h"
 #include "roof_sketch_shared.h"
 #include "roof_sketch_test_support.h"
@@ -229,11 +230,13 @@ TEST_F(RoofSketch3D, DimensionTextsOnTheFrontFaceAndTheControlsItTouches)
   EXPECT_FALSE(k.c2d.Model().Items().empty());
 }
 
-TEST_F(RoofSketch3D, NoTwoTextsOfThePictureOverlap)
+TEST_F(RoofSketch3D, NoTwoTextsOfThePictureOverlapNorLieOnAMember)
 {
-  // the system picture with its dimensions, supports and loads, as the report saves it
+  // the system picture with its dimensions, supports and loads, as the report saves it: no text
+  // over another, over a member's faces or across a line
   for (const char* name : {"sparrendach.vkx", "pfettendach.vkx", "kehlbalkendach_verschieblich.vkx",
-                           "einzelsparren.vkx"})
+                           "kehlbalkendach_unverschieblich.vkx", "einzelsparren.vkx", "gratsparren.vkx",
+                           "kehlsparren.vkx"})
   {
     SCOPED_TRACE(name);
     auto d = ReadExample(name);
@@ -243,11 +246,18 @@ TEST_F(RoofSketch3D, NoTwoTextsOfThePictureOverlap)
     d->m_Steu.grafik.lasten3d = 1;
     d->m_Steu.grafik.zlasten3d = 1;
     d->DrawSketch2D(nullptr, FALSE);
-    d->DrawSketch3D();
+    if (std::string(name) == "gratsparren.vkx")
+      d->DrawHipRafterSketch3D();
+    else if (std::string(name) == "kehlsparren.vkx")
+      DrawValleyRafterSketch3D(*d);
+    else
+      d->DrawSketch3D();
     const PlavoxScene scene = PlavoxBuildScene3D(k.c3d.Model());
     EXPECT_FALSE(Texts(k.c3d).empty());
     for (const auto& [i, j] : PlavoxOverlappingTexts(scene))
       ADD_FAILURE() << "\"" << scene.items[i].text << "\" over \"" << scene.items[j].text << "\"";
+    for (std::size_t i : PlavoxTextsOnLines(scene, true))
+      ADD_FAILURE() << "\"" << scene.items[i].text << "\" on a member or line";
   }
 }
 

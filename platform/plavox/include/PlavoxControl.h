@@ -293,6 +293,24 @@ struct PlavoxItem3D
   std::string text;
   double textHeight = 0.0; // drawing units; 0: the font size in pixels
   int fontSize = 16;
+  // The call that made the item (every item of one call has the same number).
+  long owner = 0;
+  // How a text stands at its point: kAtPoint from it (along its direction when it has a second
+  // point), kBeyond wholly beyond it as seen from the point `from` (an arrow's label beyond the
+  // tail), kDimension along its dimension line from ends[0] to ends[1], centred, on the side of
+  // ends[2] (the line's first end moved by the gap towards the text), or beyond an end of the
+  // line where it does not fit between them.
+  enum Anchor
+  {
+    kAtPoint,
+    kBeyond,
+    kDimension,
+  };
+  Anchor anchor = kAtPoint;
+  PlavoxPoint3 from;
+  std::vector<PlavoxPoint3> ends;
+  // a line the texts of its own call may touch (a dimension line and its ticks)
+  bool ownLinesFree = false;
 };
 
 // The camera of the 3D pictures: looking from an azimuth and an elevation (degrees) about the
@@ -362,6 +380,7 @@ private:
   int m_fontSize = 16;
   double m_textHeight = 0.0;
   long m_group = 0;
+  long m_call = 0; // the number of the current call, for the items it makes
   BOOL m_scene[3] = {FALSE, FALSE, FALSE};
   bool m_local = false;
   PlavoxPoint3 m_origin, m_axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};

@@ -32,6 +32,20 @@ struct PlavoxSceneItem
   double height = 0.0;
   double width = 0.0;
   std::string text;
+  // Placement: the display-list item a path or text comes from (-1: none). A text's box keeps
+  // clear of the other texts and of the lines (in 3D pictures, and for offFaces texts, also the
+  // faces) of the picture. A text with ownLinesFree (a leader text) may touch the lines of its
+  // own item; a path with ownLinesFree may be touched by its owner's texts (a leader line, a
+  // dimension line and its ticks). A text whose own place is taken tries its further places
+  // (baseline starts, in order: beside its dimension line, beyond an end of it) before a free
+  // place is searched for, with a leader line back where it lands away from its own place.
+  long owner = -1;
+  bool ownLinesFree = false;
+  bool offFaces = false; // the label of an arrow, a leader or a load figure: beside the members
+  std::vector<PlavoxPoint> places;
+  // a dimension text wider than the room between its extension lines: its further places come
+  // before its own
+  bool overflows = false;
 };
 
 struct PlavoxScene
@@ -56,6 +70,15 @@ struct PlavoxShape2D
   COLORREF colour = 0;
   double penWidth = 1.0;
   int dash = 0;
+  // text: further baseline starts to try when its own place is taken; the placement flag of
+  // texts and lines (see PlavoxSceneItem)
+  std::vector<PlavoxPoint> places;
+  bool ownLinesFree = false;
+  bool offFaces = false;
+  bool overflows = false;
+  // how many of the first places the drawing's extents take in (a dimension text that does not
+  // fit between its extension lines needs the room beyond the ends of its line)
+  std::size_t placesInExtents = 0;
 };
 
 // The shapes one item of the 2D display list is drawn as (info texts give none).
@@ -81,11 +104,20 @@ PlavoxView2D PlavoxViewOf2D(const CPlavoxModel2D& model, int width = 0, int heig
 PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width = 0, int height = 0);
 PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width = 0, int height = 0);
 
-// Moves every text of the scene whose box meets an earlier text's to the nearest free place
-// beside it, with a thin leader line back to its place: no two texts of a picture overlap.
-void PlavoxSeparateTexts(PlavoxScene& scene);
+// Places every text of the scene in a free box: clear of the other texts (by a small margin) and
+// of the visible lines (with faces: of the faces too) that are not its own. A text whose own
+// place is taken goes to the first of its further places that is free, else to the nearest free
+// place beside it with a thin leader line back; texts keep inside the picture where they started
+// inside it. Texts are drawn last, over every shape.
+void PlavoxSeparateTexts(PlavoxScene& scene, bool facesTaken = false);
 // The pairs (by index) of a scene's texts whose boxes overlap: none after PlavoxSeparateTexts.
 std::vector<std::pair<std::size_t, std::size_t>> PlavoxOverlappingTexts(const PlavoxScene& scene);
+// The texts (by index) that a visible line or face of another item crosses, as
+// PlavoxSeparateTexts judges it (faces only with facesTaken).
+std::vector<std::size_t> PlavoxTextsOnLines(const PlavoxScene& scene, bool facesTaken = false);
+// The box of a scene text in device space: its four corners from the baseline start along the
+// text, the glyphs' height above it.
+std::vector<PlavoxPoint> PlavoxTextBox(const PlavoxSceneItem& text);
 
 // The back ends; each writes beside the target and renames, so a failure leaves no damaged
 // file, and returns false (with a line in the message log) when the file cannot be written.

@@ -177,7 +177,8 @@ TEST(PlavoxDepthOrder, CutsAreNoEdges)
 
 namespace
 {
-// Texts drawn onto one another move apart, each with a leader line to its place.
+// Texts drawn onto one another move apart, each with a leader line to its place where it lands
+// away from it.
 TEST(PlavoxTexts, OverlappingTextsMoveApartWithALeader)
 {
   CPlavoxModel2D m;
@@ -201,9 +202,26 @@ TEST(PlavoxTexts, OverlappingTextsMoveApartWithALeader)
     leaders += it.type == PlavoxSceneItem::kPath && it.points.size() == 2 && it.penWidth == 0.5 ? 1 : 0;
   }
   EXPECT_EQ(texts, 5);
-  EXPECT_EQ(leaders, 3);   // the first text and the free one stay where they were
-  // the first of the crowd keeps its place
+  // the first text and the free one stay where they were; of the three that move, those that
+  // still touch their place but for half a text height need no leader
   const PlavoxView2D view = PlavoxViewOf2D(m);
+  const struct
+  {
+    const char* text;
+    double x, y;
+  } drawn[] = {{"8.4", 40, 30}, {"6.00", 43, 30}, {"5.00", 41, 31}, {"q = 0.65", 45, 25}, {"frei", 5, 5}};
+  int moved = 0;
+  for (const auto& d : drawn)
+    for (const PlavoxSceneItem& it : scene.items)
+      if (it.type == PlavoxSceneItem::kText && it.text == d.text)
+      {
+        const PlavoxPoint own = view.ToDevice({d.x, d.y});
+        moved += std::hypot(it.x - own.x, it.y - own.y) > 1e-9 ? 1 : 0;
+      }
+  EXPECT_EQ(moved, 3);
+  EXPECT_GE(leaders, 1);
+  EXPECT_LE(leaders, 3);
+  // the first of the crowd keeps its place
   const PlavoxPoint at = view.ToDevice({40, 30});
   bool kept = false;
   for (const PlavoxSceneItem& it : scene.items)

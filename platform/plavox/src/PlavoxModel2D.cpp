@@ -120,8 +120,12 @@ void CPlavoxModel2D::Add(PlavoxItem2D item)
         const double a = s.angle * 0.017453292519943295;
         const double c = std::cos(a), sn = std::sin(a);
         const double corners[4][2] = {{0, 0}, {w, 0}, {w, s.height}, {0, s.height}};
-        for (const auto& k : corners)
-          grow(s.at.x + k[0] * c - k[1] * sn, s.at.y + k[0] * sn + k[1] * c);
+        for (std::size_t i = 0; i <= std::min(s.placesInExtents, s.places.size()); ++i)
+        {
+          const PlavoxPoint at = i == 0 ? s.at : s.places[i - 1];
+          for (const auto& k : corners)
+            grow(at.x + k[0] * c - k[1] * sn, at.y + k[0] * sn + k[1] * c);
+        }
       }
     }
   }

@@ -138,6 +138,7 @@ void CPlavoxModel3D::AddFace(long source, std::vector<PlavoxPoint3> points)
   it.source = source;
   it.colour = m_colour & 0xFFFFFF;
   it.group = m_group;
+  it.owner = m_call;
   it.points = std::move(points);
   m_items.push_back(std::move(it));
 }
@@ -149,6 +150,7 @@ void CPlavoxModel3D::AddLine(long source, std::vector<PlavoxPoint3> points)
   it.source = source;
   it.colour = m_colour & 0xFFFFFF;
   it.group = m_group;
+  it.owner = m_call;
   it.points = std::move(points);
   m_items.push_back(std::move(it));
 }
@@ -162,6 +164,7 @@ void CPlavoxModel3D::AddText(long source, const PlavoxPoint3& at, const std::str
   it.source = source;
   it.colour = m_colour & 0xFFFFFF;
   it.group = m_group;
+  it.owner = m_call;
   it.points = {at};
   it.text = text;
   it.textHeight = m_textHeight;
@@ -179,7 +182,14 @@ void CPlavoxModel3D::AddArrow(long source, const PlavoxPoint3& tip, const Plavox
   const P3 side = Unit(Cross(towards, std::fabs(towards.z) < 0.9 ? P3{0, 0, 1} : P3{1, 0, 0}), {1, 0, 0});
   const double h = std::fabs(length) * 0.2;
   AddLine(source, {tip - towards * h + side * (0.4 * h), tip, tip - towards * h - side * (0.4 * h)});
+  const std::size_t before = m_items.size();
   AddText(source, tail - towards * (0.1 * std::fabs(length)), text);
+  if (m_items.size() > before)
+  {
+    // the label beyond the tail, away from the head
+    m_items.back().anchor = PlavoxItem3D::kBeyond;
+    m_items.back().from = tip;
+  }
 }
 
 void CPlavoxModel3D::AddSweep(long source, const PlavoxPoint3& start, const PlavoxPoint3& end, long profileA,
@@ -295,6 +305,7 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
       all.push_back(a.GetDouble(i));
     return AllFinite(source, dispid, all);
   };
+  ++m_call;
   switch (dispid)
   {
   case kP3Refresh: return 0;
@@ -573,14 +584,23 @@ void CPlavoxModel3D::AddDimension(long source, const PlavoxArgs& args)
   const double h = m_textHeight > 0 ? m_textHeight : std::max(span * 0.05, 1e-6);
   AddLine(source, {ToGlobal(p1), ToGlobal(f1 + n * (0.3 * h))});
   AddLine(source, {ToGlobal(p2), ToGlobal(f2 + n * (0.3 * h))});
-  AddLine(source, {ToGlobal(f1), ToGlobal(f2)});
+  // its own text may touch the dimension line and its ticks, never the extension lines
   const P3 tick = (u + n) * (0.35 * h);
-  AddLine(source, {ToGlobal(f1 - tick), ToGlobal(f1 + tick)});
-  AddLine(source, {ToGlobal(f2 - tick), ToGlobal(f2 + tick)});
-  // The label at the middle of the dimension line, beyond it, laid along the direction.
+  for (const auto& [from, to] : {std::pair<P3, P3>{f1, f2}, {f1 - tick, f1 + tick}, {f2 - tick, f2 + tick}})
+  {
+    AddLine(source, {ToGlobal(from), ToGlobal(to)});
+    m_items.back().ownLinesFree = true;
+  }
+  // The label along the dimension line, beyond it: the picture centres it between the
+  // extension lines or puts it beyond an end.
   const P3 at = (f1 + f2) * 0.5 + n * (0.25 * h);
   const std::size_t before = m_items.size();
   AddText(source, ToGlobal(at), text);
   if (m_items.size() > before)
-    m_items.back().points.push_back(ToGlobal(at + u * std::max(span, 1e-6)));
+  {
+    PlavoxItem3D& label = m_items.back();
+    label.points.push_back(ToGlobal(at + u * std::max(span, 1e-6)));
+    label.anchor = PlavoxItem3D::kDimension;
+    label.ends = {ToGlobal(f1), ToGlobal(f2), ToGlobal(f1 + n * (0.25 * h))};
+  }
 }

@@ -228,8 +228,10 @@ TEST(PlavoxRender, AlignedTextsRunAlongTheirDirectionAndReadUpright)
     camera.azimuth = -90.0;
     camera.elevation = 0.0;
     m.SetCamera(camera);
-    const float box[] = {-2, -2, -2, 2, 2, 2};
-    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(box, 6).Long(TRUE).Long(TRUE));
+    // two small boxes at opposite corners give the picture its extents and keep clear of the text
+    const float low[] = {-2, -2, -2, -1.8f, 2, -1.8f}, high[] = {1.8f, -2, 1.8f, 2, 2, 2};
+    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(low, 6).Long(TRUE).Long(TRUE));
+    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(high, 6).Long(TRUE).Long(TRUE));
     const float from[] = {0, 0, 0}, up[] = {0, 0.001f, 0};
     m.Invoke(kP3DrawAlignedText,
              PlavoxArgs().Floats(from, 3).Floats(c.to, 3).Floats(up, 3).Floats(c.to, 3).Text("abc"));

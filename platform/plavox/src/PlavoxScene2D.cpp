@@ -151,9 +151,14 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     out.push_back(Text(pen, Of(it.points[0]), num(0), num(1), it.text));
     break;
   case PlavoxItem2D::kLeaderText:
+  {
     out.push_back(Line(pen, it.points));
-    out.push_back(Text(pen, Of(it.points[1]), num(0), num(1), it.text));
+    PlavoxShape2D label = Text(pen, Of(it.points[1]), num(0), num(1), it.text);
+    label.ownLinesFree = true;
+    label.offFaces = true;
+    out.push_back(std::move(label));
     break;
+  }
   case PlavoxItem2D::kDimension:
   {
     const V p1 = Of(it.points[0]), p2 = Of(it.points[1]), o{num(0), num(1)};
@@ -166,10 +171,13 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
       n = n * -1.0;
     out.push_back(Line(pen, {P(p1), P(a + n * (0.3 * h))}));
     out.push_back(Line(pen, {P(p2), P(b + n * (0.3 * h))}));
-    out.push_back(Line(pen, {P(a), P(b)}));
+    // its own text may touch the dimension line and its ticks, never the extension lines
     const V tick = (u + n) * (0.35 * h);
-    out.push_back(Line(pen, {P(a - tick), P(a + tick)}));
-    out.push_back(Line(pen, {P(b - tick), P(b + tick)}));
+    for (const auto& [from, to] : {std::pair<V, V>{a, b}, {a - tick, a + tick}, {b - tick, b + tick}})
+    {
+      out.push_back(Line(pen, {P(from), P(to)}));
+      out.back().ownLinesFree = true;
+    }
     const std::string text = PlavoxDimensionLabel(it.text, length);
     double angle = std::atan2(u.y, u.x) * 180.0 / kPi;
     V along = u;
@@ -182,10 +190,32 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     const double gap = num(3) > 0 ? num(3) : 0.25 * h;
     const double w = CPlavoxModel2D::TextWidth(h, text);
     const V mid = (a + b) * 0.5;
-    // The text stands on the side the dimension was moved to.
+    // The text stands on the side the dimension was moved to: centred between the extension
+    // lines where it fits (its width and a tenth of its height within the span), else beyond an
+    // end of the dimension line, half its height past the tick: the end the text position names
+    // (1 the end it reads towards, -1 the one it reads from), with 0 the far end first. The
+    // other places serve where the picture finds the first one taken.
     const bool below = (up.x * n.x + up.y * n.y) < 0;
-    const V base = mid - along * (w / 2) + up * (below ? -(gap + h) : gap);
-    out.push_back(Text(pen, base, angle, h, text));
+    const V rise = up * (below ? -(gap + h) : gap);
+    const bool forward = (along.x * (b - a).x + along.y * (b - a).y) >= 0;
+    const V first = forward ? a : b, last = forward ? b : a;
+    const V centred = mid - along * (w / 2) + rise;
+    const V afterLast = last + along * (0.5 * h) + rise, beforeFirst = first - along * (0.5 * h + w) + rise;
+    const double position = num(6);
+    const bool fits = w + 0.1 * h <= length;
+    PlavoxShape2D label = Text(pen, centred, angle, h, text);
+    if (!fits && position != 0)
+    {
+      label.at = P(position > 0 ? afterLast : beforeFirst);
+      label.places = {P(centred), P(position > 0 ? beforeFirst : afterLast)};
+    }
+    else
+    {
+      label.places = {P(position < 0 ? beforeFirst : afterLast), P(position < 0 ? afterLast : beforeFirst)};
+      label.placesInExtents = fits ? 0 : 2;
+      label.overflows = !fits;
+    }
+    out.push_back(std::move(label));
     break;
   }
   case PlavoxItem2D::kArrow:
@@ -206,8 +236,11 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
       const double h = al * 0.22;
       const double w = CPlavoxModel2D::TextWidth(h, it.text);
       V at = tail - towards * (0.15 * al);
-      at = at + V{towards.x < -0.5 ? -w : towards.x > 0.5 ? 0.0 : -w / 2, towards.y > 0.5 ? -h : towards.y < -0.5 ? 0.0 : -h / 2};
-      out.push_back(Text(pen, at, 0.0, h, it.text));
+      // the label beyond the tail, on the side away from the head
+      at = at + V{towards.x > 0.5 ? -w : towards.x < -0.5 ? 0.0 : -w / 2, towards.y > 0.5 ? -h : towards.y < -0.5 ? 0.0 : -h / 2};
+      PlavoxShape2D label = Text(pen, at, 0.0, h, it.text);
+      label.offFaces = true;
+      out.push_back(std::move(label));
     }
     break;
   }
@@ -234,10 +267,16 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     }
     const double h = om * 0.35;
     if (!it.text.empty() && h > 0)
+    {
       out.push_back(Text(pen, q1 - u * (0.15 * om), 0.0, h, it.text));
+      out.back().offFaces = true;
+    }
     if (!it.text2.empty() && h > 0)
+    {
       out.push_back(Text(pen, q2 - u * (0.15 * om) - V{CPlavoxModel2D::TextWidth(h, it.text2), 0}, 0.0, h,
                          it.text2));
+      out.back().offFaces = true;
+    }
     break;
   }
   case PlavoxItem2D::kSupport:
@@ -369,12 +408,14 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
   const double k = view.k;
   auto map = [&view](const PlavoxPoint& p) { return view.ToDevice(p); };
 
-  for (const PlavoxItem2D& it : model.Items())
+  for (std::size_t index = 0; index < model.Items().size(); ++index)
   {
+    const PlavoxItem2D& it = model.Items()[index];
     if (it.type == PlavoxItem2D::kInfoText)
     {
       PlavoxSceneItem t;
       t.type = PlavoxSceneItem::kText;
+      t.owner = static_cast<long>(index);
       t.colour = it.style.colour & 0xFFFFFF;
       if (t.colour == 0xFFFFFF)
         t.colour = 0; // an info text is never invisible
@@ -405,6 +446,10 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
     {
       PlavoxSceneItem out;
       out.colour = s.colour;
+      out.owner = static_cast<long>(index);
+      out.ownLinesFree = s.ownLinesFree;
+      out.offFaces = s.offFaces;
+      out.overflows = s.overflows;
       if (s.isText)
       {
         if (s.text.empty() || s.height <= 0)
@@ -417,6 +462,8 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
         out.height = s.height * k;
         out.width = CPlavoxModel2D::TextWidth(s.height, s.text) * k;
         out.text = s.text;
+        for (const PlavoxPoint& p : s.places)
+          out.places.push_back(map(p));
       }
       else
       {

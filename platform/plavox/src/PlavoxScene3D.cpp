@@ -25,6 +25,43 @@ P3 ToCameraFrame(const P3& p, int up)
   return p;
 }
 
+// A dimension text along the line a -> b (device), on the side of the gap point g (a moved by
+// the gap): centred between the ends where it fits, else beyond the end it reads towards, then
+// beyond the other (its further places).
+void PlaceDimensionText(PlavoxSceneItem& t, const PlavoxPoint& a, const PlavoxPoint& b, const PlavoxPoint& g)
+{
+  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+  PlavoxPoint u{1, 0};
+  if (length > 1e-9)
+    u = {dx / length, dy / length};
+  t.angle = std::atan2(-u.y, u.x) * 180.0 / kPi;
+  if (t.angle > 90.0 || t.angle < -90.0)
+  {
+    t.angle += t.angle > 0 ? -180.0 : 180.0;
+    u = {-u.x, -u.y};
+  }
+  const double r = t.angle * kPi / 180.0;
+  const PlavoxPoint up{-std::sin(r), -std::cos(r)};
+  const PlavoxPoint gap{g.x - a.x, g.y - a.y};
+  // on the far side of the line the text's foot is its top
+  const bool below = gap.x * up.x + gap.y * up.y < 0;
+  const PlavoxPoint rise{gap.x - (below ? up.x * t.height : 0.0), gap.y - (below ? up.y * t.height : 0.0)};
+  const bool forward = u.x * dx + u.y * dy >= 0;
+  const PlavoxPoint first = forward ? a : b, last = forward ? b : a;
+  const double w = t.width, h = t.height;
+  const auto at = [&](const PlavoxPoint& p, double along) {
+    return PlavoxPoint{p.x + u.x * along + rise.x, p.y + u.y * along + rise.y};
+  };
+  const PlavoxPoint centred = at(PlavoxPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}, -w / 2);
+  t.x = centred.x;
+  t.y = centred.y;
+  if (w + 0.1 * h > length)
+  {
+    t.places = {at(last, 0.5 * h), at(first, -0.5 * h - w)};
+    t.overflows = true;
+  }
+}
+
 COLORREF Shade(COLORREF c, double k)
 {
   auto ch = [k](int v) { return std::clamp(static_cast<int>(std::lround(v * k)), 0, 255); };
@@ -120,6 +157,8 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     if (!piece.face)
     {
       PlavoxSceneItem s;
+      s.owner = it.owner;
+      s.ownLinesFree = it.ownLinesFree;
       s.points = {toDevice(piece.points[0]), toDevice(piece.points[1])};
       s.colour = it.colour;
       s.penWidth = 1.2;
@@ -139,6 +178,7 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     const double nl = std::sqrt(Dot(n, n));
     const double lit = nl > 0 ? std::fabs(Dot(n, light)) / nl : 0.0;
     PlavoxSceneItem s;
+    s.owner = it.owner;
     for (const P3& c : piece.points)
       s.points.push_back(toDevice(c));
     s.colour = Shade(it.colour, 0.45 + 0.55 * lit);
@@ -150,6 +190,7 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     const std::size_t m = outline.size();
     const bool all = std::all_of(piece.edges.begin(), piece.edges.end(), [](bool e) { return e; });
     PlavoxSceneItem edge;
+    edge.owner = it.owner;
     edge.colour = Shade(it.colour, 0.35);
     edge.penWidth = 0.6;
     if (all)
@@ -177,6 +218,24 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     t.height = it.textHeight > 0 ? it.textHeight * k : (it.fontSize > 0 ? it.fontSize : 16);
     t.text = it.text;
     t.width = CPlavoxModel2D::TextWidth(t.height, t.text);
+    t.owner = it.owner;
+    if (it.anchor == PlavoxItem3D::kDimension && it.ends.size() == 3)
+    {
+      PlaceDimensionText(t, map(it.ends[0]), map(it.ends[1]), map(it.ends[2]));
+      scene.items.push_back(std::move(t));
+      continue;
+    }
+    if (it.anchor == PlavoxItem3D::kBeyond)
+    {
+      // wholly beyond the point, on the side away from `from`
+      const PlavoxPoint tip = map(it.from);
+      const double dx = at.x - tip.x, dy = at.y - tip.y, len = std::hypot(dx, dy);
+      const double ux = len > 1e-9 ? dx / len : 0.0, uy = len > 1e-9 ? dy / len : 1.0;
+      t.x = at.x + (ux > 0.5 ? 0.0 : ux < -0.5 ? -t.width : -t.width / 2);
+      t.y = at.y + (uy > 0.5 ? 0.8 * t.height : uy < -0.5 ? -0.15 * t.height : 0.33 * t.height);
+      scene.items.push_back(std::move(t));
+      continue;
+    }
     // An aligned text runs along its direction as the picture shows it; one that would read
     // upside down is turned round and laid back from its point, still towards the direction.
     if (it.points.size() >= 2)
@@ -197,6 +256,6 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
     t.y = at.y;
     scene.items.push_back(std::move(t));
   }
-  PlavoxSeparateTexts(scene);
+  PlavoxSeparateTexts(scene, true);
   return scene;
 }

@@ -99,6 +99,15 @@ bool winlayer::InsertMetafileRecord(HDC dc, std::vector<BYTE> record, const RECT
   return true;
 }
 
+bool winlayer::WidenMetafileBounds(HDC dc, const RECT& bounds)
+{
+  if (!IsMetafileDC(dc))
+    return false;
+  RecordWriter r(EMR_GDICOMMENT);
+  r.Add(0u); // no data
+  return InsertMetafileRecord(dc, r.Done(), &bounds);
+}
+
 bool winlayer::SpliceMetafileRecords(HDC dc, std::vector<BYTE>& bytes, bool frameFromBounds)
 {
   std::vector<Pending> pending;

@@ -17,6 +17,9 @@ HBITMAP SelectedBitmap(HDC dc);
 // Records libEMF cannot write: a marker record goes into the metafile now and is replaced by the
 // given record when the metafile is closed. bounds (device units) widen the header's bounds.
 bool InsertMetafileRecord(HDC dc, std::vector<BYTE> record, const RECT* bounds);
+// Widens the header's bounds of a metafile by a rectangle (device units) where libEMF takes in
+// too little (a text's glyphs reach beyond its reference point): a comment record carries it.
+bool WidenMetafileBounds(HDC dc, const RECT& bounds);
 // At closing: the markers of dc in the metafile's bytes replaced by their records, the header's
 // size, record count and bounds brought up to date; with frameFromBounds (a metafile created
 // without a frame) the picture frame follows the widened bounds. False when nothing was changed.

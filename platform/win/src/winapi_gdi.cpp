@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -383,6 +384,34 @@ std::vector<Line_> BreakLines(const std::string& text, const LOGFONTA& lf, UINT 
   return lines;
 }
 
+// libEMF takes only a text's reference point into a metafile's bounds; the glyphs reach from it
+// along the text (turned by the font's escapement) and up and down by the font's height, so a
+// picture made without a frame would cut off a text at its edge. The box is taken for the text
+// hanging from its reference point (top alignment, the default) as well as standing on it.
+void WidenBoundsByText(HDC dc, int x, int y, int width)
+{
+  if (width <= 0 || GetObjectType(dc) != OBJ_ENHMETADC)
+    return;
+  const LOGFONTA& font = Entry(dc).cur.font;
+  const TEXTMETRICA m = FontTableMetrics(font);
+  const double a = font.lfEscapement * 3.14159265358979323846 / 1800.0;
+  const double ux = std::cos(a), uy = -std::sin(a);   // along the text, logical y down
+  const double dx = std::sin(a), dy = std::cos(a);    // down the text
+  const double down = m.tmHeight, up = m.tmAscent;
+  POINT p[4];
+  const double along[2] = {0.0, static_cast<double>(width)}, across[2] = {-up, down};
+  for (int i = 0; i < 4; ++i)
+  {
+    const double s = along[i & 1], t = across[i >> 1];
+    p[i] = POINT{static_cast<LONG>(std::lround(x + ux * s + dx * t)), static_cast<LONG>(std::lround(y + uy * s + dy * t))};
+  }
+  LPtoDP(dc, p, 4);
+  RECT r{p[0].x, p[0].y, p[0].x, p[0].y};
+  for (const POINT& q : p)
+    r = RECT{std::min(r.left, q.x), std::min(r.top, q.y), std::max(r.right, q.x), std::max(r.bottom, q.y)};
+  winlayer::WidenMetafileBounds(dc, r);
+}
+
 // Text placed with the table's advances. libEMF does not record clipping rectangles, so the text is
 // clipped here: characters that do not fit horizontally are left out, lines wholly outside are.
 void DrawWide(HDC dc, int x, int y, UINT options, const RECT* rect, const std::string& utf8, const RECT* clip = nullptr)
@@ -430,6 +459,10 @@ void DrawWide(HDC dc, int x, int y, UINT options, const RECT* rect, const std::s
   w.push_back(0);
   ExtTextOutW(dc, x, y, options & ~ETO_CLIPPED, rect, w.data(), static_cast<UINT>(wide.size()),
               dx.empty() ? nullptr : dx.data());
+  int width = 0;
+  for (int d : dx)
+    width += d;
+  WidenBoundsByText(dc, x, y, width);
 }
 
 LOGFONTA FontOfWindow(HWND h)
@@ -1049,7 +1082,12 @@ extern "C" BOOL WINAPI OstrelExtTextOutA(HDC dc, INT x, INT y, UINT options, con
   spacing.resize(wide.size(), 0);
   std::vector<WCHAR> w(wide.begin(), wide.end());
   w.push_back(0);
-  return ExtTextOutW(dc, x, y, options, rect, w.data(), static_cast<UINT>(wide.size()), spacing.data());
+  const BOOL done = ExtTextOutW(dc, x, y, options, rect, w.data(), static_cast<UINT>(wide.size()), spacing.data());
+  int width = 0;
+  for (int d : spacing)
+    width += d;
+  WidenBoundsByText(dc, x, y, width);
+  return done;
 }
 
 extern "C" BOOL WINAPI OstrelTextOutA(HDC dc, INT x, INT y, LPCSTR text, INT length)

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -139,4 +140,37 @@ TEST(MetafileFrame, LibreOfficeShowsTheWholeBitmap)
   ASSERT_GT(red, 50);
   ASSERT_GT(blue, 50);
   EXPECT_NEAR(static_cast<double>(red) / blue, 1.0, 0.25);
+}
+
+// A text turned by its font's escapement reaches beyond its reference point: a metafile made
+// without a frame takes in its glyphs, so a label at the picture's edge is not cut off (the
+// state-line diagrams label their ends turned with the member).
+TEST(MetafileFrame, TakesInATurnedTextWholly)
+{
+  TempFolder tmp;
+  const std::string path = tmp / "text.emf";
+  HDC dc = CreateEnhMetaFileA(0, path.c_str(), nullptr, nullptr);
+  ASSERT_TRUE(dc != 0);
+  MoveToEx(dc, 10, 100, nullptr);
+  LineTo(dc, 200, 100);
+  LOGFONTA lf{};
+  lf.lfHeight = -20;
+  lf.lfEscapement = lf.lfOrientation = 300; // 30°
+  std::strcpy(lf.lfFaceName, "Arial");
+  HFONT font = CreateFontIndirectA(&lf);
+  HGDIOBJ old = SelectObject(dc, font);
+  // "-8.67" at 20 px: 0.333 + 3 · 0.556 + 0.25 = 2.251 em, about 45 px, from (200, 100) up to
+  // the right: its far end near (200 + 45 cos 30°, 100 - 45 sin 30°) = (239, 77.5)
+  TextOutA(dc, 200, 100, "-8.67", 5);
+  SelectObject(dc, old);
+  DeleteObject(font);
+  HENHMETAFILE mf = CloseEnhMetaFile(dc);
+  ASSERT_TRUE(mf != 0);
+  DeleteEnhMetaFile(mf);
+  const Header h = ReadHeader(ReadFile(path));
+  EXPECT_LE(h.bounds.top, 80);
+  EXPECT_GE(h.bounds.right, 235);
+  // the frame follows the bounds
+  EXPECT_NEAR(h.frame.top, h.bounds.top * 31.25, 1.0);
+  EXPECT_NEAR(h.frame.right, h.bounds.right * 31.25, 1.0);
 }
