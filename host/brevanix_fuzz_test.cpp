@@ -94,8 +94,10 @@ const int kCounts[] = {-1, 0, 101, 65536, 1000000, std::numeric_limits<int>::max
 const char* const kTexts[] = {"}{\\rtf1 injected}{\\par\\page", "Lager \\bin 999999 A", "\x01\x02", "{\\*\\fldinst x}",
                               "", "Eigenschaft@Einheit", "\\b\\i\\ul\\fs400 x", "abc"};
 
-// One mutation of the document's input; its description for the failure message.
-std::string Mutate(int doc, Dice& dice)
+// One mutation of the document's input; its description for the failure message. A number that
+// is none put in place of a text (a support's name "nan") may stand in the report as that text:
+// pNoneAsText says so.
+std::string Mutate(int doc, Dice& dice, bool* pNoneAsText = nullptr)
 {
   const TRELM_HANDLE input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
   std::vector<TRELM_HANDLE> elements;
@@ -110,6 +112,8 @@ std::string Mutate(int doc, Dice& dice)
   case 0: {
     const double v = kNumbers[dice.Below(std::size(kNumbers))];
     TRELM_SetDouble(a.element, a.name.c_str(), v);
+    if (pNoneAsText && a.type == TRELM_TYPE_STRING && !std::isfinite(v))
+      *pNoneAsText = true;
     return where + " = " + std::to_string(v);
   }
   case 1: {
@@ -156,6 +160,7 @@ struct Case
   std::string what;     // the example and its mutations
   std::string before;   // the document's bytes as the run found them
   bool bKept = false;   // it holds the unknown entry "input\\zukunft_lauf" that must stay
+  bool bNoneAsText = false;  // a text of it was made a number that is none, which it may print
   RunResult run;
 };
 
@@ -163,7 +168,8 @@ struct Case
 // or not) standing where printf puts a number. Words are not numbers: neither a word that only
 // holds these letters, nor an index ("γG,inf"), nor the abbreviation before a word ("Auslastung
 // inf. Normalkraft", infolge), nor an RTF control word.
-bool HasNoNumber(const std::string& text)
+// Where a number that is none stands in the text (std::string::npos for nowhere).
+std::size_t NoNumberAt(const std::string& text)
 {
   const auto letter = [](char c) {
     const unsigned char u = static_cast<unsigned char>(c);
@@ -182,9 +188,21 @@ bool HasNoNumber(const std::string& text)
         continue;
       const bool abbreviation = after == '.' && end + 2 < text.size() && text[end + 1] == ' ' && letter(text[end + 2]);
       if (!abbreviation)
-        return true;
+        return at;
     }
-  return false;
+  return std::string::npos;
+}
+
+bool HasNoNumber(const std::string& text)
+{
+  return NoNumberAt(text) != std::string::npos;
+}
+
+// The text around a number that is none, for the failure message.
+std::string AroundNoNumber(const std::string& text)
+{
+  const std::size_t at = NoNumberAt(text);
+  return at == std::string::npos ? std::string() : text.substr(at > 120 ? at - 120 : 0, 160);
 }
 
 // A position document, and one that still holds the unknown entry when it was given one.
@@ -358,7 +376,7 @@ TEST(BrevanixFuzz, MutatedExamplesEndCleanlyCalculatedOrRefused)
     const int doc = TRELM_OpenDoc(path.c_str());
     ASSERT_NE(doc, 0) << example;
     for (std::size_t k = 0, n = 1 + dice.Below(3); k < n; ++k)
-      c.what += " " + Mutate(doc, dice) + ";";
+      c.what += " " + Mutate(doc, dice, &c.bNoneAsText) + ";";
     // an entry of a newer version that every run must keep
     if (const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"))
       c.bKept = TRELM_SetString(TRELM_AddChildElement(input, "zukunft_lauf"), "notiz", "bleibt") != 0;
@@ -406,7 +424,9 @@ TEST(BrevanixFuzz, MutatedExamplesEndCleanlyCalculatedOrRefused)
     if (calculated) {
       const std::string report = ReadFile(folder + "/pos.rtf");
       EXPECT_TRUE(WellFormedRtf(report));
-      EXPECT_FALSE(HasNoNumber(report)) << "a number that is none in the report";
+      if (!c.bNoneAsText) {
+        EXPECT_FALSE(HasNoNumber(report)) << "a number that is none in the report: " << AroundNoNumber(report);
+      }
       EXPECT_TRUE(IsPositionDocument(folder + "/pos.vkx", c.bKept));
     } else if (r.status == 1) {
       EXPECT_TRUE(Contains(r.out, "nicht gerechnet")) << r.out << r.err;
@@ -459,7 +479,7 @@ TEST(BrevanixFuzz, MutatedConnectionPositionsEndCleanlyCalculatedOrRefused)
     const int doc = TRELM_OpenDoc(path.c_str());
     ASSERT_NE(doc, 0) << example;
     for (std::size_t k = 0, n = 1 + dice.Below(3); k < n; ++k)
-      c.what += " " + Mutate(doc, dice) + ";";
+      c.what += " " + Mutate(doc, dice, &c.bNoneAsText) + ";";
     if (dice.Below(4) == 0) {
       // a load-case count of a hand-edited document
       const int v = kCounts[dice.Below(std::size(kCounts))];
@@ -487,7 +507,9 @@ TEST(BrevanixFuzz, MutatedConnectionPositionsEndCleanlyCalculatedOrRefused)
     ExpectEndedByItself(r, limit);
     EXPECT_TRUE(r.status >= 0 && r.status <= 3) << r.status << "\n" << r.out << r.err;
     // the summary and the messages: no number that is none, none of an absurd size
-    EXPECT_FALSE(HasNoNumber(r.out)) << r.out;
+    if (!c.bNoneAsText) {
+      EXPECT_FALSE(HasNoNumber(r.out)) << r.out;
+    }
     EXPECT_FALSE(HasHugeNumber(r.out)) << r.out;
     // 3: calculated with a check above 1.0, named, and its report written like a passed one
     const bool reported = r.status == 0 || r.status == 3;
@@ -501,7 +523,9 @@ TEST(BrevanixFuzz, MutatedConnectionPositionsEndCleanlyCalculatedOrRefused)
       }
       const std::string report = ReadFile(folder + "/pos.rtf");
       EXPECT_TRUE(WellFormedRtf(report));
-      EXPECT_FALSE(HasNoNumber(report)) << "a number that is none in the report";
+      if (!c.bNoneAsText) {
+        EXPECT_FALSE(HasNoNumber(report)) << "a number that is none in the report: " << AroundNoNumber(report);
+      }
       EXPECT_FALSE(HasHugeNumber(WithoutPictures(report))) << "a number of 1e12 or more in the report";
       EXPECT_TRUE(IsConnectionDocument(folder + "/pos.vkx", c.bKept));
     } else if (r.status == 1) {
@@ -643,7 +667,7 @@ TEST(BrevanixFuzz, HostileEditorPagesEndCleanlyCalculatedOrRefused)
     if (r.status == 0) {
       const std::string printout = ReadFile(folder + "/druck.rtf");
       EXPECT_TRUE(WellFormedRtf(printout));
-      EXPECT_FALSE(HasNoNumber(printout)) << "a number that is none in the printout";
+      EXPECT_FALSE(HasNoNumber(printout)) << "a number that is none in the printout: " << AroundNoNumber(printout);
     } else if (r.status == 1) {
       EXPECT_TRUE(Contains(r.err, "nicht gerechnet")) << r.err;
     }
