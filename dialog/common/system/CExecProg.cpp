@@ -29,16 +29,33 @@ void ShowStartError()
   MessageBoxA(0, text, "Error", MB_OK | MB_ICONINFORMATION);
 }
 
-// Starts the program; its process handle and id, or 0 after the message box.
-HANDLE Start(const CStringArray& arguments, DWORD* pThreadId = nullptr)
+// Creates the program's process; false with the system's error code left for GetLastError.
+bool Create(const CStringArray& arguments, PROCESS_INFORMATION& pi)
 {
   std::vector<const char*> argv;
   for (INT_PTR i = 0; i < arguments.GetSize(); ++i)
     argv.push_back(arguments[i]);
   argv.push_back(nullptr);
-  PROCESS_INFORMATION pi{};
+  pi = PROCESS_INFORMATION{};
   SetLastError(0);
-  if (!OstrelCreateProcessA(argv.data(), &pi))
+  return OstrelCreateProcessA(argv.data(), &pi);
+}
+
+// Waits for the process to end; its exit code, the handle closed.
+int WaitAndClose(HANDLE h)
+{
+  WaitForSingleObject(h, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(h, &code);
+  CloseHandle(h);
+  return static_cast<int>(code);
+}
+
+// Starts the program; its process handle and id, or 0 after the message box.
+HANDLE Start(const CStringArray& arguments, DWORD* pThreadId = nullptr)
+{
+  PROCESS_INFORMATION pi;
+  if (!Create(arguments, pi))
   {
     ShowStartError();
     return 0;
@@ -70,35 +87,20 @@ int RunProgramAndWait(const CStringArray& arguments, int nShow)
 {
   (void)nShow;
   const HANDLE h = Start(arguments);
-  if (!h)
-    return 0;
-  WaitForSingleObject(h, INFINITE);
-  DWORD code = 0;
-  GetExitCodeProcess(h, &code);
-  CloseHandle(h);
-  return static_cast<int>(code);
+  return h ? WaitAndClose(h) : 0;
 }
 
 bool TryRunProgramAndWait(const CStringArray& arguments, DWORD& nError, int& nExitCode)
 {
   nError = 0;
   nExitCode = 0;
-  std::vector<const char*> argv;
-  for (INT_PTR i = 0; i < arguments.GetSize(); ++i)
-    argv.push_back(arguments[i]);
-  argv.push_back(nullptr);
-  PROCESS_INFORMATION pi{};
-  SetLastError(0);
-  if (!OstrelCreateProcessA(argv.data(), &pi))
+  PROCESS_INFORMATION pi;
+  if (!Create(arguments, pi))
   {
     nError = GetLastError() ? GetLastError() : static_cast<DWORD>(ERROR_FILE_NOT_FOUND);
     return false;
   }
-  WaitForSingleObject(pi.hProcess, INFINITE);
-  DWORD code = 0;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hProcess);
-  nExitCode = static_cast<int>(code);
+  nExitCode = WaitAndClose(pi.hProcess);
   return true;
 }
 

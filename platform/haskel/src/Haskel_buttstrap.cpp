@@ -313,6 +313,19 @@ int PlateGet(int session, int loadcase, const char** message,
       [&](Session& s) { fill(s, s.plates, s.plates.cases[static_cast<std::size_t>(loadcase)]); }, 5);
 }
 
+// One of a plate joint's splitting results of group g (0 or 1) into the caller's values.
+using SplitRows = double (PlateJointCase::*)[2][kSplitValues];
+int SplittingOf(int session, int loadcase, int group, SplitRows rows, double* FvEd, double* F90Rd, double* rel,
+                double* b, double* he, double* h, double* ks, double* kr, double* tef, const char** message)
+{
+  ZeroOut({FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
+  if (group < 0 || group > 1)
+    return 0;
+  return PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
+    PutAll((c.*rows)[group], {FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
+  });
+}
+
 }  // namespace haskel
 
 extern "C" {
@@ -336,25 +349,18 @@ int HASKEL_GetResultsSplittingWithIndex(int session, int loadcase, int group, do
                                         double* tef, const char** message)
 {
   Trace("HASKEL_GetResultsSplittingWithIndex", session, loadcase, group);
-  haskel::ZeroOut({FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
-  if (group < 0 || group > 1)
-    return 0;
-  return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
-    haskel::PutAll(c.split[group], {FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
-  });
+  return haskel::SplittingOf(session, loadcase, group, &PlateJointCase::split, FvEd, F90Rd, rel, b, he, h, ks, kr,
+                             tef, message);
 }
 
+// The same for a timber splice plate of group g, by its share of the group's force.
 int HASKEL_BUTTSTRAP_GetResultsPlateSplitting(int session, int loadcase, int group, double* FvEd, double* F90Rd,
                                               double* rel, double* b, double* he, double* h, double* ks, double* kr,
                                               double* tef, const char** message)
 {
   Trace("HASKEL_BUTTSTRAP_GetResultsPlateSplitting", session, loadcase, group);
-  haskel::ZeroOut({FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
-  if (group < 0 || group > 1)
-    return 0;
-  return haskel::PlateGet(session, loadcase, message, [&](Session&, PlateJointDetail&, const PlateJointCase& c) {
-    haskel::PutAll(c.splitPlates[group], {FvEd, F90Rd, rel, b, he, h, ks, kr, tef});
-  });
+  return haskel::SplittingOf(session, loadcase, group, &PlateJointCase::splitPlates, FvEd, F90Rd, rel, b, he, h, ks,
+                             kr, tef, message);
 }
 
 // Block shear of the timber at group g of slotted-in plates, EN 1995-1-1 8.2.3(5), Annex A:
