@@ -1526,7 +1526,7 @@ TEST(Brevanix, AKilledRunsSketchFilesDoNotBlockTheNextRun)
   EXPECT_EQ(ReadFile(dir / "pos.rtf"), ReadFile(clean / "pos.rtf"));
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(dir.Path()))
-    if (e.path().filename() != ".registry.xml")   // the test runner's own
+    if (e.path().filename() != ".registry.xml" && e.path().filename() != ".config")  // the test runner's own settings
       left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"pos.rtf", "pos.vkx"}));

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cctype>
+
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -143,4 +146,33 @@ TEST(MainJob, RunPrintsOneLineOfVerdictAndUtilisationsPerDocument)
   const Output bad = RunCommand(run + "kaputt.vkx");
   EXPECT_EQ(bad.status, 1) << bad.text;
   EXPECT_NE(bad.text.find("kaputt.vkx: nicht gerechnet\n  "), std::string::npos) << bad.text;
+}
+
+// No two names of one folder of the checkout differ only in case: on a case-insensitive file
+// system (a checkout on another machine) they would be one folder or one file.
+TEST(Checkout, NoTwoNamesOfAFolderDifferOnlyInCase)
+{
+  const fs::path root = OSTREL_SOURCE_ROOT;
+  std::vector<fs::path> open{root};
+  int folders = 0;
+  while (!open.empty()) {
+    const fs::path folder = open.back();
+    open.pop_back();
+    ++folders;
+    std::map<std::string, std::string> seen;  // lower-case name, name
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+      const std::string name = e.path().filename().string();
+      // the build trees and the version control's own folder are no part of the checkout's files
+      if (name.rfind(".", 0) == 0 || (folder == root && name.rfind("build", 0) == 0))
+        continue;
+      std::string lower = name;
+      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      const auto [it, fresh] = seen.emplace(lower, name);
+      EXPECT_TRUE(fresh) << (folder / name) << " and " << it->second;
+      if (e.is_directory(ec) && !e.is_symlink(ec))
+        open.push_back(e.path());
+    }
+  }
+  EXPECT_GT(folders, 10);
 }
