@@ -71,18 +71,18 @@ BYTE CConnectionCheck::CheckHanger(CPlausiMessageList* pMessages, BOOL bCallerDa
   TestSizeGiven(pMessages, 0, 2, 0, 4, 6);
   TestSizeGiven(pMessages, 1, 2, 1, 4, 6);
   if (strapB == 0.0)
-    AddMessage(pMessages, 29, 2, 4, 4, 1);
+    AddMissingSize(pMessages, KeyOf(hStrap, "b"), 2, 4, 4);
   if (strapH == 0.0)
-    AddMessage(pMessages, 29, 2, 4, 6, 1);
+    AddMissingSize(pMessages, KeyOf(hStrap, "h"), 2, 4, 6);
   const double plateL = TRELM_GetDouble(hPlate, "l");
   if (TRELM_GetDouble(hPlate, "b") == 0.0)
-    AddMessage(pMessages, 29, 2, 5, 4, 1);
+    AddMissingSize(pMessages, KeyOf(hPlate, "b"), 2, 5, 4);
   if (TRELM_GetDouble(hPlate, "h") == 0.0)
-    AddMessage(pMessages, 29, 2, 5, 6, 1);
+    AddMissingSize(pMessages, KeyOf(hPlate, "h"), 2, 5, 6);
   if (plateL == 0.0)
-    AddMessage(pMessages, 29, 2, 5, 13, 1);
+    AddMissingSize(pMessages, KeyOf(hPlate, "l"), 2, 5, 13);
   if (TRELM_GetDouble(hNaht, "al") == 0.0)
-    AddMessage(pMessages, 29, 2, 6, 16, 1);
+    AddMissingSize(pMessages, KeyOf(hNaht, "al"), 2, 6, 16);
   if (bCross)
     TestSizeGiven(pMessages, 2, 2, 2, 4, 6);
   if (g.AnzF <= 0)
