@@ -6,8 +6,11 @@
 #include "CMateHandler.h"
 #include "toolbox_utilities.h"
 
+#include <sarnik.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -24,7 +27,23 @@ BYTE CConnectionCheck::CheckHanger(CPlausiMessageList* pMessages, BOOL bCallerDa
   const TRELM_HANDLE hStrap = TRELM_FindFirstChild(m_hInput, "blech_0");
   const TRELM_HANDLE hPlate = TRELM_FindFirstChild(m_hInput, "blech_1");
   if (!hNaht || !hAnschluss || !hStrap || !hPlate)
+  {
+    // an input without them (an empty position) is not checked, and the message says why
+    CString missing;
+    const std::pair<TRELM_HANDLE, LPCTSTR> parts[] = {
+        {hAnschluss, "anschluss"}, {hNaht, "naht"}, {hStrap, "blech_0"}, {hPlate, "blech_1"}};
+    for (const auto& [h, pszName] : parts)
+      if (!h)
+        missing += CString(missing.IsEmpty() ? "input\\" : ", input\\") + pszName;
+    if (pMessages)
+    {
+      CPlausiMessages m;
+      m.Set(1, CString(SARNIK_Translate("Ostrel Eingabe", "statik_i_tirskholz", "FAMILYBASE",
+                                        "Die Eingabe ist unvollständig, es fehlt: ")) + missing, 2, 0, 0, 0);
+      pMessages->Add(m);
+    }
     return FALSE;
+  }
 
   SetupMember(m_hInput, 0, "balken_0", 0);
   SetupMember(m_hInput, 1, "balken_1", 0);
