@@ -174,8 +174,10 @@ void ReportInputChanges(const InputSnapshot& before, const InputSnapshot& after)
   std::vector<std::string> lines;
   for (const InputChange& c : before.ChangesTo(after)) {
     // the sketch files are named after the document by every calculation (a renamed copy
-    // gets its own names): the program's entries, not the user's
-    if (c.path == "input\\steu\\skizze2d_datei" || c.path == "input\\steu\\skizze3d_datei")
+    // gets its own names), and the connection details "detail_N" are written anew from the
+    // single points: the program's entries, not the user's
+    if (c.path == "input\\steu\\skizze2d_datei" || c.path == "input\\steu\\skizze3d_datei" ||
+        c.path.rfind("input\\detail_", 0) == 0)
       continue;
     lines.push_back(c.path + ": " + c.before + " → " + c.after);
   }
