@@ -448,12 +448,14 @@ TEST(BrevanixFuzz, MutatedConnectionPositionsEndCleanlyCalculatedOrRefused)
     EXPECT_FALSE(HasHugeNumber(r.out)) << r.out;
     // 3: calculated with a check above 1.0, named, and its report written like a passed one
     const bool reported = r.status == 0 || r.status == 3;
-    if (r.status == 3)
+    if (r.status == 3) {
       EXPECT_TRUE(Contains(r.out, "gerechnet, Nachweise nicht erfüllt, Bericht") && Contains(r.out, "Nicht erfüllt:"))
           << r.out;
+    }
     if (reported) {
-      if (r.status == 0)
+      if (r.status == 0) {
         EXPECT_TRUE(Contains(r.out, "gerechnet, Bericht")) << r.out;
+      }
       const std::string report = ReadFile(folder + "/pos.rtf");
       EXPECT_TRUE(WellFormedRtf(report));
       EXPECT_FALSE(HasNoNumber(report)) << "a number that is none in the report";
