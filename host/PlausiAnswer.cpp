@@ -86,8 +86,8 @@ INT_PTR Answer(HWND hDlg)
   const int errors = std::atoi(Text(::GetDlgItem(hDlg, IDC_ERRORS)).c_str());
   const int warnings = std::atoi(Text(::GetDlgItem(hDlg, IDC_WARNINGS)).c_str());
   g_pAnswer->nErrors += errors;
+  // the counts are printed once, by the command (a refusal's summary, the check's last line)
   g_pAnswer->nWarnings += warnings;
-  std::fprintf(stderr, "Plausibilitätskontrolle: %d Fehler, %d Warnung(en)\n", errors, warnings);
   HWND calculate = ::GetDlgItem(hDlg, IDC_CALCULATE);
   if (!g_pAnswer->bAlwaysCancel && !g_pAnswer->bStopOnWarnings && calculate &&
       (::GetWindowLongA(calculate, GWL_STYLE) & WS_VISIBLE))

@@ -45,7 +45,7 @@ const char* const kUsage =
     "Optionen:\n"
     "  --warnungen=stop               bei Warnungen der Plausibilitätskontrolle nicht rechnen\n"
     "  --ueberschreiben               empty und export schreiben über eine vorhandene OUT.vkx\n"
-    "  --verbose                      die Tipps der Bibliothek zeigen\n"
+    "  --verbose                      die Tipps der Bibliothek und die Meldungen der Zeichnungen zeigen\n"
     "  -h, --help                     diese Hilfe\n"
     "  --version                      die Versionen von brevanix und der Dachmodule\n"
     "Ende: 0 erledigt, 1 nicht gerechnet, 2 Aufruf oder Dateien, 3 gerechnet, Nachweise nicht erfüllt";
@@ -174,8 +174,15 @@ InputSnapshot InputOf(int hDoc)
 void ReportInputChanges(const InputSnapshot& before, const InputSnapshot& after)
 {
   std::vector<std::string> lines;
-  for (const InputChange& c : before.ChangesTo(after))
+  for (const InputChange& c : before.ChangesTo(after)) {
+    // the sketch files are named after the document by every calculation (a renamed copy
+    // gets its own names), and the connection details "detail_N" are written anew from the
+    // single points: the program's entries, not the user's
+    if (c.path == "input\\steu\\skizze2d_datei" || c.path == "input\\steu\\skizze3d_datei" ||
+        c.path.rfind("input\\detail_", 0) == 0)
+      continue;
     lines.push_back(c.path + ": " + c.before + " → " + c.after);
+  }
   PrintLimited("Hinweis: Eingabe geändert:", "  ", lines);
 }
 
@@ -254,9 +261,10 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
       // values taken over from positions that could not be read: calculated with the last ones
       for (const std::string& t : answer.takeOvers)
         std::printf("Warnung: Wertübernahme mit altem Wert gerechnet: %s\n", t.c_str());
-      if (!unchangedBefore && !message.empty())
+      // the summary of the calculation, also that of an earlier run of the unchanged input
+      if (!message.empty())
         std::printf("%s\n", message.c_str());
-      else if (unchangedBefore && !failed.empty())
+      else if (!failed.empty())
         std::printf("%s\n", failed.c_str());
       if (!notes.empty())
         std::fprintf(stderr, "%s\n", notes.c_str());
@@ -300,19 +308,18 @@ int Check(const std::string& path)
 {
   if (const int status = CheckSourceFile(path, false))
     return status;
-  bool bConnection = false;
-  {
-    const int hDoc = OpenPosition(path);
-    if (!hDoc)
-      return 2;
-    bConnection = IsConnectionPosition(hDoc);
-    TRELM_CloseDoc(hDoc);
-  }
+  // The document is opened once: the store's messages on it name the user's file, and the
+  // private copy is written from what the store read, so that opening the copy repeats none.
+  int hOriginal = OpenPosition(path);
+  if (!hOriginal)
+    return 2;
+  const bool bConnection = IsConnectionPosition(hOriginal);
   std::error_code ec;
   std::string pattern = (fs::temp_directory_path(ec) / "brevanix-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!::mkdtemp(buffer.data())) {
+    TRELM_CloseDoc(hOriginal);
     std::fprintf(stderr, "brevanix: kein temporärer Ordner\n");
     return 2;
   }
@@ -320,7 +327,10 @@ int Check(const std::string& path)
   const fs::path copy = folder / fs::path(path).filename();
   const fs::path back = fs::current_path(ec);
   int status = 2;
-  if (fs::copy_file(path, copy, ec) && (LinkNeighbours(path, folder), fs::current_path(folder, ec), !ec)) {
+  const bool copied = TRELM_SaveDocAs(hOriginal, copy.string().c_str()) != 0;
+  TRELM_CloseDoc(hOriginal);
+  hOriginal = 0;
+  if (copied && (LinkNeighbours(path, folder), fs::current_path(folder, ec), !ec)) {
     PlausiAnswer answer;
     answer.bAlwaysCancel = true;
     if (bConnection) {
@@ -345,6 +355,8 @@ int Check(const std::string& path)
     }
     InputSnapshot before, after;
     SilentCalc(copy.string(), answer, false, &before, &after);
+    if (answer.nDialogs > 0)
+      std::printf("Plausibilitätskontrolle: %d Fehler, %d Warnung(en)\n", answer.nErrors, answer.nWarnings);
     const std::vector<std::string>& unknown = after.Unread();
     PrintLimited(nullptr, "Hinweis: unbekannter Eintrag ", unknown);
     if (answer.nDialogs == 0 && unknown.empty() && answer.takeOvers.empty())
@@ -535,21 +547,36 @@ int main(int argc, char** argv)
       return Usage(true);
     else if (a == "--version")
       return Version();
-    else if (a.rfind("-", 0) == 0 && a.size() > 1)
+    else if (a.rfind("-", 0) == 0 && a.size() > 1) {
+      std::fprintf(stderr, "brevanix: unbekannte Option %s\n", a.c_str());
       return Usage(false);
-    else
+    } else
       args.push_back(a);
   }
-  if (args.empty())
+  if (args.empty()) {
+    std::fprintf(stderr, "brevanix: kein Befehl\n");
     return Usage(false);
+  }
   const std::string& command = args[0];
   const std::size_t count = command == "targets"                              ? 1
                             : (command == "silentcalc" || command == "check") ? 2
                             : command == "empty"                              ? 3
                             : command == "export"                             ? 4
                                                                               : 0;
-  if (count == 0 || args.size() != count)
+  if (count == 0) {
+    std::fprintf(stderr, "brevanix: unbekannter Befehl %s\n", command.c_str());
     return Usage(false);
+  }
+  if (args.size() != count) {
+    // what the command takes, as the usage names it
+    static const char* const kArguments[] = {"", "keine Argumente", "POS.vkx", "MODUL OUT.vkx",
+                                             "SRC.vkx MODUL OUT.vkx"};
+    std::fprintf(stderr, "brevanix: %s erwartet %s\n", command.c_str(), kArguments[count]);
+    return Usage(false);
+  }
+  // drawing diagnostics (a primitive a sketch could not draw) only when asked for: the message
+  // that names the cause of a refusal comes first
+  ShowMessageLogDiagnostics(g_bVerbose ? 1 : 0);
 
   HMODULE library = ::LoadLibraryA(HOST_INTERFACE_LIBRARY);
   g_hLibrary = library;

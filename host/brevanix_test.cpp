@@ -164,8 +164,8 @@ std::string FirstLine(const std::string& text)
 }
 
 // Calls, their exit status and the first line they print: the usage on stdout when asked for,
-// on stderr after a wrong call; file errors named by their cause, before the document store is
-// asked.
+// on stderr after a wrong call, which the first line names; file errors named by their cause,
+// before the document store is asked.
 TEST(Brevanix, CallsAndTheirExitStatus)
 {
   TempFolder dir;
@@ -182,12 +182,14 @@ TEST(Brevanix, CallsAndTheirExitStatus)
     std::string first;  // its beginning
   };
   const Case cases[] = {
-      {{}, 2, false, "Aufruf: brevanix [OPTIONEN] BEFEHL"},
+      {{}, 2, false, "brevanix: kein Befehl"},
       {{"--help"}, 0, true, "Aufruf: brevanix [OPTIONEN] BEFEHL"},
       {{"-h", "silentcalc", "a.vkx"}, 0, true, "Aufruf: brevanix [OPTIONEN] BEFEHL"},
       {{"--version"}, 0, true, "brevanix 2026.01"},
-      {{"silentcalc"}, 2, false, "Aufruf: brevanix"},
-      {{"--schnell", "targets"}, 2, false, "Aufruf: brevanix"},
+      {{"silentcalc"}, 2, false, "brevanix: silentcalc erwartet POS.vkx"},
+      {{"targets", "a.vkx"}, 2, false, "brevanix: targets erwartet keine Argumente"},
+      {{"--schnell", "targets"}, 2, false, "brevanix: unbekannte Option --schnell"},
+      {{"rechne", "a.vkx"}, 2, false, "brevanix: unbekannter Befehl rechne"},
       {{"silentcalc", "fehlt.vkx"}, 2, false, "brevanix: fehlt.vkx: Datei nicht gefunden"},
       {{"check", "fehlt.vkx"}, 2, false, "brevanix: fehlt.vkx: Datei nicht gefunden"},
       {{"export", "fehlt.vkx", "H5", "b.vkx"}, 2, false, "brevanix: fehlt.vkx: Datei nicht gefunden"},
@@ -997,7 +999,7 @@ TEST(Brevanix, CheckFindsTheFootPointOfRaftersTooNarrowForTheCleat)
   }
 
   const std::string message =
-      "Fußpunkt links: Fehler: Aufgrund der Geometrie der Knagge können am Fußpunkt keine Verbindungsmittel "
+      "Fußpunkt links: Aufgrund der Geometrie der Knagge können am Fußpunkt keine Verbindungsmittel "
       "untergebracht werden.";
   for (const auto& [width, found] : {std::pair<double, bool>{6.0, true}, {8.0, false}}) {
     SCOPED_TRACE(width);
@@ -1085,9 +1087,11 @@ TEST(Brevanix, AFailingCheckIsReportedAsFailing)
   EXPECT_TRUE(Contains(report, "nicht erf\\'fcllt: Ausnutzung > 1"));
   const RunResult again = Brevanix({"silentcalc", "kehl.vkx"}, dir.Path());
   EXPECT_EQ(again.status, 3);
+  // the unchanged position prints its summary again, the failing checks in it
   EXPECT_TRUE(Contains(again.out, "brevanix: kehl.vkx unverändert, Nachweise nicht erfüllt, Bericht kehl.rtf\n"
-                                  "Nachweis nicht erfüllt: Kehlsparren "))
+                                  "Querschnitte:\n"))
       << again.out;
+  EXPECT_TRUE(Contains(again.out, "\nNachweis nicht erfüllt: Kehlsparren ")) << again.out;
 }
 
 // A purlin roof whose rafters differ, 6.0 m on the left and 5.0 m on the right, both up to a
@@ -1539,7 +1543,7 @@ TEST(Brevanix, AKilledRunsSketchFilesDoNotBlockTheNextRun)
   EXPECT_EQ(ReadFile(dir / "pos.rtf"), ReadFile(clean / "pos.rtf"));
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(dir.Path()))
-    if (e.path().filename() != ".registry.xml")   // the test runner's own
+    if (e.path().filename() != ".registry.xml" && e.path().filename() != ".config")  // the test runner's own settings
       left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"pos.rtf", "pos.vkx"}));

@@ -1,12 +1,16 @@
 // The set-up and the main job's build: scripts/setup says nothing on a machine that has
-// everything, and the target scripts/run builds (ostrel_main) holds no test, benchmark or tool.
+// everything, and the target scripts/run builds (ostrel_main) holds no test, benchmark or tool;
+// the commands of the README and of the input page's worked example run as written.
 #include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -61,6 +65,59 @@ std::set<std::string> TargetClosure(const fs::path& makefile2, const std::string
         open.push_back(it->second);
   }
   return closure;
+}
+
+// The lines of the indented code blocks (four blanks) of a Markdown file, without the indent.
+std::vector<std::string> CodeLines(const fs::path& file)
+{
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("    ", 0) == 0 && line.find_first_not_of(' ') != std::string::npos)
+      lines.push_back(line.substr(4));
+  return lines;
+}
+
+// The commands of a code line that a test runs: the parts joined by "&&" without their comment,
+// less the set-up, the build and the whole test run (the test is part of that run, and what it
+// tests was built before it), and no line of the syntax summaries ("brevanix [--verbose] …").
+std::vector<std::string> RunnableCommands(const std::string& line)
+{
+  std::string command = line.substr(0, line.find("  #"));
+  std::vector<std::string> out;
+  for (std::size_t from = 0; from <= command.size();) {
+    std::size_t end = command.find(" && ", from);
+    std::string part = command.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    while (!part.empty() && part.back() == ' ')
+      part.pop_back();
+    const bool runnable = part.rfind("cp ", 0) == 0 || part.rfind("build/", 0) == 0 || part.rfind("sed ", 0) == 0 ||
+                          part == "scripts/run" || part.rfind("scripts/office-convert ", 0) == 0;
+    if (runnable)
+      out.push_back(part);
+    if (end == std::string::npos)
+      break;
+    from = end + 4;
+  }
+  return out;
+}
+
+// A command of the docs run from the checkout as written, its "/tmp/" a private folder's, with
+// private settings and the built installation (no build of its own).
+Output RunDocumented(const std::string& command, const std::string& tmp)
+{
+  std::string c = command;
+  for (std::size_t at = c.find("/tmp/"); at != std::string::npos; at = c.find("/tmp/", at + tmp.size()))
+    c.replace(at, 5, tmp + "/");
+  return RunCommand("cd '" + std::string(OSTREL_SOURCE_ROOT) + "' && XDG_CONFIG_HOME='" + tmp + "/.config' OSTREL_REGISTRY='" +
+                    tmp + "/.registry.xml' PLOVEN_SETTINGS='" + tmp + "/.ploven.ini' OSTREL_NO_BUILD=1 OSTREL_RUN_DIR='" +
+                    tmp + "/run' " + c);
+}
+
+// The commands name build/: the checkout's own build is the one the test runs in.
+bool BuildInTheCheckout()
+{
+  std::error_code ec;
+  return fs::equivalent(fs::path(OSTREL_SOURCE_ROOT) / "build", OSTREL_BUILD_ROOT, ec);
 }
 
 }  // namespace
@@ -143,4 +200,131 @@ TEST(MainJob, RunPrintsOneLineOfVerdictAndUtilisationsPerDocument)
   const Output bad = RunCommand(run + "kaputt.vkx");
   EXPECT_EQ(bad.status, 1) << bad.text;
   EXPECT_NE(bad.text.find("kaputt.vkx: nicht gerechnet\n  "), std::string::npos) << bad.text;
+}
+
+// A document the calculation refuses: the main job gives as the reason the first error of the
+// plausibility check, not the notes the run wrote after it.
+TEST(MainJob, RunNamesTheFirstErrorOfARefusedDocument)
+{
+  const fs::path build = OSTREL_BUILD_ROOT;
+  if (!fs::exists(build / "bin" / "brevanix"))
+    GTEST_SKIP() << "brevanix is not built";
+  TempFolder dir;
+  std::ifstream in(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = text.find(" l=\"5\" ");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 7, " l=\"nan\" ");
+  dir.Write("nan.vkx", text);
+  const Output out = RunCommand("cd '" + dir.Path() + "' && OSTREL_BUILD_DIR='" + build.string() +
+                                "' OSTREL_NO_BUILD=1 OSTREL_RUN_DIR='" + (dir / "run") + "' '" + OSTREL_SOURCE_ROOT +
+                                "/scripts/run' nan.vkx");
+  EXPECT_EQ(out.status, 1) << out.text;
+  EXPECT_NE(out.text.find("nan.vkx: nicht gerechnet\n"), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("\n  Fehler: input: syst: bauteil: l: keine Zahl\n"), std::string::npos) << out.text;
+  EXPECT_EQ(out.text.find("Eingabe geändert"), std::string::npos) << out.text;
+}
+
+// No two names of one folder of the checkout differ only in case: on a case-insensitive file
+// system (a checkout on another machine) they would be one folder or one file.
+TEST(Checkout, NoTwoNamesOfAFolderDifferOnlyInCase)
+{
+  const fs::path root = OSTREL_SOURCE_ROOT;
+  std::vector<fs::path> open{root};
+  int folders = 0;
+  while (!open.empty()) {
+    const fs::path folder = open.back();
+    open.pop_back();
+    ++folders;
+    std::map<std::string, std::string> seen;  // lower-case name, name
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+      const std::string name = e.path().filename().string();
+      // the build trees and the version control's own folder are no part of the checkout's files
+      if (name.rfind(".", 0) == 0 || (folder == root && name.rfind("build", 0) == 0))
+        continue;
+      std::string lower = name;
+      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      const auto [it, fresh] = seen.emplace(lower, name);
+      EXPECT_TRUE(fresh) << (folder / name) << " and " << it->second;
+      if (e.is_directory(ec) && !e.is_symlink(ec))
+        open.push_back(e.path());
+    }
+  }
+  EXPECT_GT(folders, 10);
+}
+
+// The README's commands as written: the main job's line of the shipped rafter roof is the one the
+// README shows (up to the report's folder); a position of one's own and a connection position
+// calculate with their reports beside them, tirsk_calc names the largest utilisation, and the
+// report converts.
+TEST(Docs, TheReadmesCommandsRunAsWritten)
+{
+  if (!BuildInTheCheckout())
+    GTEST_SKIP() << "the README's commands name the checkout's build/";
+  OSTREL_REQUIRE_PROGRAMS("soffice");
+  TempFolder tmp;
+  const std::vector<std::string> lines = CodeLines(fs::path(OSTREL_SOURCE_ROOT) / "README.md");
+  std::string shown;  // the README's line of the main job's output for the rafter roof
+  for (const std::string& line : lines)
+    if (line.rfind("sparrendach.vkx: ", 0) == 0)
+      shown = line;
+  int commands = 0;
+  for (const std::string& line : lines) {
+    for (const std::string& command : RunnableCommands(line)) {
+      SCOPED_TRACE(command);
+      ++commands;
+      const Output out = RunDocumented(command, tmp.Path());
+      EXPECT_EQ(out.status, 0) << out.text;
+      if (command == "scripts/run") {
+        ASSERT_FALSE(shown.empty());
+        const std::string prefix = shown.substr(0, shown.find("; Bericht "));
+        EXPECT_NE(out.text.find("\n" + prefix + "; Bericht "), std::string::npos) << prefix << "\n" << out.text;
+      }
+      if (command.rfind("build/tools/tirsk_calc ", 0) == 0) {
+        EXPECT_TRUE(std::regex_search(out.text, std::regex(R"(\n  (Größte|Max\.) Ausnutzung: \d\.\d{3}\n)")))
+            << out.text;
+      }
+    }
+  }
+  EXPECT_GE(commands, 8);
+  for (const char* written : {"dach.rtf", "dach.pdf", "h1.rtf"})
+    EXPECT_TRUE(fs::exists(tmp / written)) << written;
+}
+
+// The input page's worked example: span 5 → 6 m and pitch 30° → 35° of both rafters, snow zone
+// code 2 → 3 (zone 2a), calculated. The rise written back is 6 · tan 35° = 6 · 0.700208 = 4.20125 m,
+// the report shows l1 = 6.00 m, h1 = 4.20 m, s1 = 6 / cos 35° = 7.32 m, a = 35.0 Grad and the zone;
+// the 10/22 rafters fail in deflection (exit 3), 10/26 pass. (s_k of zone 2a at 200 m,
+// max(1.25 · (0.25 + 1.91 · (340/760)²), 1.06) = 1.06 kN/m², follows the zone once the load
+// values are recomputed at every calculation; until then the document's 0.85 stays, so s_k is not
+// asserted here.)
+TEST(Docs, TheInputPagesWorkedExampleRunsAsWritten)
+{
+  if (!BuildInTheCheckout())
+    GTEST_SKIP() << "the page's commands name the checkout's build/";
+  TempFolder tmp;
+  const std::vector<std::string> lines = CodeLines(fs::path(OSTREL_SOURCE_ROOT) / "docs" / "input.md");
+  std::vector<std::string> commands;
+  for (const std::string& line : lines)
+    for (const std::string& command : RunnableCommands(line))
+      commands.push_back(command);
+  ASSERT_EQ(commands.size(), 5u);
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    SCOPED_TRACE(commands[i]);
+    const Output out = RunDocumented(commands[i], tmp.Path());
+    // the second calculation is of the deeper rafters
+    const int expected = commands[i].rfind("build/bin/brevanix silentcalc ", 0) == 0 && i == 2 ? 3 : 0;
+    EXPECT_EQ(out.status, expected) << out.text;
+    if (i == 2) {
+      EXPECT_NE(out.text.find("Nachweis nicht erfüllt: Sparren links Verformung "), std::string::npos) << out.text;
+      EXPECT_NE(out.text.find("input\\syst\\bauteil\\h: 2.8867513459481287 → 4.20124"), std::string::npos) << out.text;
+      const std::string report = tmp.Read("dach.rtf");
+      for (const char* cell : {"6.00 m\\cell", "4.20 m\\cell", "7.32 m\\cell", "35.0 Grad\\cell", "Schneezone: Zone 2a\\par"})
+        EXPECT_NE(report.find(cell), std::string::npos) << cell;
+    }
+    if (i == 4) {
+      EXPECT_NE(out.text.find("Sparren links : b/d=10/26"), std::string::npos) << out.text;
+    }
+  }
 }

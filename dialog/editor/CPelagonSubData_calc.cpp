@@ -211,9 +211,13 @@ void PrepareForTemplate(LPCTSTR pszTemplate, RtfBufferList& pages, CString* pHea
   }
 
   std::string text = PageText(pages);
+  // The page's own document header goes: the printout has its own, and its tables took the
+  // page's entries above. A page from the editor keeps its header up to the generator's mark.
   const std::size_t header = text.find("{\\*\\generator Msftedit");
   if (header != std::string::npos)
     text.erase(0, header);
+  else
+    text.erase(0, RtfDocumentHeaderEnd(text));
   CString body = text.c_str();
   body.Replace("\\viewkind4", "\\viewkind1");
   body.Replace(Tr("[Seitenumbruch]"), "\\page ");

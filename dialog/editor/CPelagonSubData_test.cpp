@@ -758,6 +758,30 @@ TEST_F(Printout, BrokenEscapesAndNumbersOfThePageDoNotReachThePrintout)
   EXPECT_NE(rtf.find("\\fnil Gr;}"), std::string::npos) << rtf;
 }
 
+// The note of RTF that acts outside the page comes only for such RTF: a plain page, with the
+// header its writer gave it (another program's, without the editor's mark), prints without it;
+// binary data in its body is dropped with the one note.
+TEST_F(Printout, TheNoteOfRtfOutsideThePageOnlyForSuchRtf)
+{
+  GetRegSettings().Vorlage.Empty();
+  const auto notes = [] {
+    int n = 0;
+    for (const std::string& line : GetMessageLogLines())
+      n += line.find("[Pelagon] Die Druckausgabe der Seite enthielt RTF") == 0;
+    return n;
+  };
+  for (const auto& [body, expected] : {std::pair<const char*, int>{"\\pard\\f0\\fs20 Hallo Welt\\par\r\n", 0},
+                                       {"\\pard Hallo \\bin4 abcd Welt\\par\r\n", 1}}) {
+    SCOPED_TRACE(body);
+    CPelagonSubData& data = m_pos.m_PelagonData;
+    SetPage(data.m_Pages, std::string("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n") + body + "}\r\n");
+    ClearMessageLog();
+    ASSERT_TRUE(ExportDocumentRtf((m_dir / "Pos3.rtf").c_str(), 0, 1, nullptr, data.m_Pages));
+    EXPECT_EQ(notes(), expected);
+    EXPECT_NE(m_dir.Read("Pos3.rtf").find("Hallo"), std::string::npos);
+  }
+}
+
 TEST_F(Printout, ALongOutputPathIsWrittenAsGiven)
 {
   GetRegSettings().Vorlage.Empty();

@@ -135,7 +135,41 @@ void Delimit(std::string& out)
     out += ' ';
 }
 
+// Words of a document's header before its first text.
+const std::set<std::string_view> kHeaderWords = {
+  "rtf", "ansi", "mac", "pc", "pca", "ansicpg", "deff", "adeff", "deflang", "deflangfe", "adeflang", "fbidis",
+  "nouicompat", "stshfdbch", "stshfloch", "stshfhich", "stshfbi"};
+
 }  // namespace
+
+std::size_t RtfDocumentHeaderEnd(const std::string& s)
+{
+  const auto blanks = [&s](std::size_t i) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\r' || s[i] == '\n'))
+      ++i;
+    return i;
+  };
+  std::size_t i = blanks(0);
+  if (s.compare(i, 5, "{\\rtf") != 0)
+    return 0;
+  ++i;
+  for (;;) {
+    i = blanks(i);
+    if (i + 1 < s.size() && s[i] == '\\' && IsLetter(s[i + 1])) {
+      const Word w = ReadWord(s, i);
+      if (!kHeaderWords.count(w.name))
+        return i;
+      i = w.end;
+    } else if (i < s.size() && s[i] == '{') {
+      const std::string_view first = FirstWord(s, i);
+      if (!kHeaderGroups.count(first) && first != "generator")
+        return i;
+      i = GroupEnd(s, i);
+    } else {
+      return i;
+    }
+  }
+}
 
 std::string CheckedRtfBody(const std::string& s, bool& bChanged)
 {

@@ -52,6 +52,35 @@ TEST(PrintoutRtf, APageBodyStaysInsideThePrintout)
   }
 }
 
+// A page's own document header, whichever program wrote it, is its document's and no body: the
+// printout drops it without a word, and what follows is the page's text.
+TEST(PrintoutRtf, ThePagesOwnDocumentHeaderEndsBeforeItsText)
+{
+  const struct {
+    const char* text;
+    const char* after;  // the text behind the header
+  } cases[] = {
+    {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Hallo\\par}", "\\f0\\fs20 Hallo\\par}"},
+    {"\r\n{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1031{\\fonttbl{\\f0\\fnil Arial;}}\r\n"
+     "{\\colortbl ;\\red0\\green0\\blue0;}\r\n{\\*\\generator Writer;}\\viewkind4\\uc1 \\pard Text}",
+     "\\viewkind4\\uc1 \\pard Text}"},
+    {"{\\rtf1 Text}", "Text}"},
+    {"{\\rtf1{\\b fett}}", "{\\b fett}}"},
+    // no document: nothing is header
+    {"\\pard Text", "\\pard Text"},
+    {"{\\b fett}", "{\\b fett}"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = c.text;
+    EXPECT_EQ(text.substr(RtfDocumentHeaderEnd(text)), c.after) << c.text;
+  }
+  // what follows the header of a plain page is a body the check leaves as it is
+  const std::string page = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Hallo\\par";
+  bool changed = true;
+  EXPECT_EQ(CheckedRtfBody(page.substr(RtfDocumentHeaderEnd(page)), changed), "\\f0\\fs20 Hallo\\par");
+  EXPECT_FALSE(changed);
+}
+
 TEST(PrintoutRtf, DeepNestingAndLongDataAreHandledInOnePass)
 {
   std::string body(100000, '{');

@@ -32,7 +32,16 @@ struct RefreshCase
   double source = 12.5;  // the value the source exports
 };
 
-void PrintTo(const RefreshCase& c, std::ostream* os) { *os << '"' << c.varPath << "\" source " << c.withSource; }
+// The test's name: the address and what the source exports ("ohne Quelle" without a source), so
+// that cases of one address differ by name.
+void PrintTo(const RefreshCase& c, std::ostream* os)
+{
+  *os << '"' << c.varPath << '"';
+  if (c.withSource)
+    *os << " Quelle " << c.source;
+  else
+    *os << " ohne Quelle";
+}
 
 }  // namespace
 

@@ -21,6 +21,9 @@ void CConnectionContext::Reset()
   m_bOwnProgram = m_bCheckMode = true;
   for (CBauteil& m : m_Members)
     m.Reset();
+  for (CString(&keys)[3] : m_strSizeKeys)
+    for (CString& key : keys)
+      key.Empty();
   for (CVerbind& g : m_Groups)
     g.Reset();
   m_hInput = m_hData = m_hResult = 0;
@@ -34,6 +37,10 @@ void CConnectionContext::SetupMember(TRELM_HANDLE hElement, int nMember, LPCTSTR
   if (nMember < 0 || nMember >= 5)
     return;
   m_Members[nMember].ReadFromDocument(hElement, pszName, FALSE);
+  const CString name = pszName ? pszName : "";
+  m_strSizeKeys[nMember][0] = name + "\\b";
+  m_strSizeKeys[nMember][1] = name + "\\h";
+  m_strSizeKeys[nMember][2] = name + "\\WinkG";
   SetupMemberMaterial(nMember, nMaterialSet);
 }
 
@@ -127,6 +134,9 @@ void CConnectionContext::SetupRoofRafter(int nMember, LPCTSTR pszHeight, LPCTSTR
   r.Mat = TRELM_GetString(m_hInput, pszMaterial);
   r.WinkG = CDouble::CreateFromStore(m_hInput, pszAngle);
   r.WinkR = r.WinkG.GetValue() * kDegToRad;
+  m_strSizeKeys[nMember][0] = "b_Sp";
+  m_strSizeKeys[nMember][1] = pszHeight;
+  m_strSizeKeys[nMember][2] = pszAngle;
   SetupMemberMaterial(nMember, 0);
 }
 

@@ -56,6 +56,9 @@ public:
   // Text buffer of the drawings: labels and load values are formatted into it (any length).
   CString m_szText;
   CBauteil m_Members[5];
+  // The document keys a member's width, height and angle were read from ("Firstlasche\\b",
+  // "h_Sp"), so that a message can name the value it is about; empty for a member not read.
+  CString m_strSizeKeys[5][3];
   CVerbind m_Groups[5];
   int m_nFirstMember[2];
   int m_nSecondMember[2];

@@ -619,8 +619,9 @@ TEST_F(RoofReportResultsTest, DesignTableMarksAFailedCheck)
 }
 
 // The summary gives the utilisations rounded up to two decimals, so a deflection of 1.005 reads
-// 1.01 (rounded to nearest it read "1.00"), and closes with a line per member whose check
-// fails, which "result" also keeps as "nicht_erfuellt"; exactly 1 passes.
+// 1.01 (rounded to nearest it read "1.00"), and closes with a line per check kind of a member
+// that fails (the stresses, the deflection), which "result" also keeps as "nicht_erfuellt";
+// exactly 1 passes.
 TEST_F(RoofReportResultsTest, SummaryClosesWithTheVerdict)
 {
   struct Case
@@ -637,9 +638,13 @@ TEST_F(RoofReportResultsTest, SummaryClosesWithTheVerdict)
        "Gratsparren    :   0.60\n"},
       {1.0, 0.99, "Spannungsausnutzungen:\nGratsparren    :   1.00\nAusnutzung infolge Verformung\n"
                   "Gratsparren    :   0.99\n"},
+      {2.4, 7.93, "Spannungsausnutzungen:\nGratsparren    :   2.40\nAusnutzung infolge Verformung\n"
+                  "Gratsparren    :   7.93\n"},
   };
-  const char* const verdicts[] = {"Nachweis nicht erfüllt: Gratsparren 1.01\n",
-                                  "Nachweis nicht erfüllt: Gratsparren 1.39\n", ""};
+  const char* const verdicts[] = {"Nachweis nicht erfüllt: Gratsparren Verformung 1.01\n",
+                                  "Nachweis nicht erfüllt: Gratsparren Spannungen 1.39\n", "",
+                                  "Nachweis nicht erfüllt: Gratsparren Spannungen 2.40\n"
+                                  "Nachweis nicht erfüllt: Gratsparren Verformung 7.93\n"};
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.strength);

@@ -1,16 +1,19 @@
 // C1DachAusgabe: the plain-text summary of the roof result that the position document keeps
 // under "result" as "message": sections, utilisations, deflections, a failed fire design and the
-// closing verdict of every member whose check fails, which "result" also keeps as "nicht_erfuellt".
+// closing verdict of every check kind of a member that fails, which "result" also keeps as
+// "nicht_erfuellt".
 #include "C1DachAusgabe.h"
 
 #include "C1Dach.h"
 #include "C1DachInput.h"
+#include "C1DrovikX.h"
 #include "C1Ostrel.h"
 
 #include <trelm.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -39,7 +42,7 @@ const char* const kTexte[23] = {
     "%s: %6.2lf",
     "%s: %6.2lf",
     "Brandschutz wird nicht erfüllt",
-    "Nachweis nicht erfüllt: %s %.2lf",
+    "Nachweis nicht erfüllt: %s %s %.2lf",
 };
 
 // The name padded with blanks to nWidth characters (UTF-8 characters, not bytes).
@@ -54,6 +57,11 @@ CString Padded(const CString& strName, int nWidth)
     s += ' ';
   return s;
 }
+
+// The deflection the summary lists with the deflection utilisation: that of the situation whose
+// check governs it (0 quasi-permanent final, 1 characteristic final, 2 characteristic
+// instantaneous), named as the report's deflection table names it.
+const char* const kVerformungNamen[3] = {"w_fin quasi-ständig", "w_fin", "w_inst"};
 
 // the largest (or smallest) value of a state line; 0 for a line without points
 double Extrem(const ZustandsLinie& z, bool bMax)
@@ -106,6 +114,11 @@ CString C1DachAusgabe::SummaryText(CString* pNichtErfuellt)
     if (m_Input.m_iBerArt == 2 && brand && !fire.IsEmpty())
       name[c] = fire;
   }
+  // the deflection of the check that governs each member's deflection utilisation, and its name;
+  // without the situations (DIN 1052:1988) the largest deflection, unnamed
+  CString wName[5];
+  const std::vector<int> sit = DubiSituationen();
+  const bool bSituationen = m_Input.m_iBemetyp != 6 && !sit.empty() && m_Dach.m_pDrovik;
   if (da[1])
     for (int c = 1; c <= 4; ++c) {
       const size_t nA = m_Dach.m_ZustandsLinienA.size(), nB = m_Dach.m_ZustandsLinienB.size();
@@ -119,6 +132,21 @@ CString C1DachAusgabe::SummaryText(CString* pNichtErfuellt)
       w[c] = std::fabs(wmax) > std::fabs(wmin) ? wmax : wmin;
       if (!m_Input.negativF_relevant)
         w[c] = std::max(wmax, 0.0);
+      if (!bSituationen || !da[c] || B[c].art > 4)
+        continue;
+      double ausn = 0.0;
+      SOrt o;
+      C1DrovikX& d = *m_Dach.m_pDrovik;
+      for (int r = d.GetOrt(c, "Begin", o); r; r = d.GetOrt(c, "Next", o))
+        for (size_t k = 0; k < sit.size() && k < 3; ++k) {
+          // the records follow the situations in use, as in the report's deflection table
+          const SVerformung& v = o.Ergebnis.Verformung[k];
+          if (v.Ausn > ausn) {
+            ausn = v.Ausn;
+            w[c] = v.dz * 1000.0;
+            wName[c] = kVerformungNamen[sit[k]];
+          }
+        }
     }
   // the members by the names the report gives them ("Gratsparren", "Kehlbalken 1", "Decke 1")
   // (a member without a name in the document by its place)
@@ -153,16 +181,30 @@ CString C1DachAusgabe::SummaryText(CString* pNichtErfuellt)
       s += SummaryZeile(16 + c, {label2[c], D[c]});
   s += SummaryZeile(11);
   for (int c = 1; c <= 4; ++c)
-    if (da[c])
-      s += SummaryZeile(11 + c, {label2[c], w[c]});
-  // the verdict: one closing line per member whose strength or deflection check fails
-  CString versagt;
-  for (int c = 1; c <= 4; ++c)
-    if (da[c] && IsNichtErfuellt(std::max(U[c], D[c]))) {
-      const CString z = SummaryZeile(22, {BauteilText(c), std::max(U[c], D[c])});
+    if (da[c]) {
+      CString z = SummaryZeile(11 + c, {label2[c], w[c]});
+      // "Sparren links  :   15.92 mm w_inst": the deflection the utilisation above was taken of
+      if (!wName[c].IsEmpty()) {
+        z.TrimRight('\n');
+        z += " " + wName[c] + "\n";
+      }
       s += z;
-      versagt += z;
     }
+  // the verdict: one closing line per check kind of a member that fails, the stresses and the
+  // deflection each with its own utilisation
+  CString versagt;
+  const CString spannung = C1Ostrel::TranslateCtx("dach", "Spannungen", false);
+  const CString verformung = C1Ostrel::TranslateCtx("dach", "Verformung", false);
+  for (int c = 1; c <= 4; ++c) {
+    if (!da[c])
+      continue;
+    for (const auto& [pszKind, u] : {std::pair<const CString*, double>{&spannung, U[c]}, {&verformung, D[c]}})
+      if (IsNichtErfuellt(u)) {
+        const CString z = SummaryZeile(22, {BauteilText(c), *pszKind, u});
+        s += z;
+        versagt += z;
+      }
+  }
   if (brand && IsBrandVersagt())
     versagt += SummaryZeile(21);
   if (pNichtErfuellt)

@@ -34,9 +34,9 @@ CString Tr(LPCTSTR pszText)
   return CString(SARNIK_Translate("Ostrel Eingabe", "zaduro_v_ovovuv", "StdProfile", pszText));
 }
 
-void Log(const CString& strPath, LPCTSTR pszText)
+void Log(LPCTSTR pszText)
 {
-  StartupLog(strPath).Write(pszText);
+  StartupLog().Write(pszText);
 }
 
 CString Trimmed(const char* psz)
@@ -455,11 +455,10 @@ void CStdProfile::CProfileData::Preload()
 
 CStdProfile::CStdProfile() : m_bLoaded(0), m_hStandardDb(-1), m_hUserDb(-1), m_pCache(nullptr)
 {
-  m_strStartupLogPath = GetInstallRootDir() + "/startup.log";
-  Log(m_strStartupLogPath, "CStdProfile():34");
+  Log("CStdProfile():34");
   m_strStandardPath = GetInstallRootDir() + "/profil.qzw";
   m_strUserPath = GetUserProfileFolder() + "/userProfil.qzw";
-  Log(m_strStartupLogPath, "CStdProfile():41");
+  Log("CStdProfile():41");
   m_pCache = new ProfileCacheReader;
 }
 
@@ -545,7 +544,7 @@ void CStdProfile::UseCatalogueFiles(LPCTSTR pszStandardPath, LPCTSTR pszUserPath
 void CStdProfile::ReadProfileDatabases(BOOL bIncludeRootProfiles)
 {
   ProfileDbRegistry& reg = GetProfileDbRegistry();
-  Log(m_strStartupLogPath, "CStdProfile():132 start reading profil.qzw");
+  Log("CStdProfile():132 start reading profil.qzw");
   INT_PTR nStart;
   bool bStandardNew = false;
   if (m_hStandardDb == -1)
@@ -554,25 +553,25 @@ void CStdProfile::ReadProfileDatabases(BOOL bIncludeRootProfiles)
     bStandardNew = true;
   }
   nStart = bStandardNew ? 0 : 1;
-  Log(m_strStartupLogPath, "CStdProfile():134 start reading userProfil.qzw");
+  Log("CStdProfile():134 start reading userProfil.qzw");
   GetFileFingerPrint(m_strUserPath, m_UserFingerPrint);
   if (m_hUserDb == -1)
   {
     m_hUserDb = reg.Open(m_strUserPath, 0);
-    Log(m_strStartupLogPath, "CStdProfile():136 finish reading qzw");
+    Log("CStdProfile():136 finish reading qzw");
   }
   else
   {
-    Log(m_strStartupLogPath, "CStdProfile():136 finish reading qzw");
+    Log("CStdProfile():136 finish reading qzw");
     // Only a catalogue just added is read.
     if (!bStandardNew)
       nStart = 2 + std::max<INT_PTR>(0, m_arrFurther.GetSize() - 1);
   }
-  Log(m_strStartupLogPath, "CStdProfile():144");
+  Log("CStdProfile():144");
   for (INT_PTR i = 0; i < m_arrFurther.GetSize(); ++i)
     if (m_arrFurther[i]->hDb == -1)
       m_arrFurther[i]->hDb = reg.Open(m_arrFurther[i]->strPath, 0);
-  Log(m_strStartupLogPath, "CStdProfile():150");
+  Log("CStdProfile():150");
 
   std::vector<int> handles{m_hStandardDb, m_hUserDb};
   for (INT_PTR i = 0; i < m_arrFurther.GetSize(); ++i)
@@ -622,7 +621,7 @@ void CStdProfile::ReadProfileDatabases(BOOL bIncludeRootProfiles)
       m_arrSeriesNames.Add(strName);
     }
   }
-  Log(m_strStartupLogPath, "CStdProfile():215");
+  Log("CStdProfile():215");
 }
 
 int CStdProfile::AddCatalogue(LPCTSTR pszPath, BOOL bIncludeRootProfiles)

@@ -201,7 +201,6 @@ private:
   CString CataloguePathOf(int hDb) const;
   int LoadProject(int hDb, LPCTSTR pszPath, int hSection) const;
 
-  CString m_strStartupLogPath;
   int m_bLoaded;
   CArray<CSeries*, CSeries*> m_arrSeries;
   CStringArray m_arrSeriesNames;

@@ -265,7 +265,7 @@ bool WriteWhole(const CString& file, const std::string& text)
 CRegSettings::CRegSettings()
 {
   BaseKey = kHostKey;
-  StartupLog log(GetInstallRootDir() + "/startup.log");
+  StartupLog log;
   log.Write("CRegSettings():29");
 
   ProjectDir = "C:";

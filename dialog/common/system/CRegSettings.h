@@ -13,8 +13,8 @@ class CRegSettings
 {
 public:
   // ---- Construction: every member from its built-in default, then from the registry, the
-  // report generator and the project-centre descriptor; the trace goes to the install root's
-  // "startup.log". The destructor saves only when the save flag is set (nothing sets it).
+  // report generator and the project-centre descriptor; the trace goes to the start-up log
+  // beside the user's settings. The destructor saves only when the save flag is set (nothing sets it).
   CRegSettings();
   ~CRegSettings();
   CRegSettings(const CRegSettings&) = delete;

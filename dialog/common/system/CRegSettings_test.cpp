@@ -488,7 +488,7 @@ class Installation : public ::testing::Test
 {
 protected:
   Installation()
-      : registry("OSTREL_REGISTRY", (work / "registry.xml").c_str()),
+      : registry("OSTREL_REGISTRY", (work / "registry.xml").c_str()), config("XDG_CONFIG_HOME", (work / "config").c_str()),
         ploven("PLOVEN_SETTINGS", (work / "ploven.ini").c_str()), shared("XDG_DATA_DIRS", work.Path().c_str()),
         tmp("TMPDIR", (work / "tmp").c_str())
   {
@@ -515,7 +515,7 @@ protected:
   }
 
   TempFolder root, work;
-  ScopedEnv registry, ploven, shared, tmp;
+  ScopedEnv registry, config, ploven, shared, tmp;
 };
 
 std::string Real(const std::string& path)
@@ -533,12 +533,14 @@ TEST_F(Installation, FoldersOfTheProgramLaidOutThere)
   EXPECT_EQ(Probe("paths", work.Path()).find("common=" + work / "ostrel" + "\n") != std::string::npos, true);
 }
 
-TEST_F(Installation, TheSettingsObjectWritesItsTraceOnceIntoTheInstallRoot)
+// The trace goes into the user's settings folder, never into the installation.
+TEST_F(Installation, TheSettingsObjectWritesItsTraceOnceBesideTheUsersSettings)
 {
   const std::string r = Real(root.Path());
   EXPECT_EQ(Probe("settings", work.Path()),
             "Lister=" + r + "/bin/sorbel.exe\nVorlage=" + r + "/Standard Vorlage.rtf\nprogVersion=2.5\nonce=1\n");
-  const std::string log = root.Read("startup.log");
+  EXPECT_FALSE(std::filesystem::exists(root / "startup.log"));
+  const std::string log = work.Read("config/ostrel/startup.log");
   const std::string stamp = "\\[\\d\\d\\.\\d\\d\\.\\d{4} / \\d\\d:\\d\\d:\\d\\d:\\d{4}\\] ";
   // The catalogues, built before the settings object when the library loads, trace first.
   const std::regex lines("(" + stamp + "(CMateHandler|CStdProfile)\\(\\):\\d+\n)*" + stamp +

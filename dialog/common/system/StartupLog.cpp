@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -23,12 +26,18 @@ void RotateWhenFull(const CString& path)
 }
 }
 
-StartupLog::StartupLog() : m_strPath(GetInstallRootDir() + "/startup.log")
+StartupLog::StartupLog() : m_strPath(DefaultPath()), m_bMakeFolder(true)
 {
 }
 
 StartupLog::StartupLog(LPCTSTR pszPath) : m_strPath(pszPath)
 {
+}
+
+CString StartupLog::DefaultPath()
+{
+  const CString folder = GetAppDataDir();
+  return folder.IsEmpty() ? CString() : folder + "/ostrel/startup.log";
 }
 
 CString StartupLog::Stamp(const SYSTEMTIME& st)
@@ -42,7 +51,16 @@ CString StartupLog::Stamp(const SYSTEMTIME& st)
 void StartupLog::Write(LPCTSTR pszText)
 {
   CString path = m_strPath;
+  if (path.IsEmpty())
+    return;
   path.Replace('\\', '/');
+  if (m_bMakeFolder) {
+    // the settings folder of a user who has none yet, private as the settings are
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(static_cast<LPCTSTR>(path)).parent_path();
+    if (!folder.empty() && !std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+  }
   RotateWhenFull(path);
   for (int i = 0; i < kAttempts; ++i)
   {

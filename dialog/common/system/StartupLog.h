@@ -1,5 +1,5 @@
-// StartupLog: appends time-stamped lines to a text file, the start-up trace "startup.log" in the
-// install root of the settings object and the catalogues, and the line writer of debug dumps.
+// StartupLog: appends time-stamped lines to a text file, the start-up trace "startup.log" of the
+// settings object and the catalogues beside the user's settings, and the line writer of debug dumps.
 #pragma once
 
 #include <afx.h>
@@ -7,9 +7,14 @@
 class StartupLog
 {
 public:
-  // The install root's "startup.log", or the file given.
+  // The start-up trace (DefaultPath, its folder made when it is missing), or the file given.
   StartupLog();
   explicit StartupLog(LPCTSTR pszPath);
+
+  // "startup.log" in the user's settings folder ("ostrel" below the user's application data,
+  // $XDG_CONFIG_HOME or ~/.config), never in the installation, which may be read-only and is
+  // shared by its users; empty (nothing is written) for a user without that folder.
+  static CString DefaultPath();
 
   // Appends "[dd.mm.yyyy / hh:mm:ss:mmmm] text" (UTC). A file that cannot be opened is tried ten
   // times, 20 ms apart; then the line is dropped without a message. A file that has reached
@@ -26,4 +31,5 @@ public:
 
 private:
   CString m_strPath;
+  bool m_bMakeFolder = false;
 };

@@ -90,7 +90,15 @@ TEST(StartupLog, AFileThatCannotBeOpenedLosesTheLineQuietly)
   EXPECT_TRUE(GetMessageLogLines().empty());
 }
 
-TEST(StartupLog, TheDefaultFileIsInTheInstallRoot)
+// The trace goes beside the user's settings, never into the installation; a settings folder
+// that is not there yet is made for it.
+TEST(StartupLog, TheDefaultFileIsBesideTheUsersSettings)
 {
-  EXPECT_EQ(StartupLog().GetPath(), GetInstallRootDir() + "/startup.log");
+  TempFolder dir;
+  const ScopedEnv env("XDG_CONFIG_HOME", (dir / "neu").c_str());
+  StartupLog log;
+  EXPECT_EQ(std::string(log.GetPath()), dir / "neu/ostrel/startup.log");
+  EXPECT_NE(std::string(log.GetPath()), std::string(GetInstallRootDir() + "/startup.log"));
+  log.Write("CRegSettings():29");
+  EXPECT_NE(dir.Read("neu/ostrel/startup.log").find("] CRegSettings():29\n"), std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include "toolbox_utilities.h"
 
 #include <haskel.h>
+#include <sarnik.h>
 
 #include <algorithm>
 
@@ -51,15 +52,34 @@ int CConnectionCalc::BeginSession(const FrameSpec& spec, TRELM_HANDLE& hAnschlus
   return OpenSession(spec.nKind, ReadSessionSettings(hAnschluss, spec.eMoisture, spec.eKcr));
 }
 
-TRELM_HANDLE CConnectionCalc::FindRequiredInput(const std::vector<CString>& required) const
+TRELM_HANDLE CConnectionCalc::FindRequiredInput(const std::vector<CString>& required)
 {
-  const TRELM_HANDLE hAnschluss = m_hInput ? TRELM_FindFirstChild(m_hInput, "anschluss") : 0;
-  if (!hAnschluss)
+  if (!m_hInput)
     return 0;
+  const TRELM_HANDLE hAnschluss = TRELM_FindFirstChild(m_hInput, "anschluss");
+  std::vector<CString> missing;
+  if (!hAnschluss)
+    missing.push_back("anschluss");
   for (const CString& child : required)
     if (!TRELM_FindFirstChild(m_hInput, child))
-      return 0;
-  return hAnschluss;
+      missing.push_back(child);
+  if (missing.empty())
+    return hAnschluss;
+  WriteMissingInput(missing);
+  return 0;
+}
+
+void CConnectionCalc::WriteMissingInput(const std::vector<CString>& missing)
+{
+  if (!m_hResult || missing.empty())
+    return;
+  CString list;
+  for (const CString& name : missing)
+    list += (list.IsEmpty() ? "input\\" : ", input\\") + name;
+  const CString text = CString(SARNIK_Translate("Ostrel Eingabe", "statik_i_tirskholz", "FAMILYBASE",
+                                                "Die Eingabe ist unvollständig, es fehlt: ")) +
+                       list;
+  TRELM_SetString(TRELM_AddChildElement(m_hResult, "error"), "Message", text);
 }
 
 BOOL CConnectionCalc::CheckPlausibility()

@@ -141,8 +141,12 @@ protected:
   // driver stops (required input missing, plausibility messages of another program's position).
   int BeginSession(const FrameSpec& spec, TRELM_HANDLE& hAnschluss);
 
-  // 1: "anschluss" when it and the required children exist, else 0
-  TRELM_HANDLE FindRequiredInput(const std::vector<CString>& required) const;
+  // 1: "anschluss" when it and the required children exist, else 0 after one error naming what is
+  // missing (an empty position has nothing but "anschluss")
+  TRELM_HANDLE FindRequiredInput(const std::vector<CString>& required);
+  // The error of an input that lacks what the calculation needs: "Die Eingabe ist unvollständig,
+  // es fehlt: input\\naht, input\\blech_0" (each an element, or a value, of the input).
+  void WriteMissingInput(const std::vector<CString>& missing);
   // 2: FALSE when the driver stops: at a plausibility error, and for another program's position
   // at any message
   BOOL CheckPlausibility();

@@ -55,8 +55,10 @@ int CombinationStandard(int nNorm, int nNAD)
 BYTE CConnectionCalc::CalcGluedRods()
 {
   const TRELM_HANDLE hLasten = m_hInput ? TRELM_FindFirstChild(m_hInput, "Lasten") : 0;
-  if (m_bOwnProgram && !hLasten)
+  if (m_bOwnProgram && !hLasten) {
+    WriteMissingInput({"Lasten"});
     return FALSE;
+  }
   FrameSpec spec;
   spec.nKind = 10;
   spec.eMoisture = MoistureReading::ByIndex;

@@ -218,15 +218,22 @@ TEST_F(GluedRodCalculation, DesignedDiameter)
   EXPECT_EQ(TRELM_GetInt(doc.result, "Durchm"), 4);
 }
 
-TEST_F(GluedRodCalculation, MissingInputWritesNothing)
+// Without its loads or its connection the calculation stops with one error naming what is missing.
+TEST_F(GluedRodCalculation, MissingInputIsNamed)
 {
   New(1);
   TRELM_DeleteElement(m_hLoads);
   EXPECT_EQ(Run(), FALSE);
-  EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
+  const int error = TRELM_GetFirstChild(doc.result);
+  ASSERT_NE(error, 0);
+  EXPECT_STREQ(TRELM_GetString(error, "Message"), "Die Eingabe ist unvollständig, es fehlt: input\\Lasten");
+  EXPECT_EQ(TRELM_GetNextChild(error), 0);
+  TRELM_DeleteElement(error);
+  TRELM_AddChildElement(doc.input, "Lasten");
   TRELM_DeleteElement(doc.anschluss);
   EXPECT_EQ(Run(), FALSE);
-  EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
+  EXPECT_STREQ(TRELM_GetString(TRELM_FindFirstChild(doc.result, "error"), "Message"),
+               "Die Eingabe ist unvollständig, es fehlt: input\\anschluss");
 }
 
 }  // namespace

@@ -189,7 +189,12 @@ TEST_F(HangerCalculation, MissingWeldStopsBeforeTheSession)
   LibraryTrace trace;
   EXPECT_EQ(Run(), FALSE);
   EXPECT_TRUE(trace.Lines().empty());
-  EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
+  // the one error says what is missing
+  const int error = TRELM_GetFirstChild(doc.result);
+  ASSERT_NE(error, 0);
+  EXPECT_STREQ(TRELM_GetElementName(error), "error");
+  EXPECT_STREQ(TRELM_GetString(error, "Message"), "Die Eingabe ist unvollständig, es fehlt: input\\naht");
+  EXPECT_EQ(TRELM_GetNextChild(error), 0);
 }
 
 }  // namespace

@@ -34,12 +34,16 @@ void SiaDowelValues(const CVerbind& g, LPCTSTR pszNorm, double values[4])
 
 BYTE CConnectionCalc::CalcRoofDetails()
 {
-  const TRELM_HANDLE hAnschluss = m_hInput ? TRELM_FindFirstChild(m_hInput, "anschluss") : 0;
+  const TRELM_HANDLE hAnschluss = FindRequiredInput({});
   if (!hAnschluss || !m_hResult)
     return FALSE;
   m_nKeinKCR = TRELM_GetInt(hAnschluss, "keinKCR");
-  if (m_nNorm == 0)
+  if (m_nNorm == 0) {
+    // the design library designs the roof details after the Eurocode and DIN 1052 alone
+    TRELM_SetString(TRELM_AddChildElement(m_hResult, "error"), "Message",
+                    "Funktion für DIN 1052:1988 nicht zugelassen (input\\Norm 0)");
     return FALSE;
+  }
   ListMoistureClasses();
   m_strDetailClass = TRELM_GetString(hAnschluss, "Feuchte");
   m_nFeuchte = std::max(0, FindStringNoCase(m_arrFeuchte, m_strDetailClass));
@@ -58,7 +62,7 @@ BYTE CConnectionCalc::CalcRoofDetails()
   // A count beyond the children present names nothing more.
   const int nChildren = CountChildren(m_hInput);
   m_bDetailCounts = true;
-  bool bAll = true;
+  bool bAll = true, bCalculated = false;
   for (const Kind& k : kKinds)
   {
     const int n = std::min(TRELM_GetInt(m_hInput, k.count), nChildren);
@@ -75,6 +79,7 @@ BYTE CConnectionCalc::CalcRoofDetails()
         continue;
       m_hData = hDetail;
       m_hResults = hNode;
+      bCalculated = true;
       if (!(this->*k.calc)(hDetail, hNode))
         bAll = false;
     }
@@ -82,6 +87,13 @@ BYTE CConnectionCalc::CalcRoofDetails()
   m_bDetailCounts = false;
   m_hData = hSavedData;
   m_hResults = 0;
+  if (!bCalculated) {
+    // a position without a detail has nothing to calculate, and says where the details go
+    TRELM_SetString(TRELM_AddChildElement(m_hResult, "error"), "Message",
+                    "Die Position enthält kein Anschlussdetail: es fehlt input\\First_0, Kehlb_0, Auskl_0 oder "
+                    "Fuss_0 mit seiner Anzahl AnzFirst, AnzKehlb, AnzAuskl oder AnzFuss");
+    bAll = false;
+  }
   for (LPCTSTR key : {"IFi", "IKb", "IAk", "IFu"})
     TRELM_SetInt(m_hInput, key, 0);
   // A detail the library could not design has its "error" child; the call is not a success.

@@ -121,13 +121,18 @@ TEST_F(RoofDetailPositions, FewerLoadCasesKeepTheOlderNodes)
   EXPECT_NE(LF(Node("First_0"), 2), 0);
 }
 
-TEST_F(RoofDetailPositions, NoDetailsOnlyResetsTheShownDetail)
+// A position without a detail calculates nothing and says so; the shown details are reset.
+TEST_F(RoofDetailPositions, NoDetailsSaysSoAndResetsTheShownDetail)
 {
   d = std::make_unique<RoofDetail>(RoofDetail::Own, 7);
   for (const char* key : {"IFi", "IKb", "IAk", "IFu"})
     TRELM_SetInt(d->parent, key, 2);
-  ASSERT_EQ(Run(), TRUE);
-  EXPECT_EQ(TRELM_GetFirstChild(result), 0);
+  ASSERT_EQ(Run(), FALSE);
+  const int error = TRELM_GetFirstChild(result);
+  EXPECT_STREQ(TRELM_GetString(error, "Message"),
+               "Die Position enthält kein Anschlussdetail: es fehlt input\\First_0, Kehlb_0, Auskl_0 oder Fuss_0 "
+               "mit seiner Anzahl AnzFirst, AnzKehlb, AnzAuskl oder AnzFuss");
+  EXPECT_EQ(TRELM_GetNextChild(error), 0);
   for (const char* key : {"IFi", "IKb", "IAk", "IFu"})
     EXPECT_EQ(TRELM_GetInt(d->parent, key), 0) << key;
 }
@@ -137,10 +142,17 @@ TEST_F(RoofDetailPositions, OldDesignCodeOrMissingConnectionInputCalculatesNothi
   Ridge();
   Load(d->element, "AnzahlFi", "KLED_Fi", 0, {{"N_Fi", -2.3383}, {"Q_Fi", -1.35}});
   LibraryTrace trace;
+  // each refusal with its one error
   EXPECT_EQ(Run(0), FALSE);
-  EXPECT_EQ(TRELM_GetFirstChild(result), 0);
+  int error = TRELM_GetFirstChild(result);
+  EXPECT_STREQ(TRELM_GetString(error, "Message"), "Funktion für DIN 1052:1988 nicht zugelassen (input\\Norm 0)");
+  EXPECT_EQ(TRELM_GetNextChild(error), 0);
+  TRELM_DeleteElement(error);
   TRELM_DeleteElement(d->anschluss);
   EXPECT_EQ(Run(), FALSE);
+  error = TRELM_GetFirstChild(result);
+  EXPECT_STREQ(TRELM_GetString(error, "Message"), "Die Eingabe ist unvollständig, es fehlt: input\\anschluss");
+  EXPECT_EQ(TRELM_GetNextChild(error), 0);
   // (the fastener groups of the calculation object open sessions of kind 0 of their own)
   for (const std::string& a : trace.Calls("HASKEL_StartSession"))
     EXPECT_EQ(a, "0");

@@ -149,7 +149,10 @@ TEST_F(SlottedPlateCalculation, RequiredInput)
   New("Gelenkiger Anschluss");
   TRELM_DeleteElement(plate);
   EXPECT_EQ(Run(), FALSE);
-  EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
+  // one error, naming the plate
+  const int error = TRELM_GetFirstChild(doc.result);
+  EXPECT_STREQ(TRELM_GetString(error, "Message"), "Die Eingabe ist unvollständig, es fehlt: input\\blech");
+  EXPECT_EQ(TRELM_GetNextChild(error), 0);
 }
 
 }  // namespace

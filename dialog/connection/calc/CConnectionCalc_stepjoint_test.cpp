@@ -161,14 +161,17 @@ TEST_F(StepJointCalculation, OtherProgramReadsTheSameKeys)
   EXPECT_GT(Get(1, "relN1"), 0.0);
 }
 
-TEST_F(StepJointCalculation, MissingMemberWritesNothing)
+// A missing member stops the calculation before the library is asked, with one error naming it.
+TEST_F(StepJointCalculation, MissingMemberIsNamed)
 {
   New("Stirnversatz", 1, 3.5);
   Load(0, 0, 0, 0, -30, 0);
   TRELM_DeleteAllElements(doc.input, "strebe_1");
   LibraryTrace trace;
   EXPECT_EQ(Run(), FALSE);
-  EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
+  const int error = TRELM_GetFirstChild(doc.result);
+  EXPECT_STREQ(TRELM_GetString(error, "Message"), "Die Eingabe ist unvollständig, es fehlt: input\\strebe_1");
+  EXPECT_EQ(TRELM_GetNextChild(error), 0);
   EXPECT_TRUE(trace.Lines().empty());
 }
 

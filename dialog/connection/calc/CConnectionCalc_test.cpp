@@ -117,8 +117,8 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   EXPECT_EQ(c.m_dBoltAreas[5], 1.57);
   EXPECT_EQ(c.m_dBoltAreas[8], 3.53);
   EXPECT_EQ(c.m_dBoltAreas[10], 5.61);
-  // Every driver not built yet answers FALSE and writes nothing (the hanger, built, stops
-  // without its weld; the lap joint, dowel circle and plates calculate with "anschluss" alone).
+  // The hanger stops without its connection and its weld, before the library is asked, with one
+  // error naming them (the lap joint, dowel circle and plates calculate with "anschluss" alone).
   CallDocument doc;
   c.m_hInput = doc.input;
   c.m_hData = doc.data;
@@ -127,7 +127,10 @@ TEST_F(ConnectionFrame, ConstructionAndBoltTable)
   for (BYTE (CConnectionCalc::*driver)() :
        {&CConnectionCalc::CalcHanger})
     EXPECT_FALSE((c.*driver)());
-  EXPECT_EQ(TRELM_GetFirstChild(doc.result), 0);
+  const int error = TRELM_GetFirstChild(doc.result);
+  EXPECT_STREQ(TRELM_GetString(error, "Message"),
+               "Die Eingabe ist unvollständig, es fehlt: input\\naht");
+  EXPECT_EQ(TRELM_GetNextChild(error), 0);
   EXPECT_TRUE(trace.Lines().empty());
 }
 
@@ -267,10 +270,15 @@ TEST_F(ConnectionFrame, RequiredInputMissing)
   calc.required = {"Lasche"};
   LibraryTrace trace;
   EXPECT_FALSE(calc.CalcLapJoint());
+  EXPECT_STREQ(TRELM_GetString(TRELM_GetFirstChild(d.result), "Message"),
+               "Die Eingabe ist unvollständig, es fehlt: input\\Lasche");
+  TRELM_DeleteElement(TRELM_GetFirstChild(d.result));
   TRELM_AddChildElement(d.input, "Lasche");
   TRELM_DeleteElement(d.anschluss);
   EXPECT_FALSE(calc.CalcLapJoint());
-  EXPECT_EQ(TRELM_GetFirstChild(d.result), 0);
+  EXPECT_STREQ(TRELM_GetString(TRELM_GetFirstChild(d.result), "Message"),
+               "Die Eingabe ist unvollständig, es fehlt: input\\anschluss");
+  EXPECT_EQ(TRELM_GetNextChild(TRELM_GetFirstChild(d.result)), 0);
   EXPECT_TRUE(trace.Lines().empty());
 }
 

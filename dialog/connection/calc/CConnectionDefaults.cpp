@@ -106,10 +106,12 @@ CString CConnectionDefaults::TemplatePath(LPCTSTR pszType) const
   common.Replace("\\", "/");
   if (!common.IsEmpty() && fs.FileExists(common + name))
     return common + name;
-  // The installation's own copy: its folder "vorlagen" holds the same files.
+  // The installation's own copy: its one folder of templates, "Vorlagen", holds the same files.
   CString own = InstallRoot();
   own.Replace("\\", "/");
-  const CString path = own + name.Mid(static_cast<int>(std::strlen("/Ostrel")));
+  CString file;
+  file.Format("/Vorlagen/Velk-Tirsk_%s Vorbelegung.vkx", pszType);
+  const CString path = own + file;
   return !own.IsEmpty() && fs.FileExists(path) ? path : CString();
 }
 

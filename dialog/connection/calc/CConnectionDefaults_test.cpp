@@ -102,7 +102,7 @@ class ConnectionDefaults : public TimberMaterials
 {
 protected:
   ConnectionDefaults() : m_common("XDG_DATA_DIRS", shared.Path().c_str()) {}
-  // The defaults over the build's installation (its "vorlagen" from data/vorlagen).
+  // The defaults over the build's installation (its "Vorlagen" from data/Vorlagen).
   BOOL Fill(Caller& c, const std::string& root = OSTREL_BUILD_ROOT)
   {
     TestDefaults d(root);

@@ -564,10 +564,12 @@ TEST_F(ConnectionEntry, HostBindsTheExportsByName)
     return l.find("Falsche Versionsnummer der Einzelpunktschnittstelle!") != std::string::npos;
   }));
   EXPECT_EQ(calc1(0, d.data, d.result), 0);
-  // The real drivers are not built yet: an own position is not calculated, and says nothing.
+  // An own position without its input is not calculated, and says what is missing.
   Input("TIRSK", "H1");
   EXPECT_EQ(CalculatePosition1(d.input, d.data, d.result), 0);
-  EXPECT_EQ(TRELM_GetFirstChild(d.result), 0);
+  EXPECT_NE(std::string(TRELM_GetString(TRELM_FindFirstChild(d.result, "error"), "Message"))
+                .find("Die Eingabe ist unvollständig, es fehlt: "),
+            std::string::npos);
 }
 
 }  // namespace

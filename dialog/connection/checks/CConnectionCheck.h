@@ -80,6 +80,20 @@ protected:
   // One message of the catalogue entry nCode (kind 1 error, 0 note) with its four codes.
   void AddMessage(CPlausiMessageList* pMessages, int nCode, int nSection, int nBlock, int nRow, int nColumn,
                   BYTE nKind = 1);
+  // A dimension of the input that is 0 (catalogue entry 29), named by the key it was read from:
+  // "Es wurden nicht alle Abmessungen eingegeben: Höhe (Firstlasche\\h)"; without a key the
+  // catalogue text alone. A text the list holds already is not added again.
+  void AddMissingSize(CPlausiMessageList* pMessages, const CString& strKey, int nSection, int nBlock, int nRow);
+  // The width (nWhich 0), height (1) or angle (2) of member nMember.
+  void AddMissingMemberSize(CPlausiMessageList* pMessages, int nMember, int nWhich, int nSection, int nBlock,
+                            int nRow);
+  // The index of one of m_Members (-1 for another member).
+  int MemberIndex(const CBauteil& m) const
+  {
+    return &m >= m_Members && &m < m_Members + 5 ? static_cast<int>(&m - m_Members) : -1;
+  }
+  // The key of attribute pszName of element hElement as a message names it: "Zuglasche\\b".
+  static CString KeyOf(TRELM_HANDLE hElement, LPCTSTR pszName);
   // A message of load case nCase (from 0): the load-case prefix "Lastfall %i: " with nCase + 1,
   // then the catalogue text; an error (kind 1) or a note (kind 0).
   void AddCaseMessage(CPlausiMessageList* pMessages, int nCase, int nCode, int nSection, int nBlock, int nRow,

@@ -86,13 +86,13 @@ void CConnectionCheck::CheckFormedPartSupport(CPlausiMessageList* pMessages, boo
   const CBauteil& main = m_Members[1];
   const CBauteil& secondary = m_Members[0];
   if (main.h.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 0, 6, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(main), 1, 2, 0, 6);
   if (main.b.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 0, 4, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(main), 0, 2, 0, 4);
   if (secondary.h.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 6, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(secondary), 1, 2, 1, 6);
   if (secondary.b.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 4, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(secondary), 0, 2, 1, 4);
   if (main.ZulBieg == 0.0)
     AddMessage(pMessages, 28, 2, 0, 14, 1);
   if (secondary.ZulBieg == 0.0)
@@ -118,16 +118,16 @@ void CConnectionCheck::CheckBeamCrossPressure(CPlausiMessageList* pMessages, TRE
   const int nTypC = TRELM_GetInt(hAnschluss, "TypC");
   const bool bSill = nTypC == 4;
   if (support.h.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 4, 6, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(support), 1, 2, 4, 6);
   if (support.b.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 4, 4, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(support), 0, 2, 4, 4);
   if (beam.h.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 5, 6, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(beam), 1, 2, 5, 6);
   // On a sill the contact is the support depth; on a beam the beam's width.
   if (bSill && TRELM_GetDouble(hAnschluss, "AufT") == 0.0)
-    AddMessage(pMessages, 29, 2, 4, 3, 1);
+    AddMissingSize(pMessages, KeyOf(hAnschluss, "AufT"), 2, 4, 3);
   if (!bSill && beam.b.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 5, 4, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(beam), 0, 2, 5, 4);
   if (support.ZulBieg == 0.0)
     AddMessage(pMessages, 28, 2, 4, 14, 1);
   if (beam.ZulBieg == 0.0)
@@ -156,17 +156,17 @@ bool CConnectionCheck::CheckNotchedSupport(CPlausiMessageList* pMessages, TRELM_
   const double h = beam.h.GetValue(), b = beam.b.GetValue();
   const double c = notch.c.GetValue(), he = notch.he.GetValue(), le = notch.le.GetValue();
   if (h == 0.0)
-    AddMessage(pMessages, 29, 2, 7, 6, 1);
+    AddMissingMemberSize(pMessages, 1, 1, 2, 7, 6);
   if (b == 0.0)
-    AddMessage(pMessages, 29, 2, 7, 4, 1);
+    AddMissingMemberSize(pMessages, 1, 0, 2, 7, 4);
   if (beam.ZulBieg == 0.0)
     AddMessage(pMessages, 28, 2, 7, 14, 1);
   if (aufT == 0.0)
-    AddMessage(pMessages, 29, 2, 8, 3, 1);
+    AddMissingSize(pMessages, KeyOf(hAnschluss, "AufT"), 2, 8, 3);
   if (c == 0.0)
-    AddMessage(pMessages, 29, 2, 8, 33, 1);
+    AddMissingSize(pMessages, "Ausklinkung\\c", 2, 8, 33);
   if (he == 0.0)
-    AddMessage(pMessages, 29, 2, 8, 34, 1);
+    AddMissingSize(pMessages, "Ausklinkung\\he", 2, 8, 34);
   if (c < aufT / 2.0)
     AddMessage(pMessages, 216, 2, 8, 33, 1);
   if (h <= he)
@@ -195,9 +195,9 @@ bool CConnectionCheck::CheckNotchedSupport(CPlausiMessageList* pMessages, TRELM_
   else if (notch.out != 0)
   {
     if (notch.tb.GetValue() == 0.0)
-      AddMessage(pMessages, 29, 2, 9, 20, 1);
+      AddMissingSize(pMessages, "Ausklinkung\\tb", 2, 9, 20);
     if (notch.lb.GetValue() == 0.0)
-      AddMessage(pMessages, 29, 2, 9, 21, 1);
+      AddMissingSize(pMessages, "Ausklinkung\\lb", 2, 9, 21);
   }
   else
   {
@@ -359,11 +359,15 @@ void CConnectionCheck::CheckTenon(CPlausiMessageList* pMessages, bool bLoads)
   const struct
   {
     double value;
+    CString key;
     int nBlock, nRow;
-  } sizes[] = {{h1, 11, 6}, {b1, 11, 4}, {h0, 12, 6}, {b0, 12, 4}, {ht, 13, 6}, {bt, 13, 4}, {t, 13, 13}};
+  } sizes[] = {{h1, m_strSizeKeys[1][1], 11, 6}, {b1, m_strSizeKeys[1][0], 11, 4},
+               {h0, m_strSizeKeys[0][1], 12, 6}, {b0, m_strSizeKeys[0][0], 12, 4},
+               {ht, "Zapfen_h", 13, 6},          {bt, "Zapfen_b", 13, 4},
+               {t, "Zapfen_t", 13, 13}};
   for (const auto& s : sizes)
     if (s.value == 0.0)
-      AddMessage(pMessages, 29, 2, s.nBlock, s.nRow, 1);
+      AddMissingSize(pMessages, s.key, 2, s.nBlock, s.nRow);
   if (main.ZulBieg == 0.0)
     AddMessage(pMessages, 28, 2, 11, 14, 1);
   if (secondary.ZulBieg == 0.0)

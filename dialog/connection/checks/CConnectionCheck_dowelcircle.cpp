@@ -53,13 +53,13 @@ BYTE CConnectionCheck::CheckDowelCircle(CPlausiMessageList* pMessages)
   if (beam.ZulBieg == 0.0)
     AddMessage(pMessages, 28, 2, 0, 14, 1);
   if (b0 == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 4, 1);
+    AddMissingMemberSize(pMessages, 0, 0, 2, 1, 4);
   if (b1 == 0.0)
-    AddMessage(pMessages, 29, 2, 0, 4, 1);
+    AddMissingMemberSize(pMessages, 1, 0, 2, 0, 4);
   if (h0 == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 6, 1);
+    AddMissingMemberSize(pMessages, 0, 1, 2, 1, 6);
   if (h1 == 0.0)
-    AddMessage(pMessages, 29, 2, 0, 6, 1);
+    AddMissingMemberSize(pMessages, 1, 1, 2, 0, 6);
   if (g.Radius.GetValue() == 0.0)
     AddMessage(pMessages, 16, 2, 2, 10, 1);
   if (m_nNorm == 1 && g.IsSpecialDowel() && m_nFeuchte < m_arrFeuchte.GetSize() &&

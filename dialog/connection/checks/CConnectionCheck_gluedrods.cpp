@@ -53,9 +53,9 @@ BYTE CConnectionCheck::CheckGluedRods(CPlausiMessageList* pMessages, BOOL bCalle
   if (m.ZulBieg == 0.0)
     AddMessage(pMessages, 28, 2, 1, 14, 1);
   if (b == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 4, 1);
+    AddMissingMemberSize(pMessages, 0, 0, 2, 1, 4);
   if (h == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 6, 1);
+    AddMissingMemberSize(pMessages, 0, 1, 2, 1, 6);
   if (bOwn && m.Mat.Find("KERTO") >= 0)
     AddMessage(pMessages, 173, 2, 1, 14, 1, 0);
   // The shortest glued length, max(0.5 d², 10 d) of the rod diameter in mm, as cm.

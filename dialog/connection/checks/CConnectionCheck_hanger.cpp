@@ -6,8 +6,11 @@
 #include "CMateHandler.h"
 #include "toolbox_utilities.h"
 
+#include <sarnik.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -24,7 +27,23 @@ BYTE CConnectionCheck::CheckHanger(CPlausiMessageList* pMessages, BOOL bCallerDa
   const TRELM_HANDLE hStrap = TRELM_FindFirstChild(m_hInput, "blech_0");
   const TRELM_HANDLE hPlate = TRELM_FindFirstChild(m_hInput, "blech_1");
   if (!hNaht || !hAnschluss || !hStrap || !hPlate)
+  {
+    // an input without them (an empty position) is not checked, and the message says why
+    CString missing;
+    const std::pair<TRELM_HANDLE, LPCTSTR> parts[] = {
+        {hAnschluss, "anschluss"}, {hNaht, "naht"}, {hStrap, "blech_0"}, {hPlate, "blech_1"}};
+    for (const auto& [h, pszName] : parts)
+      if (!h)
+        missing += CString(missing.IsEmpty() ? "input\\" : ", input\\") + pszName;
+    if (pMessages)
+    {
+      CPlausiMessages m;
+      m.Set(1, CString(SARNIK_Translate("Ostrel Eingabe", "statik_i_tirskholz", "FAMILYBASE",
+                                        "Die Eingabe ist unvollständig, es fehlt: ")) + missing, 2, 0, 0, 0);
+      pMessages->Add(m);
+    }
     return FALSE;
+  }
 
   SetupMember(m_hInput, 0, "balken_0", 0);
   SetupMember(m_hInput, 1, "balken_1", 0);
@@ -71,18 +90,18 @@ BYTE CConnectionCheck::CheckHanger(CPlausiMessageList* pMessages, BOOL bCallerDa
   TestSizeGiven(pMessages, 0, 2, 0, 4, 6);
   TestSizeGiven(pMessages, 1, 2, 1, 4, 6);
   if (strapB == 0.0)
-    AddMessage(pMessages, 29, 2, 4, 4, 1);
+    AddMissingSize(pMessages, KeyOf(hStrap, "b"), 2, 4, 4);
   if (strapH == 0.0)
-    AddMessage(pMessages, 29, 2, 4, 6, 1);
+    AddMissingSize(pMessages, KeyOf(hStrap, "h"), 2, 4, 6);
   const double plateL = TRELM_GetDouble(hPlate, "l");
   if (TRELM_GetDouble(hPlate, "b") == 0.0)
-    AddMessage(pMessages, 29, 2, 5, 4, 1);
+    AddMissingSize(pMessages, KeyOf(hPlate, "b"), 2, 5, 4);
   if (TRELM_GetDouble(hPlate, "h") == 0.0)
-    AddMessage(pMessages, 29, 2, 5, 6, 1);
+    AddMissingSize(pMessages, KeyOf(hPlate, "h"), 2, 5, 6);
   if (plateL == 0.0)
-    AddMessage(pMessages, 29, 2, 5, 13, 1);
+    AddMissingSize(pMessages, KeyOf(hPlate, "l"), 2, 5, 13);
   if (TRELM_GetDouble(hNaht, "al") == 0.0)
-    AddMessage(pMessages, 29, 2, 6, 16, 1);
+    AddMissingSize(pMessages, KeyOf(hNaht, "al"), 2, 6, 16);
   if (bCross)
     TestSizeGiven(pMessages, 2, 2, 2, 4, 6);
   if (g.AnzF <= 0)

@@ -120,14 +120,17 @@ TEST(HangerCheck, TableOfCases)
 }
 
 // Without its weld, pressure plate or straps the check stops with false and no message.
-TEST(HangerCheck, MissingPartsStopTheCheck)
+// A missing part stops the check with the one message that names it.
+TEST(HangerCheck, MissingPartsStopTheCheckAndAreNamed)
 {
   for (const char* part : {"naht", "anschluss", "blech_0", "blech_1"})
   {
     Hanger h;
     TRELM_DeleteElement(TRELM_FindFirstChild(h.input, part));
     BYTE result = 2;
-    EXPECT_TRUE(h.Run(&result).empty()) << part;
+    EXPECT_EQ(h.Run(&result),
+              std::vector<std::string>{"?Die Eingabe ist unvollständig, es fehlt: input\\" + std::string(part)})
+        << part;
     EXPECT_EQ(result, FALSE) << part;
   }
 }

@@ -4,11 +4,40 @@
 
 #include "toolbox_utilities.h"
 
+#include <sarnik.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
+
+// The message of one text; with bOnce not when the list holds the same kind and text already.
+void AddText(CPlausiMessageList* pMessages, BYTE nKind, const CString& strText, int nSection, int nBlock, int nRow,
+             int nColumn, bool bOnce = false)
+{
+  if (!pMessages)
+    return;
+  for (INT_PTR i = 0; bOnce && i < pMessages->GetSize(); ++i)
+    if ((*pMessages)[i].m_nKind == nKind && (*pMessages)[i].m_strText == strText)
+      return;
+  CPlausiMessages m;
+  m.Set(nKind, strText, nSection, nBlock, nRow, nColumn);
+  pMessages->Add(m);
+}
+
+// The word of a dimension's key ("Breite" for "b" and "b_Sp"); empty for a key of no such word.
+CString SizeWord(const CString& strName)
+{
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"b", "Breite"},  {"b_Sp", "Breite"}, {"Zapfen_b", "Breite"}, {"h", "Höhe"},     {"h_Sp", "Höhe"},
+      {"h_SpR", "Höhe"}, {"Zapfen_h", "Höhe"}, {"l", "Länge"},     {"Zapfen_t", "Länge"},
+      {"WinkG", "Winkel"}, {"Alpha_Sp", "Winkel"}, {"Alpha_SpR", "Winkel"}, {"AufT", "Auflagertiefe"}};
+  for (const auto& [name, word] : kWords)
+    if (strName == name)
+      return CString(SARNIK_Translate("Ostrel Eingabe", "statik_i_tirskholz", "FAMILYBASE", word));
+  return CString();
+}
 
 // The detail of an own position's element that carries no "calc" (documents written before the
 // detail elements had it), by the element's name.
@@ -28,11 +57,35 @@ int DetailFromElementName(const CString& strName)
 void CConnectionCheck::AddMessage(CPlausiMessageList* pMessages, int nCode, int nSection, int nBlock, int nRow,
                                   int nColumn, BYTE nKind)
 {
-  if (!pMessages)
-    return;
-  CPlausiMessages m;
-  m.Set(nKind, GetMessageText(nCode), nSection, nBlock, nRow, nColumn);
-  pMessages->Add(m);
+  AddText(pMessages, nKind, GetMessageText(nCode), nSection, nBlock, nRow, nColumn);
+}
+
+void CConnectionCheck::AddMissingSize(CPlausiMessageList* pMessages, const CString& strKey, int nSection, int nBlock,
+                                      int nRow)
+{
+  CString text = GetMessageText(29);
+  if (!strKey.IsEmpty()) {
+    text.TrimRight('!');
+    const int nSlash = strKey.ReverseFind('\\');
+    const CString name = strKey.Mid(nSlash + 1);
+    const CString word = SizeWord(name);
+    text += ": " + (word.IsEmpty() ? strKey : word + " (" + strKey + ")");
+  }
+  // two checks that find the same value missing (both rafters of a detail read one width) say it once
+  AddText(pMessages, 1, text, nSection, nBlock, nRow, 1, true);
+}
+
+void CConnectionCheck::AddMissingMemberSize(CPlausiMessageList* pMessages, int nMember, int nWhich, int nSection,
+                                            int nBlock, int nRow)
+{
+  const bool bKnown = nMember >= 0 && nMember < 5 && nWhich >= 0 && nWhich < 3;
+  AddMissingSize(pMessages, bKnown ? m_strSizeKeys[nMember][nWhich] : CString(), nSection, nBlock, nRow);
+}
+
+CString CConnectionCheck::KeyOf(TRELM_HANDLE hElement, LPCTSTR pszName)
+{
+  const char* pszElement = hElement ? TRELM_GetElementName(hElement) : nullptr;
+  return pszElement && *pszElement ? CString(pszElement) + "\\" + pszName : CString(pszName);
 }
 
 int CConnectionCheck::RowsThatFit(double dLength, double dSpacing)
@@ -76,6 +129,9 @@ BYTE CConnectionCheck::CheckRoofDetails(CPlausiMessageList* pMessages, BOOL bCal
   // Each detail sets up the members and groups it uses from its own element.
   for (CBauteil& m : m_Members)
     m.Reset();
+  for (CString(&keys)[3] : m_strSizeKeys)
+    for (CString& key : keys)
+      key.Empty();
   for (CVerbind& g : m_Groups)
     g.Reset();
   m_nFirstMember[0] = m_nFirstMember[1] = m_nSecondMember[0] = m_nSecondMember[1] = -2;
@@ -114,9 +170,9 @@ void CConnectionCheck::TestSizeGiven(CPlausiMessageList* pMessages, int nMember,
 {
   const CBauteil& m = m_Members[nMember];
   if (m.b.GetValue() == 0.0)
-    AddMessage(pMessages, 29, nSection, nBlock, nWidthRow, 1);
+    AddMissingMemberSize(pMessages, nMember, 0, nSection, nBlock, nWidthRow);
   if (m.h.GetValue() == 0.0)
-    AddMessage(pMessages, 29, nSection, nBlock, nHeightRow, 1);
+    AddMissingMemberSize(pMessages, nMember, 1, nSection, nBlock, nHeightRow);
 }
 
 void CConnectionCheck::TestSizeNotNegative(CPlausiMessageList* pMessages, int nMember, int nSection, int nBlock,
@@ -133,7 +189,7 @@ void CConnectionCheck::TestRafterGiven(CPlausiMessageList* pMessages, int nMembe
 {
   TestSizeGiven(pMessages, nMember, nSection, nBlock, 4, 6);
   if (m_Members[nMember].WinkG.GetValue() == 0.0)
-    AddMessage(pMessages, 29, nSection, nBlock, 25, 1);
+    AddMissingMemberSize(pMessages, nMember, 2, nSection, nBlock, 25);
 }
 
 void CConnectionCheck::TestRafterValid(CPlausiMessageList* pMessages, int nMember, int nSection, int nBlock)
@@ -335,10 +391,10 @@ void CConnectionCheck::CheckRidge(CPlausiMessageList* pMessages, BOOL bCallerDat
   else if (m_bCheckMode)
   {
     // The rafters notched over the ridge purlin and anchored to it.
-    if (TRELM_GetDouble(m_hInput, bOwn ? "Ausklink_links" : "tvl") == 0.0)
-      AddMessage(pMessages, 29, 2, 2, 47, 1);
-    if (TRELM_GetDouble(m_hInput, bOwn ? "Ausklink_rechts" : "tvr") == 0.0)
-      AddMessage(pMessages, 29, 2, 2, 48, 1);
+    for (const auto& [pszKey, nRow] : {std::pair<LPCTSTR, int>{bOwn ? "Ausklink_links" : "tvl", 47},
+                                       std::pair<LPCTSTR, int>{bOwn ? "Ausklink_rechts" : "tvr", 48}})
+      if (TRELM_GetDouble(m_hInput, pszKey) == 0.0)
+        AddMissingSize(pMessages, pszKey, 2, 2, nRow);
     for (int s = 0; s < 2; ++s)
     {
       const TRELM_HANDLE hAnchor = TRELM_FindFirstChild(m_hInput, s == 0 ? "Verankerung_links" : "Verankerung_rechts");

@@ -38,9 +38,10 @@ void CConnectionCheck::CheckFootPoint(CPlausiMessageList* pMessages, BOOL bCalle
   TestRafter(pMessages, 0, 5, 0);
   TestSizeGiven(pMessages, 1, 5, 1, 4, 6);
   const std::pair<double, int> lengths[] = {{a1, 7}, {a2, 8}, {l, 13}};
-  for (const auto& [value, nRow] : lengths)
-    if (value == 0.0)
-      AddMessage(pMessages, 29, 5, 2, nRow, 1);
+  const LPCTSTR lengthKeys[] = {"a1", "a2", "l"};
+  for (int i = 0; i < 3; ++i)
+    if (lengths[i].first == 0.0)
+      AddMissingSize(pMessages, lengthKeys[i], 5, 2, lengths[i].second);
   TestSizeNotNegative(pMessages, 1, 5, 1, 4, 6);
   for (const auto& [value, nRow] : lengths)
     if (value < 0.0)
@@ -54,7 +55,7 @@ void CConnectionCheck::CheckFootPoint(CPlausiMessageList* pMessages, BOOL bCalle
     if (tv == 0.0)
     {
       if (ho == 0.0)
-        AddMessage(pMessages, 29, 5, 2, 10, 1);
+        AddMissingSize(pMessages, "ho", 5, 2, 10);
       // The fasteners pass the cleat of thickness ho and the rafter.
       g.SetMemberSize(false, width, rafter.h.GetValue());
       g.SetMemberSize(true, width, ho);
@@ -84,7 +85,7 @@ void CConnectionCheck::CheckFootPoint(CPlausiMessageList* pMessages, BOOL bCalle
   {
     // A cleat's net section needs its height: without it the cleat cannot be designed.
     if (!bNotched && !(ho > 0.0))
-      AddMessage(pMessages, 29, 5, 2, 10, 1);
+      AddMissingSize(pMessages, "ho", 5, 2, 10);
     // The first size is designed; it needs three diameters to both edges of the rafter.
     g.Durchm = 0;
     g.UpdateMinimumDistances(8);

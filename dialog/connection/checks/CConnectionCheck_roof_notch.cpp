@@ -38,7 +38,7 @@ bool CConnectionCheck::CheckNotch(CPlausiMessageList* pMessages, BOOL bCallerDat
   {
     const double t = TRELM_GetDouble(m_hInput, bOwn ? "Ausklink" : "t");   // cm
     if (t == 0.0)
-      AddMessage(pMessages, 29, 4, 1, 1, 1);
+      AddMissingSize(pMessages, bOwn ? "Ausklink" : "t", 4, 1, 1);
     else
     {
       // The notch is held to the limits of a step joint: h/4 up to 50°, h/6 from 60° of the angle

@@ -76,8 +76,8 @@ TEST_F(RoofDetailsCheckRidge, RoofRidgeWithPlates)
       {"rafter angle 95°", [](RoofDetail& d) { d.Double("Alpha_Sp", 95.0); }, {{33, 1, 2, 0, 25, 1}}},
       {"rafter angle 90°", [](RoofDetail& d) { d.Double("Alpha_Sp", 90.0); }, {{33, 1, 2, 0, 25, 1}}},
       {"rafter angle 0", [](RoofDetail& d) { d.Double("Alpha_Sp", 0.0); }, {{29, 1, 2, 0, 25, 1}}},
-      // the right rafter has the left one's width
-      {"rafter width 0", [](RoofDetail& d) { d.Double("b_Sp", 0.0); }, {{29, 1, 2, 0, 4, 1}, {29, 1, 2, 1, 4, 1}}},
+      // the right rafter has the left one's width: the one value is named once
+      {"rafter width 0", [](RoofDetail& d) { d.Double("b_Sp", 0.0); }, {{29, 1, 2, 0, 4, 1}}},
       {"right rafter height negative", [](RoofDetail& d) { d.Double("h_SpR", -20.0); }, {{75, 1, 2, 1, 6, 1}}},
       {"plate width 0", [](RoofDetail& d) { d.Member("Firstlasche", 0.0, 20.0, "C24"); }, {{29, 1, 2, 2, 4, 1}}},
       {"plate height negative", [](RoofDetail& d) { d.Member("Firstlasche", 4.0, -20.0, "C24"); },

@@ -31,7 +31,7 @@ BYTE CConnectionCheck::CheckCrossPressure(CPlausiMessageList* pMessages)
   if (nArt == 0)
   {
     if (post.b.GetValue() == 0.0)
-      AddMessage(pMessages, 29, 2, 0, 4, 1);
+      AddMissingMemberSize(pMessages, MemberIndex(post), 0, 2, 0, 4);
     if (base.Typ.IsEmpty() || base.Typ == " ")
       AddMessage(pMessages, 225, 2, 3, 29, 1);
     // The post bases are approved for softwood densities from 290 to 500 kg/m³.
@@ -42,12 +42,12 @@ BYTE CConnectionCheck::CheckCrossPressure(CPlausiMessageList* pMessages)
   {
     SetupMember(m_hInput, 1, "Schwelle", 0);
     if (sill.h.GetValue() == 0.0)
-      AddMessage(pMessages, 29, 2, 1, 6, 1);
+      AddMissingMemberSize(pMessages, MemberIndex(sill), 1, 2, 1, 6);
     if (sill.b.GetValue() == 0.0)
-      AddMessage(pMessages, 29, 2, 1, 4, 1);
+      AddMissingMemberSize(pMessages, MemberIndex(sill), 0, 2, 1, 4);
     // A post of kind 6 needs no width of its own.
     if (post.b.GetValue() == 0.0 && nTyp != 6)
-      AddMessage(pMessages, 29, 2, 0, 4, 1);
+      AddMissingMemberSize(pMessages, MemberIndex(post), 0, 2, 0, 4);
     if (sill.ZulBieg == 0.0)
       AddMessage(pMessages, 28, 2, 1, 14, 1);
     if (!bSingle && dAbstand <= 0.0)
@@ -57,7 +57,7 @@ BYTE CConnectionCheck::CheckCrossPressure(CPlausiMessageList* pMessages)
       AddMessage(pMessages, 207, 3, 0, 0, 0);
   }
   if (post.h.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 0, 6, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(post), 1, 2, 0, 6);
   if (post.ZulBieg == 0.0)
     AddMessage(pMessages, 28, 2, 0, 14, 1);
   NoteKerto(pMessages, {{0, {2, 0, 14}}});

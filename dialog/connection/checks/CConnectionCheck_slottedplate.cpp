@@ -68,9 +68,9 @@ BYTE CConnectionCheck::CheckSlottedPlate(CPlausiMessageList* pMessages, BOOL bCa
     AddMessage(pMessages, 18, 2, 2, 0, 1);
   TestSizeGiven(pMessages, 0, 2, 0, 4, 6);
   if (t == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 4, 1);
+    AddMissingSize(pMessages, KeyOf(hPlate, "b"), 2, 1, 4);
   if (hp == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 6, 1);
+    AddMissingSize(pMessages, KeyOf(hPlate, "h"), 2, 1, 6);
   if (Y == 1 && bOwn)
     AddMessage(pMessages, 170, -1, 0, -1, -1, 0);
   const double aw = TRELM_GetDouble(hPlate, "aw");

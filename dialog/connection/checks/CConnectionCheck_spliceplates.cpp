@@ -100,9 +100,9 @@ BYTE CConnectionCheck::CheckSplicePlates(CPlausiMessageList* pMessages, BOOL bCa
     AddMessage(pMessages, 28, 2, 1, 14, 1);
   TestSizeGiven(pMessages, 0, 2, 0, 4, 6);
   if (D && plate.h.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 6, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(plate), 1, 2, 1, 6);
   if (D && plate.b.GetValue() == 0.0)
-    AddMessage(pMessages, 29, 2, 1, 4, 1);
+    AddMissingMemberSize(pMessages, MemberIndex(plate), 0, 2, 1, 4);
   NoteKerto(pMessages, {{0, {2, 0, 14}}, {1, {2, 1, 14}}});
 
   const bool bNotTask1 = D || B != 1, bNotTask2 = D || B != 2;

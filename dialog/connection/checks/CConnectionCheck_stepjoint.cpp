@@ -170,9 +170,9 @@ BYTE CConnectionCheck::CheckStepJoint(CPlausiMessageList* pMessages)
   for (int m = 0; m <= nStruts; ++m)
   {
     if (m_Members[m].h.GetValue() == 0.0)
-      AddMessage(pMessages, 29, 2, m, 6, 1);
+      AddMissingMemberSize(pMessages, MemberIndex(m_Members[m]), 1, 2, m, 6);
     if (m_Members[m].b.GetValue() == 0.0)
-      AddMessage(pMessages, 29, 2, m, 4, 1);
+      AddMissingMemberSize(pMessages, MemberIndex(m_Members[m]), 0, 2, m, 4);
   }
   for (int m = 0; m <= nStruts; ++m)
     if (m_Members[m].ZulBieg == 0.0)

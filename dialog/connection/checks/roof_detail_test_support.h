@@ -42,6 +42,11 @@ inline std::vector<std::string> DescribeMessages(const CPlausiMessageList& list)
     for (int k = 1; k < catalogue.GetMessageCount() && nCode < 0; ++k)
       if (catalogue.GetMessageText(k) == m.m_strText)
         nCode = k;
+    // a missing dimension names it after the catalogue's text: "…eingegeben: Breite (balken\\b)"
+    CString missing = catalogue.GetMessageText(29);
+    missing.TrimRight('!');
+    if (nCode < 0 && m.m_strText.Find(missing + ": ") == 0)
+      nCode = 29;
     out.push_back(nCode < 0 ? "?" + std::string((LPCTSTR)m.m_strText)
                             : DescribeMessage(nCode, m.m_nKind, m.m_nSection, m.m_nBlock, m.m_nRow, m.m_nColumn));
   }

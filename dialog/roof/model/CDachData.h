@@ -234,6 +234,11 @@ public:
   void SyncLoadStandard(int nDesignCode);
   static void SortSupports(std::vector<DACH_LagerType>& supports);
   static void SortLoads(std::vector<DACH_ZusatzLastType>& loads);
+  // "h" of each rafter from its span and pitch, h = l·tan α: the calculation takes the span and
+  // the pitch, so the rise of a document edited by hand (span or pitch changed) follows them
+  // instead of staying behind. A pitch outside (0°, 90°) or a span of 0 leaves the rise to the
+  // plausibility check; a rise within a micrometre of the value stays as it is.
+  void ComputeRafterRises();
   // "l" of the collar beams from their height between the two rafters: h·cot α1 + h·cot α2.
   void ComputeCollarBeamLengths();
   // Empties the six per-member support lists and fills them from SupportList by member id.

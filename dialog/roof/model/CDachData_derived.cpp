@@ -113,6 +113,22 @@ void CDachData::DistributeSupports()
       list->push_back(s);
 }
 
+void CDachData::ComputeRafterRises()
+{
+  const int nType = m_Steu.dachtyp;
+  if (nType < 0 || nType > 4)
+    return;  // hip and valley rafters have their own plan values
+  for (int i = 0; i < (nType == 0 ? 1 : 2); ++i) {
+    DACH_BauteilType& b = m_Syst.bauteil[i];
+    const double l = b.l.GetValue(), alpha = b.alpha.GetValue();
+    if (!std::isfinite(l) || !std::isfinite(alpha) || l <= 0.0 || alpha <= 0.0 || alpha >= 90.0)
+      continue;
+    const double h = l * std::tan(alpha * kDegToRad);
+    if (!(std::fabs(b.h.GetValue() - h) <= 1e-6))
+      b.h.SetValue(h);
+  }
+}
+
 void CDachData::ComputeCollarBeamLengths()
 {
   const double a1 = m_Syst.bauteil[0].alpha.GetValue() * kDegToRad;

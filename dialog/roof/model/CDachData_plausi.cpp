@@ -370,22 +370,22 @@ void CRoofCheck::CheckSections()
   const bool bGiven = r.m_Steu.grafik.berart == 1;
   const bool ex[4] = {s.bauteil[0].exist, s.bauteil[1].exist, s.bauteil[2].exist, s.bauteil[3].exist};
   if (ex[0] && q.lb.GetValue() <= 0.0)
-    Add(E, Tr("Linker Sparren: Kein Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 2);
+    Add(E, Tr("Linker Sparren: Keine Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 2);
   if (ex[1] && q.rb.GetValue() <= 0.0)
-    Add(E, Tr("Rechter Sparren: Kein Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 3);
+    Add(E, Tr("Rechter Sparren: Keine Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 3);
   if (ex[2] && q.k1b.GetValue() <= 0.0)
-    Add(E, BeamText(1, ": Kein Breite angegeben"), 4, GRID_COLLARSECTIONS, 1, 2);
+    Add(E, BeamText(1, ": Keine Breite angegeben"), 4, GRID_COLLARSECTIONS, 1, 2);
   if (ex[3] && q.k2b.GetValue() <= 0.0)
-    Add(E, BeamText(2, ": Kein Breite angegeben"), 4, GRID_COLLARSECTIONS, 1, 3);
+    Add(E, BeamText(2, ": Keine Breite angegeben"), 4, GRID_COLLARSECTIONS, 1, 3);
   if (bGiven) {
     if (ex[0] && q.ld.GetValue() <= 0.0)
-      Add(E, Tr("Linker Sparren: Kein Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2, 2);
+      Add(E, Tr("Linker Sparren: Keine Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2, 2);
     if (ex[1] && q.rd.GetValue() <= 0.0)
-      Add(E, Tr("Rechter Sparren: Kein Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2, 3);
+      Add(E, Tr("Rechter Sparren: Keine Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2, 3);
     if (ex[2] && q.k1d.GetValue() <= 0.0)
-      Add(E, BeamText(1, ": Kein Dicke angegeben"), 4, GRID_COLLARSECTIONS, 2, 2);
+      Add(E, BeamText(1, ": Keine Dicke angegeben"), 4, GRID_COLLARSECTIONS, 2, 2);
     if (ex[3] && q.k2d.GetValue() <= 0.0)
-      Add(E, BeamText(2, ": Kein Dicke angegeben"), 4, GRID_COLLARSECTIONS, 2, 3);
+      Add(E, BeamText(2, ": Keine Dicke angegeben"), 4, GRID_COLLARSECTIONS, 2, 3);
   }
   if (r.m_Steu.dachtyp != 5 && r.m_Steu.dachtyp != 6 && q.e.GetValue() <= 0.0)
     Add(E, Tr("Kein Sparrenabstand angegeben"), 4, GRID_SPACING, 1, 2);
@@ -571,6 +571,7 @@ void CRoofCheck::Run()
     countError(z.verbMittel);
 
   // 2 derived values the checks rely on
+  r.ComputeRafterRises();
   r.ComputeCollarBeamLengths();
   r.UpdateSupportPositions();
   // the member lists the checks walk follow the support list with its updated positions
@@ -766,8 +767,10 @@ void DachAddConnectionMessages(CPlauCtrlV2& plau, int nIndex, const CPlausiMessa
   const CString prefix = Tr(kPrefixes[nIndex >= 1 && nIndex <= 7 ? nIndex : 0]);
   for (INT_PTR i = 0; i < list.GetSize(); ++i) {
     const CPlausiMessages& m = list[i];
+    // an error says so by its kind ("Fehler: Firstpunkt: …"); a note of the connection check is
+    // shown as a warning, so it names itself
     const bool bError = m.m_nKind != 0;
-    plau.AddMessage(bError ? E : W, prefix + Tr(bError ? "Fehler: " : "Hinweis: ") + m.m_strText, 5, pGrid,
+    plau.AddMessage(bError ? E : W, prefix + (bError ? CString() : Tr("Hinweis: ")) + m.m_strText, 5, pGrid,
                     std::min(nIndex, 8), 2);
   }
 }

@@ -44,7 +44,7 @@ public:
     for (int i = 0; i < 2; ++i) {
       s.bauteil[i].exist = i == 0 ? type <= 4 : (type >= 1 && type <= 4);
       s.bauteil[i].l.SetValue(4.0);
-      s.bauteil[i].h.SetValue(3.0);
+      s.bauteil[i].h.SetValue(4.0);  // 4.0 · tan 45°
       s.bauteil[i].alpha.SetValue(45.0);
     }
     s.bauteil[2].exist = type == 3 || type == 4;
@@ -284,9 +284,9 @@ TEST(RoofPlausibility, EachFaultGivesItsMessage)
          d.m_Last.einzug = {e};
        },
        "Lasteinzugsbreiten: Zeile 1: kein Bauteil gewählt", E, 3, -1, -1},
-      {3, [](CDachData& d) { d.m_Quer.lb.SetValue(0.0); }, "Linker Sparren: Kein Breite angegeben", E, 4, 1, 2},
-      {3, [](CDachData& d) { d.m_Quer.k1b.SetValue(0.0); }, "Kehlbalken 1: Kein Breite angegeben", E, 4, 1, 2},
-      {3, [](CDachData& d) { d.m_Quer.rd.SetValue(0.0); }, "Rechter Sparren: Kein Dicke angegeben", E, 4, 2, 3},
+      {3, [](CDachData& d) { d.m_Quer.lb.SetValue(0.0); }, "Linker Sparren: Keine Breite angegeben", E, 4, 1, 2},
+      {3, [](CDachData& d) { d.m_Quer.k1b.SetValue(0.0); }, "Kehlbalken 1: Keine Breite angegeben", E, 4, 1, 2},
+      {3, [](CDachData& d) { d.m_Quer.rd.SetValue(0.0); }, "Rechter Sparren: Keine Dicke angegeben", E, 4, 2, 3},
       {3, [](CDachData& d) { d.m_Quer.e.SetValue(0.0); }, "Kein Sparrenabstand angegeben", E, 4, 1, 2},
       {3, [](CDachData& d) { d.m_Quer.t.SetValue(-1.0); }, "Aufklauung ist ungültig", E, 4, 2, 2},
       {3, [](CDachData& d) { d.m_Quer.t.SetValue(20.0); }, "Linker Sparren: Aufklauung ist gleich der Sparrendicke",
@@ -308,11 +308,11 @@ TEST(RoofPlausibility, EachFaultGivesItsMessage)
        "Linker/Rechter Sparren: Beide Sparren müssen wegen des Firstanschlusses die gleiche Breite haben", E, 4, 1, 2},
       {3,
        [](CDachData& d) {
-         // dL = (3.0 - 1.0) / tan 45° = 2.0: a reinforcement from 1.5 to 2.5 crosses it
+         // dL = (4.0 - 1.0) / tan 45° = 3.0: a reinforcement from 2.5 to 3.5 crosses it
          d.m_Eipu.kehlbalken[0].chk = 1;
          DACH_SubZusatzQuerType z;
          z.bauteil = 1;
-         z.xa.SetValue(1.5);
+         z.xa.SetValue(2.5);
          z.xl.SetValue(1.0);
          d.m_Quer.zusatz.push_back(z);
        },
@@ -653,14 +653,14 @@ TEST(RoofPlausibility, ConnectionFindingsNamedByTheirPoint)
   DachAddConnectionMessages(plau, 1, list);
   DachAddConnectionMessages(plau, 12, list);
   ASSERT_EQ(plau.GetMessageCount(), 4);
-  EXPECT_EQ(std::string((LPCTSTR)plau.GetMessage(0).strText), "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!");
+  EXPECT_EQ(std::string((LPCTSTR)plau.GetMessage(0).strText), "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben!");
   EXPECT_EQ(plau.GetMessage(0).nKind, E);
   EXPECT_EQ(plau.GetMessage(0).nPageId, 5);
   EXPECT_EQ(plau.GetMessage(0).nRow, 1);
   EXPECT_EQ(plau.GetMessage(0).nCol, 2);
   EXPECT_EQ(std::string((LPCTSTR)plau.GetMessage(1).strText), "Firstpunkt: Hinweis: Hinweis X");
   EXPECT_EQ(plau.GetMessage(1).nKind, W);
-  EXPECT_EQ(std::string((LPCTSTR)plau.GetMessage(2).strText).rfind("Zwischenlager: Fehler: ", 0), 0u);
+  EXPECT_EQ(std::string((LPCTSTR)plau.GetMessage(2).strText).rfind("Zwischenlager: Es wurden", 0), 0u);
   EXPECT_EQ(plau.GetMessage(2).nRow, 8);
 }
 
@@ -674,9 +674,9 @@ TEST(RoofPlausibility, ExtendedSinglePointsRunTheConnectionChecks)
   r.d.m_Eipu.first.first_edit = 1;
   EXPECT_FALSE(r.Check());
   EXPECT_EQ(r.Texts(), (std::vector<std::string>{
-                           "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!",
-                           "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!",
-                           "Firstpunkt: Fehler: Aufgrund der eingegebenen Geometrie sind für die Verbindungsmittel "
+                           "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben: Breite (Firstlasche\\b)",
+                           "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben: Höhe (Firstlasche\\h)",
+                           "Firstpunkt: Aufgrund der eingegebenen Geometrie sind für die Verbindungsmittel "
                            "keine Durchmesser verfügbar."}));
   EXPECT_NE(TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), "detail_0"), 0);
 

@@ -115,9 +115,11 @@ TEST(RoofDialogWalk, ControlValuesAndSystemReachTheReport)
   ASSERT_TRUE(ClickCell(rafters, 6, 2));
   EXPECT_EQ(rafters.GetItemText(5, 3), "25.69 °");
 
-  // The position calculates, and the shipped 10/22 rafters no longer pass at 6 m: their largest
-  // utilisation of 0.79 at 5 m (bending with buckling) grows at least with l², 0.79 · 1.44 = 1.14,
-  // and the longer buckling length adds to it; brevanix says so with its status 3. Nor does the
+  // The position calculates, and the shipped 10/22 rafters no longer pass at 6 m in deflection:
+  // w_inst, 0.83 of l_s/300 at 5 m, grows with the cube of the sloped length at the rise kept,
+  // l_s = √(6² + 2.88675²) = 6.65833 m against 5.77350 m, (6.65833/5.77350)³ = 1.53: 1.27, and a
+  // little more with the flatter pitch's larger share of the load across the rafter; the verdict
+  // names the deflection (1.31), brevanix says so with its status 3. Nor does the
   // foot purlin under the birdsmouth's plumb face: dead load and snow on both sides push it out
   // with A_h = (1.35 · 5.18965 + 1.5 · 4.24004) · 0.8 m = 10.693 kN on (10 + 2 · 3) · 3 / cos α
   // = 16 · 3.3291 = 53.266 cm²: 2.0074 N/mm² against f_c,90,d = 0.9 · 2.5 / 1.3 = 1.7308 N/mm²
@@ -126,7 +128,8 @@ TEST(RoofDialogWalk, ControlValuesAndSystemReachTheReport)
   const int saved = host.SavedDocument();
   ASSERT_NE(saved, 0);
   EXPECT_STREQ(TRELM_GetString(TRELM_FindFirstChild(TRELM_GetRootElement(saved), "result"), "nicht_erfuellt"),
-               "Nachweis nicht erfüllt: Sparren links 1.31\nNachweis nicht erfüllt: Sparren rechts 1.31\n"
+               "Nachweis nicht erfüllt: Sparren links Verformung 1.31\n"
+               "Nachweis nicht erfüllt: Sparren rechts Verformung 1.31\n"
                "Nachweis nicht erfüllt: Fußpunkt links 1.16\nNachweis nicht erfüllt: Fußpunkt rechts 1.16\n");
   const std::string report = host.ReportText();
   for (const char* line : {"l1 = | 6.00 m", "s1 = | 6.66 m", "a = | 25.7 Grad", "Nutzklasse  1",
@@ -180,19 +183,21 @@ TEST(RoofDialogWalk, LoadsAndSnowReachTheReport)
   ASSERT_EQ(runs, 1);
   EXPECT_NEAR(host.Data().m_Last.sk.GetValue(), 1.21426, 5e-6);
 
-  // The heavier loads are more than the shipped 10/22 rafters carry: their largest utilisation of
-  // 0.79 (bending with buckling, governed by 1.35·G + 1.5·S) grows with the design load on plan,
-  // from 1.35·0.86603 + 1.5·0.68 = 2.18913 to 1.35·1.15470 + 1.5·0.97141 = 3.01596 kN/m², by
-  // 1.3777: 0.79 · 1.3777 = 1.09; brevanix says so with its status 3.
+  // The heavier loads are more than the shipped 10/22 rafters carry in deflection: w_inst, 0.83 of
+  // l_s/300 under the shipped loads, grows with the characteristic loads on plan, from
+  // 0.86603 + 0.68 = 1.54603 to 1.15470 + 0.97141 = 2.12611 kN/m² (× 1.375), less the share of the
+  // wind, which stays as it was: about 1.09; the verdict names the deflection, and brevanix says
+  // so with its status 3. The stresses pass (1.35·G + 1.5·S grows by 1.378 from 0.48).
   ASSERT_EQ(host.SaveAndCalculate(), 3) << host.CalculationErrors();
   const int saved = host.SavedDocument();
   ASSERT_NE(saved, 0);
   const std::string failed = TRELM_GetString(TRELM_FindFirstChild(TRELM_GetRootElement(saved), "result"), "nicht_erfuellt");
-  for (const char* member : {"Sparren links ", "Sparren rechts "}) {
+  for (const char* member : {"Sparren links Verformung ", "Sparren rechts Verformung "}) {
     const size_t at = failed.find(member);
     ASSERT_NE(at, std::string::npos) << failed;
     EXPECT_NEAR(std::stod(failed.substr(at + std::string(member).size())), 1.09, 0.03) << failed;
   }
+  EXPECT_EQ(failed.find("Spannungen"), std::string::npos) << failed;
   const std::string report = host.ReportText();
   for (const char* line : {"ständige Lasten | -5.00 | -5.00 | 5.77 | 5.77", "Schneelasten | -4.21 | - | - | 4.86"})
     EXPECT_TRUE(Contains(report, line)) << line;

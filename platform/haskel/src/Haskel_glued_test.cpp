@@ -213,7 +213,7 @@ TEST_F(HaskelJointsII, DesignTasks)
   EXPECT_NEAR(Get(0, 0).rd[0], 27.839, 0.001);
 }
 
-TEST_F(HaskelJointsII, RefusesWhatItCannotDesign)
+TEST_F(HaskelJointsII, GluedRodRefusesWhatItCannotDesign)
 {
   struct Case
   {

@@ -157,7 +157,7 @@ TEST_F(HaskelJointsII, SideBySideBiaxial)
   EXPECT_NEAR(gz, 0.09997, 0.00001);
 }
 
-TEST_F(HaskelJointsII, RefusesWhatItCannotDesign)
+TEST_F(HaskelJointsII, JointedSectionRefusesWhatItCannotDesign)
 {
   struct Case
   {

@@ -171,7 +171,7 @@ TEST_F(HaskelJointsII, AllowedDepthDivisor)
   }
 }
 
-TEST_F(HaskelJointsII, RefusesWhatItCannotDesign)
+TEST_F(HaskelJointsII, StepJointRefusesWhatItCannotDesign)
 {
   std::string text;
   Open(0, 1, 2.0, 0.0, 90.0);

@@ -185,7 +185,7 @@ public:
 
 protected:
   virtual double Dispatch(long dispid, const PlavoxArgs& args) = 0;
-  // Drops a primitive with a coordinate that is not finite, with a line in the message log.
+  // Drops a primitive with a coordinate that is not finite, with a diagnostic in the message log.
   bool AllFinite(const char* source, long dispid, const std::vector<double>& values) const;
 
   std::vector<PlavoxMenuItem> m_menu;

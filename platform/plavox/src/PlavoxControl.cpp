@@ -164,7 +164,7 @@ bool CPlavoxModel::AllFinite(const char* source, long dispid, const std::vector<
     {
       const std::string text = std::string(DispatchName(dispid)) + "(" + std::to_string(dispid) +
                                "): a coordinate is not finite; the primitive is not drawn";
-      WriteMessageLog(source, text.c_str());
+      WriteMessageLogDiagnostic(source, text.c_str());
       return false;
     }
   return true;

@@ -25,6 +25,13 @@ extern "C" {
 // the text as given (line breaks included).
 void WriteMessageLog(const char* source, const char* text);
 
+// A diagnostic of the message log (a primitive a sketch could not draw, and the like): kept with
+// the other entries, on stderr only while ShowMessageLogDiagnostics is on (off at the start; a
+// host's verbose mode turns it on), so that it never buries the message that names the cause.
+// ShowMessageLogDiagnostics returns the setting it replaces.
+void WriteMessageLogDiagnostic(const char* source, const char* text);
+int ShowMessageLogDiagnostics(int show);
+
 // True when the environment variable OSTRELUSER holds the developer value "developer".
 int OstrelDeveloperMode(void);
 

@@ -13,21 +13,41 @@ constexpr std::size_t kKeptLogLines = 1000;
 
 std::mutex g_logMutex;
 std::deque<std::string> g_logLines;
+bool g_bShowDiagnostics = false;
 
-thread_local DWORD t_lastError = 0;
-}
-
-extern "C" void WriteMessageLog(const char* source, const char* text)
+void Log(const char* source, const char* text, bool bPrint)
 {
   std::string line = "[";
   line += source ? source : "";
   line += "] ";
   line += text ? text : "";
   std::lock_guard<std::mutex> lock(g_logMutex);
-  std::fprintf(stderr, "%s\n", line.c_str());
+  if (bPrint || g_bShowDiagnostics)
+    std::fprintf(stderr, "%s\n", line.c_str());
   g_logLines.push_back(std::move(line));
   if (g_logLines.size() > kKeptLogLines)
     g_logLines.pop_front();
+}
+
+thread_local DWORD t_lastError = 0;
+}
+
+extern "C" void WriteMessageLog(const char* source, const char* text)
+{
+  Log(source, text, true);
+}
+
+extern "C" void WriteMessageLogDiagnostic(const char* source, const char* text)
+{
+  Log(source, text, false);
+}
+
+extern "C" int ShowMessageLogDiagnostics(int show)
+{
+  std::lock_guard<std::mutex> lock(g_logMutex);
+  const bool before = g_bShowDiagnostics;
+  g_bShowDiagnostics = show != 0;
+  return before ? 1 : 0;
 }
 
 std::vector<std::string> GetMessageLogLines()

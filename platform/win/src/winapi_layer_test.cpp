@@ -42,3 +42,22 @@ TEST(MessageLog, WritesOneEntryPerCallAndKeepsThem)
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "[Trelm] Datei \"dach.vkx\" nicht lesbar:\r\nZeile 3");
 }
+
+// A diagnostic is kept like every entry but reaches stderr only while diagnostics are shown.
+TEST(MessageLog, DiagnosticsReachStderrOnlyWhenShown)
+{
+  ClearMessageLog();
+  const int before = ShowMessageLogDiagnostics(0);
+  testing::internal::CaptureStderr();
+  WriteMessageLogDiagnostic("Plavox2D", "DrawLine(3): a coordinate is not finite; the primitive is not drawn");
+  WriteMessageLog("MessageBox", "Fehler");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[MessageBox] Fehler\n");
+  EXPECT_EQ(ShowMessageLogDiagnostics(1), 0);
+  testing::internal::CaptureStderr();
+  WriteMessageLogDiagnostic("Plavox2D", "gezeigt");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Plavox2D] gezeigt\n");
+  EXPECT_EQ(ShowMessageLogDiagnostics(before), 1);
+  const auto lines = GetMessageLogLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "[Plavox2D] DrawLine(3): a coordinate is not finite; the primitive is not drawn");
+}

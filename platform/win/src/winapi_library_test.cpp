@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
@@ -42,14 +42,27 @@ bool LogMentions(const std::string& what)
 }
 }
 
-class LoadLibraryByName : public ::testing::TestWithParam<std::string>
+// A name to load the test library by; one under the build root is held relative to it, so that
+// the test's name does not hold the checkout's path.
+struct LibraryName
+{
+  const char* text;
+  bool bUnderBuild = false;
+
+  std::string Path() const { return bUnderBuild ? std::string(OSTREL_BUILD_ROOT) + text : std::string(text); }
+};
+
+void PrintTo(const LibraryName& n, std::ostream* os) { *os << (n.bUnderBuild ? "BUILD" : "") << n.text; }
+
+class LoadLibraryByName : public ::testing::TestWithParam<LibraryName>
 {
 };
 
 TEST_P(LoadLibraryByName, LoadsTheTestLibraryAndCallsByNameAndOrdinal)
 {
-  const HMODULE h = LoadLibraryA(GetParam().c_str());
-  ASSERT_NE(h, 0u) << GetParam();
+  const std::string name = GetParam().Path();
+  const HMODULE h = LoadLibraryA(name.c_str());
+  ASSERT_NE(h, 0u) << name;
   EXPECT_EQ(FileNameOf(h), TestLibPath());
 
   auto add = reinterpret_cast<AddFn>(GetProcAddress(h, "WinTestLib_Add"));
@@ -64,17 +77,11 @@ TEST_P(LoadLibraryByName, LoadsTheTestLibraryAndCallsByNameAndOrdinal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LoadLibraryByName,
-                         ::testing::Values("WinTestLib.dll", "WinTestLib", "libWinTestLib.so",
-                                           "wintestlib.DLL", "WINTESTLIB",
-                                           OSTREL_BUILD_ROOT "/lib/libWinTestLib.so",
-                                           OSTREL_BUILD_ROOT "/lib/WinTestLib.dll",
-                                           OSTREL_BUILD_ROOT "\\lib\\WinTestLib.dll"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = std::to_string(info.index) + "_";
-                           for (char c : info.param.substr(info.param.find_last_of("/\\") + 1))
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         ::testing::Values(LibraryName{"WinTestLib.dll"}, LibraryName{"WinTestLib"},
+                                           LibraryName{"libWinTestLib.so"}, LibraryName{"wintestlib.DLL"},
+                                           LibraryName{"WINTESTLIB"}, LibraryName{"/lib/libWinTestLib.so", true},
+                                           LibraryName{"/lib/WinTestLib.dll", true},
+                                           LibraryName{"\\lib\\WinTestLib.dll", true}));
 
 // The loader's counter: every successful LoadLibraryA of a library counts, under whichever of
 // its names; a failed one does not.

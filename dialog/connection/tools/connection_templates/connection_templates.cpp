@@ -1,6 +1,6 @@
 // connection_templates: writes the templates of the module's own connection positions, one
 // position document per connection type that other programs have written as positions of the
-// module, into the given folder (the source tree's data/vorlagen is its output). The texts are
+// module, into the given folder (the source tree's data/Vorlagen is its output). The texts are
 // fixed, so that the files are byte-stable.
 #include <trelm.h>
 

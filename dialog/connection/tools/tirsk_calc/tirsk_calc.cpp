@@ -3,7 +3,9 @@
 // outcome: the summary results, or the messages of a connection that was not calculated.
 //
 //   tirsk_calc [--bericht | --kurz] POS.vkx   a connection position: input and data element
-//                                             "input", result element "result" (made afresh)
+//                                             "input", result element "result" (made afresh);
+//                                             --bericht writes the full report beside it, --kurz
+//                                             the short one (the results without the input data)
 //   tirsk_calc --detail N ROOF.vkx            detail N of a calculated roof position
 //
 // The document is claimed from its reading to its saving, as a silent calculation claims it.
@@ -52,7 +54,11 @@ int Usage()
 {
   std::fprintf(stderr,
                "usage: tirsk_calc [--bericht | --kurz] POS.vkx\n"
-               "       tirsk_calc --detail N ROOF.vkx\n");
+               "       tirsk_calc --detail N ROOF.vkx\n"
+               "  ohne Option   rechnet die Verbindung und nennt ihre größte Ausnutzung\n"
+               "  --bericht     dazu der Bericht POS.rtf mit den Eingabedaten\n"
+               "  --kurz        dazu der kurze Bericht POS.rtf, die Ergebnisse ohne die Eingabedaten\n"
+               "  --detail N    das Anschlussdetail N einer gerechneten Dachposition\n");
   return 2;
 }
 
@@ -95,7 +101,8 @@ bool PrintOutcome(const char* name, int result, bool calculated, const std::stri
     const std::string failed = TRELM_GetString(result, "nicht_erfuellt");
     std::printf("tirsk_calc: %s gerechnet%s%s\n", name, failed.empty() ? "" : ", Nachweise nicht erfüllt",
                 report.empty() ? "" : (", Bericht " + report).c_str());
-    for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
+    bool bSummary = false;
+    for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"), bSummary = true)
     {
       // A value that is no number is not verified: never printed as one.
       const double v = TRELM_GetDouble(h, "Value");
@@ -103,6 +110,16 @@ bool PrintOutcome(const char* name, int result, bool calculated, const std::stri
         std::printf("  %s: %.3f\n", TRELM_GetString(h, "Long"), ShownUtilisation(v));
       else
         std::printf("  %s: keine Zahl, nicht nachgewiesen\n", TRELM_GetString(h, "Long"));
+    }
+    // without a summary of its own (written with a report), the largest utilisation over every
+    // check of its load cases, as brevanix prints it
+    if (!bSummary && TRELM_DoesAttributeExist(result, "max_ausnutzung"))
+    {
+      const double v = TRELM_GetDouble(result, "max_ausnutzung");
+      if (std::isfinite(v))
+        std::printf("  Größte Ausnutzung: %.3f\n", v);
+      else
+        std::printf("  Größte Ausnutzung: keine Zahl, nicht nachgewiesen\n");
     }
     PrintMessages(result);
     if (!failed.empty())
@@ -153,6 +170,10 @@ int main(int argc, char** argv)
   if (i != argc - 1 || std::strncmp(argv[i], "--", 2) == 0)
     return Usage();
   const char* path = argv[i];
+  // a file that is not there is named so, before the document store is asked
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec))
+    return Fail(std::string(path) + ": Datei nicht gefunden");
 
   // the document is read and saved whole: claimed meanwhile, as a silent calculation claims it
   OstrelClaim claim;

@@ -104,6 +104,44 @@ TEST(TirskCalc, UsageAndFiles)
     EXPECT_EQ(Tool(c.args).status, c.status) << c.args;
 }
 
+// Without an option the calculation names the largest utilisation, as brevanix prints it: the
+// largest "rel…" check of the hanger's load cases, read back from the saved result; the usage
+// says what each option writes, and a missing file is named so.
+TEST(TirskCalc, WithoutOptionTheLargestUtilisationIsNamed)
+{
+  TempFolder folder;
+  const std::string path = folder / "h1.vkx";
+  std::filesystem::copy_file(std::string(EXAMPLES_FOLDER) + "/h1_aufhaengung.vkx", path);
+  const ToolRun r = Tool(path);
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string key = "\n  Größte Ausnutzung: ";
+  const std::size_t at = r.output.find(key);
+  ASSERT_NE(at, std::string::npos) << r.output;
+  const double shown = std::stod(r.output.substr(at + key.size()));
+  double largest = 0.0;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+  for (int lf = TRELM_GetFirstChild(result); lf; lf = TRELM_GetNextChild(lf))
+  {
+    if (std::strncmp(TRELM_GetElementName(lf), "LF_", 3) != 0)
+      continue;
+    for (int a = TRELM_GetFirstAttrHandle(lf); a; a = TRELM_GetNextAttrHandle(a))
+      if (std::strncmp(TRELM_GetAttrNameByHandle(a), "rel", 3) == 0)
+        largest = std::max(largest, std::atof(TRELM_GetStringByHandle(a)));
+  }
+  TRELM_CloseDoc(doc);
+  EXPECT_GT(largest, 0.1);
+  EXPECT_NEAR(shown, largest, 5e-4) << r.output;
+
+  const ToolRun usage = Tool("");
+  for (const char* line : {"--bericht     dazu der Bericht POS.rtf mit den Eingabedaten",
+                           "--kurz        dazu der kurze Bericht POS.rtf, die Ergebnisse ohne die Eingabedaten"})
+    EXPECT_NE(usage.output.find(line), std::string::npos) << usage.output;
+  const ToolRun missing = Tool(folder / "fehlt.vkx");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.output.find("fehlt.vkx: Datei nicht gefunden"), std::string::npos) << missing.output;
+}
+
 TEST(TirskCalc, ConnectionNotCalculated)
 {
   TempFolder folder;
