@@ -1692,7 +1692,9 @@ TEST(Brevanix, APurlinRoofKeyedAsASingleRafterIsRefusedAndKeptByteForByte)
     const RunResult r = Brevanix({command, "pos.vkx"}, dir.Path());
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_TRUE(Contains(r.err, "Fehler: ") && Contains(r.err, error)) << r.err;
-    EXPECT_TRUE(Contains(r.err, "Plausibilitätskontrolle: 1 Fehler, 0 Warnung(en)")) << r.err;
+    EXPECT_TRUE(Contains(r.out, "Plausibilitätskontrolle: 1 Fehler, 0 Warnung(en)")) << r.out;
+    // a refused roof's entries are not reported as entries the roof does not know
+    EXPECT_FALSE(Contains(r.err, "unbekannter Eintrag")) << r.err;
     EXPECT_EQ(ReadFile(dir / "pos.vkx"), bytes);
     EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
   }

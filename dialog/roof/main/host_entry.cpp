@@ -309,7 +309,9 @@ int RunSilentCalc(int hDoc)
   data.m_hDoc = hDoc;
   if (!data.ModuleRefusal().IsEmpty()) {
     // Refused before anything is written: shown as the plausibility error it is, the document
-    // left exactly as it was read.
+    // left exactly as it was read. Its entries were never looked at by the calculation, so none
+    // of them counts as an entry the roof does not know.
+    TRELM_MarkRead(TRELM_FindFirstChild(TRELM_GetRootElement(hDoc), "input"));
     CPlauCtrlV2 plau;
     plau.AddMessage(CPlauCtrlV2::KindError, data.ModuleRefusal(), 0, nullptr, -1, -1);
     CPlauCtrlV2::CPlauDlg dlg;
