@@ -295,10 +295,9 @@ TEST(Docs, TheReadmesCommandsRunAsWritten)
 // The input page's worked example: span 5 → 6 m and pitch 30° → 35° of both rafters, snow zone
 // code 2 → 3 (zone 2a), calculated. The rise written back is 6 · tan 35° = 6 · 0.700208 = 4.20125 m,
 // the report shows l1 = 6.00 m, h1 = 4.20 m, s1 = 6 / cos 35° = 7.32 m, a = 35.0 Grad and the zone;
-// the 10/22 rafters fail in deflection (exit 3), 10/26 pass. (s_k of zone 2a at 200 m,
-// max(1.25 · (0.25 + 1.91 · (340/760)²), 1.06) = 1.06 kN/m², follows the zone once the load
-// values are recomputed at every calculation; until then the document's 0.85 stays, so s_k is not
-// asserted here.)
+// the 10/22 rafters fail in deflection (exit 3), 10/26 pass. s_k follows the zone (the shipped
+// value is not marked as the user's own): zone 2a at 200 m, DIN EN 1991-1-3/NA,
+// max(1.25 · (0.25 + 1.91 · (340/760)²), 1.06) = max(0.7903, 1.06) = 1.06 kN/m².
 TEST(Docs, TheInputPagesWorkedExampleRunsAsWritten)
 {
   if (!BuildInTheCheckout())
@@ -320,8 +319,10 @@ TEST(Docs, TheInputPagesWorkedExampleRunsAsWritten)
       EXPECT_NE(out.text.find("Nachweis nicht erfüllt: Sparren links Verformung "), std::string::npos) << out.text;
       EXPECT_NE(out.text.find("input\\syst\\bauteil\\h: 2.8867513459481287 → 4.20124"), std::string::npos) << out.text;
       const std::string report = tmp.Read("dach.rtf");
-      for (const char* cell : {"6.00 m\\cell", "4.20 m\\cell", "7.32 m\\cell", "35.0 Grad\\cell", "Schneezone: Zone 2a\\par"})
+      for (const char* cell : {"6.00 m\\cell", "4.20 m\\cell", "7.32 m\\cell", "35.0 Grad\\cell", "Schneezone: Zone 2a\\par",
+                               "Wert der Schneelast sk =  1.06 kN/m"})
         EXPECT_NE(report.find(cell), std::string::npos) << cell;
+      EXPECT_NE(out.text.find("input\\last\\sk: 0.85 → 1.06"), std::string::npos) << out.text;
     }
     if (i == 4) {
       EXPECT_NE(out.text.find("Sparren links : b/d=10/26"), std::string::npos) << out.text;
