@@ -232,6 +232,7 @@ int PlotFreeAll()
     PlotClose(0);
   FreeSlots();
   s.tablesRead = false;
+  PlotForgetFarben();
   if (!s.folder.IsEmpty())
   {
     std::error_code ec;
