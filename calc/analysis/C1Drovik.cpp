@@ -19,6 +19,18 @@ int DrovikErgStabCallback(int, int, int, int, const int*, const double* values, 
   return 1;
 }
 
+// The states of every load case at the point of a walk: their numbers and six values each.
+std::vector<int>* g_pPunktLf = nullptr;
+std::vector<double>* g_pPunktWerte = nullptr;
+
+int DrovikErgStabAlleCallback(int, int, int, int n, const int* numbers, const double* values, double, int,
+                              const drovik_quer*, const drovik_mate*)
+{
+  g_pPunktLf->assign(numbers, numbers + std::max(n, 0));
+  g_pPunktWerte->assign(values, values + 6 * std::max(n, 0));
+  return 1;
+}
+
 int DrovikErgKnotCallback(int, int, int, int, const int*, const double* values)
 {
   std::memcpy(g_dDrovikErg, values, sizeof g_dDrovikErg);
@@ -521,22 +533,77 @@ double C1Drovik::CalcStab(int iStab, int iLf, double x, int iKomp, int iFuenf, i
       xe = std::min(xe, L - 0.0001);
     CalcStabData data;
     const int f1 = iSechs == 1 ? 0 : 1;
-    for (int pass = 0; pass < 2; ++pass) {
-      std::fill(g_dDrovikErg, g_dDrovikErg + 6, 0.0);
-      double xp = xe;
-      bool ok = false;
-      for (int i = 0; i <= 20 && !ok; ++i) {
-        ok = drovik_erg_stab(kind, f1 + 2 * pass, iStab, iLf, 3, 0, xp, DrovikErgStabCallback) ==
-             1;
-        if (!ok)
-          xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
+    // The search for a governing value asks for every load case at each point: one walk along
+    // the member carries all of them at once. The per-case walk stays for what that cannot give.
+    if (kind == 3 || !StabPunktAlle(iStab, iLf, xe, f1, kind, data)) {
+      for (int pass = 0; pass < 2; ++pass) {
+        std::fill(g_dDrovikErg, g_dDrovikErg + 6, 0.0);
+        double xp = xe;
+        bool ok = false;
+        for (int i = 0; i <= 20 && !ok; ++i) {
+          ok = drovik_erg_stab(kind, f1 + 2 * pass, iStab, iLf, 3, 0, xp, DrovikErgStabCallback) ==
+               1;
+          if (!ok)
+            xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
+        }
+        ThrowIf(!ok, "Fehler in drovik_erg_stab", "C1Drovik::CalcStab");
+        std::copy(g_dDrovikErg, g_dDrovikErg + 6, data.d + 6 * pass);
       }
-      ThrowIf(!ok, "Fehler in drovik_erg_stab", "C1Drovik::CalcStab");
-      std::copy(g_dDrovikErg, g_dDrovikErg + 6, data.d + 6 * pass);
     }
     it = m_StabErg.emplace(key, data).first;
     ++m_nCalcStabBerechnungen;
   }
   std::copy(it->second.d, it->second.d + 12, m_dLetztesStabErg);
   return m_dLetztesStabErg[iKomp - 1];
+}
+
+bool C1Drovik::StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, int iArt, CalcStabData& data)
+{
+  if (m_nStabPunkteStand != dbm_generation()) {
+    m_StabPunkte.clear();
+    m_nStabPunkteStand = dbm_generation();
+  }
+  StabPunktKey key;
+  key.iStab = iStab;
+  key.iVerschiebung = iVerschiebung;
+  key.iArt = iArt;
+  std::memcpy(&key.xBits, &xe, sizeof key.xBits);
+  auto it = m_StabPunkte.find(key);
+  if (it == m_StabPunkte.end()) {
+    // The walk of load case 0 carries every load case's state; each state is carried as it
+    // would be alone, so its values are those of its own walk.
+    StabPunktErg e;
+    e.bOk = true;
+    for (int pass = 0; pass < 2 && e.bOk; ++pass) {
+      g_pPunktLf = &e.lf[pass];
+      g_pPunktWerte = &e.w[pass];
+      double xp = xe;
+      bool ok = false;
+      for (int i = 0; i <= 20 && !ok; ++i) {
+        e.lf[pass].clear();
+        e.w[pass].clear();
+        ok = drovik_erg_stab(iArt, iVerschiebung + 2 * pass, iStab, 0, 3, 0, xp, DrovikErgStabAlleCallback) == 1;
+        if (!ok)
+          xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
+      }
+      e.bOk = ok;
+    }
+    g_pPunktLf = nullptr;
+    g_pPunktWerte = nullptr;
+    it = m_StabPunkte.emplace(key, std::move(e)).first;
+    // The walks only read the records.
+    m_nStabPunkteStand = dbm_generation();
+  }
+  const StabPunktErg& e = it->second;
+  if (!e.bOk)
+    return false;
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto at = std::find(e.lf[pass].begin(), e.lf[pass].end(), iLf);
+    if (at == e.lf[pass].end())
+      return false;
+    const std::size_t i = static_cast<std::size_t>(at - e.lf[pass].begin());
+    std::copy(e.w[pass].begin() + 6 * static_cast<std::ptrdiff_t>(i),
+              e.w[pass].begin() + 6 * static_cast<std::ptrdiff_t>(i) + 6, data.d + 6 * pass);
+  }
+  return true;
 }
