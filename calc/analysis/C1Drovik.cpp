@@ -31,6 +31,13 @@ int DrovikErgStabAlleCallback(int, int, int, int n, const int* numbers, const do
   return 1;
 }
 
+int DrovikErgKnotAlleCallback(int, int, int, int n, const int* numbers, const double* values)
+{
+  g_pPunktLf->assign(numbers, numbers + std::max(n, 0));
+  g_pPunktWerte->assign(values, values + 6 * std::max(n, 0));
+  return 1;
+}
+
 int DrovikErgKnotCallback(int, int, int, int, const int*, const double* values)
 {
   std::memcpy(g_dDrovikErg, values, sizeof g_dDrovikErg);
@@ -468,8 +475,47 @@ void C1Drovik::KnotErgebnis(int iKnot, int iLf, int iBlock, drovik_knot& k)
   ThrowIf(!dbm_get(DROVIK_CH_KNOT, iKnot, &k), "allgemeiner Fehler", "C1Drovik::CalcKnot");
   const int kind = m_bDynamisch ? 3 : m_iTheorie == 1 ? 1 : 2;
   std::fill(g_dDrovikErg, g_dDrovikErg + 6, 0.0);
+  if (kind != 3 && KnotAlle(iKnot, iLf, iBlock, kind))
+    return;
   ThrowIf(drovik_erg_knot(kind, iBlock, iKnot, iLf, DrovikErgKnotCallback) == 0,
           "Fehler in drovik_erg_knot", "C1Drovik::CalcKnot");
+}
+
+bool C1Drovik::KnotAlle(int iKnot, int iLf, int iBlock, int iArt)
+{
+  PruefeStand();
+  StabPunktKey key;
+  key.iStab = iKnot;
+  key.iVerschiebung = iBlock;
+  key.iArt = iArt;
+  auto it = m_KnotBloecke.find(key);
+  if (it == m_KnotBloecke.end()) {
+    // Load case 0 hands over the rows of every load case, each as its own query would.
+    StabPunktErg e;
+    g_pPunktLf = &e.lf[0];
+    g_pPunktWerte = &e.w[0];
+    e.bOk = drovik_erg_knot(iArt, iBlock, iKnot, 0, DrovikErgKnotAlleCallback) != 0;
+    g_pPunktLf = nullptr;
+    g_pPunktWerte = nullptr;
+    it = m_KnotBloecke.emplace(key, std::move(e)).first;
+    m_nStabPunkteStand = dbm_generation();
+  }
+  const StabPunktErg& e = it->second;
+  const auto at = std::find(e.lf[0].begin(), e.lf[0].end(), iLf);
+  if (!e.bOk || at == e.lf[0].end())
+    return false;
+  const auto i = 6 * (at - e.lf[0].begin());
+  std::copy(e.w[0].begin() + i, e.w[0].begin() + i + 6, g_dDrovikErg);
+  return true;
+}
+
+void C1Drovik::PruefeStand()
+{
+  if (m_nStabPunkteStand == dbm_generation())
+    return;
+  m_StabPunkte.clear();
+  m_KnotBloecke.clear();
+  m_nStabPunkteStand = dbm_generation();
 }
 
 void C1Drovik::KnotKraefte(const drovik_knot& k, int iLokal, double f[3])
@@ -559,10 +605,7 @@ double C1Drovik::CalcStab(int iStab, int iLf, double x, int iKomp, int iFuenf, i
 
 bool C1Drovik::StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, int iArt, CalcStabData& data)
 {
-  if (m_nStabPunkteStand != dbm_generation()) {
-    m_StabPunkte.clear();
-    m_nStabPunkteStand = dbm_generation();
-  }
+  PruefeStand();
   StabPunktKey key;
   key.iStab = iStab;
   key.iVerschiebung = iVerschiebung;

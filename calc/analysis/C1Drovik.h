@@ -139,8 +139,16 @@ private:
   // cannot give them (the single walk decides then).
   bool StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, int iArt, CalcStabData& data);
 
+  // One block of a node's results (0 displacements, 2 forces) for a load case into the result
+  // buffer, from the block of every load case of the node, read on first use and kept while the
+  // kernel's records stay as they are; false when that cannot give it.
+  bool KnotAlle(int iKnot, int iLf, int iBlock, int iArt);
+  // Drops the kept results when the kernel's records have changed since they were read.
+  void PruefeStand();
+
   std::unordered_map<StabPunktKey, StabPunktErg, StabPunktKeyHash> m_StabPunkte;
-  uint64_t m_nStabPunkteStand = 0; // the records' generation the points were read from
+  std::unordered_map<StabPunktKey, StabPunktErg, StabPunktKeyHash> m_KnotBloecke; // xBits 0
+  uint64_t m_nStabPunkteStand = 0; // the records' generation the kept results were read from
 
   // one block of a node's results (0 displacements, 2 forces) into the result buffer
   void KnotErgebnis(int iKnot, int iLf, int iBlock, drovik_knot& k);

@@ -144,6 +144,9 @@ TEST_F(C1DrovikTest, EveryLoadCaseAtAPointAndAfterANewAnalysis)
   EXPECT_EQ(d.m_nCalcStabBerechnungen, 2);
   // M(2) = qL²/8 = 2 q: 20 kNm for load case 1
   EXPECT_NEAR(d.CalcStab(1, 1, 2.0, 11, 1, 1), 20.0, 1e-6);
+  // support reactions qL/2 = 2 q: 20 and 8 kN
+  EXPECT_NEAR(std::fabs(d.CalcKnot(1, 1, 9, 1, 0)), 20.0, 1e-6);
+  EXPECT_NEAR(std::fabs(d.CalcKnot(2, 2, 9, 1, 0)), 8.0, 1e-6);
   // Load case 2 doubled and the model analysed again: its value at that point, not asked for
   // before, comes from the new analysis: 2 · 8 = 16 kNm (not the 8 of the first).
   d.ClearLast();
@@ -151,6 +154,7 @@ TEST_F(C1DrovikTest, EveryLoadCaseAtAPointAndAfterANewAnalysis)
   d.PutLastStabStrecke(15, 2, 1, 0.0, L, 8.0, 8.0);
   ASSERT_EQ(d.Calc(false), 0);
   EXPECT_NEAR(d.CalcStab(1, 2, 2.0, 11, 1, 1), 16.0, 1e-6);
+  EXPECT_NEAR(std::fabs(d.CalcKnot(1, 2, 9, 1, 0)), 16.0, 1e-6);
 }
 
 TEST_F(C1DrovikTest, MemberResultsAreCachedByPositionKey)
