@@ -19,15 +19,16 @@ int DrovikErgStabCallback(int, int, int, int, const int*, const double* values, 
   return 1;
 }
 
-// The states of every load case at the point of a walk: their numbers and six values each.
+// The states of every load case at a point of a walk or of a node: their numbers and values.
 std::vector<int>* g_pPunktLf = nullptr;
 std::vector<double>* g_pPunktWerte = nullptr;
 
+// Twelve values a state: displacements, then forces.
 int DrovikErgStabAlleCallback(int, int, int, int n, const int* numbers, const double* values, double, int,
                               const drovik_quer*, const drovik_mate*)
 {
   g_pPunktLf->assign(numbers, numbers + std::max(n, 0));
-  g_pPunktWerte->assign(values, values + 6 * std::max(n, 0));
+  g_pPunktWerte->assign(values, values + 12 * std::max(n, 0));
   return 1;
 }
 
@@ -492,8 +493,8 @@ bool C1Drovik::KnotAlle(int iKnot, int iLf, int iBlock, int iArt)
   if (it == m_KnotBloecke.end()) {
     // Load case 0 hands over the rows of every load case, each as its own query would.
     StabPunktErg e;
-    g_pPunktLf = &e.lf[0];
-    g_pPunktWerte = &e.w[0];
+    g_pPunktLf = &e.lf;
+    g_pPunktWerte = &e.w;
     e.bOk = drovik_erg_knot(iArt, iBlock, iKnot, 0, DrovikErgKnotAlleCallback) != 0;
     g_pPunktLf = nullptr;
     g_pPunktWerte = nullptr;
@@ -501,11 +502,11 @@ bool C1Drovik::KnotAlle(int iKnot, int iLf, int iBlock, int iArt)
     m_nStabPunkteStand = dbm_generation();
   }
   const StabPunktErg& e = it->second;
-  const auto at = std::find(e.lf[0].begin(), e.lf[0].end(), iLf);
-  if (!e.bOk || at == e.lf[0].end())
+  const auto at = std::find(e.lf.begin(), e.lf.end(), iLf);
+  if (!e.bOk || at == e.lf.end())
     return false;
-  const auto i = 6 * (at - e.lf[0].begin());
-  std::copy(e.w[0].begin() + i, e.w[0].begin() + i + 6, g_dDrovikErg);
+  const auto i = 6 * (at - e.lf.begin());
+  std::copy(e.w.begin() + i, e.w.begin() + i + 6, g_dDrovikErg);
   return true;
 }
 
@@ -613,24 +614,23 @@ bool C1Drovik::StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, i
   std::memcpy(&key.xBits, &xe, sizeof key.xBits);
   auto it = m_StabPunkte.find(key);
   if (it == m_StabPunkte.end()) {
-    // The walk of load case 0 carries every load case's state; each state is carried as it
-    // would be alone, so its values are those of its own walk.
+    // The walk of load case 0 carries every load case's state and hands over the displacements
+    // and the forces together; each state is carried as it would be alone, so its values are
+    // those of its own walks.
     StabPunktErg e;
-    e.bOk = true;
-    for (int pass = 0; pass < 2 && e.bOk; ++pass) {
-      g_pPunktLf = &e.lf[pass];
-      g_pPunktWerte = &e.w[pass];
-      double xp = xe;
-      bool ok = false;
-      for (int i = 0; i <= 20 && !ok; ++i) {
-        e.lf[pass].clear();
-        e.w[pass].clear();
-        ok = drovik_erg_stab(iArt, iVerschiebung + 2 * pass, iStab, 0, 3, 0, xp, DrovikErgStabAlleCallback) == 1;
-        if (!ok)
-          xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
-      }
-      e.bOk = ok;
+    g_pPunktLf = &e.lf;
+    g_pPunktWerte = &e.w;
+    double xp = xe;
+    bool ok = false;
+    for (int i = 0; i <= 20 && !ok; ++i) {
+      e.lf.clear();
+      e.w.clear();
+      ok = drovik_erg_stab_pair(iArt, iVerschiebung, iVerschiebung + 2, iStab, 0, 3, 0, xp,
+                                DrovikErgStabAlleCallback) == 1;
+      if (!ok)
+        xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
     }
+    e.bOk = ok;
     g_pPunktLf = nullptr;
     g_pPunktWerte = nullptr;
     it = m_StabPunkte.emplace(key, std::move(e)).first;
@@ -638,15 +638,10 @@ bool C1Drovik::StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, i
     m_nStabPunkteStand = dbm_generation();
   }
   const StabPunktErg& e = it->second;
-  if (!e.bOk)
+  const auto at = std::find(e.lf.begin(), e.lf.end(), iLf);
+  if (!e.bOk || at == e.lf.end())
     return false;
-  for (int pass = 0; pass < 2; ++pass) {
-    const auto at = std::find(e.lf[pass].begin(), e.lf[pass].end(), iLf);
-    if (at == e.lf[pass].end())
-      return false;
-    const std::size_t i = static_cast<std::size_t>(at - e.lf[pass].begin());
-    std::copy(e.w[pass].begin() + 6 * static_cast<std::ptrdiff_t>(i),
-              e.w[pass].begin() + 6 * static_cast<std::ptrdiff_t>(i) + 6, data.d + 6 * pass);
-  }
+  const auto i = 12 * (at - e.lf.begin());
+  std::copy(e.w.begin() + i, e.w.begin() + i + 12, data.d);
   return true;
 }

@@ -37,8 +37,8 @@ struct CalcStabData
   double d[12] = {};
 };
 
-// The results of every load case at one point of a member, as one walk along the member per
-// block (displacements, forces) gives them: the point exactly, the block choice and the kind of
+// The results of every load case at one point of a member, as one walk along the member gives
+// them (displacements and forces): the point exactly, the choice of displacements and the kind of
 // analysis.
 struct StabPunktKey
 {
@@ -62,8 +62,8 @@ struct StabPunktKeyHash
 struct StabPunktErg
 {
   bool bOk = false;
-  std::vector<int> lf[2];     // the load case of each state, per block
-  std::vector<double> w[2];   // six values per state, per block
+  std::vector<int> lf;      // the load case of each state
+  std::vector<double> w;    // the values of each state: twelve at a point, six of a node's block
 };
 
 class C1Drovik
