@@ -19,6 +19,26 @@ int DrovikErgStabCallback(int, int, int, int, const int*, const double* values, 
   return 1;
 }
 
+// The states of every load case at a point of a walk or of a node: their numbers and values.
+std::vector<int>* g_pPunktLf = nullptr;
+std::vector<double>* g_pPunktWerte = nullptr;
+
+// Twelve values a state: displacements, then forces.
+int DrovikErgStabAlleCallback(int, int, int, int n, const int* numbers, const double* values, double, int,
+                              const drovik_quer*, const drovik_mate*)
+{
+  g_pPunktLf->assign(numbers, numbers + std::max(n, 0));
+  g_pPunktWerte->assign(values, values + 12 * std::max(n, 0));
+  return 1;
+}
+
+int DrovikErgKnotAlleCallback(int, int, int, int n, const int* numbers, const double* values)
+{
+  g_pPunktLf->assign(numbers, numbers + std::max(n, 0));
+  g_pPunktWerte->assign(values, values + 6 * std::max(n, 0));
+  return 1;
+}
+
 int DrovikErgKnotCallback(int, int, int, int, const int*, const double* values)
 {
   std::memcpy(g_dDrovikErg, values, sizeof g_dDrovikErg);
@@ -456,8 +476,47 @@ void C1Drovik::KnotErgebnis(int iKnot, int iLf, int iBlock, drovik_knot& k)
   ThrowIf(!dbm_get(DROVIK_CH_KNOT, iKnot, &k), "allgemeiner Fehler", "C1Drovik::CalcKnot");
   const int kind = m_bDynamisch ? 3 : m_iTheorie == 1 ? 1 : 2;
   std::fill(g_dDrovikErg, g_dDrovikErg + 6, 0.0);
+  if (kind != 3 && KnotAlle(iKnot, iLf, iBlock, kind))
+    return;
   ThrowIf(drovik_erg_knot(kind, iBlock, iKnot, iLf, DrovikErgKnotCallback) == 0,
           "Fehler in drovik_erg_knot", "C1Drovik::CalcKnot");
+}
+
+bool C1Drovik::KnotAlle(int iKnot, int iLf, int iBlock, int iArt)
+{
+  PruefeStand();
+  StabPunktKey key;
+  key.iStab = iKnot;
+  key.iVerschiebung = iBlock;
+  key.iArt = iArt;
+  auto it = m_KnotBloecke.find(key);
+  if (it == m_KnotBloecke.end()) {
+    // Load case 0 hands over the rows of every load case, each as its own query would.
+    StabPunktErg e;
+    g_pPunktLf = &e.lf;
+    g_pPunktWerte = &e.w;
+    e.bOk = drovik_erg_knot(iArt, iBlock, iKnot, 0, DrovikErgKnotAlleCallback) != 0;
+    g_pPunktLf = nullptr;
+    g_pPunktWerte = nullptr;
+    it = m_KnotBloecke.emplace(key, std::move(e)).first;
+    m_nStabPunkteStand = dbm_generation();
+  }
+  const StabPunktErg& e = it->second;
+  const auto at = std::find(e.lf.begin(), e.lf.end(), iLf);
+  if (!e.bOk || at == e.lf.end())
+    return false;
+  const auto i = 6 * (at - e.lf.begin());
+  std::copy(e.w.begin() + i, e.w.begin() + i + 6, g_dDrovikErg);
+  return true;
+}
+
+void C1Drovik::PruefeStand()
+{
+  if (m_nStabPunkteStand == dbm_generation())
+    return;
+  m_StabPunkte.clear();
+  m_KnotBloecke.clear();
+  m_nStabPunkteStand = dbm_generation();
 }
 
 void C1Drovik::KnotKraefte(const drovik_knot& k, int iLokal, double f[3])
@@ -521,22 +580,68 @@ double C1Drovik::CalcStab(int iStab, int iLf, double x, int iKomp, int iFuenf, i
       xe = std::min(xe, L - 0.0001);
     CalcStabData data;
     const int f1 = iSechs == 1 ? 0 : 1;
-    for (int pass = 0; pass < 2; ++pass) {
-      std::fill(g_dDrovikErg, g_dDrovikErg + 6, 0.0);
-      double xp = xe;
-      bool ok = false;
-      for (int i = 0; i <= 20 && !ok; ++i) {
-        ok = drovik_erg_stab(kind, f1 + 2 * pass, iStab, iLf, 3, 0, xp, DrovikErgStabCallback) ==
-             1;
-        if (!ok)
-          xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
+    // The search for a governing value asks for every load case at each point: one walk along
+    // the member carries all of them at once. The per-case walk stays for what that cannot give.
+    if (kind == 3 || !StabPunktAlle(iStab, iLf, xe, f1, kind, data)) {
+      for (int pass = 0; pass < 2; ++pass) {
+        std::fill(g_dDrovikErg, g_dDrovikErg + 6, 0.0);
+        double xp = xe;
+        bool ok = false;
+        for (int i = 0; i <= 20 && !ok; ++i) {
+          ok = drovik_erg_stab(kind, f1 + 2 * pass, iStab, iLf, 3, 0, xp, DrovikErgStabCallback) ==
+               1;
+          if (!ok)
+            xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
+        }
+        ThrowIf(!ok, "Fehler in drovik_erg_stab", "C1Drovik::CalcStab");
+        std::copy(g_dDrovikErg, g_dDrovikErg + 6, data.d + 6 * pass);
       }
-      ThrowIf(!ok, "Fehler in drovik_erg_stab", "C1Drovik::CalcStab");
-      std::copy(g_dDrovikErg, g_dDrovikErg + 6, data.d + 6 * pass);
     }
     it = m_StabErg.emplace(key, data).first;
     ++m_nCalcStabBerechnungen;
   }
   std::copy(it->second.d, it->second.d + 12, m_dLetztesStabErg);
   return m_dLetztesStabErg[iKomp - 1];
+}
+
+bool C1Drovik::StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, int iArt, CalcStabData& data)
+{
+  PruefeStand();
+  StabPunktKey key;
+  key.iStab = iStab;
+  key.iVerschiebung = iVerschiebung;
+  key.iArt = iArt;
+  std::memcpy(&key.xBits, &xe, sizeof key.xBits);
+  auto it = m_StabPunkte.find(key);
+  if (it == m_StabPunkte.end()) {
+    // The walk of load case 0 carries every load case's state and hands over the displacements
+    // and the forces together; each state is carried as it would be alone, so its values are
+    // those of its own walks.
+    StabPunktErg e;
+    g_pPunktLf = &e.lf;
+    g_pPunktWerte = &e.w;
+    double xp = xe;
+    bool ok = false;
+    for (int i = 0; i <= 20 && !ok; ++i) {
+      e.lf.clear();
+      e.w.clear();
+      ok = drovik_erg_stab_pair(iArt, iVerschiebung, iVerschiebung + 2, iStab, 0, 3, 0, xp,
+                                DrovikErgStabAlleCallback) == 1;
+      if (!ok)
+        xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
+    }
+    e.bOk = ok;
+    g_pPunktLf = nullptr;
+    g_pPunktWerte = nullptr;
+    it = m_StabPunkte.emplace(key, std::move(e)).first;
+    // The walks only read the records.
+    m_nStabPunkteStand = dbm_generation();
+  }
+  const StabPunktErg& e = it->second;
+  const auto at = std::find(e.lf.begin(), e.lf.end(), iLf);
+  if (!e.bOk || at == e.lf.end())
+    return false;
+  const auto i = 12 * (at - e.lf.begin());
+  std::copy(e.w.begin() + i, e.w.begin() + i + 12, data.d);
+  return true;
 }

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 struct drovik_knot;
 
@@ -33,6 +35,35 @@ struct CalcStabKeyHash
 struct CalcStabData
 {
   double d[12] = {};
+};
+
+// The results of every load case at one point of a member, as one walk along the member gives
+// them (displacements and forces): the point exactly, the choice of displacements and the kind of
+// analysis.
+struct StabPunktKey
+{
+  int32_t iStab = 0, iVerschiebung = 0, iArt = 0;
+  uint64_t xBits = 0;
+  bool operator==(const StabPunktKey& o) const
+  {
+    return iStab == o.iStab && iVerschiebung == o.iVerschiebung && iArt == o.iArt && xBits == o.xBits;
+  }
+};
+
+struct StabPunktKeyHash
+{
+  size_t operator()(const StabPunktKey& k) const
+  {
+    return std::hash<uint64_t>()(k.xBits) ^ (static_cast<size_t>(k.iStab) * 31u + static_cast<size_t>(k.iVerschiebung) * 7u +
+                                             static_cast<size_t>(k.iArt));
+  }
+};
+
+struct StabPunktErg
+{
+  bool bOk = false;
+  std::vector<int> lf;      // the load case of each state
+  std::vector<double> w;    // the values of each state: twelve at a point, six of a node's block
 };
 
 class C1Drovik
@@ -103,6 +134,22 @@ public:
   CString m_strName;
 
 private:
+  // The twelve values of a load case at xe from the walks of every load case at that point,
+  // made on first use and kept while the kernel's records stay as they are; false when they
+  // cannot give them (the single walk decides then).
+  bool StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, int iArt, CalcStabData& data);
+
+  // One block of a node's results (0 displacements, 2 forces) for a load case into the result
+  // buffer, from the block of every load case of the node, read on first use and kept while the
+  // kernel's records stay as they are; false when that cannot give it.
+  bool KnotAlle(int iKnot, int iLf, int iBlock, int iArt);
+  // Drops the kept results when the kernel's records have changed since they were read.
+  void PruefeStand();
+
+  std::unordered_map<StabPunktKey, StabPunktErg, StabPunktKeyHash> m_StabPunkte;
+  std::unordered_map<StabPunktKey, StabPunktErg, StabPunktKeyHash> m_KnotBloecke; // xBits 0
+  uint64_t m_nStabPunkteStand = 0; // the records' generation the kept results were read from
+
   // one block of a node's results (0 displacements, 2 forces) into the result buffer
   void KnotErgebnis(int iKnot, int iLf, int iBlock, drovik_knot& k);
   // forces in the node's own axes where asked for, then the host's transformation

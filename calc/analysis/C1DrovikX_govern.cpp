@@ -81,6 +81,9 @@ double C1DrovikX::SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const
   // deformation factor per combination. A query served so counts as a query all the same.
   const bool bStab = sArt.CompareNoCase("STAB") == 0;
   LastfallWerte werte;
+  // whether a load case is wind, asked once per search: -1 not yet known
+  signed char wind[80];
+  std::memset(wind, -1, sizeof wind);
   for (int w = 1; w <= m_Komb.mKombAnz && w < C1KOMB_KOMB; ++w) {
     if (!IsKombGewaehlt(w, iKombArt))
       continue;
@@ -108,7 +111,9 @@ double C1DrovikX::SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const
       double v = werte.wert[lf];
       if (iKomponente >= 1 && iKomponente <= 6)
         v *= GetVerformungsfaktor(lf, k);
-      if (!inKlasse || (bWind && m_Komb.IsLfWind(lf))) {
+      if (bWind && wind[lf] < 0)
+        wind[lf] = m_Komb.IsLfWind(lf) ? 1 : 0;
+      if (!inKlasse || (bWind && wind[lf] == 1)) {
         PMAX[lf] = '0';
         PMIN[lf] = '0';
         continue;

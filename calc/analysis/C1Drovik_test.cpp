@@ -127,6 +127,36 @@ TEST_F(C1DrovikTest, SingleSpanAgainstTheClosedForm)
   EXPECT_NEAR(r1, r2, 1e-6);
 }
 
+TEST_F(C1DrovikTest, EveryLoadCaseAtAPointAndAfterANewAnalysis)
+{
+  // Load case 1: q = 10 kN/m over the span; load case 2: q = 4 kN/m over the span.
+  const double L = 4.0;
+  Beam(L);
+  d.PutLastfall(2, 1, 1, 1, 1, "S");
+  d.PutLastStabStrecke(15, 1, 1, 0.0, L, 10.0, 10.0);
+  d.PutLastStabStrecke(15, 2, 1, 0.0, L, 4.0, 4.0);
+  ASSERT_EQ(d.Calc(false), 0);
+  // M(1) = qLx/2 − qx²/2 = q (2 − 0.5) = 1.5 q: 15 and 6 kNm
+  EXPECT_NEAR(d.CalcStab(1, 1, 1.0, 11, 1, 1), 15.0, 1e-6);
+  EXPECT_NEAR(d.CalcStab(1, 2, 1.0, 11, 1, 1), 6.0, 1e-6);
+  // V(1) = qL/2 − qx = q: 10 and 4 kN, the forces and displacements of one point together
+  EXPECT_NEAR(d.CalcStab(1, 2, 1.0, 9, 1, 1), 4.0, 1e-6);
+  EXPECT_EQ(d.m_nCalcStabBerechnungen, 2);
+  // M(2) = qL²/8 = 2 q: 20 kNm for load case 1
+  EXPECT_NEAR(d.CalcStab(1, 1, 2.0, 11, 1, 1), 20.0, 1e-6);
+  // support reactions qL/2 = 2 q: 20 and 8 kN
+  EXPECT_NEAR(std::fabs(d.CalcKnot(1, 1, 9, 1, 0)), 20.0, 1e-6);
+  EXPECT_NEAR(std::fabs(d.CalcKnot(2, 2, 9, 1, 0)), 8.0, 1e-6);
+  // Load case 2 doubled and the model analysed again: its value at that point, not asked for
+  // before, comes from the new analysis: 2 · 8 = 16 kNm (not the 8 of the first).
+  d.ClearLast();
+  d.PutLastStabStrecke(15, 1, 1, 0.0, L, 10.0, 10.0);
+  d.PutLastStabStrecke(15, 2, 1, 0.0, L, 8.0, 8.0);
+  ASSERT_EQ(d.Calc(false), 0);
+  EXPECT_NEAR(d.CalcStab(1, 2, 2.0, 11, 1, 1), 16.0, 1e-6);
+  EXPECT_NEAR(std::fabs(d.CalcKnot(1, 2, 9, 1, 0)), 16.0, 1e-6);
+}
+
 TEST_F(C1DrovikTest, MemberResultsAreCachedByPositionKey)
 {
   Beam(4.0);

@@ -13,6 +13,7 @@
 namespace {
 
 std::vector<dbm_chap> g_table; // length always a multiple of 10
+uint64_t g_generation = 0;     // counts the changes of the table
 
 enum key_kind { key_i1, key_i2, key_i4, key_r4, key_r8 };
 struct sort_key {
@@ -77,6 +78,7 @@ bool hold_slots(dbm_chap& c, int64_t n)
 // An empty chapter of the given slot count: no block yet, every flag clear.
 void empty_slots(dbm_chap& c, int slots)
 {
+  ++g_generation;
   std::vector<unsigned char> flags(static_cast<size_t>(slots), 0);
   c.used.swap(flags);
   c.block.reset();
@@ -87,6 +89,7 @@ void empty_slots(dbm_chap& c, int slots)
 // Steps 3 to 5 of a put into slot s (from 1); 0 when the slot array cannot grow.
 int put_slot(dbm_chap& c, int64_t s, const void* src)
 {
+  ++g_generation;
   if (s < 1 || s > k_max_slots)
     return 0;
   try {
@@ -118,6 +121,7 @@ int put_slot(dbm_chap& c, int64_t s, const void* src)
 
 int delete_slot(dbm_chap& c, int irec)
 {
+  ++g_generation;
   if (irec < 1 || !c.occupied(irec - 1))
     return c.nrec;
   c.used[static_cast<size_t>(irec - 1)] = 0;
@@ -261,6 +265,7 @@ int dbm_define(int ic, int iver, int lrec, int mrec, int ndif, const char* name)
 
 void dbm_free()
 {
+  ++g_generation;
   std::vector<dbm_chap>().swap(g_table);
 }
 
@@ -281,6 +286,11 @@ int dbm_clear(int ic)
   c->low = 0;
   std::vector<int32_t>().swap(c->sort);
   return ic;
+}
+
+uint64_t dbm_generation()
+{
+  return g_generation;
 }
 
 int dbm_find(const char* name)
@@ -381,6 +391,7 @@ int dbm_sort(int ic, const char* keys)
   dbm_chap* c = defined(ic);
   if (!c)
     return 0;
+  ++g_generation;
   g_sort_chapter = ic;
   const char* text = keys ? keys : "";
 

@@ -42,6 +42,10 @@ int dbm_find(const char* name);
 int dbm_version(const char* name);
 int dbm_capacity(int ic);
 int dbm_count(int ic);
+// A number that changes with every change of the table (a record put or deleted, a chapter
+// defined, cleared or sorted, the table freed): what was read from it while the number stays is
+// still what it holds.
+uint64_t dbm_generation();
 
 // Direct access by slot number irec (from 1). A put with irec <= 0 takes the first empty slot.
 int dbm_get(int ic, int irec, void* dest);

@@ -2,11 +2,13 @@
 #include "drovik_host.h"
 
 #include <gtest/gtest.h>
+
 #include <winapi_layer.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -83,6 +85,34 @@ TEST_F(DbmTest, DefineGrowsTheTableInTens)
   EXPECT_EQ(back.a, 7);
   EXPECT_EQ(dbm_find("FIVE"), 5);
   EXPECT_EQ(dbm_version("ELEVEN"), 1);
+}
+
+TEST_F(DbmTest, TheGenerationChangesWithEveryChangeAndOnlyThen)
+{
+  dbm_define(1, 1, 24, 0, 0, "A");
+  Rec r = rec(3), back = {};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"put", [&] { dbm_put(1, 2, &r); }},
+      {"put again", [&] { dbm_put(1, 2, &r); }},
+      {"sort", [&] { dbm_sort(1, "i4:0 "); }},
+      {"sorted put", [&] { dbm_sput(1, 1, &r); }},
+      {"delete", [&] { dbm_delete(1, 2); }},
+      {"clear", [&] { dbm_clear(1); }},
+      {"define", [&] { dbm_define(2, 1, 24, 0, 0, "B"); }},
+      {"free", [&] { dbm_free(); }},
+  };
+  for (const auto& c : changes) {
+    const uint64_t before = dbm_generation();
+    dbm_get(1, 2, &back);
+    dbm_sget(1, 1, &back);
+    dbm_count(1);
+    EXPECT_EQ(dbm_generation(), before) << "reading before " << c.what;
+    c.change();
+    EXPECT_NE(dbm_generation(), before) << c.what;
+  }
 }
 
 TEST_F(DbmTest, DefineRefusesBadArguments)

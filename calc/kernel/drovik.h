@@ -75,6 +75,10 @@ int drovik_erg_kopp(int kind, int set, int coupling, int lc, drovik_kopp_callbac
 // ends; points > 0 divisions, points <= 0 divisions from the spacing x (at least -points).
 int drovik_erg_stab(int kind, int quantity, int member, int lc, int mode, int points, double x,
                     drovik_stab_callback callback);
+// The same with two quantities from one walk: twelve values per state, the six of quantity
+// followed by the six of quantity2, each as drovik_erg_stab gives it.
+int drovik_erg_stab_pair(int kind, int quantity, int quantity2, int member, int lc, int mode, int points,
+                         double x, drovik_stab_callback callback);
 
 // Number of points of the member-result walk for a member of length L, and the position or
 // spacing x after the limits of mode 3.

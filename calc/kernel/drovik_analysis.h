@@ -53,8 +53,10 @@ bool drovik_plausi_loads();
 void drovik_calc_linear();
 void drovik_calc_nonlinear();
 void drovik_calc_dynamic();
+// With a second quantity (>= 0) each state has twelve values: the six of quantity, then the six
+// of quantity2, from the one walk.
 int drovik_member_results(int kind, int quantity, int lc, int n, int mode, double x,
-                          const drovik_stab* stab, drovik_stab_callback callback);
+                          const drovik_stab* stab, drovik_stab_callback callback, int quantity2 = -1);
 // Element matrices handed to the eigenvalue module in the dynamic analysis: operation 1 a 12×12
 // element (members, then couplings), operation 2 the 6×6 spring of a node.
 void drovik_eigen_add(int operation, int number, const double* matrix);

@@ -75,7 +75,7 @@ bool admitted(int mode, int flags, bool library)
 } // namespace
 
 int drovik_member_results(int kind, int quantity, int lc, int n, int mode, double x,
-                          const drovik_stab* stab, drovik_stab_callback callback)
+                          const drovik_stab* stab, drovik_stab_callback callback, int quantity2)
 {
   if (!stab || !callback)
     return 0;
@@ -87,6 +87,10 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
   drovik_rotation_member(T, stab->angle[0], stab->angle[1], stab->angle[2]);
   if (quantity == 2 && !(kind == 2 && ctl.nl_axial >= 0))
     quantity = 3;
+  if (quantity2 == 2 && !(kind == 2 && ctl.nl_axial >= 0))
+    quantity2 = 3;
+  // six values per state, twelve with a second quantity
+  const size_t per = quantity2 >= 0 ? 12 : 6;
 
   std::vector<state> states = collect(kind, lc, *stab, ctl);
   drovik_member_layout lay;
@@ -106,7 +110,7 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
 
   const int nst = static_cast<int>(states.size());
   std::vector<int> numbers(static_cast<size_t>(nst));
-  std::vector<double> values(static_cast<size_t>(nst) * 6);
+  std::vector<double> values(static_cast<size_t>(nst) * per);
   for (int i = 0; i < nst; ++i)
     numbers[static_cast<size_t>(i)] = states[static_cast<size_t>(i)].number;
   const int divide = kind == 2 && ctl.nl_divide == 1 ? 1 : 0;
@@ -267,39 +271,45 @@ int drovik_member_results(int kind, int quantity, int lc, int n, int mode, doubl
       }
     }
 
+    // The six values of one quantity of a state at the end of the step.
+    auto give = [&](int q, const state& st, double* v) {
+      if (q == 0 || q == 1) {
+        std::memcpy(v, st.s, sizeof(double) * 6);
+        if (q == 1)
+          drovik_rotate_vector(v, 6, T, -1); // member axes into global
+      } else if (q == 2) {
+        // Section forces in the axes of the deformed member, its imperfect shape included.
+        double A = 0.0, B = 0.0;
+        if (st.N < 0.0)
+          for (const drovik_last& l : lay.loads) {
+            if (l.lc == 0 || l.kind < 26 || l.kind > 29)
+              continue;
+            const double phi = drovik_koll_factor(st.number, l.lc, nullptr);
+            if (std::fabs(phi) < 0.001)
+              continue;
+            const double s = l.kind <= 27 ? 2.0 * next / L - 1.0 : -1.0;
+            A += s * l.p[1] * phi;
+            B -= s * l.p[2] * phi;
+          }
+        const double t1 = std::atan(B) + st.s[4], t2 = std::atan(A) + st.s[5];
+        const double c1 = std::cos(t1), s1 = std::sin(t1), c2 = std::cos(t2), s2 = std::sin(t2);
+        for (int g = 0; g < 2; ++g) {
+          const double a = st.s[6 + 3 * g], b = st.s[7 + 3 * g], c = st.s[8 + 3 * g];
+          v[3 * g] = a * c1 * c2 + b * s2 - c * s1;
+          v[3 * g + 1] = b * c2 - a * s2;
+          v[3 * g + 2] = c * c1 + a * s1;
+        }
+      } else {
+        std::memcpy(v, st.s + 6, sizeof(double) * 6);
+      }
+    };
     if (admitted(mode, flags, lay.library[static_cast<size_t>(cur_seg)] != 0)) {
       for (int i = 0; i < nst; ++i) {
         const state& st = states[static_cast<size_t>(i)];
-        double* v = &values[static_cast<size_t>(i) * 6];
-        if (quantity == 0 || quantity == 1) {
-          std::memcpy(v, st.s, sizeof(double) * 6);
-          if (quantity == 1)
-            drovik_rotate_vector(v, 6, T, -1); // member axes into global
-        } else if (quantity == 2) {
-          // Section forces in the axes of the deformed member, its imperfect shape included.
-          double A = 0.0, B = 0.0;
-          if (st.N < 0.0)
-            for (const drovik_last& l : lay.loads) {
-              if (l.lc == 0 || l.kind < 26 || l.kind > 29)
-                continue;
-              const double phi = drovik_koll_factor(st.number, l.lc, nullptr);
-              if (std::fabs(phi) < 0.001)
-                continue;
-              const double s = l.kind <= 27 ? 2.0 * next / L - 1.0 : -1.0;
-              A += s * l.p[1] * phi;
-              B -= s * l.p[2] * phi;
-            }
-          const double t1 = std::atan(B) + st.s[4], t2 = std::atan(A) + st.s[5];
-          const double c1 = std::cos(t1), s1 = std::sin(t1), c2 = std::cos(t2), s2 = std::sin(t2);
-          for (int g = 0; g < 2; ++g) {
-            const double a = st.s[6 + 3 * g], b = st.s[7 + 3 * g], c = st.s[8 + 3 * g];
-            v[3 * g] = a * c1 * c2 + b * s2 - c * s1;
-            v[3 * g + 1] = b * c2 - a * s2;
-            v[3 * g + 2] = c * c1 + a * s1;
-          }
-        } else {
-          std::memcpy(v, st.s + 6, sizeof(double) * 6);
-        }
+        double* v = &values[static_cast<size_t>(i) * per];
+        give(quantity, st, v);
+        if (quantity2 >= 0)
+          give(quantity2, st, v + 6);
       }
       int created = 0;
       const drovik_section_ref sec = drovik_section_at(stab, next, &created);

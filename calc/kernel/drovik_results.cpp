@@ -243,8 +243,10 @@ int drovik_point_count(double L, int mode, int points, double* x)
   return std::max(1, by_spacing);
 }
 
-int drovik_erg_stab(int kind, int quantity, int member, int lc, int mode, int points, double x,
-                    drovik_stab_callback callback)
+namespace {
+
+int member_walks(int kind, int quantity, int quantity2, int member, int lc, int mode, int points, double x,
+                 drovik_stab_callback callback)
 {
   const int n = dbm_count(DROVIK_CH_STAB);
   if (n == 0 || !callback)
@@ -258,7 +260,7 @@ int drovik_erg_stab(int kind, int quantity, int member, int lc, int mode, int po
         return 0;
       double xp = x;
       const int np = drovik_point_count(s.L, mode, points, &xp);
-      return drovik_member_results(kind, quantity, lc, np, mode, xp, &s, callback);
+      return drovik_member_results(kind, quantity, lc, np, mode, xp, &s, callback, quantity2);
     }
   }
   for (int i = 1; i <= n; ++i) {
@@ -272,9 +274,23 @@ int drovik_erg_stab(int kind, int quantity, int member, int lc, int mode, int po
       continue;
     double xp = x;
     const int np = drovik_point_count(s.L, mode, points, &xp);
-    result = drovik_member_results(kind, quantity, lc, np, mode, xp, &s, callback);
+    result = drovik_member_results(kind, quantity, lc, np, mode, xp, &s, callback, quantity2);
     if (result < 0 || member != 0)
       return result;
   }
   return result;
+}
+
+} // namespace
+
+int drovik_erg_stab(int kind, int quantity, int member, int lc, int mode, int points, double x,
+                    drovik_stab_callback callback)
+{
+  return member_walks(kind, quantity, -1, member, lc, mode, points, x, callback);
+}
+
+int drovik_erg_stab_pair(int kind, int quantity, int quantity2, int member, int lc, int mode, int points,
+                         double x, drovik_stab_callback callback)
+{
+  return quantity2 < 0 ? 0 : member_walks(kind, quantity, quantity2, member, lc, mode, points, x, callback);
 }

@@ -7,6 +7,7 @@
 
 #include <trelm.h>
 #include <windows.h>
+#include <file_save.h>
 #include <working_files.h>
 
 #include <fcntl.h>
@@ -63,23 +64,18 @@ private:
 };
 
 // True when the report can be written: a report of that name opens for writing, or none is
-// there. A link, a folder or a read-only file of that name is not opened through, and the probe
-// leaves no empty report behind.
+// there and its folder takes a new file. A link, a folder or a read-only file of that name is not
+// opened through.
 bool CanOpenReport(const char* path)
 {
-  int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // A report that is there must take writing; a new one needs a folder that takes a file.
+  // Nothing is created here: the report is written once, when it is complete.
+  const int fd = ::open(path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
   if (fd >= 0) {
     ::close(fd);
-    ::unlink(path);
     return true;
   }
-  if (errno != EEXIST)
-    return false;
-  fd = ::open(path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  ::close(fd);
-  return true;
+  return errno == ENOENT && OstrelCanCreateBeside(path);
 }
 
 // A text of the document; one stored as a number that is none (NaN, ±infinity) is empty rather

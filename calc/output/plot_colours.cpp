@@ -2,6 +2,7 @@
 
 #include "debug_streams.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void DefaultPlotFarben(COLORREF colours[16])
@@ -35,9 +36,39 @@ int PlotReadFarbenFrom(const char* iniFile, int widths[16], COLORREF colours[16]
   return 1;
 }
 
+namespace
+{
+// The table of the pictures of the current calculation.
+struct SRunTable
+{
+  bool read = false;
+  int widths[16] = {};
+  COLORREF colours[16] = {};
+};
+
+SRunTable& RunTable()
+{
+  static SRunTable table;
+  return table;
+}
+}
+
 int PlotReadFarben(int widths[16], COLORREF colours[16])
 {
-  return PlotReadFarbenFrom("ostrel.ini", widths, colours);
+  SRunTable& t = RunTable();
+  if (!t.read)
+  {
+    PlotReadFarbenFrom("ostrel.ini", t.widths, t.colours);
+    t.read = true;
+  }
+  std::copy(t.widths, t.widths + 16, widths);
+  std::copy(t.colours, t.colours + 16, colours);
+  return 1;
+}
+
+void PlotForgetFarben()
+{
+  RunTable().read = false;
 }
 
 bool PlotIsDebugUser()

@@ -136,9 +136,10 @@ int PlotInit(int n, double textFactor, double lineFactor, const char* /*unused*/
 {
   SFrontEnd& s = State();
   Guarded("PlotInit", [&] {
-    // The picture file: created exclusively in the run's own folder.
+    // A picture that goes to the report as a file is drawn into a file created exclusively in
+    // the run's own folder; one handed over as a metafile stays in memory.
     CString file;
-    if (createFile && EnsureFolder())
+    if (createFile && insertAsFile && EnsureFolder())
     {
       file = s.folder + "/" + (name && *name ? CString(name) : CString("plt1")) + ".emf";
       ::unlink(file);
@@ -165,6 +166,8 @@ int PlotInit(int n, double textFactor, double lineFactor, const char* /*unused*/
     s.file = file;
     if (!file.IsEmpty())
       s.metafile = CreateEnhMetaFileA(0, file, nullptr, nullptr);
+    else if (createFile && !insertAsFile)
+      s.metafile = CreateEnhMetaFileA(0, nullptr, nullptr, nullptr);
     if (!s.metafile)
     {
       s.file.Empty();
@@ -229,6 +232,7 @@ int PlotFreeAll()
     PlotClose(0);
   FreeSlots();
   s.tablesRead = false;
+  PlotForgetFarben();
   if (!s.folder.IsEmpty())
   {
     std::error_code ec;

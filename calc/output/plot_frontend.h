@@ -1,5 +1,5 @@
 // plot_frontend: the procedural interface of the report pictures: one current picture (an
-// enhanced metafile in a private folder of the run) with its drawing engine and one member slot
+// enhanced metafile, in memory or in a private folder of the run) with its drawing engine and one member slot
 // per member (its load carrier and two internal-force lines); finished pictures go to the report.
 #pragma once
 
@@ -22,7 +22,8 @@ const SPlotGenerator& GetPlotGenerator();
 void SetPlotGenerator(const SPlotGenerator* generator);
 
 // A new picture with n member slots, world size W x H (m) on a device of w x h (mm). With
-// createFile the picture is drawn into "<private folder>/<name>.emf". Returns 1.
+// createFile the picture is drawn: into "<private folder>/<name>.emf" when it goes to the report
+// as a file (insertAsFile), else into a metafile in memory. Returns 1.
 int PlotInit(int n, double textFactor, double lineFactor, const char* unused, double W, double H, int w, int h,
              int insertAsFile, int createFile, int zero, const char* name);
 // Ends the picture; with insert it goes into the report (size in cm). The handle answered is

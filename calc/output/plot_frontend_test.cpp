@@ -122,9 +122,9 @@ TEST_F(FrontEnd, SecondInitDiscardsTheOpenPicture)
   EXPECT_EQ(PlotGetSlotCount(), 3);
   EXPECT_EQ(PlotGetSlot(1)->GetTrapezLastCount(), 0);
   EXPECT_EQ(PlotGetSlot(1)->m_iModus, 0);
-  EXPECT_TRUE(PlotGetFileName().Right(5) == "b.emf");
   PlotClose(1);
-  EXPECT_EQ(g_calls.size(), 1u);
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(g_calls[0], "6 100 100");
 }
 
 TEST_F(FrontEnd, SlotOutsideTheRangeAnswersZero)
@@ -223,17 +223,32 @@ TEST_F(FrontEnd, ResultRedrawsTheMemberWhereTheDiagramLies)
   EXPECT_EQ(standard, 0);
 }
 
-TEST_F(FrontEnd, PicturesLiveInAPrivateFolderUntilFreed)
+TEST_F(FrontEnd, PictureFilesLiveInAPrivateFolderUntilFreed)
 {
-  Init(1, 1, "plt7");
+  PlotInit(1, 4.0, 0.7, "", 10.0, 10.0, 100, 100, 1, 1, 0, "plt7");
   const std::string folder = static_cast<const char*>(PlotGetFolder());
   const std::string file = static_cast<const char*>(PlotGetFileName());
   EXPECT_EQ(file, folder + "/plt7.emf");
   EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::group_all,
             std::filesystem::perms::none);
   PlotClose(1);
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(g_calls[0], "19 " + file);
   EXPECT_TRUE(std::filesystem::exists(file));
   PlotFreeAll();
   EXPECT_FALSE(std::filesystem::exists(folder));
   EXPECT_EQ(PlotGetSlotCount(), -1);
+}
+
+TEST_F(FrontEnd, PictureHandedOverAsMetafileStaysInMemory)
+{
+  Init(1, 1, "plt8");
+  EXPECT_TRUE(PlotGetFileName().IsEmpty());
+  EXPECT_TRUE(PlotGetFolder().IsEmpty());
+  PlotStab(1, 1.0, 5.0, 9.0, 8.0, 1, 0, 0, 1, 1);
+  EXPECT_NE(PlotClose(1), HENHMETAFILE(0));
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(g_calls[0], "6 100 100");
+  EXPECT_FALSE(LinesOf(g_last).empty());
+  EXPECT_TRUE(PlotGetFolder().IsEmpty());
 }

@@ -256,15 +256,16 @@ void CBaseData::BuildResultDocument()
   if (m_strProgName == "Pelagon")
     return;
   int root = TRELM_GetRootElement(m_hDoc);
+  const bool bEditor = GetRegSettings().GetIntValue("", "bPelagon", 0) && m_strProgName != "Lodra";
+  if (bEditor ? (m_PelagonData.isEmpty || m_PelagonData.m_Pages.GetCount() != 1) : !m_VarDef.HasEntries())
+    return;
   // the variable block is a working file: written in the run's private folder, never beside the
   // document where a link or a user's file may carry its name
   OstrelRunFolder folder("ostrel-vardef");
   const CString temp = folder.Path(static_cast<const char*>(GetTempRtfPath())).c_str();
   if (temp.IsEmpty())
     return;
-  if (GetRegSettings().GetIntValue("", "bPelagon", 0) && m_strProgName != "Lodra") {
-    if (m_PelagonData.isEmpty || m_PelagonData.m_Pages.GetCount() != 1)
-      return;
+  if (bEditor) {
     // The formula colour RGB(7,13,255); the printout is opened with 1 and numbered from the
     // editor's first page.
     int r = CalculateDocument(m_PelagonData.m_Pages, 0xFF0D07, &m_PelagonData);
@@ -278,8 +279,6 @@ void CBaseData::BuildResultDocument()
     std::remove(temp);
     return;
   }
-  if (!m_VarDef.HasEntries())
-    return;
   if (m_VarDef.WriteRtf(temp, 0)) {
     int files = TRELM_FindFirstChild(root, "rtfFiles");
     if (!files)

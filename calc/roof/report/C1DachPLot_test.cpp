@@ -346,16 +346,16 @@ TEST_F(RoofPictures, SketchFilesWhenSwitchedOnAndPresent)
   EXPECT_EQ(g_rec.calls[0], "9 " + sketch.string() + " 0.0 10.0");
 }
 
-TEST_F(RoofPictures, PicturesLeaveNoFileBehind)
+TEST_F(RoofPictures, PicturesAreDrawnInMemory)
 {
   AddLoad(1, 1, 1, 0.0, 5.0, 1.0, 1.0, "SLZ");
   ASSERT_EQ(m_plot->PlotLast(1, 160, 60), 1);
-  const CString folder = PlotGetFolder();
-  ASSERT_FALSE(folder.IsEmpty());
-  EXPECT_EQ(fs::status(static_cast<const char*>(folder)).permissions() & fs::perms::others_all, fs::perms::none);
+  EXPECT_TRUE(PlotGetFileName().IsEmpty());
+  EXPECT_TRUE(PlotGetFolder().IsEmpty());
   m_plot->ClosePlot("", 160, 60);
+  ASSERT_EQ(g_rec.pictures.size(), 1u);
+  EXPECT_FALSE(g_rec.pictures[0].empty());
   PlotFreeAll();
-  EXPECT_FALSE(fs::exists(static_cast<const char*>(folder)));
 }
 
 // Draws the load picture of a loaded roof into build/tests/output/roof_loads.emf and the moment

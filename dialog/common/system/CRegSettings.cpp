@@ -329,7 +329,11 @@ CRegSettings::CRegSettings()
         mainSplitterPos = 200;
         leftSplitterPos = 540;
         leftTopSplitterPos = 210;
-        SetIntValue("", "bLeftSplitterVertical", 0);
+        // The splitter's default orientation goes with the default positions; a start that
+        // finds it there already writes nothing (the registry file is not saved again).
+        CString vertical;
+        if (!ReadText("", "bLeftSplitterVertical", vertical) || vertical != "0")
+          SetIntValue("", "bLeftSplitterVertical", 0);
       }
       ReadFourBytes(reg, "animFlag", animFlag);
       ReadFourBytes(reg, "posListCol", posListCol);

@@ -11,6 +11,8 @@
 #include <regex>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "CExecProg.h"
 #include "CRegistry.h"
 #include "ostrel_test_support.h"
@@ -164,6 +166,28 @@ TEST_F(Settings, AnEmptyStandardIsDinAndAMissingTopSplitterResetsAllThree)
   EXPECT_EQ(s.mainSplitterPos, 200);
   EXPECT_EQ(s.leftSplitterPos, 540);
   EXPECT_EQ(s.leftTopSplitterPos, 210);
+}
+
+TEST_F(Settings, TheDefaultOrientationIsWrittenOnlyWhereItIsNotThere)
+{
+  SetText(HKEY_CURRENT_USER, kHost, "bLeftSplitterVertical", "1");
+  {
+    CRegSettings first;
+  }
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, kHost, "bLeftSplitterVertical"), "0");
+  // Started again with the defaults in place: the registry file is not written again (a save
+  // puts a new file in place of the old one).
+  const std::string file = dir / "registry.xml";
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  {
+    CRegSettings second;
+    EXPECT_EQ(second.leftTopSplitterPos, 210);
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, kHost, "bLeftSplitterVertical"), "0");
 }
 
 TEST_F(Settings, PrintoutValuesComeFromTheReportGenerator)

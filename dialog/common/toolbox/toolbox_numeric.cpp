@@ -194,13 +194,11 @@ double InterpolateTable(int n, const double* xs, const double* ys, double x)
 CString FormatNumber(double x, int n)
 {
   // A negative count counts as none given, as printf takes a negative precision: 6 decimals.
-  CString format;
-  if (n < 0)
-    format = "%lf";
-  else
-    format.Format("%%.%dlf", n);
   CString text;
-  text.Format(format, x);
+  if (n < 0)
+    text.Format("%lf", x);
+  else
+    text.Format("%.*lf", n, x);
   return text;
 }
 

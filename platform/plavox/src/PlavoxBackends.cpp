@@ -181,6 +181,7 @@ bool PlavoxWriteBmp(const PlavoxScene& scene, const std::string& path)
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int row = (w * 3 + 3) / 4 * 4;
   std::string b;
+  b.reserve(54 + static_cast<std::size_t>(row) * static_cast<std::size_t>(h));
   b += "BM";
   Put32(b, static_cast<unsigned>(54 + row * h));
   Put32(b, 0);
@@ -196,17 +197,19 @@ bool PlavoxWriteBmp(const PlavoxScene& scene, const std::string& path)
   Put32(b, 3780);
   Put32(b, 0);
   Put32(b, 0);
-  for (int y = h - 1; y >= 0; --y)
+  const std::size_t header = b.size();
+  b.resize(header + static_cast<std::size_t>(row) * static_cast<std::size_t>(h), '\0');
+  char* out = b.data() + header;
+  for (int y = h - 1; y >= 0; --y, out += row)
   {
     const unsigned char* line = data + static_cast<std::ptrdiff_t>(y) * stride;
     for (int x = 0; x < w; ++x)
     {
       // ARGB32 in native (little-endian) order is B, G, R, A: what a 24-bit bitmap wants.
-      b += static_cast<char>(line[4 * x]);
-      b += static_cast<char>(line[4 * x + 1]);
-      b += static_cast<char>(line[4 * x + 2]);
+      out[3 * x] = static_cast<char>(line[4 * x]);
+      out[3 * x + 1] = static_cast<char>(line[4 * x + 1]);
+      out[3 * x + 2] = static_cast<char>(line[4 * x + 2]);
     }
-    b.append(static_cast<std::size_t>(row - 3 * w), '\0');
   }
   cairo_surface_destroy(surface);
   return SavePicture(path, "Bitmap", [&](std::FILE* file) { return WriteAll(file, b.data(), b.size()); });

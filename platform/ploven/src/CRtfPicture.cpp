@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <zlib.h>
 
@@ -65,17 +66,18 @@ std::string BmpToPng(const std::string& b, int w, int h, double dpiX, double dpi
   if (offset > b.size() || stride * static_cast<std::size_t>(rows) > b.size() - offset)
     return std::string();
   const std::size_t bytesPerPixel = bits / 8;
-  std::string raw;
-  raw.reserve((static_cast<std::size_t>(w) * 3 + 1) * static_cast<std::size_t>(rows));
-  for (int r = 0; r < rows; ++r) {
+  const std::size_t line = static_cast<std::size_t>(w) * 3 + 1;
+  std::string raw(line * static_cast<std::size_t>(rows), '\0');
+  char* out = raw.data();
+  for (int r = 0; r < rows; ++r, out += line) {
     // Bitmap rows run bottom-up unless the height is negative.
     const std::size_t row = h < 0 ? static_cast<std::size_t>(r) : static_cast<std::size_t>(rows - 1 - r);
     const char* px = b.data() + offset + row * stride;
-    raw += '\0';  // no filter
+    // out[0] stays 0: no filter
     for (int x = 0; x < w; ++x, px += bytesPerPixel) {
-      raw += px[2];
-      raw += px[1];
-      raw += px[0];
+      out[1 + 3 * x] = px[2];
+      out[2 + 3 * x] = px[1];
+      out[3 + 3 * x] = px[0];
     }
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
@@ -110,7 +112,9 @@ bool CRtfPicture::LoadFile(const std::string& path, std::string& error)
     error = "Bilddatei nicht gefunden: " + path;
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  std::string bytes = std::move(whole).str();
   if (in.bad()) {
     error = "Bilddatei nicht lesbar: " + path;
     return false;
@@ -319,12 +323,14 @@ std::string CRtfPicture::Group(double widthCm, double heightCm) const
   out += "\\pichgoal" + std::to_string(std::lround(h * kTwipsPerCm));
   out += '\n';
   static const char* hex = "0123456789abcdef";
-  out.reserve(out.size() + m_bytes.size() * 2 + m_bytes.size() / 64 + 4);
+  const std::size_t start = out.size();
+  out.resize(start + m_bytes.size() * 2 + m_bytes.size() / 64);
+  char* p = out.data() + start;
   for (std::size_t i = 0; i < m_bytes.size(); ++i) {
     const auto c = static_cast<unsigned char>(m_bytes[i]);
-    out += hex[c >> 4];
-    out += hex[c & 0xF];
-    if (i % 64 == 63) out += '\n';
+    *p++ = hex[c >> 4];
+    *p++ = hex[c & 0xF];
+    if (i % 64 == 63) *p++ = '\n';
   }
   out += "}";
   return out;

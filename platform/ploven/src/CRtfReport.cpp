@@ -103,16 +103,12 @@ bool CRtfReport::CanWrite(std::string& error) const
 {
   error = PathError();
   if (!error.empty()) return false;
-  // The probe is the save's own temporary file: created anew under a name no other process can
-  // foresee, never through a link or over a file of that name.
-  std::string probe;
-  std::FILE* file = OstrelCreateBeside(m_path, probe);
-  if (!file) {
+  // The save puts its temporary file beside the report: the folder must take one. Nothing is
+  // created before the report is written, once, at its end.
+  if (!OstrelCanCreateBeside(m_path)) {
     error = "Berichtsdatei " + m_path + " kann nicht angelegt werden: " + std::strerror(errno);
     return false;
   }
-  std::fclose(file);
-  ::unlink(probe.c_str());
   return true;
 }
 

@@ -69,3 +69,7 @@ bool OstrelSaveFile(const std::string& path, const std::string& bytes, const cha
 // ordinary create gives). Null with errno set when it cannot be made; the caller renames or
 // removes temporary.
 std::FILE* OstrelCreateBeside(const std::string& target, std::string& temporary);
+
+// Whether a save of target can put its temporary file beside it: the folder is there and this
+// process may create files in it. Nothing is created; false with errno set otherwise.
+bool OstrelCanCreateBeside(const std::string& target);

@@ -30,3 +30,4 @@ extern "C" typedef int (*OstrelBitmapResourceProc)(const char* name, int* width,
 // GetPrivateProfileStringA: a plain ini file; a file name without folder is looked up in the
 //   program folder. Section and key match without regard to case; with a null key the key names
 //   of the section, with a null section the section names (each ended by '\0', one more at the end).
+//   A file is read once and again only when its status (inode, size, times) has changed.

@@ -75,6 +75,20 @@ std::FILE* OstrelCreateBeside(const std::string& target, std::string& temporary)
   return file;
 }
 
+bool OstrelCanCreateBeside(const std::string& target)
+{
+  const std::string folder = Folder(target);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0)
+    return false;
+  if (!S_ISDIR(st.st_mode))
+  {
+    errno = ENOTDIR;
+    return false;
+  }
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 std::string OstrelFileSave::ResolveTarget(const std::string& path)
 {
   std::string target = path;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +160,20 @@ TEST(FileSave, TheTemporaryFileBesideATargetIsHiddenFreshAndOfTheTargetsMode)
   std::string missing;
   EXPECT_EQ(OstrelCreateBeside(tmp / "missing/p.emf", missing), nullptr);
   EXPECT_TRUE(missing.empty());
+}
+
+TEST(FileSave, WhetherASaveCanStartIsAnsweredWithoutMakingAFile)
+{
+  TempFolder tmp;
+  tmp.Write("plain", "x");
+  EXPECT_TRUE(OstrelCanCreateBeside(tmp / "report.rtf"));
+  EXPECT_EQ(Entries(tmp.Path()), 1u);
+  errno = 0;
+  EXPECT_FALSE(OstrelCanCreateBeside(tmp / "missing/report.rtf"));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_FALSE(OstrelCanCreateBeside(tmp / "plain/report.rtf"));
+  EXPECT_EQ(errno, ENOTDIR);
+  EXPECT_EQ(Entries(tmp.Path()), 1u);
 }
 
 } // namespace

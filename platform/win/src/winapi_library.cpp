@@ -158,13 +158,15 @@ const link_map* LinkMapOf(void* dl)
   return map;
 }
 
-std::string ProgramPath()
+// The program's file, read once: it cannot change while the process runs.
+const std::string& ProgramPath()
 {
-  char buf[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0)
-    return {};
-  return std::string(buf, static_cast<std::size_t>(n));
+  static const std::string path = [] {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n <= 0 ? std::string() : std::string(buf, static_cast<std::size_t>(n));
+  }();
+  return path;
 }
 
 std::string PathOfLinkMap(const link_map* map)

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -31,7 +32,7 @@ using Bytes = std::vector<BYTE>;
 
 // A metafile being drawn: libEMF writes it into this file when it is closed. A named metafile
 // is written beside its target and renamed over it once complete, so a failure never leaves a
-// damaged file behind; one without a name goes to an anonymous temporary file.
+// damaged file behind; one without a name goes to a stream in memory.
 struct OpenMetafile
 {
   FILE* fp = nullptr;
@@ -43,6 +44,65 @@ struct OpenMetafile
 std::mutex g_mutex;
 std::map<HDC, OpenMetafile> g_open;
 std::map<HENHMETAFILE, std::shared_ptr<const Bytes>> g_bits;
+
+// A stdio stream over bytes in memory that can be written, read and positioned anywhere (libEMF
+// writes and reads through stdio alone); the bytes go with the stream.
+struct MemoryStream
+{
+  std::vector<char> bytes;
+  std::size_t at = 0;
+};
+
+ssize_t MemoryRead(void* cookie, char* buffer, std::size_t size)
+{
+  auto* m = static_cast<MemoryStream*>(cookie);
+  const std::size_t n = m->at < m->bytes.size() ? std::min(size, m->bytes.size() - m->at) : 0;
+  std::memcpy(buffer, m->bytes.data() + m->at, n);
+  m->at += n;
+  return static_cast<ssize_t>(n);
+}
+
+ssize_t MemoryWrite(void* cookie, const char* buffer, std::size_t size)
+{
+  auto* m = static_cast<MemoryStream*>(cookie);
+  if (m->bytes.size() < m->at + size)
+    m->bytes.resize(m->at + size);
+  std::memcpy(m->bytes.data() + m->at, buffer, size);
+  m->at += size;
+  return static_cast<ssize_t>(size);
+}
+
+int MemorySeek(void* cookie, off64_t* offset, int whence)
+{
+  auto* m = static_cast<MemoryStream*>(cookie);
+  const off64_t base = whence == SEEK_SET ? 0
+                       : whence == SEEK_CUR ? static_cast<off64_t>(m->at)
+                       : whence == SEEK_END ? static_cast<off64_t>(m->bytes.size())
+                                            : -1;
+  if (base < 0 || base + *offset < 0)
+  {
+    errno = EINVAL;
+    return -1;
+  }
+  m->at = static_cast<std::size_t>(base + *offset);
+  *offset = base + *offset;
+  return 0;
+}
+
+int MemoryClose(void* cookie)
+{
+  delete static_cast<MemoryStream*>(cookie);
+  return 0;
+}
+
+FILE* OpenMemoryStream()
+{
+  auto* m = new MemoryStream;
+  FILE* fp = ::fopencookie(m, "w+", cookie_io_functions_t{MemoryRead, MemoryWrite, MemorySeek, MemoryClose});
+  if (!fp)
+    delete m;
+  return fp;
+}
 
 DWORD ErrorFromErrno(int e)
 {
@@ -165,8 +225,9 @@ HENHMETAFILE Finish(HDC dc, const OpenMetafile& open, Bytes& bytes, bool& comple
     metafile = 0;
   }
   complete = metafile && ReadAll(open.fp, bytes) && MakeCompleteMetafile(bytes);
-  // Records libEMF cannot write (bitmaps, pies) replace their markers; the file follows.
-  if (winlayer::SpliceMetafileRecords(dc, bytes, !open.frameGiven) && complete)
+  // Records libEMF cannot write (bitmaps, pies) replace their markers; a named file follows (the
+  // stream of one without a name is dropped).
+  if (winlayer::SpliceMetafileRecords(dc, bytes, !open.frameGiven) && complete && !open.temporary.empty())
     complete = std::fseek(open.fp, 0, SEEK_SET) == 0 &&
                std::fwrite(bytes.data(), 1, bytes.size(), open.fp) == bytes.size() && std::fflush(open.fp) == 0 &&
                ::ftruncate(::fileno(open.fp), static_cast<off_t>(bytes.size())) == 0;
@@ -187,7 +248,7 @@ extern "C" HDC WINAPI OstrelCreateEnhMetaFileA(HDC reference, LPCSTR fileName, c
     open.fp = OstrelCreateBeside(open.target, open.temporary);
   }
   else
-    open.fp = std::tmpfile();
+    open.fp = OpenMemoryStream();
   if (!open.fp)
   {
     SetLastError(ErrorFromErrno(errno));

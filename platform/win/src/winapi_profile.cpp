@@ -1,13 +1,21 @@
 // Private-profile (ini file) lookup: plain ini files, a bare file name meaning the program folder.
+// Each file's lines are kept after the first lookup and read again only when the file's status
+// has changed, so a file another process rewrites is seen at the next lookup.
 #include "winapi_layer.h"
 #include "winres_layer.h"
 #include <windows.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,6 +51,77 @@ std::string ProfilePath(const char* file)
   std::string folder(program, n);
   const auto slash = folder.rfind('/');
   return (slash == std::string::npos ? std::string(".") : folder.substr(0, slash)) + "/" + name;
+}
+
+// The lines of one ini file that can mean something (trimmed, no blanks, no comments), with the
+// status of the file they were read from.
+struct ProfileLines
+{
+  bool exists = false;
+  struct stat status = {};
+  std::vector<std::string> lines;
+};
+
+bool SameStatus(const struct stat& a, const struct stat& b)
+{
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// A file changed within the last two seconds may change again within the same tick of the file
+// system's clock without its status showing it: its lines are not kept.
+bool SettledStatus(const struct stat& st)
+{
+  timespec now{};
+  if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
+    return false;
+  const time_t latest = std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec);
+  return now.tv_sec - latest >= 2;
+}
+
+std::shared_ptr<const ProfileLines> ReadLines(const std::string& path, const struct stat* status)
+{
+  auto read = std::make_shared<ProfileLines>();
+  if (!status)
+    return read;
+  std::ifstream in(path);
+  read->exists = in.is_open();
+  read->status = *status;
+  std::string line;
+  while (in && std::getline(in, line))
+  {
+    line = Trim(line);
+    if (!line.empty() && line[0] != ';' && line[0] != '#')
+      read->lines.push_back(std::move(line));
+  }
+  return read;
+}
+
+// The file's lines: those kept while its status is unchanged, else read anew. A missing file is
+// known by its status alone.
+std::shared_ptr<const ProfileLines> LinesOf(const std::string& path)
+{
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<const ProfileLines>> kept;
+  struct stat st{};
+  const bool present = ::stat(path.c_str(), &st) == 0;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = kept.find(path);
+  if (!present)
+  {
+    if (it != kept.end())
+      kept.erase(it);
+    return ReadLines(path, nullptr);
+  }
+  if (it != kept.end() && SameStatus(it->second->status, st))
+    return it->second;
+  auto read = ReadLines(path, &st);
+  if (read->exists && SettledStatus(st))
+    kept[path] = read;
+  else if (it != kept.end())
+    kept.erase(it);
+  return read;
 }
 
 // Copies the answer as Windows does: cut to size − 1 characters and terminated; the length copied.
@@ -84,16 +163,13 @@ extern "C" INT WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCST
                                                LPCSTR file)
 {
   const std::string def = Trim(fallback ? fallback : "");
-  std::ifstream in(ProfilePath(file));
-  const bool opened = in.is_open();
+  const std::shared_ptr<const ProfileLines> profile = LinesOf(ProfilePath(file));
+  const bool opened = profile->exists;
   std::vector<std::string> names;
-  std::string current, line, value;
+  std::string current, value;
   bool found = false, inSection = false;
-  while (in && std::getline(in, line))
+  for (const std::string& line : profile->lines)
   {
-    line = Trim(line);
-    if (line.empty() || line[0] == ';' || line[0] == '#')
-      continue;
     if (line.front() == '[')
     {
       const auto close = line.find(']');

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -68,4 +70,32 @@ TEST(PrivateProfile, NullKeyListsTheKeysOfTheSection)
   const INT n = GetPrivateProfileStringA("s", nullptr, "", buffer, sizeof buffer, (tmp / "b.ini").c_str());
   EXPECT_EQ(n, 4);
   EXPECT_EQ(std::string(buffer, 5), std::string("a\0b\0\0", 5));
+}
+
+TEST(PrivateProfile, FileRewrittenAtOnceIsReadAgain)
+{
+  // The same size, written within the same tick of the file system's clock.
+  TempFolder tmp;
+  tmp.Write("c.ini", "[s]\na=1\n");
+  EXPECT_EQ(Read("s", "a", "", tmp / "c.ini"), "1");
+  tmp.Write("c.ini", "[s]\na=2\n");
+  EXPECT_EQ(Read("s", "a", "", tmp / "c.ini"), "2");
+}
+
+TEST(PrivateProfile, KeptFileChangedByAnotherWriterIsSeenAtTheNextLookup)
+{
+  TempFolder tmp;
+  const std::string file = tmp / "d.ini";
+  tmp.Write("d.ini", "[s]\na=1\n");
+  // Only a file left alone for two seconds is kept.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  EXPECT_EQ(Read("s", "a", "", file), "1");
+  EXPECT_EQ(Read("s", "a", "", file), "1");
+  tmp.Write("d.ini", "[s]\na=2\n");
+  EXPECT_EQ(Read("s", "a", "", file), "2");
+  tmp.Write("new.ini", "[s]\na=3\n");
+  ASSERT_EQ(std::rename((tmp / "new.ini").c_str(), file.c_str()), 0);
+  EXPECT_EQ(Read("s", "a", "", file), "3");
+  ASSERT_EQ(std::remove(file.c_str()), 0);
+  EXPECT_EQ(Read("s", "a", "gone", file), "gone");
 }

@@ -37,10 +37,10 @@ std::string Home()
 std::string ProgramFolder()
 {
   char buf[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0)
+  const DWORD n = GetModuleFileNameA(0, buf, sizeof buf);
+  if (n == 0 || n >= sizeof buf)
     return {};
-  std::string path(buf, static_cast<std::size_t>(n));
+  const std::string path(buf, n);
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
