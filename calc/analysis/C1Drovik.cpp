@@ -77,6 +77,16 @@ int PutLastRec(drovik_last& r)
 
 } // namespace
 
+bool StabPunktErg::Gib(int iLf, int n, double* out) const
+{
+  const auto at = std::find(lf.begin(), lf.end(), iLf);
+  if (!bOk || at == lf.end())
+    return false;
+  const auto i = n * (at - lf.begin());
+  std::copy(w.begin() + i, w.begin() + i + n, out);
+  return true;
+}
+
 void InitGeleRec(drovik_gele& r)
 {
   r = drovik_gele{};
@@ -501,13 +511,7 @@ bool C1Drovik::KnotAlle(int iKnot, int iLf, int iBlock, int iArt)
     it = m_KnotBloecke.emplace(key, std::move(e)).first;
     m_nStabPunkteStand = dbm_generation();
   }
-  const StabPunktErg& e = it->second;
-  const auto at = std::find(e.lf.begin(), e.lf.end(), iLf);
-  if (!e.bOk || at == e.lf.end())
-    return false;
-  const auto i = 6 * (at - e.lf.begin());
-  std::copy(e.w.begin() + i, e.w.begin() + i + 6, g_dDrovikErg);
-  return true;
+  return it->second.Gib(iLf, 6, g_dDrovikErg);
 }
 
 void C1Drovik::PruefeStand()
@@ -637,11 +641,5 @@ bool C1Drovik::StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, i
     // The walks only read the records.
     m_nStabPunkteStand = dbm_generation();
   }
-  const StabPunktErg& e = it->second;
-  const auto at = std::find(e.lf.begin(), e.lf.end(), iLf);
-  if (!e.bOk || at == e.lf.end())
-    return false;
-  const auto i = 12 * (at - e.lf.begin());
-  std::copy(e.w.begin() + i, e.w.begin() + i + 12, data.d);
-  return true;
+  return it->second.Gib(iLf, 12, data.d);
 }

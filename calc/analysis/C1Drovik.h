@@ -64,6 +64,9 @@ struct StabPunktErg
   bool bOk = false;
   std::vector<int> lf;      // the load case of each state
   std::vector<double> w;    // the values of each state: twelve at a point, six of a node's block
+
+  // Copies the n values of load case iLf's state; false where the walk failed or has no such state.
+  bool Gib(int iLf, int n, double* out) const;
 };
 
 class C1Drovik
