@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -544,6 +545,40 @@ TEST(BrevanixConnection, APlausibilityErrorIsNotCalculated)
   const RunResult checked = Brevanix({"check", hanger}, dir.Path());
   EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
   EXPECT_TRUE(Contains(checked.out, note)) << checked.out;
+}
+
+// The report of an earlier input does not stay beside a position whose edited input is refused:
+// it would read as this input's. A link of the report's name is neither followed nor removed.
+TEST(BrevanixConnection, ARefusedInputLeavesNoReportOfAnEarlierOne)
+{
+  TempFolder dir;
+  const std::string name = "h3_duebelkreis.vkx";
+  const fs::path report = dir / "h3_duebelkreis.rtf";
+  const auto refuse = [&] {
+    fs::copy_file(Example(name), dir / name, fs::copy_options::overwrite_existing);
+    const int doc = TRELM_OpenDoc((dir / name).c_str());
+    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    TRELM_SetDouble(TRELM_FindFirstChild(input, "Gruppe"), "Radius", 11.5);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  };
+  fs::copy_file(Example(name), dir / name);
+  const RunResult first = Brevanix({"silentcalc", name}, dir.Path());
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  ASSERT_TRUE(fs::exists(report));
+  refuse();
+  const RunResult refused = Brevanix({"silentcalc", name}, dir.Path());
+  EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
+  EXPECT_FALSE(fs::exists(report));
+
+  const fs::path kept = dir / "kept.rtf";
+  std::ofstream(kept) << "{\\rtf1 kept}";
+  fs::create_symlink(kept, report);
+  refuse();
+  const RunResult linked = Brevanix({"silentcalc", name}, dir.Path());
+  EXPECT_EQ(linked.status, 1) << linked.out << linked.err;
+  EXPECT_TRUE(fs::is_symlink(report));
+  EXPECT_EQ(ReadFile(kept.string()), "{\\rtf1 kept}");
 }
 
 // --version names the ten connection modules.

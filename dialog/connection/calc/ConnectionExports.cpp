@@ -265,6 +265,8 @@ BYTE RunCalculatePosition2(CConnectionCalc& calc, TRELM_HANDLE hInput, TRELM_HAN
       for (TRELM_HANDLE h = TRELM_FindFirstChild(hResult, "error"); h; h = TRELM_FindNextChild(h, "error"))
         calc.WriteParagraph(0, TRELM_GetString(h, "Message"));
     }
+    else if (prog == "TIRSK")
+      RemoveConnectionReport(hInput);
     return FALSE;
   }
   if (prog == "HOLZ")

@@ -1,5 +1,9 @@
 #include "ConnectionReportStep.h"
 
+#include <working_files.h>
+
+#include <cstdio>
+
 namespace {
 
 ConnectionReportWriter& ReportWriter()
@@ -21,4 +25,17 @@ BOOL WriteConnectionReport(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE
   if (const ConnectionReportWriter pWriter = ReportWriter())
     pWriter(hInput, hData, hResult, bAppend, nReport);
   return TRUE;
+}
+
+CString ConnectionReportPath(int hInputDoc)
+{
+  const CString doc = hInputDoc ? TRELM_GetCompleteFileName(hInputDoc) : "";
+  return doc.GetLength() <= 4 ? CString() : doc.Left(doc.GetLength() - 4) + ".rtf";
+}
+
+void RemoveConnectionReport(TRELM_HANDLE hInput)
+{
+  const CString path = hInput ? ConnectionReportPath(TRELM_GetDocument(hInput)) : CString();
+  if (!path.IsEmpty() && !OstrelNoFileReason(path))
+    std::remove(path);
 }

@@ -2,6 +2,7 @@
 
 #include "CPlavox2D.h"
 #include "ConnectionPicture.h"
+#include "ConnectionReportStep.h"
 #include "connection_rtf.h"
 
 #include <PlavoxControl.h>
@@ -171,13 +172,12 @@ void CConnectionReport::OpenReport(LPCTSTR pszHeader, BYTE bAppend)
   m_bOpened = false;
   if (bAppend)
     return;
-  const CString doc = m_hInputDoc ? TRELM_GetCompleteFileName(m_hInputDoc) : "";
-  if (doc.GetLength() <= 4)
+  m_strReportFile = ConnectionReportPath(m_hInputDoc);
+  if (m_strReportFile.IsEmpty())
   {
     OutputDebugStringA("Verbindungsbericht: das Dokument hat keinen Dateinamen, kein Bericht");
     return;
   }
-  m_strReportFile = doc.Left(doc.GetLength() - 4) + ".rtf";
   const CString version = m_hInputDoc ? TRELM_GetString(TRELM_GetRootElement(m_hInputDoc), "version") : "";
   const std::string header = HeaderBlock(Tr(pszHeader), version);
   const SConnectionRtf& rtf = GetConnectionRtf();
