@@ -279,7 +279,7 @@ public:
   // or shear-stress (2) estimate from the unit stresses of CalcXG at member iStab, x; iKLED the
   // load-duration class (0 none, 6 read as 4); ort is not read
   double CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpannung, int iSchalter1,
-                int iSchalter2, SOrtErgebnis ort, int* piKomb, CString* psKombStr,
+                int iSchalter2, const SOrtErgebnis& ort, int* piKomb, CString* psKombStr,
                 double* pSigma, double* pTau);
   // unit stresses of member iStab at x for that search: six design runs of the states N, My,
   // Mz, Qy, Qz, Mx = 1 on a copy of *pOrt, the switches, shares and values handed to the run
