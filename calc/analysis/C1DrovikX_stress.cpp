@@ -83,9 +83,10 @@ double C1DrovikX::CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpan
   for (int w = 1; w <= m_Komb.mKombAnz && w < C1KOMB_KOMB; ++w) {
     if (iKombArt >= 3 && iKombArt <= 5)
       break;  // serviceability combinations carry no stress
-    if (!IsKombGewaehlt(w, iKombArt))
+    const SKombination* pk = m_Komb.GetKombination(w);
+    if (!IsKombGewaehlt(w, pk, iKombArt))
       continue;
-    const SKombination& k = *m_Komb.GetKombination(w);
+    const SKombination& k = *pk;
     double S[6] = {};
     // the pattern of the taken factors, one digit per load case 0 to 79
     char P[81];
