@@ -3,6 +3,7 @@
 #include <trelm.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -30,8 +31,11 @@ void InputSnapshot::Walk(int hElement, const std::string& path, bool bInUnread)
   const bool elementUnread = bInUnread || TRELM_IsUnread(hElement, nullptr) != 0;
   if (elementUnread && !bInUnread)
     m_unread.push_back(path);
+  std::string key = path + "\\";
+  const std::size_t stem = key.size();
   for (int a = TRELM_GetFirstAttrHandle(hElement); a; a = TRELM_GetNextAttrHandle(a)) {
-    const std::string key = path + "\\" + TRELM_GetAttrNameByHandle(a);
+    key.resize(stem);
+    key += TRELM_GetAttrNameByHandle(a);
     if (!elementUnread && TRELM_IsUnreadByHandle(a))
       m_unread.push_back(key);
     if (m_values.emplace(key, ValueText(a)).second)

@@ -4,8 +4,8 @@
 // model does not know.
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct InputChange
@@ -33,8 +33,8 @@ public:
 private:
   void Walk(int hElement, const std::string& path, bool bInUnread);
 
-  std::vector<std::string> m_order;
-  std::map<std::string, std::string> m_values;
+  std::vector<std::string> m_order;                        // the paths in document order
+  std::unordered_map<std::string, std::string> m_values;   // value text by path
   std::vector<std::string> m_unread;
 };
 

@@ -31,7 +31,8 @@ C1DrovikX::C1DrovikX()
   m_CalcFeldL.InitHashTable(4999, FALSE);
   m_ZustandsL.InitHashTable(10813, FALSE);
   m_CalcKomb.InitHashTable(10813, FALSE);
-  m_pDebug = std::fopen(IsDebugUser() ? "x.xyz1" : "/dev/null", "w");
+  // the combination listing, in developer mode only (no stream otherwise)
+  m_pDebug = IsDebugUser() ? std::fopen("x.xyz1", "w") : nullptr;
 }
 
 C1DrovikX::~C1DrovikX()

@@ -279,7 +279,7 @@ public:
   // or shear-stress (2) estimate from the unit stresses of CalcXG at member iStab, x; iKLED the
   // load-duration class (0 none, 6 read as 4); ort is not read
   double CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpannung, int iSchalter1,
-                int iSchalter2, SOrtErgebnis ort, int* piKomb, CString* psKombStr,
+                int iSchalter2, const SOrtErgebnis& ort, int* piKomb, CString* psKombStr,
                 double* pSigma, double* pTau);
   // unit stresses of member iStab at x for that search: six design runs of the states N, My,
   // Mz, Qy, Qz, Mx = 1 on a copy of *pOrt, the switches, shares and values handed to the run
@@ -409,6 +409,22 @@ private:
   // the supported nodes A before and B after x and their distance; false when x is off the chain
   bool FeldGrenzen(int iStabzug, double x, int iRichtung, int& A, int& B, double& L);
   bool IsKombGewaehlt(int w, int iKombArt);
+  // the same for the record k of combination w (null when there is none), which the searches
+  // over every combination have at hand
+  bool IsKombGewaehlt(int w, const SKombination* k, int iKombArt) const
+  {
+    if (!k)
+      return false;
+    if (iKombArt < 0)
+      return w == -iKombArt;
+    if (iKombArt == 0)
+      return true;
+    if (k->Art == 0)
+      return false;  // a deleted combination belongs to no rule
+    if (iKombArt == 6)
+      return m_Komb.IsBrandKomb(w);
+    return k->Art == iKombArt;
+  }
   // load-case value of a component with its value hook and result limit (the deformation
   // factor, which alone depends on the combination, is left to the caller)
   double LastfallRohwert(int lf, bool bStab, int iStab, double x, int iKomp, int s1, int s2);

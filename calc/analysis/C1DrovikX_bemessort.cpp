@@ -105,6 +105,8 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
 
   const bool din1988 = m_iBemetyp[1] == 6;
   int pending = 0;
+  // the working copy: the location as it stands when a state is designed (only the states that
+  // are designed take the copy)
   SOrtErgebnis copy;
   // 11 to 19 for one state
   auto design = [&](const OrtZustand& z) {
@@ -118,6 +120,7 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
     }
     if (m_Komb.HasNichtBemessen(z.komb))
       return;
+    copy = ort;
 
     // 12: design value hooks and the combination flag
     const double hux = BemWertUx(z.ux, z.komb, z.str, copy);
@@ -277,7 +280,6 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
                                          &r[6], &r[7], &r[8], &r[9], &r[10], &r[11]);
       if (last)
         break;
-      copy = ort;
       if (z.komb == 0)
         continue;
       z.ux = r[0];
@@ -294,7 +296,6 @@ int C1DrovikX::BemessOrtX(int iStabzug, int iModus, int iSchalter1, int iSchalte
   } else {
     for (size_t e = 0; e < m_ZustandsArray.size(); ++e) {
       const ZustandX& a = m_ZustandsArray[e];
-      copy = ort;
       if (a.KombNr == 0)
         continue;
       IndexDubi = a.IndexDubi;

@@ -24,18 +24,7 @@ double MinPositive(double a, double b)
 
 bool C1DrovikX::IsKombGewaehlt(int w, int iKombArt)
 {
-  const SKombination* k = m_Komb.GetKombination(w);
-  if (!k)
-    return false;
-  if (iKombArt < 0)
-    return w == -iKombArt;
-  if (iKombArt == 0)
-    return true;
-  if (k->Art == 0)
-    return false;  // a deleted combination belongs to no rule
-  if (iKombArt == 6)
-    return m_Komb.IsBrandKomb(w);
-  return k->Art == iKombArt;
+  return IsKombGewaehlt(w, m_Komb.GetKombination(w), iKombArt);
 }
 
 double C1DrovikX::LastfallRohwert(int lf, bool bStab, int iStab, double x, int iKomp, int s1,
@@ -85,9 +74,10 @@ double C1DrovikX::SucheXZ(int iModus, int iKombArt, bool bKLED, int iKLED, const
   signed char wind[80];
   std::memset(wind, -1, sizeof wind);
   for (int w = 1; w <= m_Komb.mKombAnz && w < C1KOMB_KOMB; ++w) {
-    if (!IsKombGewaehlt(w, iKombArt))
+    const SKombination* pk = m_Komb.GetKombination(w);
+    if (!IsKombGewaehlt(w, pk, iKombArt))
       continue;
-    const SKombination& k = *m_Komb.GetKombination(w);
+    const SKombination& k = *pk;
     double MAXS = 0.0, MINS = 0.0;
     char PMAX[81], PMIN[81];
     std::memset(PMAX, '0', 80);

@@ -11,12 +11,14 @@
 #include "drovik_analysis.h"
 #include "framework_throw_test.h"
 #include "numeric_helpers.h"
+#include "ostrel_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1189,4 +1191,20 @@ TEST_F(AnalysisResults, ExtremeAlongAMemberOfTheGoverningValue)
   EXPECT_EQ(a->SucheExtremStab(1, 11, 1, 0, 1, 1, x, w, k, s), 1);
   EXPECT_EQ(x, -1.0);
   EXPECT_THROW(a->SucheExtremStab(1, 11, 1001, 0, 1, 1, x, w, k, s), C1Exception);
+}
+
+// The combination listing "x.xyz1" is written in developer mode only; otherwise there is no
+// stream, and nothing is formatted for it.
+TEST(AnalysisListing, WrittenInDeveloperModeOnly)
+{
+  for (const bool developer : {false, true}) {
+    SCOPED_TRACE(developer ? "developer" : "user");
+    ScopedCurrentFolder here;
+    const ScopedEnv env("OSTRELUSER", developer ? "developer" : nullptr);
+    {
+      C1DrovikX analysis;
+      EXPECT_EQ(analysis.m_pDebug != nullptr, developer);
+    }
+    EXPECT_EQ(std::filesystem::exists("x.xyz1"), developer);
+  }
 }

@@ -48,7 +48,7 @@ bool C1DrovikX::IsNachweisBemessung(int iStab, double x)
 }
 
 double C1DrovikX::CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpannung,
-                         int iSchalter1, int iSchalter2, SOrtErgebnis, int* piKomb,
+                         int iSchalter1, int iSchalter2, const SOrtErgebnis&, int* piKomb,
                          CString* psKombStr, double* pSigma, double* pTau)
 {
   if (static_cast<unsigned>(iStab) > 1000u)
@@ -83,11 +83,15 @@ double C1DrovikX::CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpan
   for (int w = 1; w <= m_Komb.mKombAnz && w < C1KOMB_KOMB; ++w) {
     if (iKombArt >= 3 && iKombArt <= 5)
       break;  // serviceability combinations carry no stress
-    if (!IsKombGewaehlt(w, iKombArt))
+    const SKombination* pk = m_Komb.GetKombination(w);
+    if (!IsKombGewaehlt(w, pk, iKombArt))
       continue;
-    const SKombination& k = *m_Komb.GetKombination(w);
+    const SKombination& k = *pk;
     double S[6] = {};
-    CString P('0', 80);
+    // the pattern of the taken factors, one digit per load case 0 to 79
+    char P[81];
+    std::memset(P, '0', 80);
+    P[80] = '\0';
     double E = 0.0, sig = 0.0, tau = 0.0;
     for (int p = 1; p <= k.Anz && k.Art != 0; ++p) {
       const int lf = k.Lf[p];
@@ -127,7 +131,7 @@ double C1DrovikX::CalcXZ(int iKombArt, int iStab, int iKLED, double x, int iSpan
       for (int c = 0; c < 6; ++c)
         S[c] = T[c];
       if (lf >= 0 && lf < 80)
-        P.SetAt(lf, takeA ? '1' : '0');
+        P[lf] = takeA ? '1' : '0';
       sig = Sigma(S, f);
       tau = Tau(S, f);
       E = iSpannung == 1 ? sig : tau;

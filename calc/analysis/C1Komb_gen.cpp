@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -14,6 +15,23 @@
 
 namespace
 {
+// Appends the printed values (any length) to the text.
+template <class... Args>
+void AppendPrinted(std::string& text, const char* format, Args... args)
+{
+  char part[256];
+  const int n = std::snprintf(part, sizeof part, format, args...);
+  if (n < 0)
+    return;
+  if (static_cast<std::size_t>(n) < sizeof part) {
+    text.append(part, static_cast<std::size_t>(n));
+    return;
+  }
+  std::string big(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(big.data(), big.size(), format, args...);
+  text.append(big.data(), static_cast<std::size_t>(n));
+}
+
 const char* const kRegelNamen[7] = {"",      "Tragfähigkeit", "Außergewöhnliche Situation",
                                     "selten", "häufig",        "quasi-ständig",
                                     ""};
@@ -535,11 +553,13 @@ void C1Komb::BereinigeKombinationen()
     SKombination& c = m_Komb[k];
     if (c.Art == 0)
       continue;
-    CString sig;
-    sig.Format("%d%d%d", c.Art, c.Anz, c.KLED);
+    // Two combinations are the same when their texts are: factors equal to two decimals. The
+    // text is only compared, so it is printed straight into one string.
+    std::string sig;
+    AppendPrinted(sig, "%d%d%d", c.Art, c.Anz, c.KLED);
     for (int j = 1; j <= c.Anz && j < C1KOMB_LF; ++j)
-      sig.AppendFormat("%d%5.2lf%5.2lf%5.2lf", c.Lf[j], c.ga_o[j], c.ga_u[j], c.ksi[j]);
-    if (!known.insert(std::string(static_cast<const char*>(sig))).second) {
+      AppendPrinted(sig, "%d%5.2f%5.2f%5.2f", c.Lf[j], c.ga_o[j], c.ga_u[j], c.ksi[j]);
+    if (!known.insert(std::move(sig)).second) {
       c.Art = 0;
       c.Anz = 0;
       c.KLED = 0;

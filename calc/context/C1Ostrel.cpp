@@ -209,11 +209,15 @@ CString C1Ostrel::TranslateCtx(const char* module, const char* text, bool bInput
       SARNIK_Translate(bInput ? "Ostrel Eingabe" : "Ostrel Ausgabe", library, "rtf", text));
 }
 
+// Outside developer mode there is no stream: every writer asks for one first, so the listings
+// (some megabytes of formatted numbers a roof) are never formatted only to be thrown away.
 FILE* C1Ostrel::OpenDebugFile(const char* name)
 {
   CloseDebugFile();
+  if (!IsDebugUser())
+    return nullptr;
   const CString file = (name && *name) ? CString(name) : CString("X.X");
-  m_pDebug = std::fopen(IsDebugUser() ? static_cast<const char*>(file) : "/dev/null", "w");
+  m_pDebug = std::fopen(file, "w");
   if (m_pDebug)
     std::fputs("X.X-Datei", m_pDebug);
   return m_pDebug;
@@ -222,8 +226,10 @@ FILE* C1Ostrel::OpenDebugFile(const char* name)
 FILE* C1Ostrel::OpenDebugFile2(const char* name)
 {
   CloseDebugFile2();
+  if (!IsDebugUser())
+    return nullptr;
   const CString file = (name && *name) ? CString(name) : CString("x.y");
-  m_pDebug2 = std::fopen(IsDebugUser() ? static_cast<const char*>(file) : "/dev/null", "w");
+  m_pDebug2 = std::fopen(file, "w");
   return m_pDebug2;
 }
 

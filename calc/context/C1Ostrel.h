@@ -52,8 +52,8 @@ public:
   // base name of the output localisation context for a program code and a module name
   static CString GetModuleBase(const char* progName, const char* moduleName);
 
-  // debug streams: real files in developer mode ("X.X", "x.y" for an empty name), otherwise
-  // the null device; none when opening fails
+  // debug streams: files in developer mode ("X.X", "x.y" for an empty name); none otherwise
+  // or when opening fails
   FILE* OpenDebugFile(const char* name);
   FILE* OpenDebugFile2(const char* name);
   void CloseDebugFile();

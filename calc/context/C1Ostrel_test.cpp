@@ -176,16 +176,17 @@ TEST_F(C1OstrelTest, ProgressMovesForwardAndWraps)
   EXPECT_EQ(o.m_iProgress, 1);
 }
 
-TEST_F(C1OstrelTest, DebugStreamsGoToTheNullDeviceOutsideDeveloperMode)
+// Outside developer mode there is no debug stream at all (the writers skip their listings) and
+// no file is made.
+TEST_F(C1OstrelTest, NoDebugStreamsOutsideDeveloperMode)
 {
   C1Ostrel o("", "", MakeDoc(), 1, 1, 0);
-  ASSERT_NE(o.OpenDebugFile("mein.x"), nullptr);
-  ASSERT_NE(o.OpenDebugFile2(""), nullptr);
-  g_pDebug = o.m_pDebug;
-  std::fputs("Zeile\n", g_pDebug);
+  EXPECT_EQ(o.OpenDebugFile("mein.x"), nullptr);
+  EXPECT_EQ(o.OpenDebugFile2(""), nullptr);
+  EXPECT_EQ(o.m_pDebug, nullptr);
+  EXPECT_EQ(o.m_pDebug2, nullptr);
   o.CloseDebugFile();
   o.CloseDebugFile2();
-  EXPECT_EQ(g_pDebug, nullptr);
   EXPECT_FALSE(fs::exists("mein.x"));
   EXPECT_FALSE(fs::exists("X.X"));
   EXPECT_FALSE(fs::exists("x.y"));

@@ -2,6 +2,7 @@
 // own type, so that a translated template with a stray or cut conversion prints as text.
 #include "C1RTFX.h"
 
+#include <charconv>
 #include <cstring>
 
 namespace
@@ -61,16 +62,17 @@ bool ParseConversion(const char* p, SConversion& c)
     case 's': c.type = 's'; break;
     default: return false;
   }
+  // the numbers written directly: every value of every report line passes here
   c.spec = "%" + flags;
+  char digits[24];
   if (width >= 0) {
-    CString w;
-    w.Format("%ld", width);
-    c.spec += w;
+    *std::to_chars(digits, digits + sizeof digits - 1, width).ptr = '\0';
+    c.spec += digits;
   }
   if (precision >= 0) {
-    CString w;
-    w.Format(".%ld", precision);
-    c.spec += w;
+    *std::to_chars(digits, digits + sizeof digits - 1, precision).ptr = '\0';
+    c.spec += '.';
+    c.spec += digits;
   }
   c.spec += conv;
   c.length = static_cast<int>(q + 1 - p);

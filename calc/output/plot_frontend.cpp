@@ -59,6 +59,21 @@ bool ValidSlot(int slot)
   return slot >= 1 && slot <= Count();
 }
 
+// The carrier of a valid slot, made on its first use (a roof's picture asks for a few of its
+// slots only, and a carrier's fixed tables make it some 20 kB to clear and free).
+C1LastTr& Carrier(int slot)
+{
+  SFrontEnd& s = State();
+  std::unique_ptr<C1LastTr>& carrier = s.carriers[static_cast<std::size_t>(slot)];
+  if (!carrier)
+  {
+    carrier = std::make_unique<C1LastTr>();
+    carrier->m_pPlot = s.engine.get();
+    carrier->m_iModus = 0;
+  }
+  return *carrier;
+}
+
 void Debug(const char* place, const char* text)
 {
   if (g_pDebug)
@@ -177,12 +192,10 @@ int PlotInit(int n, double textFactor, double lineFactor, const char* /*unused*/
     s.engine = std::make_unique<C1Plot>(&s.dc, W, H, w, h, 1.0, textFactor, lineFactor,
                                         s.metafile ? createFile : 0);
     FreeSlots();
+    // slots 0 to n, each carrier made on its first use
+    s.carriers.resize(static_cast<std::size_t>(std::max(n, 0)) + 1);
     for (int i = 0; i <= std::max(n, 0); ++i)
     {
-      auto carrier = std::make_unique<C1LastTr>();
-      carrier->m_pPlot = s.engine.get();
-      carrier->m_iModus = 0;
-      s.carriers.push_back(std::move(carrier));
       s.line1.emplace_back();
       s.line2.emplace_back();
     }
@@ -301,7 +314,7 @@ int PlotDiagrammWert(int slot, int entry, const char* name, double position, int
 {
   if (!ValidSlot(slot))
     return 0;
-  C1LastTr& c = *State().carriers[static_cast<std::size_t>(slot)];
+  C1LastTr& c = Carrier(slot);
   Guarded("PlotDiagrammWert", [&] {
     Knotensatz k;
     k.Name = name ? name : "";
@@ -327,7 +340,7 @@ int PlotAddLasten(int slot, int kind, int loadCase, double x, double length, dou
     return 0;
   if (std::fabs(v1) <= 1e-4 && std::fabs(v2) <= 1e-4)
     return 0;
-  C1LastTr& c = *State().carriers[static_cast<std::size_t>(slot)];
+  C1LastTr& c = Carrier(slot);
   Guarded("PlotAddLasten", [&] {
     const int Lf = action >= 1 && action <= 99 ? action : 2;
     const char letter = category == 1 ? 'q' : 'g';
@@ -371,7 +384,7 @@ int PlotStab(int slot, double x1, double y1, double x2, double y2, int mode, int
   if (!ValidSlot(slot))
     return 0;
   SFrontEnd& s = State();
-  C1LastTr& c = *s.carriers[static_cast<std::size_t>(slot)];
+  C1LastTr& c = Carrier(slot);
   if (!s.engine)
     return 1;
   Guarded("PlotStab", [&] {
@@ -395,7 +408,7 @@ int PlotErgebnis(int slot, double x1, double y1, double x2, double y2, int used1
   if (!s.engine)
     return 1;
   C1Plot& p = *s.engine;
-  C1LastTr& c = *s.carriers[static_cast<std::size_t>(slot)];
+  C1LastTr& c = Carrier(slot);
   ZustandsLinie& A = s.line1[static_cast<std::size_t>(slot)];
   ZustandsLinie& B = s.line2[static_cast<std::size_t>(slot)];
   Guarded("PlotErgebnis", [&] {
@@ -449,7 +462,7 @@ int PlotGetSlotCount()
 
 C1LastTr* PlotGetSlot(int slot)
 {
-  return ValidSlot(slot) ? State().carriers[static_cast<std::size_t>(slot)].get() : nullptr;
+  return ValidSlot(slot) ? &Carrier(slot) : nullptr;
 }
 
 ZustandsLinie* PlotGetLine(int slot, int line)

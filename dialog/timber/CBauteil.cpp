@@ -41,6 +41,13 @@ CBauteil& CBauteil::operator=(const CBauteil& other)
 
 CBauteil::~CBauteil() = default;
 
+CStdProfile& CBauteil::Profiles()
+{
+  if (!m_profiles)
+    m_profiles = std::make_unique<CStdProfile>();
+  return *m_profiles;
+}
+
 void CBauteil::Reset()
 {
   Exist = Index = Kat = UKat = ProfF = ProfN = 0;
@@ -66,7 +73,8 @@ void CBauteil::Reset()
   OutlineX.RemoveAll();
   OutlineY.RemoveAll();
   OutlinePoints.RemoveAll();
-  m_profiles.ClearCatalogue();
+  if (m_profiles)
+    m_profiles->ClearCatalogue();
 }
 
 void CBauteil::Assign(const CBauteil& o)
@@ -327,13 +335,13 @@ void CBauteil::LoadSteelSection()
   }
 
   Art = "Stahl";
-  ProfF = m_profiles.GetSeriesIndex(Pfami);
-  m_profiles.LocateProfile(Pfami, PName, ProfF, ProfN);
+  ProfF = Profiles().GetSeriesIndex(Pfami);
+  Profiles().LocateProfile(Pfami, PName, ProfF, ProfN);
   CArray<int, int> kinds;
   OutlineX.RemoveAll();
   OutlineY.RemoveAll();
   if (ProfF >= 0 && ProfN >= 0)
-    m_profiles.GetOutlineSegments(ProfF, ProfN, OutlineX, OutlineY, kinds);
+    Profiles().GetOutlineSegments(ProfF, ProfN, OutlineX, OutlineY, kinds);
 
   OutlinePoints.RemoveAll();
   double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
@@ -356,7 +364,7 @@ void CBauteil::LoadSteelSection()
   {
     GqsRecord gqs;
     SqsRecord sqs;
-    if (m_profiles.GetProfileValues(ProfF, ProfN, &gqs, &sqs, nullptr))
+    if (Profiles().GetProfileValues(ProfF, ProfN, &gqs, &sqs, nullptr))
     {
       t.SetValue(sqs.ts);
       // The lower flange thickness goes into "to"; "tu" stays as it was.
@@ -393,7 +401,7 @@ void CBauteil::WriteToDocument(TRELM_HANDLE hParent, LPCTSTR pszName)
   if (!h0)
     return;
   if (bCatalogueSteel)
-    m_profiles.LocateProfile(Pfami, PName, ProfF, ProfN);
+    Profiles().LocateProfile(Pfami, PName, ProfF, ProfN);
 
   TRELM_SetInt(h0, "Exist", Exist);
   TRELM_SetInt(h0, "Index", Index);
@@ -424,7 +432,7 @@ void CBauteil::WriteToDocument(TRELM_HANDLE hParent, LPCTSTR pszName)
     if (!hProfil)
       hProfil = TRELM_AddChildElement(h0, "Profil");
     if (hProfil && ProfF >= 0 && ProfN >= 0)
-      m_profiles.WriteProfileElement(ProfF, ProfN, hProfil);
+      Profiles().WriteProfileElement(ProfF, ProfN, hProfil);
   }
 }
 

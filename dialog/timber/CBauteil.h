@@ -12,6 +12,8 @@
 #include <trelm.h>
 #include <windows.h>
 
+#include <memory>
+
 class COstrelParser;
 
 class CBauteil
@@ -79,6 +81,9 @@ public:
 private:
   const CString& CategoryAt() const;   // invalid-argument error outside the list
   bool IsCatalogueSteel() const;
+  // The profile catalogue of a steel member, made on its first use: most members are timber
+  // and never ask.
+  CStdProfile& Profiles();
 
-  CStdProfile m_profiles;
+  std::unique_ptr<CStdProfile> m_profiles;
 };

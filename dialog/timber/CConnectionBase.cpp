@@ -42,7 +42,6 @@ CConnectionBase::CConnectionBase()
       m_strWarn("\\cf6")
 {
   m_arrFeuchte.RemoveAll();
-  BuildMessageCatalogue();
   for (double d : kPlateThicknesses)
     m_arrPlateThickness.Add(d);
   for (double d : kPlateWidths)

@@ -48,9 +48,10 @@ public:
   // Reads a member and prepares it for the current norm: material check, lists, strengths.
   void ReadMember(TRELM_HANDLE hElement, CBauteil& member, LPCTSTR pszKey, LPCTSTR pszModule, int nOption);
 
-  // message catalogue; a code outside 0..232 is an invalid-argument error
+  // message catalogue, translated on its first use; a code outside 0..232 is an
+  // invalid-argument error
   const CString& GetMessageText(int nCode) const;
-  int GetMessageCount() const { return static_cast<int>(m_arrMessages.GetSize()); }
+  int GetMessageCount() const;
 
   // materials (kind 0 timber, 1 steel)
   void SelectMaterialCategory(CString& strName, int nKind, LPCTSTR pszModule);
@@ -141,13 +142,13 @@ public:
   CString m_strVmNorm;        // fastener norm text
   CString m_strMatNorm;       // material norm text
   CStringArray m_arrFeuchte;  // service or moisture classes of the norm
-  CStringArray m_arrMessages;
+  mutable CStringArray m_arrMessages;   // empty until the first message is asked for
   CArray<double, double> m_arrPlateThickness;   // mm
   CArray<double, double> m_arrPlateWidth;       // mm
   CString m_strLeft, m_strRight, m_strCenter, m_strSymbol, m_strSub, m_strWarn;
 
 private:
-  void BuildMessageCatalogue();
+  void BuildMessageCatalogue() const;
   // The kind code for kmod and gamma_M: timber object, boards, approved boards.
   CString FindKindCode(LPCTSTR pszName, bool bSteelStep, bool* pSteel);
   CString TimberNormByCode() const;

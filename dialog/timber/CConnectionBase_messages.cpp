@@ -253,7 +253,9 @@ static_assert(sizeof(kMessages) / sizeof(kMessages[0]) == CConnectionBase::kMess
 
 }  // namespace
 
-void CConnectionBase::BuildMessageCatalogue()
+// A connection object asks for its messages rarely (a refusal, a note in the report) while a
+// roof makes some forty of them: the 233 texts are translated when first asked for.
+void CConnectionBase::BuildMessageCatalogue() const
 {
   m_arrMessages.RemoveAll();
   for (const MessageEntry& e : kMessages)
@@ -265,8 +267,17 @@ void CConnectionBase::BuildMessageCatalogue()
   }
 }
 
+int CConnectionBase::GetMessageCount() const
+{
+  if (m_arrMessages.IsEmpty())
+    BuildMessageCatalogue();
+  return static_cast<int>(m_arrMessages.GetSize());
+}
+
 const CString& CConnectionBase::GetMessageText(int nCode) const
 {
+  if (m_arrMessages.IsEmpty())
+    BuildMessageCatalogue();
   if (nCode < 0 || nCode >= m_arrMessages.GetSize())
     AfxThrowInvalidArgException();
   return m_arrMessages[nCode];

@@ -16,10 +16,11 @@ public:
   // shared by its users; empty (nothing is written) for a user without that folder.
   static CString DefaultPath();
 
-  // Appends "[dd.mm.yyyy / hh:mm:ss:mmmm] text" (UTC). A file that cannot be opened is tried ten
-  // times, 20 ms apart; then the line is dropped without a message. A file that has reached
-  // kMaxBytes is first moved to the same name with ".1" appended (replacing an older one), so
-  // that the trace never grows without bound.
+  // Appends "[dd.mm.yyyy / hh:mm:ss:mmmm] text" (UTC) in one write. A file that cannot be
+  // opened is tried ten times, 20 ms apart; then the line is dropped without a message. A file
+  // that has reached kMaxBytes is first moved to the same name with ".1" appended (replacing an
+  // older one), so that the trace never grows without bound. The file stays open for the
+  // process's further lines while the path names it (another process may move it aside).
   void Write(LPCTSTR pszText);
 
   static constexpr long kMaxBytes = 1L << 20;  // 1 MB

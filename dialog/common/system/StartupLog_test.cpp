@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "ostrel_test_support.h"
 #include "toolbox_folders.h"
@@ -101,4 +106,86 @@ TEST(StartupLog, TheDefaultFileIsBesideTheUsersSettings)
   EXPECT_NE(std::string(log.GetPath()), std::string(GetInstallRootDir() + "/startup.log"));
   log.Write("CRegSettings():29");
   EXPECT_NE(dir.Read("neu/ostrel/startup.log").find("] CRegSettings():29\n"), std::string::npos);
+}
+
+namespace {
+// The texts of the trace's lines, without their stamps; lines without a stamp as they stand.
+std::vector<std::string> Texts(const std::string& trace)
+{
+  std::vector<std::string> texts;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t stamp = line.rfind("] ", 30);
+    texts.push_back(line.front() == '[' && stamp != std::string::npos ? line.substr(stamp + 2) : line);
+  }
+  return texts;
+}
+
+void AppendRaw(const std::string& path, const std::string& bytes)
+{
+  std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
+}
+}  // namespace
+
+// Lines of another writer between two of ours stay, and ours land after them.
+TEST(StartupLog, LinesOfAnotherWriterInBetweenStay)
+{
+  TempFolder dir;
+  const std::string path = dir / "startup.log";
+  StartupLog log(path.c_str());
+  log.Write("erste");
+  AppendRaw(path, "fremde Zeile\n");
+  log.Write("zweite");
+  StartupLog(path.c_str()).Write("dritte");
+  EXPECT_EQ(Texts(dir.Read("startup.log")), (std::vector<std::string>{"erste", "fremde Zeile", "zweite", "dritte"}));
+}
+
+// A trace another process moved aside or removed after our last line: the next line goes to the
+// file the path names, never after the moved one.
+TEST(StartupLog, ATraceMovedOrRemovedInBetweenIsBegunAnew)
+{
+  for (const bool moved : {true, false}) {
+    SCOPED_TRACE(moved ? "moved" : "removed");
+    TempFolder dir;
+    const std::string path = dir / "startup.log";
+    StartupLog log(path.c_str());
+    log.Write("vorher");
+    if (moved)
+      std::filesystem::rename(path, path + ".1");
+    else
+      std::filesystem::remove(path);
+    log.Write("nachher");
+    EXPECT_EQ(Texts(dir.Read("startup.log")), std::vector<std::string>{"nachher"});
+    if (moved) {
+      EXPECT_EQ(Texts(dir.Read("startup.log.1")), std::vector<std::string>{"vorher"});
+    }
+  }
+}
+
+// A trace that reaches 1 MB while it is open (here by another writer) is moved aside before the
+// next line, which begins the new one.
+TEST(StartupLog, ATraceFilledWhileOpenIsMovedAside)
+{
+  TempFolder dir;
+  const std::string path = dir / "startup.log";
+  StartupLog log(path.c_str());
+  log.Write("erste");
+  AppendRaw(path, std::string(static_cast<std::size_t>(StartupLog::kMaxBytes), 'x') + "\n");
+  log.Write("zweite");
+  const std::vector<std::string> moved = Texts(dir.Read("startup.log.1"));
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(moved[0], "erste");
+  EXPECT_EQ(Texts(dir.Read("startup.log")), std::vector<std::string>{"zweite"});
+}
+
+// The user's settings folder removed while the trace is open is made again for the next line.
+TEST(StartupLog, TheDefaultFolderRemovedInBetweenIsMadeAgain)
+{
+  TempFolder dir;
+  const ScopedEnv env("XDG_CONFIG_HOME", (dir / "cfg").c_str());
+  StartupLog log;
+  log.Write("vorher");
+  std::filesystem::remove_all(dir / "cfg");
+  log.Write("nachher");
+  EXPECT_EQ(Texts(dir.Read("cfg/ostrel/startup.log")), std::vector<std::string>{"nachher"});
 }

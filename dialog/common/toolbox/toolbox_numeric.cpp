@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -196,9 +197,23 @@ CString FormatNumber(double x, int n)
   // A negative count counts as none given, as printf takes a negative precision: 6 decimals.
   CString text;
   if (n < 0)
+  {
     text.Format("%lf", x);
-  else
-    text.Format("%.*lf", n, x);
+    return text;
+  }
+  // The result tables print thousands of numbers: printed here directly in the "C" locale,
+  // as CString::Format does; a number too long for the buffer goes that way.
+  char buffer[64];
+  int length = -1;
+  if (const locale_t c = CLocale())
+  {
+    const locale_t old = uselocale(c);
+    length = std::snprintf(buffer, sizeof buffer, "%.*f", n, x);
+    uselocale(old);
+  }
+  if (length >= 0 && static_cast<std::size_t>(length) < sizeof buffer)
+    return CString(buffer, length);
+  text.Format("%.*lf", n, x);
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "afx.h"
 
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -125,10 +126,17 @@ const char* ParseSpec(const char* p, Spec& s) {
   return p;
 }
 
+// Built on one string (a conversion is short enough to stay in the string itself), as every
+// formatted number passes here.
 std::string BuildSpec(const Spec& s, int width, int prec, const char* lengthAndConv) {
-  std::string r = "%" + s.flags;
-  if (s.hasWidth) r += std::to_string(width);
-  if (s.hasPrec) r += "." + std::to_string(prec);
+  std::string r(1, '%');
+  r += s.flags;
+  char digits[16];
+  if (s.hasWidth) r.append(digits, std::to_chars(digits, digits + sizeof digits, width).ptr);
+  if (s.hasPrec) {
+    r += '.';
+    r.append(digits, std::to_chars(digits, digits + sizeof digits, prec).ptr);
+  }
   r += lengthAndConv;
   return r;
 }

@@ -167,10 +167,11 @@ Region PolygonRegion(const POINT* points, const INT* counts, int polygons, int f
   constexpr double kLastRow = 1 << 16;
   const int firstRow = static_cast<int>(std::floor(std::max(minY, -kLastRow)));
   const int endRow = static_cast<int>(std::ceil(std::min(maxY, kLastRow)));
+  std::vector<std::pair<double, int>> cross;   // the edges crossing a row, kept for the next
   for (int y = firstRow; y < endRow; ++y)
   {
     const double yc = y + 0.5;
-    std::vector<std::pair<double, int>> cross;
+    cross.clear();
     for (const Edge& e : edges)
     {
       const double lo = std::min(e.y0, e.y1), hi = std::max(e.y0, e.y1);
