@@ -1220,6 +1220,43 @@ TEST(Brevanix, CheckGivesTheCalculationsRefusalOfACollarBeamRoofWithTooManyPoint
 // Hostile documents of the store and the roof's reader: a nesting 30,000 deep is refused when it
 // is opened, naming the reason; a rafter-pair count far beyond the preview's range is brought into
 // it (and said so); a support on a member that is not there is an error of the check.
+// Sizes of no building: a valley rafter whose two roofs differ by 65,536 m in height (its plan
+// then holds thousands of rafters) and the shipped dowel circle with a column 21,474 km deep,
+// stored as a whole number, each end in a few seconds: the one refused by its supports, the
+// other by its number.
+TEST(Brevanix, AbsurdSizesEndWithoutDrawingWithoutEnd)
+{
+  if (!HasRoofCalculation())
+    return;
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "kehlsparren.vkx", dir / "kehle.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "tirsk" / "h3_duebelkreis.vkx", dir / "kreis.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "kehle.vkx").c_str());
+    const int valley = TRELM_FindFirstChild(TRELM_FindFirstChild(
+        TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"), "syst"), "bauteil");
+    ASSERT_NE(valley, 0);
+    TRELM_SetInt(valley, "dhn", 65536);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  {
+    const int doc = TRELM_OpenDoc((dir / "kreis.vkx").c_str());
+    const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+    TRELM_SetInt(TRELM_FindFirstChild(input, "Stuetze"), "h", 2147483647);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult valley = Brevanix({"silentcalc", "kehle.vkx"}, dir.Path(), BuildProgram(), 120);
+  EXPECT_FALSE(valley.timedOut);
+  EXPECT_EQ(valley.status, 1) << valley.out << valley.err;
+  EXPECT_TRUE(Contains(valley.out + valley.err, "Lager müssen min. 10cm auseinander liegen")) << valley.out << valley.err;
+  const RunResult circle = Brevanix({"silentcalc", "kreis.vkx"}, dir.Path(), BuildProgram(), 120);
+  EXPECT_FALSE(circle.timedOut);
+  EXPECT_EQ(circle.status, 1) << circle.out << circle.err;
+  EXPECT_TRUE(Contains(circle.out, "input\\Stuetze\\h: Zahl zu groß")) << circle.out;
+}
+
 TEST(Brevanix, HostileDocumentsAreRefusedOrBroughtIntoRange)
 {
   TempFolder dir;

@@ -24,9 +24,11 @@ std::vector<CString> ImpossibleInputNumbers(TRELM_HANDLE hElement, LPCTSTR pszPa
     for (TRELM_HANDLE a = TRELM_GetFirstAttrHandle(level.h); a && static_cast<int>(messages.size()) < nMost;
          a = TRELM_GetNextAttrHandle(a))
     {
-      if (TRELM_GetAttrTypeByHandle(a) != TRELM_TYPE_DOUBLE)
+      // a whole number stored as one ("h" of 2147483647) is of no building's size either
+      const int type = TRELM_GetAttrTypeByHandle(a);
+      if (type != TRELM_TYPE_DOUBLE && type != TRELM_TYPE_INT)
         continue;
-      const double v = TRELM_GetDoubleByHandle(a);
+      const double v = type == TRELM_TYPE_INT ? static_cast<double>(TRELM_GetIntByHandle(a)) : TRELM_GetDoubleByHandle(a);
       if (std::isfinite(v) && std::fabs(v) <= kLargestInputNumber)
         continue;
       CString text;

@@ -12,7 +12,7 @@
 // units the positions use stay far below it).
 constexpr double kLargestInputNumber = 1e9;
 
-// One message for each double attribute below hElement (itself included) that is not finite or
+// One message for each number attribute (double or whole) below hElement (itself included) that is not finite or
 // larger than kLargestInputNumber: "<path>\<name>: Zahl zu groß" or "<path>\<name>: keine Zahl",
 // with the path from pszPath down, at most nMost messages. The walk keeps its own stack (no
 // recursion) and goes no deeper than nDepth levels. tr translates the two texts.

@@ -118,12 +118,16 @@ TEST(ConnectionCheckCounts, ImpossibleNumbersAreErrorsNamingTheirPath)
   {
     double value;
     const char* text;
+    bool whole = false;   // stored as a whole number
   };
   const Case cases[] = {{0.0, nullptr},
                         {std::numeric_limits<double>::quiet_NaN(), "keine Zahl"},
                         {-std::numeric_limits<double>::infinity(), "keine Zahl"},
                         {1e300, "Zahl zu groß"},
-                        {-2e9, "Zahl zu groß"}};
+                        {-2e9, "Zahl zu groß"},
+                        {std::numeric_limits<int>::max(), "Zahl zu groß", true},
+                        {std::numeric_limits<int>::min(), "Zahl zu groß", true},
+                        {24, nullptr, true}};
   const fs::path path = fs::path(OSTREL_SOURCE_ROOT) / "examples" / "tirsk" / "h1_aufhaengung.vkx";
   for (const Case& k : cases) {
     SCOPED_TRACE(k.value);
@@ -133,7 +137,9 @@ TEST(ConnectionCheckCounts, ImpossibleNumbersAreErrorsNamingTheirPath)
     const int beam = TRELM_FindFirstChild(input, "balken_0");
     ASSERT_NE(beam, 0);
     const std::vector<Checked> checked = CheckExample(doc, [&](int, const char*) {
-      if (k.text)
+      if (k.whole)
+        TRELM_SetInt(beam, "b", static_cast<int>(k.value));
+      else if (k.text)
         TRELM_SetDouble(beam, "b", k.value);
     });
     ASSERT_EQ(checked.size(), 1u);

@@ -191,6 +191,9 @@ void CConnectionDraw::DrawUtilisationChart(double x, double y, double dHeight, d
 
 void CConnectionDraw::DrawDashedLine(double x1, double y1, double x2, double y2, int nSegments, long nColour)
 {
+  // more dashes than a picture can show would only grow it (a count taken from an absurd size)
+  constexpr int kMostSegments = 201;
+  nSegments = std::min(nSegments, kMostSegments);
   CPlavox2D& g = *m_pPlavox2D;
   g.SetStyle(nColour, 0, 0, FALSE);
   const double dx = nSegments > 0 ? (x2 - x1) / nSegments : 0.0, dy = nSegments > 0 ? (y2 - y1) / nSegments : 0.0;

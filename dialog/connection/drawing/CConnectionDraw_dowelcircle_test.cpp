@@ -74,6 +74,22 @@ bool Has(const std::vector<std::string>& texts, const std::string& text)
 //  w 0, hS 30, hR 40: e 20, T 0, zb -50, Ytop 20; the beam from -25 to 45 at ±20; 5 dashes (first
 //   ends at -15 + 30/5 = -9); 3D hR line through x hS/2 + 40 = 55, z e = 20; chart at (140, -20),
 //   height 40, bars of 15: 4·15 + 2·15 = 90 wide.
+// The hidden edges are dashed in proportion to the column's depth; a depth of no building's size
+// (a hand-edited 100 km) draws no more dashes than a picture can show, instead of millions.
+TEST_F(DowelCircleSketch, AnAbsurdColumnDepthDrawsABoundedSketch)
+{
+  const auto lines = [](double hS) {
+    SketchDocument doc("TIRSK", "H3");
+    Circle circle;
+    circle.hS = hS;
+    CirclePosition(doc, circle);
+    return OnlyCalls(Draw(doc, 1, 0, 0).c2, kP2DrawLine).size();
+  };
+  const std::size_t usual = lines(40);
+  EXPECT_LT(usual, 100u);
+  EXPECT_LT(lines(1e7), usual + 2 * 101);
+}
+
 TEST_F(DowelCircleSketch, FrameCornerGeometryByBeamAngle)
 {
   struct Case

@@ -11,9 +11,10 @@
 
 namespace
 {
-// Rafters drawn along one view at most: a roof of sensible size has a few dozen, one typed in
-// absurdly large would keep the preview busy for hours.
-constexpr int kMaxRafters = 500;
+// Rafters drawn along one view at most: a roof of sensible size has a few dozen (150 at 62.5 cm
+// are a roof 94 m long), one typed in absurdly large would keep the preview busy for minutes,
+// since the 3D sketch cuts every rafter with the valleys and the faces.
+constexpr int kMaxRafters = 150;
 
 // A vertical line through x: Line2D takes it as a very steep one, so it goes second into
 // IntersectLines.
