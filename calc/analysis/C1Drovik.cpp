@@ -75,6 +75,20 @@ int PutLastRec(drovik_last& r)
   return dbm_put(DROVIK_CH_LAST, 0, &r);
 }
 
+// The walk at xe, else at up to twenty positions close by: a point exactly at a member's joint
+// or load may give no result.
+template <class Walk>
+bool WalkNear(double xe, Walk walk)
+{
+  double xp = xe;
+  for (int i = 0; i <= 20; ++i) {
+    if (walk(xp))
+      return true;
+    xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
+  }
+  return false;
+}
+
 } // namespace
 
 bool StabPunktErg::Gib(int iLf, int n, double* out) const
@@ -589,14 +603,9 @@ double C1Drovik::CalcStab(int iStab, int iLf, double x, int iKomp, int iFuenf, i
     if (kind == 3 || !StabPunktAlle(iStab, iLf, xe, f1, kind, data)) {
       for (int pass = 0; pass < 2; ++pass) {
         std::fill(g_dDrovikErg, g_dDrovikErg + 6, 0.0);
-        double xp = xe;
-        bool ok = false;
-        for (int i = 0; i <= 20 && !ok; ++i) {
-          ok = drovik_erg_stab(kind, f1 + 2 * pass, iStab, iLf, 3, 0, xp, DrovikErgStabCallback) ==
-               1;
-          if (!ok)
-            xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
-        }
+        const bool ok = WalkNear(xe, [&](double xp) {
+          return drovik_erg_stab(kind, f1 + 2 * pass, iStab, iLf, 3, 0, xp, DrovikErgStabCallback) == 1;
+        });
         ThrowIf(!ok, "Fehler in drovik_erg_stab", "C1Drovik::CalcStab");
         std::copy(g_dDrovikErg, g_dDrovikErg + 6, data.d + 6 * pass);
       }
@@ -624,17 +633,12 @@ bool C1Drovik::StabPunktAlle(int iStab, int iLf, double xe, int iVerschiebung, i
     StabPunktErg e;
     g_pPunktLf = &e.lf;
     g_pPunktWerte = &e.w;
-    double xp = xe;
-    bool ok = false;
-    for (int i = 0; i <= 20 && !ok; ++i) {
+    e.bOk = WalkNear(xe, [&](double xp) {
       e.lf.clear();
       e.w.clear();
-      ok = drovik_erg_stab_pair(iArt, iVerschiebung, iVerschiebung + 2, iStab, 0, 3, 0, xp,
-                                DrovikErgStabAlleCallback) == 1;
-      if (!ok)
-        xp = i % 2 == 0 ? xp * (1.0 - 0.001 * i) : xp * (1.0 + 0.001 * i);
-    }
-    e.bOk = ok;
+      return drovik_erg_stab_pair(iArt, iVerschiebung, iVerschiebung + 2, iStab, 0, 3, 0, xp,
+                                  DrovikErgStabAlleCallback) == 1;
+    });
     g_pPunktLf = nullptr;
     g_pPunktWerte = nullptr;
     it = m_StabPunkte.emplace(key, std::move(e)).first;

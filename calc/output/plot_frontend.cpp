@@ -36,9 +36,6 @@ struct SFrontEnd
   int insertAsFile = 0;
   double textFactor = 0.0, lineFactor = 0.0;
   int fontHeight = 0;    // of the last PlotSelectFont, internal units
-  bool tablesRead = false;  // the colour and width tables of the diagrams, read once a run
-  int widths[16] = {};
-  COLORREF colours[16] = {};
   std::vector<std::unique_ptr<C1LastTr>> carriers;  // 0 .. n, 0 unused
   std::vector<ZustandsLinie> line1, line2;
 };
@@ -244,7 +241,6 @@ int PlotFreeAll()
   if (s.engine || s.metafile || s.nullDC)
     PlotClose(0);
   FreeSlots();
-  s.tablesRead = false;
   PlotForgetFarben();
   if (!s.folder.IsEmpty())
   {
@@ -417,15 +413,13 @@ int PlotErgebnis(int slot, double x1, double y1, double x2, double y2, int used1
     const int T = p.GetTextUnit(), lw = p.GetLineUnit();
     c.m_iModus = 1;
     c.PlotSystemLinie(0, 1.0, 1.0, T, lw, a, b, d, e);
-    if (!s.tablesRead)
-    {
-      PlotReadFarben(s.widths, s.colours);
-      s.tablesRead = true;
-    }
-    int* widths = s.widths;
+    // the colour and width tables of the diagrams, read once a run
+    int widths[16];
+    COLORREF colours[16];
+    PlotReadFarben(widths, colours);
     unsigned int table[16];
     for (int i = 0; i < 16; ++i)
-      table[i] = s.colours[i];
+      table[i] = colours[i];
     p.SelectPen(1, 0, 0, 1);
     p.SelectFillBrush(1);
     if (used1 && used2 && !A.IsEqual(B))

@@ -3,6 +3,7 @@
 #include "CConnectionCalc.h"
 
 #include "CMateHandler.h"
+#include "connection_store.h"
 
 #include <haskel.h>
 
@@ -84,9 +85,7 @@ BYTE CConnectionCalc::CalcFootPurlinForRoof()
   bool bReaction = true;
   for (int i = 0, n = LoadCaseBound(m_hData); i < n && bReaction; ++i)
   {
-    CString name;
-    name.Format("lasten_%d", i);
-    const TRELM_HANDLE h = TRELM_FindFirstChild(m_hData, name);
+    const TRELM_HANDLE h = TRELM_FindFirstChild(m_hData, connection_store::Indexed("lasten_%ld", i));
     bReaction = !h || (TRELM_DoesAttributeExist(h, "Av") && TRELM_DoesAttributeExist(h, "Ah"));
   }
   const int nCases =

@@ -667,7 +667,7 @@ void CConnectionReport::WriteFormedPartCrossTension()
     BeginTable({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.75, 0.5, 1.5, 1.25});
     RowStyle(0);
     // a force above its resistance, or one not verified, colours the value and the limit side
-    const bool bFailed = UtilisationExceeded(g.rel) || NotComputed(g.rel);
+    const bool bFailed = UtilisationExceeded(g.rel);
     const CString mark = bFailed ? "\\cf6 " : "";
     TextCell(Label(labels[m]));
     TextCell("\\ql F{\\sub t,90d}");
@@ -683,7 +683,7 @@ void CConnectionReport::WriteFormedPartCrossTension()
     TextCell(nMax > 1 && g.nCase > 0 ? Fmt("\\ql (%s %ld)", Tr("Lastfall").GetString(), g.nCase) : CString());
     TextCell(Fmt("\\ql %s F{\\sub t,90d}", Tr("rel.").GetString()));
     TextCell("=");
-    TextCell(NotComputed(g.rel) ? CString("\\ql \\cf6 --") : Fmt(bFailed ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", ShownUtilisation(g.rel)));
+    TextCell(MarkedUtilisation("\\ql %.3lf", g.rel));
     TextCell("");
     TextCell(bFailed ? "\\cf6 >" : "\\f2 £");
     TextCell(bFailed ? "\\ql \\cf6 1.00" : "\\ql 1.00");

@@ -986,12 +986,14 @@ int RoofSet(int session, int kind, Set set)
   return 1;
 }
 
-int AddLoad(int session, int kind, std::initializer_list<double> values, int loadClass)
+// reaction: the values end with the support reaction (A_v, A_h) the detail bears
+int AddLoad(int session, int kind, std::initializer_list<double> values, int loadClass, bool reaction = false)
 {
   return RoofSet(session, kind, [&](Session& s, RoofDetail&) {
     haskel::LoadCase lc;
     std::copy(values.begin(), values.end(), lc.values);
     lc.loadClass = loadClass;
+    lc.reaction = reaction;
     s.loads.push_back(lc);
   });
 }
@@ -1100,14 +1102,7 @@ int HASKEL_BASE_SetType(int session, int check, int notched)
 int HASKEL_BASE_SetLoadcase(int session, double N, double Q, double M, double Av, double Ah, int loadClass)
 {
   Trace("HASKEL_BASE_SetLoadcase", session, N, Q, M, Av, Ah, loadClass);
-  return RoofSet(session, 84, [&](Session& s, RoofDetail&) {
-    haskel::LoadCase lc;
-    const double values[5] = {N, Q, M, Av, Ah};
-    std::copy(values, values + 5, lc.values);
-    lc.loadClass = loadClass;
-    lc.reaction = true;
-    s.loads.push_back(lc);
-  });
+  return AddLoad(session, 84, {N, Q, M, Av, Ah}, loadClass, true);
 }
 
 int HASKEL_BASE_SetGeometryCleat(int session, double ho, double tv, double l, double a1, double a2)

@@ -228,9 +228,15 @@ bool IsBuiltin(const std::string& lowerName)
 Value CallBuiltin(Interpreter& interp, const std::string& lowerName, const std::string& display, Args& args)
 {
   const Builtin& b = Table().at(lowerName);
+  // a built-in costs by the size of what it reads and what it makes
+  std::size_t read = 0;
+  for (const Value& a : args) read += HeldBytes(a);
+  interp.ChargeBytes(read);
   if (static_cast<int>(args.size()) < b.minArgs || static_cast<int>(args.size()) > b.maxArgs)
     throw ScriptError(Format(text::kArgumentCount, display));
-  return b.fn(Context{interp, display, args});
+  Value result = b.fn(Context{interp, display, args});
+  interp.ChargeBytes(HeldBytes(result));
+  return result;
 }
 
 bool IsRefused(const std::string& lowerName)

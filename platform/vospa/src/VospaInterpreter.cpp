@@ -537,9 +537,7 @@ Value Interpreter::ReadName(const Expr& e)
   if (it != m_procs.end()) return CallProc(*it->second, e.args, e.display);
   if (IsBuiltin(e.name)) {
     std::vector<Value> none;
-    Value result = CallBuiltin(*this, e.name, e.display, none);
-    ChargeBytes(vospa::HeldBytes(result));
-    return result;
+    return CallBuiltin(*this, e.name, e.display, none);
   }
   if (ExplicitHere()) Raise(Format(text::kUndefined, e.display));
   return Value();
@@ -563,13 +561,7 @@ Value Interpreter::CallName(const Expr& e)
     std::vector<Value> args;
     args.reserve(e.args.size());
     for (const auto& a : e.args) args.push_back(Eval(*a));
-    // a built-in costs by the size of what it reads and what it makes
-    std::size_t read = 0;
-    for (const Value& a : args) read += vospa::HeldBytes(a);
-    ChargeBytes(read);
-    Value result = CallBuiltin(*this, e.name, e.display, args);
-    ChargeBytes(vospa::HeldBytes(result));
-    return result;
+    return CallBuiltin(*this, e.name, e.display, args);
   }
   Raise(Format(text::kUndefined, e.display));
 }
