@@ -150,7 +150,7 @@ int CheckTargetFile(const std::string& path)
 
 // The position document, or 0 after the message "kein Positionsdokument": the file opened by the
 // store is no document, or one without the program code and the input. A connection position
-// names its program on its input.
+// names its program on its input; a position of the timber member program is named as such.
 int OpenPosition(const std::string& path)
 {
   const int hDoc = TRELM_OpenDoc(path.c_str());

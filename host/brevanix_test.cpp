@@ -1254,7 +1254,7 @@ TEST(Brevanix, AbsurdSizesEndWithoutDrawingWithoutEnd)
   const RunResult circle = Brevanix({"silentcalc", "kreis.vkx"}, dir.Path(), BuildProgram(), 120);
   EXPECT_FALSE(circle.timedOut);
   EXPECT_EQ(circle.status, 1) << circle.out << circle.err;
-  EXPECT_TRUE(Contains(circle.out, "input\\Stuetze\\h: Zahl zu groß")) << circle.out;
+  EXPECT_TRUE(Contains(circle.err, "Fehler: input\\Stuetze\\h: Zahl zu groß")) << circle.err;
 }
 
 TEST(Brevanix, HostileDocumentsAreRefusedOrBroughtIntoRange)
