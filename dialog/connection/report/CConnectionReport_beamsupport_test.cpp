@@ -19,6 +19,19 @@ class BeamSupportReport : public BeamSupportReportTest
 {
 };
 
+// The main beam's cross-tension check of a load case, with its force to reinforce for in the
+// load-duration class of vKey; the secondary beam's does not apply.
+void MainBeamCrossTension(TRELM_HANDLE hCase, double Ft, double R, double rel, const char* vKey, double V)
+{
+  const TRELM_HANDLE q = ConnectionDocument::Child(hCase, "Querzug");
+  TRELM_SetInt(q, "kein_H", 0);
+  TRELM_SetInt(q, "kein_N", 1);
+  TRELM_SetDouble(q, "Ft90d_H", Ft);
+  TRELM_SetDouble(q, "R90d_H", R);
+  TRELM_SetDouble(q, "rel_R90d_H", rel);
+  TRELM_SetDouble(q, vKey, V);
+}
+
 TEST_F(BeamSupportReport, ShortCrossPressureReportLineByLine)
 {
   // kind 1, "Randbalken Endauflager", single beam, one load case
@@ -99,15 +112,7 @@ TEST_F(BeamSupportReport, FormedPartOverloadedKeepsItsCrossTension)
     double Ft, R, rel, V3;
   } cases[] = {{1, 3.0, 4.0, 0.75, 0.0}, {2, 8.0, 4.0, 2.0, 1.25}};
   for (const auto& c : cases)
-  {
-    const TRELM_HANDLE q = ConnectionDocument::Child(Case(c.n), "Querzug");
-    TRELM_SetInt(q, "kein_H", 0);
-    TRELM_SetInt(q, "kein_N", 1);
-    TRELM_SetDouble(q, "Ft90d_H", c.Ft);
-    TRELM_SetDouble(q, "R90d_H", c.R);
-    TRELM_SetDouble(q, "rel_R90d_H", c.rel);
-    TRELM_SetDouble(q, "Ft90d_H_V3", c.V3);
-  }
+    MainBeamCrossTension(Case(c.n), c.Ft, c.R, c.rel, "Ft90d_H_V3", c.V3);
   // the calculation's load case 0 of a part that fails: no cross-tension check
   const TRELM_HANDLE q0 = ConnectionDocument::Child(Case(0), "Querzug");
   TRELM_SetInt(q0, "kein_H", 1);
@@ -155,15 +160,7 @@ TEST_F(BeamSupportReport, EveryLoadCasesCrossTensionHasItsRow)
     double Ft, R, rel, V3;
   } cases[] = {{1, 15.0, 0.0, 1e9, 15.0}, {2, 22.0, 2.858, 22.0 / 2.858, 22.0}};
   for (const auto& c : cases)
-  {
-    const TRELM_HANDLE q = ConnectionDocument::Child(Case(c.n), "Querzug");
-    TRELM_SetInt(q, "kein_H", 0);
-    TRELM_SetInt(q, "kein_N", 1);
-    TRELM_SetDouble(q, "Ft90d_H", c.Ft);
-    TRELM_SetDouble(q, "R90d_H", c.R);
-    TRELM_SetDouble(q, "rel_R90d_H", c.rel);
-    TRELM_SetDouble(q, c.n == 1 ? "Ft90d_H_V2" : "Ft90d_H_V3", c.V3);
-  }
+    MainBeamCrossTension(Case(c.n), c.Ft, c.R, c.rel, c.n == 1 ? "Ft90d_H_V2" : "Ft90d_H_V3", c.V3);
   Write();
   EXPECT_FALSE(m_rec.Has("7|0|F{\\sub t, d} = 15.00 kN, KLED = mittel"));
   const Lines block = From("7|0|Nachweis des Querzuges infolge der Verankerung:", 53);
