@@ -60,6 +60,25 @@ void PrintLines(const std::string& text, const char* prefix)
 
 }  // namespace
 
+ConnectionMessages ReadConnectionMessages(int hResult)
+{
+  ConnectionMessages m;
+  for (int h = TRELM_FindFirstChild(hResult, "error"); h; h = TRELM_FindNextChild(h, "error"))
+  {
+    // a plausibility note is a warning: the calculation went on
+    const bool bWarning = TRELM_GetIntWithDefault(h, "Warnung", 0, 0) != 0;
+    m.lines += std::string(bWarning ? "Warnung: " : "Fehler: ") + TRELM_GetString(h, "Message") + "\n";
+    ++(bWarning ? m.nWarnings : m.nErrors);
+  }
+  return m;
+}
+
+void PrintConnectionMessages(const ConnectionMessages& messages)
+{
+  std::fflush(stdout);
+  std::fputs(messages.lines.c_str(), stderr);
+}
+
 bool IsConnectionPosition(int hDoc)
 {
   const int root = TRELM_GetRootElement(hDoc);
@@ -105,15 +124,7 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
   const int result = TRELM_AddChildElement(root, "result");
   const bool calculated = calc2(input, input, result, 0, 1) != 0;
   std::string failed = TRELM_GetString(result, "nicht_erfuellt");
-  std::string messages;
-  int errors = 0;
-  for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"))
-  {
-    messages += std::string(TRELM_GetString(h, "Message")) + "\n";
-    // a plausibility note is a warning: the calculation went on
-    if (TRELM_GetIntWithDefault(h, "Warnung", 0, 0) == 0)
-      ++errors;
-  }
+  const ConnectionMessages messages = ReadConnectionMessages(result);
   std::string summary;
   for (int h = TRELM_FindFirstChild(result, "result"); h; h = TRELM_FindNextChild(h, "result"))
   {
@@ -130,7 +141,7 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
     summary = line;
   }
   if (pErrors)
-    *pErrors = errors;
+    *pErrors = messages.nErrors;
   if (!TRELM_SaveDoc(hDoc))
   {
     TRELM_CloseDoc(hDoc);
@@ -138,12 +149,18 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
     return 2;
   }
   TRELM_CloseDoc(hDoc);
+  // the messages on stderr as "Fehler: …" and "Warnung: …", as a roof's plausibility messages
+  if (bReport)
+    PrintConnectionMessages(messages);
   if (!calculated)
   {
     if (bReport)
     {
       std::printf("brevanix: %s nicht gerechnet\n", path.c_str());
-      PrintLines(messages.empty() ? std::string("keine Ergebnisse") : messages, "");
+      if (messages.lines.empty())
+        std::printf("keine Ergebnisse\n");
+      else
+        std::printf("Plausibilitätskontrolle: %d Fehler, %d Warnung(en)\n", messages.nErrors, messages.nWarnings);
     }
     return 1;
   }
@@ -152,7 +169,6 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
     std::printf("brevanix: %s gerechnet%s, Bericht %s\n", path.c_str(), failed.empty() ? "" : ", Nachweise nicht erfüllt",
                 ReportOf(path).c_str());
     PrintLines(summary, "");
-    PrintLines(messages, "");
     PrintLines(failed, "nicht erfüllt: ");
   }
   return failed.empty() ? 0 : 3;

@@ -12,10 +12,22 @@ bool IsConnectionPosition(int hDoc);
 // roof module uses), its key ("H1") in module; false for any other text.
 bool ConnectionModuleOf(const std::string& text, std::string& module);
 
+// The messages of a connection position's result ("error" children), one line each as "Fehler: …"
+// or, for a note marked "Warnung", "Warnung: …", with their counts.
+struct ConnectionMessages
+{
+  std::string lines;
+  int nErrors = 0;
+  int nWarnings = 0;
+};
+ConnectionMessages ReadConnectionMessages(int hResult);
+// Prints them on stderr, as a roof's plausibility messages are printed.
+void PrintConnectionMessages(const ConnectionMessages& messages);
+
 // Calculates the open connection position with the library's CalculatePosition2 and writes its
 // report; saves the document. 0 calculated, 1 not calculated, 2 not saved or no entry point, 3
-// calculated with a check above 1.0. With bReport the outcome, the summary, the messages and the
-// failing checks are printed; pErrors takes the count of its errors (the messages not marked as a
+// calculated with a check above 1.0. With bReport the outcome, the summary and the failing checks
+// are printed on stdout, the messages on stderr; pErrors takes the count of its errors (the messages not marked as a
 // warning: plausibility errors, and what the calculation refused).
 int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, bool bReport, int* pErrors = nullptr);
 // Writes an empty position of the connection module to out (a new document): 0 written, 1 not.

@@ -150,17 +150,28 @@ int CheckTargetFile(const std::string& path)
 
 // The position document, or 0 after the message "kein Positionsdokument": the file opened by the
 // store is no document, or one without the program code and the input. A connection position
-// names its program on its input.
+// names its program on its input; a position of the timber member program is named as such.
 int OpenPosition(const std::string& path)
 {
   const int hDoc = TRELM_OpenDoc(path.c_str());
   const int root = TRELM_GetRootElement(hDoc);
   const int input = root ? TRELM_FindFirstChild(root, "input") : 0;
-  if (hDoc && input && (*TRELM_GetString(root, "progname") || IsConnectionPosition(hDoc)))
+  // the timber member program's jointed section is a position of its own program, which the
+  // connection module calculates for it: named, and the tool that calculates it
+  const bool bMember = input && TRELM_GetAttrType(input, "progname") == TRELM_TYPE_STRING &&
+                       std::strcmp(TRELM_GetString(input, "progname"), "HOLZ") == 0;
+  if (hDoc && input && !bMember && (*TRELM_GetString(root, "progname") || IsConnectionPosition(hDoc)))
     return hDoc;
+  const std::string module = bMember ? TRELM_GetString(input, "modulename") : "";
   if (hDoc)
     TRELM_CloseDoc(hDoc);
-  std::fprintf(stderr, "brevanix: %s ist kein Positionsdokument\n", path.c_str());
+  if (bMember)
+    std::fprintf(stderr,
+                 "brevanix: %s ist eine Position des Holzbauteil-Moduls (Programm HOLZ, Modul %s), keine Dach- "
+                 "oder Verbindungsposition; sie wird mit tirsk_calc gerechnet\n",
+                 path.c_str(), module.empty() ? "?" : module.c_str());
+  else
+    std::fprintf(stderr, "brevanix: %s ist kein Positionsdokument\n", path.c_str());
   return 0;
 }
 
@@ -341,13 +352,17 @@ int Check(const std::string& path)
         ConnectionSilentCalc(g_hLibrary, copy.string(), hCopy, false, &errors);
       const int hDone = hCopy ? TRELM_OpenDoc(copy.string().c_str()) : 0;
       const int result = hDone ? TRELM_FindFirstChild(TRELM_GetRootElement(hDone), "result") : 0;
-      // every message, a warning as well; only errors fail the check
-      for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"), ++messages)
-        std::printf("%s\n", TRELM_GetString(h, "Message"));
+      // every message on stderr, a warning as well, and their count as a roof's check gives it;
+      // only errors fail the check
+      const ConnectionMessages found = ReadConnectionMessages(result);
+      messages = found.nErrors + found.nWarnings;
+      PrintConnectionMessages(found);
       if (hDone)
         TRELM_CloseDoc(hDone);
       if (hCopy && messages == 0)
         std::printf("brevanix: %s: keine Meldungen\n", path.c_str());
+      else if (hCopy)
+        std::printf("Plausibilitätskontrolle: %d Fehler, %d Warnung(en)\n", found.nErrors, found.nWarnings);
       status = !hCopy ? 2 : errors > 0 ? 1 : 0;
       fs::current_path(back, ec);
       fs::remove_all(folder, ec);

@@ -500,8 +500,9 @@ TEST(BrevanixConnection, EmptyAndCheck)
 
 // A plausibility error stops a connection position as it stops a roof: the shipped dowel circle
 // with its dowels 0.5 cm from the edges (r 11.5 cm in members 24 cm deep, h/2 - r = 0.5 cm against
-// 4 d = 4.8 cm of EN 1995-1-1 Table 8.5) is not calculated (exit 1, the message, no report), and
-// the check exits 1 with the same message.
+// 4 d = 4.8 cm of EN 1995-1-1 Table 8.5) is not calculated (exit 1, the message once on stderr as
+// "Fehler: …", though post and beam both fall short, no report), and the check exits 1 with the
+// same message; a note is printed as "Warnung: …".
 TEST(BrevanixConnection, APlausibilityErrorIsNotCalculated)
 {
   TempFolder dir;
@@ -516,15 +517,24 @@ TEST(BrevanixConnection, APlausibilityErrorIsNotCalculated)
   }
   const std::string message =
       "Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem Durchmesser untergebracht werden.";
+  const auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+      ++n;
+    return n;
+  };
   const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
   EXPECT_EQ(r.status, 1) << r.out << r.err;
   EXPECT_TRUE(Contains(r.out, "nicht gerechnet")) << r.out;
-  EXPECT_TRUE(Contains(r.out, message)) << r.out;
+  EXPECT_EQ(count(r.err, "Fehler: " + message + "\n"), 1) << r.err;
+  EXPECT_FALSE(Contains(r.out, message)) << r.out;
+  EXPECT_TRUE(Contains(r.out, "Plausibilitätskontrolle: 1 Fehler, 0 Warnung(en)")) << r.out;
   EXPECT_FALSE(Contains(r.out, "Bericht")) << r.out;
   EXPECT_FALSE(fs::exists(dir / "h3_duebelkreis.rtf"));
   const RunResult check = Brevanix({"check", name}, dir.Path());
   EXPECT_EQ(check.status, 1) << check.out << check.err;
-  EXPECT_TRUE(Contains(check.out, message)) << check.out;
+  EXPECT_EQ(count(check.err, "Fehler: " + message + "\n"), 1) << check.err;
+  EXPECT_TRUE(Contains(check.out, "Plausibilitätskontrolle: 1 Fehler, 0 Warnung(en)")) << check.out;
 
   // A note is a warning: the shipped hanger's beam of hardwood D30 brings the note on tannic acid,
   // and it is calculated, the note printed; the check prints it and passes.
@@ -541,10 +551,33 @@ TEST(BrevanixConnection, APlausibilityErrorIsNotCalculated)
   const RunResult noted = Brevanix({"silentcalc", hanger}, dir.Path());
   EXPECT_EQ(noted.status, 0) << noted.out << noted.err;
   EXPECT_TRUE(Contains(noted.out, "gerechnet, Bericht")) << noted.out;
-  EXPECT_TRUE(Contains(noted.out, note)) << noted.out;
+  EXPECT_TRUE(Contains(noted.err, "Warnung: " + note)) << noted.err;
+  EXPECT_FALSE(Contains(noted.out, note)) << noted.out;
   const RunResult checked = Brevanix({"check", hanger}, dir.Path());
   EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
-  EXPECT_TRUE(Contains(checked.out, note)) << checked.out;
+  EXPECT_TRUE(Contains(checked.err, "Warnung: " + note)) << checked.err;
+  EXPECT_TRUE(Contains(checked.out, "Plausibilitätskontrolle: 0 Fehler, 1 Warnung(en)")) << checked.out;
+}
+
+// A position of the timber member program's jointed section (program HOLZ, module Q1) is no
+// roof or connection position of brevanix: named as what it is and the tool that calculates it,
+// exit 2, the document left byte for byte.
+TEST(BrevanixConnection, AMemberSectionPositionIsNamedAndLeftAsItIs)
+{
+  TempFolder dir;
+  const std::string name = "q1.vkx";
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "dialog" / "connection" / "calc" / "testdata" / "q1_member_connection.vkx",
+                dir / name);
+  const std::string before = ReadFile(dir / name);
+  for (const char* command : {"silentcalc", "check"}) {
+    const RunResult r = Brevanix({command, name}, dir.Path());
+    EXPECT_EQ(r.status, 2) << command << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, "brevanix: q1.vkx ist eine Position des Holzbauteil-Moduls (Programm HOLZ, Modul Q1)"))
+        << r.err;
+    EXPECT_TRUE(Contains(r.err, "tirsk_calc")) << r.err;
+    EXPECT_FALSE(Contains(r.err, "kein Positionsdokument")) << r.err;
+    EXPECT_EQ(ReadFile(dir / name), before) << command;
+  }
 }
 
 // The report of an earlier input does not stay beside a position whose edited input is refused:

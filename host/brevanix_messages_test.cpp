@@ -139,7 +139,8 @@ TEST(BrevanixMessages, AMissingDimensionIsNamed)
   EXPECT_EQ(Repeated(plate.err), std::vector<std::string>{}) << plate.err;
 }
 
-// An empty connection position is refused with what it lacks, as the connection module names it.
+// An empty connection position is refused with what it lacks, as the connection module names it:
+// on stderr as "Fehler: …", the count of the messages in the summary on stdout.
 TEST(BrevanixMessages, AnEmptyConnectionPositionSaysWhatIsMissing)
 {
   TempFolder dir;
@@ -159,7 +160,9 @@ TEST(BrevanixMessages, AnEmptyConnectionPositionSaysWhatIsMissing)
     ASSERT_EQ(Brevanix({"empty", c.module, "leer.vkx"}, dir.Path()).status, 0);
     const RunResult r = Brevanix({"silentcalc", "leer.vkx"}, dir.Path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, std::string("brevanix: leer.vkx nicht gerechnet\n") + c.reason + "\n") << r.out << r.err;
+    EXPECT_EQ(r.out, "brevanix: leer.vkx nicht gerechnet\nPlausibilitätskontrolle: 1 Fehler, 0 Warnung(en)\n")
+        << r.out << r.err;
+    EXPECT_TRUE(Contains(r.err, std::string("Fehler: ") + c.reason + "\n")) << r.err;
     fs::remove(dir / "leer.vkx");
   }
 }

@@ -1254,7 +1254,7 @@ TEST(Brevanix, AbsurdSizesEndWithoutDrawingWithoutEnd)
   const RunResult circle = Brevanix({"silentcalc", "kreis.vkx"}, dir.Path(), BuildProgram(), 120);
   EXPECT_FALSE(circle.timedOut);
   EXPECT_EQ(circle.status, 1) << circle.out << circle.err;
-  EXPECT_TRUE(Contains(circle.out, "input\\Stuetze\\h: Zahl zu groß")) << circle.out;
+  EXPECT_TRUE(Contains(circle.err, "Fehler: input\\Stuetze\\h: Zahl zu groß")) << circle.err;
 }
 
 TEST(Brevanix, HostileDocumentsAreRefusedOrBroughtIntoRange)
@@ -1938,6 +1938,75 @@ TEST(Brevanix, TheBucklingTablePrintsTheLengthOfEachSegment)
   for (std::size_t i = 6; i + 5 < cells.size(); i += 6)
     lefy.push_back(cells[i + 2]);
   EXPECT_NE(std::find(lefy.begin(), lefy.end(), "2.83"), lefy.end()) << ::testing::PrintToString(lefy);
+}
+
+// The sway collar-beam roof with its rafters at 52°: print and check take one buckling length.
+// Every segment of the rafter prints l_ef,y = 0.8 · 5.0 / cos 52° = 6.497 m (the collar beam at
+// 3.44 m, below 0.7 l) and λ_y = 6497 / (200 / √12) = 112.53; the design table's rows in the
+// field are eq. 6.23 with it (EN 1995-1-1 6.3.2): C24, λ_rel = 112.53 / π · √(21 / 7400) = 1.9082,
+// k = 0.5 · (1 + 0.2 · (1.9082 − 0.3) + 1.9082²) = 2.4814, k_c = 1 / (2.4814 + √(2.4814² −
+// 1.9082²)) = 0.24584; σ_c = |N| / 160 cm², σ_m = |M_y| / 533.33 cm³, f_c,0,d = k_mod · 21 / 1.3,
+// f_m,d = k_mod · 24 / 1.3 (the row at 1.79 m: 5.51 / 16 / (0.24584 · 16.154) + 7.9688 / 18.462 =
+// 0.5183, printed 0.519). The printed forces are rounded to 0.01: the rows agree within 0.0025.
+TEST(Brevanix, TheSwayCollarRoofAt52DegreesChecksTheBucklingLengthItPrints)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  const std::string name = "kehlbalkendach_verschieblich.vkx";
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / name, dir / name);
+  {
+    const int doc = TRELM_OpenDoc((dir / name).c_str());
+    const int syst = TRELM_GetHandleByPath(doc, "input\\syst");
+    ASSERT_NE(syst, 0);
+    for (int b = TRELM_FindFirstChild(syst, "bauteil"); b; b = TRELM_FindNextChild(b, "bauteil"))
+      if (TRELM_GetInt(b, "art") == 1 || TRELM_GetInt(b, "art") == 2)
+        TRELM_SetDouble(b, "alpha", 52.0);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult r = Brevanix({"silentcalc", name}, dir.Path());
+  ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+  const std::vector<std::string> cells =
+      ChapterCells(ReadFile(dir / "kehlbalkendach_verschieblich.rtf"), "Knickl\\'e4ngen und Schlankheiten");
+  // the buckling table: six columns (member, range, lef,y, lef,z, λy, λz) up to the design table
+  const auto header = std::find(cells.begin() + 1, cells.end(), "Bauteil");
+  ASSERT_NE(header, cells.end());
+  std::string member;
+  int segments = 0;
+  for (auto c = cells.begin() + 6; c + 5 < header; c += 6) {
+    if (!c->empty())
+      member = *c;
+    if (member.rfind("Sparren", 0) != 0)
+      continue;
+    ++segments;
+    EXPECT_EQ(c[2], "6.50") << member << " " << c[1];
+    EXPECT_EQ(c[4], "112.53") << member << " " << c[1];
+  }
+  EXPECT_EQ(segments, 6);
+  // the design table: its header up to "Verf.", then ten columns (member, xA, N, Qz, My, wz, kMod,
+  // bending, shear, deflection)
+  const auto last = std::find(header, cells.end(), "Verf.");
+  ASSERT_NE(last, cells.end());
+  const double kc = 0.24584;
+  int checked = 0;
+  member.clear();
+  for (auto c = last + 1; c + 9 < cells.end(); c += 10) {
+    if (!c->empty())
+      member = *c;
+    if (member.rfind("Sparren", 0) != 0)
+      break;
+    const double xA = std::atof(c[1].c_str()), N = std::atof(c[2].c_str()), My = std::atof(c[4].c_str());
+    const double kmod = std::atof(c[6].c_str()), printed = std::atof(c[7].c_str());
+    // the field under compression: not the overhang, nor the foot (0.00) or the ridge (5.00)
+    if (xA < 0.01 || xA > 4.99 || N > -0.01)
+      continue;
+    const double sc = -N / 16.0, sm = std::fabs(My) * 1e6 / 533333.3;
+    const double eq623 = sc / (kc * kmod * 21.0 / 1.3) + sm / (kmod * 24.0 / 1.3);
+    EXPECT_NEAR(printed, eq623, 0.0025) << member << " at " << c[1];
+    ++checked;
+  }
+  EXPECT_GE(checked, 8);
 }
 
 // A support the user named keeps its name through a calculation: in the saved document, in the

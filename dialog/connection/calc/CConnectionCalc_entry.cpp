@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <exception>
+#include <map>
+#include <string>
 #include <vector>
 
 std::unique_ptr<CConnectionCheck> CConnectionCalc::MakeCheck()
@@ -74,15 +76,27 @@ BYTE CConnectionCalc::WritePlausiErrors(TRELM_HANDLE hInput, TRELM_HANDLE hData,
   if (messages.GetSize() == 0)
     return TRUE;
   // Every message is written, error or note; a note says so, so that a reader can tell a warning
-  // from an error.
+  // from an error. A text the check gives for several fields (the edge distance of both members
+  // of a dowel circle) is written once, as an error where one of them is.
+  std::map<std::string, TRELM_HANDLE> written;
   for (INT_PTR i = 0; i < messages.GetSize(); ++i)
   {
-    const TRELM_HANDLE h = TRELM_AddChildElement(hResult, "error");
-    TRELM_SetString(h, "Message", messages[i].m_strText);
-    if (messages[i].m_nKind == 0)
-      TRELM_SetInt(h, "Warnung", 1);
-    else if (pbErrors)
+    const bool bError = messages[i].m_nKind != 0;
+    if (bError && pbErrors)
       *pbErrors = true;
+    const std::string text = static_cast<LPCTSTR>(messages[i].m_strText);
+    const auto found = written.find(text);
+    if (found != written.end())
+    {
+      if (bError)
+        TRELM_DeleteAttr(found->second, "Warnung");
+      continue;
+    }
+    const TRELM_HANDLE h = TRELM_AddChildElement(hResult, "error");
+    written.emplace(text, h);
+    TRELM_SetString(h, "Message", messages[i].m_strText);
+    if (!bError)
+      TRELM_SetInt(h, "Warnung", 1);
   }
   return FALSE;
 }

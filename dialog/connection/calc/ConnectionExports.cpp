@@ -195,7 +195,13 @@ BYTE DispatchCalculatePosition1(CConnectionCalc& calc, TRELM_HANDLE hInput, TREL
     calc.SetNorm(TRELM_GetInt(hInput, "Norm"), TRELM_GetInt(hInput, "NAD"));
     TRELM_SetInt(hData, "DocOpen", 0);
     TRELM_SetInt(hData, "fullOutput", 1);
-    return (module == "Q1" || module == "Q2") ? calc.CalcMemberConnection() : FALSE;
+    TRELM_DeleteAttr(hResult, "nicht_erfuellt");
+    TRELM_DeleteAttr(hResult, "max_ausnutzung");
+    if ((module != "Q1" && module != "Q2") || !calc.CalcMemberConnection())
+      return FALSE;
+    // its shear, stresses and fasteners above 1.0 or not computed, for the host and the tools
+    WriteConnectionVerdict(hResult, ConnectionKindOf(hInput));
+    return TRUE;
   }
   if (prog == "DOZA")
   {

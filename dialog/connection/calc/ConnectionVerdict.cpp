@@ -3,6 +3,7 @@
 
 #include "toolbox_numeric.h"
 
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <cstdio>
@@ -52,6 +53,10 @@ struct KindChecks
   // "rel…" of a load case and its records left out where the load case itself holds a value under
   // `unless` (to the first empty)
   CaseKey replaced[4] = {};
+  // the jointed section of the timber member program: its load cases "lasten_n", and every key
+  // of one beginning with "r" and a capital (the shear "rTauy"/"rTauz", the parts' centre and
+  // edge stresses "rSSy1" … "rRSz3u", the biaxial bending "rSz<j>") a utilisation
+  bool memberSection = false;
 };
 
 constexpr int kEveryKind = -1;
@@ -91,6 +96,10 @@ const KindChecks kKinds[] = {
     // the post on a sill: a steel post base from the catalogue, or the sill's cross pressure
     {"H9", 0, false, {}, true, false},
     {"H9", kEveryKind, false, {{"v09"}, {"v10"}, {"v11"}, {"v12"}}, false, false},
+    // the timber member program's jointed section (both its modules): the parts' shear and
+    // stresses, and the fasteners' resultant force over R_d of the joints of parts 2 and 3 ("Rdm",
+    // "Rdm3")
+    {"HOLZ", kEveryKind, false, {{"Rdm"}, {"Rdm3"}}, false, false, {}, true},
 };
 
 // A kind not in the table (no module, or one of another program): every "rel…" it keeps.
@@ -155,6 +164,8 @@ struct Checks
     // "rel…" of most types, "Rel…" of the glued-in rods
     if (kind.relNames && strncasecmp(name, "rel", 3) == 0)
       return true;
+    if (kind.memberSection && name[0] == 'r' && std::isupper(static_cast<unsigned char>(name[1])))
+      return true;
     for (const CaseKey& key : kind.caseKeys)
       if (key.name && std::strcmp(name, key.name) == 0)
         return !key.unless || !TRELM_DoesAttributeExist(h, key.unless);
@@ -193,14 +204,16 @@ void CaseUtilisations(TRELM_HANDLE hCase, const std::string& where, Checks& chec
 // its own from 0 on (named from 1, "Kollektiv 1" for "LK_0").
 void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
 {
+  // the timber member program names its load cases' results as its input loads, "lasten_n"
+  const std::string prefix = checks.kind.memberSection ? "lasten_" : "LF_";
   bool bCases = false;
   for (TRELM_HANDLE c = TRELM_GetFirstChild(h); c; c = TRELM_GetNextChild(c))
   {
     const char* name = TRELM_GetElementName(c);
-    if (name && std::strncmp(name, "LF_", 3) == 0 && std::strcmp(name + 3, "0") != 0)
+    if (name && std::strncmp(name, prefix.c_str(), prefix.size()) == 0 && std::strcmp(name + prefix.size(), "0") != 0)
     {
       bCases = true;
-      CaseUtilisations(c, where + "Lastfall " + (name + 3) + ": ", checks);
+      CaseUtilisations(c, where + "Lastfall " + (name + prefix.size()) + ": ", checks);
     }
     else if (name && std::strncmp(name, "LK_", 3) == 0)
     {
@@ -209,7 +222,7 @@ void LoadCases(TRELM_HANDLE h, const std::string& where, Checks& checks)
     }
   }
   if (!bCases)
-    if (const TRELM_HANDLE c0 = TRELM_FindFirstChild(h, "LF_0"))
+    if (const TRELM_HANDLE c0 = TRELM_FindFirstChild(h, (prefix + "0").c_str()))
       CaseUtilisations(c0, where, checks);
 }
 
@@ -290,6 +303,12 @@ ConnectionKind ConnectionKindOf(TRELM_HANDLE hInput)
   {
     kind.module = "DOZA";
     kind.art = TRELM_GetInt(hInput, "calc");
+    return kind;
+  }
+  // the timber member program's two modules keep one kind of result
+  if (prog && std::strcmp(prog, "HOLZ") == 0)
+  {
+    kind.module = "HOLZ";
     return kind;
   }
   if (const char* module = TRELM_GetString(hInput, "modulename"))

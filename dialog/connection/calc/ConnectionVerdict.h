@@ -9,7 +9,8 @@
 
 // The kind of connection a result belongs to: its module ("H1" … "H10") and, for the modules of
 // several kinds, "Art" of "anschluss" (the beam support H7, the post on a sill H9) or "System"
-// (the slotted plates H5). An empty module reads every "rel…"/"Rel…" utilisation of the load cases
+// (the slotted plates H5); "HOLZ" the timber member program's jointed section (modules "Q1",
+// "Q2"). An empty module reads every "rel…"/"Rel…" utilisation of the load cases
 // and of the own roof details. A roof's detail (program "DOZA") is the module "DOZA" with its
 // "calc" (1 ridge, 2 collar beam, 3 notch, 4 foot purlin): its one detail under "all".
 struct ConnectionKind

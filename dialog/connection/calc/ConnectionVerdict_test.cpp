@@ -206,6 +206,21 @@ TEST_F(VerdictOtherTypes, EachKindReadsTheUtilisationsItKeeps)
       // the glued-in rods and the other types by their "rel…"/"Rel…" names
       {{"H10", 0}, "LK_1/St_0", "RelRax", "Kollektiv 2: St_0: RelRax = 1.200 > 1.00\n"},
       {{"H2", 0}, "LF_3", "relN_Verb", "Lastfall 3: relN_Verb = 1.200 > 1.00\n"},
+      // the timber member program's jointed section: its load cases "lasten_n" with the shear,
+      // the parts' centre and edge stresses, the biaxial bending and the joints' fasteners; a
+      // stress itself ("RSy1o") or a shear flow ("tz") is none, nor another kind's "rel…"
+      {{"HOLZ", 0}, "lasten_1", "rTauz", "Lastfall 1: rTauz = 1.200 > 1.00\n"},
+      {{"HOLZ", 0}, "lasten_2", "rRSy1o", "Lastfall 2: rRSy1o = 1.200 > 1.00\n"},
+      {{"HOLZ", 0}, "lasten_1", "rRSz2u", "Lastfall 1: rRSz2u = 1.200 > 1.00\n"},
+      {{"HOLZ", 0}, "lasten_1", "rSSy3", "Lastfall 1: rSSy3 = 1.200 > 1.00\n"},
+      {{"HOLZ", 0}, "lasten_1", "rSz1", "Lastfall 1: rSz1 = 1.200 > 1.00\n"},
+      {{"HOLZ", 0}, "lasten_1", "Rdm", "Lastfall 1: Rdm = 1.200 > 1.00\n"},
+      {{"HOLZ", 0}, "lasten_1", "Rdm3", "Lastfall 1: Rdm3 = 1.200 > 1.00\n"},
+      {{"HOLZ", 0}, "lasten_0", "rTauy", "rTauy = 1.200 > 1.00\n"},
+      {{"HOLZ", 0}, "lasten_1", "RSy1o", ""},
+      {{"HOLZ", 0}, "lasten_1", "tz", ""},
+      {{"HOLZ", 0}, "LF_1", "relF", ""},
+      {{"H1", 0}, "LF_1", "rTauz", ""},
   };
   for (const KeyCase& c : cases)
   {
@@ -327,5 +342,21 @@ TEST_F(VerdictOtherTypes, ACheckThatWasNotComputedFailsAsNotVerified)
   EXPECT_FALSE(TRELM_DoesAttributeExist(result, "max_ausnutzung"));
   EXPECT_NE(std::string(TRELM_GetString(result, "nicht_erfuellt")).find("rel_Spalt nicht nachgewiesen"),
             std::string::npos);
+}
+// The timber member program's two modules are one kind; its "lasten_0" repeats the governing
+// load case: beside the cases it is not counted again, and the largest utilisation is the
+// largest of the cases.
+TEST_F(VerdictOtherTypes, TheMemberSectionsGoverningCaseIsNotCountedTwice)
+{
+  const TRELM_HANDLE input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+  TRELM_SetString(input, "progname", "HOLZ");
+  TRELM_SetString(input, "modulename", "Q2");
+  const ConnectionKind kind = ConnectionKindOf(input);
+  EXPECT_EQ(kind.module, "HOLZ");
+  for (const char* name : {"lasten_0", "lasten_1"})
+    TRELM_SetDouble(TRELM_AddChildElement(result, name), "rTauz", 3.74);
+  TRELM_SetDouble(TRELM_FindFirstChild(result, "lasten_1"), "rRSy1u", 6.05);
+  EXPECT_EQ(FailingConnectionChecks(result, kind), "Lastfall 1: rTauz = 3.740 > 1.00\nLastfall 1: rRSy1u = 6.050 > 1.00\n");
+  EXPECT_DOUBLE_EQ(LargestConnectionUtilisation(result, kind), 6.05);
 }
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -597,27 +598,30 @@ void CConnectionReport::WriteBeamSupportFormedPart()
 
 namespace {
 
-// The governing cross-tension check of one member over the load cases: the case with the largest
-// utilisation (one not computed governs), and the largest force of each load-duration class that
-// a reinforcement would have to take.
-struct GoverningCrossTension
+// One member's cross-tension check in one load case.
+struct CrossTensionRow
 {
-  bool bChecked = false;  // some load case checks the member
   long nCase = 0;
   double Ft = 0.0, R = 0.0, rel = 0.0;
-  double V[6] = {};
 };
 
-double Ranked(double rel) { return std::isfinite(rel) ? rel : HUGE_VAL; }
+// A member's cross-tension checks over the load cases, and the largest force of each
+// load-duration class that a reinforcement would have to take.
+struct MemberCrossTension
+{
+  std::vector<CrossTensionRow> rows;
+  double V[6] = {};
+};
 
 }  // namespace
 
 void CConnectionReport::WriteFormedPartCrossTension()
 {
-  // Every load case's own check ("LF_n"; a result of an earlier version only has "LF_0"), so
-  // that the block stands whatever the part's own verdict and names the values the verdict counts.
+  // Every load case's own check ("LF_n"; a result of an earlier version only has "LF_0"), each
+  // under its load case: every check the verdict counts stands in the report, whatever the part's
+  // own verdict.
   const long nMax = TRELM_GetInt(ResultNode(), "maxLF");
-  GoverningCrossTension members[2];
+  MemberCrossTension members[2];
   bool bAny = false;
   const auto take = [&](long n) {
     const TRELM_HANDLE hCase = ResultCase(n);
@@ -633,19 +637,13 @@ void CConnectionReport::WriteFormedPartCrossTension()
     } c[2] = {{q.kein_H, q.Ft90d_H, q.R90d_H, q.rel_R90d_H, q.Ft90d_H_V}, {q.kein_N, q.Ft90d_N, q.R90d_N, q.rel_R90d_N, q.Ft90d_N_V}};
     for (int m = 0; m < 2; ++m)
     {
-      GoverningCrossTension& g = members[m];
-      for (int v = 0; v < 6; ++v)
-        g.V[v] = std::max(g.V[v], c[m].V[v]);
-      if (c[m].kein != 0.0)
-        continue;
-      if (!g.bChecked || Ranked(c[m].rel) > Ranked(g.rel) || (Ranked(c[m].rel) == Ranked(g.rel) && c[m].Ft > g.Ft))
-      {
-        g.nCase = n;
-        g.Ft = c[m].Ft;
-        g.R = c[m].R;
-        g.rel = c[m].rel;
-      }
-      g.bChecked = true;
+      MemberCrossTension& g = members[m];
+      // a capacity not computed asks for no reinforcement: its check is not verified
+      if (!NotComputed(c[m].rel))
+        for (int v = 0; v < 6; ++v)
+          g.V[v] = std::max(g.V[v], c[m].V[v]);
+      if (c[m].kein == 0.0)
+        g.rows.push_back({n, c[m].Ft, c[m].R, c[m].rel});
     }
   };
   for (long n = 1; n <= nMax; ++n)
@@ -653,45 +651,52 @@ void CConnectionReport::WriteFormedPartCrossTension()
   if (!bAny)
     take(0);
 
-  if (members[0].bChecked || members[1].bChecked)
+  if (!members[0].rows.empty() || !members[1].rows.empty())
     Paragraph(0, Tr("Nachweis des Querzuges infolge der Verankerung:"));
   const char* const labels[2] = {"Hauptträger", "Nebenträger"};
   for (int m = 0; m < 2; ++m)
   {
-    const GoverningCrossTension& g = members[m];
-    if (!g.bChecked)
+    const MemberCrossTension& g = members[m];
+    if (g.rows.empty())
     {
       Paragraph(0, Tr(Fmt("Für den %s ist kein Querzugnachweis erforderlich.", labels[m])));
       continue;
     }
+    bool bFailed = false, bNotComputed = false;  // a computed check above 1.0; one not computed
     BeginTable({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.75, 0.5, 1.5, 1.25});
-    RowStyle(0);
-    // a force above its resistance, or one not verified, colours the value and the limit side
-    const bool bFailed = UtilisationExceeded(g.rel);
-    const CString mark = bFailed ? "\\cf6 " : "";
-    TextCell(Label(labels[m]));
-    TextCell("\\ql F{\\sub t,90d}");
-    TextCell("=");
-    NumberCell(mark + "@2", g.Ft);
-    TextCell("\\ql kN");
-    TextCell(bFailed ? "\\cf6 >" : "\\f2 £");
-    TextCell("\\ql " + mark + "R{\\sub t,90d}");
-    TextCell(mark + "=");
-    NumberCell(mark + "@2", g.R);
-    TextCell("\\ql " + mark + "kN");
-    // the utilisation with its verdict, under the load case it governs in
-    TextCell(nMax > 1 && g.nCase > 0 ? Fmt("\\ql (%s %ld)", Tr("Lastfall").GetString(), g.nCase) : CString());
-    TextCell(Fmt("\\ql %s F{\\sub t,90d}", Tr("rel.").GetString()));
-    TextCell("=");
-    TextCell(MarkedUtilisation("\\ql %.3lf", g.rel));
-    TextCell("");
-    TextCell(bFailed ? "\\cf6 >" : "\\f2 £");
-    TextCell(bFailed ? "\\ql \\cf6 1.00" : "\\ql 1.00");
-    WriteEmptyLines(3);
+    for (std::size_t i = 0; i < g.rows.size(); ++i)
+    {
+      const CrossTensionRow& row = g.rows[i];
+      RowStyle(0);
+      // a force above its resistance, or one not verified, colours the value and the limit side
+      const bool bRowFailed = UtilisationExceeded(row.rel);
+      bFailed = bFailed || (bRowFailed && !NotComputed(row.rel));
+      bNotComputed = bNotComputed || NotComputed(row.rel);
+      const CString mark = bRowFailed ? "\\cf6 " : "";
+      TextCell(i == 0 ? Label(labels[m]) : CString());
+      TextCell("\\ql F{\\sub t,90d}");
+      TextCell("=");
+      NumberCell(mark + "@2", row.Ft);
+      TextCell("\\ql kN");
+      TextCell(bRowFailed ? "\\cf6 >" : "\\f2 £");
+      TextCell("\\ql " + mark + "R{\\sub t,90d}");
+      TextCell(mark + "=");
+      NumberCell(mark + "@2", row.R);
+      TextCell("\\ql " + mark + "kN");
+      // the utilisation with its verdict, under its load case
+      TextCell(nMax > 1 && row.nCase > 0 ? Fmt("\\ql (%s %ld)", Tr("Lastfall").GetString(), row.nCase) : CString());
+      TextCell(Fmt("\\ql %s F{\\sub t,90d}", Tr("rel.").GetString()));
+      TextCell("=");
+      TextCell(MarkedUtilisation("\\ql %.3lf", row.rel));
+      TextCell("");
+      TextCell(bRowFailed ? "\\cf6 >" : "\\f2 £");
+      TextCell(bRowFailed ? "\\ql \\cf6 1.00" : "\\ql 1.00");
+      WriteEmptyLines(3);
+    }
     EndTable();
-    if (NotComputed(g.rel))
+    if (bNotComputed)
       Paragraph(0, "\\cf6 " + Tr("Die Querzugtragfähigkeit ist nicht berechenbar: nicht nachgewiesen."));
-    else if (bFailed)
+    if (bFailed)
     {
       Paragraph(0, Tr(Fmt("Für den %s ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu bemessen "
                           "ist:",

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,19 @@ using Lines = std::vector<std::string>;
 class BeamSupportReport : public BeamSupportReportTest
 {
 };
+
+// The main beam's cross-tension check of a load case, with its force to reinforce for in the
+// load-duration class of vKey; the secondary beam's does not apply.
+void MainBeamCrossTension(TRELM_HANDLE hCase, double Ft, double R, double rel, const char* vKey, double V)
+{
+  const TRELM_HANDLE q = ConnectionDocument::Child(hCase, "Querzug");
+  TRELM_SetInt(q, "kein_H", 0);
+  TRELM_SetInt(q, "kein_N", 1);
+  TRELM_SetDouble(q, "Ft90d_H", Ft);
+  TRELM_SetDouble(q, "R90d_H", R);
+  TRELM_SetDouble(q, "rel_R90d_H", rel);
+  TRELM_SetDouble(q, vKey, V);
+}
 
 TEST_F(BeamSupportReport, ShortCrossPressureReportLineByLine)
 {
@@ -82,8 +96,9 @@ TEST_F(BeamSupportReport, ShortCrossPressureReportLineByLine)
 }
 
 // A formed part beyond its resistance says so and still prints the members' cross tension, which
-// the verdict counts in each load case: here the main beam's of load case 2 governs (8.0 kN on
-// 4.0 kN, 2.000) over load case 1's (3.0 on 4.0, 0.750), with the forces to reinforce for.
+// the verdict counts in each load case: the main beam's of load case 1 (3.0 kN on 4.0 kN, 0.750)
+// and of load case 2 (8.0 on 4.0, 2.000), each under its load case, with the forces to reinforce
+// for. (This test read only the governing load case 2's row.)
 TEST_F(BeamSupportReport, FormedPartOverloadedKeepsItsCrossTension)
 {
   SetKind(0);
@@ -97,15 +112,7 @@ TEST_F(BeamSupportReport, FormedPartOverloadedKeepsItsCrossTension)
     double Ft, R, rel, V3;
   } cases[] = {{1, 3.0, 4.0, 0.75, 0.0}, {2, 8.0, 4.0, 2.0, 1.25}};
   for (const auto& c : cases)
-  {
-    const TRELM_HANDLE q = ConnectionDocument::Child(Case(c.n), "Querzug");
-    TRELM_SetInt(q, "kein_H", 0);
-    TRELM_SetInt(q, "kein_N", 1);
-    TRELM_SetDouble(q, "Ft90d_H", c.Ft);
-    TRELM_SetDouble(q, "R90d_H", c.R);
-    TRELM_SetDouble(q, "rel_R90d_H", c.rel);
-    TRELM_SetDouble(q, "Ft90d_H_V3", c.V3);
-  }
+    MainBeamCrossTension(Case(c.n), c.Ft, c.R, c.rel, "Ft90d_H_V3", c.V3);
   // the calculation's load case 0 of a part that fails: no cross-tension check
   const TRELM_HANDLE q0 = ConnectionDocument::Child(Case(0), "Querzug");
   TRELM_SetInt(q0, "kein_H", 1);
@@ -119,9 +126,13 @@ TEST_F(BeamSupportReport, FormedPartOverloadedKeepsItsCrossTension)
                    "18|\\qc \\cf6 1.050", "18|\\qc 3", "14",
                    "7|0|KLED: 0 = ständig, 1 = lang, 2 = mittel, 3 = kurz, 4 = sehr kurz, 5 = kurz / sehr kurz"}));
   EXPECT_TRUE(m_rec.Has("7|0|\\b Das Auflager mit Hersteller A BV 100 ist nicht möglich."));
-  EXPECT_EQ(From("7|0|Nachweis des Querzuges infolge der Verankerung:", 28),
+  EXPECT_EQ(From("7|0|Nachweis des Querzuges infolge der Verankerung:", 49),
             (Lines{"7|0|Nachweis des Querzuges infolge der Verankerung:",
                    "11|10|4.75 1.75 0.50 1.50 1.25 0.50 1.75 0.50 1.50 1.25", "12|0", "18|\\ql Hauptträger:",
+                   "18|\\ql F{\\sub t,90d}", "18|=", "17|@2|3.00", "18|\\ql kN", "18|\\f2 £",
+                   "18|\\ql R{\\sub t,90d}", "18|=", "17|@2|4.00", "18|\\ql kN", "18|\\ql (Lastfall 1)",
+                   "18|\\ql rel. F{\\sub t,90d}", "18|=", "18|\\ql 0.750", "18|", "18|\\f2 £", "18|\\ql 1.00", "18|",
+                   "18|", "18|", "12|0", "18|",
                    "18|\\ql F{\\sub t,90d}", "18|=", "17|\\cf6 @2|8.00", "18|\\ql kN", "18|\\cf6 >",
                    "18|\\ql \\cf6 R{\\sub t,90d}", "18|\\cf6 =", "17|\\cf6 @2|4.00", "18|\\ql \\cf6 kN",
                    "18|\\ql (Lastfall 2)", "18|\\ql rel. F{\\sub t,90d}", "18|=", "18|\\ql \\cf6 2.000", "18|",
@@ -132,6 +143,40 @@ TEST_F(BeamSupportReport, FormedPartOverloadedKeepsItsCrossTension)
                    "7|0|Für den Nebenträger ist kein Querzugnachweis erforderlich."}));
   ASSERT_EQ(m_pictures->Pictures().size(), 1u);
   EXPECT_EQ(m_pictures->Pictures()[0].nDetail, -1);
+}
+
+// The formed part as a hanger on a main beam 14/14: load case 1's splitting capacity could not be
+// computed (R 0: "--", not verified), load case 2's 22 kN against 2.858 kN is 22 / 2.858 = 7.698;
+// both rows stand, each under its load case, with the note on the one not verified and the force
+// to reinforce for of the failed one (22 kN, kurz); the one not verified asks for none.
+TEST_F(BeamSupportReport, EveryLoadCasesCrossTensionHasItsRow)
+{
+  SetKind(0);
+  Direction(0, 2.0, 4.0, 3.0, 0.667, "Fz", 2);
+  TRELM_SetInt(m_doc->hResult, "maxLF", 2);
+  const struct
+  {
+    int n;
+    double Ft, R, rel, V3;
+  } cases[] = {{1, 15.0, 0.0, 1e9, 15.0}, {2, 22.0, 2.858, 22.0 / 2.858, 22.0}};
+  for (const auto& c : cases)
+    MainBeamCrossTension(Case(c.n), c.Ft, c.R, c.rel, c.n == 1 ? "Ft90d_H_V2" : "Ft90d_H_V3", c.V3);
+  Write();
+  EXPECT_FALSE(m_rec.Has("7|0|F{\\sub t, d} = 15.00 kN, KLED = mittel"));
+  const Lines block = From("7|0|Nachweis des Querzuges infolge der Verankerung:", 53);
+  const auto at = [&](const std::string& line, std::size_t from = 0) {
+    return static_cast<std::size_t>(std::find(block.begin() + static_cast<long>(from), block.end(), line) - block.begin());
+  };
+  const std::size_t first = at("18|\\ql (Lastfall 1)"), second = at("18|\\ql (Lastfall 2)");
+  ASSERT_LT(first, block.size());
+  ASSERT_LT(second, block.size());
+  EXPECT_LT(first, second);
+  EXPECT_LT(at("17|\\cf6 @2|15.00"), first);
+  EXPECT_LT(at("18|\\ql \\cf6 --", first), second);
+  EXPECT_LT(at("17|\\cf6 @2|22.00", first), second);
+  EXPECT_LT(at("18|\\ql \\cf6 7.698", second), block.size());
+  EXPECT_LT(at("7|0|\\cf6 Die Querzugtragfähigkeit ist nicht berechenbar: nicht nachgewiesen.", second), block.size());
+  EXPECT_LT(at("7|0|F{\\sub t, d} = 22.00 kN, KLED = kurz", second), block.size());
 }
 
 TEST_F(BeamSupportReport, InteractionRowOnlyForSeveralRowsAndAValue)

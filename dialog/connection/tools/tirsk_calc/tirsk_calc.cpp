@@ -84,12 +84,15 @@ std::filesystem::file_time_type WriteTime(const std::string& path)
   return ec ? std::filesystem::file_time_type::min() : t;
 }
 
-// The messages of the plausibility check and the calculation, whether or not it calculated.
+// The messages of the plausibility check and the calculation, whether or not it calculated: on
+// stderr as "Fehler: …", a note the calculation went on after (marked "Warnung") as "Warnung: …".
 int PrintMessages(int result)
 {
   int n = 0;
+  std::fflush(stdout);
   for (int h = TRELM_FindFirstChild(result, "error"); h; h = TRELM_FindNextChild(h, "error"), ++n)
-    std::printf("  %s\n", TRELM_GetString(h, "Message"));
+    std::fprintf(stderr, "%s: %s\n", TRELM_GetIntWithDefault(h, "Warnung", 0, 0) != 0 ? "Warnung" : "Fehler",
+                 TRELM_GetString(h, "Message"));
   return n;
 }
 
@@ -117,7 +120,7 @@ bool PrintOutcome(const char* name, int result, bool calculated, const std::stri
     {
       const double v = TRELM_GetDouble(result, "max_ausnutzung");
       if (std::isfinite(v))
-        std::printf("  Größte Ausnutzung: %.3f\n", v);
+        std::printf("  Größte Ausnutzung: %.3f\n", ShownUtilisation(v));
       else
         std::printf("  Größte Ausnutzung: keine Zahl, nicht nachgewiesen\n");
     }

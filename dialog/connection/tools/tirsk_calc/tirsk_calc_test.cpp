@@ -421,14 +421,19 @@ namespace {
 // The timber member program's jointed section (program "HOLZ", module "Q1"): a flange 20/6 of
 // C24 nailed onto a web 6/20 by nails 4.2 × 100 at 10 cm over 400 cm, My 5 kNm, Qz 5 kN, class 3:
 // gamma_2 = 1/(1 + pi²·11000·12000·100/(602.92·4000²)) = 0.06894 (EN 1995-1-1 (B.5), K_u = 2/3 ·
-// 420^1.5·4.2^0.8/30); the web's edge 0.7396/10.038 + 8.8215/16.615 = 0.6046.
+// 420^1.5·4.2^0.8/30); the web's edge 0.7396/10.038 + 8.8215/16.615 = 0.6046. The nail takes
+// 0.06894·11000·12000·121.62·100·5000/EI_ef = 0.8876 kN (B.10) against R_d = 0.9·1247.8/1.3 =
+// 863.87 N: 1.0274, a failed check (exit 3; this test read exit 0 while the verdict counted no
+// key of this kind).
 TEST(TirskCalc, MemberConnectionFixture)
 {
   TempFolder folder;
   const std::string path = folder / "q1_member_connection.vkx";
   std::filesystem::copy_file(std::string(MEMBER_FIXTURE), path);
   const ToolRun r = Tool(path);
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("    Lastfall 1: Rdm = 1.028 > 1.00"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("  Größte Ausnutzung: 1.028"), std::string::npos) << r.output;
   const int doc = TRELM_OpenDoc(path.c_str());
   const int qw = TRELM_GetHandleByPath(doc, "result\\QW");
   ASSERT_NE(qw, 0);
@@ -436,6 +441,37 @@ TEST(TirskCalc, MemberConnectionFixture)
   const int lc = TRELM_GetHandleByPath(doc, "result\\lasten_1");
   ASSERT_NE(lc, 0);
   EXPECT_NEAR(TRELM_GetDouble(lc, "rRSy1u"), 0.6046, 0.0001);
+  TRELM_CloseDoc(doc);
+}
+
+// The same section under ten times the loads, My 50 kNm and Qz 50 kN: the web's shear at the
+// neutral axis (B.9 with E_2 = E_1 and S over the part below it, 60·108.38²/2 = 352415 mm³,
+// z_s = 151.62 mm): tau = 50000·352415/(60·EI_ef/E) = 50000·352415/(60·5.6680e7) = 5.1814 N/mm²,
+// over k_cr = 2.0/f_v,k = 0.5 (DIN EN 1995-1-1/NA, NCI to 6.1.7) 10.363 against f_v,d = 0.9·4.0/1.3
+// = 2.7692: "rTauz" 3.7421; the web's edges 7.3963/10.0385 + 88.215/16.6154 = 6.0460 (6.2.3,
+// 6.2.4 with (B.7), (B.8)); the nail 10.274. Every one fails by name, exit 3, and the largest
+// utilisation is the nail's.
+TEST(TirskCalc, AMemberSectionAboveItsStrengthFails)
+{
+  TempFolder folder;
+  const std::string path = EditedCopy(folder, MEMBER_FIXTURE, "q1_member_connection.vkx", [](int input) {
+    const int loads = TRELM_FindFirstChild(input, "lasten_0");
+    TRELM_SetDouble(loads, "Qz", 50.0);
+    TRELM_SetDouble(loads, "My", 50.0);
+  });
+  const ToolRun r = Tool(path);
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("gerechnet, Nachweise nicht erfüllt"), std::string::npos) << r.output;
+  for (const char* line : {"    Lastfall 1: rTauz = 3.743 > 1.00", "    Lastfall 1: rRSy1o = 6.04",
+                           "    Lastfall 1: rRSy1u = 6.04", "    Lastfall 1: Rdm = 10.27"})
+    EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+  const int doc = TRELM_OpenDoc(path.c_str());
+  const int result = TRELM_GetHandleByPath(doc, "result");
+  const int lc = TRELM_GetHandleByPath(doc, "result\\lasten_1");
+  ASSERT_NE(lc, 0);
+  EXPECT_NEAR(TRELM_GetDouble(lc, "rTauz"), 3.7421, 0.0002);
+  EXPECT_NEAR(TRELM_GetDouble(lc, "rRSy1u"), 6.0460, 0.0002);
+  EXPECT_NEAR(TRELM_GetDouble(result, "max_ausnutzung"), 10.274, 0.002);
   TRELM_CloseDoc(doc);
 }
 
@@ -617,7 +653,8 @@ TEST(TirskCalc, DamagedInputRefusedWithItsReason)
 
 // The shipped dowel circle with its dowels 0.5 cm from the edges (r 11.5 cm in post and beam 24 cm
 // deep: h/2 - r = 0.5 cm against the 4 d = 4.8 cm of EN 1995-1-1 Table 8.5): a plausibility error,
-// so not calculated, with the message, exit 1 and no report, with or without the report asked for.
+// so not calculated, with the message (once, though post and beam both fall short; on stderr as
+// "Fehler: …"), exit 1 and no report, with or without the report asked for.
 TEST(TirskCalc, APlausibilityErrorIsNotCalculated)
 {
   TempFolder folder;
@@ -632,10 +669,11 @@ TEST(TirskCalc, APlausibilityErrorIsNotCalculated)
     const ToolRun r = Tool(option + path);
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("nicht gerechnet"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem "
-                            "Durchmesser untergebracht werden."),
-              std::string::npos)
-        << r.output;
+    const std::string message = "Fehler: Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit "
+                                "diesem Durchmesser untergebracht werden.\n";
+    const std::size_t at = r.output.find(message);
+    EXPECT_NE(at, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Mindestrandabstände", at + message.size()), std::string::npos) << r.output;
     EXPECT_FALSE(std::filesystem::exists(folder / "h3_duebelkreis.rtf"));
     // no results that read as a calculation
     const int doc = TRELM_OpenDoc(path.c_str());
