@@ -667,7 +667,8 @@ TEST(RoofPlausibility, ConnectionFindingsNamedByTheirPoint)
 TEST(RoofPlausibility, ExtendedSinglePointsRunTheConnectionChecks)
 {
   // details written into the document reach the connection check: a ridge without the sizes of
-  // its plates finds no fastener for them
+  // its plates names them, and only them (that no fastener fits no plate is no second fault; this
+  // test named it too before)
   SoundRoof r(3);
   r.d.m_Steu.eipu = false;
   r.d.m_Eipu.first.first_chk = 1;
@@ -675,9 +676,7 @@ TEST(RoofPlausibility, ExtendedSinglePointsRunTheConnectionChecks)
   EXPECT_FALSE(r.Check());
   EXPECT_EQ(r.Texts(), (std::vector<std::string>{
                            "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben: Breite (Firstlasche\\b)",
-                           "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben: Höhe (Firstlasche\\h)",
-                           "Firstpunkt: Aufgrund der eingegebenen Geometrie sind für die Verbindungsmittel "
-                           "keine Durchmesser verfügbar."}));
+                           "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben: Höhe (Firstlasche\\h)"}));
   EXPECT_NE(TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), "detail_0"), 0);
 
   // plates 4/20 nailed to the rafters with 2 x 2 pre-drilled nails
@@ -697,4 +696,18 @@ TEST(RoofPlausibility, ExtendedSinglePointsRunTheConnectionChecks)
   nails.bohr = 1;
   nails.UpdateFastenerCount();
   EXPECT_TRUE(s.Check()) << Joined(s.Texts());
+
+  // the group as the roof keeps it, never sized to its members (its stored member sizes 0): the
+  // detail takes the plates' and the rafter's sizes, and nails fit plates 5/12 on rafters 8 wide
+  SoundRoof t(3);
+  t.d.m_Steu.eipu = false;
+  t.d.m_Eipu.first.first_chk = 1;
+  t.d.m_Eipu.first.first_edit = 1;
+  CBauteil& given = t.d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE];
+  given.b.SetValue(5.0);
+  given.h.SetValue(12.0);
+  CVerbind& group = t.d.m_Eipu.first.verb;
+  group.SetMemberSize(true, 0.0, 0.0);
+  group.SetMemberSize(false, 0.0, 0.0);
+  EXPECT_TRUE(t.Check()) << Joined(t.Texts());
 }
