@@ -299,17 +299,26 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
 // The sources of the document's take-overs are positions beside the original, named by their
 // file names: the private folder shows every position beside the original under its name, as a
 // link the calculation only reads through, so that the check takes over what silentcalc takes.
+// The roof's own detail position (NAME_TIRSK_H8.vkx, which the calculation of a roof that saves
+// its details writes) goes in as a copy the check's calculation may write, as silentcalc writes
+// the original; where the original is itself a link it stays one, so that the check names what
+// silentcalc would name.
 void LinkNeighbours(const std::string& path, const fs::path& folder)
 {
   std::error_code ec;
   const fs::path original = fs::absolute(path, ec);
+  const std::string file = original.filename().string();
+  const std::string details = file.size() > 4 ? file.substr(0, file.size() - 4) + "_TIRSK_H8.vkx" : std::string();
   for (fs::directory_iterator it(original.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path name = it->path().filename();
     std::error_code kind;
     if (name == original.filename() || name.extension() != ".vkx" || !it->is_regular_file(kind))
       continue;
     std::error_code linked;
-    fs::create_symlink(it->path(), folder / name, linked);
+    if (name.string() == details && !it->is_symlink(kind))
+      fs::copy_file(it->path(), folder / name, linked);
+    else
+      fs::create_symlink(it->path(), folder / name, linked);
   }
 }
 

@@ -1811,6 +1811,67 @@ TEST(Brevanix, CheckTakesOverFromTheSourcesBesideTheDocument)
   EXPECT_EQ(ReadFile(dir / "quelle.vkx"), quelle);
 }
 
+// The shipped roofs with their details in the connection-detail form, designed (eipu Nachweis 0):
+// the ridge plates' and collar beams' fasteners are designed at the sizes of the members the
+// document holds (a group's stored member sizes are not its geometry), and the foot bolts are of
+// 4.6, the lowest class of EN 1993-1-8 Table 3.1: M 12 in tension F_t,Rd = 0.9 400 84.3 / 1.25 =
+// 24.28 kN (of 3.6 it would be 18.21 kN).
+TEST(Brevanix, OwnDetailsDesignedDesignTheRidgeAndCollarFastenersAndBoltsOfFourSix)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  for (const char* name : {"sparrendach", "kehlbalkendach_unverschieblich", "kehlbalkendach_verschieblich", "pfettendach"}) {
+    SCOPED_TRACE(name);
+    const std::string file = std::string(name) + ".vkx";
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / file, dir / file);
+    const int doc = TRELM_OpenDoc((dir / file).c_str());
+    ASSERT_NE(doc, 0);
+    TRELM_SetIntByPath(doc, "input\\steu", "eipu", 0);
+    TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+    const RunResult r = Brevanix({"silentcalc", file}, dir.Path());
+    EXPECT_FALSE(Contains(r.out + r.err, "keine Durchmesser")) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "Firstpunkt: 0.")) << r.out << r.err;
+    const std::string report = ReadFile(dir / (std::string(name) + ".rtf"));
+    EXPECT_TRUE(Contains(report, "R{\\sub ax,d} = 24.28 kN"));
+    EXPECT_FALSE(Contains(report, "R{\\sub ax,d} = 18.21 kN"));
+    // the purlin roof's middle purlins name no anchor: not verified (see the road to a position)
+    EXPECT_EQ(r.status, std::string(name) == "pfettendach" ? 3 : 0) << r.out << r.err;
+  }
+}
+
+// A roof that keeps its details as a position of their own writes NAME_TIRSK_H8.vkx beside it on
+// every calculation; the check's own calculation writes a private copy of it, never the user's file
+// (nor refuses to write through a link to it): its messages are the document's.
+TEST(Brevanix, CheckOfARoofThatSavesItsDetailsWritesAPrivateCopyOfThem)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "pos.vkx").c_str());
+    ASSERT_NE(TRELM_GetHandleByPath(doc, "input\\eipu"), 0);
+    TRELM_SetIntByPath(doc, "input\\eipu", "SaveAs", 1);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  ASSERT_EQ(Brevanix({"silentcalc", "pos.vkx"}, dir.Path()).status, 0);
+  ASSERT_TRUE(fs::is_regular_file(dir / "pos_TIRSK_H8.vkx"));
+  const std::string details = ReadFile(dir / "pos_TIRSK_H8.vkx"), roof = ReadFile(dir / "pos.vkx");
+
+  const RunResult check = Brevanix({"check", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+  EXPECT_TRUE(Contains(check.out, "brevanix: pos.vkx: keine Meldungen")) << check.out << check.err;
+  EXPECT_FALSE(Contains(check.out + check.err, "Verknüpfung")) << check.out << check.err;
+  EXPECT_FALSE(Contains(check.out + check.err, "brevanix-")) << check.out << check.err;
+  EXPECT_EQ(ReadFile(dir / "pos_TIRSK_H8.vkx"), details);
+  EXPECT_EQ(ReadFile(dir / "pos.vkx"), roof);
+  EXPECT_FALSE(fs::is_symlink(dir / "pos_TIRSK_H8.vkx"));
+}
+
 TEST(Brevanix, TheConvertedReportShowsTheThreeDimensionalSketch)
 {
   if (!HasRoofCalculation())

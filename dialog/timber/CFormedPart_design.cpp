@@ -104,9 +104,10 @@ bool CFormedPart::EvaluateType()
           continue;
         }
         const double fd = m_Current.fd[k];
-        // A resistance of zero under a force is a failure, never a pass.
+        // A resistance of zero under a force is not verified, never a pass: the design library's
+        // marker of a check it could not compute, which no report prints as a number.
         if (std::fabs(fd) < 0.001 && F > 0.01)
-          m_Current.rel[k] = 999.0;
+          m_Current.rel[k] = 1e9;
         else
           m_Current.rel[k] = fd != 0.0 ? F / fd : 0.0;
       }

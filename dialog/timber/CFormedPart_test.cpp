@@ -305,7 +305,8 @@ TEST_F(FormedParts, AnchorDesignedForALoadCase)
 
 TEST_F(FormedParts, ZeroResistanceUnderAForceFails)
 {
-  // Without a density the hanger's resistance is 0: a force on it is a failure (utilisation 999).
+  // Without a density the hanger's resistance is 0: a force on it is not verified (the marker 1e9
+  // of a check not computed; this test pinned the placeholder 999 before, which reports printed).
   CFormedPart p;
   CBauteil joist;
   joist.b.SetValue(8.0);
@@ -314,8 +315,8 @@ TEST_F(FormedParts, ZeroResistanceUnderAForceFails)
   ASSERT_TRUE(p.SelectPartType("Balkenschuhe", "BS außen", "BSA 80/120", false, true));
   p.DesignLoadCase(1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.9, 1.3, 1.3, 2, 0.0);
   EXPECT_EQ(p.m_Current.fd[0], 0.0);
-  EXPECT_EQ(p.m_Current.rel[0], 999.0);
-  EXPECT_EQ(p.m_Decisive.rel[0], 999.0);
+  EXPECT_EQ(p.m_Current.rel[0], 1e9);
+  EXPECT_EQ(p.m_Decisive.rel[0], 1e9);
 }
 
 TEST_F(FormedParts, SeveralParts)

@@ -139,6 +139,8 @@ public:
   void ReadLoads();
   void WriteProductResults(double& dResult, bool bConstructive, bool bUplift, bool bHorizontal);
   void WriteResults(bool bUplift, bool bHorizontal);
+  // "Grund" of the anchor's result: why no anchor could be designed (removed when empty)
+  void WriteReason(const CString& strReason);
   // false when the width leaves no section (w >= b): nothing is written then
   bool WriteLoadCaseResults(double dWidth);
 

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Utilisation written for a check that cannot be carried out (no section, no resistance).
-constexpr double kFailed = 999.0;
-
 TRELM_HANDLE FindOrAdd(TRELM_HANDLE hParent, LPCTSTR pszName)
 {
   if (!hParent)
@@ -25,7 +22,8 @@ CString Indexed(LPCTSTR pszFormat, int i)
   return s;
 }
 
-// The design library's utilisation of a check it could not compute (no resistance against a force).
+// The utilisation of a check that cannot be carried out (no part, no section, no resistance
+// against a force), as the design library writes it: not verified, never a number of a result.
 constexpr double kNotVerified = 1e9;
 
 // The utilisation of a member's splitting check (EN 1995-1-1 8.1.4): the force over the capacity.
@@ -230,24 +228,39 @@ double CVerankerung::DesignFormedPart(bool bHorizontal)
     }
     if (!FixedSelection)
       m_Anker.Typ = m_Catalogue.GetTypeName();
-    ReadFormedPartLoads(hCase, i, bHorizontal);
+    // without a part there is no splitting at it to check: the anchor alone is not verified
+    if (bPart)
+      ReadFormedPartLoads(hCase, i, bHorizontal);
+    else if (const TRELM_HANDLE hNode = ResultCase(i + 1, true, true))
+      CCrossTensionResult().WriteToDocument(hNode, "QZ");
   });
 
-  // An uplift or pull with no part to take it fails; it is never anchored by nothing.
+  // An uplift or pull with no part to take it is not verified; it is never anchored by nothing.
+  CString reason;
   if (!bPart && (bUplift || bPull))
   {
     bConstructive = false;
-    m_Catalogue.m_Decisive.relTotal = kFailed;
+    m_Catalogue.m_Decisive.relTotal = kNotVerified;
+    if (m_strRunKind.IsEmpty())
+      reason = "es ist keine Ankerart gewählt";
+    else if (m_strRunSeries.IsEmpty())
+      reason.Format("für die Ankerart %s ist keine Reihe gewählt", m_strRunKind.GetString());
+    else if (FixedSelection)
+      reason.Format("der Typ %s ist in der Reihe %s für diese Bauteile nicht vorhanden", type.GetString(),
+                    m_strRunSeries.GetString());
+    else
+      reason.Format("die Reihe %s enthält keinen Typ für diese Bauteile", m_strRunSeries.GetString());
   }
   double dResult = 0.0;
   WriteProductResults(dResult, bConstructive, bUplift, bPull);
+  WriteReason(reason);
   if (bInclined && !bConstructive)
   {
     double t = 0, A = 0;
     m_Catalogue.GetPlateDimensions(t, A);
     const int nAnz = m_hAnkerResult ? TRELM_GetInt(m_hAnkerResult, "Anz1") : 0;
     if (!WriteLoadCaseResults(nAnz * t / 10.0))
-      dResult = std::max(dResult, kFailed);
+      dResult = std::max(dResult, kNotVerified);
   }
   return dResult;
 }
@@ -319,15 +332,16 @@ double CVerankerung::DesignScrews()
     bNoResistance = true;
   }
   if (bNoResistance)
-    m_Catalogue.m_Decisive.relTotal = kFailed;
+    m_Catalogue.m_Decisive.relTotal = kNotVerified;
 
   double dResult = 0.0;
   WriteProductResults(dResult, bConstructive, bUplift, bPull);
+  WriteReason(nSizes == 0 && bNoResistance ? "keine Schraube passt zu den Abmessungen von Sparren und Pfette" : "");
   if (!bConstructive)
   {
     const int nAnz = m_hAnkerResult ? TRELM_GetInt(m_hAnkerResult, "Anz1") : 0;
     if (!WriteLoadCaseResults(nAnz * 2.0 * m_Screws.GetFastenerRadius()))
-      dResult = std::max(dResult, kFailed);
+      dResult = std::max(dResult, kNotVerified);
   }
   return dResult;
 }
@@ -500,6 +514,17 @@ void CVerankerung::WriteProductResults(double& dResult, bool bConstructive, bool
     TRELM_SetInt(h, "konst", bConstructive ? 1 : 0);
   }
   WriteResults(bUplift, bHorizontal);
+}
+
+void CVerankerung::WriteReason(const CString& strReason)
+{
+  // why no anchor could be designed, for the report to say once in place of the part's table
+  if (!m_hAnkerResult)
+    return;
+  if (strReason.IsEmpty())
+    TRELM_DeleteAttr(m_hAnkerResult, "Grund");
+  else
+    TRELM_SetString(m_hAnkerResult, "Grund", strReason);
 }
 
 void CVerankerung::WriteResults(bool bUplift, bool bHorizontal)

@@ -754,12 +754,17 @@ TEST_F(AnchorageDesign, AnUpliftWithNoPartInTheCatalogueFails)
     bool check;
     double V;
     bool fails;
+    const char* reason;   // why, as the report says it once
   } cases[] = {
-      {"Test flach", "TF 9", true, -2.0, true},     // an unknown type of a known series
-      {"Keine Reihe", "X 1", true, -2.0, true},     // an unknown series, checked
-      {"Keine Reihe", "X 1", false, -2.0, true},    // and designed
-      {"Keine Reihe", "X 1", false, 2.0, false},    // no uplift: nothing to anchor
-      {"Test flach", "TF 1", false, -2.0, false},   // designed from a series that has the part
+      // an unknown type of a known series
+      {"Test flach", "TF 9", true, -2.0, true, "der Typ TF 9 ist in der Reihe Test flach für diese Bauteile nicht vorhanden"},
+      // an unknown series, checked and designed
+      {"Keine Reihe", "X 1", true, -2.0, true, "der Typ X 1 ist in der Reihe Keine Reihe für diese Bauteile nicht vorhanden"},
+      {"Keine Reihe", "X 1", false, -2.0, true, "die Reihe Keine Reihe enthält keinen Typ für diese Bauteile"},
+      // no kind or no series chosen
+      {"", "", false, -2.0, true, "für die Ankerart Sparrenpfettenanker ist keine Reihe gewählt"},
+      {"Keine Reihe", "X 1", false, 2.0, false, nullptr},    // no uplift: nothing to anchor
+      {"Test flach", "TF 1", false, -2.0, false, nullptr},   // designed from a series that has the part
   };
   for (const auto& c : cases)
   {
@@ -771,14 +776,24 @@ TEST_F(AnchorageDesign, AnUpliftWithNoPartInTheCatalogueFails)
     CVerankerung a(Parts());
     Prepare(a, c.series, c.type, 1, 0.0, 2, c.check);
     const double r = a.Calculate();
+    const TRELM_HANDLE anker = TRELM_FindFirstChild(m_results, "Anker");
     if (c.fails)
     {
-      EXPECT_GE(r, 999.0);
-      EXPECT_GE(Anker("rRdv"), 999.0);
-      EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(m_results, "Anker"), "konst"), 0);
+      // not verified: the marker of a check not computed, never a number a report could print
+      EXPECT_GE(r, 1e9);
+      EXPECT_GE(Anker("rRdv"), 1e9);
+      EXPECT_EQ(TRELM_GetInt(anker, "konst"), 0);
+      EXPECT_STREQ(TRELM_GetString(anker, "Grund"), c.reason);
+      // no part, no splitting at it: the anchor alone is the check that is not verified
+      const TRELM_HANDLE qz = TRELM_FindFirstChild(Case(1), "QZ");
+      EXPECT_EQ(TRELM_GetDouble(qz, "rel_R90d_H"), 0.0);
+      EXPECT_EQ(TRELM_GetDouble(qz, "rel_R90d_N"), 0.0);
     }
     else
+    {
       EXPECT_LT(r, 1.0);
+      EXPECT_FALSE(TRELM_DoesAttributeExist(anker, "Grund"));
+    }
   }
 }
 

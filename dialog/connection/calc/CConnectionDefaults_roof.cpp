@@ -22,6 +22,10 @@ struct DetailKind
 {
   LPCTSTR counter, pattern;
 };
+// The report bits of an own roof-detail position: materials 1, load pictures 2, geometry 4,
+// result pictures 8.
+constexpr int kAllRoofDetailOutput = 1 | 2 | 4 | 8;
+
 // By the roof's "calc" 1 to 4.
 const DetailKind kKinds[4] = {{"AnzFirst", "First_%ld"}, {"AnzKehlb", "Kehlb_%ld"}, {"AnzAuskl", "Auskl_%ld"},
                               {"AnzFuss", "Fuss_%ld"}};
@@ -112,6 +116,10 @@ BYTE CConnectionDefaults::RoofDetail(Target& t, bool bExisted)
   TRELM_SetInt(hIn, "NAD", m_nNAD);
   TRELM_SetInt(hIn, "Verfahren", 1);
   TRELM_SetInt(hIn, "Dach", 0);
+  // A new position reports what the roof's chapter does and its input besides: materials, load
+  // pictures, geometry and result pictures; a position's own choice stays.
+  if (!TRELM_DoesAttributeExist(hIn, "Ausgabe"))
+    TRELM_SetInt(hIn, "Ausgabe", kAllRoofDetailOutput);
   ListMoistureClasses();
   m_nFeuchte = TRELM_GetInt(m_hInput, "nutzklasse");
 

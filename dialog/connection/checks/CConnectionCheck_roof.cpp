@@ -373,7 +373,8 @@ void CConnectionCheck::CheckRidge(CPlausiMessageList* pMessages, BOOL bCallerDat
     }
     if (!DesignTask(0, 2))
     {
-      if (g.m_arrSizes.GetSize() == 0)
+      // a plate without its size is named above; no fastener fits it, which is no second fault
+      if (g.m_arrSizes.GetSize() == 0 && plate.b.GetValue() > 0.0 && plate.h.GetValue() > 0.0)
         AddMessage(pMessages, 118, 2, 3, 2, 1);
       if (g.NailThicknessTooSmall() && g.bohr == 0)
         AddMessage(pMessages, 80, 2, 3, 3, 1);

@@ -199,7 +199,20 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
           "Nachweis der Verankerung der abhebenden Auflagerkräfte rechts mit"};
       const int nCount = std::atoi(AS("Anz1"));
       const bool bAtMaximum = nCount == selection.max && A("rRdv") > 1.0;
-      if (art == "Schrauben")
+      const CString reason = AS("Grund");
+      if (!reason.IsEmpty())
+      {
+        // no anchor could be designed: said once, with its reason, in place of the part's table
+        static LPCTSTR const kUnverified[] = {
+            "Nachweis der Verankerung der abhebenden Auflagerkräfte",
+            "Nachweis der Verankerung der abhebenden Auflagerkräfte links",
+            "Nachweis der Verankerung der abhebenden Auflagerkräfte rechts"};
+        Paragraph(0, Fmt("\\ul %s:\\ul0", Tr(kUnverified[nSide]).GetString()));
+        Paragraph(0, Fmt("\\b \\cf6 %s: %s.\\cf0 \\b0", Tr("Die Verankerung ist nicht nachgewiesen").GetString(),
+                         RtfEscape(reason).GetString()));
+        Paragraph(0, "");
+      }
+      else if (art == "Schrauben")
       {
         // screws: the axial and lateral checks of the approvals
         Paragraph(0, Fmt("%s %s:", Tr(kAnchorHeadings[nSide]).GetString(), Tr("Schrauben").GetString()));

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -210,9 +211,14 @@ void CConnectionReport::WriteRoofDetailsResults(int nReport, int nKind, long nDe
   const double u = hSummary ? TRELM_GetDouble(hSummary, "Value") : 0.0;
   if (u > 1.0 + 1e-9)
   {
+    // a check that could not be computed is not verified: "--", as the summary prints it
     Paragraph(0, "");
-    Paragraph(0, Fmt("\\b \\cf6 %s: %s %.2lf\\cf0 \\b0", Tr("Nachweis nicht erfüllt").GetString(),
-                     RtfEscape(TRELM_GetString(m_hInput, "extName")).GetString(), ShownUtilisation(u, 2)));
+    const CString name = RtfEscape(TRELM_GetString(m_hInput, "extName"));
+    if (NotComputed(u))
+      Paragraph(0, Fmt("\\b \\cf6 %s: %s --\\cf0 \\b0", Tr("Nachweis nicht erfüllt").GetString(), name.GetString()));
+    else
+      Paragraph(0, Fmt("\\b \\cf6 %s: %s %.2lf\\cf0 \\b0", Tr("Nachweis nicht erfüllt").GetString(), name.GetString(),
+                       ShownUtilisation(u, 2)));
   }
 }
 
@@ -517,6 +523,15 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
   line(nullptr, FiniteValue("\\ql {\\f2 s}{\\sub c,90,d} = %.3lf N/mm²", sigma),
        Quotient("\\ql f{\\sub c,90,d} = %.3lf N/mm²", sigma, V("v51")));
   line(nullptr, "", UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,90,d} = %.3lf %s 1.00", V("v51")));
+  if (!m_bCheckMode)
+  {
+    // the designed washer by its size: a square of side a around the bolt's hole of d + 1 mm
+    const CString bolt = TRELM_GetString(hNode, "v14");
+    const double d = bolt.Left(1) == "M" ? std::atof(bolt.Mid(1).GetString()) : 0.0;
+    const double a = std::sqrt(100.0 * V("v49") + M_PI * (d + 1.0) * (d + 1.0) / 4.0);
+    if (d > 0.0 && V("v49") > 0.0)
+      line(nullptr, "", Fmt("\\ql %s a = %.0lf mm", Tr("Vierkantscheibe").GetString(), a));
+  }
   EndTable();
   Paragraph(0, "");
 
@@ -559,10 +574,12 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
 
   if (!m_bCheckMode && V("v51") > 1.0)
   {
+    // no washer of the catalogue carries the force: the net area it needs is the area of the
+    // largest one times its utilisation
     Paragraph(0, "");
     Paragraph(0, Fmt(Tr("Aufgrund der Querpressung des Holzes ist eine Unterlegscheibe mit einer Nettofläche von "
                         "mindestens %.1lf cm² erforderlich."),
-                     RequiredValue(V("v49"), 1)));
+                     RequiredValue(V("v49") * V("v51"), 1)));
   }
   if (TRELM_GetInt(hNode, "v13") != 0)
     Paragraph(0, Tr("Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));

@@ -667,28 +667,28 @@ TEST(RoofPlausibility, ConnectionFindingsNamedByTheirPoint)
 TEST(RoofPlausibility, ExtendedSinglePointsRunTheConnectionChecks)
 {
   // details written into the document reach the connection check: a ridge without the sizes of
-  // its plates finds no fastener for them
+  // its plates names them, and only them (that no fastener fits no plate is no second fault; this
+  // test named it too before)
+  // a rafter roof whose edited ridge is in the connection-detail form
+  const auto ridgeInDetailForm = [](SoundRoof& roof, double plateB = 0.0, double plateH = 0.0) {
+    roof.d.m_Steu.eipu = false;
+    roof.d.m_Eipu.first.first_chk = 1;
+    roof.d.m_Eipu.first.first_edit = 1;
+    roof.d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].b.SetValue(plateB);
+    roof.d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE].h.SetValue(plateH);
+    return &roof.d.m_Eipu.first.verb;
+  };
   SoundRoof r(3);
-  r.d.m_Steu.eipu = false;
-  r.d.m_Eipu.first.first_chk = 1;
-  r.d.m_Eipu.first.first_edit = 1;
+  ridgeInDetailForm(r);
   EXPECT_FALSE(r.Check());
   EXPECT_EQ(r.Texts(), (std::vector<std::string>{
                            "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben: Breite (Firstlasche\\b)",
-                           "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben: Höhe (Firstlasche\\h)",
-                           "Firstpunkt: Aufgrund der eingegebenen Geometrie sind für die Verbindungsmittel "
-                           "keine Durchmesser verfügbar."}));
+                           "Firstpunkt: Es wurden nicht alle Abmessungen eingegeben: Höhe (Firstlasche\\h)"}));
   EXPECT_NE(TRELM_FindFirstChild(TRELM_FindFirstChild(TRELM_GetRootElement(r.doc), "input"), "detail_0"), 0);
 
   // plates 4/20 nailed to the rafters with 2 x 2 pre-drilled nails
   SoundRoof s(3);
-  s.d.m_Steu.eipu = false;
-  s.d.m_Eipu.first.first_chk = 1;
-  s.d.m_Eipu.first.first_edit = 1;
-  CBauteil& plate = s.d.m_Eipu.first.bauteil[DACH_FIRST_LASCHE];
-  plate.b.SetValue(4.0);
-  plate.h.SetValue(20.0);
-  CVerbind& nails = s.d.m_Eipu.first.verb;
+  CVerbind& nails = *ridgeInDetailForm(s, 4.0, 20.0);
   nails.SetDesignCode(2, 0);
   nails.SetConnectionSystem(20);
   nails.FillKindList(81);
@@ -697,4 +697,12 @@ TEST(RoofPlausibility, ExtendedSinglePointsRunTheConnectionChecks)
   nails.bohr = 1;
   nails.UpdateFastenerCount();
   EXPECT_TRUE(s.Check()) << Joined(s.Texts());
+
+  // the group as the roof keeps it, never sized to its members (its stored member sizes 0): the
+  // detail takes the plates' and the rafter's sizes, and nails fit plates 5/12 on rafters 8 wide
+  SoundRoof t(3);
+  CVerbind& group = *ridgeInDetailForm(t, 5.0, 12.0);
+  group.SetMemberSize(true, 0.0, 0.0);
+  group.SetMemberSize(false, 0.0, 0.0);
+  EXPECT_TRUE(t.Check()) << Joined(t.Texts());
 }

@@ -3,6 +3,7 @@
 #include "CDachData.h"
 #include "DachDocumentSections.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -111,6 +112,15 @@ void CDachDetailWriter::WriteAnchorage(CVerankerung& v, TRELM_HANDLE h, int nPos
   v.SetPositionIndex(nOld);
 }
 
+void CDachDetailWriter::WriteGroupAtMembers(const CVerbind& group, TRELM_HANDLE h, int nCode, double t1, double h1,
+                                            double t2, double h2)
+{
+  CVerbind g(group);
+  g.SetMemberSize(true, t1, h1);
+  g.SetMemberSize(false, t2, h2);
+  g.WriteToDocument(h, nCode);
+}
+
 double CDachDetailWriter::HipInclination() const
 {
   const DACH_GratType& g = m_pRoof->m_Syst.grat;
@@ -180,7 +190,9 @@ int CDachRidgeDetailWriter::WriteRidgePointDetail(TRELM_HANDLE hInput, int n)
       TRELM_SetInt(h, "VMTyp", 0);
       TRELM_SetInt(h, "VMDurchm", f.first_verb_idx);
     } else {
-      f.verb.WriteToDocument(h, 81);
+      // the plate is the group's first member, the left rafter its second
+      WriteGroupAtMembers(f.verb, h, 81, strap.b.GetValue(), strap.h.GetValue(), r.m_Quer.lb.GetValue(),
+                          TRELM_GetDouble(h, "h_Sp"));
     }
   } else {
     WriteD(h, "tvl", IsClassic() ? Given(f.first_tvl, 2.0) : f.first_tvl);
@@ -310,9 +322,16 @@ void CDachCollarBeamDetailWriter::WriteCollarBeamDetail(TRELM_HANDLE h, int nCon
     TRELM_SetInt(h, "Fest", 1);
     TRELM_SetInt(h, "FestK", 1);
   } else {
-    // verb: [0] rafter side left, [1] rafter side right, [2] collar-beam side left, [3] right
-    k.verb[bLeft ? 0 : 1].WriteToDocument(h, 82);
-    k.verb[bLeft ? 2 : 3].WriteToDocument(h, 83);
+    // verb: [0] rafter side left, [1] rafter side right, [2] collar-beam side left, [3] right;
+    // the plates (a two-part collar beam's half) join the rafter and the collar beam
+    const double jointB = bTwoParts ? kb.GetValue() : plateB.GetValue();
+    const double jointH = bTwoParts ? TRELM_GetDouble(h, "h_Kb") : plateH.GetValue();
+    WriteGroupAtMembers(k.verb[bLeft ? 0 : 1], h, 82, jointB, jointH, (bLeft ? q.lb : q.rb).GetValue(),
+                        TRELM_GetDouble(h, "h_Sp"));
+    if (bTwoParts)
+      WriteGroupAtMembers(k.verb[bLeft ? 2 : 3], h, 83, 0.0, 0.0, 0.0, 0.0);
+    else
+      WriteGroupAtMembers(k.verb[bLeft ? 2 : 3], h, 83, jointB, jointH, kb.GetValue(), TRELM_GetDouble(h, "h_Kb"));
   }
 }
 
@@ -374,7 +393,9 @@ void CDachFootPointDetailWriter::WriteFootPointDetail(TRELM_HANDLE h, int nSide)
       TRELM_SetInt(h, "VMTyp", g.Typ);
       TRELM_SetInt(h, "Durchm", g.Durchm);
       TRELM_SetInt(h, "SiBo", g.dSB);
-      TRELM_SetInt(h, "Fest", g.Fest);
+      // designed bolts are at least of 4.6 (class index 1), the lowest class of EN 1993-1-8
+      // Table 3.1, as the classic single point's; a check takes the class the document holds
+      TRELM_SetInt(h, "Fest", r.m_Eipu.Nachweis ? g.Fest : std::max(g.Fest, 1));
     }
   } else if (!IsClassic()) {
     WriteD(h, "t", bLeft ? f.fuss_tv0 : f.fuss_tv1);

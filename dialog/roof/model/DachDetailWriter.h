@@ -29,6 +29,11 @@ protected:
   void WriteDepth(TRELM_HANDLE hDetail, LPCTSTR pszKey, int nMember);
   // An anchorage written under a detail's position index; its own index is kept.
   static void WriteAnchorage(CVerankerung& v, TRELM_HANDLE hDetail, int nPosition);
+  // A fastener group of the document written at the sizes of the members it joins (thickness and
+  // height of its first and second member, cm), so that its sizes fit the detail's geometry and
+  // not what the group held when it was last edited; the roof's own group is kept as it is.
+  static void WriteGroupAtMembers(const CVerbind& group, TRELM_HANDLE hDetail, int nCode, double t1, double h1,
+                                  double t2, double h2);
   bool IsClassic() const;
   CString Module() const;
   // Inclination of the hip or valley rafter in degrees (roof types 5 and 6).

@@ -657,6 +657,21 @@ bool FootSeat(const Session& s, double tv, const LoadCase& lc, const Strengths& 
   return true;
 }
 
+// The net area (cm²) of a square washer of side a (mm) with a hole of d0 (mm).
+double SquareWasherArea(double a, double d0) { return (Sq(a) - kPi * d0 * d0 / 4.0) / 100.0; }
+
+// The catalogue's square washers for a bolt of d (mm): the washer of EN 1995-1-1 10.4.3 (side
+// 3 d), then sides of 20 to 120 mm in steps of 10 mm above it. The net area of the smallest one
+// of at least `need` cm², else of the largest (whose bearing then fails).
+double CatalogueWasherArea(double d, double d0, double need)
+{
+  double area = SquareWasherArea(3.0 * d, d0);
+  for (double a = 20.0; area < need && a <= 120.0; a += 10.0)
+    if (a > 3.0 * d)
+      area = SquareWasherArea(a, d0);
+  return area;
+}
+
 // The foot purlin for one bolt (d mm, tensile stress area mm²) over all cases; false with a
 // message when a value is missing. pass: every check of the bolt carries every case.
 bool FootCases(Session& s, double d, double As, bool designWasher, bool& pass, std::string& message)
@@ -684,8 +699,21 @@ bool FootCases(Session& s, double d, double As, bool designWasher, bool& pass, s
   }
   // EN 1993-1-8 Table 3.4: F_t,Rd = 0.9 f_ub A_s / gamma_M2.
   const double FtRd = 0.9 * fub * As / kGammaM2 / 1000.0;
-  // EN 1995-1-1 10.4.3: a square washer of side 3 d and thickness 0.3 d.
-  const double washer = (Sq(3.0 * d) - kPi * d0 * d0 / 4.0) / 100.0;   // cm²
+  // EN 1995-1-1 10.4.3: a square washer of side 3 d and thickness 0.3 d; a design takes the
+  // washer of the catalogue that carries every case.
+  double washer = SquareWasherArea(3.0 * d, d0);   // cm²
+  if (designWasher)
+  {
+    double need = 0.0;   // cm², 8.5.2(2): V / (3.0 f_c,90,d)
+    for (const LoadCase& lc : s.loads)
+    {
+      Strengths fr;
+      if (!StrengthsOf(s, 3, lc.loadClass, fr, message))
+        return false;
+      need = std::max(need, std::fabs(lc.values[0]) * eN / eV * 10.0 / (3.0 * fr.fc90));
+    }
+    washer = CatalogueWasherArea(d, d0, need);
+  }
   // The cleat: two bolts in single shear between cleat and rafter along the grain.
   double rdBolt = 0.0, nef = 0.0;
   if (!r.notched)
@@ -727,11 +755,6 @@ bool FootCases(Session& s, double d, double As, bool designWasher, bool& pass, s
     f.washer = washer;
     // 8.5.2(2): the washer bears 3.0 f_c,90,d.
     f.bearing = V / washer * 10.0 / (3.0 * fr.fc90);
-    if (designWasher && f.bearing > 1.0)
-    {
-      f.washer = V * 10.0 / (3.0 * fr.fc90);
-      f.bearing = 1.0;
-    }
     if (r.notched)
     {
       // 6.1.4: the notch face square to the grain takes N at f_c,0,d.

@@ -41,6 +41,36 @@ protected:
     for (int i = 0; i < 12; ++i)
       HASKEL_SetBeamSSD(m_s, member, i, v[i]);
   }
+  // The foot purlin 14/14 under a rafter 8/20 at 30°, a1 10, a2 30, length 50, M 12 of 4.6 in a
+  // birdsmouth (or a cleat of ho), the bolts offered to the design, one load case N, Q of class 3.
+  void FootPurlin(bool check, bool notched, std::initializer_list<int> bolts, double N, double Q)
+  {
+    Open(84, 10);
+    HASKEL_BASE_SetType(m_s, check ? 1 : 0, notched ? 1 : 0);
+    C24(3, 8, 20, 30);
+    C24(4, 14, 14, 0);
+    HASKEL_BASE_SetGeometryCleat(m_s, notched ? 0.0 : 10.0, notched ? 2.0 : 0.0, 50.0, 10.0, 30.0);
+    HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
+    HASKEL_SetFastenerDistances(m_s, 30.0, 10.0, 0.0, 0.0, 0.0, 8);
+    HASKEL_ResetDiameterToDesign(m_s);
+    int index = 0;
+    for (int d : bolts)
+      HASKEL_AddDiameterToDesign(m_s, &index, d, 0.0, ("M " + std::to_string(d)).c_str());
+    HASKEL_SetLoadcase2(m_s, N, Q, 0.0, 3);
+  }
+  // The foot's bolt in load case 1: its size, count, tension, shear, distance, washer area, bearing.
+  struct FootBolt
+  {
+    const char* bolt = nullptr;
+    int count = 0;
+    double v50 = 0, v68 = 0, v48 = 0, v49 = 0, v51 = 0;
+  };
+  FootBolt FootBoltResults() const
+  {
+    FootBolt f;
+    HASKEL_BASE_GetResultsFastener(m_s, 1, &f.bolt, &f.count, &f.v50, &f.v68, &f.v48, &f.v49, &f.v51, nullptr);
+    return f;
+  }
   // Nails 3.8 x 100 (f_u 600) in group g, AnzF x AnzS, aup, arp, aus, ars (cm).
   void Nails(int g, int along, int across, double aup, double arp, double aus, double ars)
   {
@@ -634,23 +664,9 @@ TEST_F(HaskelRoofDetails, FootPurlinWithBirdsmouthOrCleat)
   for (bool notched : {true, false})
   {
     SCOPED_TRACE(notched);
-    Open(84, 10);
-    HASKEL_BASE_SetType(m_s, 1, notched ? 1 : 0);
-    C24(3, 8, 20, 30);
-    C24(4, 14, 14, 0);
-    HASKEL_BASE_SetGeometryCleat(m_s, notched ? 0.0 : 10.0, notched ? 2.0 : 0.0, 50.0, 10.0, 30.0);
-    HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
-    HASKEL_SetFastenerDistances(m_s, 30.0, 10.0, 0.0, 0.0, 0.0, 8);
-    HASKEL_ResetDiameterToDesign(m_s);
-    int index = 0;
-    for (int d : {6, 8, 10, 12, 16})
-      HASKEL_AddDiameterToDesign(m_s, &index, d, 0.0, ("M " + std::to_string(d)).c_str());
-    HASKEL_SetLoadcase2(m_s, -12.0, 3.0, 0.0, 3);
+    FootPurlin(true, notched, {6, 8, 10, 12, 16}, -12.0, 3.0);
     Calculate();
-    const char* bolt = nullptr;
-    int count = 0;
-    double v50 = 0, v68 = 0, v48 = 0, v49 = 0, v51 = 0;
-    HASKEL_BASE_GetResultsFastener(m_s, 1, &bolt, &count, &v50, &v68, &v48, &v49, &v51, nullptr);
+    const auto [bolt, count, v50, v68, v48, v49, v51] = FootBoltResults();
     EXPECT_STREQ(bolt, "M 12");
     EXPECT_EQ(count, 2);
     EXPECT_DOUBLE_EQ(v48, 10.0);
@@ -689,6 +705,29 @@ TEST_F(HaskelRoofDetails, FootPurlinWithBirdsmouthOrCleat)
     HASKEL_BASE_GetResultsLoadcases(m_s, &cases[0], &cases[1], &cases[2], &cases[3], &cases[4], &cases[5], nullptr);
     for (int k = 0; k < 6; ++k)
       EXPECT_EQ(cases[k], 1) << k;
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
+}
+
+// A designed washer is a size of the catalogue with that size's bearing, never an area held at the
+// limit. The foot of the test above with its birdsmouth 2.0 under N -40: V = 40 6 / 30 = 8.0 kN,
+// F_t,Rd of M 12 24.278 kN (0.3295). The 3 d washer of 11.633 cm² carries 3 1.7308 11.633 / 10 =
+// 6.040 kN (1.3245); the net area needed is 8 10 / (3 1.7308) = 15.408 cm²: 40 mm gives 1600 -
+// 132.73 = 14.673 cm², too small; 50 mm gives 2500 - 132.73 = 23.673 cm², bearing 80 / (23.673 3
+// 1.7308) = 0.6508. Checked, the same foot keeps the 3 d washer and fails at 1.3245.
+TEST_F(HaskelRoofDetails, ADesignedWasherIsACatalogueSizeWithItsOwnBearing)
+{
+  for (bool check : {false, true})
+  {
+    SCOPED_TRACE(check);
+    FootPurlin(check, true, {12, 16}, -40.0, 3.0);
+    Calculate();
+    const auto [bolt, count, v50, v68, v48, v49, v51] = FootBoltResults();
+    EXPECT_STREQ(bolt, "M 12");
+    EXPECT_NEAR(v50, 0.3295, 1e-4);
+    EXPECT_NEAR(v49, check ? 11.633 : 23.673, 1e-3);
+    EXPECT_NEAR(v51, check ? 1.3245 : 0.6508, 1e-4);
     HASKEL_CloseSession(m_s);
     m_s = 0;
   }
@@ -895,30 +934,23 @@ TEST_F(HaskelRoofDetails, FootPurlinSideFaceUnderThePlumbFace)
   EXPECT_NEAR(rel[3], 1.0984, 1e-4);
 }
 
-// Designing, the first bolt offered that passes is taken and the washer is enlarged to the area
-// it needs: M 6 carries V = 2.4 in tension (0.9 400 20.1 / 1.25 = 5.789 kN, 0.415), its washer
-// 18² - pi 7² / 4 = 285.5 mm² would bear 2.4 / 2.855 10 / 5.1923 = 1.619: V / (3 f_c,90,d) = 2400 /
-// 5.1923 = 462.2 mm².
+// Designing, the first bolt offered that passes is taken and the washer is the catalogue's first
+// that carries it: M 6 carries V = 2.4 in tension (0.9 400 20.1 / 1.25 = 5.789 kN, 0.415), its
+// washer 18² - pi 7² / 4 = 285.5 mm² would bear 2.4 / 2.855 10 / 5.1923 = 1.619: V / (3 f_c,90,d)
+// = 2400 / 5.1923 = 462.2 mm² are needed; 20 mm give 400 - 38.48 = 361.5 mm², 30 mm 900 - 38.48 =
+// 861.5 mm², bearing 2.4 / 8.6152 10 / 5.1923 = 0.5365. (This test held the washer at the area it
+// needs with a bearing of 1.0, a size no catalogue has.)
 TEST_F(HaskelRoofDetails, FootPurlinDesignedTakesTheFirstBoltThatPasses)
 {
-  Open(84, 10);
-  HASKEL_BASE_SetType(m_s, 0, 1);
-  C24(3, 8, 20, 30);
-  C24(4, 14, 14, 0);
-  HASKEL_BASE_SetGeometryCleat(m_s, 0.0, 2.0, 50.0, 10.0, 30.0);
-  HASKEL_SetGroup(m_s, HASKEL_BOLT, 12.0, 2, 1, 0.0, 1);
-  int index = 0;
-  for (int d : {6, 8, 10, 12})
-    HASKEL_AddDiameterToDesign(m_s, &index, d, 0.0, ("M " + std::to_string(d)).c_str());
-  HASKEL_SetLoadcase2(m_s, -12.0, 3.0, 0.0, 3);
+  FootPurlin(false, true, {6, 8, 10, 12}, -12.0, 3.0);
   Calculate();
   const char* bolt = nullptr;
   double v50 = 0, v49 = 0, v51 = 0;
   HASKEL_BASE_GetResultsFastener(m_s, 0, &bolt, nullptr, &v50, nullptr, nullptr, &v49, &v51, nullptr);
   EXPECT_STREQ(bolt, "M 6");
   EXPECT_NEAR(v50, 0.4146, 1e-4);
-  EXPECT_NEAR(v49, 4.622, 1e-3);
-  EXPECT_DOUBLE_EQ(v51, 1.0);
+  EXPECT_NEAR(v49, 8.6152, 1e-4);
+  EXPECT_NEAR(v51, 0.5365, 1e-4);
 }
 
 // What the roof details refuse: the codes without rules, a force that is no number, a getter of a

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -37,10 +39,24 @@ std::string RoofCopy(const TempFolder& folder, int nSaveAs)
   return path;
 }
 
-int CalcRoof(const TempFolder& folder)
+int CalcRoof(const TempFolder& folder, const std::string& name = "sparrendach.vkx", const std::string& out = "/dev/null")
 {
   return Shell("cd '" + folder.Path() + "' && OSTREL_REGISTRY='" + (folder / ".registry.xml") + "' '" +
-             OSTREL_BUILD_ROOT + "/bin/brevanix' silentcalc sparrendach.vkx >/dev/null 2>&1");
+             OSTREL_BUILD_ROOT + "/bin/brevanix' silentcalc '" + name + "' >'" + out + "' 2>&1");
+}
+
+std::string ReadText(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+    ++n;
+  return n;
 }
 
 int Child(int hParent, const char* pattern, int i)
@@ -108,6 +124,13 @@ TEST(RoofToPosition, RafterRoofDetailsBecomeAPositionThatCalculates)
   }
 
   ASSERT_EQ(Shell("'" + std::string(OSTREL_BUILD_ROOT) + "/tools/tirsk_calc' '" + position + "' >/dev/null 2>&1"), 0);
+  {
+    // written complete: its report shows the materials, the load pictures, the geometry and the
+    // result pictures, as the position's own report does
+    const int d = TRELM_OpenDoc(position.c_str());
+    EXPECT_EQ(TRELM_GetIntByPath(d, "input", "Ausgabe", -1), 1 | 2 | 4 | 8);
+    TRELM_CloseDoc(d);
+  }
   const int doc = TRELM_OpenDoc(position.c_str());
   const int input = TRELM_GetHandleByPath(doc, "input");
   const int result = TRELM_GetHandleByPath(doc, "result");
@@ -141,6 +164,55 @@ TEST(RoofToPosition, RafterRoofDetailsBecomeAPositionThatCalculates)
     EXPECT_NE(Child(hFoot, "LF_%d", 32), 0) << f;
   }
   TRELM_CloseDoc(doc);
+}
+
+// The shipped purlin roof with its details in the connection-detail form, designed (eipu Nachweis
+// 0) and kept as a position: its middle purlins' anchors name no kind, so no anchor can be designed.
+// The roof, its report and the position say so once per anchor with the reason and read "--", not
+// verified, with no placeholder of a result (999, 1e9) anywhere; the roof and the position exit 3.
+TEST(RoofToPosition, AnAnchorThatCannotBeDesignedIsNotVerifiedWithItsReason)
+{
+  TempFolder folder;
+  const std::string path = folder / "pfettendach.vkx";
+  fs::copy_file(fs::path(OSTREL_BUILD_ROOT) / "examples" / "pfettendach.vkx", path);
+  {
+    const int doc = TRELM_OpenDoc(path.c_str());
+    TRELM_SetIntByPath(doc, "input\\steu", "eipu", 0);
+    TRELM_SetIntByPath(doc, "input\\eipu", "Nachweis", 0);
+    TRELM_SetIntByPath(doc, "input\\eipu", "SaveAs", 1);
+    TRELM_SaveDoc(doc);
+    TRELM_CloseDoc(doc);
+  }
+  const std::string out = folder / "roof.txt";
+  EXPECT_EQ(CalcRoof(folder, "pfettendach.vkx", out), 3);
+  const std::string roof = ReadText(out);
+  EXPECT_NE(roof.find("Lager D: --"), std::string::npos) << roof;
+  EXPECT_NE(roof.find("Nachweis nicht erfüllt: Lager E --"), std::string::npos) << roof;
+  const std::string report = ReadText(folder / "pfettendach.rtf");
+  ASSERT_FALSE(report.empty());
+  const std::string reason = "Die Verankerung ist nicht nachgewiesen: es ist keine Ankerart gew\\'e4hlt.";
+  EXPECT_EQ(Count(report, reason), 2u);   // Lager D and Lager E, once each
+  // (the pictures' hex data hold digits alone: a number with its point is text of the report)
+  for (const std::string& placeholder : {"999.0", "1e+09", "1000000000.", "Anzahl pro Schenkel", "mit vertikalen n"})
+    EXPECT_EQ(report.find(placeholder), std::string::npos) << placeholder;
+
+  const std::string position = folder / "pfettendach_TIRSK_H8.vkx";
+  ASSERT_TRUE(fs::exists(position));
+  const std::string calc = folder / "calc.txt";
+  EXPECT_EQ(Shell("'" + std::string(OSTREL_BUILD_ROOT) + "/tools/tirsk_calc' --bericht '" + position + "' >'" + calc +
+                  "' 2>&1"),
+            3);
+  const std::string verdict = ReadText(calc);
+  EXPECT_NE(verdict.find("Auskl_0: Anker: rRdv nicht nachgewiesen"), std::string::npos) << verdict;
+  EXPECT_EQ(verdict.find("999"), std::string::npos) << verdict;
+  EXPECT_EQ(verdict.find("1000000000"), std::string::npos) << verdict;
+  const std::string own = ReadText(folder / "pfettendach_TIRSK_H8.rtf");
+  ASSERT_FALSE(own.empty());
+  // the position is written complete ("Ausgabe"): its report has its pictures (it had none)
+  EXPECT_GT(Count(own, "\\pict"), 0u);
+  EXPECT_EQ(Count(own, reason), 2u);
+  for (const std::string& placeholder : {"999.0", "1e+09", "1000000000."})
+    EXPECT_EQ(own.find(placeholder), std::string::npos) << placeholder;
 }
 
 }  // namespace
