@@ -2166,3 +2166,92 @@ TEST(Brevanix, OwnSnowAndWindValuesWarnAndZonesOutsideTheTableAreRefused)
     EXPECT_FALSE(fs::exists(dir / "zone5.rtf"));
   }
 }
+
+namespace {
+
+void SetOld(const fs::path& p)
+{
+  struct timespec times[2];
+  ::clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 3600;
+  times[1] = times[0];
+  ::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// What a run left in the folder besides the test runner's own settings, sorted.
+std::vector<std::string> LeftIn(const fs::path& dir)
+{
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename() != ".registry.xml" && e.path().filename() != ".config")
+      left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  return left;
+}
+
+}  // namespace
+
+// Positions whose names take 250 and 255 bytes, the most a file system takes, calculate: their
+// claims, sketch files and temporaries get names that fit, and nothing of them is left.
+TEST(Brevanix, PositionsWithTheLongestNamesCalculate)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  for (const std::size_t bytes : {250u, 255u}) {
+    SCOPED_TRACE(bytes);
+    TempFolder dir;
+    const std::string stem(bytes - 4, 'p');
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / (stem + ".vkx"));
+    const RunResult r = Brevanix({"silentcalc", stem + ".vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "gerechnet, Bericht " + stem + ".rtf")) << r.out;
+    EXPECT_EQ(LeftIn(dir.Path()), (std::vector<std::string>{stem + ".rtf", stem + ".vkx"}));
+  }
+}
+
+// A run killed while it saved left its temporaries beside the document (a partial document, a
+// partial picture) and a connection run its private folder in TMPDIR: the next run of the
+// position removes them, as it calculates like a clean run. A link of a temporary's pattern and
+// the folder of a running run stay.
+TEST(Brevanix, WhatARunKilledWhileSavingLeftGoesWithTheNextRun)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir, tmp, clean;
+  ScopedEnv env("TMPDIR", tmp.Path().c_str());
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", clean / "pos.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "tirsk" / "h3_duebelkreis.vkx", dir / "h3.vkx");
+  std::ofstream(dir / ".pos.vkx.zTpciS") << "<?xml version=\"1.0\"?><position><input><da";
+  std::ofstream(dir / ".pos2D.emf.fIMv5y") << "half a picture";
+  std::ofstream(dir / ".h3.vkx.Ab12Cd") << "<?xml";
+  std::ofstream(tmp / "elsewhere.txt") << "kept";
+  fs::create_symlink(tmp / "elsewhere.txt", dir / ".pos.vkx.Link01");
+  for (const char* name : {".pos.vkx.zTpciS", ".pos2D.emf.fIMv5y", ".h3.vkx.Ab12Cd", ".pos.vkx.Link01"})
+    SetOld(dir / name);
+  OstrelRunFolder running("ostrel-tirsk");
+  const std::string runningFolder = fs::path(running.Path("bild.emf")).parent_path().string();
+  // the connection run killed with its folder made
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    OstrelRunFolder folder("ostrel-tirsk");
+    std::ofstream(folder.Path("bild.emf")) << "picture";
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(LeftIn(tmp.Path()).size(), 3u);   // the killed run's folder, the running one's, the file
+
+  const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  ASSERT_EQ(Brevanix({"silentcalc", "pos.vkx"}, clean.Path()).status, 0);
+  EXPECT_EQ(ReadFile(dir / "pos.rtf"), ReadFile(clean / "pos.rtf"));
+  const RunResult h3 = Brevanix({"silentcalc", "h3.vkx"}, dir.Path());
+  EXPECT_TRUE(h3.status == 0 || h3.status == 3) << h3.out << h3.err;
+  EXPECT_EQ(LeftIn(dir.Path()), (std::vector<std::string>{".pos.vkx.Link01", "h3.rtf", "h3.vkx", "pos.rtf", "pos.vkx"}));
+  EXPECT_EQ(LeftIn(tmp.Path()), (std::vector<std::string>{"elsewhere.txt", fs::path(runningFolder).filename().string()}));
+  EXPECT_EQ(ReadFile(tmp / "elsewhere.txt"), "kept");
+}

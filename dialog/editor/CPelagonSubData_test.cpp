@@ -16,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace {
@@ -156,14 +159,25 @@ TEST_F(Macros, AFaultyDocumentScriptIsCorrectedInTheData)
 
 TEST_F(Macros, AFailedRewriteKeepsTheOldMacroFile)
 {
-  // A name so long that no temporary file fits beside it: the save cannot be made.
-  const std::string name = std::string(250, 'm') + ".bas";
+  const std::string name = "makros.bas";
   m_dir.Write(name, kFaultyUserFile);
   GetRegSettings().SetStringValue("Pelagon", "userMacroFile", (m_dir / name).c_str());
   m_call.answer = kCorrectedUserFile;
   ClearMessageLog();
   CPelagonSubData data;
-  EXPECT_EQ(data.LoadMacroFiles(0), 0);
+  {
+    // Files of this process may take one byte while the macros load: the corrected file cannot
+    // be written, and the save fails.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit low = old;
+    low.rlim_cur = 1;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    EXPECT_EQ(data.LoadMacroFiles(0), 0);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+  }
   EXPECT_EQ(m_call.calls, 1);
   EXPECT_EQ(m_dir.Read(name), kFaultyUserFile);
   bool logged = false;
