@@ -2255,3 +2255,40 @@ TEST(Brevanix, WhatARunKilledWhileSavingLeftGoesWithTheNextRun)
   EXPECT_EQ(LeftIn(tmp.Path()), (std::vector<std::string>{"elsewhere.txt", fs::path(runningFolder).filename().string()}));
   EXPECT_EQ(ReadFile(tmp / "elsewhere.txt"), "kept");
 }
+
+// A page of the editor that its limits refuse (1001 colours) is left out of the roof's report;
+// the summary says so and why, and --warnungen=stop stops the run at that warning, the
+// calculation not started.
+TEST(Brevanix, APageLeftOutOfTheReportIsNamedInTheSummary)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  std::ofstream(dir / ".registry.xml")
+      << "<registry><key name=\"HKEY_CURRENT_USER\"><key name=\"software\"><key name=\"Ostrel\"><key "
+         "name=\"Brevanix\"><value name=\"bPelagon\" type=\"REG_SZ\" data=\"1\"/></key></key></key></key></registry>";
+  std::string page = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}{\\colortbl ;";
+  for (int i = 0; i < 1000; ++i)
+    page += "\\red" + std::to_string(i % 256) + "\\green" + std::to_string(i / 256) + "\\blue7;";
+  page += "}\\cf1 Vortext der Seite\\cf0\\par\r\n}\r\n";
+  std::ofstream(dir / "page.rtf") << page;
+  std::ofstream(dir / "script.bas") << "";
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+  const std::string tool = std::string(OSTREL_BUILD_ROOT) + "/tools/pelagon_page";
+  ASSERT_EQ(Brevanix({"set", "pos.vkx", "page.rtf", "script.bas"}, dir.Path(), tool).status, 0);
+  const std::string why = "Die Seite wird nicht gerechnet: ihre Farbtabelle hat 1001 Einträge, höchstens 1000 sind "
+                          "möglich. Sie fehlt im Bericht.";
+  const RunResult stop = Brevanix({"--warnungen=stop", "silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(stop.status, 1) << stop.out << stop.err;
+  EXPECT_TRUE(Contains(stop.err, "Warnung: " + why + "\n")) << stop.err;
+  EXPECT_TRUE(Contains(stop.out, "brevanix: pos.vkx nicht gerechnet\nPlausibilitätskontrolle: 0 Fehler, 1 Warnung(en)"))
+      << stop.out;
+  EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
+  const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "gerechnet, Bericht pos.rtf\nWarnung: " + why + "\n")) << r.out;
+  EXPECT_FALSE(Contains(ReadFile(dir / "pos.rtf"), "Vortext der Seite"));
+  // unchanged, the summary of that calculation says it again
+  const RunResult again = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_TRUE(Contains(again.out, "unverändert, Bericht pos.rtf\nWarnung: " + why + "\n")) << again.out;
+}

@@ -23,6 +23,9 @@
 
 namespace {
 
+// What follows the reason of an editor page left out of the report.
+constexpr const char* kPageLeftOut = " Sie fehlt im Bericht.";
+
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "zaduro_v_ovovuv", "BaseData", pszText); }
 
 bool FileExists(const CString& path)
@@ -180,6 +183,8 @@ CalcOutcome CBaseData::Calculate(int bWithReport, int bRedraw)
       if (m_bPlausiV2) {
         CPlauCtrlV2 plau;
         out.bPlausible = CheckPlausibility(plau, 0) ? 1 : 0;
+        if (!m_strPageLeftOut.IsEmpty())
+          plau.AddMessage(CPlauCtrlV2::KindWarning, m_strPageLeftOut + kPageLeftOut, -1, nullptr, -1, -1);
         if (!out.bPlausible || plau.CountWarnings() > 0) {
           CPlauCtrlV2::CPlauDlg dlg;
           dlg.SetMessages(&plau);
@@ -226,6 +231,14 @@ CalcOutcome CBaseData::Calculate(int bWithReport, int bRedraw)
         StoreInputFingerprint();
       }
     }
+    // the result says whether the report being built leaves the editor's page out, and why
+    if (reportStale)
+      if (const int result = TRELM_FindFirstChild(root, "result")) {
+        if (m_strPageLeftOut.IsEmpty())
+          TRELM_DeleteAttr(result, "seite_fehlt");
+        else
+          TRELM_SetString(result, "seite_fehlt", m_strPageLeftOut + kPageLeftOut);
+      }
     if (reportStale && hasReportRoutine && !out.bCancelled) {
       CCalcDLL report(module->m_strRtfDLLName, module->m_strRtfProcName);
       report.Call(m_hDoc, 1);
@@ -253,6 +266,7 @@ CalcOutcome CBaseData::Calculate(int bWithReport, int bRedraw)
 
 void CBaseData::BuildResultDocument()
 {
+  m_strPageLeftOut.Empty();
   if (m_strProgName == "Pelagon")
     return;
   int root = TRELM_GetRootElement(m_hDoc);
@@ -267,8 +281,9 @@ void CBaseData::BuildResultDocument()
     return;
   if (bEditor) {
     // The formula colour RGB(7,13,255); the printout is opened with 1 and numbered from the
-    // editor's first page.
-    int r = CalculateDocument(m_PelagonData.m_Pages, 0xFF0D07, &m_PelagonData);
+    // editor's first page. A page its limits refuse is left out with its reason, which the
+    // plausibility check shows as a warning and the result keeps for the summary.
+    int r = CalculateDocument(m_PelagonData.m_Pages, 0xFF0D07, &m_PelagonData, &m_strPageLeftOut);
     int files = TRELM_FindFirstChild(root, "rtfFiles");
     if (!files)
       files = TRELM_AddChildElement(root, "rtfFiles");
