@@ -19,7 +19,9 @@
 #include <string>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,14 +117,16 @@ void CBaseData::StoreInputFingerprint()
 void CBaseData::StoreOutputFingerprint()
 {
   CFingerPrint print;
-  CString path = GetRtfPath();
-  // A report held open by another program cannot be appended to; it counts as missing, so the
-  // next step writes it again.
-  if (FileExists(path))
-    if (FILE* f = std::fopen(path, "a")) {
-      std::fclose(f);
-      GetFileFingerPrint(path, print);
-    }
+  // The report is read as the plain file it is, opened read-only and never through a link (a
+  // link put in its place counts as no report, and nothing it names is opened or made); the
+  // fingerprint is taken through that descriptor, so that it is of the file that was opened.
+  const int fd = ::open(GetRtfPath(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+      GetFileFingerPrint(("/proc/self/fd/" + std::to_string(fd)).c_str(), print);
+    ::close(fd);
+  }
   if (int info = Info(m_hDoc))
     StoreFingerPrint(info, "output_fingerprint", print);
 }
