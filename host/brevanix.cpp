@@ -205,6 +205,8 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
     std::fprintf(stderr, "brevanix: Position %s\n", busy.c_str());
     return 2;
   }
+  // what a run of this position killed while it saved its report left beside it
+  claim.RemoveKilledTemporariesOf(OstrelFileSave::ResolveTarget(ReportPath(path)));
   const int hDoc = OpenPosition(path);
   if (!hDoc)
     return 2;

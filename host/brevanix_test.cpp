@@ -2210,7 +2210,7 @@ TEST(Brevanix, PositionsWithTheLongestNamesCalculate)
 }
 
 // A run killed while it saved left its temporaries beside the document (a partial document, a
-// partial picture) and a connection run its private folder in TMPDIR: the next run of the
+// partial picture, a partial report) and a connection run its private folder in TMPDIR: the next run of the
 // position removes them, as it calculates like a clean run. A link of a temporary's pattern and
 // the folder of a running run stay.
 TEST(Brevanix, WhatARunKilledWhileSavingLeftGoesWithTheNextRun)
@@ -2224,10 +2224,11 @@ TEST(Brevanix, WhatARunKilledWhileSavingLeftGoesWithTheNextRun)
   fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "tirsk" / "h3_duebelkreis.vkx", dir / "h3.vkx");
   std::ofstream(dir / ".pos.vkx.zTpciS") << "<?xml version=\"1.0\"?><position><input><da";
   std::ofstream(dir / ".pos2D.emf.fIMv5y") << "half a picture";
+  std::ofstream(dir / ".pos.rtf.Q1w2E3") << "{\\rtf1 half a report";
   std::ofstream(dir / ".h3.vkx.Ab12Cd") << "<?xml";
   std::ofstream(tmp / "elsewhere.txt") << "kept";
   fs::create_symlink(tmp / "elsewhere.txt", dir / ".pos.vkx.Link01");
-  for (const char* name : {".pos.vkx.zTpciS", ".pos2D.emf.fIMv5y", ".h3.vkx.Ab12Cd", ".pos.vkx.Link01"})
+  for (const char* name : {".pos.vkx.zTpciS", ".pos2D.emf.fIMv5y", ".pos.rtf.Q1w2E3", ".h3.vkx.Ab12Cd", ".pos.vkx.Link01"})
     SetOld(dir / name);
   OstrelRunFolder running("ostrel-tirsk");
   const std::string runningFolder = fs::path(running.Path("bild.emf")).parent_path().string();

@@ -7,6 +7,7 @@
 // saves.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ public:
   void Release();
   // Drops the lock and leaves a taken-over claim's file for a later run.
   void LetGo();
+  // While held: removes the temporaries a killed run left beside another target of the run that
+  // holds this claim (its report beside the document), as Take does for the claimed path.
+  void RemoveKilledTemporariesOf(const std::string& target) const;
   bool Held() const { return m_fd >= 0; }
 
   // The claim's file of a path: ".<name>.lauf" beside it (the name fitted by OstrelFittingName).
@@ -48,6 +52,7 @@ private:
   std::string m_claimPath;
   int m_fd = -1;
   bool m_bTakenOver = false;
+  struct timespec m_taken{};   // when the claim was taken
 };
 
 class OstrelWorkingFiles

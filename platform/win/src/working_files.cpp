@@ -155,7 +155,8 @@ std::string OstrelClaim::ClaimPath(const std::string& path)
 }
 
 OstrelClaim::OstrelClaim(OstrelClaim&& other) noexcept
-    : m_claimPath(std::move(other.m_claimPath)), m_fd(other.m_fd), m_bTakenOver(other.m_bTakenOver)
+    : m_claimPath(std::move(other.m_claimPath)), m_fd(other.m_fd), m_bTakenOver(other.m_bTakenOver),
+      m_taken(other.m_taken)
 {
   other.m_fd = -1;
   other.m_claimPath.clear();
@@ -169,6 +170,7 @@ OstrelClaim& OstrelClaim::operator=(OstrelClaim&& other) noexcept
     m_claimPath = std::move(other.m_claimPath);
     m_fd = other.m_fd;
     m_bTakenOver = other.m_bTakenOver;
+    m_taken = other.m_taken;
     other.m_fd = -1;
     other.m_claimPath.clear();
     other.m_bTakenOver = false;
@@ -190,6 +192,7 @@ bool OstrelClaim::Take(const std::string& path, std::string& error)
     if (made == Made::kMade) {
       m_claimPath = claimPath;
       m_fd = fd;
+      m_taken = taken;
       RemoveKilledTemporaries(path, taken);
       return true;
     }
@@ -234,6 +237,7 @@ bool OstrelClaim::Take(const std::string& path, std::string& error)
     m_claimPath = claimPath;
     m_fd = fd;
     m_bTakenOver = true;
+    m_taken = taken;
     RemoveKilledTemporaries(path, taken);
     return true;
   }
@@ -256,6 +260,12 @@ void OstrelClaim::LetGo()
   m_fd = -1;
   m_claimPath.clear();
   m_bTakenOver = false;
+}
+
+void OstrelClaim::RemoveKilledTemporariesOf(const std::string& target) const
+{
+  if (m_fd >= 0)
+    RemoveKilledTemporaries(target, m_taken);
 }
 
 OstrelWorkingFiles::~OstrelWorkingFiles()
