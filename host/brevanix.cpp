@@ -216,6 +216,8 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
     std::fprintf(stderr, "brevanix: Position %s\n", busy.c_str());
     return 2;
   }
+  // what a run of this position killed while it saved its report left beside it
+  claim.RemoveKilledTemporariesOf(OstrelFileSave::ResolveTarget(ReportPath(path)));
   const int hDoc = OpenPosition(path);
   if (!hDoc)
     return 2;
@@ -262,6 +264,8 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
   std::string notes = result ? TRELM_GetString(result, "hinweis") : "";
   while (!notes.empty() && notes.back() == '\n')
     notes.pop_back();
+  // the editor's page its limits left out of the report
+  const std::string pageLeftOut = result ? TRELM_GetString(result, "seite_fehlt") : "";
   TRELM_CloseDoc(hDoc);
 
   if (result && !aborted && reportOk && answer.nErrors == 0 && !answer.bCancelled) {
@@ -272,6 +276,8 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
       // values taken over from positions that could not be read: calculated with the last ones
       for (const std::string& t : answer.takeOvers)
         std::printf("Warnung: Wertübernahme mit altem Wert gerechnet: %s\n", t.c_str());
+      if (!pageLeftOut.empty())
+        std::printf("Warnung: %s\n", pageLeftOut.c_str());
       // the summary of the calculation, also that of an earlier run of the unchanged input
       if (!message.empty())
         std::printf("%s\n", message.c_str());

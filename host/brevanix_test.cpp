@@ -2296,3 +2296,130 @@ TEST(Brevanix, OwnSnowAndWindValuesWarnAndZonesOutsideTheTableAreRefused)
     EXPECT_FALSE(fs::exists(dir / "zone5.rtf"));
   }
 }
+
+namespace {
+
+void SetOld(const fs::path& p)
+{
+  struct timespec times[2];
+  ::clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 3600;
+  times[1] = times[0];
+  ::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// What a run left in the folder besides the test runner's own settings, sorted.
+std::vector<std::string> LeftIn(const fs::path& dir)
+{
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename() != ".registry.xml" && e.path().filename() != ".config")
+      left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  return left;
+}
+
+}  // namespace
+
+// Positions whose names take 250 and 255 bytes, the most a file system takes, calculate: their
+// claims, sketch files and temporaries get names that fit, and nothing of them is left.
+TEST(Brevanix, PositionsWithTheLongestNamesCalculate)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  for (const std::size_t bytes : {250u, 255u}) {
+    SCOPED_TRACE(bytes);
+    TempFolder dir;
+    const std::string stem(bytes - 4, 'p');
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / (stem + ".vkx"));
+    const RunResult r = Brevanix({"silentcalc", stem + ".vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "gerechnet, Bericht " + stem + ".rtf")) << r.out;
+    EXPECT_EQ(LeftIn(dir.Path()), (std::vector<std::string>{stem + ".rtf", stem + ".vkx"}));
+  }
+}
+
+// A run killed while it saved left its temporaries beside the document (a partial document, a
+// partial picture, a partial report) and a connection run its private folder in TMPDIR: the next run of the
+// position removes them, as it calculates like a clean run. A link of a temporary's pattern and
+// the folder of a running run stay.
+TEST(Brevanix, WhatARunKilledWhileSavingLeftGoesWithTheNextRun)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir, tmp, clean;
+  ScopedEnv env("TMPDIR", tmp.Path().c_str());
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", clean / "pos.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "tirsk" / "h3_duebelkreis.vkx", dir / "h3.vkx");
+  std::ofstream(dir / ".pos.vkx.zTpciS") << "<?xml version=\"1.0\"?><position><input><da";
+  std::ofstream(dir / ".pos2D.emf.fIMv5y") << "half a picture";
+  std::ofstream(dir / ".pos.rtf.Q1w2E3") << "{\\rtf1 half a report";
+  std::ofstream(dir / ".h3.vkx.Ab12Cd") << "<?xml";
+  std::ofstream(tmp / "elsewhere.txt") << "kept";
+  fs::create_symlink(tmp / "elsewhere.txt", dir / ".pos.vkx.Link01");
+  for (const char* name : {".pos.vkx.zTpciS", ".pos2D.emf.fIMv5y", ".pos.rtf.Q1w2E3", ".h3.vkx.Ab12Cd", ".pos.vkx.Link01"})
+    SetOld(dir / name);
+  OstrelRunFolder running("ostrel-tirsk");
+  const std::string runningFolder = fs::path(running.Path("bild.emf")).parent_path().string();
+  // the connection run killed with its folder made
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    OstrelRunFolder folder("ostrel-tirsk");
+    std::ofstream(folder.Path("bild.emf")) << "picture";
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(LeftIn(tmp.Path()).size(), 3u);   // the killed run's folder, the running one's, the file
+
+  const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  ASSERT_EQ(Brevanix({"silentcalc", "pos.vkx"}, clean.Path()).status, 0);
+  EXPECT_EQ(ReadFile(dir / "pos.rtf"), ReadFile(clean / "pos.rtf"));
+  const RunResult h3 = Brevanix({"silentcalc", "h3.vkx"}, dir.Path());
+  EXPECT_TRUE(h3.status == 0 || h3.status == 3) << h3.out << h3.err;
+  EXPECT_EQ(LeftIn(dir.Path()), (std::vector<std::string>{".pos.vkx.Link01", "h3.rtf", "h3.vkx", "pos.rtf", "pos.vkx"}));
+  EXPECT_EQ(LeftIn(tmp.Path()), (std::vector<std::string>{"elsewhere.txt", fs::path(runningFolder).filename().string()}));
+  EXPECT_EQ(ReadFile(tmp / "elsewhere.txt"), "kept");
+}
+
+// A page of the editor that its limits refuse (1001 colours) is left out of the roof's report;
+// the summary says so and why, and --warnungen=stop stops the run at that warning, the
+// calculation not started.
+TEST(Brevanix, APageLeftOutOfTheReportIsNamedInTheSummary)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  std::ofstream(dir / ".registry.xml")
+      << "<registry><key name=\"HKEY_CURRENT_USER\"><key name=\"software\"><key name=\"Ostrel\"><key "
+         "name=\"Brevanix\"><value name=\"bPelagon\" type=\"REG_SZ\" data=\"1\"/></key></key></key></key></registry>";
+  std::string page = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}{\\colortbl ;";
+  for (int i = 0; i < 1000; ++i)
+    page += "\\red" + std::to_string(i % 256) + "\\green" + std::to_string(i / 256) + "\\blue7;";
+  page += "}\\cf1 Vortext der Seite\\cf0\\par\r\n}\r\n";
+  std::ofstream(dir / "page.rtf") << page;
+  std::ofstream(dir / "script.bas") << "";
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "sparrendach.vkx", dir / "pos.vkx");
+  const std::string tool = std::string(OSTREL_BUILD_ROOT) + "/tools/pelagon_page";
+  ASSERT_EQ(Brevanix({"set", "pos.vkx", "page.rtf", "script.bas"}, dir.Path(), tool).status, 0);
+  const std::string why = "Die Seite wird nicht gerechnet: ihre Farbtabelle hat 1001 Einträge, höchstens 1000 sind "
+                          "möglich. Sie fehlt im Bericht.";
+  const RunResult stop = Brevanix({"--warnungen=stop", "silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(stop.status, 1) << stop.out << stop.err;
+  EXPECT_TRUE(Contains(stop.err, "Warnung: " + why + "\n")) << stop.err;
+  EXPECT_TRUE(Contains(stop.out, "brevanix: pos.vkx nicht gerechnet\nPlausibilitätskontrolle: 0 Fehler, 1 Warnung(en)"))
+      << stop.out;
+  EXPECT_FALSE(fs::exists(dir / "pos.rtf"));
+  const RunResult r = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_TRUE(Contains(r.out, "gerechnet, Bericht pos.rtf\nWarnung: " + why + "\n")) << r.out;
+  EXPECT_FALSE(Contains(ReadFile(dir / "pos.rtf"), "Vortext der Seite"));
+  // unchanged, the summary of that calculation says it again
+  const RunResult again = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
+  EXPECT_TRUE(Contains(again.out, "unverändert, Bericht pos.rtf\nWarnung: " + why + "\n")) << again.out;
+}

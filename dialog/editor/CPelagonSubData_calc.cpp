@@ -97,16 +97,21 @@ std::unique_ptr<CRtfTableMap> Make()
 
 // ---- Calculation
 
-int CalculateDocument(RtfBufferList& pages, unsigned long crFormula, CPelagonSubData* pData)
+int CalculateDocument(RtfBufferList& pages, unsigned long crFormula, CPelagonSubData* pData, CString* pRefusal)
 {
   if (!pData || !pData->m_pOwner)
     return 0;
   // A page beyond the limits of its tables or formulas is not calculated, and stays as it is.
-  CString refusal = PageLimitMessage(pages);
-  if (!refusal.IsEmpty()) {
-    MessageBoxA(0, refusal, nullptr, MB_OK | MB_ICONSTOP);
+  const auto refuse = [pRefusal](const CString& refusal) {
+    if (pRefusal)
+      *pRefusal = refusal;
+    else
+      MessageBoxA(0, refusal, nullptr, MB_OK | MB_ICONSTOP);
     return 0;
-  }
+  };
+  const CString refusal = PageLimitMessage(pages);
+  if (!refusal.IsEmpty())
+    return refuse(refusal);
   COstrelParser& table = pData->m_pOwner->m_Parser;
   table.Clear();
   pData->RegisterImportedValues(1);
@@ -116,9 +121,7 @@ int CalculateDocument(RtfBufferList& pages, unsigned long crFormula, CPelagonSub
   CFormulaList list;
   if (!CPelagonRichEditCtrl::EvaluatePageFormulas(pages, crFormula, list, pData->GetScriptSession(), nullptr,
                                                   &table)) {
-    refusal = PageLimitMessage(pages, static_cast<int>(list.size()));
-    MessageBoxA(0, refusal, nullptr, MB_OK | MB_ICONSTOP);
-    return 0;
+    return refuse(PageLimitMessage(pages, static_cast<int>(list.size())));
   }
   pData->RunDocumentMacro(4);
   for (int i = 0; i < pData->m_arrExportValues.GetSize();) {

@@ -16,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace {
@@ -156,14 +159,25 @@ TEST_F(Macros, AFaultyDocumentScriptIsCorrectedInTheData)
 
 TEST_F(Macros, AFailedRewriteKeepsTheOldMacroFile)
 {
-  // A name so long that no temporary file fits beside it: the save cannot be made.
-  const std::string name = std::string(250, 'm') + ".bas";
+  const std::string name = "makros.bas";
   m_dir.Write(name, kFaultyUserFile);
   GetRegSettings().SetStringValue("Pelagon", "userMacroFile", (m_dir / name).c_str());
   m_call.answer = kCorrectedUserFile;
   ClearMessageLog();
   CPelagonSubData data;
-  EXPECT_EQ(data.LoadMacroFiles(0), 0);
+  {
+    // Files of this process may take one byte while the macros load: the corrected file cannot
+    // be written, and the save fails.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit low = old;
+    low.rlim_cur = 1;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    EXPECT_EQ(data.LoadMacroFiles(0), 0);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+  }
   EXPECT_EQ(m_call.calls, 1);
   EXPECT_EQ(m_dir.Read(name), kFaultyUserFile);
   bool logged = false;
@@ -526,6 +540,31 @@ TEST_F(Calculation, WhatAScriptHandsOutEndsWithinTheBudget)
   EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
   EXPECT_NE(Page().find("@ersetzt(1) = 0.00" + budget), std::string::npos) << Page();
   CPageScriptBudget::SetPageSteps(0);
+}
+
+// Every operation of a page's script is charged: a function that reads a literal of 8,000,000
+// bytes as a number 10,000 times (125,000 steps for the literal's copy and 125,000 for its
+// reading, each pass) ends at the 10,000,000 steps of its call in the 41st pass, its formula
+// marked; a function that asks for UBound of an array of 10,000 numbers in each pass of its loop
+// pays nothing by the array's size and gives the sum 0 + 1 + ... + 9,999 = 9,999 x 10,000 / 2 =
+// 49,995,000.
+TEST_F(Calculation, ALiteralsReadingAndAnArraysBoundsEndWithinTheBudget)
+{
+  CPelagonSubData& data = m_pos.m_PelagonData;
+  data.m_strScript = ("Function lang(x)\r\n  For i = 1 To 10000\r\n    t = \"" + std::string(7999999, ' ') +
+                      "1\" * 1\r\n  Next\r\n  lang = t\r\nEnd Function\r\n"
+                      "Function addiert(x)\r\n  ReDim a(9999)\r\n  For i = 0 To 9999\r\n    a(i) = i\r\n  Next\r\n"
+                      "  i = 0\r\n  Do While i <= UBound(a)\r\n    addiert = addiert + a(i)\r\n    i = i + 1\r\n  Loop\r\n"
+                      "End Function\r\n")
+                         .c_str();
+  data.LoadMacroFiles(1);
+  SetPage(data.m_Pages, FormulaPage({"@lang(1) = #"}));
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_NE(Page().find("@lang(1) = 0.00[(Ausf\\'fchrung abgebrochen: mehr als 10000000 Schritte"), std::string::npos)
+      << Page();
+  SetPage(data.m_Pages, FormulaPage({"@addiert(1) = #"}));
+  EXPECT_EQ(CalculateDocument(data.m_Pages, kFormulaColour, &data), 1);
+  EXPECT_NE(Page().find(FormulaLine("@addiert(1) = 49995000.00")), std::string::npos) << Page();
 }
 
 // A position with the editor evaluates its page when it reads it, when it collects its exports

@@ -228,6 +228,8 @@ public:
   int m_hDoc = 0;
   CString m_strMessage;
   CString m_strPosDesc;
+  // Why the editor's page was left out of the report being built (empty: it is in, or none).
+  CString m_strPageLeftOut;
   int m_bWithLKData = 1;
   std::map<int, int> m_mapTabs;
   CString m_strProgName;

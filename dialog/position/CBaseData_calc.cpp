@@ -19,9 +19,14 @@
 #include <string>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// What follows the reason of an editor page left out of the report.
+constexpr const char* kPageLeftOut = " Sie fehlt im Bericht.";
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "zaduro_v_ovovuv", "BaseData", pszText); }
 
@@ -112,14 +117,16 @@ void CBaseData::StoreInputFingerprint()
 void CBaseData::StoreOutputFingerprint()
 {
   CFingerPrint print;
-  CString path = GetRtfPath();
-  // A report held open by another program cannot be appended to; it counts as missing, so the
-  // next step writes it again.
-  if (FileExists(path))
-    if (FILE* f = std::fopen(path, "a")) {
-      std::fclose(f);
-      GetFileFingerPrint(path, print);
-    }
+  // The report is read as the plain file it is, opened read-only and never through a link (a
+  // link put in its place counts as no report, and nothing it names is opened or made); the
+  // fingerprint is taken through that descriptor, so that it is of the file that was opened.
+  const int fd = ::open(GetRtfPath(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+      GetFileFingerPrint(("/proc/self/fd/" + std::to_string(fd)).c_str(), print);
+    ::close(fd);
+  }
   if (int info = Info(m_hDoc))
     StoreFingerPrint(info, "output_fingerprint", print);
 }
@@ -180,6 +187,8 @@ CalcOutcome CBaseData::Calculate(int bWithReport, int bRedraw)
       if (m_bPlausiV2) {
         CPlauCtrlV2 plau;
         out.bPlausible = CheckPlausibility(plau, 0) ? 1 : 0;
+        if (!m_strPageLeftOut.IsEmpty())
+          plau.AddMessage(CPlauCtrlV2::KindWarning, m_strPageLeftOut + kPageLeftOut, -1, nullptr, -1, -1);
         if (!out.bPlausible || plau.CountWarnings() > 0) {
           CPlauCtrlV2::CPlauDlg dlg;
           dlg.SetMessages(&plau);
@@ -226,6 +235,14 @@ CalcOutcome CBaseData::Calculate(int bWithReport, int bRedraw)
         StoreInputFingerprint();
       }
     }
+    // the result says whether the report being built leaves the editor's page out, and why
+    if (reportStale)
+      if (const int result = TRELM_FindFirstChild(root, "result")) {
+        if (m_strPageLeftOut.IsEmpty())
+          TRELM_DeleteAttr(result, "seite_fehlt");
+        else
+          TRELM_SetString(result, "seite_fehlt", m_strPageLeftOut + kPageLeftOut);
+      }
     if (reportStale && hasReportRoutine && !out.bCancelled) {
       CCalcDLL report(module->m_strRtfDLLName, module->m_strRtfProcName);
       report.Call(m_hDoc, 1);
@@ -253,6 +270,7 @@ CalcOutcome CBaseData::Calculate(int bWithReport, int bRedraw)
 
 void CBaseData::BuildResultDocument()
 {
+  m_strPageLeftOut.Empty();
   if (m_strProgName == "Pelagon")
     return;
   int root = TRELM_GetRootElement(m_hDoc);
@@ -267,8 +285,9 @@ void CBaseData::BuildResultDocument()
     return;
   if (bEditor) {
     // The formula colour RGB(7,13,255); the printout is opened with 1 and numbered from the
-    // editor's first page.
-    int r = CalculateDocument(m_PelagonData.m_Pages, 0xFF0D07, &m_PelagonData);
+    // editor's first page. A page its limits refuse is left out with its reason, which the
+    // plausibility check shows as a warning and the result keeps for the summary.
+    int r = CalculateDocument(m_PelagonData.m_Pages, 0xFF0D07, &m_PelagonData, &m_strPageLeftOut);
     int files = TRELM_FindFirstChild(root, "rtfFiles");
     if (!files)
       files = TRELM_AddChildElement(root, "rtfFiles");

@@ -7,9 +7,11 @@
 #include "sketch_menu.h"
 #include "toolbox_numeric.h"
 
+#include <file_save.h>
 #include <sarnik.h>
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -116,7 +118,10 @@ CString CBaseData::ExportSketch3D(CPlavox3D* pControl, int nFlag)
 CString CBaseData::GetSketchFileName(LPCTSTR pszSuffix) const
 {
   const CString base = SketchBaseName(GetRtfPath());
-  return base.IsEmpty() ? CString() : base + pszSuffix;
+  if (base.IsEmpty())
+    return CString();
+  // a name too long for the suffix is shortened, so that every position's sketches can be named
+  return (OstrelFittingName(static_cast<LPCTSTR>(base), std::strlen(pszSuffix)) + pszSuffix).c_str();
 }
 
 template <class Control>

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -142,6 +143,33 @@ TEST_F(Lifecycle, ADeletedReportIsRewritten)
   pos.Calculate(1, 1);
   EXPECT_EQ(Count("reportCount"), 2);
   EXPECT_EQ(Count("calcCount"), 2);
+}
+
+// The report's fingerprint is read from the plain file of its name, opened read-only and never
+// through a link: a link put in its place (to a file, or dangling) gives no fingerprint, and
+// nothing it names is made or changed.
+TEST_F(Lifecycle, TheReportsFingerprintIsNeverTakenThroughALink)
+{
+  namespace fs = std::filesystem;
+  CFingerPrint stored, own;
+  std::ofstream(Report()) << "{\\rtf1 Bericht}";
+  pos.StoreOutputFingerprint();
+  ASSERT_TRUE(ReadFingerPrint(TRELM_FindFirstChild(root, "info"), "output_fingerprint", stored));
+  ASSERT_TRUE(GetFileFingerPrint(Report().c_str(), own));
+  EXPECT_EQ(stored, own);
+  const fs::path outside = fs::path(dir.Path()) / "anderer.rtf", missing = fs::path(dir.Path()) / "fehlt.rtf";
+  std::ofstream(outside) << "{\\rtf1 Anderer}";
+  for (const fs::path& target : {outside, missing}) {
+    SCOPED_TRACE(target.filename().string());
+    fs::remove(Report());
+    fs::create_symlink(target, Report());
+    pos.StoreOutputFingerprint();
+    ASSERT_TRUE(ReadFingerPrint(TRELM_FindFirstChild(root, "info"), "output_fingerprint", stored));
+    EXPECT_EQ(stored, CFingerPrint());
+  }
+  EXPECT_FALSE(fs::exists(missing));
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\\rtf1 Anderer}");
 }
 
 TEST_F(Lifecycle, ChangedInputRecalculatesAndRecalculateAlwaysDoes)

@@ -142,7 +142,10 @@ int EditMacroFile(int hSession, LPCTSTR pszPath, LPCTSTR pszTitle, int nLine, in
 // Empties the owner's variable table, registers the imported values, runs the calculation
 // events around the evaluation of the page's formulas and evaluates the export values (an export
 // value whose variable does not evaluate without warning is removed). Needs an owner; returns 1.
-int CalculateDocument(RtfBufferList& pages, unsigned long crFormula, CPelagonSubData* pData);
+// A page beyond its limits is not calculated (0): the reason goes to pRefusal where given, else
+// into a message box.
+int CalculateDocument(RtfBufferList& pages, unsigned long crFormula, CPelagonSubData* pData,
+                      CString* pRefusal = nullptr);
 // Writes the page as the RTF printout: path without its last four characters + ".rtf", opened
 // with the open flag, numbered from nFirstPage, with "V " and the version text in the page header
 // (none for null). TRUE when the file was written.

@@ -83,6 +83,7 @@ const ArrayData& ArrayArgument(const Context& c, std::size_t& dimension)
 struct Builtin {
   int minArgs, maxArgs;
   Value (*fn)(const Context&);
+  bool readsElements = true;   // false: reads only whether the first argument is an array, and its bounds
 };
 
 const std::unordered_map<std::string, Builtin>& Table()
@@ -203,12 +204,13 @@ const std::unordered_map<std::string, Builtin>& Table()
        std::size_t d = 0;
        const ArrayData& a = ArrayArgument(c, d);
        return Number(static_cast<double>(a.upper[d]));
-     }}},
+     }, false}},
     {"lbound", {1, 2, [](const Context& c) {
        std::size_t d = 0;
        ArrayArgument(c, d);
        return Number(0);
-     }}},
+     }, false}},
+    {"isarray", {1, 1, [](const Context& c) { return Value::FromBool(c[0].IsArray()); }, false}},
     {"msgbox", {1, 3, [](const Context& c) {
        c.interp.Log(c[0].ToText());
        return Number(1);
@@ -230,13 +232,20 @@ Value CallBuiltin(Interpreter& interp, const std::string& lowerName, const std::
   const Builtin& b = Table().at(lowerName);
   // a built-in costs by the size of what it reads and what it makes
   std::size_t read = 0;
-  for (const Value& a : args) read += HeldBytes(a);
+  if (b.readsElements)
+    for (const Value& a : args) read += HeldBytes(a);
   interp.ChargeBytes(read);
   if (static_cast<int>(args.size()) < b.minArgs || static_cast<int>(args.size()) > b.maxArgs)
     throw ScriptError(Format(text::kArgumentCount, display));
   Value result = b.fn(Context{interp, display, args});
   interp.ChargeBytes(HeldBytes(result));
   return result;
+}
+
+bool BuiltinReadsElements(const std::string& lowerName)
+{
+  const auto it = Table().find(lowerName);
+  return it == Table().end() || it->second.readsElements;
 }
 
 bool IsRefused(const std::string& lowerName)

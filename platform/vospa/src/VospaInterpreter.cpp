@@ -39,6 +39,13 @@ long long ToLong(const Value& v)
   return n;
 }
 
+// Whether + joins the two as texts: two texts, or a text and Empty.
+bool JoinsTexts(const Value& a, const Value& b)
+{
+  const bool sa = a.type() == Value::String, sb = b.type() == Value::String;
+  return (sa && sb) || (sa && b.type() == Value::Empty) || (sb && a.type() == Value::Empty);
+}
+
 std::string Joined(std::string a, const std::string& b)
 {
   if (a.size() + b.size() > kMaxTextBytes) throw ScriptError(text::kMemory);
@@ -141,7 +148,8 @@ void Interpreter::Log(const std::string& text)
   } else {
     shown = text;
   }
-  m_logged += shown.size();
+  // each message costs its line as well, so that empty messages are bounded like long ones
+  m_logged += shown.size() + kMessageLineBytes;
   if (m_logged > kMaxMessageLogBytes) {
     messageLog("Weitere Meldungen des Skripts in dieser Berechnung werden nicht ausgegeben.");
     return;
@@ -271,7 +279,11 @@ std::vector<long long> Interpreter::Indices(const ExprList& args)
 {
   std::vector<long long> out;
   out.reserve(args.size());
-  for (const auto& a : args) out.push_back(Eval(*a).ToInteger());
+  for (const auto& a : args) {
+    const Value v = Eval(*a);
+    ChargeText(v);
+    out.push_back(v.ToInteger());
+  }
   return out;
 }
 
@@ -306,7 +318,7 @@ Interpreter::Flow Interpreter::Exec(const Stmt& s)
     case Stmt::Call: Eval(*s.value); return Flow::Normal;
     case Stmt::If:
       for (const IfBranch& b : s.branches)
-        if (Eval(*b.condition).ToBool()) return ExecBlock(b.body);
+        if (Condition(*b.condition)) return ExecBlock(b.body);
       return s.hasElse ? ExecBlock(s.elseBody) : Flow::Normal;
     case Stmt::Select: {
       const Value v = Eval(*s.value);
@@ -318,7 +330,7 @@ Interpreter::Flow Interpreter::Exec(const Stmt& s)
     case Stmt::For: return ExecFor(s);
     case Stmt::Do: return ExecDo(s);
     case Stmt::While:
-      while (Eval(*s.value).ToBool()) {
+      while (Condition(*s.value)) {
         Step();
         const Flow f = ExecBlock(s.body);
         if (f != Flow::Normal) return f;
@@ -392,9 +404,9 @@ void Interpreter::ExecAssign(const Stmt& s)
 
 Interpreter::Flow Interpreter::ExecFor(const Stmt& s)
 {
-  const double start = Eval(*s.value).ToNumber();
-  const double limit = Eval(*s.limit).ToNumber();
-  const double step = s.step ? Eval(*s.step).ToNumber() : 1.0;
+  const double start = Number(Eval(*s.value));
+  const double limit = Number(Eval(*s.limit));
+  const double step = s.step ? Number(Eval(*s.step)) : 1.0;
   Cell counter = Writable(s.name, s.display);
   Store(*counter, Value::FromNumber(start));
   for (;;) {
@@ -413,7 +425,7 @@ Interpreter::Flow Interpreter::ExecDo(const Stmt& s)
 {
   auto holds = [this](Stmt::LoopTest test, const ExprPtr& cond) {
     if (test == Stmt::NoTest) return true;
-    const bool c = Eval(*cond).ToBool();
+    const bool c = Condition(*cond);
     return test == Stmt::TestWhile ? c : !c;
   };
   for (;;) {
@@ -433,12 +445,14 @@ Value Interpreter::Eval(const Expr& e)
 {
   CheckStack();
   switch (e.kind) {
-    case Expr::Literal: return e.value;
+    // a literal's value is copied as a variable's is
+    case Expr::Literal: return Copy(e.value);
     case Expr::Name: return ReadName(e);
     case Expr::Call: return CallName(e);
     case Expr::Unsupported: Raise(Format(text::kNotSupported, e.display));
     case Expr::Unary: {
       const Value v = Eval(*e.operands.front());
+      if (e.unary != UnaryOp::Plus) ChargeText(v);
       switch (e.unary) {
         case UnaryOp::Neg: return Value::FromNumber(-v.ToNumber());
         case UnaryOp::Plus: return v.type() == Value::String ? v : Value::FromNumber(v.ToNumber());
@@ -462,8 +476,13 @@ Value Interpreter::Eval(const Expr& e)
 
 int Interpreter::Compare(const Value& a, const Value& b)
 {
-  if (a.type() == Value::String && b.type() == Value::String)
+  if (a.type() == Value::String && b.type() == Value::String) {
     ChargeBytes(std::min(a.string().size(), b.string().size()));
+  } else if (a.type() != Value::Empty && b.type() != Value::Empty) {
+    // a text compared with a number is read as one
+    ChargeText(a);
+    ChargeText(b);
+  }
   return CompareValues(a, b);
 }
 
@@ -473,8 +492,51 @@ Value Interpreter::Copy(const Value& v)
   return v;
 }
 
+void Interpreter::ChargeText(const Value& v)
+{
+  if (v.type() == Value::String) ChargeBytes(v.string().size());
+}
+
+double Interpreter::Number(const Value& v)
+{
+  ChargeText(v);
+  return v.ToNumber();
+}
+
+bool Interpreter::Condition(const Expr& e)
+{
+  const Value v = Eval(e);
+  ChargeText(v);
+  return v.ToBool();
+}
+
+Value Interpreter::Shape(const Value& v)
+{
+  if (!v.IsArray()) return Value();
+  auto shape = std::make_unique<ArrayData>();
+  shape->upper = v.array().upper;
+  shape->fixed = v.array().fixed;
+  return Value::FromArray(std::move(shape));
+}
+
 Value Interpreter::Binary(BinaryOp op, const Value& a, const Value& b)
 {
+  switch (op) {
+    case BinaryOp::Concat:
+    case BinaryOp::Eq:
+    case BinaryOp::Ne:
+    case BinaryOp::Lt:
+    case BinaryOp::Gt:
+    case BinaryOp::Le:
+    case BinaryOp::Ge: break;
+    case BinaryOp::Add:
+      // texts joined are charged below; a text added to a number is read as one
+      if (JoinsTexts(a, b)) break;
+      [[fallthrough]];
+    default:
+      ChargeText(a);
+      ChargeText(b);
+  }
   switch (op) {
     case BinaryOp::Pow: {
       const double x = a.ToNumber(), y = b.ToNumber();
@@ -496,8 +558,7 @@ Value Interpreter::Binary(BinaryOp op, const Value& a, const Value& b)
       return Value::FromNumber(static_cast<double>(op == BinaryOp::IntDiv ? x / y : x % y));
     }
     case BinaryOp::Add: {
-      const bool sa = a.type() == Value::String, sb = b.type() == Value::String;
-      if ((sa && sb) || (sa && b.type() == Value::Empty) || (sb && a.type() == Value::Empty)) {
+      if (JoinsTexts(a, b)) {
         ChargeBytes(a.string().size() + b.string().size());
         return Value::FromString(Joined(a.ToText(), b.ToText()));
       }
@@ -560,7 +621,12 @@ Value Interpreter::CallName(const Expr& e)
   if (IsBuiltin(e.name)) {
     std::vector<Value> args;
     args.reserve(e.args.size());
-    for (const auto& a : e.args) args.push_back(Eval(*a));
+    // a built-in that reads only an array's bounds is handed a variable's bounds, not a copy
+    const bool boundsOnly = !BuiltinReadsElements(e.name);
+    for (const auto& a : e.args) {
+      Cell cell = boundsOnly && args.empty() && a->kind == Expr::Name ? Lookup(a->name) : nullptr;
+      args.push_back(cell ? Shape(cell->value) : Eval(*a));
+    }
     return CallBuiltin(*this, e.name, e.display, args);
   }
   Raise(Format(text::kUndefined, e.display));

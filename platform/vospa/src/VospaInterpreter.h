@@ -24,9 +24,11 @@ inline constexpr int kMaxCallDepth = 200;
 // that reads one, costs 250,000 steps, about the time that many statements take.
 inline constexpr std::size_t kBytesPerStep = 64;
 // What a script writes to the message log: each message up to 4 KB, all the messages of one
-// calculation (or of one call outside a calculation) up to 256 KB.
+// calculation (or of one call outside a calculation) up to 256 KB, each message counted with its
+// line ("[Vospa] ", the line's end and room to spare) so that empty ones are bounded too.
 inline constexpr std::size_t kMaxMessageBytes = 4096;
 inline constexpr std::size_t kMaxMessageLogBytes = 256u << 10;
+inline constexpr std::size_t kMessageLineBytes = 16;
 
 class Interpreter {
 public:
@@ -123,6 +125,12 @@ private:
   int Compare(const Value& a, const Value& b);
   // A copy of a variable's value or element, charged by its size.
   Value Copy(const Value& v);
+  // Charges the reading of a text converted to a number or truth value (nothing for others).
+  void ChargeText(const Value& v);
+  double Number(const Value& v);
+  bool Condition(const Expr& e);
+  // An array's bounds without its elements; Empty for any other value.
+  static Value Shape(const Value& v);
   std::vector<long long> Indices(const ExprList& args);
 
   bool ExplicitHere() const;
@@ -156,6 +164,8 @@ int CompareValues(const Value& a, const Value& b);
 bool IsBuiltin(const std::string& lowerName);
 Value CallBuiltin(Interpreter& interp, const std::string& lowerName, const std::string& display,
                   std::vector<Value>& args);
+// False for the built-ins that read only whether their first argument is an array and its bounds.
+bool BuiltinReadsElements(const std::string& lowerName);
 // Names that the engine refuses to run (code execution and object access).
 bool IsRefused(const std::string& lowerName);
 

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -573,6 +575,68 @@ TEST(Vospa, BuiltinsCostBySizeSoTheStepsBoundTheTime)
   }
 }
 
+// A text literal is copied and a text read as a number is read, each a step per 64 bytes, as a
+// built-in's text is: a literal of 8,000,000 bytes (7,999,999 blanks and a "1") costs 125,000
+// steps for its copy and 125,000 for its reading, 250,000 a pass, so the call's 10,000,000 steps
+// end in the 41st of its 10,000 passes (40 x 250,000 = 10,000,000). Its product, its negation and
+// its comparison with a number alike; the same loops over "   1" run through.
+TEST(Vospa, ALiteralAndItsReadingAsANumberCostByTheirBytes)
+{
+  const std::string huge = std::string(7999999, ' ') + "1";
+  struct Loop {
+    const char* name;
+    const char* body;  // %s: the literal
+  };
+  const Loop loops[] = {{"product", "t = \"%s\" * 1"},
+                        {"negation", "t = -\"%s\""},
+                        {"comparison", "If \"%s\" = 1 Then t = t + 1"}};
+  for (const Loop& l : loops) {
+    SCOPED_TRACE(l.name);
+    for (const std::string& literal : {huge, std::string("   1")}) {
+      std::string body = l.body;
+      body.replace(body.find("%s"), 2, literal);
+      Session s;
+      ASSERT_EQ(VOSPA_AddMacro(s.handle, ("Function Lauf()\n  For i = 1 To 10000\n    " + body +
+                                          "\n  Next\n  Lauf = Abs(t)\nEnd Function\n").c_str()),
+                1)
+          << s.Error();
+      const double result = VOSPA_Execute(s.handle, "Lauf()");
+      if (literal.size() > 4) {
+        EXPECT_EQ(s.Error(), "Ausführung abgebrochen: mehr als 10000000 Schritte");
+      } else {
+        EXPECT_EQ(s.Error(), "");
+        // the product and the negation leave 1; the comparison holds in each of the 10,000 passes
+        EXPECT_DOUBLE_EQ(result, std::string(l.name) == "comparison" ? 10000.0 : 1.0);
+      }
+    }
+  }
+}
+
+// A built-in is charged what it reads: UBound, LBound and IsArray read an array's bounds, not its
+// elements, and cost nothing by the array's size. The sum of 0 to 9,999 by a loop that asks for
+// the bound in every pass, 9,999 x 10,000 / 2 = 49,995,000, within a calculation's budget of
+// 1,000,000 steps (about 60,000 are taken: the filling and the sum, a few steps a pass).
+TEST(Vospa, BoundsOfAnArrayCostNothingByItsSize)
+{
+  Session s;
+  ASSERT_EQ(VOSPA_AddMacro(s.handle, "Function Summe()\n  ReDim a(9999)\n  For i = 0 To 9999\n    a(i) = i\n  Next\n"
+                                     "  i = LBound(a)\n  s = 0\n  Do While i <= UBound(a) And IsArray(a)\n"
+                                     "    s = s + a(i)\n    i = i + 1\n  Loop\n  Summe = s\nEnd Function\n"
+                                     "Function Art(): Dim a(3, 7): Art = UBound(a, 2) * 10 + UBound(a, 1): End Function\n"),
+            1);
+  ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 1000000), 1);
+  EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Summe()"), 49995000.0);
+  EXPECT_EQ(s.Error(), "");
+  ASSERT_EQ(VOSPA_SetStepBudget(s.handle, 0), 1);
+  // the bounds of each dimension, and what is no array
+  EXPECT_DOUBLE_EQ(VOSPA_Execute(s.handle, "Art()"), 73.0);
+  EXPECT_EQ(s.Error(), "");
+  VOSPA_Execute(s.handle, "CStr(IsArray(5) Or IsArray(\"x\"))");
+  EXPECT_EQ(s.StrResult(), "False");
+  VOSPA_Execute(s.handle, "UBound(\"x\")");
+  EXPECT_EQ(s.Error(), "Typen unverträglich");
+}
+
 // A search takes time in proportion to the texts, whatever they hold: a text of 100,000 blanks
 // and an "x" found behind 4,000,000 blanks (a search that compares at every place would compare
 // 4e11 characters).
@@ -626,6 +690,34 @@ TEST(Vospa, MessagesAreCutAndBoundedPerCalculation)
   VOSPA_Execute(s.handle, "Viele()");
   EXPECT_EQ(GetMessageLogLines().size(), 66u);
   VOSPA_SetStepBudget(s.handle, 0);
+}
+
+// Each message counts its line besides its text (16 bytes), so that empty messages are bounded
+// like long ones: of 3,000,000 MsgBox "" the first 262,144 / 16 = 16,384 reach the log, then the
+// closing line.
+TEST(Vospa, EmptyMessagesAreBoundedByTheirLines)
+{
+  Session s;
+  ASSERT_EQ(VOSPA_AddMacro(s.handle, "Function Leer(): For i = 1 To 3000000: MsgBox \"\": Next: End Function\n"), 1);
+  // what reaches stderr, where the message log writes
+  std::FILE* capture = std::tmpfile();
+  ASSERT_NE(capture, nullptr);
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  ::dup2(::fileno(capture), 2);
+  VOSPA_Execute(s.handle, "Leer()");
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  EXPECT_EQ(s.Error(), "");
+  std::rewind(capture);
+  std::vector<std::string> lines;
+  for (char line[256]; std::fgets(line, sizeof line, capture);)
+    lines.emplace_back(line);
+  std::fclose(capture);
+  ASSERT_EQ(lines.size(), 16385u);
+  EXPECT_EQ(lines[16383], "[Vospa] \n");
+  EXPECT_EQ(lines[16384], "[Vospa] Weitere Meldungen des Skripts in dieser Berechnung werden nicht ausgegeben.\n");
 }
 
 // A call that changes nothing is run once while the code and the globals stay as they are; one

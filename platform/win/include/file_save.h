@@ -63,12 +63,20 @@ bool OstrelSaveFile(const std::string& path, const std::string& bytes, const cha
                     std::string* reason = nullptr, OstrelLinkAtTarget link = OstrelLinkAtTarget::kFollow);
 
 // The temporary file of every writer that puts a whole file in place by renaming: beside target,
-// under a name no other process can foresee ("<folder>/.<name>.XXXXXX"), created exclusively
+// under a name no other process can foresee ("<folder>/.<name>.XXXXXX", the name fitted by
+// OstrelFittingName so that every target's temporary can be named), created exclusively
 // (O_CREAT|O_EXCL|O_NOFOLLOW: never through a link nor over anything of that name) and open for
 // reading and writing, with the mode the target would get (its own when it is there, else what an
 // ordinary create gives). Null with errno set when it cannot be made; the caller renames or
 // removes temporary.
 std::FILE* OstrelCreateBeside(const std::string& target, std::string& temporary);
+// The temporaries' names of target without their last six characters: "<folder>/.<name>.".
+std::string OstrelTemporaryStem(const std::string& target);
+
+// A name that takes `extra` more bytes within the file system's 255 bytes of a name: the name
+// itself where it fits, else its first bytes (cut at the start of a character), "~" and 16 hex
+// digits of a hash of the whole name, so that long names that begin alike stay apart.
+std::string OstrelFittingName(const std::string& name, std::size_t extra);
 
 // Whether a save of target can put its temporary file beside it: the folder is there and this
 // process may create files in it. Nothing is created; false with errno set otherwise.

@@ -7,6 +7,7 @@
 // saves.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,9 @@ public:
 
   // Claims path; false with the reason (naming path and, where it is at fault, the claim's file)
   // when a running calculation holds the claim, the claim's name holds what is not a claim of
-  // ours, or the folder refuses it. Nothing of either name is touched then.
+  // ours, or the folder refuses it. Nothing of either name is touched then. Once claimed, the
+  // temporaries of path's writers that a killed run left beside it go (plain files of this user
+  // with one link, named as OstrelCreateBeside names them, unchanged since the claim was taken).
   bool Take(const std::string& path, std::string& error);
   // The claim taken was a killed run's: what that run left under the name is a leftover.
   bool TakenOver() const { return m_bTakenOver; }
@@ -37,15 +40,19 @@ public:
   void Release();
   // Drops the lock and leaves a taken-over claim's file for a later run.
   void LetGo();
+  // While held: removes the temporaries a killed run left beside another target of the run that
+  // holds this claim (its report beside the document), as Take does for the claimed path.
+  void RemoveKilledTemporariesOf(const std::string& target) const;
   bool Held() const { return m_fd >= 0; }
 
-  // The claim's file of a path: ".<name>.lauf" beside it.
+  // The claim's file of a path: ".<name>.lauf" beside it (the name fitted by OstrelFittingName).
   static std::string ClaimPath(const std::string& path);
 
 private:
   std::string m_claimPath;
   int m_fd = -1;
   bool m_bTakenOver = false;
+  struct timespec m_taken{};   // when the claim was taken
 };
 
 class OstrelWorkingFiles
@@ -79,6 +86,8 @@ const char* OstrelNoFileReason(const char* path);
 // OstrelRunFolder: a private folder of one run (mode 0700, "<prefix>-XXXXXX" below $TMPDIR, else
 // the system's temporary folder), made on first use, for working files that no other process
 // and no name in the user's folders can meet; removed with everything in it when the object goes.
+// A claim in it marks it as a running run's: the folders of the same prefix that killed runs
+// left (this user's, 0700, their claim without a lock) are removed when the next one is made.
 class OstrelRunFolder
 {
 public:
@@ -87,12 +96,13 @@ public:
   OstrelRunFolder(const OstrelRunFolder&) = delete;
   OstrelRunFolder& operator=(const OstrelRunFolder&) = delete;
 
-  // The file of that name (its last path component only) in the folder; empty when the folder
-  // cannot be made.
+  // The file of that name (its last path component only, fitted by OstrelFittingName) in the
+  // folder; empty when the folder cannot be made.
   std::string Path(const std::string& name);
   const std::string& Folder() const { return m_folder; }
 
 private:
   std::string m_prefix;
   std::string m_folder;
+  OstrelClaim m_claim;
 };

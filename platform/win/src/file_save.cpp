@@ -2,7 +2,9 @@
 
 #include "winapi_layer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -52,12 +54,36 @@ mode_t ModeFor(const std::string& target)
 
 } // namespace
 
+std::string OstrelFittingName(const std::string& name, std::size_t extra)
+{
+  constexpr std::size_t kMostNameBytes = 255, kHashBytes = 17;   // "~" and 16 hex digits
+  if (name.size() + extra <= kMostNameBytes)
+    return name;
+  // FNV-1a of the whole name
+  unsigned long long hash = 14695981039346656037ull;
+  for (const unsigned char c : name)
+    hash = (hash ^ c) * 1099511628211ull;
+  std::size_t keep = kMostNameBytes > extra + kHashBytes ? kMostNameBytes - extra - kHashBytes : 0;
+  keep = std::min(keep, name.size());
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+    --keep;
+  char digits[kHashBytes + 1];
+  std::snprintf(digits, sizeof digits, "~%016llx", hash);
+  return name.substr(0, keep) + digits;
+}
+
+std::string OstrelTemporaryStem(const std::string& target)
+{
+  const size_t slash = target.rfind('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  // "." before the name, "." and six characters after it
+  return Folder(target) + "/." + OstrelFittingName(name, 8) + ".";
+}
+
 std::FILE* OstrelCreateBeside(const std::string& target, std::string& temporary)
 {
   temporary.clear();
-  const size_t slash = target.rfind('/');
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string pattern = Folder(target) + "/." + name + ".XXXXXX";
+  std::string pattern = OstrelTemporaryStem(target) + "XXXXXX";
   // mkostemp adds O_RDWR|O_CREAT|O_EXCL to these and draws a fresh name until one is free
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0)

@@ -1,11 +1,15 @@
 #include "working_files.h"
 
+#include "file_save.h"
+
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -89,17 +93,70 @@ Made MakeClaim(const std::string& claimPath, int& claim)
   return Made::kMade;
 }
 
+bool Earlier(const struct timespec& a, const struct timespec& b)
+{
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Whether name is stem followed by the six letters or digits of a temporary name.
+bool IsTemporaryName(const std::string& name, const std::string& stem)
+{
+  if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0)
+    return false;
+  for (std::size_t i = stem.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+      return false;
+  }
+  return true;
+}
+
+// Removes the temporaries of path's writers that a killed run left (".<name>.XXXXXX" beside it):
+// plain files of this user with no other link, untouched since the claim on path was taken at
+// `since`, which no run that respects the claim can be writing now. Links, folders, other users'
+// files and files written meanwhile stay.
+void RemoveKilledTemporaries(const std::string& path, const struct timespec& since)
+{
+  const std::string stemPath = OstrelTemporaryStem(path);
+  const std::size_t slash = stemPath.rfind('/');
+  const std::string folder = stemPath.substr(0, slash), stem = stemPath.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir)
+    return;
+  const int dfd = ::dirfd(dir);
+  while (const struct dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryName(name, stem))
+      continue;
+    struct stat st{};
+    if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || st.st_nlink != 1 || !Earlier(st.st_mtim, since))
+      continue;
+    ::unlinkat(dfd, name.c_str(), 0);
+  }
+  ::closedir(dir);
+}
+
+struct timespec Now()
+{
+  struct timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+
 }  // namespace
 
 std::string OstrelClaim::ClaimPath(const std::string& path)
 {
   const std::size_t slash = path.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  return path.substr(0, start) + "." + path.substr(start) + ".lauf";
+  // "." before the name and ".lauf" after it
+  return path.substr(0, start) + "." + OstrelFittingName(path.substr(start), 6) + ".lauf";
 }
 
 OstrelClaim::OstrelClaim(OstrelClaim&& other) noexcept
-    : m_claimPath(std::move(other.m_claimPath)), m_fd(other.m_fd), m_bTakenOver(other.m_bTakenOver)
+    : m_claimPath(std::move(other.m_claimPath)), m_fd(other.m_fd), m_bTakenOver(other.m_bTakenOver),
+      m_taken(other.m_taken)
 {
   other.m_fd = -1;
   other.m_claimPath.clear();
@@ -113,6 +170,7 @@ OstrelClaim& OstrelClaim::operator=(OstrelClaim&& other) noexcept
     m_claimPath = std::move(other.m_claimPath);
     m_fd = other.m_fd;
     m_bTakenOver = other.m_bTakenOver;
+    m_taken = other.m_taken;
     other.m_fd = -1;
     other.m_claimPath.clear();
     other.m_bTakenOver = false;
@@ -126,6 +184,7 @@ bool OstrelClaim::Take(const std::string& path, std::string& error)
   const std::string claimPath = ClaimPath(path);
   const std::string busy = path + " wird von einer laufenden Berechnung benutzt";
   const std::string foreign = path + ": " + claimPath + " ist keine Belegung einer Berechnung und bleibt unverändert";
+  const struct timespec taken = Now();
   // a few rounds: a claim that goes while it is looked at is made anew
   for (int round = 0; round < 8; ++round) {
     int fd = -1;
@@ -133,6 +192,8 @@ bool OstrelClaim::Take(const std::string& path, std::string& error)
     if (made == Made::kMade) {
       m_claimPath = claimPath;
       m_fd = fd;
+      m_taken = taken;
+      RemoveKilledTemporaries(path, taken);
       return true;
     }
     if (made == Made::kFailed) {
@@ -176,6 +237,8 @@ bool OstrelClaim::Take(const std::string& path, std::string& error)
     m_claimPath = claimPath;
     m_fd = fd;
     m_bTakenOver = true;
+    m_taken = taken;
+    RemoveKilledTemporaries(path, taken);
     return true;
   }
   error = busy;
@@ -197,6 +260,12 @@ void OstrelClaim::LetGo()
   m_fd = -1;
   m_claimPath.clear();
   m_bTakenOver = false;
+}
+
+void OstrelClaim::RemoveKilledTemporariesOf(const std::string& target) const
+{
+  if (m_fd >= 0)
+    RemoveKilledTemporaries(target, m_taken);
 }
 
 OstrelWorkingFiles::~OstrelWorkingFiles()
@@ -265,12 +334,62 @@ const char* OstrelNoFileReason(const char* path)
   return S_ISDIR(st.st_mode) ? "ist ein Ordner" : "ist keine Datei";
 }
 
+namespace {
+
+constexpr char kRunClaimName[] = "ordner";   // the folder's claim: ".ordner.lauf" in it
+
+// Removes the folders "<prefix>-XXXXXX" in base that killed runs left: folders (not links) of
+// this user with mode 0700 that hold a claim of ours without a lock. A folder without such a
+// claim, a running run's folder and anything else stay.
+void RemoveKilledRunFolders(const std::filesystem::path& base, const std::string& prefix)
+{
+  DIR* dir = ::opendir(base.c_str());
+  if (!dir)
+    return;
+  std::vector<std::string> killed;
+  const int dfd = ::dirfd(dir);
+  while (const struct dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryName(name, prefix + "-"))
+      continue;
+    struct stat st{};
+    if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::geteuid() || (st.st_mode & 07777) != 0700)
+      continue;
+    const std::string claimed = (base / name / kRunClaimName).string();
+    struct stat claim{};
+    if (::lstat(OstrelClaim::ClaimPath(claimed).c_str(), &claim) != 0)
+      continue;
+    // a live run holds the claim's lock; a killed run's claim is taken over
+    OstrelClaim probe;
+    std::string why;
+    if (probe.Take(claimed, why) && probe.TakenOver())
+      killed.push_back((base / name).string());
+  }
+  ::closedir(dir);
+  for (const std::string& folder : killed) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+}
+
+}  // namespace
+
 OstrelRunFolder::~OstrelRunFolder()
 {
   if (m_folder.empty())
     return;
-  // the folder is the run's own (0700, a fresh name), so all in it is the run's
+  // the folder is the run's own (0700, a fresh name), so all in it is the run's; its claim goes
+  // last, so that no other run takes the folder for a killed one's while it is removed
   std::error_code ec;
+  const std::string claimName = OstrelClaim::ClaimPath(kRunClaimName);
+  std::vector<std::filesystem::path> entries;
+  for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename() != claimName)
+      entries.push_back(it->path());
+  for (const auto& entry : entries)
+    std::filesystem::remove_all(entry, ec);
+  m_claim.Release();
   std::filesystem::remove_all(m_folder, ec);
 }
 
@@ -282,11 +401,20 @@ std::string OstrelRunFolder::Path(const std::string& name)
     std::filesystem::path base = env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path(ec);
     if (base.empty())
       base = "/tmp";
+    RemoveKilledRunFolders(base, m_prefix);
     std::string folder = (base / (m_prefix + "-XXXXXX")).string();
     if (!::mkdtemp(folder.data()))
       return std::string();
+    // the claim marks the folder as a running run's: one that a killed run leaves is removed by
+    // the next run of the same kind
+    std::string why;
+    if (!m_claim.Take(folder + "/" + kRunClaimName, why)) {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+      return std::string();
+    }
     m_folder = folder;
   }
   const std::string leaf = std::filesystem::path(name).filename().string();
-  return m_folder + "/" + (leaf.empty() || leaf == "." || leaf == ".." ? std::string("datei") : leaf);
+  return m_folder + "/" + (leaf.empty() || leaf == "." || leaf == ".." ? std::string("datei") : OstrelFittingName(leaf, 0));
 }
