@@ -20,8 +20,9 @@ const double kTwipsPerCm = 1440.0 / 2.54;
 const int kMaxColumns = 63;  // the most a row of a word processor takes
 // A4 with 2.5 cm left and 2 cm right margins: 16.5 cm of text width.
 const int kTextWidth = 11906 - 1418 - 1134;
-// The most rows of a block kept whole on one page; a longer block keeps only its first and its
-// last two rows together, so that a page never starts or ends with one of its rows alone.
+// The most rows of a block kept whole on one page; a longer block keeps only its first three and
+// its last three rows together, so that a page never starts or ends with a head or a verdict
+// alone.
 const std::size_t kKeptBlockRows = 12;
 
 bool SameKey(std::string_view a, const char* b)
@@ -180,8 +181,8 @@ void CRtfReport::SetRowStyle(int style)
 
 void CRtfReport::EndTable()
 {
+  // a table right after it continues the block: they stand as one in the word processor
   CompleteRow();
-  EndRowBlock();
   m_inTable = false;
   m_bodyRowSeen = false;
 }
@@ -291,13 +292,13 @@ void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool b
 
 void CRtfReport::EndRowBlock()
 {
-  // Each row but the block's last keeps with the next (a long block: its first and its last but
-  // one). The rows are the body's last text, so inserting from the back leaves the offsets before
-  // each insertion as they are.
+  // Each row but the block's last keeps with the next (a long block: its first two and its last
+  // but one and two). The rows are the body's last text, so inserting from the back leaves the
+  // offsets before each insertion as they are.
   const std::size_t n = m_blockRows.size();
   for (std::size_t r = n >= 2 ? n - 1 : 0; r-- > 0;) {
     if (n > kKeptBlockRows || m_blockPicture)
-      if (r != 0 && r != n - 2) continue;
+      if (r > 1 && r + 3 < n) continue;
     const std::vector<std::size_t>& cells = m_blockRows[r];
     for (auto at = cells.rbegin(); at != cells.rend(); ++at) m_body.insert(*at, "\\keepn");
   }

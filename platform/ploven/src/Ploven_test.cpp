@@ -407,11 +407,11 @@ TEST_F(PlovenTest, AHeadingsBlankLineKeepsWithTheNextParagraph)
   EXPECT_EQ(after.find("\\keepn"), std::string::npos) << after;
 }
 
-// A block of rows (a check's lines down to its verdict, up to an empty row or the table's end)
+// A block of rows (a check's lines down to its verdict, up to an empty row or the next text)
 // keeps together: every row but its last keeps with the next (\keepn in each of its cells), also
-// across a new layout; a row of empty cells (control words only) ends the block and keeps
-// nothing. A long block keeps only its first row with the second and its last but one with the
-// last. Empty paragraphs that end the report are left out.
+// across a new layout and a table that follows at once; a row of empty cells (control words
+// only) ends the block and keeps nothing. A long block keeps only its first three rows together
+// and its last three. Empty paragraphs that end the report are left out.
 TEST_F(PlovenTest, ABlockOfRowsKeepsTogetherAndTheReportEndsWithoutBlankLines)
 {
   const fs::path report = m_dir / "block.rtf";
@@ -420,6 +420,7 @@ TEST_F(PlovenTest, ABlockOfRowsKeepsTogetherAndTheReportEndsWithoutBlankLines)
   const double two[] = {7.0, 4.0}, three[] = {4.0, 4.0, 4.0};
   PLOVEN_11(2, two);
   for (const char* c : {"Einschnitt:", "N = 1 kN", "", "A = 2 cm²", "", "rel. = 0.5"}) PLOVEN_18(c);
+  PLOVEN_14();  // a table begun right after the last one ended continues its block
   PLOVEN_11(3, three);
   for (const char* c : {"", "", "Schluss = 0.6"}) PLOVEN_18(c);
   for (const char* c : {"\\ql", "", "\\qr"}) PLOVEN_18(c);  // an empty row
@@ -449,7 +450,7 @@ TEST_F(PlovenTest, ABlockOfRowsKeepsTogetherAndTheReportEndsWithoutBlankLines)
   EXPECT_TRUE(kept("Lange Tabelle"));
   for (int i = 1; i <= 14; ++i) {
     const std::string row = "Zeile " + std::to_string(i) + "\\cell";
-    EXPECT_EQ(kept(row), i == 1 || i == 13) << row;
+    EXPECT_EQ(kept(row), i <= 2 || i == 12 || i == 13) << row;
   }
   // the report's text ends with "Ende" and the closing paragraph, no blank lines between them
   const std::size_t end = rtf.find("Ende\\par\n");
