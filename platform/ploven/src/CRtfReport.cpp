@@ -122,6 +122,8 @@ void CRtfReport::Paragraph(int style, std::string_view text)
   const bool bChained = text.empty() && m_keepEnd == m_body.size();
   if (!text.empty()) m_blankFrom = std::string::npos;
   else if (m_blankEnd != m_body.size()) m_blankFrom = m_body.size();
+  if (!text.empty()) m_lead.clear();
+  else if (m_leadEnd != m_body.size()) m_lead.clear();
   m_body += "\\pard\\plain";
   const std::size_t words = m_body.size();
   const std::string styleWords = ParagraphStyleWords(RtfStyleOf(style));
@@ -135,9 +137,13 @@ void CRtfReport::Paragraph(int style, std::string_view text)
   } else {
     m_captionWords = words;
     m_captionEnd = m_body.size();
-    m_captionKept = styleWords.find("\\keepn") != std::string::npos;
   }
-  m_keepEnd = bChained || styleWords.find("\\keepn") != std::string::npos ? m_body.size() : std::string::npos;
+  const bool bKeeps = bChained || styleWords.find("\\keepn") != std::string::npos;
+  if (!text.empty() || !m_lead.empty()) {
+    m_lead.emplace_back(words, bKeeps);
+    m_leadEnd = m_body.size();
+  }
+  m_keepEnd = bKeeps ? m_body.size() : std::string::npos;
   m_blankEnd = text.empty() ? m_body.size() : std::string::npos;
 }
 
@@ -246,11 +252,13 @@ bool CRtfReport::InsertRtf(std::string_view rtf, std::string& error)
 void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool bPicture)
 {
   if (!m_rowOpen) {
-    // a text paragraph right before a table's first row stands over it: kept with it
-    if (m_blockRows.empty() && m_captionEnd == m_body.size() && m_captionWords != std::string::npos &&
-        !m_captionKept)
-      m_body.insert(m_captionWords, "\\keepn");
-    m_captionWords = m_captionEnd = m_keepEnd = std::string::npos;
+    // a text paragraph right before a table's first row (or before the empty lines before it)
+    // stands over it: kept with it
+    if (m_blockRows.empty() && m_leadEnd == m_body.size())
+      for (auto at = m_lead.rbegin(); at != m_lead.rend(); ++at)
+        if (!at->second) m_body.insert(at->first, "\\keepn");
+    m_lead.clear();
+    m_captionWords = m_captionEnd = m_keepEnd = m_leadEnd = std::string::npos;
     const bool heading = m_rowStyle == 1;
     m_body += "\\trowd\\trgaph57\\trleft-57";
     if (heading && !m_bodyRowSeen) m_body += "\\trhdr";

@@ -98,6 +98,9 @@ private:
   bool m_rowFilled = false;    // a cell of the open row holds text or a picture
   bool m_rowPicture = false;   // a cell of the open row holds a picture
   bool m_blockPicture = false; // a row of the block holds a picture
-  // The last paragraph with text keeps with the table's first row when that follows it at once.
-  bool m_captionKept = false;  // its style keeps it with the next paragraph already
+  // The last paragraph with text and the empty ones after it, while nothing else has followed:
+  // they keep with a table's first row that follows (the offsets of their paragraph words, and
+  // whether each keeps with the next already).
+  std::vector<std::pair<std::size_t, bool>> m_lead;
+  std::size_t m_leadEnd = std::string::npos;
 };

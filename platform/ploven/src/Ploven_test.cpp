@@ -430,6 +430,12 @@ TEST_F(PlovenTest, ABlockOfRowsKeepsTogetherAndTheReportEndsWithoutBlankLines)
   PLOVEN_11(1, two);
   for (int i = 1; i <= 14; ++i) PLOVEN_18(("Zeile " + std::to_string(i)).c_str());
   PLOVEN_14();
+  // a text over a table with an empty line between: both keep with the table
+  EXPECT_EQ(PLOVEN_7(0, "Lastfall 2:"), 1);
+  EXPECT_EQ(PLOVEN_7(0, ""), 1);
+  PLOVEN_11(1, two);
+  for (const char* c : {"Zeile A", "Zeile B"}) PLOVEN_18(c);
+  PLOVEN_14();
   EXPECT_EQ(PLOVEN_7(0, "Ende"), 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(PLOVEN_7(0, ""), 1);
   ASSERT_EQ(PLOVEN_2(0), 1);
@@ -452,6 +458,11 @@ TEST_F(PlovenTest, ABlockOfRowsKeepsTogetherAndTheReportEndsWithoutBlankLines)
     const std::string row = "Zeile " + std::to_string(i) + "\\cell";
     EXPECT_EQ(kept(row), i <= 2 || i == 12 || i == 13) << row;
   }
+  EXPECT_TRUE(kept("Lastfall 2:"));
+  const std::size_t lead = rtf.find("Lastfall 2:");
+  ASSERT_NE(lead, std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\plain\\keepn\\s0\\ql\\f0\\fs20 \\par", lead), std::string::npos);
+  EXPECT_LT(rtf.find("\\pard\\plain\\keepn\\s0\\ql\\f0\\fs20 \\par", lead), rtf.find("Zeile A", lead));
   // the report's text ends with "Ende" and the closing paragraph, no blank lines between them
   const std::size_t end = rtf.find("Ende\\par\n");
   ASSERT_NE(end, std::string::npos);
