@@ -23,6 +23,14 @@ COLORREF CurrentBrushColour(const C1Plot& p)
       return p.GetGdiEntry(i).colour;
   return 0xFFFFFFFF;
 }
+
+// A picture with the text sizes of the section figures' tests: characters 100 wide, 150 high.
+void Prepare(EmfPicture& pic)
+{
+  pic.plot->charWidth = 100;
+  pic.plot->textHeight = 150;
+  SelectBase(*pic.plot);
+}
 }
 
 TEST(C1QuerPlot, SolidFillsWithoutPatternBitmaps)
@@ -97,9 +105,7 @@ TEST(C1QuerPlot, StretchRecordsByIndexAndKind)
 TEST(C1QuerPlot, TimberRectangleWithItsDimensions)
 {
   EmfPicture pic(1.0, 1.0, 1000, 1000);
-  pic.plot->charWidth = 100;
-  pic.plot->textHeight = 150;
-  SelectBase(*pic.plot);
+  Prepare(pic);
   C1Quer q(81);
   q.Bemetyp = 3;
   q.iQuer = 1;
@@ -188,9 +194,7 @@ TEST(C1QuerPlot, ConcreteShapesAndSteelProfilesByTheirCorners)
   for (const Case& c : cases)
   {
     EmfPicture pic(1.0, 1.0, 1000, 1000);
-    pic.plot->charWidth = 100;
-    pic.plot->textHeight = 150;
-    SelectBase(*pic.plot);
+    Prepare(pic);
     C1Quer q(81);
     q.Bemetyp = c.bemetyp;
     q.iQuer = c.shape;
@@ -222,9 +226,7 @@ TEST(C1QuerPlot, ReinforcementLayersAndTheStirrup)
   for (int shape : {1, 11})
   {
     EmfPicture pic(1.0, 1.0, 1000, 1000);
-    pic.plot->charWidth = 100;
-    pic.plot->textHeight = 150;
-    SelectBase(*pic.plot);
+    Prepare(pic);
     C1Quer q(81);
     q.Bemetyp = 1;
     q.iQuer = shape;
@@ -285,9 +287,7 @@ TEST(C1QuerPlot, DepthAndWidthAreDimensionedOutsideTheFigure)
   {
     SCOPED_TRACE(c.name);
     EmfPicture pic(1.0, 1.0, 1000, 1000);
-    pic.plot->charWidth = 100;
-    pic.plot->textHeight = 150;
-    SelectBase(*pic.plot);
+    Prepare(pic);
     C1Quer q(81);
     q.Bemetyp = c.bemetyp;
     q.iQuer = c.shape;
@@ -337,9 +337,7 @@ TEST(C1QuerPlot, EveryFlangeHasItsThicknessAndEveryPartIsADrawingObject)
   // upper flange 2880 to 3000, so y 8800 to 9000, 6120 to 8800 and 6000 to 6120; across it the
   // lower flange 2000 wide, the upper 1500 and the web 100, centred on the lower one.
   EmfPicture pic(1.0, 1.0, 1000, 1000);
-  pic.plot->charWidth = 100;
-  pic.plot->textHeight = 150;
-  SelectBase(*pic.plot);
+  Prepare(pic);
   C1Quer q(81);
   q.Bemetyp = 2;
   q.iQuer = 3;
