@@ -87,8 +87,8 @@ std::vector<fs::path> EveryPosition()
   return paths;
 }
 
-// What a report marks as above its limit: each "\cf6" of a check (not the notes it colours, a
-// steel grade or a strength class other than the usual) with the utilisation its cell or line
+// What a report marks as above its limit: each "\cf6" of a check (not the notes it colours; a
+// steel grade or a strength class is an input and never red, so it counts as a mark) with the utilisation its cell or line
 // prints, where it prints one (of three decimals, or in percent); a formed part "nicht möglich"
 // counts as a mark.
 struct ReportMarks
@@ -108,8 +108,6 @@ ReportMarks MarksOf(const std::string& rtf)
     for (const char* stop : {"\\cell", "\\par", "\\row"})
       end = std::min(end, rtf.find(stop, from));
     const std::string text = rtf.substr(from, end - from);
-    if (text.rfind("Stahlsorte", 0) == 0 || text.rfind("Festigkeitsklasse", 0) == 0)
-      continue;
     ++r.marks;
     // the first number with three decimals: a utilisation as the reports print it
     static const std::regex kUtilisation(R"((\d+\.\d{3})(?![0-9]))");

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace
 {
@@ -21,6 +22,14 @@ COLORREF CurrentBrushColour(const C1Plot& p)
     if (p.GetGdiEntry(i).brush && p.GetGdiEntry(i).brush == p.GetCurrentBrush())
       return p.GetGdiEntry(i).colour;
   return 0xFFFFFFFF;
+}
+
+// A picture with the text sizes of the section figures' tests: characters 100 wide, 150 high.
+void Prepare(EmfPicture& pic)
+{
+  pic.plot->charWidth = 100;
+  pic.plot->textHeight = 150;
+  SelectBase(*pic.plot);
 }
 }
 
@@ -96,9 +105,7 @@ TEST(C1QuerPlot, StretchRecordsByIndexAndKind)
 TEST(C1QuerPlot, TimberRectangleWithItsDimensions)
 {
   EmfPicture pic(1.0, 1.0, 1000, 1000);
-  pic.plot->charWidth = 100;
-  pic.plot->textHeight = 150;
-  SelectBase(*pic.plot);
+  Prepare(pic);
   C1Quer q(81);
   q.Bemetyp = 3;
   q.iQuer = 1;
@@ -187,9 +194,7 @@ TEST(C1QuerPlot, ConcreteShapesAndSteelProfilesByTheirCorners)
   for (const Case& c : cases)
   {
     EmfPicture pic(1.0, 1.0, 1000, 1000);
-    pic.plot->charWidth = 100;
-    pic.plot->textHeight = 150;
-    SelectBase(*pic.plot);
+    Prepare(pic);
     C1Quer q(81);
     q.Bemetyp = c.bemetyp;
     q.iQuer = c.shape;
@@ -221,9 +226,7 @@ TEST(C1QuerPlot, ReinforcementLayersAndTheStirrup)
   for (int shape : {1, 11})
   {
     EmfPicture pic(1.0, 1.0, 1000, 1000);
-    pic.plot->charWidth = 100;
-    pic.plot->textHeight = 150;
-    SelectBase(*pic.plot);
+    Prepare(pic);
     C1Quer q(81);
     q.Bemetyp = 1;
     q.iQuer = shape;
@@ -284,9 +287,7 @@ TEST(C1QuerPlot, DepthAndWidthAreDimensionedOutsideTheFigure)
   {
     SCOPED_TRACE(c.name);
     EmfPicture pic(1.0, 1.0, 1000, 1000);
-    pic.plot->charWidth = 100;
-    pic.plot->textHeight = 150;
-    SelectBase(*pic.plot);
+    Prepare(pic);
     C1Quer q(81);
     q.Bemetyp = c.bemetyp;
     q.iQuer = c.shape;
@@ -326,4 +327,62 @@ TEST(C1QuerPlot, DepthAndWidthAreDimensionedOutsideTheFigure)
     EXPECT_EQ(depthLines, 1);
     EXPECT_EQ(widthLines, 1);
   }
+}
+
+TEST(C1QuerPlot, EveryFlangeHasItsThicknessAndEveryPartIsADrawingObject)
+{
+  // A welded I section (values in cm): upper flange 15 x 1.2, lower flange 20 x 2.0, height 30,
+  // web 1.0; scale 100 internal units a cm, the axis up the picture at x = 1000 from y = 9000.
+  // Along the axis from the lower side: lower flange 0 to 200, web 200 to 3000 - 120 = 2880,
+  // upper flange 2880 to 3000, so y 8800 to 9000, 6120 to 8800 and 6000 to 6120; across it the
+  // lower flange 2000 wide, the upper 1500 and the web 100, centred on the lower one.
+  EmfPicture pic(1.0, 1.0, 1000, 1000);
+  Prepare(pic);
+  C1Quer q(81);
+  q.Bemetyp = 2;
+  q.iQuer = 3;
+  q.iProf = 1;
+  for (const auto& v : std::vector<std::pair<int, double>>{{10, 15}, {11, 20}, {12, 30}, {13, 1.2}, {14, 2.0}, {15, 1.0}})
+    q.SetW(v.first, v.second);
+  ASSERT_EQ(q.PlotQuerschnitt(pic.plot.get(), 100.0, 1000, 9000, 1000, 1000, 0.0, 200, 1, 0, nullptr), 1);
+  struct Extent
+  {
+    LONG top, bottom, width;
+  };
+  std::map<int, Extent> parts;
+  std::map<int, int> dimensions;
+  for (POSITION at = pic.plot->GetZeichenObjList().GetHeadPosition(); at;)
+  {
+    const C1ZeichenObj* o = pic.plot->GetZeichenObjList().GetNext(at);
+    if (o->iArt == 204)
+      ++dimensions[o->iRow];
+    if (o->iArt != 4)
+      continue;
+    LONG top = o->m_Rect.m_P[0].y, bottom = top, left = o->m_Rect.m_P[0].x, right = left;
+    for (const CPoint& p : o->m_Rect.m_P)
+    {
+      top = std::min<LONG>(top, p.y), bottom = std::max<LONG>(bottom, p.y);
+      left = std::min<LONG>(left, p.x), right = std::max<LONG>(right, p.x);
+    }
+    EXPECT_EQ(parts.count(o->iRow), 0u) << o->iRow;
+    parts[o->iRow] = {top, bottom, right - left};
+  }
+  ASSERT_EQ(parts.size(), 3u);
+  // the drawing objects hold hundredths of the internal unit
+  const Extent expected[] = {{60, 61, 15}, {88, 90, 20}, {61, 88, 1}};
+  for (int row = 1; row <= 3; ++row)
+  {
+    SCOPED_TRACE(row);
+    EXPECT_NEAR(parts[row].top, expected[row - 1].top, 1);
+    EXPECT_NEAR(parts[row].bottom, expected[row - 1].bottom, 1);
+    EXPECT_NEAR(parts[row].width, expected[row - 1].width, 1);
+  }
+  // the dimension objects: height, width, the two "t=", "s=" and the upper flange's width
+  for (int row = 1; row <= 6; ++row)
+    EXPECT_EQ(dimensions[row], 1) << row;
+  // both flanges labelled, each with its own thickness, the web with its own; the narrower upper
+  // flange's width 150 mm dimensioned beside the section's 200 and its height 300 (the picture
+  // is read once the plot is done)
+  for (const char* t : {"t=12", "t=20", "s=10", "150", "200", "300"})
+    EXPECT_TRUE(pic.HasText(t)) << t;
 }

@@ -189,19 +189,86 @@ std::vector<Corner> CornersFromTop(const C1Quer& q, bool steel, double s, double
   return c;
 }
 
+// A flange or web of a steel section as a rectangle in the section's frame, listed from its
+// upper side like the corners (u along the axis, v across): its row among the section's parts
+// (1 the upper flange, 2 the lower flange, 3 the web, 4 a box's second web).
+struct SteelPart
+{
+  int row;
+  double u0, u1, v0, v1;
+};
+
+// The flanges and webs of the profiles whose corners CornersFromTop knows, with their
+// thicknesses; empty for a shape without parts (a flat bar, a tube, a missing value).
+std::vector<SteelPart> SteelPartsFromTop(const C1Quer& q, double s)
+{
+  const double b = q.W(10) * s, bu = std::max(q.W(11), q.W(10)) * s, hs = q.W(12) * s;
+  const double to = q.W(13) * s, tu = (q.W(14) > 0 ? q.W(14) : q.W(13)) * s, ts = q.W(15) * s;
+  const int code = q.iProf;
+  std::vector<SteelPart> parts;
+  if ((code >= 1 && code <= 8) && b > 0 && hs > 0 && to > 0 && ts > 0)
+  {
+    const double m = std::max(b, bu) / 2;
+    parts = {{1, 0, to, m - b / 2, m + b / 2}, {2, hs - tu, hs, m - bu / 2, m + bu / 2},
+             {3, to, hs - tu, m - ts / 2, m + ts / 2}};
+  }
+  else if ((code == 11 || code == 12) && b > ts && hs > 2 * to && to > 0 && ts > 0)
+    parts = {{1, 0, to, 0, b}, {2, hs - to, hs, 0, b}, {3, to, hs - to, 0, ts}};
+  else if ((code == 21 || code == 22) && b > 0 && hs > 0 && (ts > 0 || to > 0))
+  {
+    const double t = ts > 0 ? ts : to;
+    if (t < b && t < hs)
+      parts = {{2, hs - t, hs, 0, b}, {3, 0, hs - t, 0, t}};
+  }
+  else if (code == 31 && b > ts && hs > to && to > 0 && ts > 0)
+  {
+    const double c = b / 2;
+    parts = {{1, 0, to, 0, b}, {3, to, hs, c - ts / 2, c + ts / 2}};
+  }
+  else if (code == 41 && b > 0 && hs > 0 && ts > 0 && 2 * ts < b && 2 * ts < hs)
+    parts = {{1, 0, ts, 0, b}, {2, hs - ts, hs, 0, b}, {3, ts, hs - ts, 0, ts}, {4, ts, hs - ts, b - ts, b}};
+  if (q.ProfAchse == 2)
+    for (SteelPart& p : parts)
+    {
+      std::swap(p.u0, p.v0);
+      std::swap(p.u1, p.v1);
+    }
+  return parts;
+}
+
+double TopOf(const std::vector<Corner>& c)
+{
+  double top = 0.0;
+  for (const Corner& p : c)
+    top = std::max(top, p.first);
+  return top;
+}
+
 // The corners with the upper side of the section at the far end of the axis (the axis runs from
 // the lower side of the section upwards).
 std::vector<Corner> Corners(const C1Quer& q, bool steel, double s, double h, double w, std::vector<Corner>& inner)
 {
   std::vector<Corner> c = CornersFromTop(q, steel, s, h, w, inner);
-  double top = 0.0;
-  for (const Corner& p : c)
-    top = std::max(top, p.first);
+  const double top = TopOf(c);
   for (Corner& p : c)
     p.first = top - p.first;
   for (Corner& p : inner)
     p.first = top - p.first;
   return c;
+}
+
+// The steel parts in the frame of Corners (the upper side at the far end of the axis).
+std::vector<SteelPart> SteelParts(const C1Quer& q, double s, const std::vector<Corner>& outline)
+{
+  std::vector<SteelPart> parts = SteelPartsFromTop(q, s);
+  const double top = TopOf(outline);
+  for (SteelPart& p : parts)
+  {
+    const double u0 = top - p.u1, u1 = top - p.u0;
+    p.u0 = u0;
+    p.u1 = u1;
+  }
+  return parts;
 }
 }
 
@@ -247,7 +314,6 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
   p.SelectPen(1, 0, 0, 1);
   const int pushed = SelectQuerBrush(pPlot);
   std::vector<std::pair<double, double>> outline, inner;
-  bool flanged = false;
   bool circle = false;
   double diameter = 0.0;
   const bool steel = IsStahl(Bemetyp), timber = IsHolz(Bemetyp);
@@ -264,7 +330,6 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
   else
   {
     outline = Corners(*this, steel, dScale, h, w, inner);
-    flanged = steel && outline.size() >= 8;
   }
   std::vector<POINT> hole;
   for (const auto& q : inner)
@@ -382,15 +447,59 @@ int C1Quer::PlotQuerschnitt(C1Plot* pPlot, double dScale, int x1, int y1, int x2
       p.Bemassung(P1.x, P1.y, P4.x, P4.y, width, D, 2 * D, Mass(steel ? width * 10 : width));
       p.AddZeichenObj(204, 2, -1, p.m_LastFigure);
     }
-    if (steel && (flanged || W(15) > 0))
+    if (steel)
     {
+      // The flanges and webs as drawing objects of their own; each flange labelled with its
+      // thickness "t=" at its height (an I section's two flanges both, of their own thickness),
+      // the web with "s=", left of the figure; the labels are the dimension objects 3 to 5.
+      const std::vector<SteelPart> parts = SteelParts(*this, dScale, outline);
+      for (const SteelPart& q : parts)
+      {
+        const CPoint A = f.At(q.u0, q.v0), B = f.At(q.u1, q.v0), C = f.At(q.u1, q.v1), E = f.At(q.u0, q.v1);
+        p.AddZeichenObj(4, q.row, -1, C1Rect(A.x, A.y, B.x, B.y, C.x, C.y, E.x, E.y));
+      }
+      const auto part = [&](int row) -> const SteelPart* {
+        for (const SteelPart& q : parts)
+          if (q.row == row)
+            return &q;
+        return nullptr;
+      };
       p.SelectFont(D, 0.0, 0, 0);
       const int left = T(std::min(P1.x, P2.x) - 0.005 * p.GetWidth());
-      if (flanged && W(13) > 0)
-        p.LabelInRow(0, left, P2.y, "t=" + Mass(W(13) * 10), D, 2, 0.1);
+      // the baseline that centres a label of height D on a point of the axis
+      const auto level = [&](double u) { return T(f.At(u, 0).y + 0.45 * D); };
+      const bool turned = ProfAchse == 2;
+      const double tUpper = W(13), tLower = W(14) > 0 ? W(14) : W(13);
+      const SteelPart* upper = part(1);
+      const SteelPart* lower = part(2);
+      // an angle's legs and a box's walls have the wall thickness, labelled "s=" alone
+      const bool flanges = !(iProf == 21 || iProf == 22 || iProf == 41);
+      if (flanges && upper && tUpper > 0)
+      {
+        p.LabelInRow(0, left, turned ? P2.y : level((upper->u0 + upper->u1) / 2), "t=" + Mass(tUpper * 10), D, 2, 0.1);
+        p.AddZeichenObj(204, 3, -1, p.m_LastText);
+      }
+      if (flanges && lower && tLower > 0)
+      {
+        p.LabelInRow(0, left, turned ? T(P1.y + 0.9 * D) : level((lower->u0 + lower->u1) / 2),
+                     "t=" + Mass(tLower * 10), D, 2, 0.1);
+        p.AddZeichenObj(204, 4, -1, p.m_LastText);
+      }
       if (W(15) > 0)
+      {
         p.LabelInRow(0, left, (P1.y + P2.y) / 2, "s=" + Mass(W(15) * 10), D, 2, 0.1);
+        p.AddZeichenObj(204, 5, -1, p.m_LastText);
+      }
       p.PopFont();
+      // an upper flange narrower than the lower one: its width along the upper side, the sixth
+      // dimension object (the width beside the lower side is the section's)
+      if (upper && !turned && iProf >= 1 && iProf <= 8 && W(10) > 0 && W(11) > W(10) * 1.001)
+      {
+        const CPoint Q1 = f.At(upper->u1, upper->v1), Q2 = f.At(upper->u1, upper->v0);
+        p.Bemassung(Q1.x, Q1.y, Q2.x, Q2.y, W(10), D, 2 * D, Mass(W(10) * 10));
+        p.AddZeichenObj(204, 6, -1, p.m_LastFigure);
+        Extend(box, f.At(upper->u1 + 3 * D, 0));
+      }
     }
   }
   if (pushed)

@@ -122,6 +122,12 @@ SupportChart SupportChartBars(CConnectionDraw& c, const BeamSupportFrame& f, lon
       // The blank after "Balken" belongs to the stored text.
       AddBars(f, {{"Schwelle", "v11"}, {"Balken ", "v12"}}, chart);
       chart.title = Tr("Querpressung");
+      // a sill over a span is checked in bending and shear as well, as its report shows
+      if (TRELM_GetDouble(f.hConnection, "SAbst") > 0.0)
+      {
+        AddBars(f, {{"Sigma", "v09"}, {"Schub", "v10"}}, chart);
+        chart.title = Tr("Auslastungen");
+      }
     }
     break;
   case -3:

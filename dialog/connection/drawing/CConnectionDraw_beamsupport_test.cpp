@@ -196,6 +196,9 @@ TEST_F(BeamSupportSketch, ChartBarSets)
   } cases[] = {
       {-2, 2, 1, {{"input/anschluss:TypC", "4"}}, {"Querpr.", "Sigma", "Schub"}, "Auslastung Balken", 20},
       {-2, 2, 1, {{"input/anschluss:TypC", "1"}}, {"Schwelle", "Balken "}, "Querpressung", 20},
+      // a sill over a span: its bending and shear checks stand beside the cross pressure
+      {-2, 2, 1, {{"input/anschluss:TypC", "1"}, {"input/anschluss:SAbst", "120"}},
+       {"Schwelle", "Balken ", "Sigma", "Schub"}, "Auslastungen", 20},
       {-3, 2, 1, {{"input/Ausklinkung:brac", "1"}}, {"Verst.", "Querpr.", "Faser", "unverstärkt"}, "Auslastungen", 30},
       {-3, 2, 1, {{"input/Ausklinkung:brac", "1"}, {"input/Ausklinkung:out", "1"}},
        {"Fuge", "Verst.", "Querpr.", "Faser"}, "Auslastungen", 20},
@@ -251,6 +254,18 @@ TEST_F(BeamSupportSketch, SillBarsFromTheirKeys)
   doc.Double("result/LF_1", "v09", 0.25).Double("result/LF_1", "v10", 0.5).Double("result/LF_1", "v11", 1.25);
   Draw(doc, 0, 0, 1, -2);
   EXPECT_EQ(Values(FindChart(m_controls.Calls2D())), (std::vector<std::string>{"1.250", "0.250", "0.500"}));
+}
+
+// The sill over a span (H7, kind 1): the chart holds the sill's shear, the check its summary names
+// when it governs, beside the two cross pressures.
+TEST_F(BeamSupportSketch, ASpanningSillsChartHoldsItsBendingAndShear)
+{
+  SketchDocument doc("TIRSK", "H7");
+  doc.Int("input/anschluss", "TypC", 1).Int("input/anschluss", "SAbst", 120);
+  doc.Double("result/LF_1", "v09", 0.25).Double("result/LF_1", "v10", 0.608);
+  doc.Double("result/LF_1", "v11", 0.589).Double("result/LF_1", "v12", 0.471);
+  Draw(doc, 0, 0, 1, -2);
+  EXPECT_EQ(Values(FindChart(m_controls.Calls2D())), (std::vector<std::string>{"0.589", "0.471", "0.250", "0.608"}));
 }
 
 TEST_F(BeamSupportSketch, CallerSectionGoesIntoTheMemberOfTheKind)

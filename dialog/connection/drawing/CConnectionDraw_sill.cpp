@@ -51,6 +51,8 @@ void Box(CPlavox3D& g, double x1, double y1, double z1, double x2, double y2, do
   g.DrawBox(corners, TRUE, TRUE);
 }
 
+constexpr long kBedGrey = 0x808080;
+
 void Font3D(CPlavox3D& g, long nColour, float fHeight) { g.SetStyle(nColour, FALSE, "Arial", 14, fHeight); }
 
 // The catalogue of formed parts, or none when its folder holds no part files: the drawing then
@@ -383,7 +385,8 @@ void CConnectionDraw::DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
       Box(*p3, 0, o, 0, by, o + bx, -a);
       if (!bOne)
         Box(*p3, x2, o, 0, x2 + by, o + bx, -a);
-      Font3D(*p3, kBlack, 5.0f);
+      // the bed under the sill: black as a line in the elevation, a grey face seen from above
+      Font3D(*p3, kBedGrey, 5.0f);
       Box(*p3, xs - 10, -10, hS, xe + 10, bS + 10, hS + 2);
       Font3D(*p3, nWall, 5.0f);
       Box(*p3, xs - 10, -10, hS + 2, xe + 10, bS + 10, hS + 12);
@@ -396,10 +399,12 @@ void CConnectionDraw::DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
       {
         Font3D(*p3, kBlack, 5.0f);
         p3->Graph3DDispatch19(0, FALSE, 1, 1.0f);
-        dimension3D(2, P3(xe, 0, 0), P3(xe, bS, 0), P3(xe + 10, 0, 0), P3(0, 1, 0), lbS);
+        // the sill's width above its end face, its depth beside it: the two texts apart
+        dimension3D(2, P3(xe, 0, 0), P3(xe, bS, 0), P3(xe, 0, -10), P3(0, 1, 0), lbS);
         dimension3D(3, P3(xe, 0, 0), P3(xe, 0, hS), P3(xe + 10, 0, 0), P3(0, 0, 1), lhS);
         dimension3D(4, P3(by, o, -a), P3(by, o + bx, -a), P3(by + 10, 0, -a), P3(0, 1, 0), lbx);
-        dimension3D(5, P3(0, o, -a), P3(by, o, -a), P3(0, o - 10, -a), P3(1, 0, 0), lby);
+        // the post's depth above its top, clear of its own line
+        dimension3D(5, P3(0, o, -a), P3(by, o, -a), P3(0, o, -a - 10), P3(1, 0, 0), lby);
         if (!bOne)
           dimension3D(8, P3(by, o, -a), P3(x2, o, -a), P3(0, o - 10, -a), P3(1, 0, 0), la);
       }

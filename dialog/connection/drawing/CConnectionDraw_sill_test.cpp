@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 using SillDrawing = SketchTest;
@@ -167,6 +171,43 @@ TEST_F(SillDrawing, TheThreeDPicturesStandUpright)
     EXPECT_GT(wallY / nWall, timberY / nTimber);
     EXPECT_TRUE(topIsTimber);
   }
+}
+
+// The post on a sill in 3D with its dimensions: the bed under the sill shows a grey face, no face
+// is drawn black, and the sill's two dimension texts "16.0" (its width and its depth at the end
+// face) stand well apart.
+TEST_F(SillDrawing, TheThreeDSillHasAGreyBedAndItsTextsApart)
+{
+  SketchDocument own("TIRSK", "H9");
+  own.Int("input/anschluss", "Art", 1);
+  // the shipped example's sizes: sill 16/16, post 14/14 cm
+  own.Double("input/Schwelle", "b", 16.0).Double("input/Schwelle", "h", 16.0);
+  own.Double("input/Stuetze1", "b", 14.0).Double("input/Stuetze1", "h", 14.0);
+  SketchControls controls;
+  {
+    CConnectionDraw draw;
+    controls.Attach(draw, true, true);
+    draw.DrawConnection(own.Input(), own.Input(), own.Result(), 1, 1, 0, 0, 0, 0);
+  }
+  const PlavoxScene scene = PlavoxBuildScene3D(controls.Control3D().Model());
+  std::vector<const PlavoxSceneItem*> sill;
+  for (const PlavoxSceneItem& it : scene.items)
+  {
+    if (it.filled)
+    {
+      const int r = GetRValue(it.colour), g = GetGValue(it.colour), b = GetBValue(it.colour);
+      EXPECT_GT(std::max({r, g, b}), 24) << "a black face";
+    }
+    if (it.type == PlavoxSceneItem::kText && it.text == "16.0")
+      sill.push_back(&it);
+  }
+  ASSERT_EQ(sill.size(), 2u);
+  const auto centre = [](const PlavoxSceneItem& t) {
+    const double a = t.angle * 3.14159265358979323846 / 180.0;
+    return PlavoxPoint{t.x + std::cos(a) * t.width / 2, t.y - std::sin(a) * t.width / 2};
+  };
+  const PlavoxPoint a = centre(*sill[0]), b = centre(*sill[1]);
+  EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 2.0 * sill[0]->height);
 }
 
 TEST_F(SillDrawing, PostBaseWithoutAType)

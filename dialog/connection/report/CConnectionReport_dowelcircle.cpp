@@ -76,8 +76,6 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
     const bool bFirst = k == 1;
     if (bDecisive)
       k = 0;
-    else if (nReport)
-      Paragraph(-3, Fmt("%s %i", Tr("Lastfall").GetString(), static_cast<int>(k)));
     const TRELM_HANDLE hCase = TRELM_FindFirstChild(m_hResult, Fmt("LF_%ld", k));
     const TRELM_HANDLE hFirst = TRELM_FindFirstChild(hCase, "Erg_0");
     const int nCircles = TRELM_GetInt(hCase, "Anzahl");
@@ -112,6 +110,9 @@ bool CConnectionReport::WriteReportDowelCircle(BYTE bAppend, int nReport)
       }
       Paragraph(0, "");
     }
+    // each load case under the chapter's heading
+    if (!bDecisive && nReport)
+      Paragraph(-3, Fmt("%s %i", Tr("Lastfall").GetString(), static_cast<int>(k)));
     const TRELM_HANDLE hLoads = k > 0 ? TRELM_FindFirstChild(m_hInput, Fmt("lasten_%ld", k - 1)) : 0;
     if (b1988 && TRELM_GetInt(hLoads, "HZ") >= 10)
       Paragraph(0, Tr("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "

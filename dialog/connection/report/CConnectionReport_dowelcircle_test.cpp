@@ -185,7 +185,9 @@ TEST_F(DowelCircleReport, DesignModeSummaryOnceAndThePicture)
   EXPECT_EQ(Count("7|0|Erforderliche Anzahl: n = 6"), 1);
   const int summary = m_rec.Find("7|0|Erforderliche Anzahl: n = 6");
   EXPECT_LT(summary, m_rec.Find("18|\\ql Horizontalkraft:"));
-  EXPECT_GT(summary, m_rec.Find("7|-3|Lastfall 1"));
+  // the design's result under its chapter heading, then the load cases under it
+  EXPECT_LT(m_rec.Find("7|-2|Bemessung der erforderlichen Anzahl:"), summary);
+  EXPECT_LT(summary, m_rec.Find("7|-3|Lastfall 1"));
   // one circle's row in each of the three passes
   EXPECT_EQ(Count("7|0|Kreis 1: r = 8.0 cm, n = 6"), 3);
   EXPECT_EQ(Count("18|\\qc 1"), 3);
@@ -294,6 +296,9 @@ TEST_F(DowelCircleReport, OldDinTexts)
                               "1052 T1 5.1.6 erhöht.");
   ASSERT_GE(note, 0);
   EXPECT_GT(note, m_rec.Find("7|-3|Lastfall 1"));
+  // the chapter heading stands over its first load case, not after it
+  ASSERT_GE(m_rec.Find("7|-2|Nachweis:"), 0);
+  EXPECT_LT(m_rec.Find("7|-2|Nachweis:"), m_rec.Find("7|-3|Lastfall 1"));
   EXPECT_TRUE(m_rec.Has("18|\\ql H = 1.50 kN"));
   EXPECT_TRUE(m_rec.Has("7|0|res. F = resultierende Dübelkraft aus M, H und V"));
   EXPECT_TRUE(m_rec.Has("18|\\ql max. Q = 3.20 kN"));

@@ -98,16 +98,14 @@ void CConnectionReport::WriteFastenerSection(int nGroup, double dDistance, bool 
   {
     const CString grade = GradeAt(kDowelGrades, g.Fest);
     TextCell("");
-    TextCell(Fmt(grade == "S235" || grade.IsEmpty() ? "\\ql %s: %s" : "\\ql \\cf6 %s: %s", Tr("Stahlsorte").GetString(),
-                 grade.GetString()));
+    // a grade is an input, printed plain: red is kept for a check that fails or cannot be made
+    TextCell(Fmt("\\ql %s: %s", Tr("Stahlsorte").GetString(), grade.GetString()));
     WriteEmptyLines(4);
   }
   else if (g.IsBolt() || g.IsFittedBolt())
   {
     TextCell("");
-    // classes above 4.6 in colour
-    TextCell(Fmt(g.Fest > 1 && g.Fest < 6 ? "\\ql \\cf6 %s %s" : "\\ql %s %s", Tr("Festigkeitsklasse").GetString(),
-                 BoltGrade(g).GetString()));
+    TextCell(Fmt("\\ql %s %s", Tr("Festigkeitsklasse").GetString(), BoltGrade(g).GetString()));
     WriteEmptyLines(4);
     if (!g.OmitsWasher())
     {

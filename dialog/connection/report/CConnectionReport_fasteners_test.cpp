@@ -77,8 +77,10 @@ protected:
   RtfRecorder m_rec;
 };
 
-TEST_F(FastenerSection, GradeTextsAndTheirColours)
+TEST_F(FastenerSection, GradeTextsArePlain)
 {
+  // a grade is what the user chose, no check: every grade plain, none in the red of a failed or
+  // uncomputable check
   const struct
   {
     const char* kind;
@@ -87,9 +89,9 @@ TEST_F(FastenerSection, GradeTextsAndTheirColours)
     int grade;
     const char* cell;
   } cases[] = {
-      {"Stabdübel", "Stabdübel", "12 mm", 2, "18|\\ql \\cf6 Stahlsorte: S355"},
+      {"Stabdübel", "Stabdübel", "12 mm", 2, "18|\\ql Stahlsorte: S355"},
       {"Stabdübel", "Stabdübel", "12 mm", 0, "18|\\ql Stahlsorte: S235"},
-      {"Bolzen", "Bolzen", "M 16", 5, "18|\\ql \\cf6 Festigkeitsklasse 8.8"},
+      {"Bolzen", "Bolzen", "M 16", 5, "18|\\ql Festigkeitsklasse 8.8"},
       {"Bolzen", "Bolzen", "M 16", 1, "18|\\ql Festigkeitsklasse 4.6"},
       {"Eingeklebte Verbindungsmittel", "Betonrippenstahl", "16 mm", 1, "18|\\ql Festigkeitsklasse BSt500"},
       {"Eingeklebte Verbindungsmittel", "Gewindebolzen", "M 16", 5, "18|\\ql Festigkeitsklasse 8.8"},

@@ -415,6 +415,24 @@ TEST_F(RoofFootReport, NotchedInDesignMode)
   EXPECT_TRUE(m_rec.Has("18|\\ql rel. t{\\sub v} = 0.600 {\\f2 £} 1.00"));
 }
 
+// The chart's bar "rel.e" (the depth the faces need against the one built) has its line in either
+// mode: 2.4 / 3.0 = 0.800; a required 3.3 cm in a notch of 3 cm is 1.100 and marked.
+TEST_F(RoofFootReport, TheRequiredDepthAgainstTheBuiltOneHasItsLine)
+{
+  for (const bool bCheck : {true, false})
+  {
+    SCOPED_TRACE(bCheck ? "check" : "design");
+    Foot(3.0, bCheck);
+    EXPECT_TRUE(Write());
+    EXPECT_TRUE(m_rec.Has("18|\\ql erf. t{\\sub v} / t{\\sub v} = 2.40 / 3.0 cm"));
+    EXPECT_TRUE(m_rec.Has("18|\\ql rel. e = 0.800 {\\f2 £} 1.00"));
+  }
+  Foot(3.0);
+  Set("v52", 3.3);
+  EXPECT_TRUE(Write());
+  EXPECT_TRUE(m_rec.Has("18|\\ql rel. e = 1.100 \\cf6 > 1.00"));
+}
+
 TEST_F(RoofFootReport, NotNotchedShearOfTheFasteners)
 {
   // R_d = 22 / 0.55 = 40.00 kN; a "v68" of 0 has no resistance to print

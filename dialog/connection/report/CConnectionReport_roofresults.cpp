@@ -471,6 +471,10 @@ void CConnectionReport::WriteRoofFootResults(int nReport)
     line(nullptr, "", UtilisationLine("\\ql rel. {\\f2 s}{\\sub c,0,d} = %.3lf %s 1.00", V("v68")));
     line(nullptr, Fmt("\\ql zul. t{\\sub v} = %.1lf cm", V("zulTv")),
          UtilisationLine("\\ql rel. t{\\sub v} = %.3lf %s 1.00", V("relTv")));
+    // the depth the faces need against the one built: the chart's bar "rel.e"
+    if (tv != 0.0)
+      line(nullptr, Fmt("\\ql erf. t{\\sub v} / t{\\sub v} = %.2lf / %.1lf cm", V("v52"), tv),
+           UtilisationLine("\\ql rel. e = %.3lf %s 1.00", V("v52") / tv));
   }
   WriteEmptyLines(4);
 

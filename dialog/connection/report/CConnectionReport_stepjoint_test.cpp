@@ -46,7 +46,7 @@ protected:
     TRELM_SetInt(m_doc->hResult, "maxLF", 1);
     m_case = Case(1);
     Set(m_case, {{"tv1v", 2.1}, {"lv1v", 12.4}, {"zulN1", 40.0}, {"Sigma1v", 5.5}, {"zSA1", 12.1}, {"Scher1v", 0.6},
-                 {"FaktorHZ", 1.0}});
+                 {"FaktorHZ", 1.0}, {"relN1", 0.75}});
   }
   ~StepJointReport() override
   {
@@ -166,6 +166,8 @@ TEST_F(StepJointReport, SingleStepCheckCallByCall)
        Within("Versatztiefe:", "erf t\\sub v", "@1", "2.10", "cm", "vorh t\\sub v", "3.00"),
        Within("", "vorh t\\sub v", "@1", "3.00", "cm", "zul t\\sub v", "6.00"),
        Within("Strebenkraft:", "F\\sub 1,d", "@2", "30.00", "kN", "R\\sub 1,d", "40.00"),
+       // its utilisation, the chart's bar: 30 / 40 = 0.750
+       Within("", "rel F\\sub 1,d", "@3", "0.75", "", "zul rel", "1.00"),
        Within("Spannung Versatzfläche:", "{\\f2 s}\\sub c,{\\f2 a}/2,d", "@2", "5.50", "N/mm²", "f\\sub c,{\\f2 a}/2,d",
               "12.10"),
        Within("Vorholzlänge:", "erf l\\sub v", "@1", "12.40", "cm", "vorh l\\sub v", "20.00"),

@@ -131,6 +131,10 @@ void CConnectionReport::WriteSingleStepCheck(int nStrut, int nLoadCase, double d
   // the strut's compression is the negative axial force of the load case
   StepCheckRow("Strebenkraft", b1988 ? "vorh N\\sub D1" : "F\\sub 1,d", 2, -N, b1988 ? "zul N\\sub D1" : "R\\sub 1,d", R,
                "kN");
+  // the force's utilisation, the chart's bar "tv" of a checked joint
+  if (m_bCheckMode)
+    FormatCheckCell("", StepSymbol(b1988 ? "rel N\\sub D1" : "rel F\\sub 1,d"), 3, ShownUtilisation(V("relN1", "relN2")),
+                    StepSymbol("zul rel"), 1.0, "", true);
   StepFaceStressRow(nStressKind != 2, V("Sigma1v", "Sigma2v"), V("zSA1", "zSA2"));
   if (m_bCheckMode)
     StepCheckRow("Vorholzlänge", "erf l\\sub v", 1, dLv, "vorh l\\sub v", TRELM_GetDouble(hBeam, "lv"), "cm");

@@ -20,6 +20,10 @@ const double kTwipsPerCm = 1440.0 / 2.54;
 const int kMaxColumns = 63;  // the most a row of a word processor takes
 // A4 with 2.5 cm left and 2 cm right margins: 16.5 cm of text width.
 const int kTextWidth = 11906 - 1418 - 1134;
+// The most rows of a block kept whole on one page; a longer block keeps only its first three and
+// its last three rows together, so that a page never starts or ends with a head or a verdict
+// alone.
+const std::size_t kKeptBlockRows = 12;
 
 bool SameKey(std::string_view a, const char* b)
 {
@@ -116,6 +120,10 @@ void CRtfReport::Paragraph(int style, std::string_view text)
 {
   InterruptTable();
   const bool bChained = text.empty() && m_keepEnd == m_body.size();
+  if (!text.empty()) m_blankFrom = std::string::npos;
+  else if (m_blankEnd != m_body.size()) m_blankFrom = m_body.size();
+  if (!text.empty()) m_lead.clear();
+  else if (m_leadEnd != m_body.size()) m_lead.clear();
   m_body += "\\pard\\plain";
   const std::size_t words = m_body.size();
   const std::string styleWords = ParagraphStyleWords(RtfStyleOf(style));
@@ -130,7 +138,13 @@ void CRtfReport::Paragraph(int style, std::string_view text)
     m_captionWords = words;
     m_captionEnd = m_body.size();
   }
-  m_keepEnd = bChained || styleWords.find("\\keepn") != std::string::npos ? m_body.size() : std::string::npos;
+  const bool bKeeps = bChained || styleWords.find("\\keepn") != std::string::npos;
+  if (!text.empty() || !m_lead.empty()) {
+    m_lead.emplace_back(words, bKeeps);
+    m_leadEnd = m_body.size();
+  }
+  m_keepEnd = bKeeps ? m_body.size() : std::string::npos;
+  m_blankEnd = text.empty() ? m_body.size() : std::string::npos;
 }
 
 void CRtfReport::Raw(std::string_view rtf)
@@ -173,6 +187,7 @@ void CRtfReport::SetRowStyle(int style)
 
 void CRtfReport::EndTable()
 {
+  // a table right after it continues the block: they stand as one in the word processor
   CompleteRow();
   m_inTable = false;
   m_bodyRowSeen = false;
@@ -216,7 +231,7 @@ void CRtfReport::PictureCell(const CRtfPicture& picture, double widthCm, double 
     PictureParagraph(picture, widthCm, heightCm);
     return;
   }
-  Cell(picture.Group(widthCm, heightCm), "\\qc");
+  Cell(picture.Group(widthCm, heightCm), "\\qc", true);
 }
 
 bool CRtfReport::SetHeaderTables(std::string_view groups, std::string& error)
@@ -234,9 +249,16 @@ bool CRtfReport::InsertRtf(std::string_view rtf, std::string& error)
   return true;
 }
 
-void CRtfReport::Cell(std::string_view content, const char* defaultAlign)
+void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool bPicture)
 {
   if (!m_rowOpen) {
+    // a text paragraph right before a table's first row (or before the empty lines before it)
+    // stands over it: kept with it
+    if (m_blockRows.empty() && m_leadEnd == m_body.size())
+      for (auto at = m_lead.rbegin(); at != m_lead.rend(); ++at)
+        if (!at->second) m_body.insert(at->first, "\\keepn");
+    m_lead.clear();
+    m_captionWords = m_captionEnd = m_keepEnd = m_leadEnd = std::string::npos;
     const bool heading = m_rowStyle == 1;
     m_body += "\\trowd\\trgaph57\\trleft-57";
     if (heading && !m_bodyRowSeen) m_body += "\\trhdr";
@@ -250,6 +272,9 @@ void CRtfReport::Cell(std::string_view content, const char* defaultAlign)
     m_cellsInRow = 0;
   }
   m_body += "\\pard\\plain\\intbl";
+  m_rowCells.push_back(m_body.size());
+  if (bPicture || !StripRtfControls(content).empty()) m_rowFilled = true;
+  if (bPicture) m_rowPicture = true;
   m_body += defaultAlign;
   m_body += "\\f0\\fs20";
   if (m_rowStyle == 1 || m_rowStyle == 2) m_body += "\\b";
@@ -261,7 +286,32 @@ void CRtfReport::Cell(std::string_view content, const char* defaultAlign)
     m_body += "\\row\n";
     m_rowOpen = false;
     m_cellsInRow = 0;
+    // an empty row ends a block; a row with text joins it
+    if (m_rowFilled) {
+      m_blockRows.push_back(std::move(m_rowCells));
+      m_blockPicture = m_blockPicture || m_rowPicture;
+    } else {
+      EndRowBlock();
+    }
+    m_rowCells.clear();
+    m_rowFilled = m_rowPicture = false;
   }
+}
+
+void CRtfReport::EndRowBlock()
+{
+  // Each row but the block's last keeps with the next (a long block: its first two and its last
+  // but one and two). The rows are the body's last text, so inserting from the back leaves the
+  // offsets before each insertion as they are.
+  const std::size_t n = m_blockRows.size();
+  for (std::size_t r = n >= 2 ? n - 1 : 0; r-- > 0;) {
+    if (n > kKeptBlockRows || m_blockPicture)
+      if (r > 1 && r + 3 < n) continue;
+    const std::vector<std::size_t>& cells = m_blockRows[r];
+    for (auto at = cells.rbegin(); at != cells.rend(); ++at) m_body.insert(*at, "\\keepn");
+  }
+  m_blockRows.clear();
+  m_blockPicture = false;
 }
 
 void CRtfReport::CompleteRow()
@@ -273,6 +323,7 @@ void CRtfReport::InterruptTable()
 {
   // Text between rows ends the word processor's table; the layout stays for further cells.
   CompleteRow();
+  EndRowBlock();
   m_bodyRowSeen = false;
 }
 
@@ -315,6 +366,11 @@ std::string CRtfReport::Compose() const
     copy.CompleteRow();
     return copy.Compose();
   }
+  if (!m_blockRows.empty()) {
+    CRtfReport copy(*this);
+    copy.EndRowBlock();
+    return copy.Compose();
+  }
   std::string out;
   out.reserve(m_body.size() + 4096);
   out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031\\uc1\n";
@@ -331,7 +387,8 @@ std::string CRtfReport::Compose() const
   out += "\\sectd\\pgndec\\pgnrestart\\pgnstarts" + std::to_string(m_firstPage) +
          "\\headery567\\footery567\n";
   AppendHeader(out);
-  out += m_body;
+  const bool bBlankEnd = m_blankEnd == m_body.size() && m_blankFrom != std::string::npos;
+  out.append(m_body, 0, bBlankEnd ? m_blankFrom : m_body.size());
   out += "\\pard\\plain\\s0\\ql\\f0\\fs20\\par\n}\n";
   return out;
 }

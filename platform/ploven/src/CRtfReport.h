@@ -56,9 +56,10 @@ public:
 
 private:
   std::string PathError() const;
-  void Cell(std::string_view content, const char* defaultAlign);
+  void Cell(std::string_view content, const char* defaultAlign, bool bPicture = false);
   void CompleteRow();
   void InterruptTable();
+  void EndRowBlock();
   void AppendHeader(std::string& out) const;
 
   std::string m_path;
@@ -75,6 +76,10 @@ private:
   // paragraph after it): an empty paragraph right there keeps with the next one too, so that a
   // heading and its blank line never stand alone at a page's foot.
   std::size_t m_keepEnd = std::string::npos;
+  // The empty paragraphs that end the body (from where they start to where they end): left out
+  // of the file, so that blank lines after a full last page never make a blank page of their own.
+  std::size_t m_blankFrom = std::string::npos;
+  std::size_t m_blankEnd = std::string::npos;
 
   // Table state: the layout of the current rows, the cells written into the open row.
   bool m_inTable = false;
@@ -83,4 +88,19 @@ private:
   bool m_rowOpen = false;
   std::size_t m_cellsInRow = 0;
   bool m_bodyRowSeen = false;  // a heading row repeats on new pages only at a table's top
+
+  // The block of rows being written: rows with text up to an empty row or the table's end (a
+  // check's lines down to its verdict, a table's head with its rows). At its end its rows are
+  // kept with each other on one page (a long one, or one with pictures, only at its first and
+  // last two rows). Each row is the offsets of its cells' paragraph words.
+  std::vector<std::vector<std::size_t>> m_blockRows;
+  std::vector<std::size_t> m_rowCells;
+  bool m_rowFilled = false;    // a cell of the open row holds text or a picture
+  bool m_rowPicture = false;   // a cell of the open row holds a picture
+  bool m_blockPicture = false; // a row of the block holds a picture
+  // The last paragraph with text and the empty ones after it, while nothing else has followed:
+  // they keep with a table's first row that follows (the offsets of their paragraph words, and
+  // whether each keeps with the next already).
+  std::vector<std::pair<std::size_t, bool>> m_lead;
+  std::size_t m_leadEnd = std::string::npos;
 };

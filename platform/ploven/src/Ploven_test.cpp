@@ -1,5 +1,7 @@
 #include "ploven.h"
 
+#include "ostrel_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -341,8 +344,8 @@ TEST_F(PlovenTest, BadInputFailsClearlyAndLeavesTheReportSound)
 }
 
 // A caption or heading right before a picture is kept with it on one page (\keepn), so that no
-// caption stands alone at a page's foot; a paragraph that something else follows, an empty one
-// and a caption before a table's picture cell keep nothing.
+// caption stands alone at a page's foot, nor a text over a table apart from its first row; a
+// paragraph that something else follows and an empty one keep nothing.
 TEST_F(PlovenTest, ACaptionRightBeforeAPictureKeepsWithIt)
 {
   const fs::path emf = m_dir / "plt1.emf";
@@ -372,7 +375,9 @@ TEST_F(PlovenTest, ACaptionRightBeforeAPictureKeepsWithIt)
   };
   EXPECT_NE(paragraph("Lastfall 1:").find("\\keepn"), std::string::npos);
   EXPECT_NE(paragraph("Abmessungen").find("\\keepn"), std::string::npos);
-  for (const char* text : {"Text davor", "Vor der Tabelle", "Zuletzt"})
+  // a paragraph right before a table stands over it and keeps with its first row
+  EXPECT_NE(paragraph("Vor der Tabelle").find("\\keepn"), std::string::npos);
+  for (const char* text : {"Text davor", "Zuletzt"})
     EXPECT_EQ(paragraph(text).find("\\keepn"), std::string::npos) << text;
 }
 
@@ -400,6 +405,126 @@ TEST_F(PlovenTest, AHeadingsBlankLineKeepsWithTheNextParagraph)
   EXPECT_NE(blank.find("\\fs20\\keepn \\par"), std::string::npos) << blank;
   const std::string after = rtf.substr(body, rtf.find("Zuletzt") - body);
   EXPECT_EQ(after.find("\\keepn"), std::string::npos) << after;
+}
+
+// A block of rows (a check's lines down to its verdict, up to an empty row or the next text)
+// keeps together: every row but its last keeps with the next (\keepn in each of its cells), also
+// across a new layout and a table that follows at once; a row of empty cells (control words
+// only) ends the block and keeps nothing. A long block keeps only its first three rows together
+// and its last three. Empty paragraphs that end the report are left out.
+TEST_F(PlovenTest, ABlockOfRowsKeepsTogetherAndTheReportEndsWithoutBlankLines)
+{
+  const fs::path report = m_dir / "block.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  EXPECT_EQ(PLOVEN_7(0, "Nachweis der Schwelle:"), 1);
+  const double two[] = {7.0, 4.0}, three[] = {4.0, 4.0, 4.0};
+  PLOVEN_11(2, two);
+  for (const char* c : {"Einschnitt:", "N = 1 kN", "", "A = 2 cm²", "", "rel. = 0.5"}) PLOVEN_18(c);
+  PLOVEN_14();  // a table begun right after the last one ended continues its block
+  PLOVEN_11(3, three);
+  for (const char* c : {"", "", "Schluss = 0.6"}) PLOVEN_18(c);
+  for (const char* c : {"\\ql", "", "\\qr"}) PLOVEN_18(c);  // an empty row
+  for (const char* c : {"Allein:", "", "rel. = 0.7"}) PLOVEN_18(c);
+  PLOVEN_14();
+  EXPECT_EQ(PLOVEN_7(0, "Lange Tabelle"), 1);
+  PLOVEN_11(1, two);
+  for (int i = 1; i <= 14; ++i) PLOVEN_18(("Zeile " + std::to_string(i)).c_str());
+  PLOVEN_14();
+  // a text over a table with an empty line between: both keep with the table
+  EXPECT_EQ(PLOVEN_7(0, "Lastfall 2:"), 1);
+  EXPECT_EQ(PLOVEN_7(0, ""), 1);
+  PLOVEN_11(1, two);
+  for (const char* c : {"Zeile A", "Zeile B"}) PLOVEN_18(c);
+  PLOVEN_14();
+  EXPECT_EQ(PLOVEN_7(0, "Ende"), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PLOVEN_7(0, ""), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  // the words of the paragraph or cell that holds a text
+  const auto words = [&](const std::string& text) {
+    const std::size_t at = rtf.find(text);
+    const std::size_t start = rtf.rfind("\\pard", at);
+    return at == std::string::npos || start == std::string::npos ? std::string("?") : rtf.substr(start, at - start);
+  };
+  const auto kept = [&](const std::string& text) { return words(text).find("\\keepn") != std::string::npos; };
+  EXPECT_TRUE(kept("Nachweis der Schwelle:"));
+  for (const char* c : {"Einschnitt:", "N = 1 kN", "A = 2 cm", "rel. = 0.5"}) EXPECT_TRUE(kept(c)) << c;
+  EXPECT_FALSE(kept("Schluss = 0.6"));  // the block's last row
+  EXPECT_FALSE(kept(" \\qr\\cell"));          // the empty row
+  EXPECT_FALSE(kept("Allein:"));        // a block of one row
+  EXPECT_TRUE(kept("Lange Tabelle"));
+  for (int i = 1; i <= 14; ++i) {
+    const std::string row = "Zeile " + std::to_string(i) + "\\cell";
+    EXPECT_EQ(kept(row), i <= 2 || i == 12 || i == 13) << row;
+  }
+  EXPECT_TRUE(kept("Lastfall 2:"));
+  const std::size_t lead = rtf.find("Lastfall 2:");
+  ASSERT_NE(lead, std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\plain\\keepn\\s0\\ql\\f0\\fs20 \\par", lead), std::string::npos);
+  EXPECT_LT(rtf.find("\\pard\\plain\\keepn\\s0\\ql\\f0\\fs20 \\par", lead), rtf.find("Zeile A", lead));
+  // the report's text ends with "Ende" and the closing paragraph, no blank lines between them
+  const std::size_t end = rtf.find("Ende\\par\n");
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(rtf.substr(end), "Ende\\par\n\\pard\\plain\\s0\\ql\\f0\\fs20\\par\n}\n");
+}
+
+// As a word processor lays the report out: twenty checks of a heading and six lines each run
+// over several pages, and none of them is split between two pages; text near a page's foot
+// followed by blank lines ends the report on that page, with no blank page after it.
+TEST_F(PlovenTest, LaidOutNoCheckIsSplitAndNoBlankPageEndsTheReport)
+{
+  OSTREL_REQUIRE_PROGRAMS("soffice", "pdftotext");
+  const fs::path report = m_dir / "pages.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, "nohead\0"), 1);
+  const double widths[] = {5.0, 5.0, 5.0};
+  for (int b = 1; b <= 20; ++b) {
+    const std::string n = std::to_string(b);
+    PLOVEN_7(0, ("Nachweis " + n + ":").c_str());
+    PLOVEN_11(3, widths);
+    for (int r = 1; r <= 6; ++r) {
+      PLOVEN_18(r == 1 ? ("Block " + n + ":").c_str() : "");
+      PLOVEN_18(("Wert " + n + "." + std::to_string(r)).c_str());
+      PLOVEN_18(r == 6 ? ("Nachweis " + n + " erfüllt").c_str() : "");
+    }
+    for (int c = 0; c < 3; ++c) PLOVEN_18("");
+    PLOVEN_14();
+  }
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const fs::path tail = m_dir / "tail.rtf";
+  ASSERT_EQ(PLOVEN_1(tail.c_str(), 0, 1, 0, "nohead\0"), 1);
+  for (int i = 1; i <= 50; ++i) PLOVEN_7(0, ("Text " + std::to_string(i)).c_str());
+  for (int i = 0; i < 40; ++i) PLOVEN_7(0, "");
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  ASSERT_EQ(std::system(OfficeConvertCommand(m_dir.string(), "pages.rtf tail.rtf").c_str()), 0);
+  const auto pages = [&](const char* name) {
+    const fs::path pdf = m_dir / name, text = m_dir / (std::string(name) + ".txt");
+    EXPECT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
+    std::vector<std::string> out(1);
+    for (char c : ReadFile(text))
+      if (c == '\f') out.emplace_back();
+      else out.back() += c;
+    // every page ends in a page break: the text after the last one is empty, a blank page stays
+    if (out.back().find_first_not_of(" \n") == std::string::npos) out.pop_back();
+    return out;
+  };
+  const std::vector<std::string> laid = pages("pages.pdf");
+  EXPECT_GE(laid.size(), 2u);
+  const auto pageOf = [&](const std::string& text) {
+    for (std::size_t p = 0; p < laid.size(); ++p)
+      if (laid[p].find(text) != std::string::npos) return static_cast<int>(p);
+    return -1;
+  };
+  for (int b = 1; b <= 20; ++b) {
+    const std::string n = std::to_string(b);
+    const int page = pageOf("Nachweis " + n + ":");
+    EXPECT_NE(page, -1) << n;
+    EXPECT_EQ(pageOf("Wert " + n + ".1"), page) << n;
+    EXPECT_EQ(pageOf("Nachweis " + n + " erfüllt"), page) << n;
+  }
+  const std::vector<std::string> ended = pages("tail.pdf");
+  ASSERT_FALSE(ended.empty());
+  EXPECT_NE(ended.back().find("Text 50"), std::string::npos) << ended.size() << " pages, the last blank";
 }
 
 TEST_F(PlovenTest, PictureFileNamesWithDoubledBackslashesAndSizesFromTheOtherSide)
