@@ -1002,6 +1002,56 @@ TEST(Brevanix, TheMiddlePurlinNotchIsCheckedAtTheDocumentsDepth)
   }
 }
 
+// Middle supports the user named ("Pfette D", a name of capitals "MD") keep their names, and
+// each detail takes its support's loads: the same loads and results as the shipped roof's
+// supports D and E, which stand at the same places; nothing of the input is changed.
+TEST(Brevanix, ANamedSupportKeepsItsNameAndItsDetailsLoads)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "plain.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "named.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "named.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    int renamed = 0;
+    for (int member = TRELM_FindFirstChild(TRELM_GetHandleByPath(doc, "input\\syst"), "bauteil"); member;
+         member = TRELM_FindNextChild(member, "bauteil"))
+      for (int s = TRELM_FindFirstChild(member, "lager"); s; s = TRELM_FindNextChild(s, "lager"))
+        if (TRELM_GetInt(s, "art") == 3)
+          TRELM_SetString(s, "desc", renamed++ == 0 ? "Pfette D" : "MD");
+    ASSERT_EQ(renamed, 2);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult plain = Brevanix({"silentcalc", "plain.vkx"}, dir.Path());
+  const RunResult named = Brevanix({"silentcalc", "named.vkx"}, dir.Path());
+  ASSERT_EQ(plain.status, 0) << plain.out << plain.err;
+  ASSERT_EQ(named.status, 0) << named.out << named.err;
+  EXPECT_FALSE(Contains(named.err, "desc:")) << named.err;
+  EXPECT_FALSE(Contains(named.out + named.err, "keine Lasten")) << named.out << named.err;
+  EXPECT_TRUE(Contains(named.out, "Lager Pfette D: 0.96")) << named.out;
+  EXPECT_TRUE(Contains(named.out, "Lager MD: 0.96")) << named.out;
+  const std::vector<DetailResult> a = DetailResults(dir / "plain.vkx");
+  const std::vector<DetailResult> b = DetailResults(dir / "named.vkx");
+  ASSERT_EQ(a.size(), 5u);
+  ASSERT_EQ(b.size(), a.size());
+  EXPECT_EQ(b[3].name, "Lager Pfette D");
+  EXPECT_EQ(b[4].name, "Lager MD");
+  for (std::size_t i = 3; i < 5; ++i) {
+    EXPECT_TRUE(b[i].withCases) << i;
+    EXPECT_EQ(b[i].values, a[i].values) << i;
+  }
+  const int doc = TRELM_OpenDoc((dir / "named.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  for (const char* n : {"3", "4"}) {
+    const std::string at = std::string("details\\detail_input_") + n + "\\lasten_0";
+    EXPECT_NE(TRELM_GetHandleByPath(doc, at.c_str()), 0) << at;
+  }
+  TRELM_CloseDoc(doc);
+}
+
 // The shipped collar-beam roofs' collar beam is one 8/16 member: each joint's detail designs it
 // between plates 5/12 ("Teile" 0; at the M 12 of its group, hole 13 mm, the one member's net
 // section 8 · 16 − 8 · 1.3 = 117.6 cm², the two plates' 2 · (5 · 12 − 5 · 1.3) = 107.0 cm²), and
