@@ -615,6 +615,49 @@ TEST(Brevanix, TextsOfTheDocumentCannotBreakTheReport)
   EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\bin 999999 A"));
 }
 
+// Every text of the roof that reaches its report holds RTF controls: the position's title, the
+// free text and each support's description (the connection details' headings and the support
+// tables name them). The report parses whole and prints each as written; the headings keep the
+// braces, the tables' lines write them as parentheses as all their braces; the summary on stdout
+// prints them as they stand.
+TEST(Brevanix, RtfControlsInEveryTextOfTheRoofArePrintedAsText)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const std::string planted = "QZX\\'Y \\par\\page X {\\*\\x hidden} Z";
+  const std::string escaped = "QZX\\\\'Y \\\\par\\\\page X \\{\\\\*\\\\x hidden\\} Z";
+  const std::string inTable = "QZX\\\\'Y \\\\par\\\\page X (\\\\*\\\\x hidden) Z";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "text.vkx");
+  const int doc = TRELM_OpenDoc((dir / "text.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  TRELM_SetString(input, "posDesc", ("Pos " + planted).c_str());
+  TRELM_SetString(input, "freeText", ("Frei " + planted).c_str());
+  std::vector<std::string> supports;
+  for (int member = TRELM_FindFirstChild(TRELM_FindFirstChild(input, "syst"), "bauteil"); member;
+       member = TRELM_FindNextChild(member, "bauteil"))
+    for (int s = TRELM_FindFirstChild(member, "lager"); s; s = TRELM_FindNextChild(s, "lager")) {
+      supports.push_back(TRELM_GetString(s, "desc"));
+      TRELM_SetString(s, "desc", (supports.back() + " " + planted).c_str());
+    }
+  ASSERT_EQ(supports, (std::vector<std::string>{"A", "D", "C", "B", "E", "C"}));
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "text.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string rtf = ReadFile(dir / "text.rtf");
+  EXPECT_TRUE(WellFormedRtf(rtf));
+  EXPECT_TRUE(Contains(rtf, "Pos " + escaped));
+  EXPECT_TRUE(Contains(rtf, "Frei " + escaped));
+  for (const char* s : {"A", "B", "C", "D", "E"})
+    EXPECT_TRUE(Contains(rtf, "\\qc " + std::string(s) + " " + inTable)) << s << ": the support table";
+  for (const char* s : {"D", "E"}) {
+    EXPECT_TRUE(Contains(rtf, "Lager " + std::string(s) + " " + escaped)) << s << ": the detail's heading";
+    EXPECT_TRUE(Contains(r.out, "Lager " + std::string(s) + " " + planted + ": 0.96")) << r.out;
+  }
+}
+
 // Texts of the document stored as numbers that are none read as empty texts, and an annotation with
 // a broken hex escape is shown as its text: the report is valid RTF without "nan" or "inf".
 TEST(Brevanix, TextsStoredAsNumbersThatAreNoneOrWithABrokenEscapeLeaveTheReportSound)
