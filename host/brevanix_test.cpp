@@ -615,6 +615,49 @@ TEST(Brevanix, TextsOfTheDocumentCannotBreakTheReport)
   EXPECT_TRUE(Contains(rtf, "\\}\\{\\\\bin 999999 A"));
 }
 
+// Every text of the roof that reaches its report holds RTF controls: the position's title, the
+// free text and each support's description (the connection details' headings and the support
+// tables name them). The report parses whole and prints each as written; the headings keep the
+// braces, the tables' lines write them as parentheses as all their braces; the summary on stdout
+// prints them as they stand.
+TEST(Brevanix, RtfControlsInEveryTextOfTheRoofArePrintedAsText)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "roof calculation not built";
+  const std::string planted = "QZX\\'Y \\par\\page X {\\*\\x hidden} Z";
+  const std::string escaped = "QZX\\\\'Y \\\\par\\\\page X \\{\\\\*\\\\x hidden\\} Z";
+  const std::string inTable = "QZX\\\\'Y \\\\par\\\\page X (\\\\*\\\\x hidden) Z";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "text.vkx");
+  const int doc = TRELM_OpenDoc((dir / "text.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  const int input = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input");
+  TRELM_SetString(input, "posDesc", ("Pos " + planted).c_str());
+  TRELM_SetString(input, "freeText", ("Frei " + planted).c_str());
+  std::vector<std::string> supports;
+  for (int member = TRELM_FindFirstChild(TRELM_FindFirstChild(input, "syst"), "bauteil"); member;
+       member = TRELM_FindNextChild(member, "bauteil"))
+    for (int s = TRELM_FindFirstChild(member, "lager"); s; s = TRELM_FindNextChild(s, "lager")) {
+      supports.push_back(TRELM_GetString(s, "desc"));
+      TRELM_SetString(s, "desc", (supports.back() + " " + planted).c_str());
+    }
+  ASSERT_EQ(supports, (std::vector<std::string>{"A", "D", "C", "B", "E", "C"}));
+  ASSERT_TRUE(TRELM_SaveDoc(doc));
+  TRELM_CloseDoc(doc);
+  const RunResult r = Brevanix({"silentcalc", "text.vkx"}, dir.Path());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string rtf = ReadFile(dir / "text.rtf");
+  EXPECT_TRUE(WellFormedRtf(rtf));
+  EXPECT_TRUE(Contains(rtf, "Pos " + escaped));
+  EXPECT_TRUE(Contains(rtf, "Frei " + escaped));
+  for (const char* s : {"A", "B", "C", "D", "E"})
+    EXPECT_TRUE(Contains(rtf, "\\qc " + std::string(s) + " " + inTable)) << s << ": the support table";
+  for (const char* s : {"D", "E"}) {
+    EXPECT_TRUE(Contains(rtf, "Lager " + std::string(s) + " " + escaped)) << s << ": the detail's heading";
+    EXPECT_TRUE(Contains(r.out, "Lager " + std::string(s) + " " + planted + ": 0.96")) << r.out;
+  }
+}
+
 // Texts of the document stored as numbers that are none read as empty texts, and an annotation with
 // a broken hex escape is shown as its text: the report is valid RTF without "nan" or "inf".
 TEST(Brevanix, TextsStoredAsNumbersThatAreNoneOrWithABrokenEscapeLeaveTheReportSound)
@@ -911,6 +954,144 @@ TEST(Brevanix, ClassicSinglePointsAreCheckedWithTheDocumentsPurlinsAndDepths)
   EXPECT_NEAR(value("details\\detail_result_2\\all\\LF_0", "AefRh"), 27.713, 1e-3);
   for (const char* qz : {"details\\detail_result_3\\all\\LF_0\\QZ", "details\\detail_result_4\\all\\LF_0\\QZ"})
     EXPECT_NEAR(value(qz, "R90d_H"), 4.19792, 1e-5) << qz;
+  TRELM_CloseDoc(doc);
+}
+
+// k_mod of C24 in service class 1 by the connection module's load-duration class (0 permanent …
+// 4 very short, 5 the German annex's short/very short of wind, the mean of both).
+double Kmod(int kled)
+{
+  static const double k[] = {0.6, 0.7, 0.8, 0.9, 1.1, 1.0};
+  return kled >= 0 && kled <= 5 ? k[kled] : 0.0;
+}
+
+// The shipped purlin roof (rafters 8/18 of C24 at 30°, middle purlins 14/24) with its middle
+// purlins' notch set to the document's 2.5, 4 and 8 cm: each detail is checked at that depth,
+// not at the one its design would choose, and prints the depth the bearing needs beside it.
+//   (6.62) with h = 180 mm, h_n = 18 - t, alpha = h_n / 18, x = l_s / 2 = t / sin 30 / 2 = t (cm):
+//   k_v = 5 / (sqrt 180 (sqrt(alpha (1 - alpha)) + 0.8 x / 180 sqrt(1 / alpha - alpha²)))
+//     t 2.5: 5 / (13.416 (0.34583 + 0.11111 · 0.64790)) = 0.8920
+//     t 4.0: 5 / (13.416 (0.41574 + 0.17778 · 0.82509)) = 0.6626
+//     t 8.0: 5 / (13.416 (0.49690 + 0.35556 · 1.22121)) = 0.4003
+//   (6.60) tau_d = 1.5 Q / (k_cr b h_n), k_cr 0.5 (German annex), against k_v f_v,d, f_v,d =
+//   k_mod 4.0 / 1.3, with Q and k_mod of the governing case: at 4 cm 0.451 as an independent
+//   calculation of the issue gives; at 8 cm the rafter's shear fails (exit 3, "Lager D" named).
+//   The middle purlin takes the rafter on its face between its posts: k_c,90 = 1.0 (6.1.5(2)),
+//   sigma = A_v / ((8 + 2 · 3) l_s) against f_c,90,d = k_mod 2.5 / 1.3, l_s = t / sin 30.
+TEST(Brevanix, TheMiddlePurlinNotchIsCheckedAtTheDocumentsDepth)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  const struct
+  {
+    double t, kv;
+    int status;
+  } cases[] = {{2.5, 0.8920, 0}, {4.0, 0.6626, 0}, {8.0, 0.4003, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    TempFolder dir;
+    const fs::path path = dir / "pfette.vkx";
+    fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", path);
+    {
+      const int doc = TRELM_OpenDoc(path.c_str());
+      ASSERT_NE(doc, 0);
+      TRELM_SetDoubleByPath(doc, "input\\eipu", "zwischen_tv_l", c.t);
+      TRELM_SetDoubleByPath(doc, "input\\eipu", "zwischen_tv_r", c.t);
+      ASSERT_TRUE(TRELM_SaveDoc(doc));
+      TRELM_CloseDoc(doc);
+    }
+    const RunResult r = Brevanix({"silentcalc", "pfette.vkx"}, dir.Path());
+    ASSERT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_EQ(Contains(r.out, "Nachweis nicht erfüllt: Lager D"), c.status == 3) << r.out;
+    const int doc = TRELM_OpenDoc(path.c_str());
+    ASSERT_NE(doc, 0);
+    for (const char* n : {"3", "4"}) {
+      const std::string input = std::string("details\\detail_input_") + n;
+      const std::string all = std::string("details\\detail_result_") + n + "\\all";
+      const std::string lf0 = all + "\\LF_0";
+      const auto value = [doc](const std::string& at, const char* key) {
+        return TRELM_GetDoubleByPath(doc, at.c_str(), key, -1.0);
+      };
+      EXPECT_DOUBLE_EQ(value(lf0, "v38"), c.t) << n;
+      EXPECT_DOUBLE_EQ(value(lf0, "v39"), 18.0 - c.t) << n;
+      EXPECT_NEAR(value(lf0, "v43"), c.kv, 1e-4) << n;
+      // the bearing needs 2.0 cm whatever depth is cut: the design's depth of the shipped roof
+      EXPECT_DOUBLE_EQ(value(lf0, "erf_tv"), 2.0) << n;
+      // the net section's shear from the governing case's Q and class
+      const TRELM_HANDLE hAll = TRELM_GetHandleByPath(doc, all.c_str());
+      const std::string shear = input + "\\lasten_" + std::to_string(TRELM_GetInt(hAll, "LFT") - 1);
+      const TRELM_HANDLE hShear = TRELM_GetHandleByPath(doc, shear.c_str());
+      ASSERT_NE(hShear, 0) << shear;
+      const double hn = 18.0 - c.t;
+      const double tau = 1.5 * std::fabs(TRELM_GetDouble(hShear, "Q")) / (0.5 * 8.0 * hn) * 10.0;
+      const double relTau = tau / (c.kv * Kmod(TRELM_GetInt(hShear, "kled")) * 4.0 / 1.3);
+      EXPECT_NEAR(value(lf0, "v47"), relTau, 2e-4) << n;
+      if (c.t == 4.0)
+        EXPECT_NEAR(value(lf0, "v47"), 0.451, 5e-4) << n;
+      EXPECT_EQ(value(lf0, "v47") > 1.0, c.status == 3) << n;
+      // the purlin's bearing, the largest over the cases, at k_c,90 = 1.0
+      double relPurlin = 0.0;
+      for (int i = 0;; ++i) {
+        const TRELM_HANDLE h = TRELM_GetHandleByPath(doc, (input + "\\lasten_" + std::to_string(i)).c_str());
+        if (!h)
+          break;
+        const double sigma = std::fabs(TRELM_GetDouble(h, "Av")) / ((8.0 + 6.0) * c.t / 0.5) * 10.0;
+        relPurlin = std::max(relPurlin, sigma / (Kmod(TRELM_GetInt(h, "kled")) * 2.5 / 1.3));
+      }
+      EXPECT_GT(relPurlin, 0.0) << n;
+      EXPECT_NEAR(value(lf0, "v32"), relPurlin, 2e-4) << n;
+    }
+    TRELM_CloseDoc(doc);
+  }
+}
+
+// Middle supports the user named ("Pfette D", a name of capitals "MD") keep their names, and
+// each detail takes its support's loads: the same loads and results as the shipped roof's
+// supports D and E, which stand at the same places; nothing of the input is changed.
+TEST(Brevanix, ANamedSupportKeepsItsNameAndItsDetailsLoads)
+{
+  if (!HasRoofCalculation())
+    GTEST_SKIP() << "the roof's calculation routine is missing";
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "plain.vkx");
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "pfettendach.vkx", dir / "named.vkx");
+  {
+    const int doc = TRELM_OpenDoc((dir / "named.vkx").c_str());
+    ASSERT_NE(doc, 0);
+    int renamed = 0;
+    for (int member = TRELM_FindFirstChild(TRELM_GetHandleByPath(doc, "input\\syst"), "bauteil"); member;
+         member = TRELM_FindNextChild(member, "bauteil"))
+      for (int s = TRELM_FindFirstChild(member, "lager"); s; s = TRELM_FindNextChild(s, "lager"))
+        if (TRELM_GetInt(s, "art") == 3)
+          TRELM_SetString(s, "desc", renamed++ == 0 ? "Pfette D" : "MD");
+    ASSERT_EQ(renamed, 2);
+    ASSERT_TRUE(TRELM_SaveDoc(doc));
+    TRELM_CloseDoc(doc);
+  }
+  const RunResult plain = Brevanix({"silentcalc", "plain.vkx"}, dir.Path());
+  const RunResult named = Brevanix({"silentcalc", "named.vkx"}, dir.Path());
+  ASSERT_EQ(plain.status, 0) << plain.out << plain.err;
+  ASSERT_EQ(named.status, 0) << named.out << named.err;
+  EXPECT_FALSE(Contains(named.err, "desc:")) << named.err;
+  EXPECT_FALSE(Contains(named.out + named.err, "keine Lasten")) << named.out << named.err;
+  EXPECT_TRUE(Contains(named.out, "Lager Pfette D: 0.96")) << named.out;
+  EXPECT_TRUE(Contains(named.out, "Lager MD: 0.96")) << named.out;
+  const std::vector<DetailResult> a = DetailResults(dir / "plain.vkx");
+  const std::vector<DetailResult> b = DetailResults(dir / "named.vkx");
+  ASSERT_EQ(a.size(), 5u);
+  ASSERT_EQ(b.size(), a.size());
+  EXPECT_EQ(b[3].name, "Lager Pfette D");
+  EXPECT_EQ(b[4].name, "Lager MD");
+  for (std::size_t i = 3; i < 5; ++i) {
+    EXPECT_TRUE(b[i].withCases) << i;
+    EXPECT_EQ(b[i].values, a[i].values) << i;
+  }
+  const int doc = TRELM_OpenDoc((dir / "named.vkx").c_str());
+  ASSERT_NE(doc, 0);
+  for (const char* n : {"3", "4"}) {
+    const std::string at = std::string("details\\detail_input_") + n + "\\lasten_0";
+    EXPECT_NE(TRELM_GetHandleByPath(doc, at.c_str()), 0) << at;
+  }
   TRELM_CloseDoc(doc);
 }
 

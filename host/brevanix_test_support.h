@@ -147,7 +147,8 @@ inline bool HasRoofCalculation()
 }
 
 // A report an RTF reader takes whole: one group from the first byte to the last, its braces
-// balanced (escaped ones not counted), no binary data that could swallow what follows.
+// balanced (escaped ones not counted), no binary data that could swallow what follows, no hex
+// escape without its two digits.
 inline bool WellFormedRtf(const std::string& rtf)
 {
   int depth = 0;
@@ -155,6 +156,11 @@ inline bool WellFormedRtf(const std::string& rtf)
     const char c = rtf[i];
     if (c == '\\') {
       if (rtf.compare(i + 1, 3, "bin") == 0 && (i + 4 >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[i + 4]))))
+        return false;
+      // a hex escape is two hex digits, or a reader stops there
+      if (i + 1 < rtf.size() && rtf[i + 1] == '\'' &&
+          (i + 3 >= rtf.size() || !std::isxdigit(static_cast<unsigned char>(rtf[i + 2])) ||
+           !std::isxdigit(static_cast<unsigned char>(rtf[i + 3]))))
         return false;
       ++i;
     } else if (c == '{') {

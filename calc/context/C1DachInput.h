@@ -41,6 +41,7 @@ public:
     double feder_cv = 0.0;  // vertical spring, kN/m
     double feder_ch = 0.0;  // horizontal spring, kN/m
     int ausb = 0;
+    int nr = -1;  // its place among its member's supports in the document, from 0
   };
 
   // One component: 1 (left) rafter, 2 right rafter, 3 and 4 collar beams, 5 and 6 hangers,

@@ -194,8 +194,10 @@ int C1DachInput::ReadSyst()
       msg.Format("Bauteil mit unzulässiger Nummer art=%d in Kapitel SYST", b.art);
       throw C1Exception(msg, "C1DachInput::ReadSyst");
     }
+    int nPlace = 0;
     for (int l = Child(e, "lager"); l > 0; l = TRELM_FindNextChild(l, "lager")) {
       AuflagerDef s;
+      s.nr = nPlace++;
       s.art = TRELM_GetInt(l, "art");
       s.desc = Str(l, "desc");
       s.x = TRELM_GetDouble(l, "x");

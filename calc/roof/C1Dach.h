@@ -234,8 +234,11 @@ public:
   void CalcSognachweis();
   void CalcTirskPositions();
   // the support a connection detail of kind iArt ("Index") belongs to, nullptr when none; its
-  // component into *pBauteil
-  AuflagerDef* FindDetailAuflager(int iArt, const CString& sName, int* pBauteil = nullptr) const;
+  // component into *pBauteil. An intermediate support by the document's member nMember and its
+  // place nPlace among that member's supports; without them (an older document) by the last
+  // character of the detail's name sName
+  AuflagerDef* FindDetailAuflager(int iArt, const CString& sName, int* pBauteil = nullptr, int nMember = -1,
+                                  int nPlace = -1) const;
   // one load entry "lasten_<n>" of a detail (replacing one of that name); c the load-duration
   // class from 1, written 0-based as "kled" (6 without a combination and for short wind
   // combinations with country code 1); the new element, 0 without a parent

@@ -223,7 +223,7 @@ int DetailLasten(C1Dach& dach, const C1Dach::EipuDef& e, const C1Dach::AuflagerD
 }  // namespace
 
 C1Dach::AuflagerDef* C1Dach::FindDetailAuflager(int iArt, const CString& sName,
-                                                int* pBauteil) const
+                                                int* pBauteil, int nMember, int nPlace) const
 {
   if (pBauteil)
     *pBauteil = 0;
@@ -243,7 +243,19 @@ C1Dach::AuflagerDef* C1Dach::FindDetailAuflager(int iArt, const CString& sName,
       return nullptr;
     return at(k, FindAuflager(k, kSelektor[iArt]));
   }
-  // intermediate supports: the support named by the last character of the detail's name
+  // intermediate supports: the support the detail names by its member and place among that
+  // member's supports (the hip and valley rafter are the calculation's member 1); a detail of an
+  // older document names it by the last character of its name
+  if (nMember >= 1 && nPlace >= 0) {
+    const int k = nMember == 5 || nMember == 6 ? 1 : nMember;
+    if (k > 2 || !IsBauteilVorhanden(k))
+      return nullptr;
+    auto& a = m_pInput->m_Bauteile[k].Auflager;
+    for (int i = 0; i < a.GetSize(); ++i)
+      if (a[i].nr == nPlace)
+        return a[i].art == 2 || a[i].art == 3 ? at(k, &a[i]) : nullptr;
+    return nullptr;
+  }
   if (sName.IsEmpty())
     return nullptr;
   const CString letzter = sName.Right(1);
@@ -361,8 +373,10 @@ void C1Dach::WriteTirskDetails()
       e.hEingabe = input ? TRELM_FindFirstChild(input, sDetail) : 0;
       e.iArt = TRELM_GetInt(e.hEingabe, "Index");
       const CString sName = TRELM_GetString(e.hEingabe, "Name");
+      const bool bPlaced = TRELM_DoesAttributeExist(e.hEingabe, "LagerNr");
       int k = 0;
-      AuflagerDef* pA = FindDetailAuflager(e.iArt, sName, &k);
+      AuflagerDef* pA = FindDetailAuflager(e.iArt, sName, &k, bPlaced ? TRELM_GetInt(e.hEingabe, "LagerBauteil") : -1,
+                                           bPlaced ? TRELM_GetInt(e.hEingabe, "LagerNr") : -1);
       if (pA)
         e.iKnot = pA->iKnoten;
       const int iKb = e.iArt <= 3 ? 3 : 4;

@@ -466,8 +466,8 @@ TEST_F(RoofCouplingTest, SupportNodeAndOutputPointLines)
   EXPECT_EQ(nStelle, 12);
 }
 
-// The support of each connection kind; an intermediate support is found by the last
-// character of the detail's name, on the left rafter first.
+// The support of each connection kind; an intermediate support of an older document's detail is
+// found by the last character of the detail's name, on the left rafter first.
 TEST_F(RoofCouplingTest, DetailSupports)
 {
   DuoPitch();
@@ -495,6 +495,26 @@ TEST_F(RoofCouplingTest, DetailSupports)
       EXPECT_EQ(k, c.bauteil) << c.art << c.name;
       EXPECT_NEAR(a->x, c.x, 1e-9) << c.art << c.name;
     }
+  }
+  // The detail that names its support's member and place among that member's supports finds
+  // it whatever its name says: the left rafter's third support, the intermediate one at 2.5;
+  // its first is the foot, no support of a notch; the right rafter has no third.
+  const struct
+  {
+    const char* name;
+    int member, place, bauteil;
+    double x;
+  } placed[] = {{"Lager Pfette D", 1, 2, 1, 2.5}, {"Lager B", 1, 0, 0, 0.0}, {"Lager B", 2, 2, 0, 0.0}};
+  for (const auto& c : placed) {
+    int k = -1;
+    const C1Dach::AuflagerDef* a = run.dach.FindDetailAuflager(8, c.name, &k, c.member, c.place);
+    if (c.bauteil == 0) {
+      EXPECT_EQ(a, nullptr) << c.member << " " << c.place;
+      continue;
+    }
+    ASSERT_NE(a, nullptr) << c.member << " " << c.place;
+    EXPECT_EQ(k, c.bauteil);
+    EXPECT_NEAR(a->x, c.x, 1e-9);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "CPelagonSubData.h"
 #include "RtfTableMap.h"
 
+#include <ploven.h>
 #include <text_utf8.h>
 
 #include <algorithm>
@@ -494,13 +495,7 @@ int GetResultDecimals(const CString& strResult)
 
 CString RtfEscaped(const CString& strText)
 {
-  std::string out;
-  for (char c : strText.str()) {
-    if (c == '\\' || c == '{' || c == '}')
-      out += '\\';
-    out += c;
-  }
-  return out.c_str();
+  return PlovenLiteralText(strText.str()).c_str();
 }
 
 CString CutText(const char* pszText, int nMostChars)

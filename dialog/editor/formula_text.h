@@ -75,7 +75,8 @@ bool IsResultField(CString& strText);
 // after the first "#.", 2 when there is no "#.".
 int GetResultDecimals(const CString& strResult);
 
-// A text that is not RTF, made safe to stand in RTF: backslashes and braces escaped.
+// A text that is not RTF, made safe to stand in RTF by the report generator's one routine:
+// backslashes and braces escaped, control characters dropped.
 CString RtfEscaped(const CString& strText);
 // The UTF-8 text cut to at most nMostChars characters, "…" standing for the rest.
 CString CutText(const char* pszText, int nMostChars);

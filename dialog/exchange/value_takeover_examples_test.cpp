@@ -196,7 +196,10 @@ TEST(ValueTakeOverExamples, ASupportValueOfThePurlinRoofIsTheSingleRaftersPointL
 
   // a heavier purlin roof: the single rafter's next calculation takes the new value
   SetPurlinRoofDeadLoad(dir / "pfettendach.vkx", 1.5);
-  ASSERT_EQ(SilentCalc(dir.Path(), "pfettendach.vkx", false), 0);
+  // calculated (3: its rafters' seat on the middle purlins, notched the document's 2 cm, does not
+  // carry twice the dead load; the reactions are written all the same)
+  const int purlinStatus = SilentCalc(dir.Path(), "pfettendach.vkx", false);
+  ASSERT_TRUE(purlinStatus == 0 || purlinStatus == 3) << purlinStatus;
   const Chosen heavier = LargestPermanentSupport(dir / "pfettendach.vkx");
   ASSERT_EQ(heavier.varPath, chosen.varPath);
   ASSERT_GT(heavier.value, chosen.value);

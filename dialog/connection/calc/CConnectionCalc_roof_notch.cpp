@@ -11,9 +11,13 @@ BYTE CConnectionCalc::CalcNotchForRoof()
   SetupMember(m_hInput, 1, "Mittelpfette", 1);
   const bool bSteel = IsSteel(1);
   const double t = CDouble::CreateFromStore(m_hInput, "t").GetValue();   // cm
+  // The notch the roof holds is the notch that is cut (the frame's net section takes it): it is
+  // checked at that depth in design mode too, and the depth its bearing needs is written beside
+  // it. Only a roof that holds no depth leaves it to the design.
+  const bool bAtDepth = m_bCheckMode || t > 0.0;
   // No system values: the notch has no fasteners.
   const int nSession = OpenRoofSession(83, 0);
-  HASKEL_RECESS_SetType(nSession, m_bCheckMode ? 1 : 0, t);
+  HASKEL_RECESS_SetType(nSession, bAtDepth ? 1 : 0, t);
   TransferMember(nSession, 0, 8);
   if (bSteel)
     PassSteelProfile(nSession, 1, 9);
@@ -27,7 +31,13 @@ BYTE CConnectionCalc::CalcNotchForRoof()
   if (!RunCalculation(nSession))
     return FALSE;
   double dUtilisation = WriteNotchResults(nSession, nCases, bSteel);
-  const double depth = m_bCheckMode ? t : TRELM_GetDouble(LoadCaseNode(0), "v38");
+  if (bAtDepth)
+  {
+    double dRequired = 0.0;
+    HASKEL_RECESS_GetRequiredDepth(nSession, &dRequired, nullptr);
+    TRELM_SetDouble(LoadCaseNode(0), "erf_tv", dRequired);
+  }
+  const double depth = bAtDepth ? t : TRELM_GetDouble(LoadCaseNode(0), "v38");
   dUtilisation = std::max(dUtilisation, DesignAnchorage(m_hInput, m_hData, m_hResults, 0, depth, m_strRoofClass, nCases));
   WriteSummary(dUtilisation);
   return CloseSession(nSession);

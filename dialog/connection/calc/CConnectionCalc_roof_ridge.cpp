@@ -19,6 +19,12 @@ BYTE CConnectionCalc::CalcRidgeForRoof()
   CBauteil& plate = m_Members[2];
   const bool bPlates = plate.Exist != 0;
   const bool bSteel = !bPlates && IsSteel(3);
+  // The rafters are notched over the purlin as deep as the roof holds: checked at those depths
+  // in design mode too, the depths their bearing needs written beside them. Only a roof holding
+  // no depths leaves them to the design.
+  const double tvlGiven = CDouble::CreateFromStore(m_hInput, "tvl").GetValue();
+  const double tvrGiven = CDouble::CreateFromStore(m_hInput, "tvr").GetValue();
+  const bool bAtDepth = m_bCheckMode || (tvlGiven > 0.0 && tvrGiven > 0.0);
 
   if (bPlates)
   {
@@ -53,8 +59,7 @@ BYTE CConnectionCalc::CalcRidgeForRoof()
     if (bSteel)
       PassSteelProfile(nSession, 3, 2);
     TransferMember(nSession, 3, 2);
-    HASKEL_RIDGE_SetTypeNotch(nSession, m_bCheckMode ? 1 : 0, CDouble::CreateFromStore(m_hInput, "tvl").GetValue(),
-                              CDouble::CreateFromStore(m_hInput, "tvr").GetValue());
+    HASKEL_RIDGE_SetTypeNotch(nSession, bAtDepth ? 1 : 0, tvlGiven, tvrGiven);
   }
 
   // N and Q decide whether a case has a load, with the purlin as well.
@@ -77,6 +82,13 @@ BYTE CConnectionCalc::CalcRidgeForRoof()
   {
     // Each rafter tied down to the purlin above its notch.
     const TRELM_HANDLE hFirst = LoadCaseNode(0);
+    if (bAtDepth)
+      for (int side : {0, 1})
+      {
+        double dRequired = 0.0;
+        HASKEL_RIDGE_GetRequiredDepth(nSession, side, &dRequired, nullptr);
+        TRELM_SetDouble(TRELM_FindFirstChild(hFirst, side == 1 ? "links" : "rechts"), "erf_tv", dRequired);
+      }
     const double tvl = TRELM_GetDouble(TRELM_FindFirstChild(hFirst, "links"), "v38");
     const double tvr = TRELM_GetDouble(TRELM_FindFirstChild(hFirst, "rechts"), "v38");
     const double u1 = DesignAnchorage(m_hInput, m_hData, m_hResults, 1, tvl, m_strRoofClass, nCases);

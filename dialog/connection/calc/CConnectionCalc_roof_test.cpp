@@ -486,16 +486,19 @@ TEST_F(RoofDetailCalculation, LoadRule)
 //   A_ef rafter 8·6.0 = 48.0, 8·3.464 = 27.71; purlin (6.1.5(1), 3 cm more on each side along the
 //   purlin's grain, the rafter's width) (8 + 2·3)·6.0 = 84.0, (8 + 2·3)·3.464 = 48.497 cm²;
 //   (6.16) f_c,60,d = 14.538/(8.4·0.75 + 0.25) = 2.2196, f_c,30,d = 14.538/(8.4·0.25 + 0.75) = 5.1012;
-//   purlin k_c,90·f_c,90,d = 1.25·1.7308 = 2.1635 N/mm²;
-//   v30 = 8/48·10/2.2196 = 0.7509, v32 = 8/84·10/2.1635 = 0.4402, v34 = 2/27.71·10/5.1012 =
-//   0.1415, v36 = 2/48.497·10/2.1635 = 0.1906;
+//   purlin k_c,90·f_c,90,d = 1.0·1.7308 N/mm² (6.1.5(2): a purlin between posts under the
+//   rafter is neither on a continuous support nor a member on discrete supports);
+//   v30 = 8/48·10/2.2196 = 0.7509, v32 = 8/84·10/1.7308 = 0.5503, v34 = 2/27.71·10/5.1012 =
+//   0.1415, v36 = 2/48.497·10/1.7308 = 0.2383;
 //   net section h_n 17: A_n 136, W_n 385.33; v44 = 5/136·10 + 1.5·100/385.33·10 = 0.368 + 3.893 =
 //   4.260, v46 (6.19) (0.368/14.538)² + 3.893/16.615 = 0.2349;
 //   v45 = 1.5·4/(0.5·136)·10 = 0.8824; (6.62) k_v = 5/(√200·(√(0.85·0.15) + 0.8·30/200·
 //   √(1/0.85 − 0.85²))) = 0.8073, v47 = 0.8824/(0.8073·2.7692) = 0.3947.
 // Without an anchorage the summary is the seat's 0.7509; the report's F_v,d = v31·v30·AefRv/10 =
-// 8.0 kN. Designing, the depth is the first of 1.5, 2.0, … whose bearing passes: v30 = 8/(8·2t)·
-// 10/2.2196 = 2.2527/t ≤ 1 from t = 2.5.
+// 8.0 kN. The depth the bearing needs is the first of 1.5, 2.0, … whose bearing passes: v30 =
+// 8/(8·2t)·10/2.2196 = 2.2527/t ≤ 1 from t = 2.5 ("erf_tv"). The roof's notch is cut at the depth
+// the roof holds: in design mode as well it is checked at t = 3.0, the same values; only a roof
+// holding no depth leaves it to the design, 2.5.
 TEST_F(RoofDetailCalculation, NotchAtTheMiddlePurlin)
 {
   for (bool bCheck : {true, false})
@@ -504,12 +507,8 @@ TEST_F(RoofDetailCalculation, NotchAtTheMiddlePurlin)
     Load(0, {{"N", -5.0}, {"Q", 4.0}, {"M", 1.5}, {"Av", 8.0}, {"Ah", 2.0}});
     ASSERT_TRUE(Run()) << testing::PrintToString(Errors());
     const int lf = LF(0);
-    if (!bCheck)
-    {
-      EXPECT_NEAR(TRELM_GetDouble(lf, "v38"), 2.5, 1e-9);
-      continue;
-    }
     const double tol = 2e-4;
+    EXPECT_NEAR(TRELM_GetDouble(lf, "erf_tv"), 2.5, 1e-9);
     EXPECT_EQ(TRELM_GetInt(lf, "v15"), 1);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v38"), 3.0, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v39"), 17.0, 1e-9);
@@ -519,10 +518,10 @@ TEST_F(RoofDetailCalculation, NotchAtTheMiddlePurlin)
     EXPECT_NEAR(TRELM_GetDouble(lf, "AefPh"), 48.497, 1e-3);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v30"), 0.7509, tol);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v31"), 2.2196, tol);
-    EXPECT_NEAR(TRELM_GetDouble(lf, "v32"), 0.4402, tol);
-    EXPECT_NEAR(TRELM_GetDouble(lf, "v33"), 2.1635, tol);
+    EXPECT_NEAR(TRELM_GetDouble(lf, "v32"), 0.5503, tol);
+    EXPECT_NEAR(TRELM_GetDouble(lf, "v33"), 1.7308, tol);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v34"), 0.1415, tol);
-    EXPECT_NEAR(TRELM_GetDouble(lf, "v36"), 0.1906, tol);
+    EXPECT_NEAR(TRELM_GetDouble(lf, "v36"), 0.2383, tol);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v40"), 136.0, 1e-9);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v42"), 385.333, 1e-3);
     EXPECT_NEAR(TRELM_GetDouble(lf, "v44"), 4.260, 1e-3);
@@ -539,6 +538,34 @@ TEST_F(RoofDetailCalculation, NotchAtTheMiddlePurlin)
     EXPECT_FALSE(TRELM_DoesAttributeExist(All(), "fll"));
     EXPECT_FALSE(TRELM_DoesAttributeExist(lf, "flrS"));
     EXPECT_NEAR(Summary(), 0.7509, tol);
+  }
+  // no depth in the roof: designed
+  Notch(false);
+  d->Double("t", 0.0);
+  Load(0, {{"N", -5.0}, {"Q", 4.0}, {"M", 1.5}, {"Av", 8.0}, {"Ah", 2.0}});
+  ASSERT_TRUE(Run()) << testing::PrintToString(Errors());
+  EXPECT_NEAR(TRELM_GetDouble(LF(0), "v38"), 2.5, 1e-9);
+  EXPECT_FALSE(TRELM_DoesAttributeExist(LF(0), "erf_tv"));
+}
+
+// The ridge's rafters notched 3.0 cm over the purlin as the roof holds them: in design mode as
+// in checking they are checked at 3.0 cm (the seat v30 = 8/(8·6)·10/2.2196 = 0.7509, as above),
+// and each side names the depth its bearing needs, 2.5 cm (2.2527/t ≤ 1, as at the notch).
+TEST_F(RoofDetailCalculation, RidgeNotchesCheckedAtTheRoofsDepths)
+{
+  for (bool bCheck : {true, false})
+  {
+    RidgeOverPurlin();
+    d->CheckMode(bCheck);
+    Load(0, {{"N", -5.0}, {"Q", 4.0}, {"Avl", 8.0}, {"Ahl", 2.0}, {"Nr", -5.0}, {"Qr", 4.0}, {"Avr", 8.0}, {"Ahr", 2.0}});
+    ASSERT_TRUE(Run()) << testing::PrintToString(Errors());
+    for (const char* side : {"links", "rechts"})
+    {
+      const int h = Node(0, side);
+      EXPECT_NEAR(TRELM_GetDouble(h, "v38"), 3.0, 1e-9) << side;
+      EXPECT_NEAR(TRELM_GetDouble(h, "erf_tv"), 2.5, 1e-9) << side;
+      EXPECT_NEAR(TRELM_GetDouble(h, "v30"), 0.7509, 2e-4) << side;
+    }
   }
 }
 
@@ -566,7 +593,7 @@ TEST_F(RoofDetailCalculation, RidgeOverATimberPurlin)
       const int h = Node(i, side);
       ASSERT_GT(h, 0) << i << side;
       EXPECT_NEAR(TRELM_GetDouble(h, "v30"), 0.7509, tol) << side;
-      EXPECT_NEAR(TRELM_GetDouble(h, "v32"), 0.4402, tol) << side;
+      EXPECT_NEAR(TRELM_GetDouble(h, "v32"), 0.5503, tol) << side;
       EXPECT_NEAR(TRELM_GetDouble(h, "v44"), 0.3676, tol) << side;
       EXPECT_NEAR(TRELM_GetDouble(h, "v46"), 0.00064, 1e-5) << side;
       EXPECT_NEAR(TRELM_GetDouble(h, "v47"), 0.3947, tol) << side;

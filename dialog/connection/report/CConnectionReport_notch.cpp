@@ -54,10 +54,20 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   const CBauteil& purlin = m_Members[side.nPurlin];
   const bool bSteel = IsSteel(side.nPurlin);
 
-  // the heading, the required depth in design mode and the crack-factor note
+  // the heading, the required depth in design mode and the crack-factor note; the roof's notches
+  // are checked at the depths the roof holds, printed with the depths their bearing needs
+  const bool bAtDepth = TRELM_DoesAttributeExist(hNode, "erf_tv");
   if (nSide != 2)
-    Paragraph(-3, Tr(m_bCheckMode ? "Nachweis" : "Bemessung") + ":");
-  if (!m_bCheckMode)
+    Paragraph(-3, Tr(m_bCheckMode || bAtDepth ? "Nachweis" : "Bemessung") + ":");
+  if (bAtDepth)
+  {
+    const double dRequired = V("erf_tv");
+    const CString required = dRequired > 0.0 ? Fmt("%.1lf cm", dRequired) : CString("--");
+    Paragraph(0, Fmt("%s: t{\\sub v} = %.1lf cm, %s t{\\sub v} = %s", Tr("Ausklinkungstiefe").GetString(), V("v38"),
+                     Tr("erf.").GetString(), required.GetString()));
+    Paragraph(0, "");
+  }
+  else if (!m_bCheckMode)
   {
     Paragraph(0, Fmt("%s: %s t{\\sub v} = %.1lf cm", Tr("Erforderliche Ausklinkungstiefe").GetString(),
                      Tr("erf.").GetString(), RequiredValue(V("v38"), 1)));
@@ -101,6 +111,9 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
          Fmt("\\ql f{\\sub c,90,h,d} = %.3lf N/mm²", V("v37")));
     line(nullptr, util("\\ql rel. {\\f2 s}{\\sub c,90,v,d} = %.3lf %s 1.00", "v32"),
          util("\\ql rel. {\\f2 s}{\\sub c,90,h,d} = %.3lf %s 1.00", "v36"));
+    // the purlin between its posts takes the rafter on its face: neither on a continuous
+    // support nor a member on discrete supports
+    line(nullptr, "\\ql k{\\sub c,90} = 1.00", "\\ql EN 1995-1-1, 6.1.5(2)");
   }
   else
   {

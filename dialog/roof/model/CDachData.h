@@ -233,6 +233,8 @@ public:
   void UpdateCharringRate();
   void SyncLoadStandard(int nDesignCode);
   static void SortSupports(std::vector<DACH_LagerType>& supports);
+  // The order SortSupports gives: by member, then along it.
+  static bool SupportLess(const DACH_LagerType& a, const DACH_LagerType& b);
   static void SortLoads(std::vector<DACH_ZusatzLastType>& loads);
   // "h" of each rafter from its span and pitch, h = l·tan α: the calculation takes the span and
   // the pitch, so the rise of a document edited by hand (span or pitch changed) follows them

@@ -81,7 +81,7 @@ static uint32_t SortMember(const DACH_LagerType& s)
   return static_cast<uint32_t>(m >= 0 && m <= 15 ? m : 15);
 }
 
-static bool SupportLess(const DACH_LagerType& a, const DACH_LagerType& b)
+bool CDachData::SupportLess(const DACH_LagerType& a, const DACH_LagerType& b)
 {
   const uint32_t ka = (SortMember(a) << 28) | PositionBits(a.x.GetValue());
   const uint32_t kb = (SortMember(b) << 28) | PositionBits(b.x.GetValue());

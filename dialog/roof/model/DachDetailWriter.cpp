@@ -430,27 +430,34 @@ int CDachIntermediateDetailWriter::WriteIntermediateSupportDetail(TRELM_HANDLE h
   const CString module = Module();
   const bool bHip = module == "H5", bValley = module == "H6";
 
-  // the supports that get a detail, each with the side it belongs to
+  // the supports that get a detail, each with the side it belongs to and where the document
+  // holds it: the member element and its place among that member's supports, by which the
+  // calculation hands the detail its loads (its description is the user's text, no key)
   struct Selected
   {
     DACH_LagerType support;
     bool bRight;
+    int nMember, nPlace;
   };
   std::vector<Selected> selected;
-  auto take = [&](std::vector<DACH_LagerType> list, bool bSort, bool bRidgeToo, bool bRight) {
+  auto take = [&](const std::vector<DACH_LagerType>& list, int nMember, bool bSort, bool bRidgeToo, bool bRight) {
+    std::vector<Selected> own;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      own.push_back({list[i], bRight, nMember, static_cast<int>(i)});
     if (bSort)
-      CDachData::SortSupports(list);
-    for (const DACH_LagerType& s : list)
-      if (s.art == 3 || (bRidgeToo && s.art == 2))
-        selected.push_back({s, bRight});
+      std::stable_sort(own.begin(), own.end(),
+                       [](const Selected& a, const Selected& b) { return CDachData::SupportLess(a.support, b.support); });
+    for (const Selected& s : own)
+      if (s.support.art == 3 || (bRidgeToo && s.support.art == 2))
+        selected.push_back(s);
   };
   if (bHip)
-    take(r.m_Syst.grat.lager, true, true, false);
+    take(r.m_Syst.grat.lager, 5, true, true, false);
   else if (bValley)
-    take(r.m_Syst.kehl.lager, true, true, false);
+    take(r.m_Syst.kehl.lager, 6, true, true, false);
   else {
-    take(r.m_Syst.bauteil[0].lager, true, module == "H4", false);
-    take(r.m_Syst.bauteil[1].lager, false, false, true);
+    take(r.m_Syst.bauteil[0].lager, r.m_Syst.bauteil[0].art, true, module == "H4", false);
+    take(r.m_Syst.bauteil[1].lager, r.m_Syst.bauteil[1].art, false, false, true);
   }
 
   const bool bLetters = module == "H4" || bHip || bValley;
@@ -472,6 +479,8 @@ int CDachIntermediateDetailWriter::WriteIntermediateSupportDetail(TRELM_HANDLE h
     CBauteil purlin = IsClassic() ? Filled(given, 14.0, 24.0, r.m_Quer.material) : given;
     WriteDetailHeader(h);
     WriteIdentity(h, 3, strName, strExt, 8 + nWritten);
+    TRELM_SetInt(h, "LagerBauteil", sel.nMember);
+    TRELM_SetInt(h, "LagerNr", sel.nPlace);
     ++nWritten;
     const DACH_QuerType& q = r.m_Quer;
     WriteD(h, "b_Sp", bRight ? q.rb : q.lb);

@@ -106,13 +106,13 @@ TEST_F(Annotations, SupportLettersGoIntoTheRoofsSupports)
       {"purlin roof", 1, {{1, 1, 0}, {1, 3, 1.5}, {1, 3, 3.0}, {1, 2, 5}}, {"A", "D", "E", "C"}},
       // Two equal supports both take the first one's letter.
       {"equal supports", 2, {{1, 1, 0}, {1, 3, 2.0}, {1, 3, 2.0}, {2, 1, 0}}, {"A", "D", "D", "B"}},
-      // A support the user named keeps its name; the others take the letters they would have
-      // without it. A name that is a letter, or a mark an earlier lettering gave after "Z", is
-      // lettered anew.
+      // A support the user named keeps its name, one of capitals ("Q", "MD") too; the others
+      // take the letters they would have without it. A mark an earlier lettering gave after "Z"
+      // is lettered anew.
       {"named supports",
        1,
-       {{1, 1, 0, "Fuss links"}, {1, 3, 1.5, "["}, {1, 3, 3.0, "Pfette oben"}, {1, 2, 5, "Q"}},
-       {"Fuss links", "D", "Pfette oben", "C"}},
+       {{1, 1, 0, "Fuss links"}, {1, 3, 1.5, "["}, {1, 3, 3.0, "Pfette oben"}, {1, 3, 4.0, "MD"}, {1, 2, 5, "Q"}},
+       {"Fuss links", "D", "Pfette oben", "MD", "Q"}},
   };
   // 30 supports: the foot A, the ridge C and 28 intermediate supports lettered on past "Z"
   // without punctuation: D … Z, then AA … AE.

@@ -183,7 +183,10 @@ CString SupportName(const DACH_LagerType& s, const CString& letter)
 {
   CString own = s.desc;
   own.Trim();
-  return own.IsEmpty() || IsSupportLetter(own) ? letter : s.desc;
+  // the user's text stays whatever it is, letters too; only none, or a mark an earlier
+  // lettering gave after "Z", is lettered
+  const bool bOldMark = own.GetLength() == 1 && own[0] >= '[' && own[0] <= '`';
+  return own.IsEmpty() || bOldMark ? letter : s.desc;
 }
 
 void WriteSupportLetters(DACH_SystType& syst, const std::vector<DACH_LagerType>& sorted,

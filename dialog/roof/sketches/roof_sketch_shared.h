@@ -50,8 +50,8 @@ std::vector<ReinforcementAnnotation> CollectReinforcementAnnotations(const std::
 // "AB" … "AZ", "BA" …: letters only, however many supports a roof has.
 CString SupportLetter(int n);
 // Whether a support name is a letter of the lettering (one to three capitals) or one of the
-// punctuation marks "[" to "`" an earlier lettering gave after "Z": such a name is relettered,
-// any other name is the user's own and kept.
+// punctuation marks "[" to "`" an earlier lettering gave after "Z". Only such a mark is
+// relettered: a name of capitals the user gave is his own and kept.
 bool IsSupportLetter(const CString& name);
 // The name a support shows and the calculation uses: the user's own name where it has one, else
 // its letter.

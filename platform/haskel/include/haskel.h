@@ -475,6 +475,11 @@ int HASKEL_COLLAR_GetResultsForces(int session, int loadcase, int group, double*
 int HASKEL_RECESS_GetResultsLoadcases(int session, int* stress, int* shear, const char** message);
 int HASKEL_RECESS_GetResultsNotch(int session, int loadcase, unsigned char* notched, double* depth, double* hn,
                                   double* kv, const char** message);
+// The depth the notch's bearing needs (cm), in checking as in design: the smallest of 1.5, 2.0, …
+// cm up to the depth the rafter may have that carries every case; 0 when none does.
+int HASKEL_RECESS_GetRequiredDepth(int session, double* depth, const char** message);
+// The same for a rafter notched over the ridge purlin, side 0 right, 1 left (other sides: 0).
+int HASKEL_RIDGE_GetRequiredDepth(int session, int side, double* depth, const char** message);
 int HASKEL_RECESS_GetResultsGeometry(int session, int loadcase, double* A, double* I, double* W, double* sigma,
                                      double* tau, double* relSigma, double* relTau, const char** message);
 int HASKEL_RECESS_GetResultsStresses(int session, int loadcase, double* v1, double* f1, double* v2, double* f2,

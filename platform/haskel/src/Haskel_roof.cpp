@@ -139,7 +139,10 @@ bool NotchCase(const Session& s, int rafterIndex, int purlinIndex, double tv, co
       Strengths p;
       if (!StrengthsOf(s, purlinIndex, L.loadClass, p, message))
         return false;
-      const double fp = BearingKc90(P) * p.fc90;
+      // 6.1.5(2): the purlin spans between its posts and takes the rafter as a load on its
+      // face, neither a member on a continuous support (6.1.5(3)) nor one on discrete supports
+      // (6.1.5(4)): k_c,90 = 1.0.
+      const double fp = p.fc90;
       r.bearing[2] = std::fabs(L.Av) / r.area[2] * 10.0 / fp;
       r.bearing[3] = fp;
       r.bearing[6] = std::fabs(L.Ah) / r.area[3] * 10.0 / fp;
@@ -186,35 +189,54 @@ bool BearingPasses(const NotchResult& r)
   return r.bearing[0] <= 1.0 && r.bearing[2] <= 1.0 && r.bearing[4] <= 1.0 && r.bearing[6] <= 1.0;
 }
 
-// The notch of one rafter over all load cases: the given depth when checking, else the smallest
-// of 1.5, 2.0, … cm up to the allowed depth whose bearing passes in every case (none: the
-// allowed depth). out[k] is load case k + 1.
-bool NotchCases(const Session& s, int rafter, int purlin, bool check, double tv, const std::vector<NotchLoad>& loads,
-                std::vector<NotchResult>& out, std::string& message)
+// The bearing of a notch of that depth over all load cases: 1 passes in every case, 0 fails in
+// one, -1 a value is missing (message). out[k] is load case k + 1.
+int NotchBearingAt(const Session& s, int rafter, int purlin, double depth, const std::vector<NotchLoad>& loads,
+                   std::vector<NotchResult>& out, std::string& message)
 {
-  const auto run = [&](double depth) {
-    out.assign(loads.size(), NotchResult());
-    bool pass = true;
-    for (std::size_t i = 0; i < loads.size(); ++i)
-    {
-      if (!NotchCase(s, rafter, purlin, depth, loads[i], out[i], message))
-        return -1;
-      pass = pass && BearingPasses(out[i]);
-    }
-    return pass ? 1 : 0;
-  };
-  if (check)
-    return run(tv) >= 0;
+  out.assign(loads.size(), NotchResult());
+  bool pass = true;
+  for (std::size_t i = 0; i < loads.size(); ++i)
+  {
+    if (!NotchCase(s, rafter, purlin, depth, loads[i], out[i], message))
+      return -1;
+    pass = pass && BearingPasses(out[i]);
+  }
+  return pass ? 1 : 0;
+}
+
+// The depth the bearing needs: the smallest of 1.5, 2.0, … cm up to the allowed depth whose
+// bearing passes in every case; 0 when none does. False when a value is missing.
+bool RequiredNotchDepth(const Session& s, int rafter, int purlin, const std::vector<NotchLoad>& loads,
+                        double& required, std::string& message)
+{
+  required = 0.0;
+  std::vector<NotchResult> trial;
   const double allowed = AllowedNotchDepth(s.m[rafter]);
   for (double depth = 1.5; depth <= allowed + 1e-9; depth += 0.5)
   {
-    const int r = run(depth);
+    const int r = NotchBearingAt(s, rafter, purlin, depth, loads, trial, message);
     if (r < 0)
       return false;
     if (r == 1)
+    {
+      required = depth;
       return true;
+    }
   }
-  return run(allowed) >= 0;
+  return true;
+}
+
+// The notch of one rafter over all load cases: the given depth when checking, else the depth
+// the bearing needs (none: the allowed depth). required: the depth the bearing needs, in both
+// modes (0: none up to the allowed depth). out[k] is load case k + 1.
+bool NotchCases(const Session& s, int rafter, int purlin, bool check, double tv, const std::vector<NotchLoad>& loads,
+                std::vector<NotchResult>& out, double& required, std::string& message)
+{
+  if (!RequiredNotchDepth(s, rafter, purlin, loads, required, message))
+    return false;
+  const double depth = check ? tv : required > 0.0 ? required : AllowedNotchDepth(s.m[rafter]);
+  return NotchBearingAt(s, rafter, purlin, depth, loads, out, message) >= 0;
 }
 
 // The case (1-based) of the largest value; 0 without cases.
@@ -418,7 +440,7 @@ bool DesignRidgePurlin(Session& s, std::string& message)
       loads.push_back(L);
     }
     std::vector<NotchResult> results;
-    if (!NotchCases(s, rafter, 2, r.check != 0, r.tv[side], loads, results, message))
+    if (!NotchCases(s, rafter, 2, r.check != 0, r.tv[side], loads, results, r.requiredRidge[side], message))
       return false;
     for (std::size_t i = 0; i < n; ++i)
       r.cases[i + 1].notch[side] = results[i];
@@ -590,7 +612,7 @@ bool DesignRecess(Session& s, std::string& message)
     loads.push_back(L);
   }
   std::vector<NotchResult> results;
-  if (!NotchCases(s, 8, 9, r.check != 0, r.t, loads, results, message))
+  if (!NotchCases(s, 8, 9, r.check != 0, r.t, loads, results, r.requiredDepth, message))
     return false;
   const std::size_t n = results.size();
   for (std::size_t i = 0; i < n; ++i)
@@ -641,9 +663,10 @@ bool FootSeat(const Session& s, double tv, const LoadCase& lc, const Strengths& 
   if (lp > 0.0)
     check(f.seat[1], Fh, across, b * lp, CompressionAtAngle(fr, R.angle));
   // 6.1.5: the purlin under the seat and, on its side face, under the plumb face, the purlin
-  // continuing on both sides of the rafter. The side face takes the horizontal force with
-  // k_c,90 = 1.0: it is no member on a support, the arrangement 6.1.5(3) and (4) ask for the
-  // larger factors.
+  // continuing on both sides of the rafter. Under the seat the foot purlin lies on its wall, a
+  // member on a continuous support: k_c,90 of 6.1.5(3). The side face takes the horizontal force
+  // with k_c,90 = 1.0 (6.1.5(2)): it is no member on a support, the arrangement 6.1.5(3) and (4)
+  // ask for the larger factors.
   if (!IsSteel(P))
   {
     Strengths fp;
@@ -1384,6 +1407,23 @@ int HASKEL_RECESS_GetResultsNotch(int session, int loadcase, unsigned char* notc
     Put(hn, c.notch[0].hn);
     Put(kv, c.notch[0].kv);
   });
+}
+
+int HASKEL_RIDGE_GetRequiredDepth(int session, int side, double* depth, const char** message)
+{
+  Trace("HASKEL_RIDGE_GetRequiredDepth", session, side);
+  ZeroAll(depth);
+  if (side != 0 && side != 1)
+    return 0;
+  return RoofGet(session, -1, message,
+                 [&](Session&, RoofDetail& r, const RoofCase&) { Put(depth, r.requiredRidge[side]); });
+}
+
+int HASKEL_RECESS_GetRequiredDepth(int session, double* depth, const char** message)
+{
+  Trace("HASKEL_RECESS_GetRequiredDepth", session);
+  ZeroAll(depth);
+  return RoofGet(session, -1, message, [&](Session&, RoofDetail& r, const RoofCase&) { Put(depth, r.requiredDepth); });
 }
 
 int HASKEL_RECESS_GetResultsGeometry(int session, int loadcase, double* A, double* I, double* W, double* sigma,

@@ -79,6 +79,8 @@ struct RoofDetail
   int stressCase[2] = {}, shearCase[2] = {};   // by side (notch: 0), load-case numbers from 1
   double torsion[6][2] = {};                   // by load-duration class: left, right (kNm)
   double flangeGeometry[5] = {};               // l_f, b_ef (cm), A, W, I
+  double requiredDepth = 0.0;                  // notch: the depth its bearing needs, cm
+  double requiredRidge[2] = {};                // ridge over a purlin: the same by side
   int footCases[6] = {};
   int seatCases[4] = {};                       // foot: the case of each bearing check
   std::string bolt;                            // foot: the bolt's size text

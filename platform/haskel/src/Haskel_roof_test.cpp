@@ -505,8 +505,9 @@ TEST_F(HaskelRoofDetails, CollarBeamSplittingAlikeForTheReversedForce)
 //   l_s = 3 / sin 30 = 6.0, l_p = 3 / cos 30 = 3.464; A_ef 8 6 = 48.0, 8 3.464 = 27.71; on the
 //   purlin (6.1.5(1)) the contact grows along the purlin's grain, the rafter's width: (8 + 2 3) 6 =
 //   84.0, (8 + 2 3) 3.464 = 48.497 cm². (6.16): f_c,60,d = 14.538 / (14.538 / 1.7308 0.75 + 0.25)
-//   = 2.2196, f_c,30,d = 5.1012; purlin 1.25 1.7308 = 2.1635. v30 = 1.6667 / 2.2196 = 0.7509, v32 =
-//   0.95238 / 2.1635 = 0.4402, v34 = 0.7217 / 5.1012 = 0.1415, v36 = 0.41240 / 2.1635 = 0.1906.
+//   = 2.2196, f_c,30,d = 5.1012; the purlin spans between posts and takes the rafter on its face:
+//   k_c,90 = 1.0 (6.1.5(2)), 1.7308. v30 = 1.6667 / 2.2196 = 0.7509, v32 = 0.95238 / 1.7308 =
+//   0.5503, v34 = 0.7217 / 5.1012 = 0.1415, v36 = 0.41240 / 1.7308 = 0.2383.
 //   h_n 17, A_n 136, W_n 385.33: sigma = 0.368 + 3.893 = 4.260, (0.368 / 14.538)² + 3.893 / 16.615 =
 //   0.2349; (6.62) h 200, alpha 0.85, x 30 mm: k_v = 5 / (14.142 (0.3571 + 0.12 0.6738)) = 0.8073;
 //   tau = 1.5 4 / (0.5 136) = 0.8824, / (0.8073 2.7692) = 0.3947.
@@ -533,7 +534,7 @@ TEST_F(HaskelRoofDetails, NotchAtAMiddlePurlin)
   EXPECT_NEAR(a[3], 48.497, 1e-3);
   double v[8] = {};
   HASKEL_RECESS_GetResultsStresses(m_s, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], nullptr);
-  const double expected[8] = {0.7509, 2.2196, 0.4402, 2.1635, 0.1415, 5.1012, 0.1906, 2.1635};
+  const double expected[8] = {0.7509, 2.2196, 0.5503, 1.7308, 0.1415, 5.1012, 0.2383, 1.7308};
   for (int k = 0; k < 8; ++k)
     EXPECT_NEAR(v[k], expected[k], 1e-4) << k;
   // the report's F_v,d = v31 v30 AefRv / 10 = 8.0 kN
@@ -569,6 +570,56 @@ TEST_F(HaskelRoofDetails, NotchDepthDesignedByItsBearing)
                                    nullptr);
   EXPECT_DOUBLE_EQ(depth, 2.5);
   EXPECT_NEAR(v30, 0.9010, 1e-4);
+}
+
+// A notch checked at the depth it is cut, not at the one its bearing needs: rafter 8/18 at 30°
+// over a purlin 12/16, N -5, Q 4, M 1.5, Av 8, Ah 2 (class 3).
+//   The depth the bearing needs: the seat l_s = t / sin 30 = 2 t, sigma = 8 / (8 2 t) 10 = 5 / t
+//   against f_c,60,d 2.2196: t >= 2.253, so 2.5 (the purlin (8 + 2 3) 2 t: 2.857 / t against
+//   1.7308 needs 1.65; the plumb faces less); the same 2.5 whatever depth is checked.
+//   At t: h_n = 18 - t, alpha = h_n / 18, x = l_s / 2 = t (cm), (6.62) k_v = 5 / (sqrt 180
+//   (sqrt(alpha (1 - alpha)) + 0.8 x / 180 sqrt(1 / alpha - alpha²))), tau = 1.5 4 / (0.5 8 h_n) 10,
+//   (6.60) tau / (k_v f_v,d), f_v,d = 0.9 4 / 1.3 = 2.7692; the seat 5 / t / 2.2196:
+//   t 2.5: alpha 0.8611, k_v = 5 / (13.416 (0.34583 + 0.11111 0.64790)) = 0.8920, tau 0.9677, 0.3918;
+//          seat 0.9011.
+//   t 4.0: alpha 0.7778, k_v = 5 / (13.416 (0.41574 + 0.17778 0.82509)) = 0.6626, tau 1.0714, 0.5839;
+//          seat 0.5632.
+//   t 8.0: alpha 0.5556, k_v = 5 / (13.416 (0.49690 + 0.35556 1.22121)) = 0.4003, tau 1.5, 1.3533
+//          (too deep for the rafter's shear); seat 0.2816.
+TEST_F(HaskelRoofDetails, NotchCheckedAtItsDepthWithTheDepthItsBearingNeeds)
+{
+  const struct
+  {
+    double t, hn, kv, tau, relTau, seat;
+  } cases[] = {{2.5, 15.5, 0.8920, 0.9677, 0.3918, 0.9011},
+               {4.0, 14.0, 0.6626, 1.0714, 0.5839, 0.5632},
+               {8.0, 10.0, 0.4003, 1.5, 1.3533, 0.2816}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.t);
+    Open(83, 0);
+    HASKEL_RECESS_SetType(m_s, 1, c.t);
+    C24(8, 8, 18, 30);
+    C24(9, 12, 16, 0);
+    HASKEL_RECESS_SetLoadcase(m_s, -5.0, 4.0, 1.5, 8.0, 2.0, 3);
+    Calculate();
+    double depth = 0, hn = 0, kv = 0, required = 0;
+    HASKEL_RECESS_GetResultsNotch(m_s, 0, nullptr, &depth, &hn, &kv, nullptr);
+    EXPECT_DOUBLE_EQ(depth, c.t);
+    EXPECT_DOUBLE_EQ(hn, c.hn);
+    EXPECT_NEAR(kv, c.kv, 1e-4);
+    ASSERT_EQ(HASKEL_RECESS_GetRequiredDepth(m_s, &required, nullptr), 1);
+    EXPECT_DOUBLE_EQ(required, 2.5);
+    double A = 0, tau = 0, rt = 0, v30 = 0;
+    HASKEL_RECESS_GetResultsGeometry(m_s, 0, &A, nullptr, nullptr, nullptr, &tau, nullptr, &rt, nullptr);
+    HASKEL_RECESS_GetResultsStresses(m_s, 0, &v30, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr);
+    EXPECT_NEAR(tau, c.tau, 1e-4);
+    EXPECT_NEAR(rt, c.relTau, 1e-4);
+    EXPECT_NEAR(v30, c.seat, 1e-4);
+    HASKEL_CloseSession(m_s);
+    m_s = 0;
+  }
 }
 
 // The ridge over a purlin 14/20 (or a steel IPE 200: b 100, t_w 5.6, t_f 8.5, r 12 mm, f_y 235),
