@@ -228,3 +228,24 @@ TEST(BrevanixNewPosition, AHipExportedIntoARafterRoofTakesItsMainRoof)
   const RunResult calc = Brevanix({"silentcalc", "neu.vkx"}, dir.Path());
   EXPECT_TRUE(calc.status == 0 || calc.status == 3) << calc.status << "\n" << calc.out << calc.err;
 }
+
+// The hip rafter's report prints the plan values it was calculated from. The shipped hip with the
+// hip end 3 m long at the eaves and 5 m at the ridge: the hip runs √(lh² + lwt²) = √(16 + 9) = 5 m
+// in plan, its pitch atan(hh / 5) = atan(3 / 5) = 30.96°; lwf leans the hip end's eaves and does
+// not enter the pitch.
+TEST(BrevanixNewPosition, TheHipsReportPrintsItsInputGeometry)
+{
+  TempFolder dir;
+  fs::copy_file(fs::path(OSTREL_SOURCE_ROOT) / "examples" / "gratsparren.vkx", dir / "grat.vkx");
+  const int doc = TRELM_OpenDoc((dir / "grat.vkx").c_str());
+  SetAll(Member(doc, "5"), {{"lwt", 3}, {"lwf", 5}});
+  ASSERT_TRUE(TRELM_SaveDocAs(doc, (dir / "grat.vkx").c_str()));
+  TRELM_CloseDoc(doc);
+  const RunResult calc = Brevanix({"silentcalc", "grat.vkx"}, dir.Path());
+  EXPECT_TRUE(calc.status == 0 || calc.status == 3) << calc.status << "\n" << calc.out << calc.err;
+  const std::string report = ReadFile(dir / "grat.rtf");
+  EXPECT_TRUE(Contains(report, "Hauptdach: St\\'fctzweite lh=  4.00 m,   H\\'f6he hh=  3.00 m,   Kragarm lkh=  0.00 m"))
+      << report.substr(report.find("Abmessungen"), 600);
+  EXPECT_TRUE(Contains(report, "Walm: L\\'e4nge an der Traufe lwt=  3.00 m,   L\\'e4nge am First lwf=  5.00 m"));
+  EXPECT_TRUE(Contains(report, "31.0 Grad\\cell"));
+}
