@@ -127,6 +127,10 @@ TEST(BrevanixNewPosition, AnEmptyPositionFilledAsTheInputPageSaysCalculatesIntoT
     for (const char* flag : {"protSyst", "protMate", "protQuer", "protLast", "protKomb", "protBemess"})
       EXPECT_EQ(TRELM_GetInt(Input(doc, "ausg"), flag), 1) << flag;
     ASSERT_NE(input, 0);
+    // what it still lacks is named by the input it asks for, no derived value of a detail
+    const RunResult check = Brevanix({"check", "neu.vkx"}, dir.Path());
+    EXPECT_EQ(check.status, 1);
+    EXPECT_FALSE(Contains(check.out + check.err, "keine Zahl")) << check.out << check.err;
     FillAsTheInputPage(doc, c.module);
     ASSERT_TRUE(TRELM_SaveDocAs(doc, (dir / "neu.vkx").c_str()));
     TRELM_CloseDoc(doc);

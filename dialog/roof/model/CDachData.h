@@ -51,6 +51,9 @@ int DachAnnexOfCountry(int nLaendercode);
 // main roof's eaves (from the angle a between the eaves and the runs l_h, l_n), l_h' the main
 // roof's run less the part above the ridge step dh_n. 0 for input without such a line.
 double DachValleyPitch(const DACH_KehlType& k);
+// The hip rafter's pitch (radians), atan(hh / √(lh² + lwt²)): its run in plan from the corner to
+// the ridge's end; 0 for a hip without a plan run or with a value that is no number.
+double DachHipPitch(const DACH_GratType& g);
 
 // Characteristic snow load s_k in kN/m² and gust pressure q in kN/m² through the load exports
 // "LAST_CalcSchneelastSK" and "LAST_CalcWindlastQ", bound by name on every call; a missing library
