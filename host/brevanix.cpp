@@ -486,11 +486,28 @@ int Empty(const std::string& module, const std::string& out)
     host.DestroyWindow();
     return 1;
   }
-  int hDoc = 0;
-  {
+  auto createEmpty = [dialog] {
     CallDocument call("CreateEmptyDoc", true);
     call.Add(HOST_TYPE_WND, dialog);
-    hDoc = static_cast<int>(Call(call));
+    return static_cast<int>(Call(call));
+  };
+  // The dialog is given a new position of the module first, as the host opens the module's
+  // dialog, so that the empty position is one of the module's roof type, set up as it needs.
+  auto showDocument = [dialog](int h) {
+    CallDocument call("SetData", true);
+    call.Add(HOST_TYPE_WND, dialog);
+    call.Add(HOST_TYPE_INT, static_cast<long long>(h));
+    Call(call);
+  };
+  int hDoc = 0;
+  if (const int hModule = TRELM_CreateDoc("")) {
+    const int root = TRELM_GetRootElement(hModule);
+    TRELM_SetString(root, "progname", program);
+    TRELM_SetString(root, "modulename", moduleName);
+    showDocument(hModule);
+    hDoc = createEmpty();
+    showDocument(0);  // the dialog lets go of the module's position before it is closed
+    TRELM_CloseDoc(hModule);
   }
   const long long result = hDoc ? Export(hDoc, program, moduleName, out) : 0;
   if (hDoc)

@@ -293,7 +293,7 @@ TEST(Docs, TheReadmesCommandsRunAsWritten)
 }
 
 // The input page's worked example: span 5 → 6 m and pitch 30° → 35° of both rafters, snow zone
-// code 2 → 3 (zone 2a), calculated. The rise written back is 6 · tan 35° = 6 · 0.700208 = 4.20125 m,
+// code 2 → 3 (zone 2a), calculated, then the page header's text changed with them. The rise written back is 6 · tan 35° = 6 · 0.700208 = 4.20125 m,
 // the report shows l1 = 6.00 m, h1 = 4.20 m, s1 = 6 / cos 35° = 7.32 m, a = 35.0 Grad and the zone;
 // the 10/22 rafters fail in deflection (exit 3), 10/26 pass. s_k follows the zone (the shipped
 // value is not marked as the user's own): zone 2a at 200 m, DIN EN 1991-1-3/NA,
@@ -308,12 +308,16 @@ TEST(Docs, TheInputPagesWorkedExampleRunsAsWritten)
   for (const std::string& line : lines)
     for (const std::string& command : RunnableCommands(line))
       commands.push_back(command);
-  ASSERT_EQ(commands.size(), 5u);
+  ASSERT_EQ(commands.size(), 6u);
   for (std::size_t i = 0; i < commands.size(); ++i) {
     SCOPED_TRACE(commands[i]);
     const Output out = RunDocumented(commands[i], tmp.Path());
     // the second calculation is of the deeper rafters
     const int expected = commands[i].rfind("build/bin/brevanix silentcalc ", 0) == 0 && i == 2 ? 3 : 0;
+    if (i == 2) {
+      // every page's header holds the position's own text, unchanged by the new geometry
+      EXPECT_NE(tmp.Read("dach.rtf").find("Pos. 3 Sparrendach 5,0 m, 30\\'b0\\tab Seite"), std::string::npos);
+    }
     EXPECT_EQ(out.status, expected) << out.text;
     if (i == 2) {
       EXPECT_NE(out.text.find("Nachweis nicht erfüllt: Sparren links Verformung "), std::string::npos) << out.text;
@@ -324,8 +328,47 @@ TEST(Docs, TheInputPagesWorkedExampleRunsAsWritten)
         EXPECT_NE(report.find(cell), std::string::npos) << cell;
       EXPECT_NE(out.text.find("input\\last\\sk: 0.85 → 1.06"), std::string::npos) << out.text;
     }
-    if (i == 4) {
+    if (i == 5) {
       EXPECT_NE(out.text.find("Sparren links : b/d=10/26"), std::string::npos) << out.text;
+      const std::string report = tmp.Read("dach.rtf");
+      EXPECT_NE(report.find("Pos. 3 Sparrendach 6,0 m, 35\\'b0\\tab Seite"), std::string::npos);
+      EXPECT_EQ(report.find("Pos. 3 Sparrendach 5,0 m"), std::string::npos);
+    }
+  }
+}
+
+// The connection page's worked example as written: the shipped step joint's strut at 50° with
+// −30 and −35 kN fails at its 3 cm front notch, a 4 cm notch passes. Front notch, EN 1995-1-1
+// 6.2.2 eq. (6.16) with k_c,90 = 1, the face at α/2 = 25° to both grains, C24 (f_c,0,k 21,
+// f_c,90,k 2.5 N/mm²), γ_M 1.3, b = 120 mm:
+//   N_R,d = b · t_v · f_c,25°,d / cos²25°, f_c,25°,d = f_c,0,d / ((f_c,0,d / f_c,90,d) sin²25° + cos²25°),
+//   f_c,0,d / f_c,90,d = 21 / 2.5 = 8.4, sin²25° = 0.178606, cos²25° = 0.821394: divisor 2.321684.
+// Case 1 (medium, k_mod 0.8): f_c,0,d = 12.923, f_c,25°,d = 5.5662; t_v 30 mm: N_R,d = 24.40 kN,
+//   30 / 24.40 = 1.230.
+// Case 2 (short, k_mod 0.9): f_c,0,d = 14.538, f_c,25°,d = 6.2620; t_v 30 mm: N_R,d = 27.45 kN,
+//   35 / 27.45 = 1.275 (1.276 from the unrounded values); t_v 40 mm: N_R,d = 36.59 kN, 35 / 36.59 = 0.957.
+TEST(Docs, TheConnectionPagesWorkedExampleRunsAsWritten)
+{
+  if (!BuildInTheCheckout())
+    GTEST_SKIP() << "the page's commands name the checkout's build/";
+  TempFolder tmp;
+  const std::vector<std::string> lines = CodeLines(fs::path(OSTREL_SOURCE_ROOT) / "docs" / "connections.md");
+  std::vector<std::string> commands;
+  for (const std::string& line : lines)
+    for (const std::string& command : RunnableCommands(line))
+      commands.push_back(command);
+  ASSERT_EQ(commands.size(), 5u);
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    SCOPED_TRACE(commands[i]);
+    const Output out = RunDocumented(commands[i], tmp.Path());
+    EXPECT_EQ(out.status, i == 2 ? 3 : 0) << out.text;
+    if (i == 2) {
+      EXPECT_NE(out.text.find("nicht erfüllt: Lastfall 1: relN1 = 1.230 > 1.00"), std::string::npos) << out.text;
+      EXPECT_NE(out.text.find("nicht erfüllt: Lastfall 2: relN1 = 1.276 > 1.00"), std::string::npos) << out.text;
+    }
+    if (i == 4) {
+      EXPECT_NE(out.text.find("Größte Ausnutzung: 0.957"), std::string::npos) << out.text;
+      EXPECT_NE(tmp.Read("versatz.rtf").find("Spannung im Vorholz"), std::string::npos);
     }
   }
 }

@@ -21,6 +21,8 @@ constexpr SKorvelString kStrings[] = {
     {33, "Zugband zwischen den Fußpunkten: E-Modul=@FFFFFF.FF MN/m²,   Fläche=@FFF.FF cm²  #Z13 #V 1 000"},
     {34, "\\b Das Kehlbalkendach ist verschieblich                                         #Z14 #V 1 000"},
     {35, "\\b Das Kehlbalkendach ist unverschieblich                                       #Z15 #V 1 000"},
+    {36, "Hauptdach: Stützweite lh=@FF.FF m,   Höhe hh=@FF.FF m,   Kragarm lkh=@FF.FF m   #Z16 #V 1 000"},
+    {37, "Walm: Länge an der Traufe lwt=@FF.FF m,   Länge am First lwf=@FF.FF m           #Z17 #V 1 000"},
     {42, "@AAAAAAAAAAAAAAAAAAAAAAAA |   ho=| @FF.FF m|                                     #Z22 #V11 001-50-15 25 70"},
     // Zusatzlasten and Mannlasten (block 101, 20 lines)
     {101, "Zusatzlasten                                                        #Z1  #V 1 003"},

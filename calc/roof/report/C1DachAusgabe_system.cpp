@@ -39,6 +39,12 @@ int C1DachAusgabe::WriteAbmessungen()
     Zeile(11, {B[4].desc});
   if (typ == 2)
     Zeile(12);
+  if (typ == 6) {
+    // the hip rafter's input, from which its length, pitch and plan angle follow: the main roof's
+    // span, height and overhang, the hip end's length at the eaves and at the ridge
+    Zeile(16, {m_Input.lh, m_Input.hh, m_Input.lkh});
+    Zeile(17, {m_Input.lwt, m_Input.lwf});
+  }
 
   bool bErstes = true;
   for (int i = 1; i <= m_Dach.m_nBauteile; ++i) {

@@ -12,6 +12,7 @@
 #include <trelm.h>
 #include <winapi_layer.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -147,6 +148,40 @@ void CarryRoofGeometry(CDachData& d, int nPrevious, int nTarget)
       MoveSupports(supports, 6, s.kehl.lager, s.SupportList);
     }
     s.kehl.a = 90.0;
+  } else if (nTarget <= 4 && (nPrevious == 5 || nPrevious == 6)) {
+    // the main roof of the hip or valley rafter becomes the left rafter: its span, its height
+    // and its overhang, the pitch α = atan(h/l); the supports move with it
+    const bool hip = nPrevious == 5;
+    const double l = hip ? s.grat.lh.GetValue() : s.kehl.lh.GetValue();
+    const double h = hip ? s.grat.hh.GetValue() : s.kehl.hn.GetValue();
+    DACH_BauteilType& r = s.bauteil[0];
+    r.exist = true;
+    r.l.SetValue(l);
+    r.h.SetValue(h);
+    r.alpha.SetValue(l > 0.0 ? std::atan(h / l) * 180.0 / 3.14159265358979323846 : 0.0);
+    r.lku = hip ? s.grat.lkh : s.kehl.lkh;
+    std::vector<DACH_LagerType> supports = hip ? s.grat.lager : s.kehl.lager;
+    s.grat.lager.clear();
+    s.kehl.lager.clear();
+    s.SupportList.clear();
+    r.lager.clear();
+    MoveSupports(supports, 1, r.lager, s.SupportList);
+  }
+  // a roof of two rafters made from one: the right rafter as the left one
+  if (nTarget >= 1 && nTarget <= 4 && !s.bauteil[1].exist) {
+    DACH_BauteilType& right = s.bauteil[1];
+    const DACH_BauteilType& from = s.bauteil[0];
+    right.exist = from.exist;
+    right.l = from.l;
+    right.h = from.h;
+    right.alpha = from.alpha;
+    right.lku = from.lku;
+    if (d.m_Quer.rb.GetValue() <= 0.0 && d.m_Quer.rd.GetValue() <= 0.0) {
+      d.m_Quer.rb = d.m_Quer.lb;
+      d.m_Quer.rd = d.m_Quer.ld;
+      d.m_Quer.rbK = d.m_Quer.lbK;
+      d.m_Quer.rdK = d.m_Quer.ldK;
+    }
   }
 }
 
@@ -285,13 +320,15 @@ int CreateEmptyDocument(CWnd* pWnd)
     return 0;
   // A model of its own: the dialog's model stays bound to its position with its values, so a
   // later GetData cannot write defaults over that position.
+  // It is set up as the shipped examples are (standard, report chapters, single points, the
+  // supports of the roof type the dialog's module fixes) and left for the user to enter the
+  // building.
   CDachData empty;
-  empty.SetDefaults();
+  empty.SetNewPosition(CDachData::RoofTypeOfModuleKey(dlg->m_Data.m_strModuleName, dlg->m_Data.m_Steu.dachtyp));
   empty.m_strProgName = dlg->m_Data.m_strProgName;
   empty.m_strModuleName = dlg->m_Data.m_strModuleName;
   if (empty.m_strProgName.IsEmpty())  // a dialog that never held a position
     empty.m_strProgName = HOST_ROOF_PROGRAM;
-  empty.m_Steu.dachtyp = dlg->m_Data.m_Steu.dachtyp;
   const int hDoc = TRELM_CreateDoc("");
   if (!hDoc)
     return 0;
@@ -375,6 +412,9 @@ int ExportToRoofModule(int hSource, const CString& strProgName, const CString& s
       data.m_strProgName = HOST_ROOF_PROGRAM;
       data.m_strModuleName = m.module;
       CarryRoofGeometry(data, previous, m.roofType);
+      if (previous != m.roofType)
+        for (const CString& change : data.FitSupportsToRoofType())
+          WriteMessageLog("Export", change);
       result = 1;
       break;
     }

@@ -28,7 +28,8 @@ int AccessPosAnnotation(CWnd* pWnd, CString* pText, BOOL bSet);
 int ListExportTargets(vecExportToStruct* pTargets);
 int ExportToRoofModule(int hSource, const CString& strProgName, const CString& strModuleName, const CString& strPath);
 
-// The geometry of the previous roof type carried into a hip (5) or valley rafter (6).
+// The geometry of the previous roof type carried into a hip (5) or valley rafter (6), out of
+// them into the rafters, and into a right rafter that a one-rafter roof lacks.
 class CDachData;
 void CarryRoofGeometry(CDachData& data, int nPreviousType, int nTargetType);
 

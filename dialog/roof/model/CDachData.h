@@ -51,6 +51,9 @@ int DachAnnexOfCountry(int nLaendercode);
 // main roof's eaves (from the angle a between the eaves and the runs l_h, l_n), l_h' the main
 // roof's run less the part above the ridge step dh_n. 0 for input without such a line.
 double DachValleyPitch(const DACH_KehlType& k);
+// The hip rafter's pitch (radians), atan(hh / √(lh² + lwt²)): its run in plan from the corner to
+// the ridge's end; 0 for a hip without a plan run or with a value that is no number.
+double DachHipPitch(const DACH_GratType& g);
 
 // Characteristic snow load s_k in kN/m² and gust pressure q in kN/m² through the load exports
 // "LAST_CalcSchneelastSK" and "LAST_CalcWindlastQ", bound by name on every call; a missing library
@@ -249,6 +252,37 @@ public:
   CString GetMaterialStandardName() const;
   // The four output presets, preset 0 from "user".
   void RebuildOutputPresets();
+
+  // ---- A new position and a change of roof type
+  // The single points of the classic form a position is set up with.
+  struct ClassicPoints
+  {
+    bool ridge = false, collar = false, foot = false, intermediate = false, ridgeAnchorage = false;
+  };
+  // The standard, service class, deflection limits, checked sections, timber grade, load
+  // standard and report chapters the shipped examples are calculated with.
+  void SetShippedStandards();
+  // The support list of the roof type as the shipped examples hold it (feet, ridge supports; no
+  // intermediate supports), the ridge supports at the spans.
+  void SetRoofTypeSupports();
+  // The classic single points switched on and built as the shipped examples build them.
+  void SetClassicSinglePoints(const ClassicPoints& points);
+  // The single points a new position of the roof type checks (those of its shipped example,
+  // without the intermediate supports it has none of).
+  static ClassicPoints ClassicPointsOfRoofType(int nRoofType);
+  // The roof type a roof module's key fixes (H1: the type given where it is 3 or 4, else 4); the
+  // type given for a key of no roof module.
+  static int RoofTypeOfModuleKey(const CString& strModule, int nRoofType);
+  // Defaults, then the shipped standards, the type's supports and its single points: a position
+  // the user completes with the building (spans, pitches, sections, loads and site).
+  void SetNewPosition(int nRoofType);
+  // The supports the roof type needs, given where the position lacks them: a foot on each
+  // carrying member, a ridge support held vertically on the single rafter, the purlin roof and
+  // the hip and valley rafters, a free one on the rafter and collar-beam roofs. The changes, one
+  // text each ("Sparren rechts Firstlager hinzugefügt").
+  std::vector<CString> FitSupportsToRoofType();
+  // "Sparren links Fußlager": a support kind on a member of the roof type.
+  CString MemberSupportText(int nMember, LPCTSTR pszSupport) const;
 
   // ---- Single points of the extended mode (connection details)
   // How many fasteners of a group fit in one row: group 0 the ridge plates, 1 to 4 the

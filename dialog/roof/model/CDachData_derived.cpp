@@ -149,12 +149,18 @@ void CDachData::GetRafterPitches(double& dLeft, double& dRight) const
   dLeft = m_Syst.bauteil[0].alpha.GetValue() * kDegToRad;
   dRight = m_Syst.bauteil[1].alpha.GetValue() * kDegToRad;
   if (m_strModuleName == "H5") {
-    const DACH_GratType& g = m_Syst.grat;
-    const double lh = g.lh.GetValue(), lwt = g.lwt.GetValue();
-    dLeft = dRight = std::atan(g.hh.GetValue() / std::sqrt(lh * lh + lwt * lwt));
+    dLeft = dRight = DachHipPitch(m_Syst.grat);
   } else if (m_strModuleName == "H6") {
     dLeft = dRight = DachValleyPitch(m_Syst.kehl);
   }
+}
+
+double DachHipPitch(const DACH_GratType& g)
+{
+  const double lh = g.lh.GetValue(), lwt = g.lwt.GetValue();
+  const double plan = std::sqrt(lh * lh + lwt * lwt);
+  const double pitch = std::atan(g.hh.GetValue() / plan);
+  return std::isfinite(pitch) && plan > 0.0 ? pitch : 0.0;
 }
 
 double DachValleyPitch(const DACH_KehlType& k)

@@ -314,6 +314,11 @@ void CDachData::ReadDocument(int hDoc)
   }
 }
 
+int CDachData::RoofTypeOfModuleKey(const CString& strModule, int nRoofType)
+{
+  return RoofTypeOfModule(strModule, nRoofType);
+}
+
 // ---- Writing
 
 bool CDachData::WriteDocument(int hDoc)

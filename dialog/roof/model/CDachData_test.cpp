@@ -418,6 +418,26 @@ TEST(RoofDerived, RidgeAndFootSupportPositionsByRoofType)
   EXPECT_EQ(d.m_Syst.SupportList[2].x.GetValue(), 0.0);
 }
 
+// The hip's pitch from its plan run √(lh² + lwt²) and the main roof's height: lh 3, lwt 4, hh 5
+// gives atan(5 / 5) = 45°; lh 4, lwt 3, hh 3 gives atan(3 / 5) = 30.964°, lwf does not enter; a
+// hip without a plan run (an empty position) has no pitch to give, 0, rather than atan(0/0).
+TEST(RoofDerived, HipPitchFromItsPlanRunAndTheMainRoofsHeight)
+{
+  struct Case
+  {
+    double lh, lwt, lwf, hh, degrees;
+  };
+  const Case cases[] = {{3, 4, 4, 5, 45.0}, {4, 3, 7, 3, 30.963757}, {0, 0, 0, 0, 0.0}, {0, 0, 0, 3, 0.0}};
+  for (const Case& c : cases) {
+    DACH_GratType g;
+    g.lh.SetValue(c.lh);
+    g.lwt.SetValue(c.lwt);
+    g.lwf.SetValue(c.lwf);
+    g.hh.SetValue(c.hh);
+    EXPECT_NEAR(DachHipPitch(g) * 180.0 / 3.14159265358979323846, c.degrees, 1e-6) << c.lh << " " << c.lwt;
+  }
+}
+
 TEST(RoofDerived, CollarBeamLengthFromItsHeightBetweenTheRafters)
 {
   CDachData d;

@@ -123,9 +123,7 @@ void CDachDetailWriter::WriteGroupAtMembers(const CVerbind& group, TRELM_HANDLE 
 
 double CDachDetailWriter::HipInclination() const
 {
-  const DACH_GratType& g = m_pRoof->m_Syst.grat;
-  const double lh = g.lh.GetValue(), lwt = g.lwt.GetValue();
-  return std::atan(g.hh.GetValue() / std::sqrt(lh * lh + lwt * lwt)) / kDegToRad;
+  return DachHipPitch(m_pRoof->m_Syst.grat) / kDegToRad;
 }
 
 double CDachDetailWriter::ValleyInclination() const

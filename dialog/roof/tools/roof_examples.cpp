@@ -16,15 +16,6 @@
 
 namespace {
 
-struct Support
-{
-  int member;  // 1 left rafter, 2 right rafter, 5 hip, 6 valley
-  int kind;    // 1 foot, 2 ridge, 3 intermediate
-  double x;    // m along the member
-  int vertical, horizontal;
-  const char* name;  // the support's letter where no 2D sketch letters it (valley)
-};
-
 struct Example
 {
   const char* file;
@@ -34,10 +25,9 @@ struct Example
   double collarDrop;     // collar beam below the ridge, m (0: none)
   double b, d;           // rafter section, cm
   double kb, kd;         // collar-beam section, cm
-  std::vector<Support> supports;
-  // connection details of the single points (classic form): ridge, collar beam 1, foot points
-  // on foot purlins, intermediate supports with anchorage; the ridge purlin's anchorages
-  bool ridge = false, collar = false, foot = false, intermediate = false, ridgeAnchorage = false;
+  // the middle purlins (intermediate supports held vertically) at these places along each
+  // rafter, m, beside the feet and ridges of the roof type
+  std::vector<double> intermediates;
 };
 
 const double kPi = 3.14159265358979323846;
@@ -59,40 +49,16 @@ void SetCommon(CDachData& d)
   d.m_strLastUser = "Ostrel";
   d.m_strComment = "Beispiel";
   d.m_strProgName = "DOZA";
-  d.m_nNorm = 32;  // EC 5 with the German annex
-  d.m_nLaendercode = 0;
-  d.m_Steu.norm.nutzKlasse = 0;  // service class 1 (the document counts from 0)
-  // the German annex's deflection limits, each situation checked: quasi-permanent final
-  // (w_net,fin) l/300, characteristic final (w_fin) l/200, characteristic initial (w_inst)
-  // l/300; cantilevers l_k/150, l_k/100, l_k/150
-  DACH_NormType& n = d.m_Steu.norm;
-  const double feld[3] = {300.0, 200.0, 300.0}, krag[3] = {150.0, 100.0, 150.0};
-  int* check[3] = {&n.berechneDubi0, &n.berechneDubi1, &n.berechneDubi2};
-  CDouble* limits[3][4] = {
-      {&n.zulF_Feld0, &n.zulF_Kragarm0, &n.zulF_Kehlbalken10, &n.zulF_Kehlbalken20},
-      {&n.zulF_Feld1, &n.zulF_Kragarm1, &n.zulF_Kehlbalken11, &n.zulF_Kehlbalken21},
-      {&n.zulF_Feld2, &n.zulF_Kragarm2, &n.zulF_Kehlbalken12, &n.zulF_Kehlbalken22}};
-  for (int k = 0; k < 3; ++k) {
-    *check[k] = 1;
-    limits[k][0]->SetValue(feld[k]);
-    limits[k][1]->SetValue(krag[k]);
-    limits[k][2]->SetValue(feld[k]);
-    limits[k][3]->SetValue(feld[k]);
-  }
-  d.m_Steu.grafik.berart = 1;  // check the given sections
-  d.m_Quer.material = "C24";  // the name of the material catalogue
+  d.SetShippedStandards();  // EN 1995-1-1 with the German annex, C24, the report chapters
   d.m_Quer.e = 0.8;
   d.m_Last.g_l = 0.75;
   d.m_Last.g_r = 0.75;
   // collar beams: their own weight with a light ceiling below, kN/m² (times the spacing e)
   d.m_Last.g_K1 = 0.3;
   d.m_Last.g_K2 = 0.3;
-  // The load tables of EN 1991 with the German annex. Snow zone 2 at 200 m: the minimum of the
-  // annex; wind zone 2 (the document counts from 0), up to 10 m, its simplified velocity
-  // pressure. Both follow the site inputs (not the user's own values): every write recomputes
-  // them.
-  d.m_Last.NormEC = 1;
-  d.m_Last.NormNAD = 1;
+  // Snow zone 2 at 200 m: the minimum of the German annex; wind zone 2 (the document counts
+  // from 0), up to 10 m, its simplified velocity pressure. Both follow the site inputs (not the
+  // user's own values): every write recomputes them.
   d.m_Last.schneeZone = 2;
   d.m_Last.schneeGelaendeH = 200.0;
   d.m_Last.sk = 0.85;
@@ -102,13 +68,6 @@ void SetCommon(CDachData& d)
   d.m_Last.windBauH = 8.0;
   d.m_Last.windHausL = 12.0;
   d.m_Last.windHausB = 10.0;
-  // the output "optimal" with the system, the loads and the combinations switched on: the full
-  // calculation, as an engineer files it (the user's own choice)
-  d.m_Ausg = d.m_Vorgabe[2];
-  d.m_Ausg.protSyst = 1;
-  d.m_Ausg.protLast = 1;
-  d.m_Ausg.protKomb = 1;
-  d.m_Ausg.vorgabe = 0;
 }
 
 void SetExample(CDachData& d, const Example& e)
@@ -154,95 +113,31 @@ void SetExample(CDachData& d, const Example& e)
     s.kehl.lkh = 0.0;
     s.kehl.FirstpfetteTragend = true;
   }
-  s.SupportList.clear();
-  for (const Support& p : e.supports) {
-    DACH_LagerType l;
-    l.bauteil = p.member;
-    l.art = p.kind;
-    l.x = p.x;
-    l.vertikal = p.vertical;
-    l.horizontal = p.horizontal;
-    l.desc = p.name;
-    // a held direction is a rigid spring (−1); 0 would read back as free
-    l.feder_cv.SetValue(p.vertical ? -1.0 : 0.0);
-    l.feder_ch.SetValue(p.horizontal ? -1.0 : 0.0);
-    s.SupportList.push_back(l);
-  }
+  // the type's feet and ridges as a new position has them, the middle purlins beside them
+  d.SetRoofTypeSupports();
+  for (int member = 1; member <= 2; ++member)
+    for (double x : e.intermediates) {
+      DACH_LagerType l;
+      l.bauteil = member;
+      l.art = 3;
+      l.x = x;
+      l.vertikal = 1;
+      l.horizontal = 0;
+      l.feder_cv.SetValue(-1.0);  // held: a rigid spring; 0 would read back as free
+      l.feder_ch.SetValue(0.0);
+      s.SupportList.push_back(l);
+    }
+  CDachData::SortSupports(s.SupportList);
   d.DistributeSupports();
 }
 
-// A single point's member of the roof's timber.
-void SetMember(CBauteil& m, double b, double h, const char* pszMaterial, int nExist)
-{
-  m.Exist = nExist;
-  m.b = b;
-  m.h = h;
-  m.Mat = pszMaterial;
-}
-
-// The single points in the classic form: each point gives only its fastener and is laid out by
-// the connection module; every point marked as edited, so that the check does not ask for it.
-// The members and depths the points are built with stand in the document, which the calculation
-// takes as they stand.
+// The single points in the classic form, as a new position of the type has them; the purlin
+// roof's middle purlins are checked too.
 void SetDetails(CDachData& d, const Example& e)
 {
-  d.m_Steu.eipu = true;
-  DACH_EipuType& p = d.m_Eipu;
-  const char* const timber = "C24";
-  if (e.ridge) {
-    p.first.first_chk = 1;
-    p.first.first_edit = 1;
-    p.first.first_VerExist_l = p.first.first_VerExist_r = e.ridgeAnchorage ? 1 : 0;
-    // the purlin roof's rafters notched 2 cm over a ridge purlin 20/24, the others' joined by
-    // plates 5/12 nailed to both rafters
-    if (e.roofType == 1) {
-      SetMember(p.first.bauteil[DACH_FIRST_PFETTE], 20.0, 24.0, timber, 1);
-      p.first.first_tvl = 2.0;
-      p.first.first_tvr = 2.0;
-    } else {
-      SetMember(p.first.bauteil[DACH_FIRST_LASCHE], 5.0, 12.0, timber, 1);
-    }
-  }
-  if (e.collar) {
-    // one collar beam, joined to each rafter through plates 5/12
-    d.m_Quer.k1nt = 1;
-    DACH_EipuKehlbalkenType& k = p.kehlbalken[0];
-    k.chk = 1;
-    k.edit_l = k.edit_r = 1;
-    k.la_l_b = k.la_r_b = 5.0;
-    k.la_l_h = k.la_r_h = 12.0;
-  }
-  if (e.foot) {
-    // on foot purlins 14/14 in a birdsmouth 3 cm deep; the fasteners 10 cm from the edge and
-    // 30 cm apart over a length of 50 cm
-    DACH_EipuFussType& f = p.fuss;
-    f.fuss_chk = 1;
-    f.FusspktTyp = 1;
-    f.fuss_edit0 = f.fuss_edit1 = 1;
-    SetMember(f.bauteil[DACH_PFETTE_L], 14.0, 14.0, timber, 0);
-    SetMember(f.bauteil[DACH_PFETTE_R], 14.0, 14.0, timber, 0);
-    f.fuss_tv0 = f.fuss_tv1 = 3.0;
-    f.fuss_a10 = f.fuss_a11 = 10.0;
-    f.fuss_a20 = f.fuss_a21 = 30.0;
-    f.fuss_l0 = f.fuss_l1 = 50.0;
-  }
-  // The middle purlins, which the wind lifts, are anchored: the single points take the sample
-  // formed parts' rafter-to-purlin anchors of cf/sfp (the catalogue holds no other series of
-  // them); the ridge purlin's anchors see no uplift and no pull and stay constructive.
-  if (e.intermediate) {
-    // middle purlins 14/24, the rafters notched 2 cm over them
-    DACH_EipuZwischenType& z = p.zwischen;
-    z.zwischen_chk = 1;
-    z.zwischen_edit_l = z.zwischen_edit_r = 1;
-    z.ZwischenpktVerExist = 1;
-    SetMember(z.bauteil[DACH_PFETTE_L], 14.0, 24.0, timber, 0);
-    SetMember(z.bauteil[DACH_PFETTE_R], 14.0, 24.0, timber, 0);
-    z.zwischen_tv_l = z.zwischen_tv_r = 2.0;
-  }
-  // the rafters' net section at their supports: the deepest notch the points are built with, as
-  // the single points' dialog sets it
-  if (e.foot || e.intermediate || (e.ridge && e.roofType == 1))
-    d.m_Quer.t = d.GetMaxNotchDepth();
+  CDachData::ClassicPoints points = CDachData::ClassicPointsOfRoofType(e.roofType);
+  points.intermediate = !e.intermediates.empty();
+  d.SetClassicSinglePoints(points);
 }
 
 // The calculation saves the sketches as the document's name followed by "2D.emf" and "3D.bmp"
@@ -277,30 +172,18 @@ void LetterAsTheSketch(CDachData& d, const Example& e)
 
 std::vector<Example> Examples()
 {
-  // Feet held both ways; tops and ridges vertically. The rafter and collar-beam roofs rest on
-  // their feet alone: their ridge support is given free, since a document without one reads
-  // back with a ridge held both ways. Every roof takes the letters its 2D sketch gives its
-  // supports (see LetterAsTheSketch), as the calculation letters them; the purlin roof's middle
-  // purlins are D and E.
-  const Support ridgeFree{1, 2, 5.0, 0, 0, ""};
-  const Support footL{1, 1, 0.0, 1, 1, ""}, footR{2, 1, 0.0, 1, 1, ""};
+  // Every roof takes the letters its 2D sketch gives its supports (see LetterAsTheSketch), as
+  // the calculation letters them; the purlin roof's middle purlins are D and E.
   return {
-      {"einzelsparren.vkx", "Pos. 1 Einzelsparren 4,0 m, 30°", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0,
-       {footL, {1, 2, 4.0, 1, 0, ""}}},
-      {"pfettendach.vkx", "Pos. 2 Pfettendach 5,0 m, 30°", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0,
-       {footL, {1, 3, 2.5, 1, 0, ""}, {1, 2, 5.0, 1, 0, ""}, footR, {2, 3, 2.5, 1, 0, ""},
-        {2, 2, 5.0, 1, 0, ""}},
-       true, false, true, true, true},
-      {"sparrendach.vkx", "Pos. 3 Sparrendach 5,0 m, 30°", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0,
-       {footL, ridgeFree, footR}, true, false, true},
+      {"einzelsparren.vkx", "Pos. 1 Einzelsparren 4,0 m, 30°", 0, 4.0, 30, 0.5, 0, 8, 20, 0, 0, {}},
+      {"pfettendach.vkx", "Pos. 2 Pfettendach 5,0 m, 30°", 1, 5.0, 30, 0.5, 0, 8, 18, 0, 0, {2.5}},
+      {"sparrendach.vkx", "Pos. 3 Sparrendach 5,0 m, 30°", 2, 5.0, 30, 0.0, 0, 10, 22, 0, 0, {}},
       {"kehlbalkendach_verschieblich.vkx", "Pos. 4 Kehlbalkendach verschieblich 5,0 m, 45°", 3, 5.0, 45, 0.5, 2.0,
-       8, 20, 8, 16, {footL, ridgeFree, footR}, true, true, true},
+       8, 20, 8, 16, {}},
       {"kehlbalkendach_unverschieblich.vkx", "Pos. 5 Kehlbalkendach unverschieblich 5,0 m, 45°", 4, 5.0, 45, 0.5,
-       2.0, 8, 20, 8, 16, {footL, ridgeFree, footR}, true, true, true},
-      {"gratsparren.vkx", "Pos. 6 Gratsparren 4,0 m", 5, 0, 0, 0, 0, 10, 28, 0, 0,
-       {{5, 1, 0.0, 1, 1, ""}, {5, 2, 4.0, 1, 0, ""}}, false, false, true},
-      {"kehlsparren.vkx", "Pos. 7 Kehlsparren 4,0 m", 6, 0, 0, 0, 0, 14, 30, 0, 0,
-       {{6, 1, 0.0, 1, 1, ""}, {6, 2, 4.0, 1, 0, ""}}, false, false, true},
+       2.0, 8, 20, 8, 16, {}},
+      {"gratsparren.vkx", "Pos. 6 Gratsparren 4,0 m", 5, 0, 0, 0, 0, 10, 28, 0, 0, {}},
+      {"kehlsparren.vkx", "Pos. 7 Kehlsparren 4,0 m", 6, 0, 0, 0, 0, 14, 30, 0, 0, {}},
   };
 }
 
