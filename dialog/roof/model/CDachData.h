@@ -203,6 +203,9 @@ public:
   const CString& ModuleRefusal() const { return m_strModuleRefusal; }
   // What was wrong with the input read last: missing keys, values that are no number.
   const DachInputFaults& InputFaults() const { return m_InputFaults; }
+  // The input dialog has taken its pages' values into the model: those are the user's now, and
+  // what the document lacked when read no longer stands.
+  void AcceptShownInput() { m_InputFaults = DachInputFaults(); }
   // The framework's results, then the roof's "result" element into m_Result.
   void ReadResults(int hDoc) override;
   void ReadRoofResults(int hRoot, int hDoc);
