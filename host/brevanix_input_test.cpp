@@ -303,3 +303,23 @@ TEST(BrevanixInput, AnEmptyPositionsCheckNamesTheValuesStillMissing)
     EXPECT_FALSE(Contains(r.err, "Lager müssen min. 10cm auseinander liegen")) << r.err;
   }
 }
+
+// A connection position's number of the wrong kind ("1a" for the cross-grain code): the document
+// opens, and the calculation and the check both name the attribute (the check's private copy
+// keeps the kind the file gave it).
+TEST(BrevanixInput, AConnectionValueOfTheWrongKindIsNamedByTheCalculationAndTheCheck)
+{
+  for (const char* command : {"silentcalc", "check"}) {
+    SCOPED_TRACE(command);
+    TempFolder dir;
+    std::string bytes = ReadFile(Example("tirsk/h1_aufhaengung.vkx"));
+    const std::size_t at = bytes.find(" Querholz=\"1\" ");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 14, " Querholz=\"1a\" ");
+    dir.Write("pos.vkx", bytes);
+    const RunResult r = Brevanix({command, "pos.vkx"}, dir.Path());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out + r.err, "input\\anschluss\\Querholz: '1a' ist keine Zahl")) << r.out << r.err;
+    EXPECT_FALSE(Contains(r.out + r.err, "kein Positionsdokument")) << r.out << r.err;
+  }
+}

@@ -97,7 +97,7 @@ TrelmAttr* AttrToSet(TrelmElement* e, const char* name, const char* operation)
   if (TrelmAttr* attr = e->FindAttr(name))
   {
     TrelmNoteWritten(e, attr);
-    attr->notNumber = false;
+    attr->notNumber = 0;
     return attr;
   }
   if (!IsAttrName(name))
@@ -954,7 +954,7 @@ const char* TRELM_GetMisreadText(TRELM_HANDLE doc, int index)
 int TRELM_HoldsNoNumberByHandle(TRELM_HANDLE attr)
 {
   const TrelmAttr* a = AttrOf(attr);
-  return a && a->type == TrelmType::String && a->notNumber ? 1 : 0;
+  return a && a->type == TrelmType::String && a->notNumber != 0 ? 1 : 0;
 }
 
 int TRELM_MarkRead(TRELM_HANDLE element)

@@ -157,7 +157,7 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element, int& unco
     {
       attr.type = TrelmType::String;
       attr.bytes.assign(text);
-      attr.notNumber = true;
+      attr.notNumber = kind;
     }
   }
   if (const std::string* twice = DuplicateName(element->attrs))
@@ -182,6 +182,7 @@ void WriteAttributes(const TrelmElement* element, pugi::xml_node node)
     {
     case TrelmType::String:
       a.set_value(attr.bytes.c_str());
+      typed = typed || attr.notNumber != 0;
       break;
     default:
       a.set_value(TrelmReadText(attr).c_str());
@@ -194,7 +195,7 @@ void WriteAttributes(const TrelmElement* element, pugi::xml_node node)
   std::string kinds;
   kinds.reserve(element->attrs.size());
   for (const TrelmAttr& attr : element->attrs)
-    kinds += KindLetter(attr.type);
+    kinds += attr.notNumber != 0 ? attr.notNumber : KindLetter(attr.type);
   node.append_attribute(kKindsAttr).set_value(kinds.c_str());
 }
 

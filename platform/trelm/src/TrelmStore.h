@@ -38,7 +38,9 @@ struct TrelmAttr
   std::uint32_t hash = 0;   // of the name
   TrelmType type = TrelmType::String;
   bool unread = false;      // see TrelmDocument::trackingReads
-  bool notNumber = false;   // the file's kinds said a number the text is not (kept as the text)
+  // The kind letter the file gave a number whose text is none ('i', 'l' or 'd'; 0 for none): the
+  // attribute holds the text, and a save writes that letter again, so that it stays what it was.
+  char notNumber = 0;
   int handle = 0;           // given on the first attribute walk over it
   union
   {

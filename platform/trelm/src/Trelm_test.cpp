@@ -1218,6 +1218,14 @@ TEST_F(TrelmTest, ANumberThatIsNoneIsKeptAsTextAndNamedToItsReader)
   EXPECT_STREQ(TRELM_GetMisreadPath(doc, 1), "input\\leer");
   EXPECT_STREQ(TRELM_GetMisreadText(doc, 1), "");
   EXPECT_STREQ(TRELM_GetMisreadPath(doc, 2), "");
+  // saved, it keeps the kind the file gave it, so that a copy reads as the original
+  ASSERT_EQ(TRELM_SaveDocAs(doc, Path("kopie.vkx").c_str()), 1);
+  const std::string copy = ReadBytes(Path("kopie.vkx"));
+  EXPECT_NE(copy.find("dachtyp=\"drei\" leer=\"\" trelm.kinds=\"is\""), std::string::npos) << copy;
+  const int again = TRELM_OpenDoc(Path("kopie.vkx").c_str());
+  ASSERT_NE(again, 0);
+  EXPECT_EQ(TRELM_HoldsNoNumberByHandle(TRELM_GetFirstAttrHandle(TRELM_GetHandleByPath(again, "input"))), 1);
+  TRELM_CloseDoc(again);
   // a new tracking starts without them; a number written is one again
   ASSERT_EQ(TRELM_BeginReadTracking(doc), 1);
   EXPECT_EQ(TRELM_GetMisreadCount(doc), 0);
