@@ -29,6 +29,10 @@ public:
   // The entries the document store marks as never read by the model, in order: an element that
   // holds nothing read by its path alone, else each unread attribute.
   const std::vector<std::string>& Unread() const { return m_unread; }
+  // The unread entries as Unread() names them, each followed by the known entry of its element
+  // whose name is closest to its own (a misspelt key shows the key it was meant to be):
+  // "input\last\schneZone (ähnlichster bekannter Eintrag: schneeZone)".
+  std::vector<std::string> UnreadWithClosest() const;
 
 private:
   void Walk(int hElement, const std::string& path, bool bInUnread);
@@ -36,6 +40,8 @@ private:
   std::vector<std::string> m_order;                        // the paths in document order
   std::unordered_map<std::string, std::string> m_values;   // value text by path
   std::vector<std::string> m_unread;
+  // the names of what the model read in each element (attributes and child elements), by path
+  std::unordered_map<std::string, std::vector<std::string>> m_known;
 };
 
 // Prints the heading (when not null) and the lines to stderr, each line after the prefix, at most

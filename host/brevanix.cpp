@@ -181,8 +181,9 @@ InputSnapshot InputOf(int hDoc)
 }
 
 // Says on stderr which values of the input the calculation changed, so that no change of what
-// the user entered goes unseen.
-void ReportInputChanges(const InputSnapshot& before, const InputSnapshot& after)
+// the user entered goes unseen; of a position that was not calculated (and so not saved), what
+// the calculation would have changed.
+void ReportInputChanges(const InputSnapshot& before, const InputSnapshot& after, bool bSaved)
 {
   std::vector<std::string> lines;
   for (const InputChange& c : before.ChangesTo(after)) {
@@ -194,7 +195,9 @@ void ReportInputChanges(const InputSnapshot& before, const InputSnapshot& after)
       continue;
     lines.push_back(c.path + ": " + c.before + " → " + c.after);
   }
-  PrintLimited("Hinweis: Eingabe geändert:", "  ", lines);
+  PrintLimited(bSaved ? "Hinweis: Eingabe geändert:" : "Hinweis: nicht gespeichert, die Eingabe bleibt unverändert; "
+                                                        "die Berechnung hätte geändert:",
+               "  ", lines);
 }
 
 // ---- silentcalc
@@ -237,17 +240,10 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
   }
   InstallPlausiAnswer(nullptr);
   const InputSnapshot after = InputOf(hDoc);
-  if (bReport)
-    ReportInputChanges(before, after);
   if (pBefore)
     *pBefore = before;
   if (pAfter)
     *pAfter = after;
-  if (!TRELM_SaveDoc(hDoc)) {
-    TRELM_CloseDoc(hDoc);
-    std::fprintf(stderr, "brevanix: %s konnte nicht gespeichert werden\n", path.c_str());
-    return 2;
-  }
   const int root = TRELM_GetRootElement(hDoc);
   const int result = TRELM_FindFirstChild(root, "result");
   const int info = TRELM_FindFirstChild(root, "info");
@@ -255,20 +251,33 @@ int SilentCalc(const std::string& path, PlausiAnswer& answer, bool bReport, Inpu
   unsigned char print[TRELM_FINGERPRINT_SIZE] = {};
   const bool reportOk = TRELM_GetFingerPrintOfFile(report.c_str(), print) && SameFingerprint(info, "output_fingerprint", print);
   const bool aborted = result && TRELM_GetIntWithDefault(result, "abbruch", 0, 0) != 0;
-  const std::string message = result ? TRELM_GetString(result, "message") : "";
+  const bool calculated = result && !aborted && reportOk && answer.nErrors == 0 && !answer.bCancelled;
+  if (bReport) {
+    // entries the model does not know, each with the known key closest to it (a misspelt key
+    // leaves the value it was meant for at its default)
+    PrintLimited(nullptr, "Warnung: unbekannter Eintrag ", after.UnreadWithClosest());
+    ReportInputChanges(before, after, calculated);
+  }
+  const std::string message = calculated ? TRELM_GetString(result, "message") : "";
   // the verdict lines of the checks that fail, one per member; empty when all pass
-  std::string failed = result ? TRELM_GetString(result, "nicht_erfuellt") : "";
+  std::string failed = calculated ? TRELM_GetString(result, "nicht_erfuellt") : "";
   while (!failed.empty() && failed.back() == '\n')
     failed.pop_back();
   // the notes of the result the user must act on (an uplift no anchor takes), also on stderr
-  std::string notes = result ? TRELM_GetString(result, "hinweis") : "";
+  std::string notes = calculated ? TRELM_GetString(result, "hinweis") : "";
   while (!notes.empty() && notes.back() == '\n')
     notes.pop_back();
   // the editor's page its limits left out of the report
-  const std::string pageLeftOut = result ? TRELM_GetString(result, "seite_fehlt") : "";
+  const std::string pageLeftOut = calculated ? TRELM_GetString(result, "seite_fehlt") : "";
+  // A position that is not calculated is not saved: the document stays byte for byte as it was.
+  const bool saved = !calculated || TRELM_SaveDoc(hDoc);
   TRELM_CloseDoc(hDoc);
+  if (!saved) {
+    std::fprintf(stderr, "brevanix: %s konnte nicht gespeichert werden\n", path.c_str());
+    return 2;
+  }
 
-  if (result && !aborted && reportOk && answer.nErrors == 0 && !answer.bCancelled) {
+  if (calculated) {
     if (bReport) {
       const char* state = unchangedBefore ? "unverändert" : "gerechnet";
       const char* verdict = failed.empty() ? "" : ", Nachweise nicht erfüllt";
@@ -353,7 +362,12 @@ int Check(const std::string& path)
   const fs::path copy = folder / fs::path(path).filename();
   const fs::path back = fs::current_path(ec);
   int status = 2;
-  const bool copied = TRELM_SaveDocAs(hOriginal, copy.string().c_str()) != 0;
+  // a document whose file repeats an element that must stand once is read without the repeats
+  // and not written: its copy is the file itself, so that the calculation refuses it the same way
+  int nRepeats = 0;
+  TRELM_GetRepeatedElement(hOriginal, &nRepeats);
+  const bool copied = nRepeats > 0 ? fs::copy_file(path, copy, ec)
+                                   : TRELM_SaveDocAs(hOriginal, copy.string().c_str()) != 0;
   TRELM_CloseDoc(hOriginal);
   hOriginal = 0;
   if (copied && (LinkNeighbours(path, folder), fs::current_path(folder, ec), !ec)) {
@@ -388,7 +402,7 @@ int Check(const std::string& path)
     if (answer.nDialogs > 0)
       std::printf("Plausibilitätskontrolle: %d Fehler, %d Warnung(en)\n", answer.nErrors, answer.nWarnings);
     const std::vector<std::string>& unknown = after.Unread();
-    PrintLimited(nullptr, "Hinweis: unbekannter Eintrag ", unknown);
+    PrintLimited(nullptr, "Warnung: unbekannter Eintrag ", after.UnreadWithClosest());
     if (answer.nDialogs == 0 && unknown.empty() && answer.takeOvers.empty())
       std::printf("brevanix: %s: keine Meldungen\n", path.c_str());
     status = answer.nErrors > 0 ? 1 : 0;

@@ -111,7 +111,7 @@ TEST(BrevanixMessages, AnAttributeReadAsTextIsNamedOnceOnTheUsersFile)
   EXPECT_EQ(Count(r.err, "those are read as text"), 1) << r.err;
   EXPECT_TRUE(Contains(r.err, "[Trelm] document \"" + fs::canonical(dir / "dach.vkx").string() + "\"")) << r.err;
   EXPECT_FALSE(Contains(r.err, "brevanix-")) << r.err;
-  EXPECT_TRUE(Contains(r.err, "Hinweis: unbekannter Eintrag input\\quer\\foo")) << r.err;
+  EXPECT_TRUE(Contains(r.err, "Warnung: unbekannter Eintrag input\\quer\\foo")) << r.err;
 }
 
 // The roof's own checks in words: a rafter without a width, and own connection details whose

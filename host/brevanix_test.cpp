@@ -456,8 +456,9 @@ TEST(Brevanix, TheReportsOfTheExamplesConvertAndReadWhole)
 }
 
 // A shipped example edited by hand: a key added without its kind (the kinds string left as it
-// was), misspelt "sK" for "sk". The document opens, the key reads back as text, the check lists it
-// as an entry the model does not know, and the calculation keeps it as it was.
+// was), misspelt "sK" for "sk". The document opens, the key reads back as text, the check and the
+// calculation list it as an entry the model does not know with the key closest to it, and the
+// calculation keeps it as it was.
 TEST(Brevanix, AHandEditedExampleOpensAndItsUnknownKeyIsShown)
 {
   TempFolder dir;
@@ -477,12 +478,15 @@ TEST(Brevanix, AHandEditedExampleOpensAndItsUnknownKeyIsShown)
 
   const RunResult check = Brevanix({"check", "hand.vkx"}, dir.Path());
   EXPECT_EQ(check.status, 0) << check.err;
-  EXPECT_TRUE(Contains(check.err, "Hinweis: unbekannter Eintrag input\\last\\sK\n")) << check.err;
+  EXPECT_TRUE(Contains(check.err, "Warnung: unbekannter Eintrag input\\last\\sK (ähnlichster bekannter Eintrag: sk)\n"))
+      << check.err;
   EXPECT_FALSE(Contains(check.out, "keine Meldungen")) << check.out;
 
   const RunResult calc = Brevanix({"silentcalc", "hand.vkx"}, dir.Path());
   EXPECT_EQ(calc.status, 0) << calc.out << calc.err;
-  EXPECT_FALSE(Contains(calc.err, "input\\last\\sK")) << calc.err;
+  // the calculation warns of it as the check does
+  EXPECT_TRUE(Contains(calc.err, "Warnung: unbekannter Eintrag input\\last\\sK (ähnlichster bekannter Eintrag: sk)\n"))
+      << calc.err;
   const int after = TRELM_OpenDoc((dir / "hand.vkx").c_str());
   ASSERT_NE(after, 0);
   EXPECT_STREQ(TRELM_GetStringByPath(after, "input\\last", "sK", "(fehlt)"), "0.85");
@@ -510,8 +514,8 @@ TEST(Brevanix, InputTheModelDoesNotReadSurvivesTheCalculationAndTheCheckNamesIt)
   }
   const RunResult check = Brevanix({"check", "hand.vkx"}, dir.Path());
   EXPECT_EQ(check.status, 0) << check.err;
-  EXPECT_TRUE(Contains(check.err, "Hinweis: unbekannter Eintrag input\\syst\\notiz\n")) << check.err;
-  EXPECT_TRUE(Contains(check.err, "Hinweis: unbekannter Eintrag input\\zukunft\n")) << check.err;
+  EXPECT_TRUE(Contains(check.err, "Warnung: unbekannter Eintrag input\\syst\\notiz (")) << check.err;
+  EXPECT_TRUE(Contains(check.err, "Warnung: unbekannter Eintrag input\\zukunft (")) << check.err;
   EXPECT_FALSE(Contains(check.err, "tief")) << check.err;
 
   EXPECT_EQ(Brevanix({"silentcalc", "hand.vkx"}, plain.Path()).status, 0);

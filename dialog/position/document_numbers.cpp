@@ -26,6 +26,15 @@ std::vector<CString> ImpossibleInputNumbers(TRELM_HANDLE hElement, LPCTSTR pszPa
     {
       // a whole number stored as one ("h" of 2147483647) is of no building's size either
       const int type = TRELM_GetAttrTypeByHandle(a);
+      // a number of the file that is none ("2a") is kept as its text
+      if (TRELM_HoldsNoNumberByHandle(a))
+      {
+        CString text;
+        text.Format("%s\\%s: '%s' %s", static_cast<LPCTSTR>(level.path), TRELM_GetAttrNameByHandle(a),
+                    TRELM_GetStringByHandle(a), static_cast<LPCTSTR>(tr("ist keine Zahl")));
+        messages.push_back(text);
+        continue;
+      }
       if (type != TRELM_TYPE_DOUBLE && type != TRELM_TYPE_INT)
         continue;
       const double v = type == TRELM_TYPE_INT ? static_cast<double>(TRELM_GetIntByHandle(a)) : TRELM_GetDoubleByHandle(a);

@@ -14,7 +14,8 @@ constexpr double kLargestInputNumber = 1e9;
 
 // One message for each number attribute (double or whole) below hElement (itself included) that is not finite or
 // larger than kLargestInputNumber: "<path>\<name>: Zahl zu groß" or "<path>\<name>: keine Zahl",
-// with the path from pszPath down, at most nMost messages. The walk keeps its own stack (no
+// with the path from pszPath down, and "<path>\<name>: '<text>' ist keine Zahl" for a number of
+// the file whose text is none, at most nMost messages. The walk keeps its own stack (no
 // recursion) and goes no deeper than nDepth levels. tr translates the two texts.
 std::vector<CString> ImpossibleInputNumbers(TRELM_HANDLE hElement, LPCTSTR pszPath, int nMost,
                                             const std::function<CString(LPCTSTR)>& tr, int nDepth = 256);

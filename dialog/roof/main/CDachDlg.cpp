@@ -166,6 +166,9 @@ BOOL CDachDlg::UpdateAllTabs(BOOL bSaveAndValidate)
     m_ResultsDlg.UpdateData(bSaveAndValidate);
   if (CDachPreviewDialog* preview = m_Data.GetPreviewDialog())
     preview->ExchangePreview(bSaveAndValidate);
+  // the model holds what the pages show: a key the document lacked has the value shown for it
+  if (bSaveAndValidate && m_hWnd)
+    m_Data.AcceptShownInput();
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include "CBaseData.h"
 #include "CDlgAllg.h"
 #include "DACH_Records.h"
+#include "DachInputFaults.h"
 #include "DachInputLinks.h"
 #include "CPlausiMessages.h"
 
@@ -201,7 +202,13 @@ public:
   // Why the document read last may not be calculated or saved as it is: its "modulename" names a
   // roof module whose members differ from the document's (the roof is then read as its members
   // and its roof type are, nothing dropped). Empty for a document whose key fits.
+  // A document with an element repeated that must stand once is refused the same way.
   const CString& ModuleRefusal() const { return m_strModuleRefusal; }
+  // What was wrong with the input read last: missing keys, values that are no number.
+  const DachInputFaults& InputFaults() const { return m_InputFaults; }
+  // The input dialog has taken its pages' values into the model: those are the user's now, and
+  // what the document lacked when read no longer stands.
+  void AcceptShownInput() { m_InputFaults = DachInputFaults(); }
   // The framework's results, then the roof's "result" element into m_Result.
   void ReadResults(int hDoc) override;
   void ReadRoofResults(int hRoot, int hDoc);
@@ -382,6 +389,7 @@ public:
 
 private:
   CString m_strModuleRefusal;
+  DachInputFaults m_InputFaults;
 
   template <class F> void ForEachDouble(F&& f);
   void BindContainedObjects(COstrelParser* pParser);

@@ -5,6 +5,7 @@
 
 #include "DachDetailWriter.h"
 #include "DachDocumentSections.h"
+#include "DachInputFaults.h"
 #include "CVerankerung.h"
 #include "CVerbind.h"
 #include "CFingerPrint.h"
@@ -36,26 +37,12 @@ int RoofTypeOfModule(const CString& strModule, int nRoofTypeRead)
   return nRoofTypeRead;
 }
 
-// The roof types' members as bits (1 << id): those a type may hold and those it must hold.
-unsigned UsableMembers(int nRoofType)
-{
-  switch (nRoofType) {
-  case 0: return 1u << 1;
-  case 1:
-  case 2:
-  case 3:
-  case 4: return (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4);
-  case 5: return 1u << 5;
-  case 6: return 1u << 6;
-  default: return ~0u;
-  }
-}
-
+// The members (bits 1 << id) a roof type must hold.
 unsigned RequiredMembers(int nRoofType)
 {
   if (nRoofType >= 1 && nRoofType <= 4)
     return (1u << 1) | (1u << 2);
-  return nRoofType == 0 || nRoofType >= 5 ? UsableMembers(nRoofType) : 0u;
+  return nRoofType == 0 || nRoofType >= 5 ? DachUsableMembers(nRoofType) : 0u;
 }
 
 LPCTSTR RoofName(int nRoofType)
@@ -98,7 +85,7 @@ CString ModuleMismatch(const CString& strModule, int nRoofTypeRead, int hInput)
       existing |= 1u << art;
   }
   const unsigned required = RequiredMembers(nRoofType);
-  if (present == 0 || ((existing & ~UsableMembers(nRoofType)) == 0 && (present & required) == required))
+  if (present == 0 || ((existing & ~DachUsableMembers(nRoofType)) == 0 && (present & required) == required))
     return CString();
   CString members;
   for (int id = 1; id <= 6; ++id)
@@ -201,11 +188,17 @@ void CDachData::ReadDocument(int hDoc)
 {
   const ReadTracking tracking(hDoc);
   m_strModuleRefusal.Empty();
+  m_InputFaults = DachInputFaults();
   SetDefaults();
   CBaseData::ReadData(hDoc);
   const int root = TRELM_GetRootElement(hDoc);
   const int input = TRELM_FindFirstChild(root, "input");
   if (!input)
+    return;
+  // a section that stands more than once is refused before anything of it is read (a copy
+  // repeated thousands of times would otherwise be read, written and kept as it is)
+  m_strModuleRefusal = DachRepeatedElement(hDoc);
+  if (!m_strModuleRefusal.IsEmpty())
     return;
   MarkOwnedEntries(input);
   const double V = TRELM_GetDouble(root, "version");
@@ -303,6 +296,9 @@ void CDachData::ReadDocument(int hDoc)
   CopyWhenUnset(m_Quer.ldK, m_Quer.ld);
   CopyWhenUnset(m_Quer.rbK, m_Quer.rb);
   CopyWhenUnset(m_Quer.rdK, m_Quer.rd);
+
+  // the keys the loads and the geometry need, and the values read as numbers that are none
+  m_InputFaults = DachFindInputFaults(hDoc, m_Steu.dachtyp, V, m_Last.NormEC != 1 || m_Last.NormNAD == 1);
 
   if (m_bZEVAdodov) {
     DACH_LastType& l = m_Last;

@@ -1227,3 +1227,38 @@ TEST(RoofDocument, OlderReinforcementIndicesAreKeptInsideTheirLists)
   // and the roof saves whole
   EXPECT_TRUE(d.WriteDocument(doc.doc));
 }
+
+// A key the loads need that documents before version 13.879 did not have (the load standard
+// "NormEC"): missing from such a document it is no fault (its converter gives it, and the
+// calculation lists that), missing from a document of today it is one, named with what it takes.
+TEST(RoofDocument, AKeyOlderDocumentsLackIsMissingOnlyFromNewerOnes)
+{
+  const int doc = TRELM_CreateDoc("root");
+  const int last = TRELM_AddChildElement(TRELM_AddChildElement(TRELM_GetRootElement(doc), "input"), "last");
+  for (const char* key : {"schneeZone", "iWindZone", "windGelKat"})
+    TRELM_SetInt(last, key, 1);
+  for (const char* key : {"schneeGelaendeH", "windBauH", "windHausL"})
+    TRELM_SetDouble(last, key, 8.0);
+  EXPECT_TRUE(DachFindInputFaults(doc, 1, 13.5, true).errors.empty());
+  const std::vector<CString> errors = DachFindInputFaults(doc, 1, DACH_DOCUMENT_VERSION, true).errors;
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_STREQ(errors[0], "Lastnorm (input/last/NormEC) fehlt, erwartet Code 0 oder 1 (0 DIN 1055, 1 EN 1991)");
+  TRELM_CloseDoc(doc);
+}
+
+// A section that must stand once, repeated: named with its count, found in one walk over the
+// input's children.
+TEST(RoofDocument, ARepeatedSectionIsNamedWithItsCount)
+{
+  const int doc = TRELM_CreateDoc("root");
+  const int input = TRELM_AddChildElement(TRELM_GetRootElement(doc), "input");
+  TRELM_AddChildElement(input, "eipu");
+  TRELM_AddChildElement(input, "detail_0");
+  TRELM_AddChildElement(input, "detail_1");
+  EXPECT_STREQ(DachRepeatedElement(doc), "");
+  for (int i = 0; i < 2; ++i)
+    TRELM_AddChildElement(input, "eipu");
+  EXPECT_STREQ(DachRepeatedElement(doc), "Das Element input/eipu steht 3-mal in der Position, es darf nur einmal "
+                                         "stehen; nicht gerechnet, nichts geändert");
+  TRELM_CloseDoc(doc);
+}

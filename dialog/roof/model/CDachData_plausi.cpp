@@ -6,6 +6,7 @@
 #include "CConnectionCheck.h"
 #include "CLibraryHandles.h"
 #include "CPlauCtrlV2.h"
+#include "DachInputFaults.h"
 #include "document_numbers.h"
 #include "toolbox_numeric.h"
 
@@ -74,8 +75,12 @@ private:
     LPCTSTR foot, invalid, outside, spacing;
   };
   // The support rules of a rafter or of the hip or valley rafter; counts the restrained supports.
+  // bPlaces false: the member's span is not valid, its supports' places are not checked against it.
   void CheckSupports(const std::vector<DACH_LagerType>& list, double dLength, const RafterTexts& t, int nOutsideKind,
-                     int& nInter);
+                     int& nInter, bool bPlaces);
+  // The geometry values of the members in their ranges; false for each member (by art) whose
+  // values are not, so that what follows from them (its supports' places) is not checked.
+  void CheckGeometry(bool bValid[7]);
   void CheckCollarBeam(int k);
   void CheckLoads();
   void CheckSiteLoads();
@@ -155,7 +160,7 @@ std::vector<std::pair<int, CString>> CountMessages(const CDachData& r)
 }
 
 void CRoofCheck::CheckSupports(const std::vector<DACH_LagerType>& list, double dLength, const RafterTexts& t,
-                               int nOutsideKind, int& nInter)
+                               int nOutsideKind, int& nInter, bool bPlaces)
 {
   std::vector<double> positions;
   for (const DACH_LagerType& s : list) {
@@ -174,17 +179,103 @@ void CRoofCheck::CheckSupports(const std::vector<DACH_LagerType>& list, double d
       ++nInter;
     const double x = s.x.GetValue();
     positions.push_back(x);
-    if (s.art == 3 && (x <= 0.0 || x >= dLength))
+    if (bPlaces && s.art == 3 && (x <= 0.0 || x >= dLength))
       Add(nOutsideKind, Tr(t.outside), 2);
   }
-  SpacingMessages(positions, [&] { Add(E, Tr(t.spacing), 2); });
+  if (bPlaces)
+    SpacingMessages(positions, [&] { Add(E, Tr(t.spacing), 2); });
+}
+
+// A geometry value as a message gives it: up to four significant digits, no trailing zeros.
+CString GeometryValue(double v)
+{
+  CString text;
+  text.Format("%.4g", v);
+  return text;
+}
+
+void CRoofCheck::CheckGeometry(bool bValid[7])
+{
+  const DACH_SystType& s = r.m_Syst;
+  const int type = r.m_Steu.dachtyp;
+  const DachInputFaults& faults = r.InputFaults();
+  for (int i = 0; i < 7; ++i)
+    bValid[i] = true;
+  // lower and upper bound, each open or closed; bUpper false for none
+  struct Range
+  {
+    double lower;
+    bool bLowerOpen;
+    bool bUpper;
+    double upper;
+    bool bUpperOpen;
+    LPCTSTR unit;
+  };
+  const auto check = [&](int nArt, LPCTSTR pszKey, const CDouble& value, const Range& range) {
+    // a missing key or a value that is no number is named as such already
+    if (faults.NamesMemberKey(nArt, pszKey)) {
+      bValid[nArt] = false;
+      return;
+    }
+    const double v = value.GetValue();
+    const bool bBelow = range.bLowerOpen ? !(v > range.lower) : !(v >= range.lower);
+    const bool bAbove = range.bUpper && (range.bUpperOpen ? !(v < range.upper) : !(v <= range.upper));
+    if (!bBelow && !bAbove && std::isfinite(v))
+      return;
+    bValid[nArt] = false;
+    // a number that is not finite is named by the check of every number ("keine Zahl")
+    if (!std::isfinite(v))
+      return;
+    const CString u = range.unit;
+    CString text = DachMemberLabel(nArt, type) + ": " + DachGeometryName(nArt, pszKey) + " = " + GeometryValue(v) + u;
+    if (range.bUpper)
+      text += Tr(" liegt nicht zwischen ") + GeometryValue(range.lower) + u + Tr(" und ") + GeometryValue(range.upper) + u;
+    else if (range.bLowerOpen)
+      text += Tr(" muss größer als ") + GeometryValue(range.lower) + u + Tr(" sein");
+    else
+      text += Tr(" darf nicht kleiner als ") + GeometryValue(range.lower) + u + Tr(" sein");
+    Add(E, text, 2);
+  };
+  const Range positive = {0.0, true, false, 0.0, false, " m"};
+  const Range notNegative = {0.0, false, false, 0.0, false, " m"};
+  const Range pitch = {0.0, true, true, 90.0, true, "°"};
+  if (type >= 0 && type <= 4) {
+    for (int i = 0; i < (type == 0 ? 1 : 2); ++i) {
+      const DACH_BauteilType& b = s.bauteil[i];
+      if (!b.exist)
+        continue;
+      check(i + 1, "l", b.l, positive);
+      check(i + 1, "alpha", b.alpha, pitch);
+    }
+    // a collar beam or joist floor lies below the ridge, above the lower of the two rafters' feet
+    if (type >= 1 && bValid[1] && bValid[2]) {
+      const double rise = std::min(s.bauteil[0].l.GetValue() * std::tan(s.bauteil[0].alpha.GetValue() * kDegToRad),
+                                   s.bauteil[1].l.GetValue() * std::tan(s.bauteil[1].alpha.GetValue() * kDegToRad));
+      for (int k = 1; k <= 2; ++k)
+        if (s.bauteil[k + 1].exist)
+          check(k + 2, "h", s.bauteil[k + 1].h, {0.0, true, true, RoundToDecimals(rise, 3), false, " m"});
+    }
+  } else if (type == 5) {
+    const DACH_GratType& g = s.grat;
+    check(5, "lh", g.lh, positive);
+    check(5, "lwt", g.lwt, positive);
+    check(5, "lwf", g.lwf, notNegative);
+    check(5, "hh", g.hh, positive);
+    check(5, "lkh", g.lkh, notNegative);
+  } else if (type == 6) {
+    const DACH_KehlType& k = s.kehl;
+    check(6, "lh", k.lh, positive);
+    check(6, "ln", k.ln, positive);
+    check(6, "hn", k.hn, positive);
+    check(6, "dhn", k.dhn, notNegative);
+    check(6, "lkh", k.lkh, notNegative);
+    check(6, "a", k.a, {10.0, false, true, 170.0, false, "°"});
+  }
 }
 
 void CRoofCheck::CheckCollarBeam(int k)
 {
   const DACH_BauteilType& b = r.m_Syst.bauteil[k + 1];
-  if (b.h.GetValue() <= 0.0)
-    Add(E, BeamText(k, ": Höhe ist ungültig"), 2, GRID_COLLARBEAMS, k, 2);
   const double l = b.l.GetValue();
   std::vector<double> positions;
   for (const DACH_LagerType& s : b.lager) {
@@ -570,6 +661,12 @@ void CRoofCheck::Run()
   for (const DACH_SubZusatzQuerType& z : r.m_Quer.zusatz)
     countError(z.verbMittel);
 
+  // the keys the input lacks and the values that are no number, as the document was read
+  for (const CString& text : r.InputFaults().errors)
+    Add(E, text, 2);
+  bool bGeometry[7];
+  CheckGeometry(bGeometry);
+
   // 2 derived values the checks rely on
   r.ComputeRafterRises();
   r.ComputeCollarBeamLengths();
@@ -577,30 +674,30 @@ void CRoofCheck::Run()
   // the member lists the checks walk follow the support list with its updated positions
   r.DistributeSupports();
 
-  // 3, 4 rafters
-  if (s.bauteil[0].exist && s.bauteil[0].l.GetValue() <= 0.01)
+  // 3, 4 rafters: their supports lie along a valid span only
+  if (bGeometry[1] && s.bauteil[0].exist && s.bauteil[0].l.GetValue() <= 0.01)
     Add(E, Tr("Linker Sparren: Sparrenlänge = 0"), 2);
   CheckSupports(s.bauteil[0].lager, s.bauteil[0].l.GetValue(),
                 {"Linker Sparren: Fußlager muß vertikal und/oder horizontal gelagert sein",
                  "Linker Sparren: Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden.",
                  "Linker Sparren: Zwischenlager müssen zwischen Fusspunkt und First liegen",
                  "Linker Sparren: Lager müssen min. 10cm auseinander liegen"},
-                E, nInterLeft);
+                E, nInterLeft, bGeometry[1]);
   if (type != 0 && s.bauteil[1].exist) {
-    if (s.bauteil[1].l.GetValue() <= 0.01)
+    if (bGeometry[2] && s.bauteil[1].l.GetValue() <= 0.01)
       Add(E, Tr("Rechter Sparren: Sparrenlänge = 0"), 2);
     CheckSupports(s.bauteil[1].lager, s.bauteil[1].l.GetValue(),
                   {"Rechter Sparren: Fußlager muß vertikal und/oder horizontal gelagert sein",
                    "Rechter Sparren: Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden.",
                    "Rechter Sparren: Zwischenlager müssen zwischen Fusspunkt und First liegen",
                    "Rechter Sparren: Lager müssen min. 10cm auseinander liegen"},
-                  E, nInterRight);
+                  E, nInterRight, bGeometry[2]);
   }
 
   // 5 collar beams
   if (type >= 1 && type <= 4)
     for (int k = 1; k <= 2; ++k)
-      if (s.bauteil[k + 1].exist)
+      if (s.bauteil[k + 1].exist && bGeometry[k + 2])
         CheckCollarBeam(k);
 
   // 6 a purlin roof needs a ridge support, intermediate supports on both rafters, or floor beams
@@ -627,16 +724,14 @@ void CRoofCheck::Run()
                    "Gratsparren: Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden.",
                    "Gratsparren: Zwischenlager müssen zwischen Fusspunkt und First liegen",
                    "Gratsparren: Lager müssen min. 10cm auseinander liegen"},
-                  W, nInterLeft);
+                  W, nInterLeft, bGeometry[5]);
   if (type == 6) {
     CheckSupports(s.kehl.lager, s.kehl.ln.GetValue(),
                   {"Kehlsparren: Fußlager muß vertikal und/oder horizontal gelagert sein",
                    "Kehlsparren: Ungültige Lagerdefinition. Horiz. und Vert. Lagerung sind nicht vorhanden.",
                    "Kehlsparren: Zwischenlager müssen zwischen Fusspunkt und First liegen",
                    "Kehlsparren: Lager müssen min. 10cm auseinander liegen"},
-                  W, nInterLeft);
-    if (s.kehl.a.GetValue() < 10.0)
-      Add(E, Tr("Kehlsparren: Ungültiger Winkel zwischen den Traufen."), 2);
+                  W, nInterLeft, bGeometry[6]);
   }
 
   // 8 numbers of supports

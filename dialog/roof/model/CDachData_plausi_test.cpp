@@ -151,7 +151,18 @@ TEST(RoofPlausibility, EachFaultGivesItsMessage)
     int kind, tab, row, col;
   };
   const Case cases[] = {
-      {3, [](CDachData& d) { d.m_Syst.bauteil[0].l.SetValue(0.0); }, "Linker Sparren: Sparrenlänge = 0", E, 2, -1, -1},
+      // geometry values outside their ranges, named with the value and the range; the rise of the
+      // rafters is 4 m · tan 45° = 4 m
+      {3, [](CDachData& d) { d.m_Syst.bauteil[0].l.SetValue(0.0); },
+       "Sparren links: Spannweite l = 0 m muss größer als 0 m sein", E, 2, -1, -1},
+      {3, [](CDachData& d) { d.m_Syst.bauteil[1].alpha.SetValue(90.0); },
+       "Sparren rechts: Dachneigung α = 90° liegt nicht zwischen 0° und 90°", E, 2, -1, -1},
+      {0, [](CDachData& d) { d.m_Syst.bauteil[0].alpha.SetValue(-10.0); },
+       "Sparren: Dachneigung α = -10° liegt nicht zwischen 0° und 90°", E, 2, -1, -1},
+      {3, [](CDachData& d) { d.m_Syst.bauteil[2].h.SetValue(4.5); },
+       "Kehlbalken 1: Höhe h unter dem First = 4.5 m liegt nicht zwischen 0 m und 4 m", E, 2, -1, -1},
+      {5, [](CDachData& d) { d.m_Syst.grat.lwt.SetValue(0.0); },
+       "Gratsparren: Länge an der Traufe lwt = 0 m muss größer als 0 m sein", E, 2, -1, -1},
       {3, [](CDachData& d) { d.m_Syst.bauteil[1].l.SetValue(0.005); }, "Rechter Sparren: Sparrenlänge = 0", E, 2, -1, -1},
       {3,
        [](CDachData& d) { d.m_Syst.SupportList[0].vertikal = d.m_Syst.SupportList[0].horizontal = 0; },
@@ -167,7 +178,8 @@ TEST(RoofPlausibility, EachFaultGivesItsMessage)
        "Linker Sparren: Zwischenlager müssen zwischen Fusspunkt und First liegen", E, 2, -1, -1},
       {3, [](CDachData& d) { d.m_Syst.SupportList.push_back(Held(1, 3, 3.95)); },
        "Linker Sparren: Lager müssen min. 10cm auseinander liegen", E, 2, -1, -1},
-      {3, [](CDachData& d) { d.m_Syst.bauteil[2].h.SetValue(0.0); }, "Kehlbalken 1: Höhe ist ungültig", E, 2, 1, 2},
+      {3, [](CDachData& d) { d.m_Syst.bauteil[2].h.SetValue(0.0); },
+       "Kehlbalken 1: Höhe h unter dem First = 0 m liegt nicht zwischen 0 m und 4 m", E, 2, -1, -1},
       {1,
        [](CDachData& d) {
          // floor beam 1 between rafters of 45° at a height of 2.25: l = 2.25 · (cot 45° + cot 45°) = 4.5
@@ -180,8 +192,8 @@ TEST(RoofPlausibility, EachFaultGivesItsMessage)
        "Sparren: Es ist kein Firstlager bzw. nicht genügend Zwischenlager definiert.", E, 2, -1, -1},
       {5, [](CDachData& d) { d.m_Syst.SupportList.push_back(Held(5, 3, 4.0)); },
        "Gratsparren: Zwischenlager müssen zwischen Fusspunkt und First liegen", W, 2, -1, -1},
-      {6, [](CDachData& d) { d.m_Syst.kehl.a.SetValue(5.0); }, "Kehlsparren: Ungültiger Winkel zwischen den Traufen.",
-       E, 2, -1, -1},
+      {6, [](CDachData& d) { d.m_Syst.kehl.a.SetValue(5.0); },
+       "Kehlsparren: Winkel zwischen den Traufen a = 5° liegt nicht zwischen 10° und 170°", E, 2, -1, -1},
       {0, [](CDachData& d) { d.m_Syst.SupportList[1].vertikal = d.m_Syst.SupportList[1].horizontal = 0; },
        "Kein Firstlager definiert", E, 2, -1, -1},
       {5, [](CDachData& d) { d.m_Syst.SupportList.erase(d.m_Syst.SupportList.begin() + 1); },

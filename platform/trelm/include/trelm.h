@@ -146,6 +146,24 @@ int TRELM_GetFingerPrintOfFile(const char* path, unsigned char* buffer);
 // copies of a subtree carry its marks. Ending the tracking keeps the marks.
 int TRELM_BeginReadTracking(TRELM_HANDLE doc);
 int TRELM_EndReadTracking(TRELM_HANDLE doc);
+// The element paths below the root that a document may hold once, separated by ';'
+// ("input;input/eipu"), for every document opened from now on (replacing the list before): a
+// second and every further copy of such an element in a file is counted and not read, so that
+// thousands of copies cost no more than one. TRELM_GetRepeatedElement names the first such
+// element of the document ("input/eipu", empty for none) and gives how often it stands in the
+// file; a document read without its repeats is not saved (it would lose them).
+void TRELM_SetSingleElements(const char* paths);
+const char* TRELM_GetRepeatedElement(TRELM_HANDLE doc, int* count);
+// The attributes that a reader asked for by name as a number (int, 64-bit int or double) while
+// the reads were tracked and that hold none ("2a", a text, an empty value): their paths below the
+// root ("input\\last\\schneeZone") and texts, each once, in the order read, at most 100. Beginning
+// the tracking clears them.
+int TRELM_GetMisreadCount(TRELM_HANDLE doc);
+const char* TRELM_GetMisreadPath(TRELM_HANDLE doc, int index);
+const char* TRELM_GetMisreadText(TRELM_HANDLE doc, int index);
+// 1 when the file's kinds gave the attribute a number that its text is not: such an attribute is
+// read as the text it holds (and no number), so that its reader can name it.
+int TRELM_HoldsNoNumberByHandle(TRELM_HANDLE attr);
 // Marks the element's subtree and the elements above it read: for a reader that owns an element as
 // a whole without reading it (the writer builds it anew each time).
 int TRELM_MarkRead(TRELM_HANDLE element);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -96,6 +97,7 @@ TrelmAttr* AttrToSet(TrelmElement* e, const char* name, const char* operation)
   if (TrelmAttr* attr = e->FindAttr(name))
   {
     TrelmNoteWritten(e, attr);
+    attr->notNumber = 0;
     return attr;
   }
   if (!IsAttrName(name))
@@ -288,6 +290,37 @@ std::string AbsolutePath(const std::string& path)
 }
 }   // namespace
 
+namespace
+{
+std::mutex& SinglesMutex()
+{
+  static std::mutex m;
+  return m;
+}
+
+std::vector<std::string>& Singles()
+{
+  static std::vector<std::string> singles;
+  return singles;
+}
+
+// A document read without the repeats of an element that must stand once would lose them.
+bool MaySave(const TrelmDocument& d, const char* operation)
+{
+  if (d.repeatedCount == 0)
+    return true;
+  TrelmLog(std::string(operation) + ": the element " + d.repeated + " stands " + std::to_string(d.repeatedCount) +
+           " times in the file, only the first was read; the document is not saved");
+  return false;
+}
+}   // namespace
+
+std::vector<std::string> TrelmSingleElements()
+{
+  const std::lock_guard<std::mutex> lock(SinglesMutex());
+  return Singles();
+}
+
 extern "C" {
 
 // ---------------------------------------------------------------------------------------------
@@ -316,10 +349,33 @@ TRELM_HANDLE TRELM_OpenDoc(const char* path)
   return doc ? doc->handle : 0;
 }
 
+void TRELM_SetSingleElements(const char* paths)
+{
+  std::vector<std::string> list;
+  for (std::string_view rest = paths ? paths : ""; !rest.empty();)
+  {
+    const std::size_t cut = rest.find(';');
+    const std::string_view path = rest.substr(0, cut);
+    if (!path.empty())
+      list.emplace_back(path);
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+  }
+  const std::lock_guard<std::mutex> lock(SinglesMutex());
+  Singles() = std::move(list);
+}
+
+const char* TRELM_GetRepeatedElement(TRELM_HANDLE doc, int* count)
+{
+  const TrelmDocument* d = Doc(doc);
+  if (count)
+    *count = d ? d->repeatedCount : 0;
+  return Out(d ? std::string_view(d->repeated) : std::string_view());
+}
+
 int TRELM_SaveDoc(TRELM_HANDLE doc)
 {
   TrelmDocument* d = Doc(doc);
-  if (!d)
+  if (!d || !MaySave(*d, "TRELM_SaveDoc"))
     return 0;
   if (d->path.empty())
   {
@@ -332,7 +388,7 @@ int TRELM_SaveDoc(TRELM_HANDLE doc)
 int TRELM_SaveDocAs(TRELM_HANDLE doc, const char* path)
 {
   TrelmDocument* d = Doc(doc);
-  if (!d || !path)
+  if (!d || !path || !MaySave(*d, "TRELM_SaveDocAs"))
     return 0;
   const std::string target = AbsolutePath(path);
   if (!TrelmSaveDocument(*d, target))
@@ -636,25 +692,56 @@ long long TRELM_GetInt64(TRELM_HANDLE element, const char* name)
   return TRELM_GetInt64WithDefault(element, name, 0);
 }
 
+namespace
+{
+// Records, while reads are tracked, an attribute asked for as a number that holds none.
+void NoteMisread(TRELM_HANDLE element, const TrelmAttr& attr)
+{
+  TrelmElement* e = Elem(element);
+  TrelmDocument* d = e ? e->doc : nullptr;
+  if (!d || !d->trackingReads || d->misreads.size() >= TrelmDocument::kMostMisreads)
+    return;
+  std::string path = attr.name;
+  for (const TrelmElement* up = e; up && up != d->root; up = up->parent)
+    path = up->name + "\\" + path;
+  for (const auto& m : d->misreads)
+    if (m.first == path)
+      return;
+  d->misreads.emplace_back(path, TrelmReadText(attr));
+}
+}   // namespace
+
 int TRELM_GetIntWithDefault(TRELM_HANDLE element, const char* name, int defaultValue, int /*flag*/)
 {
   const TrelmAttr* attr = FindAttr(element, name);
   int value = 0;
-  return attr && TrelmReadInt(*attr, value) ? value : defaultValue;
+  if (attr && TrelmReadInt(*attr, value))
+    return value;
+  if (attr)
+    NoteMisread(element, *attr);
+  return defaultValue;
 }
 
 double TRELM_GetDoubleWithDefault(TRELM_HANDLE element, const char* name, double defaultValue, int /*flag*/)
 {
   const TrelmAttr* attr = FindAttr(element, name);
   double value = 0.0;
-  return attr && TrelmReadDouble(*attr, value) ? value : defaultValue;
+  if (attr && TrelmReadDouble(*attr, value))
+    return value;
+  if (attr)
+    NoteMisread(element, *attr);
+  return defaultValue;
 }
 
 long long TRELM_GetInt64WithDefault(TRELM_HANDLE element, const char* name, long long defaultValue)
 {
   const TrelmAttr* attr = FindAttr(element, name);
   std::int64_t value = 0;
-  return attr && TrelmReadInt64(*attr, value) ? value : defaultValue;
+  if (attr && TrelmReadInt64(*attr, value))
+    return value;
+  if (attr)
+    NoteMisread(element, *attr);
+  return defaultValue;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -829,6 +916,7 @@ int TRELM_BeginReadTracking(TRELM_HANDLE doc)
     return 0;
   TrelmMarkTreeUnread(d->root, true);
   d->trackingReads = true;
+  d->misreads.clear();
   return 1;
 }
 
@@ -839,6 +927,34 @@ int TRELM_EndReadTracking(TRELM_HANDLE doc)
     return 0;
   d->trackingReads = false;
   return 1;
+}
+
+int TRELM_GetMisreadCount(TRELM_HANDLE doc)
+{
+  const TrelmDocument* d = Doc(doc);
+  return d ? static_cast<int>(d->misreads.size()) : 0;
+}
+
+const char* TRELM_GetMisreadPath(TRELM_HANDLE doc, int index)
+{
+  const TrelmDocument* d = Doc(doc);
+  if (!d || index < 0 || static_cast<std::size_t>(index) >= d->misreads.size())
+    return Out(std::string_view());
+  return Out(d->misreads[static_cast<std::size_t>(index)].first);
+}
+
+const char* TRELM_GetMisreadText(TRELM_HANDLE doc, int index)
+{
+  const TrelmDocument* d = Doc(doc);
+  if (!d || index < 0 || static_cast<std::size_t>(index) >= d->misreads.size())
+    return Out(std::string_view());
+  return Out(d->misreads[static_cast<std::size_t>(index)].second);
+}
+
+int TRELM_HoldsNoNumberByHandle(TRELM_HANDLE attr)
+{
+  const TrelmAttr* a = AttrOf(attr);
+  return a && a->type == TrelmType::String && a->notNumber != 0 ? 1 : 0;
 }
 
 int TRELM_MarkRead(TRELM_HANDLE element)

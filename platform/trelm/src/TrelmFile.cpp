@@ -149,8 +149,16 @@ std::string ReadAttributes(pugi::xml_node node, TrelmElement* element, int& unco
     default:
       return "element " + ElementPath(node) + " names an unknown attribute kind '" + std::string(1, kind) + "'";
     }
-    if (!ok)
+    // A number that is none ("2a" for a code) is kept as the text it is, so that the reader that
+    // asks for the number can name it; bytes that are none refuse the document.
+    if (!ok && kind == 'b')
       return "attribute \"" + attr.name + "\" of element " + ElementPath(node) + " holds no valid value of its kind";
+    if (!ok)
+    {
+      attr.type = TrelmType::String;
+      attr.bytes.assign(text);
+      attr.notNumber = kind;
+    }
   }
   if (const std::string* twice = DuplicateName(element->attrs))
     return "element " + ElementPath(node) + " has the attribute \"" + *twice + "\" twice";
@@ -174,6 +182,7 @@ void WriteAttributes(const TrelmElement* element, pugi::xml_node node)
     {
     case TrelmType::String:
       a.set_value(attr.bytes.c_str());
+      typed = typed || attr.notNumber != 0;
       break;
     default:
       a.set_value(TrelmReadText(attr).c_str());
@@ -186,7 +195,7 @@ void WriteAttributes(const TrelmElement* element, pugi::xml_node node)
   std::string kinds;
   kinds.reserve(element->attrs.size());
   for (const TrelmAttr& attr : element->attrs)
-    kinds += KindLetter(attr.type);
+    kinds += attr.notNumber != 0 ? attr.notNumber : KindLetter(attr.type);
   node.append_attribute(kKindsAttr).set_value(kinds.c_str());
 }
 
@@ -336,6 +345,37 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
                "their kinds do not cover, the first " + firstUncovered + "; those are read as text");
     return doc;
   };
+  // A repeat of an element that must stand once is counted and passed over, not read: a file of
+  // thousands of copies costs no more than the one that is read.
+  const std::vector<std::string> singles = TrelmSingleElements();
+  std::size_t singleDepth = 0;
+  for (const std::string& single : singles)
+    singleDepth = std::max<std::size_t>(singleDepth, std::count(single.begin(), single.end(), '/') + 1);
+  const auto passOver = [&](pugi::xml_node next, const TrelmElement* parent, int nextDepth) {
+    if (static_cast<std::size_t>(nextDepth) > singleDepth || !parent->firstChild)
+      return false;
+    std::string path = next.name();
+    for (const TrelmElement* up = parent; up && up != doc->root; up = up->parent)
+      path = up->name + "/" + path;
+    if (std::find(singles.begin(), singles.end(), path) == singles.end())
+      return false;
+    bool bThere = false;
+    for (const TrelmElement* c = parent->firstChild; c && !bThere; c = c->next)
+      bThere = c->name == next.name();
+    if (!bThere)
+      return false;
+    if (doc->repeated.empty() || doc->repeated == path)
+    {
+      doc->repeated = path;
+      doc->repeatedCount = doc->repeatedCount == 0 ? 2 : doc->repeatedCount + 1;
+    }
+    return true;
+  };
+  const auto nextElement = [](pugi::xml_node n) {
+    while (n && n.type() != pugi::node_element)
+      n = n.next_sibling();
+    return n;
+  };
   for (;;)
   {
     const int before = uncovered;
@@ -345,9 +385,7 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
     if (before == 0 && uncovered == 1)
       firstUncovered = ElementPath(node);
 
-    pugi::xml_node child = node.first_child();
-    while (child && child.type() != pugi::node_element)
-      child = child.next_sibling();
+    pugi::xml_node child = nextElement(node.first_child());
     if (child)
     {
       if (++depth > TRELM_MAX_DEPTH)
@@ -364,9 +402,9 @@ TrelmDocument* TrelmLoadDocument(const std::string& path)
     {
       if (node == top)
         return done();
-      pugi::xml_node sibling = node.next_sibling();
-      while (sibling && sibling.type() != pugi::node_element)
-        sibling = sibling.next_sibling();
+      pugi::xml_node sibling = nextElement(node.next_sibling());
+      while (sibling && passOver(sibling, element->parent, depth))
+        sibling = nextElement(sibling.next_sibling());
       if (sibling)
       {
         TrelmElement* added = TrelmNewElement(doc, sibling.name());

@@ -38,6 +38,9 @@ struct TrelmAttr
   std::uint32_t hash = 0;   // of the name
   TrelmType type = TrelmType::String;
   bool unread = false;      // see TrelmDocument::trackingReads
+  // The kind letter the file gave a number whose text is none ('i', 'l' or 'd'; 0 for none): the
+  // attribute holds the text, and a save writes that letter again, so that it stays what it was.
+  char notNumber = 0;
   int handle = 0;           // given on the first attribute walk over it
   union
   {
@@ -78,7 +81,19 @@ struct TrelmDocument
   // While set, reads clear the 'unread' marks that starting the tracking put on every entry.
   // Writes clear them always; copies carry them along.
   bool trackingReads = false;
+  // While reads are tracked, the attributes a reader asked for as a number that hold none: the
+  // path below the root ("input\\last\\schneeZone") and the text, each once, at most kMostMisreads.
+  static constexpr std::size_t kMostMisreads = 100;
+  std::vector<std::pair<std::string, std::string>> misreads;
+  // The first element of the file that must stand once and stood more often ("input/eipu"), and
+  // how often; only its first copy was read. Such a document is not saved: it would lose them.
+  std::string repeated;
+  int repeatedCount = 0;
 };
+
+// The element paths below the root ("input/eipu") that a document may hold once; see
+// TRELM_SetSingleElements.
+std::vector<std::string> TrelmSingleElements();
 
 enum class TrelmSlotKind : std::uint8_t { Free, Document, Element, Attribute };
 

@@ -1123,7 +1123,6 @@ TEST_F(TrelmTest, FilesThatAreNotDocumentsOpenAsZeroWithAReason)
       {"truncated.vkx", "XML"},
       {"odd_hex.vkx", "input_fingerprint"},
       {"bad_hex.vkx", "input_fingerprint"},
-      {"bad_int.vkx", "dachtyp"},
       {"two_roots.vkx", "more than one root"},
       {"twice.vkx", "twice"},
       {"kinds_twice.vkx", "element root/input has the attribute \"trelm.kinds\" twice"},
@@ -1144,6 +1143,97 @@ TEST_F(TrelmTest, FilesThatAreNotDocumentsOpenAsZeroWithAReason)
   EXPECT_EQ(TRELM_OpenDoc(""), 0);
   EXPECT_EQ(TRELM_OpenDoc(nullptr), 0);
   testing::internal::GetCapturedStderr();
+}
+
+// Elements a document may hold once: of each, the first copy of the file is read and the others
+// are counted, not read; other elements of the same name elsewhere and repeated elements that are
+// not registered are read as they are. A document read without its repeats is not saved.
+TEST_F(TrelmTest, TheRepeatsOfASingleElementAreCountedAndNotRead)
+{
+  TRELM_SetSingleElements("input;input/eipu");
+  testing::internal::CaptureStderr();
+  const int doc = TRELM_OpenDoc(Fixture("repeated.vkx").c_str());
+  TRELM_SetSingleElements("");
+  ASSERT_NE(doc, 0);
+  int count = 0;
+  // the first element standing more than once is named, with its count
+  EXPECT_STREQ(TRELM_GetRepeatedElement(doc, &count), "input/eipu");
+  EXPECT_EQ(count, 3);
+  const int input = TRELM_GetHandleByPath(doc, "input");
+  EXPECT_EQ(TRELM_FindNextChild(input, "input"), 0);
+  const int eipu = TRELM_FindFirstChild(input, "eipu");
+  EXPECT_EQ(TRELM_GetInt(eipu, "n"), 1);
+  EXPECT_EQ(TRELM_GetInt(TRELM_FindFirstChild(eipu, "first"), "b"), 8);
+  EXPECT_EQ(TRELM_FindNextChild(eipu, "eipu"), 0);
+  const int lager = TRELM_FindFirstChild(input, "lager");
+  EXPECT_EQ(TRELM_GetInt(TRELM_FindNextChild(lager, "lager"), "x"), 2);
+  EXPECT_EQ(TRELM_SaveDocAs(doc, Path("kopie.vkx").c_str()), 0);
+  EXPECT_EQ(TRELM_SaveDoc(doc), 0);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("input/eipu stands 3 times"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(Path("kopie.vkx")));
+  TRELM_CloseDoc(doc);
+
+  // without the registration every copy is read
+  const int all = TRELM_OpenDoc(Fixture("repeated.vkx").c_str());
+  ASSERT_NE(all, 0);
+  EXPECT_STREQ(TRELM_GetRepeatedElement(all, &count), "");
+  EXPECT_EQ(count, 0);
+  int n = 0;
+  for (int h = TRELM_FindFirstChild(TRELM_GetHandleByPath(all, "input"), "eipu"); h; h = TRELM_FindNextChild(h, "eipu"))
+    ++n;
+  EXPECT_EQ(n, 3);
+  TRELM_CloseDoc(all);
+}
+
+// A number of the file that is none ("drei" for an int, "2a", an empty text) does not refuse the
+// document: it is read as the text it is, says so by its handle, and a reader that asks for the
+// number while its reads are tracked finds it among the misreads, with its path and text, once.
+TEST_F(TrelmTest, ANumberThatIsNoneIsKeptAsTextAndNamedToItsReader)
+{
+  testing::internal::CaptureStderr();
+  const int doc = TRELM_OpenDoc(Fixture("bad_int.vkx").c_str());
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_NE(doc, 0);
+  EXPECT_EQ(log, "");
+  const int input = TRELM_GetHandleByPath(doc, "input");
+  const int attr = TRELM_GetFirstAttrHandle(input);
+  EXPECT_EQ(TRELM_GetAttrType(input, "dachtyp"), TRELM_TYPE_STRING);
+  EXPECT_STREQ(TRELM_GetString(input, "dachtyp"), "drei");
+  EXPECT_EQ(TRELM_HoldsNoNumberByHandle(attr), 1);
+
+  // read without tracking: no misread
+  EXPECT_EQ(TRELM_GetInt(input, "dachtyp"), 0);
+  EXPECT_EQ(TRELM_GetMisreadCount(doc), 0);
+  ASSERT_EQ(TRELM_BeginReadTracking(doc), 1);
+  EXPECT_EQ(TRELM_GetIntWithDefault(input, "dachtyp", 7, 1), 7);
+  EXPECT_DOUBLE_EQ(TRELM_GetDouble(input, "dachtyp"), 0.0);   // the same attribute: listed once
+  EXPECT_EQ(TRELM_GetIntWithDefault(input, "fehlt", 3, 1), 3);  // an absent one is no misread
+  TRELM_SetString(input, "leer", "");
+  EXPECT_DOUBLE_EQ(TRELM_GetDoubleWithDefault(input, "leer", 1.5, 1), 1.5);
+  TRELM_EndReadTracking(doc);
+  ASSERT_EQ(TRELM_GetMisreadCount(doc), 2);
+  EXPECT_STREQ(TRELM_GetMisreadPath(doc, 0), "input\\dachtyp");
+  EXPECT_STREQ(TRELM_GetMisreadText(doc, 0), "drei");
+  EXPECT_STREQ(TRELM_GetMisreadPath(doc, 1), "input\\leer");
+  EXPECT_STREQ(TRELM_GetMisreadText(doc, 1), "");
+  EXPECT_STREQ(TRELM_GetMisreadPath(doc, 2), "");
+  // saved, it keeps the kind the file gave it, so that a copy reads as the original
+  ASSERT_EQ(TRELM_SaveDocAs(doc, Path("kopie.vkx").c_str()), 1);
+  const std::string copy = ReadBytes(Path("kopie.vkx"));
+  EXPECT_NE(copy.find("dachtyp=\"drei\" leer=\"\" trelm.kinds=\"is\""), std::string::npos) << copy;
+  const int again = TRELM_OpenDoc(Path("kopie.vkx").c_str());
+  ASSERT_NE(again, 0);
+  EXPECT_EQ(TRELM_HoldsNoNumberByHandle(TRELM_GetFirstAttrHandle(TRELM_GetHandleByPath(again, "input"))), 1);
+  TRELM_CloseDoc(again);
+  // a new tracking starts without them; a number written is one again
+  ASSERT_EQ(TRELM_BeginReadTracking(doc), 1);
+  EXPECT_EQ(TRELM_GetMisreadCount(doc), 0);
+  TRELM_EndReadTracking(doc);
+  TRELM_SetInt(input, "dachtyp", 3);
+  EXPECT_EQ(TRELM_HoldsNoNumberByHandle(TRELM_GetFirstAttrHandle(input)), 0);
+  EXPECT_EQ(TRELM_GetInt(input, "dachtyp"), 3);
+  TRELM_CloseDoc(doc);
 }
 
 // A hand-edited element whose kinds no longer cover its attributes is read, with one line in the
