@@ -46,6 +46,9 @@ struct PlavoxSceneItem
   // a dimension text wider than the room between its extension lines: its further places come
   // before its own
   bool overflows = false;
+  // a dimension text: the ends of its dimension line and its baseline start centred between them
+  // (a chain of dimensions on one line keeps its texts in the order of its spans)
+  std::vector<PlavoxPoint> span;
 };
 
 struct PlavoxScene
@@ -76,6 +79,7 @@ struct PlavoxShape2D
   bool ownLinesFree = false;
   bool offFaces = false;
   bool overflows = false;
+  std::vector<PlavoxPoint> span; // text of a dimension: see PlavoxSceneItem
   // how many of the first places the drawing's extents take in (a dimension text that does not
   // fit between its extension lines needs the room beyond the ends of its line)
   std::size_t placesInExtents = 0;

@@ -204,6 +204,7 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     const double position = num(6);
     const bool fits = w + 0.1 * h <= length;
     PlavoxShape2D label = Text(pen, centred, angle, h, text);
+    label.span = {P(a), P(b), P(centred)};
     if (!fits && position != 0)
     {
       label.at = P(position > 0 ? afterLast : beforeFirst);
@@ -464,6 +465,8 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
         out.text = s.text;
         for (const PlavoxPoint& p : s.places)
           out.places.push_back(map(p));
+        for (const PlavoxPoint& p : s.span)
+          out.span.push_back(map(p));
       }
       else
       {
