@@ -596,7 +596,13 @@ void Sketch::Dimensions()
       label = Fmt("%.0lf", v.*row.raw);
     open(row.k);
     for (const Dim2D& d : row.dims(v, bore))
-      p2->DrawDimension(d.x1, d.y1, d.x2, d.y2, d.ox, d.oy, 9.0, 4.0, label, 0, FALSE, d.last);
+    {
+      // the members in millimetres like the plates, the weld and the distances
+      const CString text = row.kind == LabelKind::Member && label.IsEmpty()
+                               ? Fmt("%.0lf", std::hypot(d.x2 - d.x1, d.y2 - d.y1) * 10)
+                               : label;
+      p2->DrawDimension(d.x1, d.y1, d.x2, d.y2, d.ox, d.oy, 9.0, 4.0, text, 0, FALSE, d.last);
+    }
     // the thickness leaders follow the plate they belong to
     if (row.k == 10)
     {
@@ -622,6 +628,12 @@ void Sketch::Dimensions()
     distance(15, v.YP, a, 1);
   if (spacing)
     distance(16, v.YP + a, s, -1);
+  // the picture's one unit, named below its lower left corner
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  p2->GetExtents(&x1, &y1, &x2, &y2);
+  p2->Graph2DDispatch21(1, 0);
+  p2->SetStyle(0, 0, 0, FALSE);
+  p2->DrawText(x1, y1 - 14, 0.0, 9.0, "Maße in mm");
 }
 
 void Sketch::Loads()
