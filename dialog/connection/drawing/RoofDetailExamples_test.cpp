@@ -282,12 +282,13 @@ protected:
   {
     std::string where;
     PlavoxScene scene;
+    double widthCm; // as the report prints it
   };
   static void Record(CPlavox2D& graph, const SConnectionPicture& picture)
   {
     s_drawer(graph, picture);
     s_pictures->push_back({s_where + " picture " + std::to_string(s_pictures->size() + 1),
-                           PlavoxBuildScene2D(graph.Model())});
+                           PlavoxBuildScene2D(graph.Model()), graph.Model().PrintedWidth()});
   }
   std::vector<Picture> Pictures()
   {
@@ -401,6 +402,33 @@ TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
   // chains in the pictures, some with texts wider than their spans
   EXPECT_GT(chains, 20);
   EXPECT_GT(overflowing, 5);
+}
+
+TEST_F(ReportPictures, EveryTextPrintsAtAReadableSize)
+{
+  // Each picture at the width the report prints it (7 to 15 cm of a page): a value at the
+  // report's body size (10 pt) or a little below, never under 6 pt, whatever the size of the
+  // drawing: the load figures' 2.5 to 4 pt values and 20 pt dimensions are gone. The size as
+  // printed: the text's height in pixels times the printed width over the picture's width,
+  // 1 cm = 72 / 2.54 pt (a 16 px text of a 640 px picture printed 15 cm wide: 16 · 425.2 / 640
+  // = 10.6 pt).
+  const std::vector<Picture> pictures = Pictures();
+  ASSERT_GT(pictures.size(), 30u);
+  int texts = 0;
+  for (const Picture& picture : pictures)
+  {
+    ASSERT_GT(picture.widthCm, 0.0) << picture.where;
+    for (const PlavoxSceneItem& it : picture.scene.items)
+    {
+      if (it.type != PlavoxSceneItem::kText || it.text.empty())
+        continue;
+      ++texts;
+      const double points = it.height * picture.widthCm / 2.54 * 72.0 / picture.scene.width;
+      EXPECT_GE(points, 6.0) << picture.where << ": \"" << it.text << "\"";
+      EXPECT_LE(points, 10.5) << picture.where << ": \"" << it.text << "\"";
+    }
+  }
+  EXPECT_GT(texts, 500);
 }
 
 }  // namespace
