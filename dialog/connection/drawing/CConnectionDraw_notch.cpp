@@ -271,7 +271,8 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
                                   ? CString("SPF170")
                                   : CString(TRELM_GetString(hAnchorResult, "Typ"));
       p.SetStyle(0, 0, 0, FALSE);
-      p.DrawText(3.0, y0 + 3.0, 0.0, 5.0, strType);
+      // the anchor's label beside the members, with a leader back to the anchor where it moves
+      p.DrawLeaderText(3.0, y0 + 3.0, 3.0, y0 + 3.0, 0.0, 5.0, strType);
     }
   }
 

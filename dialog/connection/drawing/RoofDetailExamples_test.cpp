@@ -431,4 +431,21 @@ TEST_F(ReportPictures, EveryTextPrintsAtAReadableSize)
   EXPECT_GT(texts, 500);
 }
 
+TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheSupportAndRoofDetailPictures)
+{
+  // The beam supports, the posts on sills and the roof details (h7, h8, h9): every text, a
+  // dimension's as a load's, stands beside the members, none over a member's face or on a line.
+  const std::vector<Picture> pictures = Pictures();
+  int checked = 0;
+  for (const Picture& picture : pictures)
+  {
+    if (picture.where.rfind("h7_", 0) != 0 && picture.where.rfind("h8_", 0) != 0 && picture.where.rfind("h9_", 0) != 0)
+      continue;
+    ++checked;
+    for (std::size_t i : PlavoxTextsOnLines(picture.scene, true))
+      ADD_FAILURE() << picture.where << ": \"" << picture.scene.items[i].text << "\" over a member or a line";
+  }
+  EXPECT_GT(checked, 15);
+}
+
 }  // namespace
