@@ -316,15 +316,27 @@ TEST(BrevanixConnection, TheReportsReadWithEveryChecksValuesAndVerdict)
   // The charts' series: the slotted plate's beam (timber beside the plate), plate and dowels in
   // that order, each its check's largest of the two load cases (load case 2 here); the splice
   // plates' beam and plates of load case 1 (0.104/0.081, 0.182/0.142), the dowels of load case 2.
-  EXPECT_TRUE(has("h5_schlitzblech", "0.135 0.268"));
-  EXPECT_LT(texts["h5_schlitzblech"].rfind("0.135 0.268"), texts["h5_schlitzblech"].rfind("0.139 0.051"));
-  EXPECT_LT(texts["h5_schlitzblech"].rfind("0.139 0.051"), texts["h5_schlitzblech"].rfind("0.652"));
+  // (the chart's values as one row of the page's text, however wide the spaces between them)
+  const auto last = [](const std::string& text, const std::string& values) {
+    std::string pattern;
+    for (const char c : values)
+      pattern += c == ' ' ? std::string(" +") : c == '.' ? std::string("\\.") : std::string(1, c);
+    std::size_t at = std::string::npos;
+    const std::regex row(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+      at = static_cast<std::size_t>(it->position());
+    return at;
+  };
+  const std::string& slotted = texts["h5_schlitzblech"];
+  ASSERT_NE(last(slotted, "0.135 0.268"), std::string::npos) << slotted;
+  EXPECT_LT(last(slotted, "0.135 0.268"), last(slotted, "0.139 0.051"));
+  EXPECT_LT(last(slotted, "0.139 0.051"), last(slotted, "0.652"));
   const std::string& splice = texts["h4_laschenstoss"];
   const std::size_t chart = splice.rfind("Laschen");
   ASSERT_NE(chart, std::string::npos);
   const std::string series = splice.substr(splice.rfind("Hinweis"), chart);
-  EXPECT_TRUE(Contains(series, "0.104 0.081")) << series;
-  EXPECT_TRUE(Contains(series, "0.182 0.142")) << series;
+  EXPECT_NE(last(series, "0.104 0.081"), std::string::npos) << series;
+  EXPECT_NE(last(series, "0.182 0.142"), std::string::npos) << series;
   EXPECT_TRUE(Contains(series, "0.828")) << series;
 }
 

@@ -359,7 +359,7 @@ void CConnectionBase::WriteFastenerCountLines(BOOL bEffective, int nCode, LPCTST
   if (nCode == 10)
     Cell(Join("\\qc", Tr(h8 ? "Laschen" : "Lasche(n)")));
   else if (nCode == -10)
-    Cell(Join("\\qc", h8 ? Tr("Laschen") : CString("b{\\sub Blech} [mm]")));
+    Cell(Join("\\qc", h8 ? Tr("Laschen") : CString("b{\\sub Blech}")));
   const auto sectionCaptions = [this] {
     Cell(Join("\\qc", "A\\sub n"));
     Cell(Join("\\qc", "I\\sub n"));

@@ -191,6 +191,9 @@ public:
   // A force value formatted "%.1lf" into the text buffer (a copy returned); exactly 0: the
   // translated symbol.
   CString ForceLabel(double dValue, LPCTSTR pszSymbol);
+  // The label of a force drawn as an arrow in its own direction: its magnitude "%.1lf" (the arrow
+  // shows the sign); a force of zero is not drawn.
+  CString ArrowLabel(double dValue);
   // Back to the context's global 3D system after a body in local axes (when 3D is present).
   BOOL Restore3D();
   // A group of primitives: the 2D group (when 2D is present) and, with the flag, the same number

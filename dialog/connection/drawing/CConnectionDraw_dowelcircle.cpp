@@ -367,7 +367,16 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
       }
     }
     if (p2)
-      p2->Graph2DDispatch9(px, py, hS / 2 + 35, -20, 0, 15, label);
+    {
+      // the leader ends on the dowel's edge, not at its centre (on the plain circle where the count
+      // is still to be designed, at the centre where the diameter is)
+      double ex = px, ey = py;
+      const double dx = hS / 2 + 35 - px, dy = -20 - py, l = std::hypot(dx, dy);
+      const double R = openCount || openDiameter ? 0.0 : group.GetFastenerRadius();
+      if (l > R && R > 0)
+        ex += dx / l * R, ey += dy / l * R;
+      p2->Graph2DDispatch9(ex, ey, hS / 2 + 35, -20, 0, 15, label);
+    }
     if (p3)
     {
       const float leader[6] = {float(-px), float(yF - 0.1), float(py), float(10 - px), float(yF - 0.1 - 15),

@@ -297,8 +297,16 @@ TEST_F(DowelCircleSketch, DowelLabelAndWhereItPoints)
     {
       EXPECT_EQ(Count(d.c2, kP2DrawArc), c.chosen ? c.chosen : 5);
     }
+    // The 2D leader ends on the dowel's edge, its radius 12 mm / 2 = 0.6 cm from the centre towards
+    // the text: even count from (30, 0) along (25, -20) / 32.0156 to (30.4685, -0.3748); odd count
+    // from (24.2705, 17.6336) along (30.7295, -37.6336) / 48.5852 to (24.6500, 17.1688); no radius
+    // from (0, 0) along (55, -20) / 58.5235 to (0.5639, -0.2050). The plain circle of a count to
+    // design is met at (30, 0) on it, a diameter to design at the dowel's centre.
+    const bool drawnDowel = c.label == "Ø12 mm";
+    const double dx = 55 - c.px, dy = -20 - c.py, l = std::hypot(dx, dy);
+    const double ex = drawnDowel ? c.px + 0.6 * dx / l : c.px, ey = drawnDowel ? c.py + 0.6 * dy / l : c.py;
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 7), kP2DrawLeaderText, 0), kP2DrawLeaderText,
-                           {c.px, c.py, 55, -20, 0, 15}, {c.label}));
+                           {ex, ey, 55, -20, 0, 15}, {c.label}));
     // the 3D leader from (-px, yF - 0.1, py), yF = -20
     EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 7), kP3DrawPolyline, 0), kP3DrawPolyline,
                            {2, -c.px, -20.1, c.py, 10 - c.px, -35.1, c.py + 20}));

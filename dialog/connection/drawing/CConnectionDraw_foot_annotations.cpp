@@ -159,15 +159,17 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     const double M = TRELM_GetDouble(e.hLoad, bOwn ? "M_Fu" : "M");
     const double half = g.bSp / 2.0;
 
+    // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
     // normal force along the rafter at its upper end; a compression points back at it
     double gs = N >= 0.0 ? 1.0 : -1.0;
-    CString label = d.ForceLabel(N, "N");
+    CString label = d.ArrowLabel(N);
     FootPoint at = Plus(g.E, u, N >= 0.0 ? 35.0 : 15.0);
     p.Graph2DDispatch21(60, 2);
     p.SetStyle(N >= 0.0 ? kRed : kBlue, 0, 0, TRUE);
-    p.DrawArrow(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(2.0 * gs * c),
-                static_cast<float>(2.0 * gs * s), 15.0f, label);
-    if (q)
+    if (N != 0.0)
+      p.DrawArrow(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(2.0 * gs * c),
+                  static_cast<float>(2.0 * gs * s), 15.0f, label);
+    if (q && N != 0.0)
     {
       const FootPoint at3 = Plus(g.E, u, N >= 0.0 ? 55.0 : 35.0);
       q->Graph3DDispatch42(60, 0);
@@ -176,14 +178,15 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
 
     // shear force square to the rafter
     gs = V >= 0.0 ? 1.0 : -1.0;
-    label = d.ForceLabel(V, "V");
+    label = d.ArrowLabel(V);
     const FootPoint& base = V >= 0.0 ? R[2] : R[1];
     at = Plus(base, u, 10.0);
     p.Graph2DDispatch21(61, 2);
     p.SetStyle(V >= 0.0 ? kBlue : kRed, 0, 0, TRUE);
-    p.DrawArrow(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(2.0 * gs * s),
-                static_cast<float>(-2.0 * gs * c), 15.0f, label);
-    if (q)
+    if (V != 0.0)
+      p.DrawArrow(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(2.0 * gs * s),
+                  static_cast<float>(-2.0 * gs * c), 15.0f, label);
+    if (q && V != 0.0)
     {
       q->Graph3DDispatch42(61, 0);
       q->DrawArrow(At(Plus(base, u, 30.0), half), P3(2.0 * gs * s, 0.0, -2.0 * gs * c), 3.0f,
@@ -192,8 +195,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
 
     // moment: a double arrow along its vector in 3D, an arc with a turning arrow in 2D
     gs = M >= 0.0 ? -1.0 : 1.0;
-    label = d.ForceLabel(M, "M");
-    if (q)
+    label = d.ArrowLabel(M);
+    if (q && M != 0.0)
     {
       const double depth = M >= 0.0 ? 0.0 : g.bSp;
       const FootPoint at3 = Plus(g.E, u, 20.0);
@@ -205,7 +208,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     const long colour = M >= 0.0 ? kBlue : kRed;
     p.Graph2DDispatch21(62, 2);
     p.SetStyle(colour, 0, 0, FALSE);
-    p.DrawScaledArrow(C.x, C.y, -2.0 * c, -2.0 * s, gs * g.hSp / 2.0, label);
+    if (M != 0.0)
+      p.DrawScaledArrow(C.x, C.y, -2.0 * c, -2.0 * s, gs * g.hSp / 2.0, label);
     p.SetStyle(colour, 0, 3, FALSE);
   }
 

@@ -161,6 +161,19 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
   ExpectNumbers(Nth(n2, kP2DrawArrow, 0).numbers, {26.870, 36.770, -1.414, -1.414, 15.0}, "compression");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 0).numbers, {41.012, 5.0, 50.912, -1.414, 0.0, -1.414, 3.0, 15.0},
                 "compression 3D");
+
+  // N_d = −15.0 with V and M of zero: the arrow points at the rafter and reads its magnitude
+  // "15.0" (the direction shows the compression); the zero forces are drawn as nothing, neither
+  // arrow nor symbol, in both views.
+  roof.doc.Double("input/lasten_0", "N", -15.0).Double("input/lasten_0", "Q", 0.0).Double("input/lasten_0", "M", 0.0);
+  controls.Clear();
+  roof.Draw(controls, 0, 1, 0);
+  const RecordedCall n3 = Nth(OfId(controls.Calls2D(), 60), kP2DrawArrow, 0);
+  ExpectNumbers(n3.numbers, {26.870, 36.770, -1.414, -1.414, 15.0}, "compression of 15");
+  EXPECT_EQ(n3.texts.at(0), "15.0");
+  EXPECT_EQ(Count(OfId(controls.Calls2D(), 61), kP2DrawArrow), 0);
+  EXPECT_EQ(Count(OfId(controls.Calls2D(), 62), kP2DrawScaledArrow), 0);
+  EXPECT_EQ(Count(controls.Calls3D(), kP3DrawArrow), 1);
 }
 
 // A designed roof point notched 3 deep ("tv" as built) whose calculation requires 1.97 ("v52"):

@@ -143,14 +143,15 @@ void PrepareHangerValues(CConnectionDraw& c, long nLoadCase, bool bCallerSection
     v.M = TRELM_GetDouble(v.hLoads, "M");
     v.A = TRELM_GetDouble(v.hLoads, "A");
   }
-  v.NqL = c.ForceLabel(v.Nq, "N");
-  v.MqL = c.ForceLabel(v.Mq, "M");
-  v.QqL = c.ForceLabel(v.Qq, "V");
-  v.QqAL = c.ForceLabel(v.Aq + v.Qq, "V+A");
-  v.NL = c.ForceLabel(v.N, "N");
-  v.ML = c.ForceLabel(v.M, "M");
-  v.QL = c.ForceLabel(v.Q, "V");
-  v.QAL = c.ForceLabel(v.A + v.Q, "V+A");
+  // the beam's forces are drawn in their own directions, labelled with their magnitudes
+  v.NqL = c.ArrowLabel(v.Nq);
+  v.MqL = c.ArrowLabel(v.Mq);
+  v.QqL = c.ArrowLabel(v.Qq);
+  v.QqAL = c.ArrowLabel(v.Aq + v.Qq);
+  v.NL = c.ArrowLabel(v.N);
+  v.ML = c.ArrowLabel(v.M);
+  v.QL = c.ArrowLabel(v.Q);
+  v.QAL = c.ArrowLabel(v.A + v.Q);
   v.NhL = c.ForceLabel(v.A + v.Aq, "N");
   v.AL = c.ForceLabel(v.A, "A");
   v.AqL = c.ForceLabel(v.Aq, "A");
@@ -595,7 +596,13 @@ void Sketch::Dimensions()
       label = Fmt("%.0lf", v.*row.raw);
     open(row.k);
     for (const Dim2D& d : row.dims(v, bore))
-      p2->DrawDimension(d.x1, d.y1, d.x2, d.y2, d.ox, d.oy, 9.0, 4.0, label, 0, FALSE, d.last);
+    {
+      // the members in millimetres like the plates, the weld and the distances
+      const CString text = row.kind == LabelKind::Member && label.IsEmpty()
+                               ? Fmt("%.0lf", std::hypot(d.x2 - d.x1, d.y2 - d.y1) * 10)
+                               : label;
+      p2->DrawDimension(d.x1, d.y1, d.x2, d.y2, d.ox, d.oy, 9.0, 4.0, text, 0, FALSE, d.last);
+    }
     // the thickness leaders follow the plate they belong to
     if (row.k == 10)
     {
@@ -621,6 +628,12 @@ void Sketch::Dimensions()
     distance(15, v.YP, a, 1);
   if (spacing)
     distance(16, v.YP + a, s, -1);
+  // the picture's one unit, named below its lower left corner
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  p2->GetExtents(&x1, &y1, &x2, &y2);
+  p2->Graph2DDispatch21(1, 0);
+  p2->SetStyle(0, 0, 0, FALSE);
+  p2->DrawText(x1, y1 - 14, 0.0, 9.0, "Maße in mm");
 }
 
 void Sketch::Loads()
@@ -634,6 +647,8 @@ void Sketch::Loads()
     p2->SetStyle(colour, 0, 0, FALSE);
   };
   const double hm = v.h0 / 2;
+  // A force of zero is not drawn; the shear beside the hanger carries the hanger's force too
+  // (V+A), drawn in the direction of that sum.
   if (bore)
   {
     // normal force of the beam
@@ -641,20 +656,26 @@ void Sketch::Loads()
     if (p3)
     {
       p3->SetGroup(17, 0);
-      arrow3(-v.X1 - e, 0, hm, sn, 0, 0, 30 * sn, v.NL);
-      arrow3(v.X1 + e, 0, hm, -sn, 0, 0, 30 * sn, v.NL);
+      if (v.N != 0)
+      {
+        arrow3(-v.X1 - e, 0, hm, sn, 0, 0, 30 * sn, v.NL);
+        arrow3(v.X1 + e, 0, hm, -sn, 0, 0, 30 * sn, v.NL);
+      }
     }
     if (p2)
     {
       group2(17, v.N >= 0 ? kRed : kBlue);
-      p2->DrawArrow(float(v.X1 + e), float(hm), float(-5 * sn), 0.0f, 20.0f, v.NL);
-      p2->DrawArrow(float(-v.X1 - e), float(hm), float(5 * sn), 0.0f, 20.0f, v.NL);
+      if (v.N != 0)
+      {
+        p2->DrawArrow(float(v.X1 + e), float(hm), float(-5 * sn), 0.0f, 20.0f, v.NL);
+        p2->DrawArrow(float(-v.X1 - e), float(hm), float(5 * sn), 0.0f, 20.0f, v.NL);
+      }
       group2(19, kWhite);
       p2->DrawLine(-v.X1 - 50 - hm, hm, -v.X1 - 50, hm);
     }
     // bending moment
     const double m = v.M >= 0 ? -1.0 : 1.0;
-    if (p3)
+    if (p3 && v.M != 0)
     {
       arrow3(v.X1 + 10, 10.5 * m, hm, 0, m, 0, -30 * m, v.ML);
       arrow3(v.X1 + 10, 16.5 * m, hm, 0, m, 0, -30 * m, "");
@@ -664,22 +685,29 @@ void Sketch::Loads()
     if (p2)
     {
       p2->SetStyle(kBlue, 0, 0, FALSE);
-      p2->DrawScaledArrow(v.X1 + 55, hm, -5.0, 0, 10 * m, v.ML);
-      p2->DrawScaledArrow(-v.X1 - 55, hm, 5.0, 0, -10 * m, v.ML);
+      if (v.M != 0)
+      {
+        p2->DrawScaledArrow(v.X1 + 55, hm, -5.0, 0, 10 * m, v.ML);
+        p2->DrawScaledArrow(-v.X1 - 55, hm, 5.0, 0, -10 * m, v.ML);
+      }
       p2->Graph2DDispatch21(18, 2);
     }
     // shear force
-    const double q = v.Q >= 0 ? 1.0 : -1.0;
+    const double q = v.Q >= 0 ? 1.0 : -1.0, qa = v.A + v.Q >= 0 ? 1.0 : -1.0;
     if (p3)
     {
-      arrow3(-v.X1 - 15, 0, hm + 15 * q, 0, 0, q, 30 * q, v.QL);
-      arrow3(v.X1 + 15, 0, hm - 15 * q, 0, 0, -q, 30 * q, v.QAL);
+      if (v.Q != 0)
+        arrow3(-v.X1 - 15, 0, hm + 15 * q, 0, 0, q, 30 * q, v.QL);
+      if (v.A + v.Q != 0)
+        arrow3(v.X1 + 15, 0, hm - 15 * qa, 0, 0, -qa, 30 * qa, v.QAL);
     }
     if (p2)
     {
       p2->SetStyle(v.Q >= 0 ? kBlue : kRed, 0, 0, FALSE);
-      p2->DrawArrow(float(v.X1 + 10), float(v.Q >= 0 ? 0.0 : v.h0), 0.0f, float(-5 * q), 20.0f, v.QAL);
-      p2->DrawArrow(float(-v.X1 - 10), float(v.Q >= 0 ? v.h0 : 0.0), 0.0f, float(5 * q), 20.0f, v.QL);
+      if (v.A + v.Q != 0)
+        p2->DrawArrow(float(v.X1 + 10), float(qa > 0 ? 0.0 : v.h0), 0.0f, float(-5 * qa), 20.0f, v.QAL);
+      if (v.Q != 0)
+        p2->DrawArrow(float(-v.X1 - 10), float(v.Q >= 0 ? v.h0 : 0.0), 0.0f, float(5 * q), 20.0f, v.QL);
     }
   }
   else if (v.cross)
@@ -689,63 +717,86 @@ void Sketch::Loads()
     if (p3)
     {
       p3->SetGroup(21, 0);
-      arrow3(0, -yq - e, ym, 0, sn, 0, 30 * sn, v.NqL);
-      arrow3(0, yq + e, ym, 0, -sn, 0, 30 * sn, v.NqL);
+      if (v.Nq != 0)
+      {
+        arrow3(0, -yq - e, ym, 0, sn, 0, 30 * sn, v.NqL);
+        arrow3(0, yq + e, ym, 0, -sn, 0, 30 * sn, v.NqL);
+      }
       p3->SetGroup(23, 0);
     }
     if (p2)
     {
       group2(21, v.Nq >= 0 ? kRed : kBlue);
-      p2->DrawArrow(float(xr + e), float(ym), float(-5 * sn), 0.0f, 20.0f, v.NqL);
-      p2->DrawArrow(float(xl - e), float(ym), float(5 * sn), 0.0f, 20.0f, v.NqL);
+      if (v.Nq != 0)
+      {
+        p2->DrawArrow(float(xr + e), float(ym), float(-5 * sn), 0.0f, 20.0f, v.NqL);
+        p2->DrawArrow(float(xl - e), float(ym), float(5 * sn), 0.0f, 20.0f, v.NqL);
+      }
       group2(23, kWhite);
       p2->DrawLine(xr + 55, ym, v.XC + 3.5 * v.h2 + 55, ym);
     }
     const double m = v.Mq >= 0 ? -1.0 : 1.0;
     if (p3)
     {
-      arrow3(10.5 * m, -yq - 10, ym, m, 0, 0, -30 * m, v.MqL);
-      arrow3(16.5 * m, -yq - 10, ym, m, 0, 0, -30 * m, "");
-      arrow3(-10.5 * m, yq + 10, ym, -m, 0, 0, -30 * m, v.MqL);
-      arrow3(-16.5 * m, yq + 10, ym, -m, 0, 0, -30 * m, "");
+      if (v.Mq != 0)
+      {
+        arrow3(10.5 * m, -yq - 10, ym, m, 0, 0, -30 * m, v.MqL);
+        arrow3(16.5 * m, -yq - 10, ym, m, 0, 0, -30 * m, "");
+        arrow3(-10.5 * m, yq + 10, ym, -m, 0, 0, -30 * m, v.MqL);
+        arrow3(-16.5 * m, yq + 10, ym, -m, 0, 0, -30 * m, "");
+      }
       p3->SetGroup(22, 0);
     }
     if (p2)
     {
       p2->SetStyle(kBlue, 0, 0, FALSE);
-      p2->DrawScaledArrow(xr + 55, ym, -5.0, 0, 10 * m, v.MqL);
-      p2->DrawScaledArrow(xl - 55, ym, 5.0, 0, -10 * m, v.MqL);
+      if (v.Mq != 0)
+      {
+        p2->DrawScaledArrow(xr + 55, ym, -5.0, 0, 10 * m, v.MqL);
+        p2->DrawScaledArrow(xl - 55, ym, 5.0, 0, -10 * m, v.MqL);
+      }
       p2->Graph2DDispatch21(22, 0);
     }
-    const double q = v.Qq >= 0 ? 1.0 : -1.0;
+    const double q = v.Qq >= 0 ? 1.0 : -1.0, qa = v.Aq + v.Qq >= 0 ? 1.0 : -1.0;
     if (p3)
     {
-      arrow3(0, -yq - 15, ym + 15 * q, 0, 0, q, 30 * q, v.QqL);
-      arrow3(0, yq + 15, ym - 15 * q, 0, 0, -q, 30 * q, v.QqAL);
+      if (v.Qq != 0)
+        arrow3(0, -yq - 15, ym + 15 * q, 0, 0, q, 30 * q, v.QqL);
+      if (v.Aq + v.Qq != 0)
+        arrow3(0, yq + 15, ym - 15 * qa, 0, 0, -qa, 30 * qa, v.QqAL);
     }
     if (p2)
     {
       p2->SetStyle(v.Qq >= 0 ? kBlue : kRed, 0, 0, FALSE);
-      p2->DrawArrow(float(xr + 10), float(v.Qq >= 0 ? v.h0 : v.h0 + v.h2), 0.0f, float(-5 * q), 20.0f, v.QqAL);
-      p2->DrawArrow(float(xl - 10), float(v.Qq >= 0 ? v.h0 + v.h2 : v.h0), 0.0f, float(5 * q), 20.0f, v.QqL);
+      if (v.Aq + v.Qq != 0)
+        p2->DrawArrow(float(xr + 10), float(qa > 0 ? v.h0 : v.h0 + v.h2), 0.0f, float(-5 * qa), 20.0f, v.QqAL);
+      if (v.Qq != 0)
+        p2->DrawArrow(float(xl - 10), float(v.Qq >= 0 ? v.h0 + v.h2 : v.h0), 0.0f, float(5 * q), 20.0f, v.QqL);
     }
   }
   // the force in the hanger
   if (p3)
   {
     p3->SetGroup(20, 0);
-    arrow3(0, 0, v.YE + 50, 0, 0, 1, -30.0, v.NhL);
+    if (v.A + v.Aq != 0)
+      arrow3(0, 0, v.YE + 50, 0, 0, 1, -30.0, v.NhL);
   }
   if (p2)
   {
     group2(20, kRed);
-    p2->DrawArrow(float(v.XC), float(v.YE + 30), 0.0f, 5.0f, 20.0f, v.AL);
-    p2->DrawArrow(0.0f, float(v.YE + 30), 0.0f, 5.0f, 20.0f, v.AL);
+    if (v.A != 0)
+    {
+      p2->DrawArrow(float(v.XC), float(v.YE + 30), 0.0f, 5.0f, 20.0f, v.AL);
+      p2->DrawArrow(0.0f, float(v.YE + 30), 0.0f, 5.0f, 20.0f, v.AL);
+    }
     if (v.cross)
     {
       group2(24, kRed);
-      p2->DrawArrow(float(v.XC), float(v.YE + 60), 0.0f, 5.0f, 20.0f, v.AqL);
-      p2->DrawArrow(0.0f, float(v.YE + 60), 0.0f, 5.0f, 20.0f, v.AqL);
+      if (v.Aq != 0)
+      {
+        p2->DrawArrow(float(v.XC), float(v.YE + 60), 0.0f, 5.0f, 20.0f, v.AqL);
+        p2->DrawArrow(0.0f, float(v.YE + 60), 0.0f, 5.0f, 20.0f, v.AqL);
+      }
     }
   }
 }

@@ -245,16 +245,15 @@ TEST_F(HangerSketch, LoadLabels)
   draw.PrepareConnection(doc.Input(), doc.Input(), doc.Result(), 1, 0);
   HangerValues v;
   PrepareHangerValues(draw, 1, false, v);
-  EXPECT_EQ(v.NL, "N");
-  EXPECT_EQ(v.ML, "M");
-  EXPECT_EQ(v.QL, "V");
-  EXPECT_EQ(v.QAL, "V+A");
   EXPECT_EQ(v.AL, "A");
   EXPECT_EQ(v.NhL, "N");
-  doc.Double("input/lasten_0", "Nb", 0.04).Double("input/lasten_0", "Qz", 2.0).Double("input/lasten_0", "Ab", 1.25);
-  doc.Double("input/lasten_0", "Aq", 0.5);
+  // The beam's forces are drawn in their own directions: their labels are the magnitudes. A
+  // compression of 12.34 reads "12.3" on the arrow pointing at the beam.
+  doc.Double("input/lasten_0", "Nb", -12.34).Double("input/lasten_0", "Qz", 2.0).Double("input/lasten_0", "Ab", 1.25);
+  doc.Double("input/lasten_0", "Aq", 0.5).Double("input/lasten_0", "My", -0.96);
   PrepareHangerValues(draw, 1, false, v);
-  EXPECT_EQ(v.NL, "0.0");
+  EXPECT_EQ(v.NL, "12.3");
+  EXPECT_EQ(v.ML, "1.0");
   EXPECT_EQ(v.QAL, "3.2");   // 1.25 + 2.0 = 3.25, an exact half: rounded to even
   EXPECT_EQ(v.NhL, "1.8");   // 1.25 + 0.5 = 1.75 -> 1.8
 }
@@ -274,6 +273,7 @@ TEST_F(HangerSketch, LoadGroupsByArrangement)
     SCOPED_TRACE("bore holes with cross timber");
     SketchDocument doc("TIRSK", "H1");
     EmptyHanger(doc, 1, 1);
+    doc.Double("input/lasten_0", "Ab", 3.0).Double("input/lasten_0", "Aq", 2.0);
     SketchControls controls;
     CConnectionDraw draw;
     Draw(draw, controls, doc, 0, 1, 0, -2);
@@ -281,8 +281,17 @@ TEST_F(HangerSketch, LoadGroupsByArrangement)
     EXPECT_EQ(Groups(controls.Calls3D(), kP3SetGroup, 17, 24), (std::set<long>{17, 20}));
     // YE = h0 + h2 + 57 + 30 = 127: the hanger pairs at 157 and 187.
     const RecordedCalls g20 = InGroup2D(controls.Calls2D(), 20), g24 = InGroup2D(controls.Calls2D(), 24);
-    EXPECT_TRUE(ExpectCall(Nth(g20, kP2DrawArrow, 0), kP2DrawArrow, {190, 157, 0, 5, 20}, {"A"}));
-    EXPECT_TRUE(ExpectCall(Nth(g24, kP2DrawArrow, 1), kP2DrawArrow, {0, 187, 0, 5, 20}, {"A"}));
+    EXPECT_TRUE(ExpectCall(Nth(g20, kP2DrawArrow, 0), kP2DrawArrow, {190, 157, 0, 5, 20}, {"3.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(g24, kP2DrawArrow, 1), kP2DrawArrow, {0, 187, 0, 5, 20}, {"2.0"}));
+    // the beam's N, M and V are zero and not drawn: of its forces only V+A = 0 + 3.0 stands
+    const RecordedCalls beam3 = InGroup3D(controls.Calls3D(), 17);
+    ASSERT_EQ(Count(beam3, kP3DrawArrow), 1);
+    EXPECT_EQ(Nth(beam3, kP3DrawArrow, 0).texts.at(0), "3.0");
+    int beam2 = 0;
+    for (long group : {17, 18, 19})
+      beam2 += Count(InGroup2D(controls.Calls2D(), group), kP2DrawArrow) +
+               Count(InGroup2D(controls.Calls2D(), group), kP2DrawScaledArrow);
+    EXPECT_EQ(beam2, 1);
   }
   {
     SCOPED_TRACE("no bore holes, no cross timber");
@@ -312,9 +321,16 @@ TEST_F(HangerSketch, NormalForceArrowsBySign)
     SketchControls controls;
     CConnectionDraw draw;
     Draw(draw, controls, doc, 0, 1, 0, -2);
-    const std::string label = c.N == 0 ? "N" : (c.N > 0 ? "5.0" : "-5.0");
-    // X1 = 70, h0/2 = 10; 3D arrows at -(X1 + e) along (s, 0, 0) and X1 + e along (-s, 0, 0), 30*s long.
+    // the arrow's direction shows the sign, its label the magnitude; a zero force is not drawn
+    const std::string label = "5.0";
     const RecordedCalls g3 = InGroup3D(controls.Calls3D(), 17);
+    if (c.N == 0)
+    {
+      EXPECT_EQ(Count(g3, kP3DrawArrow), 0);
+      EXPECT_EQ(Count(InGroup2D(controls.Calls2D(), 17), kP2DrawArrow), 0);
+      continue;
+    }
+    // X1 = 70, h0/2 = 10; 3D arrows at -(X1 + e) along (s, 0, 0) and X1 + e along (-s, 0, 0), 30*s long.
     EXPECT_TRUE(ExpectCall(Nth(g3, kP3DrawArrow, 0), kP3DrawArrow, {-70 - c.e, 0, 10, c.s, 0, 0, 3, 30 * c.s}, {label}));
     EXPECT_TRUE(ExpectCall(Nth(g3, kP3DrawArrow, 1), kP3DrawArrow, {70 + c.e, 0, 10, -c.s, 0, 0, 3, 30 * c.s}, {label}));
     const RecordedCalls g2 = InGroup2D(controls.Calls2D(), 17);

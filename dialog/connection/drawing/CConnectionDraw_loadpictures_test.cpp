@@ -137,10 +137,46 @@ TEST_F(LoadPictures, CrowdedPicturesKeepTheirTextsApart)
     int texts = 0;
     for (const PlavoxSceneItem& it : scene.items)
       texts += it.type == PlavoxSceneItem::kText ? 1 : 0;
-    EXPECT_GT(texts, 2);
+    // (the foot's load picture: N and V; its moment of zero is not drawn)
+    EXPECT_GE(texts, 2);
     for (const auto& [i, j] : PlavoxOverlappingTexts(scene))
       ADD_FAILURE() << "\"" << scene.items[i].text << "\" over \"" << scene.items[j].text << "\"";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadPictures, TheHangersGeometryPictureHasOneUnitNamedInIt)
+{
+  // The shipped hanger: beam 12/24, hanger 12/12 and cross beam 12/20 cm, plates 100/15/200 and
+  // 160/15/220 mm. Every length of its geometry picture reads in millimetres, as the plates
+  // do: the members 12 cm = 120, 24 cm = 240, 20 cm = 200 (never "12.00" beside "220"), and the
+  // unit is named once.
+  SketchDocument doc(std::string(TIRSK_EXAMPLES) + "/h1_aufhaengung.vkx");
+  const TRELM_HANDLE result = doc.Result() ? doc.Result() : doc.Element("result");
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, false);
+  // as the report draws its geometry picture
+  draw.DrawConnection(doc.Input(), doc.Input(), result, 1, 1, 0, 1, -2, 0);
+  std::set<std::string> lengths;
+  int named = 0;
+  for (const PlavoxItem2D& it : controls.Control2D().Model().Items())
+  {
+    if (it.type == PlavoxItem2D::kText && it.text == "Maße in mm")
+      ++named;
+    if (it.type != PlavoxItem2D::kDimension)
+      continue;
+    const std::string label =
+        PlavoxDimensionLabel(it.text, std::hypot(it.points[1].x - it.points[0].x, it.points[1].y - it.points[0].y));
+    EXPECT_TRUE(std::regex_match(label, std::regex(R"(\d+)"))) << "\"" << label << "\" is no whole millimetre";
+    lengths.insert(label);
+  }
+  EXPECT_EQ(named, 1);
+  for (const char* mm : {"120", "240", "200", "220", "160"})
+    EXPECT_EQ(lengths.count(mm), 1u) << mm;
 }
 
 }  // namespace

@@ -271,7 +271,8 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
                                   ? CString("SPF170")
                                   : CString(TRELM_GetString(hAnchorResult, "Typ"));
       p.SetStyle(0, 0, 0, FALSE);
-      p.DrawText(3.0, y0 + 3.0, 0.0, 5.0, strType);
+      // the anchor's label beside the members, with a leader back to the anchor where it moves
+      p.DrawLeaderText(3.0, y0 + 3.0, 3.0, y0 + 3.0, 0.0, 5.0, strType);
     }
   }
 
@@ -293,48 +294,66 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
       q->DrawArrow(at, dir, 3.0f, static_cast<float>(length), text);
     };
 
+    // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
     const double N = TRELM_GetDouble(h, bOwn ? "N_A" : "N");
     double sg = N >= 0.0 ? 1.0 : -1.0;
-    CString label = ForceLabel(N, "N");
+    CString label = ArrowLabel(N);
     double L = N >= 0.0 ? 35.0 : 15.0, L3 = N >= 0.0 ? 55.0 : 35.0;
-    arrow2(77, N >= 0.0 ? kRed : kBlue, E.x + L * c, E.y + L * s, 2.0 * sg * c, 2.0 * sg * s, label);
-    arrow3(77, ::P3(E.x + L3 * c, half, E.y + L3 * s), ::P3(2.0 * sg * c, 0.0, 2.0 * sg * s), -15.0 * sg, label);
+    if (N != 0.0)
+    {
+      arrow2(77, N >= 0.0 ? kRed : kBlue, E.x + L * c, E.y + L * s, 2.0 * sg * c, 2.0 * sg * s, label);
+      arrow3(77, ::P3(E.x + L3 * c, half, E.y + L3 * s), ::P3(2.0 * sg * c, 0.0, 2.0 * sg * s), -15.0 * sg, label);
+    }
 
     const double Q = TRELM_GetDouble(h, bOwn ? "Q_A" : "Q");
     sg = Q >= 0.0 ? 1.0 : -1.0;
-    label = ForceLabel(Q, "V");
+    label = ArrowLabel(Q);
     const Pt& K = Q >= 0.0 ? P2 : P1;
-    arrow2(78, Q >= 0.0 ? kBlue : kRed, K.x + 10.0 * c, K.y + 10.0 * s, 2.0 * sg * s, -2.0 * sg * c, label);
-    arrow3(78, ::P3(K.x + 30.0 * c, half, K.y + 30.0 * s), ::P3(2.0 * sg * s, 0.0, -2.0 * sg * c), 15.0 * sg, label);
+    if (Q != 0.0)
+    {
+      arrow2(78, Q >= 0.0 ? kBlue : kRed, K.x + 10.0 * c, K.y + 10.0 * s, 2.0 * sg * s, -2.0 * sg * c, label);
+      arrow3(78, ::P3(K.x + 30.0 * c, half, K.y + 30.0 * s), ::P3(2.0 * sg * s, 0.0, -2.0 * sg * c), 15.0 * sg,
+             label);
+    }
 
     const double M = TRELM_GetDouble(h, bOwn ? "M_A" : "M");
     sg = M >= 0.0 ? 1.0 : -1.0;
-    label = ForceLabel(M, "M");
+    label = ArrowLabel(M);
     const long mColour = M >= 0.0 ? kBlue : kRed;
     const double yAcross = M >= 0.0 ? 0.0 : bR;
-    arrow3(79, ::P3(E.x + 20.0 * c, yAcross, E.y + 20.0 * s), ::P3(0.0, -sg, 0.0), 15.0 * sg, label);
-    arrow3(79, ::P3(E.x + 20.0 * c, yAcross + 6.0 * sg, E.y + 20.0 * s), ::P3(0.0, -sg, 0.0), 15.0 * sg, "");
+    if (M != 0.0)
+    {
+      arrow3(79, ::P3(E.x + 20.0 * c, yAcross, E.y + 20.0 * s), ::P3(0.0, -sg, 0.0), 15.0 * sg, label);
+      arrow3(79, ::P3(E.x + 20.0 * c, yAcross + 6.0 * sg, E.y + 20.0 * s), ::P3(0.0, -sg, 0.0), 15.0 * sg, "");
+    }
     const Pt Z{E.x + 35.0 * c, E.y + 35.0 * s};
     p.Graph2DDispatch21(79, 2);
     p.SetStyle(mColour, 0, 0, FALSE);
-    p.DrawScaledArrow(Z.x, Z.y, -2.0 * c, -2.0 * s, -sg * hR / 2.0, label);
+    if (M != 0.0)
+      p.DrawScaledArrow(Z.x, Z.y, -2.0 * c, -2.0 * s, -sg * hR / 2.0, label);
     p.SetStyle(mColour, 0, 3, FALSE);
 
     const double Av = TRELM_GetDouble(h, bOwn ? "A_A" : "Av");
     sg = Av >= 0.0 ? -1.0 : 1.0;
-    label = ForceLabel(Av, "Av");
+    label = ArrowLabel(Av);
     L = Av >= 0.0 ? 10.0 : 28.0;
     const double xv = tv / (2.0 * s), yv = y0 + hR / c + L;
-    arrow2(80, Av == 0.0 ? kBlue : kRed, xv, yv, 0.0, 2.0 * sg, label);
-    arrow3(80, ::P3(xv, half, yv), ::P3(0.0, 0.0, sg), 15.0, label);
+    if (Av != 0.0)
+    {
+      arrow2(80, kRed, xv, yv, 0.0, 2.0 * sg, label);
+      arrow3(80, ::P3(xv, half, yv), ::P3(0.0, 0.0, sg), 15.0, label);
+    }
 
     const double Ah = TRELM_GetDouble(h, bOwn ? "A_Ah" : "Ah");
     sg = Ah >= 0.0 ? 1.0 : -1.0;
-    label = ForceLabel(Ah, "Ah");
+    label = ArrowLabel(Ah);
     L = Ah >= 0.0 ? 10.0 : 28.0;
     const double xh = -3.0 * hP - L, yh = y0 - tv / (2.0 * c);
-    arrow2(81, Ah >= 0.0 ? kBlue : kRed, xh, yh, 2.0 * sg, 0.0, label);
-    arrow3(81, ::P3(xh, half, yh), ::P3(sg, 0.0, 0.0), 15.0, label);
+    if (Ah != 0.0)
+    {
+      arrow2(81, Ah >= 0.0 ? kBlue : kRed, xh, yh, 2.0 * sg, 0.0, label);
+      arrow3(81, ::P3(xh, half, yh), ::P3(sg, 0.0, 0.0), 15.0, label);
+    }
   }
 
   // ---- Utilisations

@@ -64,8 +64,9 @@ TEST_F(NotchDetail, OwnPositionForces)
                 "N 3D");
   ExpectNumbers(Nth(OfId(calls, 78), kP2SetStyle, 0).numbers, {double(0xC04040)}, "Q colour");
   ExpectNumbers(Nth(OfId(calls, 78), kP2DrawArrow, 0).numbers, {63.071, 63.071, 1.414, -1.414, 15}, "Q");
-  ExpectNumbers(Nth(OfId(calls, 80), kP2SetStyle, 0).numbers, {double(0xC04040)}, "Av 0 colour");
-  ExpectNumbers(Nth(OfId(calls, 80), kP2DrawArrow, 0).numbers, {2.121, 42.527, 0, -2, 15}, "Av 0");
+  // a force of zero (Av, M) is not drawn
+  EXPECT_EQ(Count(OfId(calls, 80), kP2DrawArrow), 0);
+  EXPECT_EQ(Count(OfId(calls, 79), kP2DrawScaledArrow), 0);
   ExpectNumbers(Nth(OfId(calls, 81), kP2DrawArrow, 0).numbers, {-52, 2.121, 2, 0, 15}, "Ah");
   // the section beside the rafter from S0 = (8.75·14, 4·14) = (122.5, 56)
   ExpectNumbers(Nth(calls, kP2DrawPolygon, 2).numbers, {4, 122.5, 132.5, 132.5, 122.5}, "section");

@@ -271,13 +271,16 @@ void CConnectionDraw::DrawRidgeAnnotations(const RoofDetailElements& e, RidgeGeo
       long colour;
     };
     const auto draw = [&](LPCTSTR pszOwn, LPCTSTR pszRoof, LPCTSTR pszSymbol, long nTag, auto place) {
+      // in its own direction, labelled with its magnitude; a force of zero is not drawn
       const double v = TRELM_GetDouble(e.hLoad, m_bOwnProgram ? pszOwn : pszRoof);
-      const CString label = ForceLabel(v, pszSymbol);
+      const CString label = ArrowLabel(v);
       const bool negative = v < 0.0;
       const double s = negative ? 1.0 : -1.0;
       const Arrow a = place(negative, s);
       p2.Graph2DDispatch21(nTag, 2);
       p2.SetStyle(a.colour, 0, 0, TRUE);
+      if (v == 0.0)
+        return;
       p2.DrawArrow(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.dx),
                    static_cast<float>(a.dy), 15.0f, label);
       if (m_pPlavox3D)

@@ -278,21 +278,28 @@ TEST_F(RidgeAnnotations, ForceArrowsBySign)
   };
   const Case cases[] = {
       // N -5.26: 25 below, M - 25·(c, s) = (-10.607, -24.749), towards the rafter 2·(c, s).
-      {"N_Fi", -5.26, false, 28, kBlue, -10.606602, -24.748737, 1.414214, 1.414214, "-5.3", 15},
+      {"N_Fi", -5.26, false, 28, kBlue, -10.606602, -24.748737, 1.414214, 1.414214, "5.3", 15},
       // N 3: 45 below, M - 45·(c, s) = (-24.749, -38.891), away from the rafter.
       {"N_Fi", 3.0, false, 28, kRed, -24.748737, -38.890873, -1.414214, -1.414214, "3.0", -15},
-      {"N_Fi", 0.0, false, 28, kRed, -24.748737, -38.890873, -1.414214, -1.414214, "N", -15},
       // Q 2: beside P0, P0 - 20·(c, s) = (-14.142, -14.142), across -2·(s, -c).
       {"Q_Fi", 2.0, false, 29, kBlue, -14.142136, -14.142136, -1.414214, 1.414214, "2.0", -15},
       // Purlin: right rafter, M = (92.929, -7.071): Nr -2 at M + 25·(c, -s) = (110.607, -24.749).
-      {"Nr_Fi", -2.0, true, 102, kBlue, 110.606602, -24.748737, -1.414214, 1.414214, "-2.0", 15},
+      {"Nr_Fi", -2.0, true, 102, kBlue, 110.606602, -24.748737, -1.414214, 1.414214, "2.0", 15},
       // Qr 1 beside Q0 = (100, 0): Q0 + 20·(c, -s) = (114.142, -14.142), -2s·(s, c) = (1.414, 1.414).
       {"Qr_Fi", 1.0, true, 101, kBlue, 114.142136, -14.142136, 1.414214, 1.414214, "1.0", -15},
       // Avl -3 under the left seat: (40 + 0.5·2.828, -9.456 - 40) = (41.414, -49.456), down.
-      {"Avl_Fi", -3.0, true, 97, kRed, 41.414214, -49.455844, 0, -2, "-3.0", 15},
+      {"Avl_Fi", -3.0, true, 97, kRed, 41.414214, -49.455844, 0, -2, "3.0", 15},
       // Ahl 2 beside the left notch: (40 - 28.284 - 5, 14.544 - 0.5·2.828) = (6.716, 13.130).
       {"Ahl_Fi", 2.0, true, 99, kBlue, 6.715729, 13.129942, 2, 0, "2.0", -15},
   };
+  // Each arrow points in its force's direction and reads its magnitude; a force of zero (N 0) is
+  // not drawn at all, in neither view.
+  {
+    OwnRidge r;
+    r.doc.Double(std::string(OwnRidge::kIn) + "/lasten_0", "N_Fi", 0.0);
+    r.Draw(0, 1, 0, 1, 1);
+    EXPECT_EQ(Count(From(Annotations2D(r.controls.Calls2D()), kP2SetObjectId, {28, 2}), kP2DrawArrow), 0);
+  }
   for (const Case& c : cases)
   {
     SCOPED_TRACE(testing::Message() << c.key << " " << c.v);
@@ -340,9 +347,10 @@ TEST_F(RidgeAnnotations, RoofForcesFromTheCallerData)
   CConnectionDraw draw;
   controls.Attach(draw, true, false);
   draw.DrawConnection(roof.Input(), roof.Element("data"), roof.Result(), 1, 0, 1, 0, 99, 0);
+  // N -4.0 read from the caller data, drawn onto the rafter as "4.0"; its V of zero is not drawn
   const RecordedCalls arrows = OfKind(Annotations2D(controls.Calls2D()), kP2DrawArrow);
-  ASSERT_EQ(arrows.size(), 2u);
-  EXPECT_EQ(arrows[0].texts[0], "-4.0");
+  ASSERT_EQ(arrows.size(), 1u);
+  EXPECT_EQ(arrows[0].texts[0], "4.0");
 }
 
 TEST_F(RidgeAnnotations, PlateJointCharts)

@@ -379,9 +379,11 @@ void CConnectionDraw::DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
         if (p3)
           p3->DrawArrow(point, dir, 3.0f, float(length), label);
       };
+      // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
       // normal force: towards the joint when in tension
+      if (N != 0)
       {
-        const CString label = ForceLabel(N, "N");
+        const CString label = ArrowLabel(N);
         const double sN = N >= 0 ? -1 : 1, o = N >= 0 ? 50 : 20;
         open(10);
         if (g.system != 1)
@@ -396,8 +398,9 @@ void CConnectionDraw::DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
         }
       }
       // shear force
+      if (Q != 0)
       {
-        const CString label = ForceLabel(Q, "V");
+        const CString label = ArrowLabel(Q);
         const double sQ = Q < 0 ? -1 : 1;
         open(11);
         if (g.system != 1)
@@ -412,9 +415,9 @@ void CConnectionDraw::DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
         }
       }
       // moment as a double arrow, not at the hinge
-      if (g.system != 2)
+      if (g.system != 2 && M != 0)
       {
-        const CString label = ForceLabel(M, "M");
+        const CString label = ArrowLabel(M);
         const double sM = M < 0 ? -1 : 1;
         open(12);
         if (g.system == 0)

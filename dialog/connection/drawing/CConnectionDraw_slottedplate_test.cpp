@@ -234,7 +234,8 @@ TEST_F(SlottedPlateSketch, OpenDiameterDrawsTheFirstSize)
 // Loads of the worked example: N 10 (tension) red, arrows 50 outside the member ends pointing
 // away from the joint: 3D (-159, 10, 15) along -x and (159, 10, 15) along +x, length -30; 2D at
 // XR + 50 = 159 with (5, 0). Q -4 red, sQ -1: 3D at (XL - 15, 10, 15 - 15) up-down along (0, 0,
-// -1), length -30; 2D at (124, 30) with (0, 5). A missing load element labels the symbols.
+// -1), length -30; 2D at (124, 30) with (0, 5). Each label is the force's magnitude, its arrow
+// shows the sign. A missing load element draws no force.
 TEST_F(SlottedPlateSketch, Loads)
 {
   {
@@ -249,27 +250,27 @@ TEST_F(SlottedPlateSketch, Loads)
     EXPECT_TRUE(ExpectCall(Nth(n2, kP2DrawArrow, 0), kP2DrawArrow, {159, 15, 5, 0, 20}, {"10.0"}));
     EXPECT_TRUE(ExpectCall(Nth(n2, kP2DrawArrow, 1), kP2DrawArrow, {-159, 15, -5, 0, 20}, {"10.0"}));
     const RecordedCalls q3 = InGroup3D(d.c3, 11), q2 = InGroup2D(d.c2, 11);
-    EXPECT_TRUE(ExpectCall(Nth(q3, kP3DrawArrow, 0), kP3DrawArrow, {-124, 10, 0, 0, 0, -1, 3, -30}, {"-4.0"}));
-    EXPECT_TRUE(ExpectCall(Nth(q3, kP3DrawArrow, 1), kP3DrawArrow, {124, 10, 30, 0, 0, 1, 3, -30}, {"-4.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(q3, kP3DrawArrow, 0), kP3DrawArrow, {-124, 10, 0, 0, 0, -1, 3, -30}, {"4.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(q3, kP3DrawArrow, 1), kP3DrawArrow, {124, 10, 30, 0, 0, 1, 3, -30}, {"4.0"}));
     EXPECT_TRUE(ExpectCall(Nth(q2, kP2SetStyle, 0), kP2SetStyle, {0x4040C0, 0, 0, 0}));
-    EXPECT_TRUE(ExpectCall(Nth(q2, kP2DrawArrow, 0), kP2DrawArrow, {124, 30, 0, 5, 20}, {"-4.0"}));
-    EXPECT_TRUE(ExpectCall(Nth(q2, kP2DrawArrow, 1), kP2DrawArrow, {-124, 0, 0, -5, 20}, {"-4.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(q2, kP2DrawArrow, 0), kP2DrawArrow, {124, 30, 0, 5, 20}, {"4.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(q2, kP2DrawArrow, 1), kP2DrawArrow, {-124, 0, 0, -5, 20}, {"4.0"}));
     // M -2: sM -1, right arrow at (119, 10 + 12, 15) along +y, the second 6 further out
     const RecordedCalls m3 = InGroup3D(d.c3, 12), m2 = InGroup2D(d.c2, 12);
     EXPECT_EQ(Count(m3, kP3DrawArrow), 4);
-    EXPECT_TRUE(ExpectCall(Nth(m3, kP3DrawArrow, 2), kP3DrawArrow, {119, 22, 15, 0, 1, 0, 3, -30}, {"-2.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(m3, kP3DrawArrow, 2), kP3DrawArrow, {119, 22, 15, 0, 1, 0, 3, -30}, {"2.0"}));
     EXPECT_TRUE(ExpectCall(Nth(m3, kP3DrawArrow, 3), kP3DrawArrow, {119, 28, 15, 0, 1, 0, 3, -30}, {""}));
-    EXPECT_TRUE(ExpectCall(Nth(m2, kP2DrawScaledArrow, 0), kP2DrawScaledArrow, {159, 15, -5, 0, 13}, {"-2.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(m2, kP2DrawScaledArrow, 0), kP2DrawScaledArrow, {159, 15, -5, 0, 13}, {"2.0"}));
   }
   {
     SketchDocument doc("TIRSK", "H5");
     SlotPosition(doc, Slot());
     const SlotDrawn d = DrawSlot(doc, 0, 1, 0);
-    EXPECT_EQ(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0).texts, std::vector<std::string>{"N"});
-    EXPECT_EQ(Nth(InGroup2D(d.c2, 11), kP2DrawArrow, 0).texts, std::vector<std::string>{"V"});
-    EXPECT_EQ(Nth(InGroup2D(d.c2, 12), kP2DrawScaledArrow, 0).texts, std::vector<std::string>{"M"});
-    // Q 0 counts as positive: blue, right arrow from below
-    EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 11), kP2SetStyle, 0), kP2SetStyle, {0xC04040, 0, 0, 0}));
+    // forces of zero are drawn as nothing: no arrow, no symbol, in either view
+    EXPECT_EQ(Count(InGroup2D(d.c2, 10), kP2DrawArrow), 0);
+    EXPECT_EQ(Count(InGroup2D(d.c2, 11), kP2DrawArrow), 0);
+    EXPECT_EQ(Count(InGroup2D(d.c2, 12), kP2DrawScaledArrow), 0);
+    EXPECT_EQ(Count(d.c3, kP3DrawArrow), 0);
   }
 }
 
@@ -325,7 +326,7 @@ TEST_F(SlottedPlateSketch, MemberProgramPosition)
   const SlotDrawn d = DrawSlot(doc, 0, 1, 1);
   for (const RecordedCall& b : Boxes(d.c3))
     EXPECT_NE(b.numbers.at(1), 0) << "member box drawn: " << Dump(b);
-  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0), kP2DrawArrow, {109 + 20, 15, -5, 0, 20}, {"-8.0"}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0), kP2DrawArrow, {109 + 20, 15, -5, 0, 20}, {"8.0"}));
   bool title = false;
   for (std::size_t i = 0; i + 1 < d.c3.size(); ++i)
     if (d.c3[i].id == kP3SetFont && d.c3[i].numbers.at(0) == 0x808080 && d.c3[i].numbers.back() == 5 &&

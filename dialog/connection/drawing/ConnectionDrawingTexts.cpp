@@ -7,6 +7,7 @@
 
 #include <sarnik.h>
 
+#include <cmath>
 #include <cstring>
 
 CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Ausgabe", "statik_o_tirsk", "Schwelle", pszText); }
@@ -31,6 +32,12 @@ CString CConnectionDraw::ForceLabel(double dValue, LPCTSTR pszSymbol)
   if (dValue == 0.0)
     return Tr(pszSymbol);
   m_szText.Format("%.1lf", dValue);
+  return m_szText;
+}
+
+CString CConnectionDraw::ArrowLabel(double dValue)
+{
+  m_szText.Format("%.1lf", std::fabs(dValue));
   return m_szText;
 }
 

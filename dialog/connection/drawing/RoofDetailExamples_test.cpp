@@ -1,6 +1,12 @@
 // The roof details of the shipped examples, each calculated by the host stand-in in a private
-// folder: every connection entry draws its own branch wherever the roof shows it.
+// folder: every connection entry draws its own branch wherever the roof shows it; the report
+// pictures of the roofs and of the connection examples read their dimension chains in order.
 #include "connection_drawing_test_support.h"
+
+#include "ConnectionExports.h"
+#include "ConnectionPicture.h"
+#include "ConnectionReportStep.h"
+#include "PlavoxRender.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +266,186 @@ TEST_F(RoofDetailExamples, EveryDetailsReportChapterHoldsItsPicture)
       EXPECT_LT(picture, end) << name << ": no picture in " << chapters[i].first;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The report pictures of the shipped examples as the reports' graph draws them: every roof
+// detail's report (its geometry and load pictures) and every connection example's report,
+// recorded through the report's drawer.
+class ReportPictures : public RoofDetailExamples
+{
+protected:
+  struct Picture
+  {
+    std::string where;
+    PlavoxScene scene;
+    double widthCm; // as the report prints it
+  };
+  static void Record(CPlavox2D& graph, const SConnectionPicture& picture)
+  {
+    s_drawer(graph, picture);
+    s_pictures->push_back({s_where + " picture " + std::to_string(s_pictures->size() + 1),
+                           PlavoxBuildScene2D(graph.Model()), graph.Model().PrintedWidth()});
+  }
+  std::vector<Picture> Pictures()
+  {
+    std::vector<Picture> pictures;
+    s_pictures = &pictures;
+    s_drawer = GetConnectionDrawer();
+    SetConnectionDrawer(&Record);
+    for (const Entry& e : m_entries)
+    {
+      s_where = e.example + " " + TRELM_GetString(e.input, "extName");
+      WriteConnectionReport(e.input, e.data, e.result, 1, 0);
+    }
+    for (const auto& file : std::filesystem::directory_iterator(std::string(OSTREL_BUILD_ROOT) + "/examples/tirsk"))
+    {
+      if (file.path().extension() != ".vkx")
+        continue;
+      const std::filesystem::path copy = *s_folder / file.path().filename();
+      std::filesystem::copy_file(file.path(), copy, std::filesystem::copy_options::overwrite_existing);
+      const TRELM_HANDLE doc = TRELM_OpenDoc(copy.c_str());
+      const TRELM_HANDLE root = TRELM_GetRootElement(doc);
+      const TRELM_HANDLE input = TRELM_FindFirstChild(root, "input");
+      TRELM_DeleteAllElements(root, "result");
+      s_where = file.path().stem().string();
+      CalculatePosition2(input, input, TRELM_AddChildElement(root, "result"), 0, 1);
+      TRELM_CloseDoc(doc);
+    }
+    SetConnectionDrawer(s_drawer);
+    s_pictures = nullptr;
+    return pictures;
+  }
+  static ConnectionDrawer s_drawer;
+  static std::vector<Picture>* s_pictures;
+  static std::string s_where;
+};
+ConnectionDrawer ReportPictures::s_drawer = nullptr;
+std::vector<ReportPictures::Picture>* ReportPictures::s_pictures = nullptr;
+std::string ReportPictures::s_where;
+
+double Dot(const PlavoxPoint& a, const PlavoxPoint& b) { return a.x * b.x + a.y * b.y; }
+
+// Two dimension lines on one straight line (a pixel's tolerance) that meet or overlap, their
+// texts on one side: one chain.
+bool SameChain(const PlavoxSceneItem& p, const PlavoxSceneItem& q)
+{
+  const PlavoxPoint a = p.span[0], b = p.span[1];
+  const double l = std::hypot(b.x - a.x, b.y - a.y);
+  if (l <= 0)
+    return false;
+  const PlavoxPoint u{(b.x - a.x) / l, (b.y - a.y) / l}, n{-u.y, u.x};
+  const auto off = [&](const PlavoxPoint& r) { return Dot({r.x - a.x, r.y - a.y}, n); };
+  if (std::fabs(off(q.span[0])) > 1.0 || std::fabs(off(q.span[1])) > 1.0)
+    return false;
+  const auto at = [&](const PlavoxPoint& r) { return Dot({r.x - a.x, r.y - a.y}, u); };
+  const double q1 = std::min(at(q.span[0]), at(q.span[1])), q2 = std::max(at(q.span[0]), at(q.span[1]));
+  // the side of the line each text stands on, by its centred place
+  return q1 <= l + 1.0 && q2 >= -1.0 && off(p.span[2]) * off(q.span[2]) > 0;
+}
+
+TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
+{
+  // A text that leaves its span (too wide for it) stays on its own side of the chain: the
+  // straps and member of a ridge joint, 6 | 8 | 6, read "6.00 8.00 6.00" from left to right,
+  // never "6.00 6.00 8.00".
+  const std::vector<Picture> pictures = Pictures();
+  ASSERT_GT(pictures.size(), 30u);
+  int chains = 0, overflowing = 0;
+  for (const Picture& picture : pictures)
+  {
+    std::vector<const PlavoxSceneItem*> dims;
+    for (const PlavoxSceneItem& it : picture.scene.items)
+      if (it.type == PlavoxSceneItem::kText && it.span.size() == 3)
+        dims.push_back(&it);
+    std::vector<bool> done(dims.size(), false);
+    for (std::size_t i = 0; i < dims.size(); ++i)
+    {
+      if (done[i])
+        continue;
+      std::vector<const PlavoxSceneItem*> chain{dims[i]};
+      done[i] = true;
+      for (std::size_t k = 0; k < chain.size(); ++k)
+        for (std::size_t j = 0; j < dims.size(); ++j)
+          if (!done[j] && SameChain(*chain[k], *dims[j]))
+            chain.push_back(dims[j]), done[j] = true;
+      if (chain.size() < 2)
+        continue;
+      ++chains;
+      // along the chain as its texts read (left to right, or upwards)
+      const PlavoxSceneItem& t0 = *chain[0];
+      const double r = t0.angle * 3.14159265358979323846 / 180.0;
+      const PlavoxPoint u{std::cos(r), -std::sin(r)};
+      const auto spanAt = [&](const PlavoxSceneItem* t) { return (Dot(t->span[0], u) + Dot(t->span[1], u)) / 2; };
+      const auto textAt = [&](const PlavoxSceneItem* t) {
+        const std::vector<PlavoxPoint> box = PlavoxTextBox(*t);
+        return Dot({(box[0].x + box[2].x) / 2, (box[0].y + box[2].y) / 2}, u);
+      };
+      std::sort(chain.begin(), chain.end(), [&](auto* x, auto* y) { return spanAt(x) < spanAt(y); });
+      std::string spans, texts;
+      std::vector<const PlavoxSceneItem*> read = chain;
+      std::sort(read.begin(), read.end(), [&](auto* x, auto* y) { return textAt(x) < textAt(y); });
+      for (std::size_t k = 0; k < chain.size(); ++k)
+      {
+        spans += chain[k]->text + " ";
+        texts += read[k]->text + " ";
+        const double length = std::hypot(chain[k]->span[1].x - chain[k]->span[0].x, chain[k]->span[1].y - chain[k]->span[0].y);
+        overflowing += chain[k]->width > length;
+      }
+      EXPECT_TRUE(std::equal(chain.begin(), chain.end(), read.begin()))
+          << picture.where << ": the spans " << spans << "read " << texts;
+    }
+  }
+  // chains in the pictures, some with texts wider than their spans
+  EXPECT_GT(chains, 20);
+  EXPECT_GT(overflowing, 5);
+}
+
+TEST_F(ReportPictures, EveryTextPrintsAtAReadableSize)
+{
+  // Each picture at the width the report prints it (7 to 15 cm of a page): a value at the
+  // report's body size (10 pt) or a little below, never under 6 pt, whatever the size of the
+  // drawing: the load figures' 2.5 to 4 pt values and 20 pt dimensions are gone. The size as
+  // printed: the text's height in pixels times the printed width over the picture's width,
+  // 1 cm = 72 / 2.54 pt (a 16 px text of a 640 px picture printed 15 cm wide: 16 · 425.2 / 640
+  // = 10.6 pt).
+  const std::vector<Picture> pictures = Pictures();
+  ASSERT_GT(pictures.size(), 30u);
+  int texts = 0;
+  for (const Picture& picture : pictures)
+  {
+    ASSERT_GT(picture.widthCm, 0.0) << picture.where;
+    for (const PlavoxSceneItem& it : picture.scene.items)
+    {
+      if (it.type != PlavoxSceneItem::kText || it.text.empty())
+        continue;
+      ++texts;
+      const double points = it.height * picture.widthCm / 2.54 * 72.0 / picture.scene.width;
+      EXPECT_GE(points, 6.0) << picture.where << ": \"" << it.text << "\"";
+      EXPECT_LE(points, 10.5) << picture.where << ": \"" << it.text << "\"";
+    }
+  }
+  EXPECT_GT(texts, 500);
+}
+
+TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheSupportAndRoofDetailPictures)
+{
+  // The beam supports, the posts on sills and the roof details (h7, h8, h9): every text, a
+  // dimension's as a load's, stands beside the members, none over a member's face or on a line.
+  const std::vector<Picture> pictures = Pictures();
+  int checked = 0;
+  for (const Picture& picture : pictures)
+  {
+    if (picture.where.rfind("h7_", 0) != 0 && picture.where.rfind("h8_", 0) != 0 && picture.where.rfind("h9_", 0) != 0)
+      continue;
+    ++checked;
+    for (std::size_t i : PlavoxTextsOnLines(picture.scene, true))
+      ADD_FAILURE() << picture.where << ": \"" << picture.scene.items[i].text << "\" over a member or a line";
+  }
+  EXPECT_GT(checked, 15);
 }
 
 }  // namespace

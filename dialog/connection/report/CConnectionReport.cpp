@@ -280,6 +280,8 @@ void CConnectionReport::WritePicture(const SConnectionPicture& picture, LPCTSTR 
     return;
   }
   m_pPlavox2D->Clear();
+  // its texts print at a readable size at the width it is printed at
+  m_pPlavox2D->Model().SetPrintedWidth(dWidth);
   pDrawer(*m_pPlavox2D, picture);
   const CString file = m_pPlavox2D->Model().Items().empty() ? CString() : m_files.Path(pszFile);
   if (file.IsEmpty() || !m_pPlavox2D->SaveEmf(file))

@@ -297,7 +297,8 @@ void CConnectionReport::WriteSlottedPlatePass(long n, bool bDecisive, double& dM
     else
       TextCell(Fmt(dRelAbs > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", ShownUtilisation(dRelAbs)));
     const double dPlate = TRELM_GetDouble(hPlate, "b");   // mm
-    TextCell(Fmt("\\qc %.1lf", dPlate));
+    // in centimetres like the timber's width below it: the column's one unit row reads [cm]
+    TextCell(Fmt("\\qc %.2lf", dPlate / 10.0));
     // the plates' net section and its utilisations ("_Seite" and the steel's "…0" keys), then the
     // timber beside the plates ("_Mitte" and the timber's "…1" keys)
     for (const char* key : {"A_Seite", "I_Seite", "W_Seite"})

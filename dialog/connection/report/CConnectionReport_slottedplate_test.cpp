@@ -200,14 +200,15 @@ TEST_F(SlottedPlateReport, CheckPassCallByCall)
 {
   Write();
   // hinged System 0 under EC 5: no angle row; the utilisation 0.45; |rel_Schub1| 1.25 above 1.0 in
-  // colour; the side timber 16 − 1 · 10 / 10 = 15.0 cm
+  // colour; the plate 10 mm = 1.00 cm and the side timber 16 − 1 · 10 / 10 = 15.0 cm in the column
+  // of the one unit [cm]
   EXPECT_EQ(From("7|-2|Nachweis:", 18),
             (Lines{"7|-2|Nachweis:", "7|-3|Lastfall 1", "11|5|7.50 1.50 0.50 1.50 1.25", "12|0",
                    "18|\\ql Effektive Querkraft:", "18|\\ql V{\\sub d}", "18|\\qc =", "17|@2|5.00", "18|\\ql kN",
                    "18|\\ql max. Kraft im Verbindungsmittel:", "18|\\ql F{\\sub d}", "18|\\qc =", "17|@2|3.20",
                    "18|\\ql kN", "14", "7|0|", "11|10|1.75 1.25 1.50 1.50 2.25 1.50 1.75 1.50 1.50 1.50", "12|1"}));
   EXPECT_EQ(From("18|\\qc 12 mm", 21),
-            (Lines{"18|\\qc 12 mm", "18|\\qc 4.00", "18|\\qc 7.10", "18|\\qc 0.450", "18|\\qc 10.0", "18|\\qc 35.5",
+            (Lines{"18|\\qc 12 mm", "18|\\qc 4.00", "18|\\qc 7.10", "18|\\qc 0.450", "18|\\qc 1.00", "18|\\qc 35.5",
                    "18|\\qc 120.2", "18|\\qc 20.0", "18|\\qc 0.250", "18|\\qc \\cf6 1.250", "18|", "18|", "18|", "18|",
                    "18|\\qc 15.0", "18|\\qc 250.0", "18|\\qc 1000.0", "18|\\qc 90.0", "18|\\qc 0.500", "18|\\qc 0.100",
                    "14"}));

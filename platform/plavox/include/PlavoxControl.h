@@ -234,6 +234,8 @@ struct PlavoxItem2D
   std::string text2;
 };
 
+struct PlavoxTextRange;
+
 class CPlavoxModel2D : public CPlavoxModel
 {
 public:
@@ -245,10 +247,16 @@ public:
   BOOL ViewOption() const { return m_viewOption; }
   // The view window set by SetViewWindow; all zeros: the view follows the extents.
   const double* ViewWindow() const { return m_view; }
+  // The width the picture is printed at, in centimetres (0: none known): its texts then print
+  // at a readable size (see PlavoxPrintedTextRange).
+  void SetPrintedWidth(double cm) { m_printedWidth = cm > 0 ? cm : 0.0; }
+  double PrintedWidth() const { return m_printedWidth; }
   // The extents as GetExtents reports them (updated by UpdateExtents); false when empty.
   bool Extents(double& x1, double& y1, double& x2, double& y2) const;
   // The extents of everything in the display list, reported or not.
   bool AllExtents(double& x1, double& y1, double& x2, double& y2) const;
+  // The extents of the items as drawn with their texts held within a range of heights.
+  bool ExtentsWith(const PlavoxTextRange& texts, double& x1, double& y1, double& x2, double& y2) const;
 
   // Width of a text at a height in drawing units, from the fixed metrics table of the layer.
   static double TextWidth(double height, const std::string& text);
@@ -268,6 +276,7 @@ private:
   long m_objectKind = 0;
   BOOL m_viewOption = FALSE;
   double m_view[4] = {0, 0, 0, 0};
+  double m_printedWidth = 0.0;
   double m_local[6] = {0, 0, 1, 0, 0, 1}; // origin, x axis, y axis
   bool m_haveLive = false;
   double m_live[4] = {0, 0, 0, 0};

@@ -5,6 +5,7 @@
 
 #include "PlavoxControl.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -46,6 +47,9 @@ struct PlavoxSceneItem
   // a dimension text wider than the room between its extension lines: its further places come
   // before its own
   bool overflows = false;
+  // a dimension text: the ends of its dimension line and its baseline start centred between them
+  // (a chain of dimensions on one line keeps its texts in the order of its spans)
+  std::vector<PlavoxPoint> span;
 };
 
 struct PlavoxScene
@@ -76,13 +80,24 @@ struct PlavoxShape2D
   bool ownLinesFree = false;
   bool offFaces = false;
   bool overflows = false;
+  std::vector<PlavoxPoint> span; // text of a dimension: see PlavoxSceneItem
   // how many of the first places the drawing's extents take in (a dimension text that does not
   // fit between its extension lines needs the room beyond the ends of its line)
   std::size_t placesInExtents = 0;
 };
 
+// The text heights a picture draws, in drawing units: each text's own height held within
+// smallest..largest (a printed picture's texts print at a readable size, however small or large
+// the drawing is).
+struct PlavoxTextRange
+{
+  double smallest = 0.0;
+  double largest = 1e300;
+  double Fit(double height) const { return height <= 0 ? height : std::min(std::max(height, smallest), largest); }
+};
+
 // The shapes one item of the 2D display list is drawn as (info texts give none).
-std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& item);
+std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& item, const PlavoxTextRange& texts = {});
 
 // How a 2D scene maps the drawing to its pixels: the drawing (its view window, else everything
 // drawn) scaled into the picture with a margin of 3 %, y turned downwards.
@@ -99,6 +114,16 @@ struct PlavoxView2D
   PlavoxPoint ToDrawing(const PlavoxPoint& device) const;
 };
 PlavoxView2D PlavoxViewOf2D(const CPlavoxModel2D& model, int width = 0, int height = 0);
+
+// The sizes a printed picture's texts print at, in points: from a little below the report's
+// body text (10 pt) up to it. A picture printed at a known width (its model's printed width)
+// draws its texts within this range; one without keeps the heights it was drawn with.
+constexpr double kPlavoxSmallestPrintedText = 7.0;
+constexpr double kPlavoxLargestPrintedText = 10.0;
+PlavoxTextRange PlavoxPrintedTextRange(const CPlavoxModel2D& model, const PlavoxView2D& view);
+// The height a scene text prints at, in points, for a picture of the scene's width printed
+// at widthCm.
+double PlavoxPrintedPoints(const PlavoxScene& scene, const PlavoxSceneItem& text, double widthCm);
 
 // The scenes of the two controls at a size in pixels (0: the control's client size).
 PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width = 0, int height = 0);

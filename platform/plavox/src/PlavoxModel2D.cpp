@@ -90,45 +90,67 @@ bool CPlavoxModel2D::AllExtents(double& x1, double& y1, double& x2, double& y2) 
   return m_haveLive;
 }
 
+namespace
+{
+// Grows the box live (x1, y1, x2, y2; have: it holds a point) by what an item is drawn as: its
+// shapes' points and its texts' boxes at their own places and at those the extents take in.
+void GrowByItem(const PlavoxItem2D& item, const PlavoxTextRange& texts, bool& have, double live[4])
+{
+  if (item.type == PlavoxItem2D::kInfoText)
+    return;
+  auto grow = [&](double x, double y) {
+    if (!have)
+    {
+      live[0] = live[2] = x;
+      live[1] = live[3] = y;
+      have = true;
+      return;
+    }
+    live[0] = std::min(live[0], x);
+    live[1] = std::min(live[1], y);
+    live[2] = std::max(live[2], x);
+    live[3] = std::max(live[3], y);
+  };
+  for (const PlavoxShape2D& s : PlavoxExpandItem2D(item, texts))
+  {
+    for (const PlavoxPoint& p : s.points)
+      grow(p.x, p.y);
+    if (s.isText)
+    {
+      const double w = CPlavoxModel2D::TextWidth(s.height, s.text);
+      const double a = s.angle * 0.017453292519943295;
+      const double c = std::cos(a), sn = std::sin(a);
+      const double corners[4][2] = {{0, 0}, {w, 0}, {w, s.height}, {0, s.height}};
+      for (std::size_t i = 0; i <= std::min(s.placesInExtents, s.places.size()); ++i)
+      {
+        const PlavoxPoint at = i == 0 ? s.at : s.places[i - 1];
+        for (const auto& k : corners)
+          grow(at.x + k[0] * c - k[1] * sn, at.y + k[0] * sn + k[1] * c);
+      }
+    }
+  }
+}
+} // namespace
+
+bool CPlavoxModel2D::ExtentsWith(const PlavoxTextRange& texts, double& x1, double& y1, double& x2, double& y2) const
+{
+  bool have = false;
+  double box[4] = {0, 0, 0, 0};
+  for (const PlavoxItem2D& item : m_items)
+    GrowByItem(item, texts, have, box);
+  x1 = box[0];
+  y1 = box[1];
+  x2 = box[2];
+  y2 = box[3];
+  return have;
+}
+
 void CPlavoxModel2D::Add(PlavoxItem2D item)
 {
   item.style = m_style;
   item.objectId = m_objectId;
   item.objectKind = m_objectKind;
-  if (item.type != PlavoxItem2D::kInfoText)
-  {
-    auto grow = [this](double x, double y) {
-      if (!m_haveLive)
-      {
-        m_live[0] = m_live[2] = x;
-        m_live[1] = m_live[3] = y;
-        m_haveLive = true;
-        return;
-      }
-      m_live[0] = std::min(m_live[0], x);
-      m_live[1] = std::min(m_live[1], y);
-      m_live[2] = std::max(m_live[2], x);
-      m_live[3] = std::max(m_live[3], y);
-    };
-    for (const PlavoxShape2D& s : PlavoxExpandItem2D(item))
-    {
-      for (const PlavoxPoint& p : s.points)
-        grow(p.x, p.y);
-      if (s.isText)
-      {
-        const double w = TextWidth(s.height, s.text);
-        const double a = s.angle * 0.017453292519943295;
-        const double c = std::cos(a), sn = std::sin(a);
-        const double corners[4][2] = {{0, 0}, {w, 0}, {w, s.height}, {0, s.height}};
-        for (std::size_t i = 0; i <= std::min(s.placesInExtents, s.places.size()); ++i)
-        {
-          const PlavoxPoint at = i == 0 ? s.at : s.places[i - 1];
-          for (const auto& k : corners)
-            grow(at.x + k[0] * c - k[1] * sn, at.y + k[0] * sn + k[1] * c);
-        }
-      }
-    }
-  }
+  GrowByItem(item, PlavoxTextRange{}, m_haveLive, m_live);
   m_items.push_back(std::move(item));
 }
 

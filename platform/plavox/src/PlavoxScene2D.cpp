@@ -109,7 +109,7 @@ void Ground(std::vector<PlavoxShape2D>& out, const Pen& pen, V g, V u, V n, doub
 }
 } // namespace
 
-std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
+std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it, const PlavoxTextRange& texts)
 {
   std::vector<PlavoxShape2D> out;
   const Pen pen = PenOf(it.style);
@@ -148,12 +148,12 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     break;
   }
   case PlavoxItem2D::kText:
-    out.push_back(Text(pen, Of(it.points[0]), num(0), num(1), it.text));
+    out.push_back(Text(pen, Of(it.points[0]), num(0), texts.Fit(num(1)), it.text));
     break;
   case PlavoxItem2D::kLeaderText:
   {
     out.push_back(Line(pen, it.points));
-    PlavoxShape2D label = Text(pen, Of(it.points[1]), num(0), num(1), it.text);
+    PlavoxShape2D label = Text(pen, Of(it.points[1]), num(0), texts.Fit(num(1)), it.text);
     label.ownLinesFree = true;
     label.offFaces = true;
     out.push_back(std::move(label));
@@ -188,7 +188,9 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     }
     const V up = Normal(along);
     const double gap = num(3) > 0 ? num(3) : 0.25 * h;
-    const double w = CPlavoxModel2D::TextWidth(h, text);
+    // the lines are sized by the dimension's own height, its text by the picture's range
+    const double th = texts.Fit(h);
+    const double w = CPlavoxModel2D::TextWidth(th, text);
     const V mid = (a + b) * 0.5;
     // The text stands on the side the dimension was moved to: centred between the extension
     // lines where it fits (its width and a tenth of its height within the span), else beyond an
@@ -196,14 +198,17 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     // (1 the end it reads towards, -1 the one it reads from), with 0 the far end first. The
     // other places serve where the picture finds the first one taken.
     const bool below = (up.x * n.x + up.y * n.y) < 0;
-    const V rise = up * (below ? -(gap + h) : gap);
+    const V rise = up * (below ? -(gap + th) : gap);
     const bool forward = (along.x * (b - a).x + along.y * (b - a).y) >= 0;
     const V first = forward ? a : b, last = forward ? b : a;
     const V centred = mid - along * (w / 2) + rise;
-    const V afterLast = last + along * (0.5 * h) + rise, beforeFirst = first - along * (0.5 * h + w) + rise;
+    const V afterLast = last + along * (0.5 * th) + rise, beforeFirst = first - along * (0.5 * th + w) + rise;
     const double position = num(6);
-    const bool fits = w + 0.1 * h <= length;
-    PlavoxShape2D label = Text(pen, centred, angle, h, text);
+    const bool fits = w + 0.1 * th <= length;
+    PlavoxShape2D label = Text(pen, centred, angle, th, text);
+    label.span = {P(a), P(b), P(centred)};
+    // beside the members, not over them
+    label.offFaces = true;
     if (!fits && position != 0)
     {
       label.at = P(position > 0 ? afterLast : beforeFirst);
@@ -233,7 +238,7 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
     out.push_back(Head(pen, t, towards, al * 0.25));
     if (!it.text.empty())
     {
-      const double h = al * 0.22;
+      const double h = texts.Fit(al * 0.22);
       const double w = CPlavoxModel2D::TextWidth(h, it.text);
       V at = tail - towards * (0.15 * al);
       // the label beyond the tail, on the side away from the head
@@ -265,7 +270,7 @@ std::vector<PlavoxShape2D> PlavoxExpandItem2D(const PlavoxItem2D& it)
       out.push_back(Line(pen, {P(top), P(base)}));
       out.push_back(Head(pen, base, Unit(base - top, u), std::min(std::fabs(o), om) * 0.3));
     }
-    const double h = om * 0.35;
+    const double h = texts.Fit(om * 0.35);
     if (!it.text.empty() && h > 0)
     {
       out.push_back(Text(pen, q1 - u * (0.15 * om), 0.0, h, it.text));
@@ -360,6 +365,27 @@ void AddDashed(std::vector<PlavoxSceneItem>& out, const PlavoxSceneItem& line)
 }
 } // namespace
 
+namespace
+{
+// The view of the drawing x1..x2, y1..y2 in the picture: scaled in with a margin of 3 %, centred.
+void Frame(PlavoxView2D& v, double x1, double y1, double x2, double y2)
+{
+  double w = x2 - x1, h = y2 - y1;
+  if (w <= 0 && h <= 0)
+    w = h = 1;
+  else if (w <= 0)
+    w = h * 1e-3;
+  else if (h <= 0)
+    h = w * 1e-3;
+  const double margin = 0.03;
+  v.k = std::min(v.width * (1 - 2 * margin) / w, v.height * (1 - 2 * margin) / h);
+  v.ox = (v.width - w * v.k) / 2;
+  v.oy = (v.height - h * v.k) / 2;
+  v.x1 = x1;
+  v.top = y1 + h;
+}
+} // namespace
+
 PlavoxView2D PlavoxViewOf2D(const CPlavoxModel2D& model, int width, int height)
 {
   PlavoxView2D v;
@@ -379,19 +405,18 @@ PlavoxView2D PlavoxViewOf2D(const CPlavoxModel2D& model, int width, int height)
     x1 = y1 = 0;
     x2 = y2 = 1;
   }
-  double w = x2 - x1, h = y2 - y1;
-  if (w <= 0 && h <= 0)
-    w = h = 1;
-  else if (w <= 0)
-    w = h * 1e-3;
-  else if (h <= 0)
-    h = w * 1e-3;
-  const double margin = 0.03;
-  v.k = std::min(v.width * (1 - 2 * margin) / w, v.height * (1 - 2 * margin) / h);
-  v.ox = (v.width - w * v.k) / 2;
-  v.oy = (v.height - h * v.k) / 2;
-  v.x1 = x1;
-  v.top = y1 + h;
+  else if (model.PrintedWidth() > 0)
+  {
+    // A printed picture's texts take their printed sizes: the drawing is framed as it is drawn
+    // with them (twice, as the sizes follow the scale the frame gives).
+    for (int pass = 0; pass < 2; ++pass)
+    {
+      PlavoxView2D drawn = v;
+      Frame(drawn, x1, y1, x2, y2);
+      model.ExtentsWith(PlavoxPrintedTextRange(model, drawn), x1, y1, x2, y2);
+    }
+  }
+  Frame(v, x1, y1, x2, y2);
   return v;
 }
 
@@ -399,10 +424,29 @@ PlavoxPoint PlavoxView2D::ToDevice(const PlavoxPoint& p) const { return {ox + (p
 
 PlavoxPoint PlavoxView2D::ToDrawing(const PlavoxPoint& p) const { return {x1 + (p.x - ox) / k, top - (p.y - oy) / k}; }
 
+PlavoxTextRange PlavoxPrintedTextRange(const CPlavoxModel2D& model, const PlavoxView2D& view)
+{
+  PlavoxTextRange range;
+  const double points = model.PrintedWidth() / 2.54 * 72.0;
+  if (points <= 0 || view.k <= 0)
+    return range;
+  // drawing units per printed point: the picture's width in pixels spans its printed width
+  const double unitsPerPoint = view.width / points / view.k;
+  range.smallest = kPlavoxSmallestPrintedText * unitsPerPoint;
+  range.largest = kPlavoxLargestPrintedText * unitsPerPoint;
+  return range;
+}
+
+double PlavoxPrintedPoints(const PlavoxScene& scene, const PlavoxSceneItem& text, double widthCm)
+{
+  return scene.width > 0 ? text.height * widthCm / 2.54 * 72.0 / scene.width : 0.0;
+}
+
 PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int height)
 {
   PlavoxScene scene;
   const PlavoxView2D view = PlavoxViewOf2D(model, width, height);
+  const PlavoxTextRange texts = PlavoxPrintedTextRange(model, view);
   scene.width = view.width;
   scene.height = view.height;
   const double k = view.k;
@@ -442,7 +486,7 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
       scene.items.push_back(std::move(t));
       continue;
     }
-    for (const PlavoxShape2D& s : PlavoxExpandItem2D(it))
+    for (const PlavoxShape2D& s : PlavoxExpandItem2D(it, texts))
     {
       PlavoxSceneItem out;
       out.colour = s.colour;
@@ -464,6 +508,8 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
         out.text = s.text;
         for (const PlavoxPoint& p : s.places)
           out.places.push_back(map(p));
+        for (const PlavoxPoint& p : s.span)
+          out.span.push_back(map(p));
       }
       else
       {

@@ -55,6 +55,7 @@ void PlaceDimensionText(PlavoxSceneItem& t, const PlavoxPoint& a, const PlavoxPo
   const PlavoxPoint centred = at(PlavoxPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}, -w / 2);
   t.x = centred.x;
   t.y = centred.y;
+  t.span = {a, b, centred};
   if (w + 0.1 * h > length)
   {
     t.places = {at(last, 0.5 * h), at(first, -0.5 * h - w)};

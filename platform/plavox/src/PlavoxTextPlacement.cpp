@@ -251,6 +251,20 @@ PlavoxSceneItem Leader(const PlavoxSceneItem& t, const PlavoxPoint& d)
   return leader;
 }
 
+// Where along a line the middle of a text may stand (a text of a dimension chain keeps the order
+// of the chain's spans): its projection on the axis within lo..hi.
+struct Window
+{
+  bool set = false;
+  PlavoxPoint axis{1, 0};
+  double lo = -1e300, hi = 1e300;
+  bool Holds(const Box& b) const
+  {
+    const double m = ((b.c[0].x + b.c[2].x) * axis.x + (b.c[0].y + b.c[2].y) * axis.y) / 2;
+    return !set || (m >= lo - 0.5 && m <= hi + 0.5);
+  }
+};
+
 // The steps of the search for a free place: rows across a text (0.6 text heights each) and steps
 // along it (half a text height or a quarter of its width), up to 24 each way, nearest first.
 struct Step
@@ -327,13 +341,13 @@ public:
   }
 
   // The place of a text whose own place is taken: (dx, dy) and whether it needs a leader.
-  PlavoxPoint Search(const PlavoxSceneItem& t, bool& leader) const
+  PlavoxPoint Search(const PlavoxSceneItem& t, bool& leader, const Window& window) const
   {
     leader = false;
     for (const PlavoxPoint& p : t.places)
     {
       const double dx = p.x - t.x, dy = p.y - t.y;
-      if (Free(t, dx, dy))
+      if (Free(t, dx, dy) && window.Holds(BoxOf(t, dx, dy)))
         return {dx, dy};
     }
     // a dimension text wider than its span stands over it where nothing else is there
@@ -358,7 +372,8 @@ public:
       if (have[kOverFace] && !m_facesTaken && std::hypot(r, s) > nearby)
         return kept[kOverFace];
       const PlavoxPoint d{v.x * r + u.x * s, v.y * r + u.y * s};
-      if (OnText(t, d.x, d.y) || (!NextToOwnPlace(t, d) && LeaderOnText(Leader(t, d))))
+      if (!window.Holds(BoxOf(t, d.x, d.y)) || OnText(t, d.x, d.y) ||
+          (!NextToOwnPlace(t, d) && LeaderOnText(Leader(t, d))))
         continue;
       const int level = !InPicture(t, d.x, d.y)      ? kOutside
                         : On(t, d.x, d.y, false) ? kOnLine
@@ -386,10 +401,136 @@ private:
   std::vector<Box> m_placed;
 };
 
+// The reading direction of a text in device space (y down).
+PlavoxPoint Along(const PlavoxSceneItem& t)
+{
+  const double a = t.angle * kPi / 180.0;
+  return {std::cos(a), -std::sin(a)};
+}
+
+double Dot(const PlavoxPoint& a, const PlavoxPoint& b) { return a.x * b.x + a.y * b.y; }
+double Cross(const PlavoxPoint& a, const PlavoxPoint& b) { return a.x * b.y - a.y * b.x; }
+PlavoxPoint Minus(const PlavoxPoint& a, const PlavoxPoint& b) { return {a.x - b.x, a.y - b.y}; }
+
+// Where a dimension text stands off its line: from the middle of the line to the middle of its
+// centred baseline.
+PlavoxPoint Rise(const PlavoxSceneItem& t)
+{
+  const PlavoxPoint u = Along(t);
+  const PlavoxPoint& a = t.span[0];
+  const PlavoxPoint& b = t.span[1];
+  const PlavoxPoint& c = t.span[2];
+  return {c.x + u.x * t.width / 2 - (a.x + b.x) / 2, c.y + u.y * t.width / 2 - (a.y + b.y) / 2};
+}
+
+// Two dimension texts of one chain: their lines parallel on one straight line, meeting or
+// overlapping, their texts on one side of it (a pixel's tolerance).
+bool OneChain(const PlavoxSceneItem& p, const PlavoxSceneItem& q)
+{
+  const PlavoxPoint u = Along(p), w = Along(q);
+  if (std::fabs(Cross(u, w)) > 1e-3)
+    return false;
+  const PlavoxPoint& a = p.span[0];
+  if (std::fabs(Cross(Minus(q.span[0], a), u)) > 1.0 || std::fabs(Cross(Minus(q.span[1], a), u)) > 1.0 ||
+      std::fabs(Cross(Minus(p.span[1], a), u)) > 1.0)
+    return false;
+  const double p1 = std::min(Dot(p.span[0], u), Dot(p.span[1], u)), p2 = std::max(Dot(p.span[0], u), Dot(p.span[1], u));
+  const double q1 = std::min(Dot(q.span[0], u), Dot(q.span[1], u)), q2 = std::max(Dot(q.span[0], u), Dot(q.span[1], u));
+  if (q1 > p2 + 1.0 || q2 < p1 - 1.0)
+    return false;
+  const PlavoxPoint rp = Rise(p), rq = Rise(q);
+  return Dot(Minus(rp, PlavoxPoint{u.x * Dot(rp, u), u.y * Dot(rp, u)}),
+             Minus(rq, PlavoxPoint{u.x * Dot(rq, u), u.y * Dot(rq, u)})) > 0;
+}
+
+// The dimension texts of a chain keep the order of their spans. A text too wide for its span
+// leaves it on the chain's own side: beyond the chain's first end for its first span, beyond its
+// last end for its last span, over its own span for one between (where the neighbours' extension
+// lines leave room, else a row further out); rows further out from the line serve where that
+// place is taken. Wherever a chain's text goes, its middle stays within its own window along the
+// chain: over its span, or beyond the chain's end it left by.
+std::vector<Window> OrderChains(PlavoxScene& scene)
+{
+  std::vector<Window> windows(scene.items.size());
+  std::vector<std::size_t> dims;
+  for (std::size_t i = 0; i < scene.items.size(); ++i)
+    if (IsText(scene.items[i]) && scene.items[i].span.size() == 3)
+      dims.push_back(i);
+  std::vector<std::size_t> root(dims.size());
+  for (std::size_t i = 0; i < root.size(); ++i)
+    root[i] = i;
+  const auto find = [&](std::size_t i) {
+    while (root[i] != i)
+      i = root[i] = root[root[i]];
+    return i;
+  };
+  for (std::size_t p = 0; p < dims.size(); ++p)
+    for (std::size_t q = p + 1; q < dims.size(); ++q)
+      if (OneChain(scene.items[dims[p]], scene.items[dims[q]]))
+        root[find(q)] = find(p);
+  for (std::size_t r = 0; r < dims.size(); ++r)
+  {
+    if (find(r) != r)
+      continue;
+    std::vector<std::size_t> chain;
+    for (std::size_t i = 0; i < dims.size(); ++i)
+      if (find(i) == r)
+        chain.push_back(dims[i]);
+    if (chain.size() < 2)
+      continue;
+    const PlavoxPoint u = Along(scene.items[chain[0]]);
+    const auto middle = [&](std::size_t i) {
+      const PlavoxSceneItem& t = scene.items[i];
+      return (Dot(t.span[0], u) + Dot(t.span[1], u)) / 2;
+    };
+    std::stable_sort(chain.begin(), chain.end(), [&](std::size_t i, std::size_t j) { return middle(i) < middle(j); });
+    const auto from = [&](std::size_t i) { return std::min(Dot(scene.items[i].span[0], u), Dot(scene.items[i].span[1], u)); };
+    const auto to = [&](std::size_t i) { return std::max(Dot(scene.items[i].span[0], u), Dot(scene.items[i].span[1], u)); };
+    for (std::size_t k = 0; k < chain.size(); ++k)
+    {
+      PlavoxSceneItem& t = scene.items[chain[k]];
+      const PlavoxPoint& a = t.span[0];
+      const PlavoxPoint& b = t.span[1];
+      const double length = std::hypot(b.x - a.x, b.y - a.y), h = t.height, w = t.width;
+      Window& window = windows[chain[k]];
+      window.set = true;
+      window.axis = u;
+      window.lo = from(chain[k]);
+      window.hi = to(chain[k]);
+      if (w + 0.1 * h <= length)
+        continue;
+      if (k == 0)
+        window.lo = -1e300, window.hi = from(chain[0]);
+      else if (k + 1 == chain.size())
+        window.lo = to(chain[k]), window.hi = 1e300;
+      const PlavoxPoint rise = Rise(t);
+      PlavoxPoint out = Minus(rise, PlavoxPoint{u.x * Dot(rise, u), u.y * Dot(rise, u)});
+      const double lo = std::hypot(out.x, out.y);
+      out = lo > 1e-9 ? PlavoxPoint{out.x / lo, out.y / lo} : PlavoxPoint{u.y, -u.x};
+      const bool forward = Dot(Minus(b, a), u) >= 0;
+      const PlavoxPoint& first = forward ? a : b;
+      const PlavoxPoint& last = forward ? b : a;
+      PlavoxPoint own = t.span[2];
+      if (k == 0)
+        own = {first.x - u.x * (0.5 * h + w) + rise.x, first.y - u.y * (0.5 * h + w) + rise.y};
+      else if (k + 1 == chain.size())
+        own = {last.x + u.x * 0.5 * h + rise.x, last.y + u.y * 0.5 * h + rise.y};
+      t.x = own.x;
+      t.y = own.y;
+      t.places.clear();
+      for (int row = 1; row <= 3; ++row)
+        t.places.push_back({own.x + out.x * 1.2 * h * row, own.y + out.y * 1.2 * h * row});
+      t.overflows = k > 0 && k + 1 < chain.size();
+    }
+  }
+  return windows;
+}
+
 } // namespace
 
 void PlavoxSeparateTexts(PlavoxScene& scene, bool facesTaken)
 {
+  const std::vector<Window> windows = OrderChains(scene);
   Placer placer(scene, facesTaken);
   // The texts once each (a copy drawn onto a text follows it); the first pass places those whose
   // own place is free.
@@ -423,7 +564,7 @@ void PlavoxSeparateTexts(PlavoxScene& scene, bool facesTaken)
   {
     PlavoxSceneItem& t = scene.items[i];
     bool leader = false;
-    const PlavoxPoint d = placer.Search(t, leader);
+    const PlavoxPoint d = placer.Search(t, leader, windows[i]);
     placer.Place(t, d.x, d.y);
     if (leader && !NextToOwnPlace(t, d))
     {

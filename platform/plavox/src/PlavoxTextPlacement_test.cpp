@@ -117,6 +117,58 @@ TEST(PlavoxTextPlacement, EachSpanOfAChainKeepsItsOwnText)
   EXPECT_EQ(Leaders(scene), 0);
 }
 
+TEST(PlavoxTextPlacement, AChainsTextsReadInTheOrderOfItsSpansWhenNoneFits)
+{
+  // Two straps and the member between them, 6 | 8 | 6, text height 3, moved down by 7: each
+  // text is 3 (3 · 0.556 + 0.25) = 5.754 wide, so "8.00" fits its 8 (5.754 + 0.3 <= 8) and
+  // stays centred at 10 - 2.877; "6.00" does not fit its 6 (5.754 + 0.3 > 6). The
+  // first "6.00" stands before the chain's start (ending 0.5 h = 1.5 before 0: starting at
+  // -7.254), the last one after its end (from 20 + 1.5 = 21.5); the chain reads 6.00 8.00 6.00
+  // from left to right, never "6.00 6.00 8.00".
+  const double w = 3 * kDigit * 3 + kPoint * 3;
+  CPlavoxModel2D m;
+  m.SetClientSize(800, 400);
+  Dimension(m, 0, 0, 6, 0, 0, -7, 3.0, "6.00");
+  Dimension(m, 6, 0, 14, 0, 0, -7, 3.0, "8.00");
+  Dimension(m, 14, 0, 20, 0, 0, -7, 3.0, "6.00");
+  const PlavoxScene scene = PlavoxBuildScene2D(m);
+  const PlavoxView2D view = PlavoxViewOf2D(m);
+  const PlavoxSceneItem* first = TextOf(scene, "6.00", 0);
+  const PlavoxSceneItem* member = TextOf(scene, "8.00");
+  const PlavoxSceneItem* last = TextOf(scene, "6.00", 1);
+  ASSERT_TRUE(first && member && last);
+  if (first->x > last->x)
+    std::swap(first, last);
+  EXPECT_NEAR(first->x, view.ToDevice({-1.5 - w, 0}).x, 1e-6);
+  EXPECT_NEAR(last->x, view.ToDevice({21.5, 0}).x, 1e-6);
+  EXPECT_NEAR(member->x, view.ToDevice({10.0 - w / 2, 0}).x, 1e-6);
+  EXPECT_TRUE(PlavoxOverlappingTexts(scene).empty());
+  EXPECT_TRUE(PlavoxTextsOnLines(scene).empty());
+
+  // The member 4 wide between straps of 6 (0 | 6 | 10 | 16): none fits, the middle one stays over
+  // its own span (its middle at 8), a row away from the line where the extension lines are.
+  CPlavoxModel2D n;
+  n.SetClientSize(800, 400);
+  Dimension(n, 0, 0, 6, 0, 0, -7, 3.0, "6.00");
+  Dimension(n, 6, 0, 10, 0, 0, -7, 3.0, "4.00");
+  Dimension(n, 10, 0, 16, 0, 0, -7, 3.0, "6.00");
+  const PlavoxScene narrow = PlavoxBuildScene2D(n);
+  const PlavoxView2D nv = PlavoxViewOf2D(n);
+  const PlavoxSceneItem* middle = TextOf(narrow, "4.00");
+  ASSERT_NE(middle, nullptr);
+  const std::vector<PlavoxPoint> box = PlavoxTextBox(*middle);
+  EXPECT_NEAR((MinX(box) + MaxX(box)) / 2, nv.ToDevice({8.0, 0}).x, 1e-6);
+  std::vector<double> starts;
+  for (const PlavoxSceneItem& it : narrow.items)
+    if (it.type == PlavoxSceneItem::kText)
+      starts.push_back(it.x);
+  ASSERT_EQ(starts.size(), 3u);
+  const double left = std::min(starts[0], starts[2]), right = std::max(starts[0], starts[2]);
+  EXPECT_LT(left + w * nv.k, MinX(box));
+  EXPECT_GT(right, MaxX(box));
+  EXPECT_TRUE(PlavoxOverlappingTexts(narrow).empty());
+}
+
 TEST(PlavoxTextPlacement, TwoTextsInARowKeepASpaceApart)
 {
   // "4.00" ending where "8.00" begins read as "4.008.00": the later one moves, so that at least

@@ -36,9 +36,14 @@ string(TOLOWER "${svg}" svg)
 if(NOT svg MATCHES "#b42145")
   message(FATAL_ERROR "no plates in the member colour in detail1_first.svg")
 endif()
-# The arrows' labels of load case 1 in the metafile's UTF-16 texts: "-4.5" and "2.5".
+# The arrows' labels of load case 1 in the metafile's UTF-16 texts: N -4.5 as "4.5" (the arrow
+# points at the rafter) and "2.5".
 file(READ ${OUT}/bilder/detail1_first_lastfall1.emf emf HEX)
-foreach(label "2d0034002e003500" "32002e003500")
+string(FIND "${emf}" "2d0034002e003500" signed)
+if(NOT signed EQUAL -1)
+  message(FATAL_ERROR "load picture labels the compression with its sign")
+endif()
+foreach(label "34002e003500" "32002e003500")
   string(FIND "${emf}" "${label}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "load picture without the label ${label}")
