@@ -106,7 +106,8 @@ bool ConnectionModuleOf(const std::string& text, std::string& module)
   return true;
 }
 
-int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, bool bReport, int* pErrors)
+int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, bool bReport, int* pErrors,
+                         ConnectionMessages* pMessages)
 {
   const auto calc2 =
       library ? reinterpret_cast<CalculatePosition2Fn>(::GetProcAddress(library, "CalculatePosition2")) : nullptr;
@@ -142,7 +143,10 @@ int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, boo
   }
   if (pErrors)
     *pErrors = messages.nErrors;
-  if (!TRELM_SaveDoc(hDoc))
+  if (pMessages)
+    *pMessages = messages;
+  // A position that is not calculated is not saved: the document stays byte for byte as it was.
+  if (calculated && !TRELM_SaveDoc(hDoc))
   {
     TRELM_CloseDoc(hDoc);
     std::fprintf(stderr, "brevanix: %s konnte nicht gespeichert werden\n", path.c_str());

@@ -25,10 +25,12 @@ ConnectionMessages ReadConnectionMessages(int hResult);
 void PrintConnectionMessages(const ConnectionMessages& messages);
 
 // Calculates the open connection position with the library's CalculatePosition2 and writes its
-// report; saves the document. 0 calculated, 1 not calculated, 2 not saved or no entry point, 3
-// calculated with a check above 1.0. With bReport the outcome, the summary and the failing checks
-// are printed on stdout, the messages on stderr; pErrors takes the count of its errors (the messages not marked as a
-// warning: plausibility errors, and what the calculation refused).
-int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, bool bReport, int* pErrors = nullptr);
+// report; saves the document when it calculated (a refused one is left byte for byte). 0
+// calculated, 1 not calculated, 2 not saved or no entry point, 3 calculated with a check above
+// 1.0. With bReport the outcome, the summary and the failing checks are printed on stdout, the
+// messages on stderr; pErrors takes the count of its errors (the messages not marked as a
+// warning: plausibility errors, and what the calculation refused), pMessages the messages.
+int ConnectionSilentCalc(HMODULE library, const std::string& path, int hDoc, bool bReport, int* pErrors = nullptr,
+                         ConnectionMessages* pMessages = nullptr);
 // Writes an empty position of the connection module to out (a new document): 0 written, 1 not.
 int ConnectionEmpty(const std::string& module, const std::string& out);

@@ -375,19 +375,16 @@ int Check(const std::string& path)
     answer.bAlwaysCancel = true;
     if (bConnection) {
       // the connection module's plausibility messages come back with its results
+      // (taken from the run, since a refused run saves nothing)
       const int hCopy = OpenPosition(copy.string());
-      int errors = 0, messages = 0;
+      int errors = 0;
+      ConnectionMessages found;
       if (hCopy)
-        ConnectionSilentCalc(g_hLibrary, copy.string(), hCopy, false, &errors);
-      const int hDone = hCopy ? TRELM_OpenDoc(copy.string().c_str()) : 0;
-      const int result = hDone ? TRELM_FindFirstChild(TRELM_GetRootElement(hDone), "result") : 0;
+        ConnectionSilentCalc(g_hLibrary, copy.string(), hCopy, false, &errors, &found);
       // every message on stderr, a warning as well, and their count as a roof's check gives it;
       // only errors fail the check
-      const ConnectionMessages found = ReadConnectionMessages(result);
-      messages = found.nErrors + found.nWarnings;
+      const int messages = found.nErrors + found.nWarnings;
       PrintConnectionMessages(found);
-      if (hDone)
-        TRELM_CloseDoc(hDone);
       if (hCopy && messages == 0)
         std::printf("brevanix: %s: keine Meldungen\n", path.c_str());
       else if (hCopy)

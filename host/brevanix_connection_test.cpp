@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -567,6 +568,87 @@ TEST(BrevanixConnection, APlausibilityErrorIsNotCalculated)
   EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
   EXPECT_TRUE(Contains(checked.err, "Warnung: " + note)) << checked.err;
   EXPECT_TRUE(Contains(checked.out, "Plausibilitätskontrolle: 0 Fehler, 1 Warnung(en)")) << checked.out;
+}
+
+// A refused connection position is left byte for byte, under brevanix silentcalc as under
+// tirsk_calc: a plausibility error (the shipped dowel circle at r 11.5 cm in members 24 cm deep,
+// h/2 - r = 0.5 cm against 4 d = 4.8 cm of EN 1995-1-1 Table 8.5), a value no member can have (a
+// beam depth of 1e300) and an incomplete input (the step joint without its beam) each exit 1
+// naming the message, and the document's bytes are those before the run. The check (on its
+// private copy) names the same message. A sound position still saves its results.
+TEST(BrevanixConnection, ARefusedPositionIsLeftByteForByte)
+{
+  struct Case
+  {
+    const char* example;
+    std::function<void(int)> edit;   // on the input element
+    const char* message;
+  };
+  const Case cases[] = {
+      {"h3_duebelkreis.vkx",
+       [](int input) { TRELM_SetDouble(TRELM_FindFirstChild(input, "Gruppe"), "Radius", 11.5); },
+       "Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem Durchmesser untergebracht "
+       "werden."},
+      {"h1_aufhaengung.vkx",
+       [](int input) { TRELM_SetDouble(TRELM_FindFirstChild(input, "balken_0"), "h", 1e300); },
+       "input\\balken_0\\h: Zahl zu groß"},
+      {"h6_versatz.vkx",
+       [](int input) {
+         while (const int h = TRELM_FindFirstChild(input, "balken"))
+           TRELM_DeleteElement(h);
+       },
+       "Die Eingabe ist unvollständig, es fehlt: input\\balken"},
+  };
+  const std::string tool = std::string(OSTREL_BUILD_ROOT) + "/tools/tirsk_calc";
+  for (const Case& c : cases)
+    for (const std::string& program : {BuildProgram(), tool}) {
+      SCOPED_TRACE(std::string(c.example) + " " + program);
+      TempFolder dir;
+      fs::copy_file(Example(c.example), dir / c.example);
+      const int doc = TRELM_OpenDoc((dir / c.example).c_str());
+      c.edit(TRELM_FindFirstChild(TRELM_GetRootElement(doc), "input"));
+      TRELM_SaveDoc(doc);
+      TRELM_CloseDoc(doc);
+      const std::string before = ReadFile(dir / c.example);
+      const bool brevanix = program == BuildProgram();
+      const RunResult r = Brevanix(brevanix ? std::vector<std::string>{"silentcalc", c.example}
+                                            : std::vector<std::string>{c.example},
+                                   dir.Path(), program);
+      EXPECT_EQ(r.status, 1) << r.out << r.err;
+      EXPECT_TRUE(Contains(r.out, "nicht gerechnet")) << r.out;
+      EXPECT_TRUE(Contains(r.err, std::string("Fehler: ") + c.message)) << r.err;
+      EXPECT_EQ(ReadFile(dir / c.example), before);
+      if (brevanix) {
+        const RunResult check = Brevanix({"check", c.example}, dir.Path());
+        EXPECT_EQ(check.status, 1) << check.out << check.err;
+        EXPECT_TRUE(Contains(check.err, std::string("Fehler: ") + c.message)) << check.err;
+        EXPECT_EQ(ReadFile(dir / c.example), before);
+      }
+    }
+
+  // the shipped dowel circle as it stands: calculated, its results saved (the result element
+  // holds the load cases' checks, which the document did not hold before)
+  for (const std::string& program : {BuildProgram(), tool}) {
+    SCOPED_TRACE(program);
+    TempFolder dir;
+    const std::string name = "h3_duebelkreis.vkx";
+    fs::copy_file(Example(name), dir / name);
+    {
+      const int doc = TRELM_OpenDoc((dir / name).c_str());
+      TRELM_DeleteAllElements(TRELM_GetRootElement(doc), "result");
+      TRELM_SaveDoc(doc);
+      TRELM_CloseDoc(doc);
+    }
+    const RunResult r = Brevanix(program == BuildProgram() ? std::vector<std::string>{"silentcalc", name}
+                                                           : std::vector<std::string>{name},
+                                 dir.Path(), program);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const int doc = TRELM_OpenDoc((dir / name).c_str());
+    const int result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
+    EXPECT_NE(result, 0);
+    EXPECT_NE(TRELM_GetFirstChild(result), 0);
+    TRELM_CloseDoc(doc);
+  }
 }
 
 // A position of the timber member program's jointed section (program HOLZ, module Q1) is no

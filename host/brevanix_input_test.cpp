@@ -278,20 +278,36 @@ TEST(BrevanixInput, ASectionRepeatedThousandsOfTimesIsRefusedNamingIt)
 }
 
 // An empty position's first check names the geometry values still to be given, the span first,
-// and no check that follows from them (the supports' spacing along a span of 0).
+// then the sections and dead loads of each member the type has (the hip and valley rafter by its
+// name), and no check that follows from them: the supports' spacing along a span of 0, the notch
+// (t = 3 cm of the classic details) against a depth of 0, the foot's bolt against a width of 0,
+// nor a right rafter on the hip or valley.
 TEST(BrevanixInput, AnEmptyPositionsCheckNamesTheValuesStillMissing)
 {
   const struct
   {
     const char* module;
     const char* first;
+    std::vector<const char*> named;
   } cases[] = {
-      {"H1", "Sparren links: Spannweite l = 0 m muss größer als 0 m sein"},
-      {"H2", "Sparren links: Spannweite l = 0 m muss größer als 0 m sein"},
-      {"H3", "Sparren links: Spannweite l = 0 m muss größer als 0 m sein"},
-      {"H4", "Sparren: Spannweite l = 0 m muss größer als 0 m sein"},
-      {"H5", "Gratsparren: Spannweite des Hauptdachs lh = 0 m muss größer als 0 m sein"},
-      {"H6", "Kehlsparren: Spannweite des Hauptdachs lh = 0 m muss größer als 0 m sein"},
+      {"H1", "Sparren links: Spannweite l = 0 m muss größer als 0 m sein",
+       {"Linker Sparren: Keine Breite angegeben", "Rechter Sparren: Keine Dicke angegeben",
+        "Kehlbalken 1: Keine Dicke angegeben", "Kehlbalken 1: Kein Eigengewicht angegeben",
+        "Kein Sparrenabstand angegeben"}},
+      {"H2", "Sparren links: Spannweite l = 0 m muss größer als 0 m sein",
+       {"Linker Sparren: Keine Dicke angegeben", "Rechter Sparren: Keine Breite angegeben",
+        "Kein Sparrenabstand angegeben"}},
+      {"H3", "Sparren links: Spannweite l = 0 m muss größer als 0 m sein",
+       {"Linker Sparren: Keine Dicke angegeben", "Rechter Sparren: Keine Breite angegeben",
+        "Rechter Sparren: Kein Eigengewicht angegeben"}},
+      {"H4", "Sparren: Spannweite l = 0 m muss größer als 0 m sein",
+       {"Linker Sparren: Keine Breite angegeben", "Linker Sparren: Keine Dicke angegeben"}},
+      {"H5", "Gratsparren: Spannweite des Hauptdachs lh = 0 m muss größer als 0 m sein",
+       {"Gratsparren: Keine Breite angegeben", "Gratsparren: Keine Dicke angegeben",
+        "Gratsparren: Kein Eigengewicht angegeben"}},
+      {"H6", "Kehlsparren: Spannweite des Hauptdachs lh = 0 m muss größer als 0 m sein",
+       {"Kehlsparren: Keine Breite angegeben", "Kehlsparren: Keine Dicke angegeben",
+        "Kehlsparren: Kein Eigengewicht angegeben"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.module);
@@ -300,7 +316,16 @@ TEST(BrevanixInput, AnEmptyPositionsCheckNamesTheValuesStillMissing)
     const RunResult r = Brevanix({"check", "pos.vkx"}, dir.Path());
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_EQ(r.err.rfind(std::string("Fehler: ") + c.first + "\n", 0), 0u) << r.err;
-    EXPECT_FALSE(Contains(r.err, "Lager müssen min. 10cm auseinander liegen")) << r.err;
+    for (const char* text : c.named)
+      EXPECT_TRUE(Contains(r.err, std::string("Fehler: ") + text + "\n")) << text << "\n" << r.err;
+    for (const char* followOn :
+         {"Lager müssen min. 10cm auseinander liegen", "Aufklauung ist größer als", "Mindestbreite von 7,2 cm"})
+      EXPECT_FALSE(Contains(r.err, followOn)) << followOn << "\n" << r.err;
+    // the hip and valley rafter have no left and right rafters
+    if (std::string(c.module) == "H5" || std::string(c.module) == "H6") {
+      EXPECT_FALSE(Contains(r.err, "Linker Sparren")) << r.err;
+      EXPECT_FALSE(Contains(r.err, "Rechter Sparren")) << r.err;
+    }
   }
 }
 

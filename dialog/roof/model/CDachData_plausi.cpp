@@ -99,6 +99,14 @@ private:
 
   CString Beam() const { return Tr((r.m_Steu.dachtyp == 1 || r.m_Steu.dachtyp == 2) ? "Holzbalkendecke" : "Kehlbalken"); }
   CString BeamText(int k, LPCTSTR pszText) const { return Beam() + Tr(CString(k == 1 ? " 1" : " 2") + pszText); }
+  // The hip and valley rafter is the one member of its roof, with the left rafter's section and
+  // dead load: its messages name it.
+  bool HipOrValley() const { return r.m_Steu.dachtyp == 5 || r.m_Steu.dachtyp == 6; }
+  bool LeftMemberExists() const { return r.m_Syst.bauteil[0].exist || HipOrValley(); }
+  CString LeftText(LPCTSTR pszRafterText, LPCTSTR pszText) const
+  {
+    return HipOrValley() ? DachMemberLabel(r.m_Steu.dachtyp, r.m_Steu.dachtyp) + Tr(pszText) : Tr(pszRafterText);
+  }
 
   CDachData& r;
   CPlauCtrlV2& plau;
@@ -381,8 +389,9 @@ void CRoofCheck::CheckLoads()
   const DACH_LastType& l = r.m_Last;
   const int type = r.m_Steu.dachtyp;
   CheckLoadValues();
-  if (s.bauteil[0].exist && l.g_l.GetValue() <= 0.0)
-    Add(E, Tr("Linker Sparren: Kein Eigengewicht angegeben"), 3, GRID_ROOFLOADS, 1, 3);
+  if (LeftMemberExists() && l.g_l.GetValue() <= 0.0)
+    Add(E, LeftText("Linker Sparren: Kein Eigengewicht angegeben", ": Kein Eigengewicht angegeben"), 3, GRID_ROOFLOADS,
+        1, 3);
   if (s.bauteil[1].exist && l.g_r.GetValue() <= 0.0)
     Add(E, Tr("Rechter Sparren: Kein Eigengewicht angegeben"), 3, GRID_ROOFLOADS, 1, 4);
   if (s.bauteil[2].exist && l.g_K1.GetValue() <= 0.0)
@@ -459,9 +468,9 @@ void CRoofCheck::CheckSections()
   const DACH_SystType& s = r.m_Syst;
   const DACH_QuerType& q = r.m_Quer;
   const bool bGiven = r.m_Steu.grafik.berart == 1;
-  const bool ex[4] = {s.bauteil[0].exist, s.bauteil[1].exist, s.bauteil[2].exist, s.bauteil[3].exist};
+  const bool ex[4] = {LeftMemberExists(), s.bauteil[1].exist, s.bauteil[2].exist, s.bauteil[3].exist};
   if (ex[0] && q.lb.GetValue() <= 0.0)
-    Add(E, Tr("Linker Sparren: Keine Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 2);
+    Add(E, LeftText("Linker Sparren: Keine Breite angegeben", ": Keine Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 2);
   if (ex[1] && q.rb.GetValue() <= 0.0)
     Add(E, Tr("Rechter Sparren: Keine Breite angegeben"), 4, GRID_RAFTERSECTIONS, 1, 3);
   if (ex[2] && q.k1b.GetValue() <= 0.0)
@@ -470,7 +479,8 @@ void CRoofCheck::CheckSections()
     Add(E, BeamText(2, ": Keine Breite angegeben"), 4, GRID_COLLARSECTIONS, 1, 3);
   if (bGiven) {
     if (ex[0] && q.ld.GetValue() <= 0.0)
-      Add(E, Tr("Linker Sparren: Keine Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2, 2);
+      Add(E, LeftText("Linker Sparren: Keine Dicke angegeben", ": Keine Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2,
+          2);
     if (ex[1] && q.rd.GetValue() <= 0.0)
       Add(E, Tr("Rechter Sparren: Keine Dicke angegeben"), 4, GRID_RAFTERSECTIONS, 2, 3);
     if (ex[2] && q.k1d.GetValue() <= 0.0)
@@ -485,16 +495,18 @@ void CRoofCheck::CheckSections()
   if (q.t.GetValue() < 0.0)
     Add(E, Tr("Aufklauung ist ungültig"), 4, GRID_SPACING, 2, 2);
   // the notch against each depth: greater than its stored value, or equal as a whole
+  // (a depth not given is named above, not compared)
   auto notch = [&](bool bTest, const CDouble& depth, const CString& greater, const CString& equal) {
-    if (!bTest)
+    if (!bTest || depth.GetValue() <= 0.0)
       return;
     if (q.t > depth)
       Add(E, greater, 4, GRID_SPACING, 2, 2);
     if (q.t.IsEqual(depth))
       Add(E, equal, 4, GRID_SPACING, 2, 2);
   };
-  notch(true, q.ld, Tr("Linker Sparren: Aufklauung ist größer als Sparrendicke"),
-        Tr("Linker Sparren: Aufklauung ist gleich der Sparrendicke"));
+  notch(true, q.ld,
+        LeftText("Linker Sparren: Aufklauung ist größer als Sparrendicke", ": Aufklauung ist größer als Sparrendicke"),
+        LeftText("Linker Sparren: Aufklauung ist gleich der Sparrendicke", ": Aufklauung ist gleich der Sparrendicke"));
   notch(ex[1], q.rd, Tr("Rechter Sparren: Aufklauung ist größer als Sparrendicke"),
         Tr("Rechter Sparren: Aufklauung ist gleich der Sparrendicke"));
   notch(ex[2], q.k1d, BeamText(1, ": Aufklauung ist größer als Balkendicke"),
@@ -522,11 +534,17 @@ void CRoofCheck::CheckWidths()
   if (type >= 1 && type <= 4 && e.first.first_chk != 0 && q.lb.IsNotEqual(q.rb))
     Add(E, Tr("Linker/Rechter Sparren: Beide Sparren müssen wegen des Firstanschlusses die gleiche Breite haben"), 4,
         GRID_RAFTERSECTIONS, 1, 2);
+  // the bolt of each foot the roof has (the right rafter's on the roofs of two rafters only, as the
+  // foot details are written), against a width given (one not given is named above)
   if (e.fuss.fuss_chk != 0 && e.fuss.FusspktTyp == 1) {
-    if (q.lb.GetValue() - 7.2 < -0.0001)
-      Add(E, Tr("Der linke Sparren muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben."), 4,
-          GRID_RAFTERSECTIONS, 1, 2);
-    if (q.rb.GetValue() - 7.2 < -0.0001)
+    const bool bRightFoot = type >= 1 && type <= 4;
+    if (q.lb.GetValue() > 0.0 && q.lb.GetValue() - 7.2 < -0.0001)
+      Add(E,
+          HipOrValley() ? Tr("Der ") + DachMemberLabel(type, type) +
+                              Tr(" muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben.")
+                        : Tr("Der linke Sparren muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben."),
+          4, GRID_RAFTERSECTIONS, 1, 2);
+    if (bRightFoot && q.rb.GetValue() > 0.0 && q.rb.GetValue() - 7.2 < -0.0001)
       Add(E, Tr("Der rechte Sparren muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben."), 4,
           GRID_RAFTERSECTIONS, 1, 3);
   }

@@ -596,6 +596,61 @@ TEST(RoofPlausibility, FootPointWithCleatNeedsItsWidth)
   EXPECT_EQ(m.nCol, 3);
 }
 
+// A section value not given is named, and what would compare against it is not checked: the
+// notch of 3 cm against a depth of 0, the foot's bolt against a width of 0. The hip and the valley
+// rafter are the one member of their roof, with the left rafter's section and dead load: their
+// messages name them, and their foot's bolt is checked against the width they have, never against
+// the right rafter's (rb 0 there).
+TEST(RoofPlausibility, AMissingSectionIsNamedAndNothingComparesAgainstIt)
+{
+  const std::string notch = ": Aufklauung ist größer als Sparrendicke";
+  const std::string bolt = " muss aufgrund des Bolzens am Fußpunkt eine Mindestbreite von 7,2 cm haben.";
+  struct Case
+  {
+    int type;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {3, {"Linker Sparren: Keine Breite angegeben", "Linker Sparren: Keine Dicke angegeben",
+           "Linker Sparren: Kein Eigengewicht angegeben"}},
+      {5, {"Gratsparren: Keine Breite angegeben", "Gratsparren: Keine Dicke angegeben",
+           "Gratsparren: Kein Eigengewicht angegeben"}},
+      {6, {"Kehlsparren: Keine Breite angegeben", "Kehlsparren: Keine Dicke angegeben",
+           "Kehlsparren: Kein Eigengewicht angegeben"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SoundRoof r(c.type);
+    r.d.m_Quer.lb.SetValue(0.0);
+    r.d.m_Quer.ld.SetValue(0.0);
+    r.d.m_Quer.t.SetValue(3.0);
+    r.d.m_Last.g_l.SetValue(0.0);
+    r.d.m_Eipu.fuss.fuss_chk = 1;
+    r.d.m_Eipu.fuss.FusspktTyp = 1;
+    EXPECT_FALSE(r.Check());
+    for (const std::string& text : c.named)
+      EXPECT_EQ(r.Count(text), 1) << text << ": " << Joined(r.Texts());
+    for (const std::string& text : r.Texts()) {
+      EXPECT_EQ(text.find(notch), std::string::npos) << text;
+      EXPECT_EQ(text.find(bolt), std::string::npos) << text;
+    }
+  }
+  for (int type : {5, 6}) {
+    SCOPED_TRACE(type);
+    SoundRoof r(type);
+    r.d.m_Eipu.fuss.fuss_chk = 1;
+    r.d.m_Eipu.fuss.FusspktTyp = 1;
+    r.d.m_Quer.rb.SetValue(0.0);
+    r.d.m_Quer.lb.SetValue(6.0);
+    r.Check();
+    const std::string member = type == 5 ? "Gratsparren" : "Kehlsparren";
+    EXPECT_EQ(r.Count("Der rechte Sparren" + bolt), 0) << Joined(r.Texts());
+    const auto m = r.Find("Der " + member + bolt);
+    EXPECT_EQ(m.nKind, E) << Joined(r.Texts());
+    EXPECT_EQ(m.nCol, 2);
+  }
+}
+
 TEST(RoofPlausibility, PositionNameWithABlankBeforeTheExtension)
 {
   const std::string text = "Ungültiger Positionsname (letzes Zeichen ist ein Leerzeichen)";

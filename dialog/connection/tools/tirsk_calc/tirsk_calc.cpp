@@ -1,6 +1,6 @@
 // tirsk_calc: calculates one timber connection of a position document through the dialog
-// library's exports, bound by name as a host binds them, saves the document and prints the
-// outcome: the summary results, or the messages of a connection that was not calculated.
+// library's exports, bound by name as a host binds them, saves the document (one that is not
+// calculated stays as it was) and prints the outcome: the summary results, or the messages of a connection that was not calculated.
 //
 //   tirsk_calc [--bericht | --kurz] POS.vkx   a connection position: input and data element
 //                                             "input", result element "result" (made afresh);
@@ -250,7 +250,8 @@ int main(int argc, char** argv)
   else
     calculated = calc2(hInput, hData, hResult, 0, mode == Mode::Report ? 1 : 0) != 0;
 
-  if (!TRELM_SaveDoc(doc))
+  // A connection that is not calculated is not saved: the document stays byte for byte as it was.
+  if (calculated && !TRELM_SaveDoc(doc))
   {
     TRELM_CloseDoc(doc);
     return Fail(std::string(path) + " wurde nicht gespeichert");

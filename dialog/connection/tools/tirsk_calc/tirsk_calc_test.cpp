@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -81,6 +83,12 @@ std::string Position(const TempFolder& folder, const char* prog, const char* mod
   return path;
 }
 
+std::string ReadBytes(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 TEST(TirskCalc, UsageAndFiles)
 {
   TempFolder folder;
@@ -147,15 +155,12 @@ TEST(TirskCalc, ConnectionNotCalculated)
   TempFolder folder;
   // A module the connection module does not know.
   const std::string path = Position(folder, "TIRSK", "H99");
+  const std::string before = ReadBytes(path);
   const ToolRun r = Tool(path);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("tirsk_calc: " + path + " nicht gerechnet"), std::string::npos) << r.output;
-  // The result element was made afresh and the document saved.
-  const int doc = TRELM_OpenDoc(path.c_str());
-  const int result = TRELM_FindFirstChild(TRELM_GetRootElement(doc), "result");
-  ASSERT_NE(result, 0);
-  EXPECT_FALSE(TRELM_DoesAttributeExist(result, "alt"));
-  TRELM_CloseDoc(doc);
+  // Not calculated, so not saved: the document is byte for byte as it was, its old result kept.
+  EXPECT_EQ(ReadBytes(path), before);
 
   for (const char* option : {"--bericht ", "--kurz "})
   {
@@ -169,15 +174,13 @@ TEST(TirskCalc, RoofDetail)
 {
   TempFolder folder;
   const std::string path = Position(folder, "DOZA", "H3", true);
+  const std::string before = ReadBytes(path);
   const ToolRun r = Tool("--detail 0 " + path);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("nicht gerechnet"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Falsche Versionsnummer der Einzelpunktschnittstelle!"), std::string::npos) << r.output;
-  const int doc = TRELM_OpenDoc(path.c_str());
-  const int result = TRELM_GetHandleByPath(doc, "details\\detail_result_0");
-  ASSERT_NE(result, 0);
-  EXPECT_EQ(TRELM_GetFirstChild(result), 0);   // its children were deleted first
-  TRELM_CloseDoc(doc);
+  // a detail that is not calculated leaves the roof's document byte for byte, its old result kept
+  EXPECT_EQ(ReadBytes(path), before);
 }
 
 // A roof's foot detail as the collar-beam roof leaves it (rafter 8/20 at 45° on the foot purlin
