@@ -432,21 +432,24 @@ TEST_F(ReportPictures, EveryTextPrintsAtAReadableSize)
   EXPECT_GT(texts, 500);
 }
 
-TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheSupportAndRoofDetailPictures)
+TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheConnectionPictures)
 {
-  // The beam supports, the posts on sills and the roof details (h7, h8, h9): every text, a
-  // dimension's as a load's, stands beside the members, none over a member's face or on a line.
+  // Every connection example's pictures (h1 to h10: the hanger, lap joint, dowel circle, splice
+  // plates, slotted plate, step joint, beam supports, roof details, posts on sills, glued rods):
+  // every text, a dimension's as a load's, stands beside the members, none over a member's face
+  // or on a line.
   const std::vector<Picture> pictures = Pictures();
   int checked = 0;
   for (const Picture& picture : pictures)
   {
-    if (picture.where.rfind("h7_", 0) != 0 && picture.where.rfind("h8_", 0) != 0 && picture.where.rfind("h9_", 0) != 0)
+    // the connection examples h1 … h10
+    if (picture.where.size() < 3 || picture.where[0] != 'h' || !std::isdigit(static_cast<unsigned char>(picture.where[1])))
       continue;
     ++checked;
     for (std::size_t i : PlavoxTextsOnLines(picture.scene, true))
       ADD_FAILURE() << picture.where << ": \"" << picture.scene.items[i].text << "\" over a member or a line";
   }
-  EXPECT_GT(checked, 15);
+  EXPECT_GT(checked, 40);
 }
 
 // The distance of p from the segment a–b.
