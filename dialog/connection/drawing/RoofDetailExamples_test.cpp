@@ -435,15 +435,17 @@ TEST_F(ReportPictures, EveryTextPrintsAtAReadableSize)
 TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheConnectionPictures)
 {
   // Every connection example's pictures (h1 to h10: the hanger, lap joint, dowel circle, splice
-  // plates, slotted plate, step joint, beam supports, roof details, posts on sills, glued rods):
-  // every text, a dimension's as a load's, stands beside the members, none over a member's face
-  // or on a line.
+  // plates, slotted plate, step joint, beam supports, roof details, posts on sills, glued rods)
+  // and the roofs' foot points: every text, a dimension's as a load's, stands beside the
+  // members, none over a member's face or on a line.
   const std::vector<Picture> pictures = Pictures();
   int checked = 0;
   for (const Picture& picture : pictures)
   {
-    // the connection examples h1 … h10
-    if (picture.where.size() < 3 || picture.where[0] != 'h' || !std::isdigit(static_cast<unsigned char>(picture.where[1])))
+    // the connection examples h1 … h10 and the roofs' foot points
+    const bool example = picture.where.size() > 2 && picture.where[0] == 'h' &&
+                         std::isdigit(static_cast<unsigned char>(picture.where[1]));
+    if (!example && picture.where.find("Fu\xC3\x9Fpunkt") == std::string::npos)
       continue;
     ++checked;
     for (std::size_t i : PlavoxTextsOnLines(picture.scene, true))
