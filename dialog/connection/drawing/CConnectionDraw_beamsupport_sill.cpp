@@ -214,24 +214,26 @@ void Loads(CConnectionDraw& c, const SillValues& v, const SupportLoads& l)
     const bool nPos = l.N >= 0;
     const double sN = nPos ? 1 : -1, e = nPos ? 50 : 20;
     open(211);
-    if (g3)
+    // each beam force in its own direction, labelled with its magnitude; a force of zero is not drawn
+    if (g3 && l.N != 0)
       g3->DrawArrow(P3(s + u + e, b1 / 2, h1 / 2), P3(sN, 0, 0), 3.0f, float(-30 * sN), v.NL);
     if (g2)
     {
       style2D(211, nPos ? kRed : kBlue);
-      g2->DrawArrow(float(s + u + e), float(h1 / 2), float(5 * sN), 0, 20, v.NL);
+      if (l.N != 0)
+        g2->DrawArrow(float(s + u + e), float(h1 / 2), float(5 * sN), 0, 20, v.NL);
       g2->SetStyle(kWhite, 0, 0, FALSE);
       g2->DrawLine(s - 50 - h1 / 2, -20, s + u + 50, -20);
     }
     const bool mPos = l.M >= 0;
     const double sM = mPos ? 1 : -1;
     open(213);
-    if (g3)
+    if (g3 && l.M != 0)
     {
       g3->DrawArrow(P3(s + u + 7.5, b1 / 2 + 10.5 * sM, h1 / 2), P3(0, sM, 0), 3.0f, float(30 * sM), v.ML);
       g3->DrawArrow(P3(s + u + 7.5, b1 / 2 + 16.5 * sM, h1 / 2), P3(0, sM, 0), 3.0f, float(30 * sM), "");
     }
-    if (g2)
+    if (g2 && l.M != 0)
     {
       style2D(213, mPos ? kBlue : kRed);
       g2->DrawScaledArrow(s + u + 50, h1 / 2, -5, 0, -sM * h1 / 2, v.ML);
@@ -239,9 +241,9 @@ void Loads(CConnectionDraw& c, const SillValues& v, const SupportLoads& l)
     const bool qPos = l.Q >= 0;
     const double w = qPos ? -1 : 1;
     open(212);
-    if (g3)
+    if (g3 && l.Q != 0)
       g3->DrawArrow(P3(s + u + 15, b1 / 2, h1 / 2 + 15 * w), P3(0, 0, w), 3.0f, float(-30 * w), v.QL);
-    if (g2)
+    if (g2 && l.Q != 0)
     {
       style2D(212, qPos ? kBlue : kRed);
       g2->DrawArrow(float(s + u + 15), float(qPos ? h1 : 0), 0, float(-5 * w), 20, v.QL);
@@ -262,8 +264,9 @@ void Loads(CConnectionDraw& c, const SillValues& v, const SupportLoads& l)
       g3->DrawArrow(P3(v.b0 / 2, b1 / 2, -v.h0 - 20), P3(0, 0, 1), 3.0f, 30.0f, v.AL);
     if (g2)
     {
+      // onto the post's top face
       style2D(214, kBlue);
-      g2->DrawArrow(float(v.b0 / 2), float(h1 + v.h0 + 20), 0, -5, 20, v.AL);
+      g2->DrawArrow(float(v.b0 / 2), float(h1 + v.h0), 0, -5, 20, v.AL);
     }
   }
   if (g2)
@@ -293,9 +296,9 @@ void DrawSillSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f1, BYT
   v.Lh0 = Text(m[0].h.GetValue(), "h");
   v.LAbst = Text(abst, "l");
   v.LAufT = Text(auft, "t");
-  v.NL = c.ForceLabel(f.loads.N, "N");
-  v.ML = c.ForceLabel(f.loads.M, "M");
-  v.QL = c.ForceLabel(f.loads.Q, "V");
+  v.NL = c.ArrowLabel(f.loads.N);
+  v.ML = c.ArrowLabel(f.loads.M);
+  v.QL = c.ArrowLabel(f.loads.Q);
   v.AL = c.ForceLabel(f.loads.A, "A");
 
   const bool b2D = c.m_bDraw2D && c.m_pPlavox2D, b3D = c.m_bDraw3D && c.m_pPlavox3D;

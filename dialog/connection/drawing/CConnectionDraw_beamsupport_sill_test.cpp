@@ -127,8 +127,9 @@ TEST_F(SillSupportSketch, ArrowsFollowTheSignOfTheirLabel)
   } cases[] = {
       // own, N 5: e = 50, x = 0 + 110 + 50, red, pointing right
       {"TIRSK", "Nb", 5, 160, 5, 0x4040C0, "5.0"},
-      // other program with its key "N" -5: e = 20, x = 130, blue, pointing left
-      {"STAB", "N", -5, 130, -5, 0xC04040, "-5.0"},
+      // other program with its key "N" -5: e = 20, x = 130, blue, pointing left, labelled with
+      // its magnitude
+      {"STAB", "N", -5, 130, -5, 0xC04040, "5.0"},
   };
   for (const auto& k : cases)
   {
@@ -147,6 +148,10 @@ TEST_F(SillSupportSketch, ArrowsFollowTheSignOfTheirLabel)
     EXPECT_TRUE(ExpectCall(Nth(n3, kP3DrawArrow, 0), kP3DrawArrow,
                            {k.x, 12, 10, k.dx / 5, 0, 0, 3, -30 * k.dx / 5}, {k.label}))
         << k.program;
+    // the moment and shear force of zero are not drawn
+    EXPECT_EQ(Count(InGroup2D(m_controls.Calls2D(), 212), kP2DrawArrow), 0) << k.program;
+    EXPECT_EQ(Count(InGroup2D(m_controls.Calls2D(), 213), kP2DrawScaledArrow), 0) << k.program;
+    EXPECT_EQ(Count(InGroup3D(m_controls.Calls3D(), 213), kP3DrawArrow), 0) << k.program;
   }
 }
 

@@ -228,8 +228,9 @@ void Loads(CConnectionDraw& c, const TenonValues& v, const SupportLoads& l)
 
   const bool nPos = l.N >= 0;
   const double sN = nPos ? 1 : -1, e = nPos ? 50 : 20;
+  // each beam force in its own direction, labelled with its magnitude; a force of zero is not drawn
   group3(13);
-  if (g3)
+  if (g3 && l.N != 0)
   {
     g3->DrawArrow(P3(b1 / 2, -e, -h1 / 2), P3(0, -sN, 0), 3.0f, float(-30 * sN), v.NL);
     g3->DrawArrow(P3(b1 / 2, Lp + e, -h1 / 2), P3(0, sN, 0), 3.0f, float(-30 * sN), v.NL);
@@ -237,8 +238,11 @@ void Loads(CConnectionDraw& c, const TenonValues& v, const SupportLoads& l)
   if (g2)
   {
     style2D(13, 2, nPos ? kRed : kBlue);
-    g2->DrawArrow(float(Lp / 2 + e), float(h1 / 2), float(5 * sN), 0, 20, v.NL);
-    g2->DrawArrow(float(-Lp / 2 - e), float(h1 / 2), float(-5 * sN), 0, 20, v.NL);
+    if (l.N != 0)
+    {
+      g2->DrawArrow(float(Lp / 2 + e), float(h1 / 2), float(5 * sN), 0, 20, v.NL);
+      g2->DrawArrow(float(-Lp / 2 - e), float(h1 / 2), float(-5 * sN), 0, 20, v.NL);
+    }
     g2->SetStyle(kWhite, 0, 0, FALSE);
     g2->DrawLine(-Lp / 2 - 50 - h1 / 2, h1 / 2, -Lp / 2 - 50, h1 / 2);
     g2->DrawLine(Lp / 2 + 50 + h1 / 2, h1 / 2, Lp / 2 + 50, h1 / 2);
@@ -247,14 +251,14 @@ void Loads(CConnectionDraw& c, const TenonValues& v, const SupportLoads& l)
   const bool mPos = l.M >= 0;
   const double sM = mPos ? 1 : -1;
   group3(15);
-  if (g3)
+  if (g3 && l.M != 0)
   {
     g3->DrawArrow(P3(b1 / 2 + 10.5 * sM, -10, -h1 / 2), P3(sM, 0, 0), 3.0f, float(30 * sM), v.ML);
     g3->DrawArrow(P3(b1 / 2 + 16.5 * sM, -10, -h1 / 2), P3(sM, 0, 0), 3.0f, float(30 * sM), "");
     g3->DrawArrow(P3(b1 / 2 - 10.5 * sM, Lp + 10, -h1 / 2), P3(-sM, 0, 0), 3.0f, float(30 * sM), v.ML);
     g3->DrawArrow(P3(b1 / 2 - 16.5 * sM, Lp + 10, -h1 / 2), P3(-sM, 0, 0), 3.0f, float(30 * sM), "");
   }
-  if (g2)
+  if (g2 && l.M != 0)
   {
     style2D(15, 2, mPos ? kBlue : kRed);
     g2->DrawScaledArrow(Lp / 2 + 50, h1 / 2, -5, 0, -0.6 * sM * h1, v.ML);
@@ -264,9 +268,9 @@ void Loads(CConnectionDraw& c, const TenonValues& v, const SupportLoads& l)
   const bool qPos = l.Q >= 0;
   const double w = qPos ? -1 : 1;
   group3(14);
-  if (g3)
+  if (g3 && l.Q != 0)
     g3->DrawArrow(P3(b1 / 2, Lp + 15, 15 * w - h1 / 2), P3(0, 0, w), 3.0f, float(-30 * w), v.QL);
-  if (g2)
+  if (g2 && l.Q != 0)
   {
     style2D(14, 2, qPos ? kBlue : kRed);
     g2->DrawArrow(float(-Lp / 2 - 15), float(qPos ? h1 : 0), 0, float(-5 * w), 20, v.QL);
@@ -275,9 +279,9 @@ void Loads(CConnectionDraw& c, const TenonValues& v, const SupportLoads& l)
   const bool vPos = l.Q - l.A >= 0;
   const double sV = vPos ? 1 : -1;
   group3(1);
-  if (g3)
+  if (g3 && l.Q != l.A)
     g3->DrawArrow(P3(b1 / 2, -15, 15 * sV - h1 / 2), P3(0, 0, sV), 3.0f, float(30 * sV), v.VAL);
-  if (g2)
+  if (g2 && l.Q != l.A)
   {
     style2D(1, 0, vPos ? kBlue : kRed);
     g2->DrawArrow(float(Lp / 2 + 15), float(qPos ? 0 : h1), 0, float(-5 * sV), 20, v.VAL);
@@ -337,10 +341,10 @@ void DrawTenonSupport(CConnectionDraw& c, const BeamSupportFrame& f, BYTE f1, BY
   v.Lao = text(v.ao, "ho");
   v.Lu = text(hzStored, "hu");
   const SupportLoads& l = f.loads;
-  v.NL = c.ForceLabel(l.N, "N");
-  v.ML = c.ForceLabel(l.M, "M");
-  v.QL = c.ForceLabel(l.Q, "V");
-  v.VAL = c.ForceLabel(std::fabs(l.Q - l.A), "V-A");
+  v.NL = c.ArrowLabel(l.N);
+  v.ML = c.ArrowLabel(l.M);
+  v.QL = c.ArrowLabel(l.Q);
+  v.VAL = c.ArrowLabel(l.Q - l.A);
   v.AL = c.ForceLabel(l.A, "A");
 
   const bool b2D = c.m_bDraw2D && c.m_pPlavox2D, b3D = c.m_bDraw3D && c.m_pPlavox3D;

@@ -115,27 +115,46 @@ TEST_F(TenonSupportSketch, DepthDimensionWithResults)
   EXPECT_EQ(chart.y, -20);
 }
 
+// V - A is drawn in its own direction labelled with its magnitude (3 - 5 and 5 - 3 both "2.0");
+// V = A, and any other force of zero, is not drawn.
 TEST_F(TenonSupportSketch, ShearLessSupportForceLabel)
 {
   const struct
   {
     double Q, A;
     const char* label;
-  } cases[] = {{3, 5, "2.0"}, {5, 3, "2.0"}, {4, 4, "V-A"}};
+  } cases[] = {{3, 5, "2.0"}, {5, 3, "2.0"}, {4, 4, nullptr}};
   for (const auto& k : cases)
   {
+    SCOPED_TRACE(k.Q - k.A);
     SketchDocument doc("TIRSK", "H7");
     Tenon(doc);
     doc.Double("input/lasten_0", "Qz", k.Q).Double("input/lasten_0", "Az", k.A);
     m_controls.Clear();
     Draw(doc, 0, 1, 0, 3);
-    const RecordedCall arrow = Nth(InGroup3D(m_controls.Calls3D(), 1), kP3DrawArrow, 0);
-    ASSERT_EQ(arrow.texts.size(), 1u);
-    EXPECT_EQ(arrow.texts[0], k.label) << k.Q << " " << k.A;
-    // N and M at both ends of the main beam
-    EXPECT_EQ(Count(InGroup3D(m_controls.Calls3D(), 13), kP3DrawArrow), 2);
-    EXPECT_EQ(Count(InGroup3D(m_controls.Calls3D(), 15), kP3DrawArrow), 4);
+    const RecordedCalls shear = InGroup3D(m_controls.Calls3D(), 1);
+    if (k.label)
+    {
+      const RecordedCall arrow = Nth(shear, kP3DrawArrow, 0);
+      ASSERT_EQ(arrow.texts.size(), 1u);
+      EXPECT_EQ(arrow.texts[0], k.label);
+      EXPECT_NEAR(arrow.numbers.at(5), k.Q > k.A ? 1 : -1, 1e-12);
+    }
+    else
+      EXPECT_EQ(Count(shear, kP3DrawArrow), 0);
+    // N and M of zero: not drawn at either end of the main beam
+    EXPECT_EQ(Count(InGroup3D(m_controls.Calls3D(), 13), kP3DrawArrow), 0);
+    EXPECT_EQ(Count(InGroup3D(m_controls.Calls3D(), 15), kP3DrawArrow), 0);
+    EXPECT_EQ(Count(InGroup2D(m_controls.Calls2D(), 13), kP2DrawArrow), 0);
   }
+  // N 2 and M 1 at both ends of the main beam: two normal force arrows, four moment heads
+  SketchDocument doc("TIRSK", "H7");
+  Tenon(doc);
+  doc.Double("input/lasten_0", "Nb", 2).Double("input/lasten_0", "My", 1);
+  m_controls.Clear();
+  Draw(doc, 0, 1, 0, 3);
+  EXPECT_EQ(Count(InGroup3D(m_controls.Calls3D(), 13), kP3DrawArrow), 2);
+  EXPECT_EQ(Count(InGroup3D(m_controls.Calls3D(), 15), kP3DrawArrow), 4);
 }
 
 }  // namespace

@@ -311,19 +311,19 @@ TEST_F(CollarBeamForces, ArrowsOfTheFiveForces)
   EXPECT_EQ(Tags(c2, kP2SetObjectId), (std::vector<long>{1, 40, 41, 42, 43, 44}));
   EXPECT_EQ(Tags(c3, kP3SetGroup), (std::vector<long>{1, 40, 41, 42, 43, 44}));
 
-  // Rafter N −2.5 (compression): blue, 25 before M along (c, s): (7.071 − 17.678, −7.071 − 17.678).
+  // Each labelled with its magnitude. Rafter N −2.5 (compression): blue, 25 before M along (c, s): (7.071 − 17.678, −7.071 − 17.678).
   const RecordedCalls n = InGroup2D(c2, 40);
   ASSERT_EQ(n.size(), 2u);
   EXPECT_TRUE(ExpectCall(n[0], kP2SetStyle, {0xC04040, 0, 0, 1}));
-  EXPECT_TRUE(ExpectCall(n[1], kP2DrawArrow, {-10.6066017, -24.7487373, 1.41421356, 1.41421356, 15}, {"-2.5"}));
+  EXPECT_TRUE(ExpectCall(n[1], kP2DrawArrow, {-10.6066017, -24.7487373, 1.41421356, 1.41421356, 15}, {"2.5"}));
   const RecordedCalls n3 = InGroup3D(c3, 40);
   ASSERT_EQ(n3.size(), 1u);
-  EXPECT_TRUE(ExpectCall(n3[0], kP3DrawArrow, {-10.6066017, 5, -24.7487373, 1.41421356, 0, 1.41421356, 3, 15}, {"-2.5"}));
+  EXPECT_TRUE(ExpectCall(n3[0], kP3DrawArrow, {-10.6066017, 5, -24.7487373, 1.41421356, 0, 1.41421356, 3, 15}, {"2.5"}));
   // Rafter Q −3: red at S3 − 20·(c, s) = (0, −28.284), across the rafter (2s, −2c).
   const RecordedCalls q = InGroup2D(c2, 41);
   ASSERT_EQ(q.size(), 2u);
   EXPECT_TRUE(ExpectCall(q[0], kP2SetStyle, {0x4040C0, 0, 0, 1}));
-  EXPECT_TRUE(ExpectCall(q[1], kP2DrawArrow, {0, -28.2842712, 1.41421356, -1.41421356, 15}, {"-3.0"}));
+  EXPECT_TRUE(ExpectCall(q[1], kP2DrawArrow, {0, -28.2842712, 1.41421356, -1.41421356, 15}, {"3.0"}));
   // Moment 1.2: 3D double arrow at (M.x − 10c, bSp, M.y − 10s) = (0, 10, −14.142) and 6 deeper;
   // 2D about P = M − 45·(c, s) = (−24.749, −38.891), radius 20 across the rafter.
   const RecordedCalls m3 = InGroup3D(c3, 42);
@@ -341,10 +341,10 @@ TEST_F(CollarBeamForces, ArrowsOfTheFiveForces)
   const RecordedCalls nk = InGroup2D(c2, 43);
   ASSERT_EQ(nk.size(), 2u);
   EXPECT_TRUE(ExpectCall(nk[0], kP2SetStyle, {0xC04040, 0, 0, 1}));
-  EXPECT_TRUE(ExpectCall(nk[1], kP2DrawArrow, {135.284271, 27, -2, 0, 15}, {"-1.0"}));
+  EXPECT_TRUE(ExpectCall(nk[1], kP2DrawArrow, {135.284271, 27, -2, 0, 15}, {"1.0"}));
   const RecordedCalls nk3 = InGroup3D(c3, 43);
   ASSERT_EQ(nk3.size(), 1u);
-  EXPECT_TRUE(ExpectCall(nk3[0], kP3DrawArrow, {135.284271, 5, 27, -1, 0, 0, 3, 15}, {"-1.0"}));
+  EXPECT_TRUE(ExpectCall(nk3[0], kP3DrawArrow, {135.284271, 5, 27, -1, 0, 0, 3, 15}, {"1.0"}));
   const RecordedCalls qk = InGroup2D(c2, 44);
   ASSERT_GE(qk.size(), 2u);
   EXPECT_TRUE(ExpectCall(qk[0], kP2SetStyle, {0xC04040, 0, 0, 1}));
@@ -356,31 +356,25 @@ TEST_F(CollarBeamForces, ArrowsOfTheFiveForces)
 
 TEST_F(CollarBeamForces, ZeroAndNegativeMoment)
 {
-  // N 0 counts as tension: red, labelled "N", 45 before M = (−24.749, −38.891), pointing away;
-  // M −0.8: red, P = (S0.x − 35c, S3.y − 35s) = (−24.749, −14.142 − 24.749), arrow −10 long, and
+  // Forces of zero (N, Q, Nk, Qk) are not drawn; M −0.8, labelled "0.8": red, P = (S0.x − 35c, S3.y − 35s) = (−24.749, −14.142 − 24.749), arrow −10 long, and
   // in 3D at w = 0 and −6 along −w.
   const TRELM_HANDLE data = m_doc.Element("data");
   m_doc.Double("data/lasten_0", "M", -0.8);
   Draw(2, 0, 1, 0, true, 1, data);
-  const RecordedCalls n = InGroup2D(Calls2D(), 40);
-  ASSERT_EQ(n.size(), 2u);
-  EXPECT_TRUE(ExpectCall(n[0], kP2SetStyle, {0x4040C0, 0, 0, 1}));
-  EXPECT_TRUE(ExpectCall(n[1], kP2DrawArrow, {-24.7487373, -38.8908730, -1.41421356, -1.41421356, 15}, {"N"}));
-  const RecordedCalls n3 = InGroup3D(Calls3D(), 40);
-  ASSERT_EQ(n3.size(), 1u);
-  EXPECT_NEAR(n3[0].numbers[7], -15, 1e-6);
+  for (long group : {40L, 41L, 43L, 44L})
+  {
+    EXPECT_TRUE(InGroup2D(Calls2D(), group).empty()) << group;
+    EXPECT_TRUE(InGroup3D(Calls3D(), group).empty()) << group;
+  }
+  EXPECT_EQ(Tags(Calls2D(), kP2SetObjectId), (std::vector<long>{1, 42}));
   const RecordedCalls m = InGroup2D(Calls2D(), 42);
-  ASSERT_EQ(m.size(), 4u);
+  ASSERT_GE(m.size(), 4u);
   EXPECT_TRUE(ExpectCall(m[2], kP2SetStyle, {0x4040C0, 0, 0, 0}));
-  EXPECT_TRUE(ExpectCall(m[3], kP2DrawScaledArrow, {-24.7487373, -38.8908730, 1.41421356, 1.41421356, -10}, {"-0.8"}));
+  EXPECT_TRUE(ExpectCall(m[3], kP2DrawScaledArrow, {-24.7487373, -38.8908730, 1.41421356, 1.41421356, -10}, {"0.8"}));
   const RecordedCalls m3 = InGroup3D(Calls3D(), 42);
-  ASSERT_EQ(m3.size(), 2u);
-  EXPECT_TRUE(ExpectCall(m3[0], kP3DrawArrow, {0, 0, -14.1421356, 0, -1, 0, 3, -15}, {"-0.8"}));
+  ASSERT_GE(m3.size(), 2u);
+  EXPECT_TRUE(ExpectCall(m3[0], kP3DrawArrow, {0, 0, -14.1421356, 0, -1, 0, 3, -15}, {"0.8"}));
   EXPECT_TRUE(ExpectCall(m3[1], kP3DrawArrow, {0, -6, -14.1421356, 0, -1, 0, 3, -15}, {""}));
-  // The shear forces of 0 are labelled "V".
-  const RecordedCalls q = InGroup2D(Calls2D(), 41);
-  ASSERT_EQ(q.size(), 2u);
-  EXPECT_EQ(q[1].texts, std::vector<std::string>{"V"});
 }
 
 // ---- Charts

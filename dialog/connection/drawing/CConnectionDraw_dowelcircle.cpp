@@ -288,7 +288,8 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
 
   // Internal forces of the load case.
   const double N = TRELM_GetDouble(hLoads, "Nb"), Q = TRELM_GetDouble(hLoads, "Qz"), M = TRELM_GetDouble(hLoads, "My");
-  const CString LN = ForceLabel(N, "N"), LV = ForceLabel(Q, "V"), LM = ForceLabel(M, "M");
+  // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
+  const CString LN = ArrowLabel(N), LV = ArrowLabel(Q), LM = ArrowLabel(M);
   if (p3)
     p3->Refresh();
   if (p2)
@@ -421,6 +422,10 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
   if (f2)
   {
     const double k = hS / 18, xq = g.w != 0 ? 10.0 : 0.0;
+    // In the view the forces act on the beam's end face E (its centre on the axis): the normal
+    // force touches E along the axis, the shear force the top (downwards) or bottom face just
+    // before the end, and the moment turns about the axis beyond them.
+    const double xe = hS / 2 + 30, ex = xe, ey = t * xe, ux = g.c, uy = g.s;
     auto colour = [&](long c) {
       if (p2)
         p2->SetStyle(c, 0, 0, FALSE);
@@ -428,14 +433,19 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
     };
     // normal force along the beam, between hS/2 + 95 and hS/2 + 110: a tension pointing away
     // from the joint, a compression towards it
-    const double sN = N >= 0 ? 1.0 : -1.0, L = N >= 0 ? 80.0 : 50.0, x2 = N >= 0 ? 110.0 : 95.0;
-    Group2D(8, 2, TRUE);
-    colour(N >= 0 ? kRed : kBlue);
-    if (p3)
-      p3->DrawArrow(P3(L + hS / 2, 0, (L + hS / 2) * t), P3(sN, 0, sN * t), 3.0f, float(-30 * sN), LN);
-    if (p2)
-      p2->DrawArrow(float(x2 + hS / 2), float((x2 + hS / 2) * t), float(sN * k), float(sN * k * t),
-                    float(kForceArrow), LN);
+    if (N != 0)
+    {
+      const double sN = N >= 0 ? 1.0 : -1.0, L = N >= 0 ? 80.0 : 50.0;
+      Group2D(8, 2, TRUE);
+      colour(N >= 0 ? kRed : kBlue);
+      if (p3)
+        p3->DrawArrow(P3(L + hS / 2, 0, (L + hS / 2) * t), P3(sN, 0, sN * t), 3.0f, float(-30 * sN), LN);
+      // a tension from E away, a compression onto E
+      const double reach = N >= 0 ? kForceArrow : 0.0;
+      if (p2)
+        p2->DrawArrow(float(ex + reach * ux), float(ey + reach * uy), float(sN * k), float(sN * k * t),
+                      float(kForceArrow), LN);
+    }
     Group3D(0);
     if (p2)
     {
@@ -445,29 +455,37 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
       p2->DrawLine(hS / 2 + 90, y, hS / 2, y);
     }
     // bending moment
-    const double sM = M >= 0 ? -1.0 : 1.0;
-    Group2D(10, 2, TRUE);
-    colour(M >= 0 ? kBlue : kRed);
-    if (p3)
+    if (M != 0)
     {
-      const double xm = hS / 2 + 40;
-      p3->DrawArrow(P3(xm, 12 * sM, t * xm), P3(0, sM, 0), 3.0f, float(-30 * sM), LM);
-      p3->DrawArrow(P3(xm, 18 * sM, t * xm), P3(0, sM, 0), 3.0f, float(-30 * sM), "");
+      const double sM = M >= 0 ? -1.0 : 1.0;
+      Group2D(10, 2, TRUE);
+      colour(M >= 0 ? kBlue : kRed);
+      if (p3)
+      {
+        const double xm = hS / 2 + 40;
+        p3->DrawArrow(P3(xm, 12 * sM, t * xm), P3(0, sM, 0), 3.0f, float(-30 * sM), LM);
+        p3->DrawArrow(P3(xm, 18 * sM, t * xm), P3(0, sM, 0), 3.0f, float(-30 * sM), "");
+      }
+      // in the view a curved arrow about the beam's axis beyond the normal force, E + 27 along the
+      // axis, turning counter-clockwise for a positive moment (its vector along −y, out of the view)
+      if (p2)
+        DrawMomentArc(*p2, ex + 27 * ux, ey + 27 * uy, 8.0, M >= 0, LM);
     }
-    // in the view a curved arrow about the beam's axis at hS/2 + 75, turning counter-clockwise
-    // for a positive moment (its vector along −y, out of the view)
-    if (p2)
-      DrawMomentArc(*p2, hS / 2 + 75, t * (hS / 2 + 75), 8.0, M >= 0, LM);
     Group3D(9);
     // shear force across the beam
-    const double sQ = Q >= 0 ? 1.0 : -1.0, q = Q >= 0 ? 1.0 : 2.0;
-    Group2D(9, 2, TRUE);
-    colour(Q >= 0 ? kRed : kBlue);
-    const double xa = xq * sQ / q + hS / 2 + 45, xb = xq * sQ / q + hS / 2 + 55;
-    if (p3)
-      p3->DrawArrow(P3(xa, 0, t * xa - 15 * sQ), P3(t * sQ, 0, -sQ), 3.0f, float(30 * sQ), LV);
-    if (p2)
-      p2->DrawArrow(float(xb), float(t * xb - 15 * sQ), float(sQ * k * t), float(-sQ * k), float(kForceArrow), LV);
+    if (Q != 0)
+    {
+      const double sQ = Q >= 0 ? 1.0 : -1.0, q = Q >= 0 ? 1.0 : 2.0;
+      Group2D(9, 2, TRUE);
+      colour(Q >= 0 ? kRed : kBlue);
+      const double xa = xq * sQ / q + hS / 2 + 45;
+      if (p3)
+        p3->DrawArrow(P3(xa, 0, t * xa - 15 * sQ), P3(t * sQ, 0, -sQ), 3.0f, float(30 * sQ), LV);
+      // onto the top face 4 before the end when downwards, onto the bottom face when upwards
+      const double xs = xe - 4, ys = Q >= 0 ? g.Top(xs) : g.Bottom(xs);
+      if (p2)
+        p2->DrawArrow(float(xs), float(ys), float(sQ * k * t), float(-sQ * k), float(kForceArrow), LV);
+    }
   }
   if (f3 && p2)
   {

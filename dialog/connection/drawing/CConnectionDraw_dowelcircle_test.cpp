@@ -392,32 +392,39 @@ TEST_F(DowelCircleSketch, ViewsByFlags)
 }
 
 // w 30°, hS 40: k = 40/18 = 2.2222, t = 0.57735, the arrows 15 long (labels 0.22·15 = 3.3).
-//  Nb ≥ 0: L 80: 3D at (100, 0, 57.7350) along (1, 0, t), length -30; 2D at x 110 + 20 = 130,
-//   y 130 t = 75.0555, along (k, k t) = (2.2222, 1.2830); red.
-//  Nb < 0: L 50: 3D at (70, 0, 40.4145) along (-1, 0, -t), length 30; 2D at 95 + 20 = 115,
-//   115 t = 66.3953, pointing back; blue.
+//  In the view the forces act on the beam's end face: xe = 20 + 30 = 50, E = (50, 50 t) =
+//  (50, 28.8675), along the axis (cos 30, sin 30) = (0.86603, 0.5).
+//  Nb ≥ 0: L 80: 3D at (100, 0, 57.7350) along (1, 0, t), length -30; 2D from E away, its head at
+//   E + 15 (0.86603, 0.5) = (62.9904, 36.3675), along (k, k t) = (2.2222, 1.2830); red.
+//  Nb < 0: L 50: 3D at (70, 0, 40.4145) along (-1, 0, -t), length 30; 2D onto E, its head at
+//   (50, 28.8675); blue.
 //  My ≥ 0: sM -1, blue: 3D at (60, -12, 34.6410) along (0, -1, 0), length 30; 2D three quarters
-//   of a circle of radius 8 about (20 + 75, 95 t) = (95, 54.8483) from −135° to 135°:
-//   (95 − 5.6569, 54.8483 ∓ 5.6569); counter-clockwise the head's tip at 135°, (89.3431,
-//   60.5052), along (−sin 135°, cos 135°) = (−0.70711, −0.70711), 3.75 long, 1.3125 to each
-//   side: base (91.9948, 63.1569), corners (92.9229, 62.2288) and (91.0667, 64.0850).
-//   My < 0 turns clockwise: the tip at −135°, (89.3431, 49.1915), along (−0.70711, 0.70711),
-//   base (91.9948, 46.5398), corners (91.0667, 45.6117) and (92.9229, 47.4679). The label at
-//   (95 + 8 + 2, 54.8483 + 4) = (105, 58.8483), 3.3 high.
-//  Qz ≥ 0: xq 10: 3D at xa = 10 + 65 = 75, (75, 0, 43.3013 - 15) along (t, 0, -1), length 30.
-//  A missing load element: labels "N", "V", "M" and the directions of non-negative forces.
+//   of a circle of radius 8 about E + 27 (0.86603, 0.5) = (73.3827, 42.3675) from −135° to 135°:
+//   (73.3827 − 5.6569, 42.3675 ∓ 5.6569); counter-clockwise the head's tip at 135°, (67.7258,
+//   48.0244), along (−sin 135°, cos 135°) = (−0.70711, −0.70711), 3.75 long, 1.3125 to each
+//   side: base (70.3775, 50.6761), corners (71.3056, 49.7480) and (69.4494, 51.6042).
+//   My < 0 turns clockwise: the tip at −135°, (67.7258, 36.7106), along (−0.70711, 0.70711),
+//   base (70.3775, 34.0589), corners (69.4494, 33.1308) and (71.3056, 34.9870). The label at
+//   (73.3827 + 8 + 2, 42.3675 + 4) = (83.3827, 46.3675), 3.3 high.
+//  Qz ≥ 0: xq 10: 3D at xa = 10 + 65 = 75, (75, 0, 43.3013 - 15) along (t, 0, -1), length 30; 2D
+//   onto the top face 4 before the end: e = 40 / (2 cos 30) = 23.0940, (46, 46 t + e) = (46,
+//   49.6521), along (k t, -k) = (1.2830, -2.2222). Qz < 0: onto the bottom face, (46, 46 t - e)
+//   = (46, 3.4641), along (-1.2830, 2.2222); 3D at xa = -10 / 2 + 65 = 60, (60, 0, 34.6410 + 15)
+//   along (-t, 0, 1), length -30.
+//  Every label is the force's magnitude ("12.0", "1.5" for -12, -1.5). A force of zero, or a
+//  missing load element, is not drawn.
 TEST_F(DowelCircleSketch, InternalForces)
 {
   const double t = 0.5773503, k = 40.0 / 18, size = 15;
-  const std::vector<double> arc{95, 54.8483, 89.3431, 49.1915, 89.3431, 60.5052};
-  const std::vector<double> ccw{3, 89.3431, 92.9229, 91.0667, 60.5052, 62.2288, 64.0850};
-  const std::vector<double> cw{3, 89.3431, 91.0667, 92.9229, 49.1915, 45.6117, 47.4679};
+  const std::vector<double> arc{73.3827, 42.3675, 67.7258, 36.7106, 67.7258, 48.0244};
+  const std::vector<double> ccw{3, 67.7258, 71.3056, 69.4494, 48.0244, 49.7480, 51.6042};
+  const std::vector<double> cw{3, 67.7258, 69.4494, 71.3056, 36.7106, 33.1308, 34.9870};
   struct Case
   {
     const char* name;
     bool loads;
     double N, Q, M;
-    std::vector<double> n3, n2, m3, m2, q3;
+    std::vector<double> n3, n2, m3, m2, q3, q2;
     long nColour, mColour;
     std::string LN, LV, LM;
   } cases[] = {
@@ -427,10 +434,11 @@ TEST_F(DowelCircleSketch, InternalForces)
        3,
        1.5,
        {100, 0, 57.7350269, 1, 0, t, 3, -30},
-       {130, 75.0555350, k, k * t, size},
+       {62.9903811, 36.3675135, k, k * t, size},
        {60, -12, 34.6410162, 0, -1, 0, 3, 30},
        ccw,
        {75, 0, 28.3012702, t, 0, -1, 3, 30},
+       {46, 49.6521248, k * t, -k, size},
        0x4040C0,
        0xC04040,
        "12.0",
@@ -439,33 +447,19 @@ TEST_F(DowelCircleSketch, InternalForces)
       {"negative",
        true,
        -12,
-       3,
+       -3,
        -1.5,
        {70, 0, 40.4145188, -1, 0, -t, 3, 30},
-       {115, 66.3952796, -k, -k * t, size},
+       {50, 28.8675135, -k, -k * t, size},
        {60, 12, 34.6410162, 0, 1, 0, 3, -30},
        cw,
-       {75, 0, 28.3012702, t, 0, -1, 3, 30},
+       {60, 0, 49.6410162, -t, 0, 1, 3, -30},
+       {46, 3.4641016, -k * t, k, size},
        0xC04040,
        0x4040C0,
-       "-12.0",
+       "12.0",
        "3.0",
-       "-1.5"},
-      {"no load element",
-       false,
-       0,
-       0,
-       0,
-       {100, 0, 57.7350269, 1, 0, t, 3, -30},
-       {130, 75.0555350, k, k * t, size},
-       {60, -12, 34.6410162, 0, -1, 0, 3, 30},
-       ccw,
-       {75, 0, 28.3012702, t, 0, -1, 3, 30},
-       0x4040C0,
-       0xC04040,
-       "N",
-       "V",
-       "M"},
+       "1.5"},
   };
   for (const Case& c : cases)
   {
@@ -491,11 +485,29 @@ TEST_F(DowelCircleSketch, InternalForces)
     expectNear(Nth(moment, kP2DrawArc, 0), arc, "moment arc");
     expectNear(Nth(moment, kP2DrawPolygon, 0), c.m2, "moment head");
     const RecordedCall label = Nth(moment, kP2DrawText, 0);
-    expectNear(label, {105, 58.8483, 0, 3.3}, "moment label");
+    expectNear(label, {83.3827, 46.3675, 0, 3.3}, "moment label");
     EXPECT_EQ(label.texts, std::vector<std::string>{c.LM});
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2SetStyle, 0), kP2SetStyle, {double(c.mColour), 0, 0, 0}));
     EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 9), kP3DrawArrow, 0), kP3DrawArrow,
                            {c.q3[0], c.q3[1], c.q3[2], c.q3[3], c.q3[4], c.q3[5], c.q3[6], c.q3[7]}, {c.LV}));
+    const RecordedCall shear = Nth(InGroup2D(d.c2, 9), kP2DrawArrow, 0);
+    expectNear(shear, c.q2, "shear arrow");
+    EXPECT_EQ(shear.texts, std::vector<std::string>{c.LV});
+  }
+  for (bool loads : {false, true})
+  {
+    SCOPED_TRACE(loads ? "forces of zero" : "no load element");
+    SketchDocument doc("TIRSK", "H3");
+    CirclePosition(doc, Circle());
+    if (loads)
+      doc.Double("input/lasten_0", "Nb", 0).Double("input/lasten_0", "Qz", 0).Double("input/lasten_0", "My", 0);
+    const Drawn d = Draw(doc, 0, 1, 0);
+    EXPECT_EQ(Count(d.c3, kP3DrawArrow), 0);
+    for (long group : {8L, 9L, 10L})
+    {
+      EXPECT_EQ(Count(InGroup2D(d.c2, group), kP2DrawArrow), 0) << group;
+      EXPECT_EQ(Count(InGroup2D(d.c2, group), kP2DrawArc), 0) << group;
+    }
   }
 }
 

@@ -144,7 +144,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
 
     const CString strLabel = FootFastenerLabel(g, d.m_Groups[0], e.bCheck, bResults != 0);
     const double x = (R[0].x + R[1].x) / 2.0 - 10.0, y = (R[0].y + R[1].y) / 2.0 + 10.0;
-    p.DrawText(x, y, 0.0, 5.0, strLabel);
+    // beside the members, with a leader back to its place where it moves off them
+    p.DrawLeaderText(x, y, x, y, 0.0, 5.0, strLabel);
     if (q)
     {
       q->SetFont(0, FALSE, "Arial", 14, 5.0f);

@@ -63,9 +63,10 @@ TEST_F(FootPurlinAnnotations, RoofDimensionsCarryTheSymbols)
   EXPECT_EQ(Count(OfId(calls, 82), kP2DrawDimension), 0);
   EXPECT_EQ(Count(OfId(calls, 53), kP2DrawLine), 0);   // no pitch angle on a roof point
   // the fastener label above the middle of the top edge: ((−64.347 + 9.192)/2 − 10,
-  // (−40.305 + 33.234)/2 + 10) = (−37.577, 6.464), height 5
-  const RecordedCall text = Nth(calls, kP2DrawText, 0);
-  ExpectNumbers(text.numbers, {-37.577, 6.464, 0.0, 5.0}, "label");
+  // (−40.305 + 33.234)/2 + 10) = (−37.577, 6.464), height 5, as a leader text (its leader from
+  // that place, where the label moves off the members' faces)
+  const RecordedCall text = Nth(calls, kP2DrawLeaderText, 0);
+  ExpectNumbers(text.numbers, {-37.577, 6.464, -37.577, 6.464, 0.0, 5.0}, "label");
   ASSERT_EQ(text.texts.size(), 1u);
   EXPECT_EQ(text.texts[0], "\xC3\x98 = ?");
 }

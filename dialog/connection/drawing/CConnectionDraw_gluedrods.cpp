@@ -293,7 +293,9 @@ void Dimensions2D(CConnectionDraw& c, const GluedRodGeometry& v)
   g.Graph2DDispatch21(8, 2);
   g.SetStyle(0, 0, 0, TRUE);
   const double w = g.GetTextWidth(4, v.Lrod);
-  g.DrawText(-w / 2, v.faser == 2 ? v.ze + 3 : v.ze + v.h / 2 + 3, 0, 4, v.Lrod);
+  // the rods' label beside the section, with a leader back to its place where it moves off it
+  const double x = -w / 2, y = v.faser == 2 ? v.ze + 3 : v.ze + v.h / 2 + 3;
+  g.DrawLeaderText(x, y, x, y, 0, 4, v.Lrod);
 }
 
 // ---- Loads -----------------------------------------------------------------------------------

@@ -159,7 +159,8 @@ TEST_F(GluedRodSketch, OpenDesignOfTheRodNumbers)
   EXPECT_EQ(Nth(InGroup3D(m_controls.Calls3D(), 4), kP3DrawAlignedText, 0).texts,
             std::vector<std::string>{"?*10.0"});
   EXPECT_EQ(Nth(InGroup2D(c2, 6), kP2DrawDimension, 0).texts, std::vector<std::string>{"?*10.0"});
-  EXPECT_EQ(Nth(InGroup2D(c2, 8), kP2DrawText, 0).texts, std::vector<std::string>{"n*M 16"});
+  // the rods' label as a leader text: it keeps off the section's face
+  EXPECT_EQ(Nth(InGroup2D(c2, 8), kP2DrawLeaderText, 0).texts, std::vector<std::string>{"n*M 16"});
   // the rods of the open design as one plate at the end face, 3D
   EXPECT_TRUE(ExpectCall(Nth(m_controls.Calls3D(), kP3DrawBox, 1), kP3DrawBox, {0, -10, -10, 0.1, 10, 10, 1, 1}));
 }

@@ -402,7 +402,8 @@ void Loads(const Annotator& d, LapJointGeometry& g)
   const bool own = c.m_bOwnProgram;
   const double N = TRELM_GetDouble(g.hLoads, own ? "Nb" : "N"), Q = TRELM_GetDouble(g.hLoads, own ? "Qz" : "Q"),
                M = TRELM_GetDouble(g.hLoads, own ? "My" : "M");
-  const CString LN = c.ForceLabel(N, "N"), LV = c.ForceLabel(Q, "V"), LM = c.ForceLabel(M, "M");
+  // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
+  const CString LN = c.ArrowLabel(N), LV = c.ArrowLabel(Q), LM = c.ArrowLabel(M);
   if (g.code == 11 || g.code == 12 || g.code == 21 || g.code == 22)
     g.xR = g.xB;
   const double xE = g.xE, cc = g.c, m = g.m, hw = g.hw;
@@ -410,24 +411,30 @@ void Loads(const Annotator& d, LapJointGeometry& g)
     if (d.p3)
       d.p3->DrawArrow(at, dir, 3.0f, float(length), label);
   };
-  const double sN = N >= 0 ? -1.0 : 1.0, dN = N >= 0 ? 50.0 : 20.0;
-  if (d.p3)
-    d.p3->SetGroup(9, 0);
-  arrow3(P3(-dN, cc, m), P3(sN, 0, 0), 30 * sN, LN);
-  arrow3(P3(xE + dN, cc, m), P3(-sN, 0, 0), 30 * sN, LN);
+  if (N != 0)
+  {
+    const double sN = N >= 0 ? -1.0 : 1.0, dN = N >= 0 ? 50.0 : 20.0;
+    if (d.p3)
+      d.p3->SetGroup(9, 0);
+    arrow3(P3(-dN, cc, m), P3(sN, 0, 0), 30 * sN, LN);
+    arrow3(P3(xE + dN, cc, m), P3(-sN, 0, 0), 30 * sN, LN);
+    if (d.p2)
+    {
+      d.p2->Graph2DDispatch21(9, 2);
+      d.p2->SetStyle(N >= 0 ? kRed : kBlue, 0, 0, FALSE);
+      d.p2->DrawArrow(float(xE + dN), float(m), float(-5 * sN), 0.0f, 20.0f, LN);
+      d.p2->DrawArrow(float(-dN), float(m), float(5 * sN), 0.0f, 20.0f, LN);
+    }
+  }
   if (d.p3)
     d.p3->SetGroup(11, 0);
   if (d.p2)
   {
-    d.p2->Graph2DDispatch21(9, 2);
-    d.p2->SetStyle(N >= 0 ? kRed : kBlue, 0, 0, FALSE);
-    d.p2->DrawArrow(float(xE + dN), float(m), float(-5 * sN), 0.0f, 20.0f, LN);
-    d.p2->DrawArrow(float(-dN), float(m), float(5 * sN), 0.0f, 20.0f, LN);
     d.p2->Graph2DDispatch21(11, 2);
     d.p2->SetStyle(0xFFFFFF, 0, 0, FALSE);
     d.p2->DrawLine(-50 - m, m, -50, m);
   }
-  if (!g.lying)
+  if (!g.lying && M != 0)
   {
     const double sM = M >= 0 ? 1.0 : -1.0;
     arrow3(P3(-10, cc + 12 * sM, m), P3(0, sM, 0), 30 * sM, LM);
@@ -441,6 +448,8 @@ void Loads(const Annotator& d, LapJointGeometry& g)
       d.p2->DrawScaledArrow(-50, m, 5, 0, 10 * sM, LM);
     }
   }
+  if (Q == 0)
+    return;
   const double sQ = Q >= 0 ? 1.0 : -1.0;
   if (d.p3)
     d.p3->SetGroup(10, 0);

@@ -162,22 +162,42 @@ TEST_F(LapJointAnnotation, NoWidthNoExtensionGroup)
   EXPECT_EQ(Nth(InGroup2D(d.c2, 2), kP2DrawDimension, 0).texts, (std::vector<std::string>{"b"}));
 }
 
-// N = 0: the symbol, the arrows of a non-negative force: d 50, pointing at the members, red.
-// xE 156: 2D arrows at xE + 50 = 206 along (5, 0) and at -50 along (-5, 0).
+// Forces of zero are not drawn. N 6 ≥ 0: d 50, pointing away from the members, red; N -6: d 20,
+// pointing back at them, blue; both labelled "6.0". xE 156: the 2D arrows at xE + d and at -d.
 TEST_F(LapJointAnnotation, NormalForceArrows)
 {
-  SketchDocument doc("TIRSK", "H2");
-  LapPosition(doc, Lap());
-  const Drawn d = DrawLap(doc, 0, 1, 0);
-  const RecordedCalls g9 = InGroup2D(d.c2, 9);
-  EXPECT_TRUE(ExpectCall(Nth(g9, kP2SetStyle, 0), kP2SetStyle, {0x4040C0, 0, 0, 0}));
-  EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawArrow, 0), kP2DrawArrow, {206, 10, 5, 0, 20}, {"N"}));
-  EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawArrow, 1), kP2DrawArrow, {-50, 10, -5, 0, 20}, {"N"}));
-  const RecordedCalls g3 = InGroup3D(d.c3, 9);
-  EXPECT_TRUE(ExpectCall(Nth(g3, kP3DrawArrow, 0), kP3DrawArrow, {-50, 10, 10, -1, 0, 0, 3, -30}, {"N"}));
-  // standing: eight 3D arrows (two normal force, four moment, two shear)
-  EXPECT_EQ(Count(d.c3, kP3DrawArrow), 8);
-  EXPECT_EQ(Count(d.c3, kP3DrawPolyline), 2);
+  {
+    SketchDocument doc("TIRSK", "H2");
+    LapPosition(doc, Lap());
+    const Drawn d = DrawLap(doc, 0, 1, 0);
+    EXPECT_EQ(Count(d.c2, kP2DrawArrow), 0);
+    EXPECT_EQ(Count(d.c2, kP2DrawScaledArrow), 0);
+    EXPECT_EQ(Count(d.c3, kP3DrawArrow), 0);
+  }
+  struct Case
+  {
+    double N;
+    long colour;
+    double xRight, xLeft, dx;
+  };
+  for (const Case& k : {Case{6, 0x4040C0, 206, -50, 5}, Case{-6, 0xC04040, 176, -20, -5}})
+  {
+    SCOPED_TRACE(k.N);
+    SketchDocument doc("TIRSK", "H2");
+    LapPosition(doc, Lap());
+    doc.Double("input/lasten_0", "Nb", k.N);
+    const Drawn d = DrawLap(doc, 0, 1, 0);
+    const RecordedCalls g9 = InGroup2D(d.c2, 9);
+    EXPECT_TRUE(ExpectCall(Nth(g9, kP2SetStyle, 0), kP2SetStyle, {double(k.colour), 0, 0, 0}));
+    EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawArrow, 0), kP2DrawArrow, {k.xRight, 10, k.dx, 0, 20}, {"6.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawArrow, 1), kP2DrawArrow, {k.xLeft, 10, -k.dx, 0, 20}, {"6.0"}));
+    const RecordedCalls g3 = InGroup3D(d.c3, 9);
+    EXPECT_TRUE(ExpectCall(Nth(g3, kP3DrawArrow, 0), kP3DrawArrow,
+                           {k.xLeft, 10, 10, -k.dx / 5, 0, 0, 3, -30 * k.dx / 5}, {"6.0"}));
+    // the moment and shear of zero: only the two normal force arrows
+    EXPECT_EQ(Count(d.c3, kP3DrawArrow), 2);
+    EXPECT_EQ(Count(d.c3, kP3DrawPolyline), 2);
+  }
 }
 
 // The lying lap's chart with results: three bars under EC 5 without the German annex, four with;

@@ -430,7 +430,8 @@ void CConnectionDraw::DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
       }
       g.Graph2DDispatch21(14, 2);
       g.SetStyle(kBlue, 0, 0, FALSE);
-      g.DrawArrow(static_cast<float>(by / 2), static_cast<float>(hS + a + 40), 0.0f, -5.0f, 20.0f, lAz);
+      // onto the post's top face (the post stands 60 high on the sill)
+      g.DrawArrow(static_cast<float>(by / 2), static_cast<float>(hS + 60), 0.0f, -5.0f, 20.0f, lAz);
     }
     g.Graph2DDispatch55();
 

@@ -50,6 +50,35 @@ void Empty(CString& label, LPCTSTR format) { label = Label2D(label, format); }
 
 // The fastener label of a group: "M" sizes as they stand, other sizes behind the diameter sign;
 // "? * " in front while the count is open.
+struct DowelEdge
+{
+  double x, y;
+};
+
+// Where a fastener label's leader ends: on the edge of the group's dowel nearest to the field
+// point (x, y) as drawn, on the side towards the text at (tx, ty); the field point itself where
+// the group holds no drawn dowel near it (within two spacings). The group keeps the positions of
+// the field it was drawn in last; the fields on either side of the joint (x = 0) mirror each
+// other, so a dowel of the other field counts mirrored.
+DowelEdge LeaderTipOnADowel(CVerbind& group, double x, double y, double tx, double ty)
+{
+  const double reach = 2 * std::max({group.aup.GetValue(), group.aus.GetValue(), 1.0});
+  double best = reach, cx = 0, cy = 0;
+  for (INT_PTR i = 0; i < group.KXG.GetSize() && i < group.KYG.GetSize(); ++i)
+  {
+    const double kx = group.KXG[i] * x > 0 ? group.KXG[i] : -group.KXG[i], ky = group.KYG[i];
+    const double dist = std::hypot(kx - x, ky - y);
+    if (dist < best)
+      best = dist, cx = kx, cy = ky;
+  }
+  if (best >= reach)
+    return {x, y};
+  const double dx = tx - cx, dy = ty - cy, l = std::hypot(dx, dy), r = group.GetFastenerRadius();
+  if (l <= r)
+    return {cx, cy};
+  return {cx + dx / l * r, cy + dy / l * r};
+}
+
 CString FastenerLabel(const CVerbind& group, bool symbolic)
 {
   const CString size = ListEntry(group.m_arrSizes, group.Durchm);
@@ -311,7 +340,7 @@ void DrawSlottedPlateDimensions(CConnectionDraw& draw, SlottedPlateGeometry& g, 
   struct Leader
   {
     double xF;
-    const CVerbind* group;
+    CVerbind* group;
   };
   Leader leaders[2] = {{1 + arpg + g.A, &G}, {-1 - arp0, &G0}};
   const int nLeaders = system2 ? 2 : 1;
@@ -349,7 +378,10 @@ void DrawSlottedPlateDimensions(CConnectionDraw& draw, SlottedPlateGeometry& g, 
       d.Group2(13, 0);
       d.Style2(TRUE);
       if (d.p2)
-        d.p2->Graph2DDispatch9(xF, zF, xF + 5, BH + 5, 0, 6, label);
+      {
+        const DowelEdge tip = LeaderTipOnADowel(*leaders[i].group, xF, zF, xF + 5, BH + 5);
+        d.p2->Graph2DDispatch9(tip.x, tip.y, xF + 5, BH + 5, 0, 6, label);
+      }
     }
   }
 }

@@ -147,7 +147,11 @@ TEST_F(SlottedPlateDimensions, OpenCountSpacings)
 }
 
 // The fastener label at xF = 1 + 8 + 50 = 59, zF = 4.9 + 10 = 14.9, text at (64, 35) in 2D and at
-// (54, -10, 35) in 3D: "M" sizes as they stand, others behind the diameter sign.
+// (54, -10, 35) in 3D: "M" sizes as they stand, others behind the diameter sign. In 2D the leader
+// ends on the edge of the drawn fastener nearest to (xF, zF), the one at (59, 10) (rows at
+// BH/2 ∓ 10 / 2 = 10 and 20: 4.9 against 5.1 away), on the side towards the text: the unit
+// (5, 25) / 25.4951 = (0.19612, 0.98058) times the radius, 0.8 for M 16: (59.15689, 10.78446),
+// 0.6 for Ø12: (59.11767, 10.58835). Counts or diameters still to be designed keep (xF, zF).
 TEST_F(SlottedPlateDimensions, FastenerLabel)
 {
   const struct
@@ -156,11 +160,12 @@ TEST_F(SlottedPlateDimensions, FastenerLabel)
     int kind, size, check, task;
     std::string label;
     double height;
+    double tipX, tipY;
   } cases[] = {
-      {"bolts", 0, 1, 1, 0, "M 16", 6},
-      {"dowels", 2, 2, 1, 0, "Ø12 mm", 6},
-      {"open count", 2, 2, 0, 1, "? * Ø12 mm", 6},
-      {"open diameter", 2, 2, 0, 2, "?", 9},
+      {"bolts", 0, 1, 1, 0, "M 16", 6, 59.1568929, 10.7844645},
+      {"dowels", 2, 2, 1, 0, "Ø12 mm", 6, 59.1176697, 10.5883484},
+      {"open count", 2, 2, 0, 1, "? * Ø12 mm", 6, 59, 14.9},
+      {"open diameter", 2, 2, 0, 2, "?", 9, 59, 14.9},
   };
   for (const auto& c : cases)
   {
@@ -175,7 +180,7 @@ TEST_F(SlottedPlateDimensions, FastenerLabel)
     const SlotDrawn d = DrawSlot(doc, 1, 0, 0);
     const double xF = 59;
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 13), kP2DrawLeaderText, 0), kP2DrawLeaderText,
-                           {xF, 14.9, xF + 5, 35, 0, c.height}, {c.label}));
+                           {c.tipX, c.tipY, xF + 5, 35, 0, c.height}, {c.label}));
     EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 13), kP3DrawText, 0), kP3DrawText, {xF - 5, -10, 35}, {c.label}));
   }
 }

@@ -300,7 +300,8 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
   const bool own = c.m_bOwnProgram;
   const double N = TRELM_GetDouble(s.hLoads, own ? "Nb" : "N"), Q = TRELM_GetDouble(s.hLoads, own ? "Qz" : "Q"),
                M = TRELM_GetDouble(s.hLoads, own ? "My" : "M");
-  const CString LN = c.ForceLabel(N, "N"), LV = c.ForceLabel(Q, "V"), LM = c.ForceLabel(M, "M");
+  // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
+  const CString LN = c.ArrowLabel(N), LV = c.ArrowLabel(Q), LM = c.ArrowLabel(M);
   const int V = s.V;
   const double b = s.b, h = s.h, xLb = s.xLb, xRb = s.xRb;
   const long nColour = N >= 0 ? kRed : kBlue, qColour = Q < 0 ? kRed : kBlue, mColour = M < 0 ? kRed : kBlue;
@@ -318,13 +319,16 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
       d.p3->DrawArrow(at, dir, 3.0f, float(length), label);
   };
   const double sN = N >= 0 ? -1.0 : 1.0, e = N >= 0 ? 50.0 : 20.0;
-  const bool moments = V == 1 || V == 3 || (!s.design && V < 4);
+  const bool moments = (V == 1 || V == 3 || (!s.design && V < 4)) && M != 0;
   const bool left = V < 2 || V > 3;
 
-  group(10, nColour);
-  arrow3(P3(xRb + e, b / 2, h / 2), P3(sN, 0, 0), 30 * sN, LN);
-  if (d.p2)
-    d.p2->DrawArrow(float(xRb + e), float(h / 2), float(-5 * sN), 0.0f, 20.0f, LN);
+  if (N != 0)
+  {
+    group(10, nColour);
+    arrow3(P3(xRb + e, b / 2, h / 2), P3(sN, 0, 0), 30 * sN, LN);
+    if (d.p2)
+      d.p2->DrawArrow(float(xRb + e), float(h / 2), float(-5 * sN), 0.0f, 20.0f, LN);
+  }
   if (moments)
   {
     const double m = M < 0 ? 1.0 : -1.0;
@@ -334,18 +338,24 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
     if (d.p2)
       d.p2->DrawScaledArrow(xRb + 50, h / 2, -5, 0, 13 * m, LM);
   }
-  const double q = Q < 0 ? 1.0 : -1.0;
-  group(11, qColour);
-  arrow3(P3(xRb + 15, b / 2, h / 2 + 15 * q), P3(0, 0, q), -30 * q, LV);
-  if (d.p2)
-    d.p2->DrawArrow(float(xRb + 15), float(Q < 0 ? h : 0.0), 0.0f, float(5 * q), 20.0f, LV);
+  if (Q != 0)
+  {
+    const double q = Q < 0 ? 1.0 : -1.0;
+    group(11, qColour);
+    arrow3(P3(xRb + 15, b / 2, h / 2 + 15 * q), P3(0, 0, q), -30 * q, LV);
+    if (d.p2)
+      d.p2->DrawArrow(float(xRb + 15), float(Q < 0 ? h : 0.0), 0.0f, float(5 * q), 20.0f, LV);
+  }
   if (!left)
     return;
-  group(10, nColour);
-  arrow3(P3(xLb - e, b / 2, h / 2), P3(sN, 0, 0), 30 * sN, LN);
-  if (d.p2)
-    d.p2->DrawArrow(float(xLb - e), float(h / 2), float(5 * sN), 0.0f, 20.0f, LN);
-  if (V == 1 || (!s.design && V < 4))
+  if (N != 0)
+  {
+    group(10, nColour);
+    arrow3(P3(xLb - e, b / 2, h / 2), P3(sN, 0, 0), 30 * sN, LN);
+    if (d.p2)
+      d.p2->DrawArrow(float(xLb - e), float(h / 2), float(5 * sN), 0.0f, 20.0f, LN);
+  }
+  if ((V == 1 || (!s.design && V < 4)) && M != 0)
   {
     const double m = M < 0 ? -1.0 : 1.0;
     group(12, mColour);
@@ -359,11 +369,14 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
       d.p2->DrawScaledArrow(xLb - 50, h / 2, 5, 0, 13 * m, LM);
     }
   }
-  const double q2 = Q < 0 ? -1.0 : 1.0;
-  group(11, qColour);
-  arrow3(P3(xLb - 15, b / 2, h / 2 + 15 * q2), P3(0, 0, q2), 30 * q2, LV);
-  if (d.p2)
-    d.p2->DrawArrow(float(xLb - 15), float(Q < 0 ? 0.0 : h), 0.0f, float(5 * q2), 20.0f, LV);
+  if (Q != 0)
+  {
+    const double q2 = Q < 0 ? -1.0 : 1.0;
+    group(11, qColour);
+    arrow3(P3(xLb - 15, b / 2, h / 2 + 15 * q2), P3(0, 0, q2), 30 * q2, LV);
+    if (d.p2)
+      d.p2->DrawArrow(float(xLb - 15), float(Q < 0 ? 0.0 : h), 0.0f, float(5 * q2), 20.0f, LV);
+  }
 }
 
 CString FastenerChartTitle(const CVerbind& v)

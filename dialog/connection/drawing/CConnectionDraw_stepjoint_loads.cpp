@@ -23,8 +23,9 @@ void DrawStepJointLoads(CConnectionDraw& draw, const StepJointGeometry& g, long 
   const double Nb = TRELM_GetDouble(hLoads, "Nb"), Qz = TRELM_GetDouble(hLoads, "Qz"),
                My = TRELM_GetDouble(hLoads, "My"), N1 = TRELM_GetDouble(hLoads, "N1"),
                N2 = TRELM_GetDouble(hLoads, "N2");
-  const CString LNb = draw.ForceLabel(Nb, "N"), LQz = draw.ForceLabel(Qz, "V"), LMy = draw.ForceLabel(My, "M"),
-                LN1 = draw.ForceLabel(N1, "+N"), LN2 = draw.ForceLabel(N2, "+N");
+  // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
+  const CString LNb = draw.ArrowLabel(Nb), LQz = draw.ArrowLabel(Qz), LMy = draw.ArrowLabel(My),
+                LN1 = draw.ArrowLabel(N1), LN2 = draw.ArrowLabel(N2);
   const double L = g.L, B = g.B, H = g.H;
 
   const auto group = [&](long n, long colour) {
@@ -42,6 +43,7 @@ void DrawStepJointLoads(CConnectionDraw& draw, const StepJointGeometry& g, long 
   };
 
   // beam: axial force at the far end, pointing away in tension
+  if (Nb != 0)
   {
     const double s = Nb >= 0 ? 1 : -1, d = Nb >= 0 ? 50 : 20;
     group(13, Nb >= 0 ? kRed : kBlue);
@@ -50,6 +52,7 @@ void DrawStepJointLoads(CConnectionDraw& draw, const StepJointGeometry& g, long 
       p2->DrawArrow(float(L + d), float(H / 2), float(5 * s), 0, 20, LNb);
   }
   // moment as a double arrow across the beam
+  if (My != 0)
   {
     const double s = My >= 0 ? -1 : 1;
     group(15, My >= 0 ? kBlue : kRed);
@@ -59,6 +62,7 @@ void DrawStepJointLoads(CConnectionDraw& draw, const StepJointGeometry& g, long 
       p2->DrawScaledArrow(L + 50, H / 2, -5, 0, 10 * s, LMy);
   }
   // shear force at the far end
+  if (Qz != 0)
   {
     const double s = Qz >= 0 ? -1 : 1, y0 = Qz >= 0 ? 0 : H;
     group(14, Qz >= 0 ? kBlue : kRed);
@@ -68,6 +72,8 @@ void DrawStepJointLoads(CConnectionDraw& draw, const StepJointGeometry& g, long 
   }
   // struts: along the axis from the middle of the far end, away from the joint when positive
   const auto strutForce = [&](long n, double N, const StepJointProfile& p, const CString& label) {
+    if (N == 0)
+      return;
     const double s = N >= 0 ? 1 : -1, d = N >= 0 ? 50 : 20, e = N >= 0 ? 40 : 10;
     const V2 m{(p.P4.x + p.P5.x) / 2, (p.P4.y + p.P5.y) / 2};
     group(n, N >= 0 ? kRed : kBlue);

@@ -14,8 +14,8 @@ constexpr double kL = 98.003029;
 
 RecordedCall Arrow2D(const StepDrawn& d, long group) { return Nth(InGroup2D(d.c2, group), kP2DrawArrow, 0); }
 
-// Nb -12.5: 20 beyond the far end, pointing back at the beam, blue. Qz 0: "V" at the bottom edge
-// pointing down, 3D at (L + 15, -B/2, H/2 - 15) along -z, length 30. My 2: s -1, two heads at
+// Nb -12.5: 20 beyond the far end, pointing back at the beam, blue, labelled with its magnitude
+// "12.5". Qz 0: not drawn. My 2: s -1, two heads at
 // -B/2 - 12 and -B/2 - 18 along -y, blue. N1 10 along the strut from the middle of its far end:
 // P4 = (88.277512, 58.710535), P5 = (76.707335, 72.499334), Pm = (82.492424, 65.604935); 2D at
 // Pm + 40 u = (113.134202, 91.316439) with 5 u = (3.830222, 3.213938), red; 3D at Pm + 50 u =
@@ -27,12 +27,11 @@ TEST_F(StepJointLoadsChart, Forces)
   doc.Double("input/lasten_0", "Nb", -12.5).Double("input/lasten_0", "My", 2).Double("input/lasten_0", "N1", 10);
   const StepDrawn d = DrawStep(doc, 0, 1, 0);
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 13), kP2SetStyle, 0), kP2SetStyle, {0xC04040, 0, 0, 0}));
-  EXPECT_TRUE(ExpectCall(Arrow2D(d, 13), kP2DrawArrow, {kL + 20, 12, -5, 0, 20}, {"-12.5"}));
+  EXPECT_TRUE(ExpectCall(Arrow2D(d, 13), kP2DrawArrow, {kL + 20, 12, -5, 0, 20}, {"12.5"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 13), kP3DrawArrow, 0), kP3DrawArrow,
-                         {kL + 20, -10, 12, -1, 0, 0, 3, 30}, {"-12.5"}));
-  EXPECT_TRUE(ExpectCall(Arrow2D(d, 14), kP2DrawArrow, {kL + 15, 0, 0, -5, 20}, {"V"}));
-  EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 14), kP3DrawArrow, 0), kP3DrawArrow,
-                         {kL + 15, -10, -3, 0, 0, -1, 3, 30}, {"V"}));
+                         {kL + 20, -10, 12, -1, 0, 0, 3, 30}, {"12.5"}));
+  EXPECT_EQ(Count(InGroup2D(d.c2, 14), kP2DrawArrow), 0);
+  EXPECT_EQ(Count(InGroup3D(d.c3, 14), kP3DrawArrow), 0);
   const RecordedCalls m3 = InGroup3D(d.c3, 15);
   EXPECT_TRUE(ExpectCall(Nth(m3, kP3DrawArrow, 0), kP3DrawArrow, {kL + 10, -22, 12, 0, -1, 0, 3, 30}, {"2.0"}));
   EXPECT_TRUE(ExpectCall(Nth(m3, kP3DrawArrow, 1), kP3DrawArrow, {kL + 10, -28, 12, 0, -1, 0, 3, 30}, {""}));
@@ -46,23 +45,34 @@ TEST_F(StepJointLoadsChart, Forces)
   EXPECT_EQ(Count(InGroup2D(d.c2, 17), kP2DrawArrow), 0);
 }
 
-// Without a load element every force shows its symbol; the second strut of a two-sided joint
-// gets its own arrow along u' = (cos 30, -sin 30), pointing away from the joint.
-TEST_F(StepJointLoadsChart, MissingLoadsAndSecondStrut)
+// Forces of zero (or no load element at all) are not drawn; the second strut of a two-sided joint
+// gets its own arrow along u' = (cos 30, -sin 30): N2 = -4 is a compression, so it points back at
+// the joint, 5 (-cos 30, sin 30), labelled "4.0".
+TEST_F(StepJointLoadsChart, ZeroForcesAndSecondStrut)
 {
-  SketchDocument doc("TIRSK", "H6");
   Step s;
   s.oneSided = 0;
+  {
+    SketchDocument doc("TIRSK", "H6");
+    StepPosition(doc, s);
+    const StepDrawn d = DrawStep(doc, 0, 1, 0);
+    for (long group : {13L, 14L, 16L, 17L})
+      EXPECT_EQ(Count(InGroup2D(d.c2, group), kP2DrawArrow), 0) << group;
+    EXPECT_EQ(Count(InGroup2D(d.c2, 15), kP2DrawScaledArrow), 0);
+    EXPECT_EQ(Count(d.c3, kP3DrawArrow), 0);
+  }
+  SketchDocument doc("TIRSK", "H6");
   StepPosition(doc, s);
+  doc.Double("input/lasten_0", "N2", -4);
   const StepDrawn d = DrawStep(doc, 0, 1, 0);
-  EXPECT_EQ(Arrow2D(d, 13).texts, std::vector<std::string>{"N"});
-  EXPECT_EQ(Nth(InGroup2D(d.c2, 15), kP2DrawScaledArrow, 0).texts, std::vector<std::string>{"M"});
-  EXPECT_EQ(Arrow2D(d, 16).texts, std::vector<std::string>{"+N"});
+  for (long group : {13L, 14L, 16L})
+    EXPECT_EQ(Count(InGroup2D(d.c2, group), kP2DrawArrow), 0) << group;
+  EXPECT_EQ(Count(InGroup2D(d.c2, 15), kP2DrawScaledArrow), 0);
   const RecordedCall n2 = Arrow2D(d, 17);
   ASSERT_EQ(n2.numbers.size(), 5u);
-  EXPECT_EQ(n2.texts, std::vector<std::string>{"+N"});
-  EXPECT_NEAR(n2.numbers[2], 5 * std::cos(30 * kDeg), 1e-5);
-  EXPECT_NEAR(n2.numbers[3], -5 * std::sin(30 * kDeg), 1e-5);
+  EXPECT_EQ(n2.texts, std::vector<std::string>{"4.0"});
+  EXPECT_NEAR(n2.numbers[2], -5 * std::cos(30 * kDeg), 1e-5);
+  EXPECT_NEAR(n2.numbers[3], 5 * std::sin(30 * kDeg), 1e-5);
 }
 
 // Check mode: three bars at (L + 50, 0), height 50, for one strut; four at (L + 50, -50), height

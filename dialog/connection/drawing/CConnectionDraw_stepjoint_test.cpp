@@ -278,6 +278,8 @@ TEST_F(StepJointSketch, AnglesThatCannotBeDrawn)
     s.angle = c.angle;
     StepPosition(doc, s);
     doc.Double("result/LF_1", "relN1", 0.4);
+    // a force to draw (a force of zero is not drawn)
+    doc.Double("input/lasten_0", "Nb", 5);
     const StepDrawn d = DrawStep(doc, 1, 1, 1);
     EXPECT_EQ(Count(d.c2, kP2DrawPolygon) > 0, c.drawn);
     EXPECT_EQ(Count(d.c2, kP2DrawArrow) > 0, c.drawn);

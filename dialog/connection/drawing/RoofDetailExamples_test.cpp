@@ -283,12 +283,13 @@ protected:
     std::string where;
     PlavoxScene scene;
     double widthCm; // as the report prints it
+    std::vector<PlavoxItem2D> items; // as drawn, in drawing units
   };
   static void Record(CPlavox2D& graph, const SConnectionPicture& picture)
   {
     s_drawer(graph, picture);
     s_pictures->push_back({s_where + " picture " + std::to_string(s_pictures->size() + 1),
-                           PlavoxBuildScene2D(graph.Model()), graph.Model().PrintedWidth()});
+                           PlavoxBuildScene2D(graph.Model()), graph.Model().PrintedWidth(), graph.Model().Items()});
   }
   std::vector<Picture> Pictures()
   {
@@ -431,21 +432,72 @@ TEST_F(ReportPictures, EveryTextPrintsAtAReadableSize)
   EXPECT_GT(texts, 500);
 }
 
-TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheSupportAndRoofDetailPictures)
+TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheConnectionPictures)
 {
-  // The beam supports, the posts on sills and the roof details (h7, h8, h9): every text, a
-  // dimension's as a load's, stands beside the members, none over a member's face or on a line.
+  // Every connection example's pictures (h1 to h10: the hanger, lap joint, dowel circle, splice
+  // plates, slotted plate, step joint, beam supports, roof details, posts on sills, glued rods)
+  // and the roofs' foot points: every text, a dimension's as a load's, stands beside the
+  // members, none over a member's face or on a line.
   const std::vector<Picture> pictures = Pictures();
   int checked = 0;
   for (const Picture& picture : pictures)
   {
-    if (picture.where.rfind("h7_", 0) != 0 && picture.where.rfind("h8_", 0) != 0 && picture.where.rfind("h9_", 0) != 0)
+    // the connection examples h1 … h10 and the roofs' foot points
+    const bool example = picture.where.size() > 2 && picture.where[0] == 'h' &&
+                         std::isdigit(static_cast<unsigned char>(picture.where[1]));
+    if (!example && picture.where.find("Fu\xC3\x9Fpunkt") == std::string::npos)
       continue;
     ++checked;
     for (std::size_t i : PlavoxTextsOnLines(picture.scene, true))
       ADD_FAILURE() << picture.where << ": \"" << picture.scene.items[i].text << "\" over a member or a line";
   }
-  EXPECT_GT(checked, 15);
+  EXPECT_GT(checked, 40);
+}
+
+// The distance of p from the segment a–b.
+double SegmentDistance(const PlavoxPoint& p, const PlavoxPoint& a, const PlavoxPoint& b)
+{
+  const PlavoxPoint d{b.x - a.x, b.y - a.y};
+  const double l2 = Dot(d, d);
+  const double k = l2 > 0 ? std::clamp(Dot({p.x - a.x, p.y - a.y}, d) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - a.x - k * d.x, p.y - a.y - k * d.y);
+}
+
+TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
+{
+  // The load pictures of the dowel circle (h3), the beam support (h7) and the post on a sill
+  // (h9): each labelled force arrow touches a member, its head or its tail on a member's outline
+  // (a tenth of a drawing unit), none floats beside or above it.
+  const std::vector<Picture> pictures = Pictures();
+  int arrows = 0;
+  for (const Picture& picture : pictures)
+  {
+    if (picture.where.rfind("h3_", 0) != 0 && picture.where.rfind("h7_", 0) != 0 && picture.where.rfind("h9_", 0) != 0)
+      continue;
+    std::vector<std::vector<PlavoxPoint>> outlines;
+    for (const PlavoxItem2D& it : picture.items)
+      if ((it.type == PlavoxItem2D::kPolygon || it.type == PlavoxItem2D::kRectangle) && it.points.size() >= 3)
+        outlines.push_back(it.points);
+    for (const PlavoxItem2D& it : picture.items)
+    {
+      if (it.type != PlavoxItem2D::kArrow || it.text.empty() || it.numbers.size() < 3)
+        continue;
+      ++arrows;
+      const PlavoxPoint head = it.points.at(0);
+      const double l = std::hypot(it.numbers[0], it.numbers[1]);
+      ASSERT_GT(l, 0.0) << picture.where;
+      const PlavoxPoint tail{head.x - it.numbers[0] / l * it.numbers[2], head.y - it.numbers[1] / l * it.numbers[2]};
+      double nearest = 1e300;
+      for (const std::vector<PlavoxPoint>& o : outlines)
+        for (std::size_t i = 0; i < o.size(); ++i)
+          for (const PlavoxPoint& end : {head, tail})
+            nearest = std::min(nearest, SegmentDistance(end, o[i], o[(i + 1) % o.size()]));
+      EXPECT_LT(nearest, 0.1) << picture.where << ": the arrow \"" << it.text << "\" at (" << head.x << ", "
+                              << head.y << ") lies " << nearest << " from the nearest member";
+    }
+  }
+  // h3: N and V in two load cases; h7, h9: the support force in two load cases each
+  EXPECT_GE(arrows, 8);
 }
 
 }  // namespace
