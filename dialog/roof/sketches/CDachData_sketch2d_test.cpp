@@ -340,9 +340,7 @@ TEST_F(RoofSketch2D, NoTextOfTheShippedSystemSketchesLiesOnATextOrALine)
 {
   // the 2D system sketch as the report saves it (the stand-in's control of 900 × 600): no text
   // over another or across a line (a load figure's bars and arrows, an extension line)
-  for (const char* name : {"sparrendach.vkx", "pfettendach.vkx", "kehlbalkendach_verschieblich.vkx",
-                           "kehlbalkendach_unverschieblich.vkx", "einzelsparren.vkx", "gratsparren.vkx",
-                           "kehlsparren.vkx"})
+  for (const char* name : ShippedRoofExamples())
   {
     SCOPED_TRACE(name);
     auto d = ReadExample(name);
@@ -351,9 +349,6 @@ TEST_F(RoofSketch2D, NoTextOfTheShippedSystemSketchesLiesOnATextOrALine)
     const PlavoxScene scene = PlavoxBuildScene2D(preview.Control2D().Model());
     EXPECT_TRUE(std::any_of(scene.items.begin(), scene.items.end(),
                             [](const PlavoxSceneItem& it) { return it.type == PlavoxSceneItem::kText; }));
-    for (const auto& [i, j] : PlavoxOverlappingTexts(scene))
-      ADD_FAILURE() << "\"" << scene.items[i].text << "\" over \"" << scene.items[j].text << "\"";
-    for (std::size_t i : PlavoxTextsOnLines(scene))
-      ADD_FAILURE() << "\"" << scene.items[i].text << "\" on a line";
+    ExpectTextsClear(scene, false);
   }
 }
