@@ -2608,3 +2608,107 @@ TEST(Brevanix, APageLeftOutOfTheReportIsNamedInTheSummary)
   const RunResult again = Brevanix({"silentcalc", "pos.vkx"}, dir.Path());
   EXPECT_TRUE(Contains(again.out, "unverändert, Bericht pos.rtf\nWarnung: " + why + "\n")) << again.out;
 }
+
+namespace {
+// The value labels of a report's result diagrams: each number the calculation's pictures write
+// (their fonts given by the cell height, a positive height; the sketches' and details' pictures,
+// drawn by character height, are left out: their texts are kept apart as they are drawn), its
+// reference point, the font's height and escapement (tenths of a degree) and its width as the
+// writer spaced it.
+struct PictureText {
+  std::string text;
+  double x = 0, y = 0, height = 0, angle = 0, width = 0;
+};
+
+std::vector<std::vector<PictureText>> NumberTextsOfThePictures(const std::string& rtf)
+{
+  std::vector<std::vector<PictureText>> pictures;
+  static const std::regex number(R"(-?\d+\.\d+)");
+  for (std::size_t at = rtf.find("\\emfblip"); at != std::string::npos; at = rtf.find("\\emfblip", at + 1)) {
+    // the picture's hex digits after its control words, up to its closing brace
+    std::size_t k = at;
+    while (k < rtf.size() && rtf[k] == '\\') {
+      for (++k; k < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[k]));)
+        ++k;
+      for (k += k < rtf.size() && rtf[k] == '-'; k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]));)
+        ++k;
+    }
+    std::vector<unsigned char> data;
+    int high = -1;
+    for (; k < rtf.size() && rtf[k] != '}'; ++k) {
+      const char ch = rtf[k];
+      if (!std::isxdigit(static_cast<unsigned char>(ch)))
+        continue;
+      const int v = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10;
+      if (high < 0)
+        high = v;
+      else
+        data.push_back(static_cast<unsigned char>(high * 16 + v)), high = -1;
+    }
+    auto i32 = [&](std::size_t o) {
+      return o + 4 <= data.size() ? static_cast<std::int32_t>(data[o] | data[o + 1] << 8 | data[o + 2] << 16 |
+                                                               static_cast<std::uint32_t>(data[o + 3]) << 24)
+                                   : 0;
+    };
+    std::vector<std::pair<std::uint32_t, std::pair<int, int>>> fonts;
+    std::pair<int, int> font{0, 0};
+    std::vector<PictureText> texts;
+    for (std::size_t off = 0; off + 8 <= data.size();) {
+      const std::uint32_t type = static_cast<std::uint32_t>(i32(off)), size = static_cast<std::uint32_t>(i32(off + 4));
+      if (size < 8 || off + size > data.size())
+        break;
+      if (type == 82) // a font made: its handle, height and escapement
+        fonts.push_back({static_cast<std::uint32_t>(i32(off + 8)), {i32(off + 12), i32(off + 20)}});
+      else if (type == 37) // an object selected
+        for (const auto& [handle, f] : fonts)
+          if (handle == static_cast<std::uint32_t>(i32(off + 8)))
+            font = f;
+      if (type == 84) { // a text written: reference point, characters, their advances
+        const std::size_t n = static_cast<std::size_t>(i32(off + 44)), chars = off + static_cast<std::size_t>(i32(off + 48));
+        const std::size_t dx = static_cast<std::size_t>(i32(off + 72));
+        PictureText t;
+        for (std::size_t k = 0; k < n && chars + 2 * k + 1 < data.size(); ++k)
+          t.text += static_cast<char>(data[chars + 2 * k]);
+        t.x = i32(off + 36), t.y = i32(off + 40);
+        t.height = std::abs(font.first), t.angle = font.second / 10.0;
+        for (std::size_t k = 0; dx && k < n; ++k)
+          t.width += i32(off + dx + 4 * k);
+        if (font.first > 0 && std::regex_match(t.text, number))
+          texts.push_back(t);
+      }
+      off += size;
+    }
+    pictures.push_back(texts);
+  }
+  return pictures;
+}
+} // namespace
+
+TEST(Brevanix, NeighbouringValueLabelsOfTheDiagramsStandApart)
+{
+  // The result diagrams of the shipped roofs' reports: two value labels that read along one line
+  // (the same angle, a row across of less than a text height) keep at least a quarter of their
+  // height apart along it, so that "-0.25" and "-0.23" never read as "-0.25-0.23".
+  const fs::path reference = fs::path(OSTREL_SOURCE_ROOT) / "host" / "testdata" / "reference";
+  int pairs = 0;
+  for (const char* name : {"sparrendach", "pfettendach", "kehlbalkendach_verschieblich", "kehlbalkendach_unverschieblich",
+                           "einzelsparren", "gratsparren", "kehlsparren"}) {
+    SCOPED_TRACE(name);
+    const auto pictures = NumberTextsOfThePictures(ReadFile((reference / (std::string(name) + ".rtf")).string()));
+    for (std::size_t p = 0; p < pictures.size(); ++p)
+      for (std::size_t i = 0; i < pictures[p].size(); ++i)
+        for (std::size_t j = i + 1; j < pictures[p].size(); ++j) {
+          const PictureText &a = pictures[p][i], &b = pictures[p][j];
+          ++pairs;
+          if (a.angle != b.angle || a.height <= 0)
+            continue;
+          const double r = a.angle * 3.14159265358979 / 180.0, ux = std::cos(r), uy = -std::sin(r);
+          const double along = (b.x - a.x) * ux + (b.y - a.y) * uy, across = (b.x - a.x) * -uy + (b.y - a.y) * ux;
+          if (std::fabs(across) >= a.height)
+            continue;
+          const double gap = along >= 0 ? along - a.width : -along - b.width;
+          EXPECT_GE(gap, 0.25 * a.height) << "picture " << p << ": \"" << a.text << "\" and \"" << b.text << "\"";
+        }
+  }
+  EXPECT_GT(pairs, 0);
+}

@@ -81,12 +81,15 @@ bool C1Plot::LabelAlong(int Sx, int Sy, int Ex, int Ey, const CString& sText, in
   default: g = 0; break;
   }
   CPoint Q[4];
-  auto corners = [&](int c1, int c2) {
-    Q[0] = PlotPointOnLine(Sx, Sy, Ex, Ey, g, c1);
-    Q[1] = PlotPointOnLine(Sx, Sy, Ex, Ey, g, c2);
-    Q[2] = PlotPointOnLine(Sx, Sy, Ex, Ey, g + W, c2);
-    Q[3] = PlotPointOnLine(Sx, Sy, Ex, Ey, g + W, c1);
+  auto corners = [&](int c1, int c2, int pad) {
+    Q[0] = PlotPointOnLine(Sx, Sy, Ex, Ey, g - pad, c1);
+    Q[1] = PlotPointOnLine(Sx, Sy, Ex, Ey, g - pad, c2);
+    Q[2] = PlotPointOnLine(Sx, Sy, Ex, Ey, g + W + pad, c2);
+    Q[3] = PlotPointOnLine(Sx, Sy, Ex, Ey, g + W + pad, c1);
   };
+  // The room a text takes reaches a quarter of its height beyond either end, so that two texts
+  // in a row keep half a height apart and never read as one ("-0.25-0.23").
+  const int pad = T(0.25 * H);
   bool force = false;
   for (int n = 1;; ++n)
   {
@@ -94,8 +97,11 @@ bool C1Plot::LabelAlong(int Sx, int Sy, int Ex, int Ey, const CString& sText, in
     // A text longer than its segment starts half a height further out.
     if (n == 1 && L < W)
       lo = T(T((n - 1) * K) - 0.5 * H), hi = T(T(n * K) - 0.5 * H);
-    corners((iMode != 0 ? lo : 0) - oC, (iMode != 0 ? hi : -H) - oC);
-    if (!AddRect(Q[0].x, Q[0].y, Q[1].x, Q[1].y, Q[2].x, Q[2].y, Q[3].x, Q[3].y))
+    const int c1 = (iMode != 0 ? lo : 0) - oC, c2 = (iMode != 0 ? hi : -H) - oC;
+    corners(c1, c2, pad);
+    const bool taken = AddRect(Q[0].x, Q[0].y, Q[1].x, Q[1].y, Q[2].x, Q[2].y, Q[3].x, Q[3].y) != 0;
+    corners(c1, c2, 0);
+    if (!taken)
       break;
     if (iMode == 1 && n < 9)
       continue;
@@ -111,7 +117,7 @@ bool C1Plot::LabelAlong(int Sx, int Sy, int Ex, int Ey, const CString& sText, in
   {
     const int e = L < W ? T(-0.5 * H) : 0;
     const int f = L < W ? T(-1.5 * H) : -H;
-    corners(e - oC, f - oC);
+    corners(e - oC, f - oC, 0);
   }
   TextAt(Q[1].x, Q[1].y, text);
   m_LastText = C1Rect(Q[0].x, Q[0].y, Q[1].x, Q[1].y, Q[2].x, Q[2].y, Q[3].x, Q[3].y);

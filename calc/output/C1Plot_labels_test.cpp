@@ -79,6 +79,30 @@ TEST(C1PlotLabelAlong, NextLevelOnOverlapAndForcedAfterNine)
   EXPECT_FALSE(q.LabelAlong(0, 0, 100000, 0, "   ", 10000, 0, 1, 0, 0, 0));
 }
 
+TEST(C1PlotLabelAlong, TextsInARowKeepHalfAHeightApart)
+{
+  // "-0.25" is 5 × 10000 = 50000 long and 10000 high, written from along 0 at level 1 (across 0
+  // to -9000). A second text that starts less than half a height (5000) after its end goes a
+  // level further out (-9000 to -18000); one that starts further off keeps level 1.
+  NullDC out;
+  const struct
+  {
+    int start;
+    int across;
+  } cases[] = {{50000, -18000}, {54000, -18000}, {56000, -9000}, {-10000, -18000}, {-60000, -9000}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.start);
+    FixedPlot p(&out.dc, 10, 10, 1000, 1000, 1.0, 0, 0, 0);
+    p.charWidth = p.textHeight = 10000;
+    ASSERT_TRUE(p.LabelAlong(0, 0, 100000, 0, "-0.25", 10000, 1, 1, 0, 0, 0));
+    ASSERT_TRUE(p.LabelAlong(c.start, 0, c.start + 100000, 0, "-0.23", 10000, 1, 1, 0, 0, 0));
+    // the outline in device units (a hundredth of the internal ones)
+    EXPECT_NEAR(p.m_LastText.m_P[1].y, c.across / 100, 1);
+    EXPECT_NEAR(p.m_LastText.m_P[1].x, c.start / 100, 1); // the text itself is not moved along
+  }
+}
+
 TEST(C1PlotLabelAtPoint, LeftAlignedLabelStartsTheOffsetAfterThePoint)
 {
   NullDC out;

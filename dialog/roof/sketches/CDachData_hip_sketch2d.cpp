@@ -144,7 +144,7 @@ void CDachData::DrawHipRafterSketch2D(CPlavox2D* pControl, BOOL bSecondaryContro
       // The gust figure stands outside the eaves: right of its line when the eaves lie left of
       // it, else left of it.
       load(g.gustLineStart, g.gustLineEnd, a.gustPressure, g.gustLineStart.x >= g.eaveTipTop.x ? pi : 2 * pi,
-           0x1035, a.txtGust);
+           0x1035, GustLabel(c, p.Style().textHeight, a.txtGust, g.gustLineStart, g.gustLineEnd));
       load(g.snowLineStart, g.snowLineEnd, R, 0, 0x1036, a.txtSk);
       const double fields[kFieldLoads] = {a.ga1, a.ga2, a.ga3, a.ga4, a.ga5, a.ga6};
       const CString* const texts[kFieldLoads] = {&a.txtGa1, &a.txtGa2, &a.txtGa3, &a.txtGa4, &a.txtGa5, &a.txtGa6};

@@ -3,6 +3,7 @@
 // the golden picture.
 #include "roof_sketch2d_test_support.h"
 #include "roof_sketch_test_support.h"
+#include "roof_sketch_shared.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,8 @@ TEST_F(HipSketch2D, ShippedExampleNumbersItsDimensionsLoadsAndSupports)
 {
   // The plan's lh, lwt and lwf (the overhang lkh has no length); the dead load, gust and snow
   // (cantilever, wind from below and the one field load have no value); the height hh and the
-  // position of B (the foot's has no length).
+  // position of B (the foot's has no length). The gust figure runs along hh = 3.00 m, shorter
+  // than its named text, so it reads the value alone.
   auto d = ReadExample("gratsparren.vkx");
   SketchControl c;
   d->DrawHipRafterSketch2D(&c, FALSE);
@@ -108,13 +110,27 @@ TEST_F(HipSketch2D, ShippedExampleNumbersItsDimensionsLoadsAndSupports)
   ASSERT_EQ(position.size(), 1u);
   EXPECT_EQ(position[0].text, "4.00 m");
   EXPECT_EQ(TextsOf(c, 0x1000), std::vector<std::string>{"0.75"});
-  EXPECT_EQ(TextsOf(c, 0x1035), std::vector<std::string>{"Böengeschw.druck q= 0.65"});
+  EXPECT_EQ(TextsOf(c, 0x1035), std::vector<std::string>{"q= 0.65"});
   // The supports carry their letters in both views; each symbol is drawn twice.
   int letters = 0;
   for (const PlavoxItem2D& it : c.Model().Items())
     letters += it.type == PlavoxItem2D::kText && (it.text == "A" || it.text == "B");
   EXPECT_EQ(letters, 4);
   EXPECT_EQ(ItemsOf(c, PlavoxItem2D::kSupport, 0).size(), 8u);
+}
+
+TEST(GustLabel, TheNamedTextWhereItFitsAlongTheFigureElseTheValue)
+{
+  SketchControl c;
+  const CString named = "Böengeschw.druck q= 0.65";
+  const double h = 0.2, w = c.GetTextWidth(h, named);
+  ASSERT_GT(w, 1.0);
+  EXPECT_EQ(GustLabel(&c, h, named, XY{0, 0}, XY{0, w}), named);
+  EXPECT_EQ(GustLabel(&c, h, named, XY{0, 0}, XY{0.606 * w, 0.808 * w}), named); // 1.01 w, slanted
+  EXPECT_EQ(GustLabel(&c, h, named, XY{0, 0}, XY{0, 0.9 * w}), "q= 0.65");
+  // a text without a name, and no control to measure with, stay as they are
+  EXPECT_EQ(GustLabel(&c, h, "q= 0.65", XY{0, 0}, XY{0, 0.01}), "q= 0.65");
+  EXPECT_EQ(GustLabel(nullptr, h, named, XY{0, 0}, XY{0, 0.01}), named);
 }
 
 TEST_F(HipSketch2D, TheAdditionalLoadsPageDrawsTheSectionAlone)

@@ -127,7 +127,8 @@ void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
     auto load = [&](XY p1, XY p2, double value, double angle, long code, const CString& text) {
       p.DrawAreaLoad(c, p1, p2, R, B, value, value, angle, code, text, "", -1);
     };
-    load(g.gustLineStart, g.gustLineEnd, a.gustPressure, 2 * pi, 0x1035, a.txtGust);
+    load(g.gustLineStart, g.gustLineEnd, a.gustPressure, 2 * pi, 0x1035,
+         GustLabel(c, p.Style().textHeight, a.txtGust, g.gustLineStart, g.gustLineEnd));
     p.DrawAreaLoad(c, g.snowLineStart, g.snowLineEnd, 1.0, B, 1.0, 1.0, 0, 0x1036, a.txtSk, "", -1);
     if (a.hasLeftRafter)
     {

@@ -3,9 +3,11 @@
 #include "roof_sketch_test_support.h"
 #include "roof_sketch2d_test_support.h"
 
+#include "CDachPreviewStandIn.h"
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "PlavoxControl.h"
+#include "PlavoxRender.h"
 
 #include <gtest/gtest.h>
 
@@ -332,4 +334,21 @@ TEST_F(RoofSketch2D, GoldenPictureOfTheRafterRoof)
   if (std::getenv("OSTREL_UPDATE_GOLDEN"))
     std::ofstream(golden, std::ios::binary) << dir.Read("sparrendach_2d.svg");
   EXPECT_EQ(dir.Read("sparrendach_2d.svg"), ReadFile(golden));
+}
+
+TEST_F(RoofSketch2D, NoTextOfTheShippedSystemSketchesLiesOnATextOrALine)
+{
+  // the 2D system sketch as the report saves it (the stand-in's control of 900 × 600): no text
+  // over another or across a line (a load figure's bars and arrows, an extension line)
+  for (const char* name : ShippedRoofExamples())
+  {
+    SCOPED_TRACE(name);
+    auto d = ReadExample(name);
+    CDachPreviewStandIn preview(*d);
+    preview.SelectPage(1, 0);
+    const PlavoxScene scene = PlavoxBuildScene2D(preview.Control2D().Model());
+    EXPECT_TRUE(std::any_of(scene.items.begin(), scene.items.end(),
+                            [](const PlavoxSceneItem& it) { return it.type == PlavoxSceneItem::kText; }));
+    ExpectTextsClear(scene, false);
+  }
 }

@@ -234,9 +234,7 @@ TEST_F(RoofSketch3D, NoTwoTextsOfThePictureOverlapNorLieOnAMember)
 {
   // the system picture with its dimensions, supports and loads, as the report saves it: no text
   // over another, over a member's faces or across a line
-  for (const char* name : {"sparrendach.vkx", "pfettendach.vkx", "kehlbalkendach_verschieblich.vkx",
-                           "kehlbalkendach_unverschieblich.vkx", "einzelsparren.vkx", "gratsparren.vkx",
-                           "kehlsparren.vkx"})
+  for (const char* name : ShippedRoofExamples())
   {
     SCOPED_TRACE(name);
     auto d = ReadExample(name);
@@ -254,10 +252,7 @@ TEST_F(RoofSketch3D, NoTwoTextsOfThePictureOverlapNorLieOnAMember)
       d->DrawSketch3D();
     const PlavoxScene scene = PlavoxBuildScene3D(k.c3d.Model());
     EXPECT_FALSE(Texts(k.c3d).empty());
-    for (const auto& [i, j] : PlavoxOverlappingTexts(scene))
-      ADD_FAILURE() << "\"" << scene.items[i].text << "\" over \"" << scene.items[j].text << "\"";
-    for (std::size_t i : PlavoxTextsOnLines(scene, true))
-      ADD_FAILURE() << "\"" << scene.items[i].text << "\" on a member or line";
+    ExpectTextsClear(scene, true);
   }
 }
 

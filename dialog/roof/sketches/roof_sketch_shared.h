@@ -126,6 +126,11 @@ private:
 double BeginRoofSketch2D(CDachData& d, SketchPainter& p, CPlavox2D* c, XY viewLow, XY viewHigh,
                          CPlavox2D* pSecondary);
 
+// The gust figure's label: the text with its name ("Böengeschw.druck q= 0.65") where it fits
+// along the figure from start to end at the text height, else its value alone ("q= 0.65"), so
+// that it lies beside the figure's arrows and the dimensions' extension lines.
+CString GustLabel(CPlavox2D* c, double textHeight, const CString& text, XY start, XY end);
+
 // A dimension along x (its line below the points) or along y (its line left of them).
 void DrawDimensionX(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);
 void DrawDimensionY(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);

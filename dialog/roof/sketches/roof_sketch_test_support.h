@@ -4,6 +4,7 @@
 
 #include "CDachData.h"
 #include "HipRafterSketchRecords.h"
+#include "PlavoxRender.h"
 #include "RoofSketchRecords.h"
 
 #include <trelm.h>
@@ -233,4 +234,24 @@ inline HipRafterSketchGeometry HipGeometry(CDachData& d, const HipRafterSketchAn
   HipRafterSketchGeometry g;
   d.ComputeHipRafterGeometry(g, a, bAlone);
   return g;
+}
+
+// The shipped roofs whose sketches the report saves.
+inline const std::vector<const char*>& ShippedRoofExamples()
+{
+  static const std::vector<const char*> names = {"sparrendach.vkx", "pfettendach.vkx",
+                                                 "kehlbalkendach_verschieblich.vkx",
+                                                 "kehlbalkendach_unverschieblich.vkx", "einzelsparren.vkx",
+                                                 "gratsparren.vkx", "kehlsparren.vkx"};
+  return names;
+}
+
+// A failure for every text of the scene over another text or across a line (with faces: over a
+// member's face too).
+inline void ExpectTextsClear(const PlavoxScene& scene, bool faces)
+{
+  for (const auto& [i, j] : PlavoxOverlappingTexts(scene))
+    ADD_FAILURE() << "\"" << scene.items[i].text << "\" over \"" << scene.items[j].text << "\"";
+  for (std::size_t i : PlavoxTextsOnLines(scene, faces))
+    ADD_FAILURE() << "\"" << scene.items[i].text << "\" on " << (faces ? "a member or line" : "a line");
 }
