@@ -248,7 +248,8 @@ void CConnectionDraw::DrawRidgeAnnotations(const RoofDetailElements& e, RidgeGeo
       {
         p2.Graph2DDispatch21(1, 0);
         Dimension2D(p2, {g.xA, g.yA}, {g.xA, g.yBoard}, -(g.xA + 10), 0, Text2D(g.textHR), 1);
-        Dimension2D(p2, {g.xA - 2.5, g.yA}, {g.xA + 2.5, g.yA}, 0, -(g.yA - g.yBottom + 10), "");
+        // The board's width above the ridge: below the drawing it would lie within the chains there.
+        Dimension2D(p2, {g.xA - 2.5, g.yA}, {g.xA + 2.5, g.yA}, 0, 10, "");
       }
       // Pitch marks at the lower end cuts; the pitch values are not written.
       p2.Graph2DDispatch21(27, 2);

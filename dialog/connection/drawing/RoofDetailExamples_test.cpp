@@ -436,17 +436,13 @@ TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheConnectionPictures)
 {
   // Every connection example's pictures (h1 to h10: the hanger, lap joint, dowel circle, splice
   // plates, slotted plate, step joint, beam supports, roof details, posts on sills, glued rods)
-  // and the roofs' foot points: every text, a dimension's as a load's, stands beside the
-  // members, none over a member's face or on a line.
+  // and every roof-detail picture of the shipped roofs (foot, ridge, collar beam, ...): every
+  // text, a dimension's as a load's, stands beside the members, none over a member's face or on
+  // a line.
   const std::vector<Picture> pictures = Pictures();
   int checked = 0;
   for (const Picture& picture : pictures)
   {
-    // the connection examples h1 … h10 and the roofs' foot points
-    const bool example = picture.where.size() > 2 && picture.where[0] == 'h' &&
-                         std::isdigit(static_cast<unsigned char>(picture.where[1]));
-    if (!example && picture.where.find("Fu\xC3\x9Fpunkt") == std::string::npos)
-      continue;
     ++checked;
     for (std::size_t i : PlavoxTextsOnLines(picture.scene, true))
       ADD_FAILURE() << picture.where << ": \"" << picture.scene.items[i].text << "\" over a member or a line";
