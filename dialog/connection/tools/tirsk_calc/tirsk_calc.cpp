@@ -1,6 +1,7 @@
 // tirsk_calc: calculates one timber connection of a position document through the dialog
 // library's exports, bound by name as a host binds them, saves the document (one that is not
-// calculated stays as it was) and prints the outcome: the summary results, or the messages of a connection that was not calculated.
+// calculated stays as it was) and prints the outcome: the summary results, or the messages of a
+// connection that was not calculated.
 //
 //   tirsk_calc [--bericht | --kurz] POS.vkx   a connection position: input and data element
 //                                             "input", result element "result" (made afresh);
