@@ -209,11 +209,36 @@ TEST(PlavoxRender, MinusZUpTurnsTheModelHalfAboutXWithoutMirroring)
   EXPECT_GT(GetRValue(faces[1]->colour), GetGValue(faces[1]->colour));
 }
 
+namespace
+{
+// Seen from the front (z up, looking along +y), the boxes at the corners spanning -2..2 in x and
+// z: 44 pixels a unit and the origin at (100, 100) of a 200 x 200 picture.
+CPlavoxModel3D FrontView()
+{
+  CPlavoxModel3D m;
+  m.SetClientSize(200, 200);
+  PlavoxCamera camera;
+  camera.azimuth = -90.0;
+  camera.elevation = 0.0;
+  m.SetCamera(camera);
+  const float low[] = {-2, -2, -2, -1.8f, 2, -1.8f}, high[] = {1.8f, -2, 1.8f, 2, 2, 2};
+  m.Invoke(kP3DrawBox, PlavoxArgs().Floats(low, 6).Long(TRUE).Long(TRUE));
+  m.Invoke(kP3DrawBox, PlavoxArgs().Floats(high, 6).Long(TRUE).Long(TRUE));
+  return m;
+}
+
+const PlavoxSceneItem* TextOf(const PlavoxScene& scene, const std::string& text)
+{
+  for (const PlavoxSceneItem& it : scene.items)
+    if (it.type == PlavoxSceneItem::kText && it.text == text)
+      return &it;
+  return nullptr;
+}
+} // namespace
+
 TEST(PlavoxRender, AlignedTextsStandCentredOnTheirSegmentAndReadFromTheLeftOrFromBelow)
 {
-  // Seen from the front (z up, looking along +y: azimuth -90, elevation 0): x to the right. The
-  // boxes span -2..2 in x and z, so 44 pixels a unit (200 · 0.88 / 4) and the origin at (100, 100):
-  // the segment from the origin one unit along x ends at (144, 100), along z at (100, 56).
+  // Seen from the front: 44 pixels a unit (200 · 0.88 / 4) and the origin at (100, 100): the segment from the origin one unit along x ends at (144, 100), along z at (100, 56).
   struct Case
   {
     float to[3];
@@ -227,16 +252,7 @@ TEST(PlavoxRender, AlignedTextsStandCentredOnTheirSegmentAndReadFromTheLeftOrFro
                         {{0, 0, -1}, 90.0, {100, 122}}};
   for (const Case& c : cases)
   {
-    CPlavoxModel3D m;
-    m.SetClientSize(200, 200);
-    PlavoxCamera camera;
-    camera.azimuth = -90.0;
-    camera.elevation = 0.0;
-    m.SetCamera(camera);
-    // two small boxes at opposite corners give the picture its extents and keep clear of the text
-    const float low[] = {-2, -2, -2, -1.8f, 2, -1.8f}, high[] = {1.8f, -2, 1.8f, 2, 2, 2};
-    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(low, 6).Long(TRUE).Long(TRUE));
-    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(high, 6).Long(TRUE).Long(TRUE));
+    CPlavoxModel3D m = FrontView();
     const float from[] = {0, 0, 0}, up[] = {0, 0.001f, 0};
     m.Invoke(kP3DrawAlignedText,
              PlavoxArgs().Floats(from, 3).Floats(c.to, 3).Floats(up, 3).Floats(c.to, 3).Text("abc"));
@@ -300,32 +316,6 @@ TEST(PlavoxRender, NoPlantedLinkBesideOrInPlaceOfAPictureIsWrittenThrough)
     }
 }
 
-namespace
-{
-// Seen from the front (z up, looking along +y), the boxes at the corners spanning -2..2 in x and
-// z: 44 pixels a unit and the origin at (100, 100) of a 200 x 200 picture.
-CPlavoxModel3D FrontView()
-{
-  CPlavoxModel3D m;
-  m.SetClientSize(200, 200);
-  PlavoxCamera camera;
-  camera.azimuth = -90.0;
-  camera.elevation = 0.0;
-  m.SetCamera(camera);
-  const float low[] = {-2, -2, -2, -1.8f, 2, -1.8f}, high[] = {1.8f, -2, 1.8f, 2, 2, 2};
-  m.Invoke(kP3DrawBox, PlavoxArgs().Floats(low, 6).Long(TRUE).Long(TRUE));
-  m.Invoke(kP3DrawBox, PlavoxArgs().Floats(high, 6).Long(TRUE).Long(TRUE));
-  return m;
-}
-
-const PlavoxSceneItem* TextOf(const PlavoxScene& scene, const std::string& text)
-{
-  for (const PlavoxSceneItem& it : scene.items)
-    if (it.type == PlavoxSceneItem::kText && it.text == text)
-      return &it;
-  return nullptr;
-}
-} // namespace
 
 TEST(PlavoxRender, ALoadFiguresOneValueStandsCentredAlongItsOuterEdgeOutsideTheFigure)
 {
