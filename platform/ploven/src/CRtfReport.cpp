@@ -310,6 +310,10 @@ void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool b
   if (m_rowStyle == 1 || m_rowStyle == 2) m_body += "\\b";
   if (m_rowStyle == 3) m_body += "\\b\\i";
   m_body += ' ';
+  // A line of Symbol-font signs alone (a "less or equal" in a cell of its own) takes that font's
+  // smaller ascent and sits higher than the text of the cells beside it; a zero-width space of
+  // the text font in front sets it on their line.
+  if (!bPicture && OnlySymbolFontText(content)) m_body += "{\\f0\\u8203?}";
   m_body += content;
   m_body += "\\cell\n";
   if (++m_cellsInRow >= m_cellx.size()) {

@@ -250,7 +250,7 @@ TEST_F(PlovenTest, TextsAreEscapedAndTheCallersControlWordsStay)
   ASSERT_EQ(PLOVEN_2(0), 1);
   const std::string rtf = ReadFile(report);
   EXPECT_TRUE(IsStructurallySoundRtf(rtf));
-  for (const char* part : {"\\trhdr", "\\b \\ql zul{\\f2 s}\\sub l\\cell", "\\b \\qc \\f2 \\'a3\\cell",
+  for (const char* part : {"\\trhdr", "\\b \\ql zul{\\f2 s}\\sub l\\cell", "\\b {\\f0\\u8203?}\\qc \\f2 \\'a3\\cell",
                            "\\qr\\f0\\fs20\\b \\cf6 12.2", "\\b \\ql \\cf6 N/mm\\'b2\\cell",
                            "Gr\\'f6\\'dfe \\}{ unausgeglichen}\\par"})
     EXPECT_NE(rtf.find(part), std::string::npos) << part;
@@ -681,6 +681,28 @@ TEST_F(PlovenTest, APictureRightAfterATableKeepsWithItsRows)
     const std::string row = "Lang " + std::to_string(r) + " ";
     EXPECT_EQ(kept(row), r <= 2 || r == 12 || r == 13) << row;
   }
+}
+
+// A "less or equal" alone in a cell (the Symbol font's sign) sits on the line of the cells beside
+// it: a zero-width space of the text font in front gives its line the text's baseline. A cell
+// where the sign stands among text is written as it is.
+TEST_F(PlovenTest, ASymbolSignAloneInACellGetsTheTextsBaseline)
+{
+  const fs::path report = m_dir / "sign.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  const double widths[] = {3.0, 1.5, 1.5};
+  PLOVEN_11(3, widths);
+  PLOVEN_18("\\qc 0.366");
+  PLOVEN_18("\\qc \\f2 £");
+  PLOVEN_18("\\ql rel. {\\f2 s} = 0.3 {\\f2 £} 1.00");
+  PLOVEN_14();
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  EXPECT_NE(rtf.find("\\f0\\fs20 {\\f0\\u8203?}\\qc \\f2 \\'a3\\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\\f0\\fs20 \\ql rel. {\\f2 s} = 0.3 {\\f2 \\'a3} 1.00\\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\\f0\\fs20 \\qc 0.366\\cell"), std::string::npos);
+  EXPECT_EQ(Count(rtf, "\\u8203"), 1u);
 }
 
 // As LibreOffice lays them out, a check keeps with its verdict, a heading with its block, a legend
