@@ -17,6 +17,11 @@ constexpr long kBlue = 0xC04040;
 constexpr long kRed = 0x4040C0;
 constexpr long kWhite = 0xFFFFFF;
 
+// How far out the second of two parallel chains stands, the first standing 10 out: a text row
+// (its gap and its text, the size the report prints it) beyond the first, so that the first
+// chain's texts stay in their own row.
+constexpr double kSecondChain = 35.0;
+
 // One 3D dimension with its tag (none below 0).
 struct Dim3
 {
@@ -208,7 +213,8 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
         dim(34, xE, hKb + dLa, xE, h2 - dLa, 10, 0, 5, MemberText2D(g.textHLa));
         dim(35, xS - bLa, yLow, xS, yLow, 0, -10, 5, MemberText2D(g.textBLa));
         dim(-1, xS + bSp, yLow, xS + bSp + bLa, yLow, 0, -10, 5, MemberText2D(g.textBLa));
-        dim(37, xE, hKb, xE, h2, 20, 0, 5, MemberText2D(g.textHKb));
+        // the beam's depth a text row beyond the plates' (10 out): its text clear of theirs
+        dim(37, xE, hKb, xE, h2, kSecondChain, 0, 5, MemberText2D(g.textHKb));
         if (!g.HidesSpacings(1))
         {
           const CString text = g.SpacingText(1, false);
@@ -245,7 +251,8 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
           dim(91, g.xCol0 + (nF0 - 2) * aup0, h2, g.xCol0 + (nF0 - 1) * aup0, h2, 0, oy, 5, text, 1);
         if (nF0 > 0)
           dim(92, g.xPlate, h2, g.xCol0, h2, 0, oy, 5, text, 1);
-        rows2D(93, ars0, aus0, nS0, -20, text);
+        // the rafter group's rows a text row beyond the plate group's (10 out)
+        rows2D(93, ars0, aus0, nS0, -kSecondChain, text);
       }
       if (nS0 != 0 && nF0 != 0)
       {
