@@ -230,7 +230,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     if (q)
       q->Refresh();
     const TRELM_HANDLE h = e.hLoadCaseResult;
-    const double x0 = R[0].x, y = -150.0;
+    // below the chains along the rafter, the bolt chain's texts clear of the values
+    const double x0 = R[0].x, y = -170.0;
     const auto chart = [&](double x, double gap, LPCTSTR title, std::initializer_list<const char*> labels,
                            std::initializer_list<double> values) {
       CString texts[4];
@@ -244,7 +245,7 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       d.DrawUtilisationChartEx(x, y, 30.0, 10.0, i, v, Tr(title), texts, gap, 10.0);
     };
     const auto value = [&](const char* key) { return TRELM_GetDouble(h, key); };
-    chart(x0, 15.0, "Sparren", {"Sigma", "Tau"}, {value("v64"), value("v65")});
+    chart(x0, 25.0, "Sparren", {"Sigma", "Tau"}, {value("v64"), value("v65")});
     // a birdsmouth has no cleat: its chart is the notch's, the notch face under N, the depth the
     // calculation found against the one built ("rel.e", with a stored depth) and the depth
     // against the one allowed
@@ -281,7 +282,7 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     {
       p.Graph2DDispatch21(0, 0);
       p.SetStyle(kWhite, 0, 0, FALSE);
-      p.DrawLine(0.0, -185.0, 10.0, -185.0);
+      p.DrawLine(0.0, -205.0, 10.0, -205.0);
     }
   }
 }

@@ -248,8 +248,8 @@ TEST_F(FootPurlinAnnotations, ChartsByCheckFlagAndStep)
     EXPECT_EQ(HasText(calls, "Verbindungsmittel"), c.joint) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "Bolzen"), c.bolt) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "rel.e"), c.rel) << c.check << c.ver << c.tv;
-    // the roof's white stroke 35 below the charts
+    // the roof's white stroke 35 below the charts' line for 1 at y = −170
     const RecordedCall last = Nth(calls, kP2DrawLine, Count(calls, kP2DrawLine) - 1);
-    ExpectNumbers(last.numbers, {0.0, -185.0, 10.0, -185.0}, "stroke");
+    ExpectNumbers(last.numbers, {0.0, -205.0, 10.0, -205.0}, "stroke");
   }
 }
