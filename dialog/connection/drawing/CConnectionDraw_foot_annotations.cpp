@@ -245,6 +245,7 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       d.DrawUtilisationChartEx(x, y, 30.0, 10.0, i, v, Tr(title), texts, gap, 10.0);
     };
     const auto value = [&](const char* key) { return TRELM_GetDouble(h, key); };
+    // each chart 20 to 30 clear of the next, its labels in one row
     chart(x0, 25.0, "Sparren", {"Sigma", "Tau"}, {value("v64"), value("v65")});
     // a birdsmouth has no cleat: its chart is the notch's, the notch face under N, the depth the
     // calculation found against the one built ("rel.e", with a stored depth) and the depth
@@ -260,22 +261,22 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     };
     if (e.bCheck && !g.step)
     {
-      chart(x0 + 75.0, 25.0, "Verbindungsmittel", {"Zug", "Pressg.", "Absch."},
+      chart(x0 + 85.0, 25.0, "Verbindungsmittel", {"Zug", "Pressg.", "Absch."},
             {value("v50"), value("v51"), value("v68")});
-      chart(x0 + 190.0, 15.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
+      chart(x0 + 200.0, 25.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
     }
     else if (e.bCheck)
     {
-      chart(x0 + 75.0, 15.0, "Bolzen", {"Zug", "Pressg."}, {value("v50"), value("v51")});
-      notch(x0 + 140.0);
+      chart(x0 + 85.0, 25.0, "Bolzen", {"Zug", "Pressg."}, {value("v50"), value("v51")});
+      notch(x0 + 150.0);
     }
     else if (!g.step)
-      chart(x0 + 150.0, 15.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
+      chart(x0 + 160.0, 25.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
     else
-      notch(x0 + 75.0);
+      notch(x0 + 85.0);
     // the rafter's seat on the purlin: its seat face, its plumb face, the purlin under the seat
     // and the purlin's side face under the plumb face
-    const double xSeat = !e.bCheck && g.step ? 200.0 : e.bCheck && !g.step ? 265.0 : e.bCheck ? 265.0 : 225.0;
+    const double xSeat = !e.bCheck && g.step ? 210.0 : e.bCheck ? 275.0 : 235.0;
     chart(x0 + xSeat, 25.0, "Auflager", {"Sitz", "Stirn", "Pfette", "Pf.Seite"},
           {value("relRv"), value("relRh"), value("relPv"), value("relPh")});
     if (!bOwn)
