@@ -18,9 +18,10 @@ constexpr long kWhite = 0xFFFFFF;
 
 // How far below the purlin's underside the two chains along the rafter stand. The cleat length l
 // is the near one: its text, wider than the room between the bolts' extension lines, stands
-// beyond the cleat's end, where the bolt chain (purlin | a1 | a2) ends short of it. The bolt
-// chain is the far one, a row of text further out: its narrow spans' texts move beyond its ends
-// or along it, with no other chain's extension line and no other row beyond it.
+// beyond the cleat's end, where the bolt chain (purlin | a1 | a2) ends short of it, and 20 down,
+// clear of the step depth's text at that end. The bolt chain is the far one, a text row further
+// out: its narrow spans' texts move beyond its ends or along it, with no other chain's extension
+// line and no other row beyond it.
 constexpr double kCleatChain = 20.0, kBoltChain = 55.0;
 
 FootPoint Plus(const FootPoint& a, const FootPoint& b, double f = 1.0) { return {a.x + f * b.x, a.y + f * b.y}; }
@@ -170,8 +171,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     const double half = g.bSp / 2.0;
 
     // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
-    // normal force along the rafter at its upper end; a compression points back at it
-    // (a tension leaves the end face from its middle, a compression ends on it)
+    // normal force along the rafter at its upper end: a tension leaves the end face's middle, a
+    // compression ends on it
     double gs = N >= 0.0 ? 1.0 : -1.0;
     CString label = d.ArrowLabel(N);
     FootPoint at = N >= 0.0 ? Plus(g.E, u, 15.0) : g.E;
