@@ -219,6 +219,48 @@ TEST_F(DowelCircleSketch, DowelsOnTheCircleWhateverTheStoredLayout)
     EXPECT_NEAR(std::hypot(a.numbers[0], a.numbers[1]), 30, 1e-6) << Dump(a);
 }
 
+// The dowels at their true size, Ø 12 mm: circles of radius 0.6 cm; the circle's centre no disc
+// but a thin black cross of arms 0.3 (a quarter of the diameter) each way, (-0.3, 0)-(0.3, 0) and
+// (0, -0.3)-(0, 0.3): half a dowel across. Dowels Ø 16 mm: arms of 0.4.
+TEST_F(DowelCircleSketch, DowelsAtTheirSizeAboutAThinCentreCross)
+{
+  const auto crossArms = [](const RecordedCalls& c2) {
+    std::vector<double> arms;
+    for (const RecordedCall& c : OnlyCalls(c2, kP2DrawLine))
+      if (c.numbers.size() == 4 && std::fabs(c.numbers[0] + c.numbers[2]) < 1e-9 &&
+          std::fabs(c.numbers[1] + c.numbers[3]) < 1e-9 && std::hypot(c.numbers[2], c.numbers[3]) < 2)
+        arms.push_back(std::hypot(c.numbers[2], c.numbers[3]));
+    return arms;
+  };
+  SketchDocument doc("TIRSK", "H3");
+  Circle c;
+  c.n = 6;
+  CirclePosition(doc, c);
+  const Drawn d = Draw(doc, 0, 0, 0);
+  EXPECT_EQ(Count(d.c2, kP2DrawCircle), 0);
+  const RecordedCalls arcs = OnlyCalls(d.c2, kP2DrawArc);
+  ASSERT_EQ(arcs.size(), 6u);
+  for (const RecordedCall& a : arcs)
+    EXPECT_NEAR(a.numbers[2] - a.numbers[0], 0.6, 1e-9) << Dump(a);
+  EXPECT_EQ(crossArms(d.c2), (std::vector<double>{0.3, 0.3}));
+  int across = 0, upright = 0;
+  for (const RecordedCall& l : OnlyCalls(d.c2, kP2DrawLine))
+  {
+    across += ExpectCall(l, kP2DrawLine, {-0.3, 0, 0.3, 0}) ? 1 : 0;
+    upright += ExpectCall(l, kP2DrawLine, {0, -0.3, 0, 0.3}) ? 1 : 0;
+  }
+  EXPECT_EQ(across, 1);
+  EXPECT_EQ(upright, 1);
+
+  SketchDocument larger("TIRSK", "H3");
+  Circle o;
+  o.size = "16 mm";
+  CirclePosition(larger, o);
+  const Drawn l = Draw(larger, 0, 0, 0);
+  EXPECT_NEAR(Nth(l.c2, kP2DrawArc, 0).numbers[2] - Nth(l.c2, kP2DrawArc, 0).numbers[0], 0.8, 1e-9);
+  EXPECT_EQ(crossArms(l.c2), (std::vector<double>{0.4, 0.4}));
+}
+
 // Two circles 12 cm apart (the count across 2, its spacing 12, stored with the rectangular layout
 // that keeps the count across): 6 dowels on r 30 and 6 on r 18; where the count is still to be
 // designed both circles are drawn as plain circles.
