@@ -5,6 +5,7 @@
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_spliceplates.h"
 #include "ConnectionDrawingTexts.h"
+#include "PullArrow2D.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -449,10 +450,8 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
       if (p3)
         p3->DrawArrow(P3(L + hS / 2, 0, (L + hS / 2) * t), P3(sN, 0, sN * t), 3.0f, float(-30 * sN), LN);
       // a tension from E away, a compression onto E
-      const double reach = N >= 0 ? kForceArrow : 0.0;
       if (p2)
-        p2->DrawArrow(float(ex + reach * ux), float(ey + reach * uy), float(sN * k), float(sN * k * t),
-                      float(kForceArrow), LN);
+        DrawFaceForce2D(*p2, ex, ey, ux, uy, kForceArrow, N >= 0, LN);
     }
     Group3D(0);
     if (p2)

@@ -450,6 +450,9 @@ TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheConnectionPictures)
   EXPECT_GT(checked, 40);
 }
 
+// The connection examples whose load pictures draw their arrows at the members.
+const char* const kArrowPictures[] = {"h1_", "h2_", "h3_", "h6_", "h7_", "h9_", "h10_"};
+
 // The distance of p from the segment a–b.
 double SegmentDistance(const PlavoxPoint& p, const PlavoxPoint& a, const PlavoxPoint& b)
 {
@@ -461,14 +464,18 @@ double SegmentDistance(const PlavoxPoint& p, const PlavoxPoint& a, const PlavoxP
 
 TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
 {
-  // The load pictures of the dowel circle (h3), the beam support (h7) and the post on a sill
-  // (h9): each labelled force arrow touches a member, its head or its tail on a member's outline
-  // (a tenth of a drawing unit), none floats beside or above it.
+  // The load pictures of the hanger (h1), the lap joint (h2), the dowel circle (h3), the step
+  // joint (h6), the beam support (h7), the post on a sill (h9) and the glued-in rods (h10): each
+  // force arrow, labelled or with its label beside the shaft, touches a member, its head or its
+  // tail on a member's outline (a tenth of a drawing unit), none floats beside, above or beyond it.
   const std::vector<Picture> pictures = Pictures();
   int arrows = 0;
   for (const Picture& picture : pictures)
   {
-    if (picture.where.rfind("h3_", 0) != 0 && picture.where.rfind("h7_", 0) != 0 && picture.where.rfind("h9_", 0) != 0)
+    const bool mended = std::any_of(std::begin(kArrowPictures), std::end(kArrowPictures), [&](const char* prefix) {
+      return picture.where.rfind(prefix, 0) == 0;
+    });
+    if (!mended)
       continue;
     std::vector<std::vector<PlavoxPoint>> outlines;
     for (const PlavoxItem2D& it : picture.items)
@@ -476,7 +483,7 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
         outlines.push_back(it.points);
     for (const PlavoxItem2D& it : picture.items)
     {
-      if (it.type != PlavoxItem2D::kArrow || it.text.empty() || it.numbers.size() < 3)
+      if (it.type != PlavoxItem2D::kArrow || it.numbers.size() < 3)
         continue;
       ++arrows;
       const PlavoxPoint head = it.points.at(0);
@@ -492,8 +499,10 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
                               << head.y << ") lies " << nearest << " from the nearest member";
     }
   }
-  // h3: N and V in two load cases; h7, h9: the support force in two load cases each
-  EXPECT_GE(arrows, 8);
+  // in two load cases each: h1 the hanger's two forces in both views and the beam's two shear
+  // forces (6), h2 N and V at both ends (4), h3 N and V (2), h6 the beam's N and V and the strut's
+  // N (3), h7 and h9 the support force (1 each); h10 N and Vz, and Vy in the second (2 + 3)
+  EXPECT_GE(arrows, 2 * (6 + 4 + 2 + 3 + 1 + 1) + 5);
 }
 
 }  // namespace
