@@ -281,6 +281,33 @@ std::vector<Dim2DRow> Dims2D(const GluedRodGeometry& v)
   return r;
 }
 
+// The rods' label in the front view: its leader from (x1, y1) to the text's place (x2, y2).
+struct RodLeader
+{
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The label 3 above the top face, 2 right of the rod it names: the first rod of the top row, its
+// leader from the rod's edge (the rod field's upper left corner where the rods are still to be
+// designed, the face's middle where no rod is drawn).
+RodLeader RodLabelLeader(const GluedRodGeometry& v)
+{
+  // the front view's top face; the rod field's middle height
+  const double top = v.faser == 2 ? v.L / 2 : v.h, yc = v.faser == 2 ? 0 : v.h / 2;
+  double px = 0, py = top, r = 0;
+  if (OpenRows(v))
+    px = -v.ay, py = yc + v.az;   // the rod field's upper left corner
+  else if (v.labelRodR > 0)
+    px = v.labelRodX, py = v.labelRodY, r = v.labelRodR;
+  RodLeader l;
+  l.x2 = px + 2;
+  l.y2 = top + 3;
+  const double dx = l.x2 - px, dy = l.y2 - py, d = std::hypot(dx, dy);
+  l.x1 = d > r ? px + r * dx / d : px;
+  l.y1 = d > r ? py + r * dy / d : py;
+  return l;
+}
+
 void Dimensions2D(CConnectionDraw& c, const GluedRodGeometry& v)
 {
   CPlavox2D& g = *c.m_pPlavox2D;
@@ -300,10 +327,9 @@ void Dimensions2D(CConnectionDraw& c, const GluedRodGeometry& v)
   }
   g.Graph2DDispatch21(8, 2);
   g.SetStyle(0, 0, 0, TRUE);
-  const double w = g.GetTextWidth(4, v.Lrod);
-  // the rods' label beside the section, with a leader back to its place where it moves off it
-  const double x = -w / 2, y = v.faser == 2 ? v.ze + 3 : v.ze + v.h / 2 + 3;
-  g.DrawLeaderText(x, y, x, y, 0, 4, v.Lrod);
+  // the rods' label above the section, its leader from the edge of a rod of the top row
+  const RodLeader leader = RodLabelLeader(v);
+  g.DrawLeaderText(leader.x1, leader.y1, leader.x2, leader.y2, 0, 4, v.Lrod);
 }
 
 // ---- Loads -----------------------------------------------------------------------------------
