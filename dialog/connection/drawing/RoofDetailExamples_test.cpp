@@ -553,6 +553,9 @@ TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheConnectionPictures)
   EXPECT_GT(checked, 40);
 }
 
+// The connection examples whose load pictures draw their arrows at the members.
+const char* const kArrowPictures[] = {"h1_", "h2_", "h3_", "h4_", "h5_", "h6_", "h7_", "h9_", "h10_"};
+
 // The distance of p from the segment a–b.
 double SegmentDistance(const PlavoxPoint& p, const PlavoxPoint& a, const PlavoxPoint& b)
 {
@@ -564,19 +567,22 @@ double SegmentDistance(const PlavoxPoint& p, const PlavoxPoint& a, const PlavoxP
 
 TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
 {
-  // The load pictures of the dowel circle (h3), the splice plates (h4), the slotted-in plate
-  // (h5), the beam support (h7) and the post on a sill (h9), and the arrows of the roof details'
-  // collar beam (rafter N, V; beam N, V), purlin notch (N, V, the anchor's Av, Ah) and foot
-  // (N, V), in the roofs and in h8: each labelled force arrow touches a member, its head or its
-  // tail on a member's outline (a tenth of a drawing unit), none floats beside or above it.
+  // The load pictures of the hanger (h1), the lap joint (h2), the dowel circle (h3), the splice
+  // plates (h4), the slotted-in plate (h5), the step joint (h6), the beam support (h7), the post
+  // on a sill (h9) and the glued-in rods (h10), and the arrows of the roof details' collar beam
+  // (rafter N, V; beam N, V), purlin notch (N, V, the anchor's Av, Ah) and foot (N, V), in the
+  // roofs and in h8: each force arrow, labelled or with its label beside the shaft, touches a
+  // member, its head or its tail on a member's outline (a tenth of a drawing unit), none floats
+  // beside, above or beyond it.
   const std::set<long> roofDetailArrows{40, 41, 43, 44, 60, 61, 77, 78, 80, 81};
   const std::vector<Picture> pictures = Pictures();
   int arrows = 0, roofArrows = 0;
   for (const Picture& picture : pictures)
   {
-    const auto from = [&](const char* example) { return picture.where.rfind(example, 0) == 0; };
-    const bool loads = from("h3_") || from("h4_") || from("h5_") || from("h7_") || from("h9_");
-    const bool roof = from("h8_") || picture.where.find(".vkx ") != std::string::npos;
+    const bool loads = std::any_of(std::begin(kArrowPictures), std::end(kArrowPictures), [&](const char* prefix) {
+      return picture.where.rfind(prefix, 0) == 0;
+    });
+    const bool roof = picture.where.rfind("h8_", 0) == 0 || picture.where.find(".vkx ") != std::string::npos;
     if (!loads && !roof)
       continue;
     std::vector<std::vector<PlavoxPoint>> outlines;
@@ -585,7 +591,7 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
         outlines.push_back(it.points);
     for (const PlavoxItem2D& it : picture.items)
     {
-      if (it.type != PlavoxItem2D::kArrow || it.text.empty() || it.numbers.size() < 3)
+      if (it.type != PlavoxItem2D::kArrow || it.numbers.size() < 3)
         continue;
       if (!loads && roofDetailArrows.count(it.objectId) == 0)
         continue;
@@ -604,10 +610,12 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
                               << head.y << ") lies " << nearest << " from the nearest member";
     }
   }
-  // h3: N and V in two load cases; h4: N at both beam ends in two load cases, V (in the first
-  // only) at both; h5: N and V at both ends in two load cases; h7, h9: the support force in two
-  // load cases each; h8: the collar's, the notch's and the foot's in two load cases each
-  EXPECT_GE(arrows - roofArrows, 4 + 6 + 8 + 2 + 2);
+  // in two load cases each: h1 the hanger's two forces in both views and the beam's two shear
+  // forces (6), h2 N and V at both ends (4), h3 N and V (2), h6 the beam's N and V and the strut's
+  // N (3), h7 and h9 the support force (1 each); h10 N and Vz, and Vy in the second (2 + 3); h4 N
+  // at both beam ends in two load cases, V (in the first only) at both (6); h5 N and V at both
+  // ends in two load cases (8); h8 and the roofs: the collar's, the notch's and the foot's
+  EXPECT_GE(arrows - roofArrows, 2 * (6 + 4 + 2 + 3 + 1 + 1) + 5 + 6 + 8);
   EXPECT_GE(roofArrows, 12);
 }
 
