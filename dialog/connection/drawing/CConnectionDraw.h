@@ -177,6 +177,12 @@ public:
   void DrawRidgeAnnotations(const RoofDetailElements& e, struct RidgeGeometry& g, long nLoadCase, BYTE f1, BYTE f2,
                             BYTE f3, long nDetail);
   void DrawRidgeCharts(const RoofDetailElements& e, const struct RidgeGeometry& g, long nLoadCase);
+  // The bar of a rafter's anchorage against uplift in the roof details' charts: false when the
+  // anchorage is only constructive (no check is made, the report says so, no bar is drawn);
+  // otherwise its utilisation in dValue: the largest of the anchor's results and, while that
+  // holds, the cross tension it causes, or NAN ("--", not verified) without a result or with the
+  // reason no anchor could be designed.
+  static bool AnchorageBar(TRELM_HANDLE hAnchor, TRELM_HANDLE hCrossTension, double& dValue);
   // The plate fasteners' label ("?", "?*" with the size, the size); false when there is none.
   bool RidgeFastenerLabel(const RoofDetailElements& e, const struct RidgeGeometry& g, BYTE f3, CString& strLabel) const;
 
