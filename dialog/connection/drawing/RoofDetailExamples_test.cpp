@@ -19,7 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -544,6 +546,107 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
   // only) at both; h5: N and V at both ends in two load cases; h7, h9: the support force in two
   // load cases each
   EXPECT_GE(arrows, 4 + 6 + 8 + 2 + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The utilisation charts of a recorded picture, as the chart draws its texts: "1" and "0" of its
+// scale, value and label of each bar, then its title.
+struct ChartBar
+{
+  std::string title, label, value;
+};
+std::vector<ChartBar> ChartBars(const std::vector<PlavoxItem2D>& items)
+{
+  std::vector<std::string> texts;
+  for (const PlavoxItem2D& it : items)
+    if (it.type == PlavoxItem2D::kText)
+      texts.push_back(it.text);
+  const std::regex value(R"(\d+\.\d{3}|--)");
+  std::vector<ChartBar> bars;
+  for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+  {
+    if (texts[i] != "1" || texts[i + 1] != "0")
+      continue;
+    std::size_t k = i + 2;
+    std::vector<ChartBar> chart;
+    for (; k + 1 < texts.size() && std::regex_match(texts[k], value); k += 2)
+      chart.push_back({"", texts[k + 1], texts[k]});
+    for (ChartBar& b : chart)
+      b.title = k < texts.size() ? texts[k] : "";
+    bars.insert(bars.end(), chart.begin(), chart.end());
+    i = k;
+  }
+  return bars;
+}
+
+// How often a utilisation reads in the report text with its verdict: "= 0.128 ≤ 1.00" (or
+// "> 1.00"), or as a table's utilisation cell of its own ("0.791", beside "≤ 1.00" or in a
+// column of utilisations).
+std::size_t UtilisationLines(const std::string& rtf, const std::string& value)
+{
+  const std::regex line("(= |\\\\qc |\\\\cf6 |\\\\fs20 )" + std::regex_replace(value, std::regex(R"(\.)"), R"(\.)") +
+                        R"(( \{\\f2 \\'a3\} 1\.00| \\cf6 > 1\.00|\\cell))");
+  return static_cast<std::size_t>(std::distance(std::sregex_iterator(rtf.begin(), rtf.end(), line), std::sregex_iterator()));
+}
+
+TEST_F(ReportPictures, EveryChartBarOfTheRoofDetailsHasItsLineWithAVerdictInTheReport)
+{
+  // Every bar of a roof detail's chart (ridge, collar beam, foot, middle purlin) stands for a
+  // check whose line with its verdict the detail's chapter of the report holds: a bar of 0.000
+  // for a check the text does not make (the anchorage only to be secured constructively) reads
+  // as passed and is an error. The anchorage's bars must read in its own block (the anchor's
+  // table and the cross tension it causes), not in another check's line of the same value.
+  const std::vector<Picture> pictures = Pictures();
+  std::map<std::string, std::string> chapters;
+  for (const std::string& name : s_names)
+  {
+    std::ifstream file(*s_folder / (name.substr(0, name.size() - 4) + ".rtf"), std::ios::binary);
+    ASSERT_TRUE(file) << name << ": no report";
+    const std::string rtf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::pair<std::string, std::size_t>> at;
+    for (const Entry& e : m_entries)
+    {
+      if (e.example != name)
+        continue;
+      const std::size_t from = at.empty() ? 0 : at.back().second + 1;
+      const std::size_t p = rtf.find(" " + RtfText(TRELM_GetString(e.input, "extName")) + "\\par", from);
+      ASSERT_NE(p, std::string::npos) << name << " " << TRELM_GetString(e.input, "extName");
+      at.push_back({name + " " + TRELM_GetString(e.input, "extName") + " picture", p});
+    }
+    for (std::size_t i = 0; i < at.size(); ++i)
+      chapters[at[i].first] = rtf.substr(at[i].second, (i + 1 < at.size() ? at[i + 1].second : rtf.size()) - at[i].second);
+  }
+  int bars = 0;
+  for (const Picture& picture : pictures)
+  {
+    const auto chapter = std::find_if(chapters.begin(), chapters.end(), [&](const auto& c) {
+      return picture.where.rfind(c.first, 0) == 0;
+    });
+    if (chapter == chapters.end())
+      continue;
+    const std::string& text = chapter->second;
+    // the anchorage's own blocks with the cross tension they cause: from each of their headings to
+    // the next rafter's checks
+    std::string anchorage;
+    for (std::size_t p = text.find("Nachweis der Verankerung"); p != std::string::npos;
+         p = text.find("Nachweis der Verankerung", p + 1))
+      anchorage += text.substr(p, std::min(text.find("Nachweis der Ausklinkung", p), text.find("Nachweis des einge", p)) - p);
+    std::map<std::pair<bool, std::string>, std::size_t> needed;
+    for (const ChartBar& b : ChartBars(picture.items))
+    {
+      ++bars;
+      const bool anchor = b.title == "Verank.";
+      const std::size_t n = ++needed[{anchor, b.value}];
+      EXPECT_GE(UtilisationLines(anchor ? anchorage : text, b.value), n)
+          << picture.where << ": the bar \"" << b.label << " " << b.value << "\" of \"" << b.title
+          << "\" has no line with its verdict in the report";
+    }
+  }
+  // the ridge, collar-beam, foot and middle-purlin charts of the seven roofs
+  EXPECT_GT(bars, 100);
 }
 
 }  // namespace
