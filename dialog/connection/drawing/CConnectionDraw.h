@@ -130,6 +130,10 @@ public:
   // The one entry of every connection picture: prepares and calls the routine of the type.
   void DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, long nIndex, BYTE f1, BYTE f2,
                       BYTE f3, long nDetail, long nExtra);
+  // A report picture names its units once, below its lower left corner: "Maße in cm" where it
+  // holds dimensions and names no unit of its own, "Kräfte in kN" (with "Momente in kNm" where a
+  // moment is drawn) where it holds labelled forces without a unit in their labels.
+  void NameReportUnits();
 
   // ---- Sketch operations: load case, dimensions, loads, results flags, detail code
   // The load case of every sketch operation and of DrawConnection is the number a caption

@@ -2,7 +2,14 @@
 // module and calculation code.
 #include "CConnectionDraw.h"
 
+#include "CPlavox2D.h"
+#include "PlavoxControl.h"
+#include "PlavoxRender.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -118,4 +125,73 @@ void CConnectionDraw::DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TR
   case ConnectionRoute::kRoofDetails: DrawRoofDetails(i, f1, f2, f3, d); break;
   case ConnectionRoute::kSill: DrawSill(i, f1, f2, f3); break;
   }
+}
+
+namespace {
+
+// A label that is a number alone (a moment's magnitude written beside its arc).
+bool IsNumber(const std::string& s)
+{
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-'; });
+}
+
+}  // namespace
+
+void CConnectionDraw::NameReportUnits()
+{
+  // the roof program's detail pictures are left as they are: their foot charts' labels stand so
+  // close to their bars that a picture framed a text lower runs them together
+  if (!m_pPlavox2D || Is(m_strProgName, "DOZA"))
+    return;
+  CPlavox2D& g = *m_pPlavox2D;
+  bool dimensions = false, lengthsNamed = false, forces = false, forcesNamed = false, moments = false;
+  for (const PlavoxItem2D& it : g.Model().Items())
+  {
+    if (it.type == PlavoxItem2D::kDimension)
+      dimensions = true;
+    if (it.type == PlavoxItem2D::kText && it.text.rfind("Maße in", 0) == 0)
+      lengthsNamed = true;
+    if ((it.type == PlavoxItem2D::kArrow || it.type == PlavoxItem2D::kScaledArrow) && !it.text.empty())
+    {
+      forces = true;
+      forcesNamed = forcesNamed || it.text.find("kN") != std::string::npos;
+      moments = moments || it.type == PlavoxItem2D::kScaledArrow;
+    }
+  }
+  // a moment drawn as an arc with its magnitude beside it
+  if (forces)
+    for (const PlavoxItem2D& it : g.Model().Items())
+      moments = moments || (it.type == PlavoxItem2D::kText && IsNumber(it.text));
+  CString text;
+  if (dimensions && !lengthsNamed)
+    text = "Maße in cm";
+  if (forces && !forcesNamed)
+  {
+    if (!text.IsEmpty())
+      text += ", ";
+    text += moments ? "Kräfte in kN, Momente in kNm" : "Kräfte in kN";
+  }
+  if (text.IsEmpty())
+    return;
+  // the extent of everything drawn: each item's points (a text's baseline), and apart from them
+  // the lowest dimension line, under which its text hangs
+  double x1 = 1e300, y1 = 1e300, x2 = -1e300, yDimension = 1e300;
+  for (const PlavoxItem2D& it : g.Model().Items())
+    for (const PlavoxPoint& p : it.points)
+    {
+      x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x);
+      if (it.type == PlavoxItem2D::kDimension && it.numbers.size() >= 2)
+        yDimension = std::min(yDimension, p.y + it.numbers[1]);
+    }
+  if (x1 > x2)
+    return;
+  // 8 points as the picture prints (in drawing units where the printed width is not known): its
+  // baseline one and a half text heights below the lowest point, two and a half below the lowest
+  // dimension line
+  const PlavoxTextRange printed = PlavoxPrintedTextRange(g.Model(), PlavoxViewOf2D(g.Model()));
+  const double h = printed.smallest > 0 ? printed.smallest * 8.0 / kPlavoxSmallestPrintedText : 9.0;
+  const double y = std::min(y1 - 1.5 * h, yDimension - 2.5 * h);
+  g.Graph2DDispatch21(1, 0);
+  g.SetStyle(0, 0, 0, FALSE);
+  g.DrawText(x1, y, 0.0, h, text);
 }

@@ -161,4 +161,57 @@ TEST_F(ConnectionDrawDispatch, DrawConnectionCallsTheRoutine)
   EXPECT_EQ(controls.Calls2D().back().id, kP2SetViewWindow);
 }
 
+TEST_F(ConnectionDrawDispatch, AReportPictureNamesItsUnitsOnceBelowItsLowestEdge)
+{
+  // Drawing units, the printed width unknown: the text 9 high. The lowest point is the line's
+  // (0, -4), the lowest dimension line 10 below the dimensioned edge at y 0: the name's baseline
+  // at min(-4 - 1.5 * 9, -10 - 2.5 * 9) = min(-17.5, -32.5) = -32.5, at the leftmost x -5.
+  struct Case
+  {
+    const char* name;
+    bool dimension, force, moment, ownUnit;
+    const char* text;   // empty: none drawn
+    double y;
+  };
+  const Case cases[] = {
+      {"lengths", true, false, false, false, "Maße in cm", -32.5},
+      {"forces", false, true, false, false, "Kräfte in kN", -17.5},
+      {"forces and a moment", false, true, true, false, "Kräfte in kN, Momente in kNm", -17.5},
+      {"both", true, true, false, false, "Maße in cm, Kräfte in kN", -32.5},
+      {"lengths named by the picture", true, false, false, true, "", 0},
+      {"neither", false, false, false, false, "", 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    SketchControls controls;
+    CConnectionDraw draw;
+    controls.Attach(draw, true, false);
+    CPlavox2D& g = controls.Control2D();
+    g.DrawLine(-5, -4, 100, 50);
+    if (c.dimension)
+      g.DrawDimension(0, 0, 100, 0, 0, -10, 5, 5, "", 0, FALSE, 0);
+    if (c.force)
+      g.DrawArrow(50.0f, 50.0f, 0.0f, -2.0f, 15.0f, "12.0");
+    if (c.moment)
+      g.DrawScaledArrow(20, 20, 0, -5, 15, "3.5");
+    if (c.ownUnit)
+      g.DrawText(0, 60, 0.0, 9.0, "Maße in mm");
+    const std::size_t before = g.Model().Items().size();
+    draw.NameReportUnits();
+    const std::vector<PlavoxItem2D>& items = g.Model().Items();
+    if (!*c.text)
+    {
+      EXPECT_EQ(items.size(), before);
+      continue;
+    }
+    ASSERT_EQ(items.size(), before + 1);
+    EXPECT_EQ(items.back().type, PlavoxItem2D::kText);
+    EXPECT_EQ(items.back().text, c.text);
+    ASSERT_EQ(items.back().points.size(), 1u);
+    EXPECT_NEAR(items.back().points[0].x, -5.0, 1e-9);
+    EXPECT_NEAR(items.back().points[0].y, c.y, 1e-9);
+  }
+}
+
 }  // namespace

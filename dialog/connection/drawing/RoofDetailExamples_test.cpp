@@ -650,3 +650,54 @@ TEST_F(ReportPictures, EveryChartBarOfTheRoofDetailsHasItsLineWithAVerdictInTheR
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportPictures, EveryConnectionPictureNamesItsUnitsOnce)
+{
+  // The connection examples' report pictures (h1 to h10): a picture with dimensions names the
+  // unit of its lengths once ("Maße in cm", the hanger's geometry "Maße in mm"), a picture with
+  // labelled forces names theirs once ("Kräfte in kN", or every label with its "kN" as the glued
+  // rods' loads read), so that no picture in cm stands unnamed beside one in mm.
+  const std::vector<Picture> pictures = Pictures();
+  int dimensioned = 0, loaded = 0;
+  for (const Picture& picture : pictures)
+  {
+    if (picture.where.find(".vkx ") != std::string::npos)
+      continue;
+    bool dimensions = false, forces = false, labelsInKn = true;
+    int lengthsNamed = 0, forcesNamed = 0;
+    for (const PlavoxItem2D& it : picture.items)
+    {
+      dimensions = dimensions || it.type == PlavoxItem2D::kDimension;
+      if ((it.type == PlavoxItem2D::kArrow || it.type == PlavoxItem2D::kScaledArrow) && !it.text.empty())
+      {
+        forces = true;
+        labelsInKn = labelsInKn && it.text.find(" kN") != std::string::npos;
+      }
+      if (it.type == PlavoxItem2D::kText)
+      {
+        lengthsNamed += it.text.rfind("Maße in ", 0) == 0;
+        forcesNamed += it.text.find("Kräfte in kN") != std::string::npos;
+      }
+    }
+    if (dimensions)
+    {
+      ++dimensioned;
+      EXPECT_EQ(lengthsNamed, 1) << picture.where << ": the unit of its lengths named " << lengthsNamed << " times";
+    }
+    if (forces)
+    {
+      ++loaded;
+      EXPECT_EQ(forcesNamed + (labelsInKn ? 1 : 0), 1) << picture.where << ": the unit of its forces named "
+                                                       << forcesNamed << " times";
+    }
+    if (!forces)
+      EXPECT_EQ(forcesNamed, 0) << picture.where;
+  }
+  // h1 to h10: a geometry picture each (h1 and h8 more), two load cases' pictures each
+  EXPECT_GE(dimensioned, 10);
+  EXPECT_GE(loaded, 20);
+}
+
+}  // namespace
