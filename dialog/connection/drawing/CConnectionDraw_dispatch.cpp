@@ -139,9 +139,7 @@ bool IsNumber(const std::string& s)
 
 void CConnectionDraw::NameReportUnits()
 {
-  // the roof program's detail pictures are left as they are: their foot charts' labels stand so
-  // close to their bars that a picture framed a text lower runs them together
-  if (!m_pPlavox2D || Is(m_strProgName, "DOZA"))
+  if (!m_pPlavox2D)
     return;
   CPlavox2D& g = *m_pPlavox2D;
   bool dimensions = false, lengthsNamed = false, forces = false, forcesNamed = false, moments = false;
@@ -173,25 +171,24 @@ void CConnectionDraw::NameReportUnits()
   }
   if (text.IsEmpty())
     return;
-  // the extent of everything drawn: each item's points (a text's baseline), and apart from them
-  // the lowest dimension line, under which its text hangs
-  double x1 = 1e300, y1 = 1e300, x2 = -1e300, yDimension = 1e300;
-  for (const PlavoxItem2D& it : g.Model().Items())
-    for (const PlavoxPoint& p : it.points)
-    {
-      x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x);
-      if (it.type == PlavoxItem2D::kDimension && it.numbers.size() >= 2)
-        yDimension = std::min(yDimension, p.y + it.numbers[1]);
-    }
-  if (x1 > x2)
-    return;
-  // 8 points as the picture prints (in drawing units where the printed width is not known): its
-  // baseline one and a half text heights below the lowest point, two and a half below the lowest
-  // dimension line
-  const PlavoxTextRange printed = PlavoxPrintedTextRange(g.Model(), PlavoxViewOf2D(g.Model()));
+  // 8 points as the picture prints (in drawing units where the printed width is not known)
+  CPlavoxModel2D& model = g.Model();
+  const PlavoxView2D view = PlavoxViewOf2D(model);
+  const PlavoxTextRange printed = PlavoxPrintedTextRange(model, view);
   const double h = printed.smallest > 0 ? printed.smallest * 8.0 / kPlavoxSmallestPrintedText : 9.0;
-  const double y = std::min(y1 - 1.5 * h, yDimension - 2.5 * h);
+  // everything drawn, its texts as they print, and the room its frame leaves beside and below it
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!model.ExtentsWith(printed, x1, y1, x2, y2))
+    return;
+  const double frame = 1.0 - 2 * 0.03;
+  const double roomX = view.width * frame / view.k - (x2 - x1), roomY = view.height * frame / view.k - (y2 - y1);
+  const double w = CPlavoxModel2D::TextWidth(h, text.GetString());
+  // below the lower left corner, half a text height clear, where the frame has room for it there;
+  // else beside the lower right corner, so that the picture keeps its scale
+  double x = x1, y = y1 - 1.5 * h;
+  if (roomY < 1.5 * h && roomX >= w + 0.6 * h)
+    x = x2 + 0.6 * h, y = y1;
   g.Graph2DDispatch21(1, 0);
   g.SetStyle(0, 0, 0, FALSE);
-  g.DrawText(x1, y, 0.0, h, text);
+  g.DrawText(x, y, 0.0, h, text);
 }

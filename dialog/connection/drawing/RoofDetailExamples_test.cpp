@@ -653,18 +653,17 @@ TEST_F(ReportPictures, EveryChartBarOfTheRoofDetailsHasItsLineWithAVerdictInTheR
 
 namespace {
 
-TEST_F(ReportPictures, EveryConnectionPictureNamesItsUnitsOnce)
+TEST_F(ReportPictures, EveryReportPictureNamesItsUnitsOnce)
 {
-  // The connection examples' report pictures (h1 to h10): a picture with dimensions names the
-  // unit of its lengths once ("Maße in cm", the hanger's geometry "Maße in mm"), a picture with
-  // labelled forces names theirs once ("Kräfte in kN", or every label with its "kN" as the glued
-  // rods' loads read), so that no picture in cm stands unnamed beside one in mm.
+  // Every report picture of the connection examples (h1 to h10) and of the roofs' details: one
+  // with dimensions names the unit of its lengths once ("Maße in cm", the hanger's geometry
+  // "Maße in mm"), one with labelled forces names theirs once ("Kräfte in kN", or every label
+  // with its "kN" as the glued rods' loads read), so that no picture in cm stands unnamed beside
+  // one in mm.
   const std::vector<Picture> pictures = Pictures();
   int dimensioned = 0, loaded = 0;
   for (const Picture& picture : pictures)
   {
-    if (picture.where.find(".vkx ") != std::string::npos)
-      continue;
     bool dimensions = false, forces = false, labelsInKn = true;
     int lengthsNamed = 0, forcesNamed = 0;
     for (const PlavoxItem2D& it : picture.items)
@@ -695,8 +694,9 @@ TEST_F(ReportPictures, EveryConnectionPictureNamesItsUnitsOnce)
     if (!forces)
       EXPECT_EQ(forcesNamed, 0) << picture.where;
   }
-  // h1 to h10: a geometry picture each (h1 and h8 more), two load cases' pictures each
-  EXPECT_GE(dimensioned, 10);
+  // h1 to h10: a geometry picture each (h1 and h8 more), two load cases' pictures each; the
+  // roofs' twenty detail pictures
+  EXPECT_GE(dimensioned, 30);
   EXPECT_GE(loaded, 20);
 }
 
