@@ -130,6 +130,10 @@ public:
   // The one entry of every connection picture: prepares and calls the routine of the type.
   void DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TRELM_HANDLE hResult, long nIndex, BYTE f1, BYTE f2,
                       BYTE f3, long nDetail, long nExtra);
+  // A report picture names its units once, below its lower left corner: "Maße in cm" where it
+  // holds dimensions and names no unit of its own, "Kräfte in kN" (with "Momente in kNm" where a
+  // moment is drawn) where it holds labelled forces without a unit in their labels.
+  void NameReportUnits();
 
   // ---- Sketch operations: load case, dimensions, loads, results flags, detail code
   // The load case of every sketch operation and of DrawConnection is the number a caption
@@ -177,6 +181,12 @@ public:
   void DrawRidgeAnnotations(const RoofDetailElements& e, struct RidgeGeometry& g, long nLoadCase, BYTE f1, BYTE f2,
                             BYTE f3, long nDetail);
   void DrawRidgeCharts(const RoofDetailElements& e, const struct RidgeGeometry& g, long nLoadCase);
+  // The bar of a rafter's anchorage against uplift in the roof details' charts: false when the
+  // anchorage is only constructive (no check is made, the report says so, no bar is drawn);
+  // otherwise its utilisation in dValue: the largest of the anchor's results and, while that
+  // holds, the cross tension it causes, or NAN ("--", not verified) without a result or with the
+  // reason no anchor could be designed.
+  static bool AnchorageBar(TRELM_HANDLE hAnchor, TRELM_HANDLE hCrossTension, double& dValue);
   // The plate fasteners' label ("?", "?*" with the size, the size); false when there is none.
   bool RidgeFastenerLabel(const RoofDetailElements& e, const struct RidgeGeometry& g, BYTE f3, CString& strLabel) const;
 

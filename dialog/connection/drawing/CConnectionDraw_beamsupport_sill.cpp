@@ -165,13 +165,19 @@ void Dimensions(CConnectionDraw& c, const SillValues& v, BYTE f3)
 {
   const double s = v.s, u = v.u, b1 = v.b1, h1 = v.h1, b0 = v.b0, h0 = v.h0, A = v.Abst, T = v.AufT, xB = v.xB;
   const bool post = v.TypC == 4, viewB = !f3, two = v.Eine == 0;
+  // View B's sill depth beside the sill, clear of the beam on it: a beam ending on the sill leaves
+  // its left side free, one across it reaches 2 b1 beyond either side (the line 10 beyond its end).
+  const bool ending = v.TypC == 1 || v.TypC == 3;
+  const double xDepth = post || !ending ? xB + b1 : xB;
+  const double oDepth = post ? 20.0 : ending ? -20.0 : 2 * b1 + 10.0;
+  // the post's sizes and its distance 10 above its top, clear of its face
   const SupportDim2D rows2D[] = {
       {202, xB, 0, xB + b1, 0, 0, -20, &v.Lb1, viewB},
-      {203, xB + b1, 0, xB + b1, h1, 20, 0, &v.Lh1, viewB},
+      {203, xDepth, 0, xDepth, h1, oDepth, 0, &v.Lh1, viewB},
       {203, s + u, 0, s + u, h1, 20, 0, &v.Lh1},
-      {206, xB + (b1 - b0) / 2, h1 + A, xB + (b1 + b0) / 2, h1 + A, 0, -20, &v.Lb0, post && viewB},
-      {207, T + A, h1 + A, T + A + h0, h1 + A, 0, -20, &v.Lh0, post},
-      {208, s + T, h1 + A, s + T + A, h1 + A, 0, -20, &v.LAbst, post, 1},
+      {206, xB + (b1 - b0) / 2, h1 + A, xB + (b1 + b0) / 2, h1 + A, 0, 10, &v.Lb0, post && viewB},
+      {207, T + A, h1 + A, T + A + h0, h1 + A, 0, 10, &v.Lh0, post},
+      {208, s + T, h1 + A, s + T + A, h1 + A, 0, 10, &v.LAbst, post, 1},
       {205, s, 0, s + T, 0, 0, -20, &v.LAufT, post},
       {204, 0, h0 + h1 + 30, b0, h0 + h1 + 30, 0, -20, &v.Lb0, !post},
       {205, 0, h1, 0, h0 + h1, -20, 0, &v.Lh0, !post},

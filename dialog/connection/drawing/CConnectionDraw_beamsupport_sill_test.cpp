@@ -35,6 +35,10 @@ TEST_F(SillSupportSketch, DefaultsTwoBeamsAcross)
                          {220, 0, 244, 0, 0, -20, 9, 4, 0, 0, 0}, {"b"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(c2, 208), kP2DrawDimension, 0), kP2DrawDimension,
                          {16, 70, 56, 70, 0, -20, 9, 4, 1, 0, 0}, {"l"}));
+  // view B's sill depth beyond the beam across it: 2 b1 + 10 = 58 right of the sill's face 244,
+  // the line at 302, 10 beyond the beam's end 292
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(c2, 203), kP2DrawDimension, 0), kP2DrawDimension,
+                         {244, 0, 244, 20, 58, 0, 9, 4, 0, 0, 0}, {"h"}));
   // 3D: the sill, then the two beams under it, in the system turned half round x so that the
   // beams at negative z stand on the sill
   const RecordedCalls& c3 = m_controls.Calls3D();
@@ -180,6 +184,31 @@ TEST_F(SillSupportSketch, TheSupportForceActsOnEveryBeam)
     EXPECT_TRUE(ExpectCall(Nth(a3, kP3DrawArrow, 1), kP3DrawArrow, {64, 12, -40, 0, 0, 1, 3, 30}, {"9.0"}));
     EXPECT_TRUE(HasPolygon(m_controls.Calls2D(), Rect(56, 72, 20, 40)));
   }
+}
+
+TEST_F(SillSupportSketch, DimensionsClearOfTheMembersFaces)
+{
+  // A beam ending on the sill (arrangement 1, one beam): view B at 200, the beam 200 … 272 on the
+  // sill 200 … 224: the sill's depth on its free left side, the line at 180. A post on the sill
+  // (4, the defaults: Abst 40 its height, AufT 20): the post 60 … 80 from the sill's top 20 up to
+  // 60; its depth and its distance from the support 10 above its top, the lines at 70, clear of
+  // its face (a line at 60 - 20 = 40 crossed it).
+  SketchDocument doc("TIRSK", "H7");
+  Sill(doc, 1, 1);
+  Draw(doc, 1, 0, 0, 1);
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(m_controls.Calls2D(), 203), kP2DrawDimension, 0), kP2DrawDimension,
+                         {200, 0, 200, 20, -20, 0, 9, 4, 0, 0, 0}, {"h"}));
+  SketchDocument post("TIRSK", "H7");
+  Sill(post, 4, 1);
+  m_controls.Clear();
+  Draw(post, 1, 0, 0, 1);
+  const RecordedCalls& c2 = m_controls.Calls2D();
+  // the post 20 wide (h0) from x = AufT + Abst = 60, 40 high on the 20 deep sill
+  EXPECT_TRUE(HasPolygon(c2, Rect(60, 80, 20, 60)));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(c2, 207), kP2DrawDimension, 0), kP2DrawDimension,
+                         {60, 60, 80, 60, 0, 10, 9, 4, 0, 0, 0}, {"h"}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(c2, 208), kP2DrawDimension, 0), kP2DrawDimension,
+                         {20, 60, 60, 60, 0, 10, 9, 4, 1, 0, 0}, {"l"}));
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 // module and calculation code.
 #include "CConnectionDraw.h"
 
+#include "CPlavox2D.h"
+#include "PlavoxControl.h"
+#include "PlavoxRender.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -118,4 +125,70 @@ void CConnectionDraw::DrawConnection(TRELM_HANDLE hInput, TRELM_HANDLE hData, TR
   case ConnectionRoute::kRoofDetails: DrawRoofDetails(i, f1, f2, f3, d); break;
   case ConnectionRoute::kSill: DrawSill(i, f1, f2, f3); break;
   }
+}
+
+namespace {
+
+// A label that is a number alone (a moment's magnitude written beside its arc).
+bool IsNumber(const std::string& s)
+{
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-'; });
+}
+
+}  // namespace
+
+void CConnectionDraw::NameReportUnits()
+{
+  if (!m_pPlavox2D)
+    return;
+  CPlavox2D& g = *m_pPlavox2D;
+  bool dimensions = false, lengthsNamed = false, forces = false, forcesNamed = false, moments = false;
+  for (const PlavoxItem2D& it : g.Model().Items())
+  {
+    if (it.type == PlavoxItem2D::kDimension)
+      dimensions = true;
+    if (it.type == PlavoxItem2D::kText && it.text.rfind("Maße in", 0) == 0)
+      lengthsNamed = true;
+    if ((it.type == PlavoxItem2D::kArrow || it.type == PlavoxItem2D::kScaledArrow) && !it.text.empty())
+    {
+      forces = true;
+      forcesNamed = forcesNamed || it.text.find("kN") != std::string::npos;
+      moments = moments || it.type == PlavoxItem2D::kScaledArrow;
+    }
+  }
+  // a moment drawn as an arc with its magnitude beside it
+  if (forces)
+    for (const PlavoxItem2D& it : g.Model().Items())
+      moments = moments || (it.type == PlavoxItem2D::kText && IsNumber(it.text));
+  CString text;
+  if (dimensions && !lengthsNamed)
+    text = "Maße in cm";
+  if (forces && !forcesNamed)
+  {
+    if (!text.IsEmpty())
+      text += ", ";
+    text += moments ? "Kräfte in kN, Momente in kNm" : "Kräfte in kN";
+  }
+  if (text.IsEmpty())
+    return;
+  // 8 points as the picture prints (in drawing units where the printed width is not known)
+  CPlavoxModel2D& model = g.Model();
+  const PlavoxView2D view = PlavoxViewOf2D(model);
+  const PlavoxTextRange printed = PlavoxPrintedTextRange(model, view);
+  const double h = printed.smallest > 0 ? printed.smallest * 8.0 / kPlavoxSmallestPrintedText : 9.0;
+  // everything drawn, its texts as they print, and the room its frame leaves beside and below it
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!model.ExtentsWith(printed, x1, y1, x2, y2))
+    return;
+  const double frame = 1.0 - 2 * 0.03;
+  const double roomX = view.width * frame / view.k - (x2 - x1), roomY = view.height * frame / view.k - (y2 - y1);
+  const double w = CPlavoxModel2D::TextWidth(h, text.GetString());
+  // below the lower left corner, half a text height clear, where the frame has room for it there;
+  // else beside the lower right corner, so that the picture keeps its scale
+  double x = x1, y = y1 - 1.5 * h;
+  if (roomY < 1.5 * h && roomX >= w + 0.6 * h)
+    x = x2 + 0.6 * h, y = y1;
+  g.Graph2DDispatch21(1, 0);
+  g.SetStyle(0, 0, 0, FALSE);
+  g.DrawText(x, y, 0.0, h, text);
 }

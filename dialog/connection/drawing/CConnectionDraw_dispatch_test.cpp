@@ -161,4 +161,88 @@ TEST_F(ConnectionDrawDispatch, DrawConnectionCallsTheRoutine)
   EXPECT_EQ(controls.Calls2D().back().id, kP2SetViewWindow);
 }
 
+TEST_F(ConnectionDrawDispatch, AReportPictureNamesItsUnitsOnce)
+{
+  // What a picture names: the unit of its lengths where it holds dimensions and names none of
+  // its own, that of its forces where it holds labelled forces (their moments too).
+  struct Case
+  {
+    const char* name;
+    bool dimension, force, moment, ownUnit;
+    const char* text;   // empty: none drawn
+  };
+  const Case cases[] = {
+      {"lengths", true, false, false, false, "Maße in cm"},
+      {"forces", false, true, false, false, "Kräfte in kN"},
+      {"forces and a moment", false, true, true, false, "Kräfte in kN, Momente in kNm"},
+      {"both", true, true, false, false, "Maße in cm, Kräfte in kN"},
+      {"lengths named by the picture", true, false, false, true, ""},
+      {"neither", false, false, false, false, ""},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    SketchControls controls;
+    CConnectionDraw draw;
+    controls.Attach(draw, true, false);
+    CPlavox2D& g = controls.Control2D();
+    g.DrawLine(-5, -4, 100, 50);
+    if (c.dimension)
+      g.DrawDimension(0, 20, 100, 20, 0, 10, 5, 5, "", 0, FALSE, 0);
+    if (c.force)
+      g.DrawArrow(50.0f, 50.0f, 0.0f, -2.0f, 15.0f, "12.0");
+    if (c.moment)
+      g.DrawScaledArrow(20, 20, 0, -5, 15, "3.5");
+    if (c.ownUnit)
+      g.DrawText(0, 60, 0.0, 9.0, "Maße in mm");
+    const std::size_t before = g.Model().Items().size();
+    draw.NameReportUnits();
+    const std::vector<PlavoxItem2D>& items = g.Model().Items();
+    if (!*c.text)
+    {
+      EXPECT_EQ(items.size(), before);
+      continue;
+    }
+    ASSERT_EQ(items.size(), before + 1);
+    EXPECT_EQ(items.back().type, PlavoxItem2D::kText);
+    EXPECT_EQ(items.back().text, c.text);
+  }
+}
+
+TEST_F(ConnectionDrawDispatch, TheUnitsStandWhereTheFrameHasRoomForThem)
+{
+  // Drawing units, the printed width unknown: the text 9 high. A wide drawing, a line (0, 0) to
+  // (1000, 10) with a dimension along its upper edge, leaves room below: the name's baseline 1.5 · 9 = 13.5
+  // below its lowest point, at its left edge (0, -13.5). A tall one, (0, 0) to (10, 1000), leaves
+  // room beside: 0.6 · 9 = 5.4 right of its right edge on its lowest point, (15.4, 0).
+  struct Case
+  {
+    const char* name;
+    double x2, y2;
+    double x, y;
+  } cases[] = {{"wide", 1000, 10, 0, -13.5}, {"tall", 10, 1000, 15.4, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    SketchControls controls;
+    CConnectionDraw draw;
+    controls.Attach(draw, true, false);
+    CPlavox2D& g = controls.Control2D();
+    g.DrawLine(0, 0, c.x2, c.y2);
+    // inside the drawing's extent: along its upper edge, or its left one
+    if (c.x2 > c.y2)
+      g.DrawDimension(100, c.y2, 900, c.y2, 0, 0, 5, 5, "x", 0, FALSE, 0);
+    else
+      g.DrawDimension(0, 100, 0, 900, 0, 0, 5, 5, "x", 0, FALSE, 0);
+    draw.NameReportUnits();
+    const PlavoxItem2D& name = g.Model().Items().back();
+    ASSERT_EQ(name.text, "Maße in cm");
+    ASSERT_EQ(name.points.size(), 1u);
+    EXPECT_NEAR(name.points[0].x, c.x, 1e-9);
+    EXPECT_NEAR(name.points[0].y, c.y, 1e-9);
+    ASSERT_EQ(name.numbers.size(), 2u);
+    EXPECT_NEAR(name.numbers[1], 9.0, 1e-9);
+  }
+}
+
 }  // namespace

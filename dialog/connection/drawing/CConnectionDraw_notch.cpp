@@ -394,22 +394,10 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
     }
     if (bSteel)
       chart("Flansch", {"Bieg.", "Schub"}, {value("flrS"), value("flrT")});
-    if (bAnchor && nLoadCase == 0)
-    {
-      double u = TRELM_GetDouble(hAnchorResult, "rRdv");
-      for (int i = 0; i < 12; ++i)
-      {
-        CString key;
-        key.Format("rRd%i", i);
-        u = std::max(u, TRELM_GetDouble(hAnchorResult, key));
-      }
-      if (u <= 1.0)
-      {
-        const TRELM_HANDLE hQZ = TRELM_FindFirstChild(h, "QZ");
-        u = std::max({u, TRELM_GetDouble(hQZ, "rel_R90d_H"), TRELM_GetDouble(hQZ, "rel_R90d_N")});
-      }
+    // an anchorage that is only constructive has no check and so no bar
+    double u = 0.0;
+    if (bAnchor && nLoadCase == 0 && AnchorageBar(hAnchorResult, TRELM_FindFirstChild(h, "QZ"), u))
       chart("Verank.", {"max."}, {u});
-    }
     if (!bOwn)
     {
       p.Graph2DDispatch21(0, 0);

@@ -38,10 +38,17 @@ const CString& Text2D(CString& label)
   return label;
 }
 
-// The utilisation of a rafter anchor: the largest of its results and, while that holds, the
-// cross tension at its side.
-double AnchorUtilisation(TRELM_HANDLE hAnchor, TRELM_HANDLE hCrossTension)
+} // namespace
+
+bool CConnectionDraw::AnchorageBar(TRELM_HANDLE hAnchor, TRELM_HANDLE hCrossTension, double& dValue)
 {
+  if (TRELM_GetInt(hAnchor, "konst") != 0)
+    return false;
+  if (!hAnchor || TRELM_GetString(hAnchor, "Grund")[0] != '\0')
+  {
+    dValue = NAN;
+    return true;
+  }
   double u = TRELM_GetDouble(hAnchor, "rRdv");
   for (int i = 0; i < 12; ++i)
   {
@@ -51,9 +58,9 @@ double AnchorUtilisation(TRELM_HANDLE hAnchor, TRELM_HANDLE hCrossTension)
   }
   if (u <= 1.0)
     u = std::max(u, std::max(TRELM_GetDouble(hCrossTension, "rel_R90d_H"), TRELM_GetDouble(hCrossTension, "rel_R90d_N")));
-  return u;
+  dValue = u;
+  return true;
 }
-} // namespace
 
 bool CConnectionDraw::RidgeFastenerLabel(const RoofDetailElements& e, const RidgeGeometry& g, BYTE f3,
                                          CString& strLabel) const
@@ -418,15 +425,15 @@ void CConnectionDraw::DrawRidgeCharts(const RoofDetailElements& e, const RidgeGe
       }
       if (fl || fr)
       {
+        // a side whose anchorage is only constructive has no check and so no bar
         const TRELM_HANDLE hResults = m_bOwnProgram ? e.hDetailResult : e.hResultRoot;
-        const double uL = AnchorUtilisation(TRELM_FindFirstChild(hResults, "Anker_links"),
-                                            TRELM_FindFirstChild(hL, "QZ"));
-        const double uR = AnchorUtilisation(TRELM_FindFirstChild(hResults, "Anker_rechts"),
-                                            TRELM_FindFirstChild(hR, "QZ"));
-        std::vector<double> values{fl ? uL : uR, uR};
-        std::vector<CString> labels{fl ? "li." : "re.", "re."};
-        values.resize((fl ? 1 : 0) + (fr ? 1 : 0));
-        labels.resize(values.size());
+        std::vector<double> values;
+        std::vector<CString> labels;
+        double u = 0.0;
+        if (fl && AnchorageBar(TRELM_FindFirstChild(hResults, "Anker_links"), TRELM_FindFirstChild(hL, "QZ"), u))
+          values.push_back(u), labels.push_back("li.");
+        if (fr && AnchorageBar(TRELM_FindFirstChild(hResults, "Anker_rechts"), TRELM_FindFirstChild(hR, "QZ"), u))
+          values.push_back(u), labels.push_back("re.");
         double x = xc + 82.5;
         if (check)
         {
@@ -437,7 +444,8 @@ void CConnectionDraw::DrawRidgeCharts(const RoofDetailElements& e, const RidgeGe
             yc = 0.0;
           }
         }
-        chart(x, values, labels, Tr("Verank."));
+        if (!values.empty())
+          chart(x, values, labels, Tr("Verank."));
       }
     }
   }

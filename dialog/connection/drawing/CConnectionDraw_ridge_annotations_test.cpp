@@ -498,4 +498,50 @@ TEST_F(RidgeAnnotations, AnchorUtilisationAndItsCrossTension)
   ASSERT_EQ(charts.size(), 2u);
   EXPECT_EQ(charts.back().title, "re. Sparren");
 }
+TEST_F(RidgeAnnotations, AnAnchorageNotCheckedHasNoPassingBar)
+{
+  // Both sides are to be anchored. The left anchorage is only constructive (the report says the
+  // rafters are to be secured constructively, it makes no check): no bar. The right one: a
+  // checked anchor of 0.35 gives its bar; with the reason no anchor could be designed the bar
+  // reads "--", never a passing 0.000.
+  struct Case
+  {
+    const char* name;
+    const char* reason;
+    std::vector<std::string> labels, values;
+  };
+  const Case cases[] = {
+      {"checked", "", {"re."}, {"0.350"}},
+      {"not designed", "keine passende Lösung", {"re."}, {"--"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OwnRidge r;
+    r.Purlin();
+    r.doc.Int(std::string(OwnRidge::kCase) + "/links", "x", 0).Int(std::string(OwnRidge::kCase) + "/rechts", "x", 0);
+    r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_links", "nach", 1);
+    r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_rechts", "nach", 1);
+    r.doc.Int("result/First_0/Anker_links", "konst", 1);
+    r.doc.Double("result/First_0/Anker_rechts", "rRdv", 0.35).Text("result/First_0/Anker_rechts", "Grund", c.reason);
+    r.Draw(0, 0, 1);
+    const std::vector<Chart> charts = Charts(r.controls.Calls2D());
+    ASSERT_FALSE(charts.empty());
+    EXPECT_EQ(charts.back().title, "Verank.");
+    EXPECT_EQ(charts.back().labels, c.labels);
+    EXPECT_EQ(charts.back().values, c.values);
+  }
+  // Both sides constructive: no anchor chart at all.
+  OwnRidge r;
+  r.Purlin();
+  r.doc.Int(std::string(OwnRidge::kCase) + "/links", "x", 0).Int(std::string(OwnRidge::kCase) + "/rechts", "x", 0);
+  r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_links", "nach", 1);
+  r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_rechts", "nach", 1);
+  r.doc.Int("result/First_0/Anker_links", "konst", 1).Int("result/First_0/Anker_rechts", "konst", 1);
+  r.Draw(0, 0, 1);
+  const std::vector<Chart> charts = Charts(r.controls.Calls2D());
+  ASSERT_FALSE(charts.empty());
+  EXPECT_EQ(charts.back().title, "re. Sparren");
+}
+
 } // namespace

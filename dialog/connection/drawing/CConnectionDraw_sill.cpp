@@ -414,11 +414,15 @@ void CConnectionDraw::DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
         dimension2D(3, X2 + bS, 0, X2 + bS, hS, 20, 0, lhS, 0);
       }
       dimension2D(3, xe, 0, xe, hS, 20, 0, lhS, 0);
+      // The posts' widths and their distance above the posts' tops (60 high in the elevation, a
+      // in the section), clear of the posts' faces, and above the arrows on them when those
+      // are drawn too.
+      const double above = f2 ? 40.0 : 10.0;
       if (!f3)
-        dimension2D(4, X2 + o, hS + a, X2 + o + bx, hS + a, 0, -20, lbx, 0);
-      dimension2D(5, 0, hS + a, by, hS + a, 0, -20, lby, 0);
+        dimension2D(4, X2 + o, hS + a, X2 + o + bx, hS + a, 0, above, lbx, 0);
+      dimension2D(5, 0, hS + 60, by, hS + 60, 0, above, lby, 0);
       if (!bOne)
-        dimension2D(8, by, hS + a, x2, hS + a, 0, -20, la, 1);
+        dimension2D(8, by, hS + 60, x2, hS + 60, 0, above, la, 1);
     }
 
     if (f2)

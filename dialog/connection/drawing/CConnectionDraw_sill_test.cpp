@@ -79,7 +79,10 @@ TEST_F(SillDrawing, OneEdgePostWithDefaultSizes)
   ASSERT_EQ(dims.size(), 5u) << Dump(dims);
   EXPECT_TRUE(ExpectCall(dims[0], kP2DrawDimension, {100, 0, 124, 0, 0, -20, 9, 4, 0, 0, 0}, {"b"}));
   EXPECT_TRUE(ExpectCall(dims[2], kP2DrawDimension, {50, 0, 50, 20, 20, 0, 9, 4, 0, 0, 0}, {"h"}));
-  EXPECT_TRUE(ExpectCall(dims[4], kP2DrawDimension, {0, 60, 20, 60, 0, -20, 9, 4, 0, 0, 0}, {"h"}));
+  // The posts' widths 10 above their tops, clear of their faces: the section's post 20 to 60
+  // (line at 70), the elevation's 20 to 80 (line at 90).
+  EXPECT_TRUE(ExpectCall(dims[3], kP2DrawDimension, {104, 60, 120, 60, 0, 10, 9, 4, 0, 0, 0}, {"b"}));
+  EXPECT_TRUE(ExpectCall(dims[4], kP2DrawDimension, {0, 80, 20, 80, 0, 10, 9, 4, 0, 0, 0}, {"h"}));
   // No tenon, no second post.
   EXPECT_FALSE(HasDimension(d.c2, 8));
   EXPECT_EQ(Count(d.c2, kP2DrawLine), 8);  // the two sill outlines
@@ -108,7 +111,8 @@ TEST_F(SillDrawing, ResultsFlagDropsTheSectionAndDrawsTheChart)
 TEST_F(SillDrawing, TwoMiddlePostsWithATenon)
 {
   // Two middle posts 40 apart: L = a + 2 by + 60 = 140 from x -30; the second post at
-  // x2 = a + by = 60; the distance dimension from by = 20 to 60 at hS + a = 60.
+  // x2 = a + by = 60; the distance dimension from by = 20 to 60 in the row of the posts' widths,
+  // 10 above their tops at hS + 60 = 80.
   SketchDocument own("TIRSK", "H9");
   own.Int("input/anschluss", "Art", 1).Int("input/anschluss", "Eine", 0).Int("input/anschluss", "Typ", 1);
   own.Double("input/anschluss", "Abstand", 40).Double("input/anschluss", "Zapfen", 8);
@@ -118,7 +122,7 @@ TEST_F(SillDrawing, TwoMiddlePostsWithATenon)
   EXPECT_TRUE(IsRect(polygons[0], -30, 0, 110, 20));
   EXPECT_TRUE(IsRect(polygons[4], 60, 20, 80, 80));
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 8), kP2DrawDimension, 0), kP2DrawDimension,
-                         {20, 60, 60, 60, 0, -20, 9, 4, 1, 0, 0}, {""}));
+                         {20, 80, 60, 80, 0, 10, 9, 4, 1, 0, 0}, {""}));
   // The tenon of the first post: (0, 20)-(0, 40/3) in 3 parts of 20/9, drawn 0 and 2; then 5 parts
   // across, 3 down the other side: 2 + 3 + 2 lines a post, two posts, and 3 + 2 + 2 in the section.
   EXPECT_TRUE(ExpectCall(Nth(d.c2, kP2DrawLine, 0), kP2DrawLine, {0, 20, 0, 20 - 20.0 / 9}));

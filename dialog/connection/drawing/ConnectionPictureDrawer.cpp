@@ -7,7 +7,8 @@
 
 namespace {
 
-// One picture on a report's graph: 2D only, the picture's values as the report chose them.
+// One picture on a report's graph: 2D only, the picture's values as the report chose them, its
+// units named once.
 void DrawReportPicture(CPlavox2D& graph, const SConnectionPicture& p)
 {
   CConnectionDraw draw;
@@ -15,6 +16,7 @@ void DrawReportPicture(CPlavox2D& graph, const SConnectionPicture& p)
   draw.m_pPlavox3D = nullptr;
   draw.DrawConnection(p.hInput, p.hData, p.hResult, p.nLoadCase, static_cast<BYTE>(p.nFlag1),
                       static_cast<BYTE>(p.nFlag2), static_cast<BYTE>(p.nFlag3), p.nDetail, p.nExtra);
+  draw.NameReportUnits();
 }
 
 // The result page's connection detail: the detail stored in the position, with its dimensions and

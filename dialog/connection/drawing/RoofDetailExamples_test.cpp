@@ -19,7 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -617,6 +619,158 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
   // ends in two load cases (8); h8 and the roofs: the collar's, the notch's and the foot's
   EXPECT_GE(arrows - roofArrows, 2 * (6 + 4 + 2 + 3 + 1 + 1) + 5 + 6 + 8);
   EXPECT_GE(roofArrows, 12);
+}
+
+}  // namespace
+
+namespace {
+
+// The utilisation charts of a recorded picture, as the chart draws its texts: "1" and "0" of its
+// scale, value and label of each bar, then its title.
+struct ChartBar
+{
+  std::string title, label, value;
+};
+std::vector<ChartBar> ChartBars(const std::vector<PlavoxItem2D>& items)
+{
+  std::vector<std::string> texts;
+  for (const PlavoxItem2D& it : items)
+    if (it.type == PlavoxItem2D::kText)
+      texts.push_back(it.text);
+  const std::regex value(R"(\d+\.\d{3}|--)");
+  std::vector<ChartBar> bars;
+  for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+  {
+    if (texts[i] != "1" || texts[i + 1] != "0")
+      continue;
+    std::size_t k = i + 2;
+    std::vector<ChartBar> chart;
+    for (; k + 1 < texts.size() && std::regex_match(texts[k], value); k += 2)
+      chart.push_back({"", texts[k + 1], texts[k]});
+    for (ChartBar& b : chart)
+      b.title = k < texts.size() ? texts[k] : "";
+    bars.insert(bars.end(), chart.begin(), chart.end());
+    i = k;
+  }
+  return bars;
+}
+
+// How often a utilisation reads in the report text with its verdict: "= 0.128 ≤ 1.00" (or
+// "> 1.00"), or as a table's utilisation cell of its own ("0.791", beside "≤ 1.00" or in a
+// column of utilisations).
+std::size_t UtilisationLines(const std::string& rtf, const std::string& value)
+{
+  const std::regex line("(= |\\\\qc |\\\\cf6 |\\\\fs20 )" + std::regex_replace(value, std::regex(R"(\.)"), R"(\.)") +
+                        R"(( \{\\f2 \\'a3\} 1\.00| \\cf6 > 1\.00|\\cell))");
+  return static_cast<std::size_t>(std::distance(std::sregex_iterator(rtf.begin(), rtf.end(), line), std::sregex_iterator()));
+}
+
+TEST_F(ReportPictures, EveryChartBarOfTheRoofDetailsHasItsLineWithAVerdictInTheReport)
+{
+  // Every bar of a roof detail's chart (ridge, collar beam, foot, middle purlin) stands for a
+  // check whose line with its verdict the detail's chapter of the report holds: a bar of 0.000
+  // for a check the text does not make (the anchorage only to be secured constructively) reads
+  // as passed and is an error. The anchorage's bars must read in its own block (the anchor's
+  // table and the cross tension it causes), not in another check's line of the same value.
+  const std::vector<Picture> pictures = Pictures();
+  std::map<std::string, std::string> chapters;
+  for (const std::string& name : s_names)
+  {
+    std::ifstream file(*s_folder / (name.substr(0, name.size() - 4) + ".rtf"), std::ios::binary);
+    ASSERT_TRUE(file) << name << ": no report";
+    const std::string rtf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::pair<std::string, std::size_t>> at;
+    for (const Entry& e : m_entries)
+    {
+      if (e.example != name)
+        continue;
+      const std::size_t from = at.empty() ? 0 : at.back().second + 1;
+      const std::size_t p = rtf.find(" " + RtfText(TRELM_GetString(e.input, "extName")) + "\\par", from);
+      ASSERT_NE(p, std::string::npos) << name << " " << TRELM_GetString(e.input, "extName");
+      at.push_back({name + " " + TRELM_GetString(e.input, "extName") + " picture", p});
+    }
+    for (std::size_t i = 0; i < at.size(); ++i)
+      chapters[at[i].first] = rtf.substr(at[i].second, (i + 1 < at.size() ? at[i + 1].second : rtf.size()) - at[i].second);
+  }
+  int bars = 0;
+  for (const Picture& picture : pictures)
+  {
+    const auto chapter = std::find_if(chapters.begin(), chapters.end(), [&](const auto& c) {
+      return picture.where.rfind(c.first, 0) == 0;
+    });
+    if (chapter == chapters.end())
+      continue;
+    const std::string& text = chapter->second;
+    // the anchorage's own blocks with the cross tension they cause: from each of their headings to
+    // the next rafter's checks
+    std::string anchorage;
+    for (std::size_t p = text.find("Nachweis der Verankerung"); p != std::string::npos;
+         p = text.find("Nachweis der Verankerung", p + 1))
+      anchorage += text.substr(p, std::min(text.find("Nachweis der Ausklinkung", p), text.find("Nachweis des einge", p)) - p);
+    std::map<std::pair<bool, std::string>, std::size_t> needed;
+    for (const ChartBar& b : ChartBars(picture.items))
+    {
+      ++bars;
+      const bool anchor = b.title == "Verank.";
+      const std::size_t n = ++needed[{anchor, b.value}];
+      EXPECT_GE(UtilisationLines(anchor ? anchorage : text, b.value), n)
+          << picture.where << ": the bar \"" << b.label << " " << b.value << "\" of \"" << b.title
+          << "\" has no line with its verdict in the report";
+    }
+  }
+  // the ridge, collar-beam, foot and middle-purlin charts of the seven roofs
+  EXPECT_GT(bars, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportPictures, EveryReportPictureNamesItsUnitsOnce)
+{
+  // Every report picture of the connection examples (h1 to h10) and of the roofs' details: one
+  // with dimensions names the unit of its lengths once ("Maße in cm", the hanger's geometry
+  // "Maße in mm"), one with labelled forces names theirs once ("Kräfte in kN", or every label
+  // with its "kN" as the glued rods' loads read), so that no picture in cm stands unnamed beside
+  // one in mm.
+  const std::vector<Picture> pictures = Pictures();
+  int dimensioned = 0, loaded = 0;
+  for (const Picture& picture : pictures)
+  {
+    bool dimensions = false, forces = false, labelsInKn = true;
+    int lengthsNamed = 0, forcesNamed = 0;
+    for (const PlavoxItem2D& it : picture.items)
+    {
+      dimensions = dimensions || it.type == PlavoxItem2D::kDimension;
+      if ((it.type == PlavoxItem2D::kArrow || it.type == PlavoxItem2D::kScaledArrow) && !it.text.empty())
+      {
+        forces = true;
+        labelsInKn = labelsInKn && it.text.find(" kN") != std::string::npos;
+      }
+      if (it.type == PlavoxItem2D::kText)
+      {
+        lengthsNamed += it.text.rfind("Maße in ", 0) == 0;
+        forcesNamed += it.text.find("Kräfte in kN") != std::string::npos;
+      }
+    }
+    if (dimensions)
+    {
+      ++dimensioned;
+      EXPECT_EQ(lengthsNamed, 1) << picture.where << ": the unit of its lengths named " << lengthsNamed << " times";
+    }
+    if (forces)
+    {
+      ++loaded;
+      EXPECT_EQ(forcesNamed + (labelsInKn ? 1 : 0), 1) << picture.where << ": the unit of its forces named "
+                                                       << forcesNamed << " times";
+    }
+    if (!forces)
+      EXPECT_EQ(forcesNamed, 0) << picture.where;
+  }
+  // h1 to h10: a geometry picture each (h1 and h8 more), two load cases' pictures each; the
+  // roofs' twenty detail pictures
+  EXPECT_GE(dimensioned, 30);
+  EXPECT_GE(loaded, 20);
 }
 
 }  // namespace
