@@ -1628,6 +1628,27 @@ TEST(Brevanix, TheSilentCalculationPutsBothSketchesIntoTheReport)
   EXPECT_EQ(b.Read("sparrendach.rtf"), report);
 }
 
+TEST(Brevanix, TheSystemSketchesPrintTenCentimetresHighAsTheirTextsAreSizedFor)
+{
+  // The dialog sizes the sketches' texts for the height the report prints them at
+  // (CBaseData::kSketchPrintedHeightCm); the report prints both 10 cm high (5669 twips), as wide
+  // as their 900 x 600 pixels make them (15 cm, 8504 twips).
+  EXPECT_EQ(CBaseData::kSketchPrintedHeightCm, 10.0);
+  const fs::path reference = fs::path(OSTREL_SOURCE_ROOT) / "host" / "testdata" / "reference";
+  for (const char* name : {"sparrendach", "einzelsparren", "gratsparren", "kehlsparren"}) {
+    SCOPED_TRACE(name);
+    const std::string report = ReadFile((reference / (std::string(name) + ".rtf")).string());
+    for (const char* heading : {" System\\par\n", " System 3D\\par\n"}) {
+      const std::size_t at = report.find(heading);
+      ASSERT_NE(at, std::string::npos) << heading;
+      const std::size_t pict = report.find("{\\pict", at);
+      ASSERT_NE(pict, std::string::npos);
+      const std::string head = report.substr(pict, 80);
+      EXPECT_TRUE(Contains(head, "\\picwgoal8504\\pichgoal5669")) << head;
+    }
+  }
+}
+
 TEST(Brevanix, EveryRoofTypeWithSketchesShowsThem)
 {
   if (!HasRoofCalculation())

@@ -203,8 +203,11 @@ public:
   // report's file name without its final extension followed by "2D.emf" (an enhanced metafile)
   // or "3D.bmp" (a 24-bit bitmap); its name, or "" for flag 0, a null control, a document without
   // file name or a picture that could not be written.
+  // It is saved at the size the report prints it: kSketchPrintedHeightCm high, as wide as the
+  // control's shape makes it.
   CString ExportSketch2D(CPlavox2D* pControl, int nFlag);
   CString ExportSketch3D(CPlavox3D* pControl, int nFlag);
+  static constexpr double kSketchPrintedHeightCm = 10.0;
   // The name those sketches are saved under: the report's base name followed by the suffix
   // ("2D.emf", "3D.bmp"); "" for a document without file name.
   CString GetSketchFileName(LPCTSTR pszSuffix) const;

@@ -7,6 +7,7 @@
 #include "sketch_menu.h"
 #include "toolbox_numeric.h"
 
+#include <PlavoxControl.h>
 #include <file_save.h>
 #include <sarnik.h>
 
@@ -131,8 +132,16 @@ CString CBaseData::ExportSketch(Control* pControl, int nFlag, LPCTSTR pszSuffix,
   const CString name = nFlag && pControl ? GetSketchFileName(pszSuffix) : CString();
   if (name.IsEmpty())
     return "";
+  // Saved at the size the report prints it, so that its texts print at a readable size; the
+  // control on screen keeps its own.
+  auto& model = pControl->Model();
+  const double dOnScreen = model.PrintedWidth();
+  const SIZE size = model.ClientSize();
+  model.SetPrintedWidth(size.cy > 0 ? kSketchPrintedHeightCm * size.cx / size.cy : 0.0);
   (this->*refresh)(nullptr);
-  return (pControl->*save)(name) ? name : CString();
+  const BOOL bSaved = (pControl->*save)(name);
+  model.SetPrintedWidth(dOnScreen);
+  return bSaved ? name : CString();
 }
 
 void CBaseData::HighlightSketchObject(CPlavox2D* pControl, int nId, BOOL bFilled, COLORREF colour)

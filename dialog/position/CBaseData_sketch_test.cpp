@@ -194,6 +194,39 @@ TEST(SketchExport, PicturesUnderTheReportsNameInTheCurrentFolder)
   TRELM_CloseDoc(pos.m_hDoc);
 }
 
+TEST(SketchExport, APictureIsDrawnForTheWidthTheReportPrintsItAt)
+{
+  // The report prints the sketches 10 cm high: a control of 900 x 600 pixels prints 15 cm wide,
+  // one of 800 x 400 20 cm; the control on screen keeps no printed width.
+  class Recording : public SketchPos
+  {
+  public:
+    void RefreshSketch2D(CWnd*) override { widthWhileDrawn = c2 ? c2->Model().PrintedWidth() : -1; }
+    void RefreshSketch3D(CWnd*) override { widthWhileDrawn = c3 ? c3->Model().PrintedWidth() : -1; }
+    CPlavox2D* c2 = nullptr;
+    CPlavox3D* c3 = nullptr;
+    double widthWhileDrawn = -1;
+  };
+  ScopedCurrentFolder cwd;
+  TempFolder elsewhere;
+  Recording pos;
+  pos.m_hDoc = TRELM_CreateDoc((elsewhere / "Dach.vkx").c_str());
+  CPlavox2D c2;
+  CPlavox3D c3;
+  pos.c2 = &c2;
+  pos.c3 = &c3;
+  c2.Model().SetClientSize(800, 400);
+  c3.Model().SetClientSize(900, 600);
+  c2.DrawLine(0, 0, 1, 1);
+  EXPECT_EQ(pos.ExportSketch3D(&c3, 1), "Dach3D.bmp");
+  EXPECT_DOUBLE_EQ(pos.widthWhileDrawn, 15.0);
+  EXPECT_EQ(c3.Model().PrintedWidth(), 0.0);
+  EXPECT_EQ(pos.ExportSketch2D(&c2, 1), "Dach2D.emf");
+  EXPECT_DOUBLE_EQ(pos.widthWhileDrawn, 20.0);
+  EXPECT_EQ(c2.Model().PrintedWidth(), 0.0);
+  TRELM_CloseDoc(pos.m_hDoc);
+}
+
 TEST(SketchHighlight, TheRememberedObjectGetsItsColourBack)
 {
   SketchPos pos;

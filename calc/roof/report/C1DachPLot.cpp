@@ -29,12 +29,16 @@ bool FileExists(const CString& name)
   return !name.IsEmpty() && std::filesystem::is_regular_file(static_cast<const char*>(name), ec);
 }
 
+// The system sketches print 10 cm high, their width following the picture's shape; the dialog
+// saves them with their texts sized for that height.
+constexpr double kSketchHeightCm = 10.0;
+
 int SketchIntoReport(int on, const CString& file)
 {
   if (!on)
     return 0;
   if (FileExists(file))
-    GetPlotGenerator().pPicture(file, 0, 0.0, 10.0);
+    GetPlotGenerator().pPicture(file, 0, 0.0, kSketchHeightCm);
   return 1;
 }
 

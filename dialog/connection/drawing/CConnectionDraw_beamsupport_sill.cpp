@@ -259,14 +259,20 @@ void Loads(CConnectionDraw& c, const SillValues& v, const SupportLoads& l)
   }
   else
   {
+    // The support force is each beam's own (the cross pressure is checked under each beam with
+    // it): onto the top face of every beam on the sill, the second Abst beyond the first.
     open(214);
-    if (g3)
-      g3->DrawArrow(P3(v.b0 / 2, b1 / 2, -v.h0 - 20), P3(0, 0, 1), 3.0f, 30.0f, v.AL);
-    if (g2)
+    const int beams = v.Eine == 0 ? 2 : 1;
+    for (int i = 0; i < beams; ++i)
     {
-      // onto the post's top face
-      style2D(214, kBlue);
-      g2->DrawArrow(float(v.b0 / 2), float(h1 + v.h0), 0, -5, 20, v.AL);
+      const double x = v.b0 / 2 + i * (v.Abst + v.b0);
+      if (g3)
+        g3->DrawArrow(P3(x, b1 / 2, -v.h0 - 20), P3(0, 0, 1), 3.0f, 30.0f, v.AL);
+      if (g2)
+      {
+        style2D(214, kBlue);
+        g2->DrawArrow(float(x), float(h1 + v.h0), 0, -5, 20, v.AL);
+      }
     }
   }
   if (g2)

@@ -155,4 +155,31 @@ TEST_F(SillSupportSketch, ArrowsFollowTheSignOfTheirLabel)
   }
 }
 
+// Each beam carries the support force A (the cross pressure is checked under each beam with it):
+// two beams across the sill (b0 16, h0 20 on the sill h1 20, the second Abst 40 beyond the first:
+// x 0 … 16 and 56 … 72) draw it onto both top faces, y = 40, at x = 8 and 56 + 8 = 64, pointing
+// down, labelled "9.0"; in 3D from (8, b1/2 = 12, -h0 - 20 = -40) and (64, 12, -40) along +z.
+// One beam: one arrow.
+TEST_F(SillSupportSketch, TheSupportForceActsOnEveryBeam)
+{
+  for (const int eine : {0, 1})
+  {
+    SketchDocument doc("TIRSK", "H7");
+    Sill(doc, 0, eine);
+    doc.Double("input/lasten_0", "Az", 9);
+    m_controls.Clear();
+    Draw(doc, 0, 1, 0, 1);
+    const RecordedCalls a2 = InGroup2D(m_controls.Calls2D(), 214), a3 = InGroup3D(m_controls.Calls3D(), 214);
+    ASSERT_EQ(Count(a2, kP2DrawArrow), eine ? 1 : 2) << eine;
+    ASSERT_EQ(Count(a3, kP3DrawArrow), eine ? 1 : 2) << eine;
+    EXPECT_TRUE(ExpectCall(Nth(a2, kP2DrawArrow, 0), kP2DrawArrow, {8, 40, 0, -5, 20}, {"9.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(a3, kP3DrawArrow, 0), kP3DrawArrow, {8, 12, -40, 0, 0, 1, 3, 30}, {"9.0"}));
+    if (eine)
+      continue;
+    EXPECT_TRUE(ExpectCall(Nth(a2, kP2DrawArrow, 1), kP2DrawArrow, {64, 40, 0, -5, 20}, {"9.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(a3, kP3DrawArrow, 1), kP3DrawArrow, {64, 12, -40, 0, 0, 1, 3, 30}, {"9.0"}));
+    EXPECT_TRUE(HasPolygon(m_controls.Calls2D(), Rect(56, 72, 20, 40)));
+  }
+}
+
 }  // namespace

@@ -223,9 +223,12 @@ void CConnectionDraw::DrawRidgeAnnotations(const RoofDetailElements& e, RidgeGeo
         p2.Graph2DDispatch21(1, 2);
         if (edges)
         {
-          // Both chains below the drawing, at the levels -10 and -20.
-          Dimension2D(p2, {g.xTopL, g.yTop}, {g.xTopR, g.yTop}, 0, -g.yTop - 10, "");
-          Dimension2D(p2, {g.xBottomL, g.yBottom}, {g.xBottomR, g.yBottom}, 0, -g.yBottom - 20, "");
+          // Both chains below the drawing, a row of text apart (the levels -10 and -35), so that
+          // each text stands under its own line: the plates' lower edge next to the drawing, its
+          // extension lines short and clear of the rafters' depth texts; the upper, shorter edge
+          // below it, its extension lines between those.
+          Dimension2D(p2, {g.xTopL, g.yTop}, {g.xTopR, g.yTop}, 0, -g.yTop - 35, "");
+          Dimension2D(p2, {g.xBottomL, g.yBottom}, {g.xBottomR, g.yBottom}, 0, -g.yBottom - 10, "");
         }
       }
       else

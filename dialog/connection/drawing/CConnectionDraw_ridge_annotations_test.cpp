@@ -176,6 +176,29 @@ TEST_F(RidgeAnnotations, FastenerLabelsByDesignState)
   }
 }
 
+TEST_F(RidgeAnnotations, ThePlatesEdgesInTwoChainsARowOfTextApart)
+{
+  // Both rafters 20 deep at 45°, plates 20 high: c = 10 + 20 = 30, L = 2·30/sin 45° = 84.853,
+  // the ridge at (60, 60), the rafters' plumb depth 20/cos 45° = 28.284; the plates' upper edge
+  // at y = 60 - 28.284 = 31.716 from x 31.716 to 88.284, the lower at 11.716 from 11.716 to
+  // 108.284. The lower, longer edge's chain next to the drawing at y = -10 (offset -21.716), the
+  // upper's 25 further down at y = -35 (offset -66.716), so that a text stands between the lines.
+  OwnRidge r;
+  for (const char* m : {"Sparren_links", "Sparren_rechts"})
+    r.doc.Double(OwnRidge::Path(m), "h", 20.0).Double(OwnRidge::Path(m), "WinkG", 45.0);
+  r.doc.Double(OwnRidge::Path("Firstlasche"), "h", 20.0);
+  r.Draw(1, 0, 0);
+  const RecordedCalls d2 = Dimensions(Annotations2D(r.controls.Calls2D()));
+  bool upper = false, lower = false;
+  for (const RecordedCall& d : d2)
+  {
+    upper = upper || ExpectCall(d, kP2DrawDimension, {31.715729, 31.715729, 88.284271, 31.715729, 0, -66.715729, 5, 5, 0, 0, 0}, {""});
+    lower = lower || ExpectCall(d, kP2DrawDimension, {11.715729, 11.715729, 108.284271, 11.715729, 0, -21.715729, 5, 5, 0, 0, 0}, {""});
+  }
+  EXPECT_TRUE(upper) << Dump(d2);
+  EXPECT_TRUE(lower) << Dump(d2);
+}
+
 TEST_F(RidgeAnnotations, PitchMarksAtTheEndCuts)
 {
   // P3 = (14.142, -14.142): a 20 long base line and the arc to P3 + 20·(c, s) = (28.284, 0);

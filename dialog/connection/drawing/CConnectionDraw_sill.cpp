@@ -423,15 +423,21 @@ void CConnectionDraw::DrawSill(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
 
     if (f2)
     {
-      if (p3)
+      // Az is each post's own force (the cross pressure is checked under each post with it): onto
+      // the top face of every post (the posts stand 60 high on the sill), the second at x2.
+      const int posts = bOne ? 1 : 2;
+      for (int i = 0; i < posts; ++i)
       {
-        p3->Graph3DDispatch42(14, 0);
-        p3->DrawArrow(P3(by / 2, bS / 2, -a - 40), P3(0, 0, 1), 3.0f, 30.0f, lAz);
+        const double x = (i == 0 ? 0.0 : x2) + by / 2;
+        if (p3)
+        {
+          p3->Graph3DDispatch42(14, 0);
+          p3->DrawArrow(P3(x, bS / 2, -a - 40), P3(0, 0, 1), 3.0f, 30.0f, lAz);
+        }
+        g.Graph2DDispatch21(14, 2);
+        g.SetStyle(kBlue, 0, 0, FALSE);
+        g.DrawArrow(static_cast<float>(x), static_cast<float>(hS + 60), 0.0f, -5.0f, 20.0f, lAz);
       }
-      g.Graph2DDispatch21(14, 2);
-      g.SetStyle(kBlue, 0, 0, FALSE);
-      // onto the post's top face (the post stands 60 high on the sill)
-      g.DrawArrow(static_cast<float>(by / 2), static_cast<float>(hS + 60), 0.0f, -5.0f, 20.0f, lAz);
     }
     g.Graph2DDispatch55();
 

@@ -126,6 +126,33 @@ TEST_F(SillDrawing, TwoMiddlePostsWithATenon)
   EXPECT_EQ(Count(d.c2, kP2DrawLine), 7 + 7 + 4 + 4 + 7);
 }
 
+// Each post carries the support force A_z (the sill's cross pressure is checked under each post
+// with it): with two posts 40 apart (by 20, the second at x2 = 60) the force stands on both post
+// tops, y = hS + 60 = 80, at the posts' middles x = 10 and 70, pointing down, labelled "7.5"; in
+// 3D from (10, bS/2 = 12, -a - 40 = -80) and (70, 12, -80) along +z. One post: one arrow.
+TEST_F(SillDrawing, TheSupportForceActsOnEveryPost)
+{
+  for (const int eine : {0, 1})
+  {
+    SketchDocument own("TIRSK", "H9");
+    own.Int("input/anschluss", "Art", 1).Int("input/anschluss", "Eine", eine).Int("input/anschluss", "Typ", 1);
+    own.Double("input/anschluss", "Abstand", 40).Double("input/lasten_0", "Az", 7.5);
+    const Drawn d = Draw(own, 0, 1, 0, true);
+    const RecordedCalls a2 = InGroup2D(d.c2, 14);
+    const RecordedCalls a3 = InGroup3D(d.c3, 14);
+    ASSERT_EQ(Count(a2, kP2DrawArrow), eine ? 1 : 2) << eine;
+    ASSERT_EQ(Count(a3, kP3DrawArrow), eine ? 1 : 2) << eine;
+    EXPECT_TRUE(ExpectCall(Nth(a2, kP2DrawArrow, 0), kP2DrawArrow, {10, 80, 0, -5, 20}, {"7.5"}));
+    EXPECT_TRUE(ExpectCall(Nth(a3, kP3DrawArrow, 0), kP3DrawArrow, {10, 12, -80, 0, 0, 1, 3, 30}, {"7.5"}));
+    if (eine)
+      continue;
+    EXPECT_TRUE(ExpectCall(Nth(a2, kP2DrawArrow, 1), kP2DrawArrow, {70, 80, 0, -5, 20}, {"7.5"}));
+    EXPECT_TRUE(ExpectCall(Nth(a3, kP3DrawArrow, 1), kP3DrawArrow, {70, 12, -80, 0, 0, 1, 3, 30}, {"7.5"}));
+    // the second post's rectangle, whose top face the second arrow's head touches
+    EXPECT_TRUE(IsRect(Only(d.c2, kP2DrawPolygon).at(4), 60, 20, 80, 80));
+  }
+}
+
 // The own 3D pictures stand upright although the model's z points downwards: in the projected
 // picture (device y runs down) the foundation lies below the timber, post and sill, and the
 // post's top is the highest point.

@@ -379,8 +379,12 @@ void CConnectionDraw::DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
         if (p3)
           p3->DrawArrow(point, dir, 3.0f, float(length), label);
       };
-      // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
-      // normal force: towards the joint when in tension
+      // each force in its own direction, labelled with its magnitude; a force of zero is not drawn.
+      // In the view each force acts on a member's free end (the end faces at XL and XR, the axis at
+      // BH/2): a tension from the end face away, a compression onto it; the shear force onto the
+      // top face (downwards) or the bottom face (upwards) just before the end.
+      const double reach = 20, inset = 4;
+      // normal force: away from the joint when in tension
       if (N != 0)
       {
         const CString label = ArrowLabel(N);
@@ -392,9 +396,10 @@ void CConnectionDraw::DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
         if (p2)
         {
           p2->SetStyle(N >= 0 ? kRed : kBlue, 0, 0, FALSE);
-          p2->DrawArrow(float(XR + o), float(BH / 2), float(-5 * sN), 0, 20, label);
+          const double e = N >= 0 ? reach : 0;
+          p2->DrawArrow(float(XR + e), float(BH / 2), float(-5 * sN), 0, float(reach), label);
           if (g.system != 1)
-            p2->DrawArrow(float(XL - o), float(BH / 2), float(5 * sN), 0, 20, label);
+            p2->DrawArrow(float(XL - e), float(BH / 2), float(5 * sN), 0, float(reach), label);
         }
       }
       // shear force
@@ -409,9 +414,10 @@ void CConnectionDraw::DrawSlottedPlate(long nLoadCase, BYTE f1, BYTE f2, BYTE f3
         if (p2)
         {
           p2->SetStyle(Q < 0 ? kRed : kBlue, 0, 0, FALSE);
-          p2->DrawArrow(float(XR + 15), float(Q < 0 ? BH : 0), 0, float(-5 * sQ), 20, label);
+          // downwards at the right end and upwards at the left for Q >= 0, the other way for Q < 0
+          p2->DrawArrow(float(XR - inset), float(Q < 0 ? 0 : BH), 0, float(-5 * sQ), float(reach), label);
           if (g.system != 1)
-            p2->DrawArrow(float(XL - 15), float(Q < 0 ? 0 : BH), 0, float(5 * sQ), 20, label);
+            p2->DrawArrow(float(XL + inset), float(Q < 0 ? BH : 0), 0, float(5 * sQ), float(reach), label);
         }
       }
       // moment as a double arrow, not at the hinge

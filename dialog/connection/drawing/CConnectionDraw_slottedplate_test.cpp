@@ -231,11 +231,14 @@ TEST_F(SlottedPlateSketch, OpenDiameterDrawsTheFirstSize)
   EXPECT_GT(Count(d.c3, kP3DrawBar), 0);
 }
 
-// Loads of the worked example: N 10 (tension) red, arrows 50 outside the member ends pointing
-// away from the joint: 3D (-159, 10, 15) along -x and (159, 10, 15) along +x, length -30; 2D at
-// XR + 50 = 159 with (5, 0). Q -4 red, sQ -1: 3D at (XL - 15, 10, 15 - 15) up-down along (0, 0,
-// -1), length -30; 2D at (124, 30) with (0, 5). Each label is the force's magnitude, its arrow
-// shows the sign. A missing load element draws no force.
+// Loads of the worked example (members -109 … -1 and 1 … 109, 30 high): N 10 (tension) red, in
+// 3D 50 outside the member ends pointing away from the joint, (-159, 10, 15) along -x and
+// (159, 10, 15) along +x, length -30; in the view from the end faces away, the tails on them:
+// heads at 109 + 20 = 129 with (5, 0) and -129 with (-5, 0), on the axis 15. Q -4 red, sQ -1:
+// 3D at (XL - 15, 10, 15 - 15) along (0, 0, -1), length -30; in the view 4 inside each end, onto
+// the right member's bottom face (105, 0) upwards and onto the left member's top face (-105, 30)
+// downwards. Each label is the force's magnitude, its arrow shows the sign. A missing load
+// element draws no force.
 TEST_F(SlottedPlateSketch, Loads)
 {
   {
@@ -247,14 +250,14 @@ TEST_F(SlottedPlateSketch, Loads)
     EXPECT_TRUE(ExpectCall(Nth(n3, kP3DrawArrow, 0), kP3DrawArrow, {-159, 10, 15, -1, 0, 0, 3, -30}, {"10.0"}));
     EXPECT_TRUE(ExpectCall(Nth(n3, kP3DrawArrow, 1), kP3DrawArrow, {159, 10, 15, 1, 0, 0, 3, -30}, {"10.0"}));
     EXPECT_TRUE(ExpectCall(Nth(n2, kP2SetStyle, 0), kP2SetStyle, {0x4040C0, 0, 0, 0}));
-    EXPECT_TRUE(ExpectCall(Nth(n2, kP2DrawArrow, 0), kP2DrawArrow, {159, 15, 5, 0, 20}, {"10.0"}));
-    EXPECT_TRUE(ExpectCall(Nth(n2, kP2DrawArrow, 1), kP2DrawArrow, {-159, 15, -5, 0, 20}, {"10.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(n2, kP2DrawArrow, 0), kP2DrawArrow, {129, 15, 5, 0, 20}, {"10.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(n2, kP2DrawArrow, 1), kP2DrawArrow, {-129, 15, -5, 0, 20}, {"10.0"}));
     const RecordedCalls q3 = InGroup3D(d.c3, 11), q2 = InGroup2D(d.c2, 11);
     EXPECT_TRUE(ExpectCall(Nth(q3, kP3DrawArrow, 0), kP3DrawArrow, {-124, 10, 0, 0, 0, -1, 3, -30}, {"4.0"}));
     EXPECT_TRUE(ExpectCall(Nth(q3, kP3DrawArrow, 1), kP3DrawArrow, {124, 10, 30, 0, 0, 1, 3, -30}, {"4.0"}));
     EXPECT_TRUE(ExpectCall(Nth(q2, kP2SetStyle, 0), kP2SetStyle, {0x4040C0, 0, 0, 0}));
-    EXPECT_TRUE(ExpectCall(Nth(q2, kP2DrawArrow, 0), kP2DrawArrow, {124, 30, 0, 5, 20}, {"4.0"}));
-    EXPECT_TRUE(ExpectCall(Nth(q2, kP2DrawArrow, 1), kP2DrawArrow, {-124, 0, 0, -5, 20}, {"4.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(q2, kP2DrawArrow, 0), kP2DrawArrow, {105, 0, 0, 5, 20}, {"4.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(q2, kP2DrawArrow, 1), kP2DrawArrow, {-105, 30, 0, -5, 20}, {"4.0"}));
     // M -2: sM -1, right arrow at (119, 10 + 12, 15) along +y, the second 6 further out
     const RecordedCalls m3 = InGroup3D(d.c3, 12), m2 = InGroup2D(d.c2, 12);
     EXPECT_EQ(Count(m3, kP3DrawArrow), 4);
@@ -314,7 +317,8 @@ TEST_F(SlottedPlateSketch, ChartPicture)
 }
 
 // A member-program position: no member boxes, the section of the caller's data with results,
-// loads "N", "Q", "M", results under "all" and a grey title of height TL/50 = 5.
+// loads "N", "Q", "M" (N -8: a compression onto the right end face at 109), results under "all"
+// and a grey title of height TL/50 = 5.
 TEST_F(SlottedPlateSketch, MemberProgramPosition)
 {
   SketchDocument doc("STAB", "H1");
@@ -326,7 +330,7 @@ TEST_F(SlottedPlateSketch, MemberProgramPosition)
   const SlotDrawn d = DrawSlot(doc, 0, 1, 1);
   for (const RecordedCall& b : Boxes(d.c3))
     EXPECT_NE(b.numbers.at(1), 0) << "member box drawn: " << Dump(b);
-  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0), kP2DrawArrow, {109 + 20, 15, -5, 0, 20}, {"8.0"}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0), kP2DrawArrow, {109, 15, -5, 0, 20}, {"8.0"}));
   bool title = false;
   for (std::size_t i = 0; i + 1 < d.c3.size(); ++i)
     if (d.c3[i].id == kP3SetFont && d.c3[i].numbers.at(0) == 0x808080 && d.c3[i].numbers.back() == 5 &&

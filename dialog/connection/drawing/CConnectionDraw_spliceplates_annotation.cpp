@@ -319,6 +319,10 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
       d.p3->DrawArrow(at, dir, 3.0f, float(length), label);
   };
   const double sN = N >= 0 ? -1.0 : 1.0, e = N >= 0 ? 50.0 : 20.0;
+  // In the view each force acts on a beam's free end (the end faces at xLb and xRb, the axis at
+  // h/2): a tension from the end face away, a compression onto it; the shear force onto the top
+  // face (downwards) or the bottom face (upwards) just before the end.
+  const double reach = 20.0, inset = 4.0, tip = N >= 0 ? reach : 0.0;
   const bool moments = (V == 1 || V == 3 || (!s.design && V < 4)) && M != 0;
   const bool left = V < 2 || V > 3;
 
@@ -327,7 +331,7 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
     group(10, nColour);
     arrow3(P3(xRb + e, b / 2, h / 2), P3(sN, 0, 0), 30 * sN, LN);
     if (d.p2)
-      d.p2->DrawArrow(float(xRb + e), float(h / 2), float(-5 * sN), 0.0f, 20.0f, LN);
+      d.p2->DrawArrow(float(xRb + tip), float(h / 2), float(-5 * sN), 0.0f, float(reach), LN);
   }
   if (moments)
   {
@@ -344,7 +348,7 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
     group(11, qColour);
     arrow3(P3(xRb + 15, b / 2, h / 2 + 15 * q), P3(0, 0, q), -30 * q, LV);
     if (d.p2)
-      d.p2->DrawArrow(float(xRb + 15), float(Q < 0 ? h : 0.0), 0.0f, float(5 * q), 20.0f, LV);
+      d.p2->DrawArrow(float(xRb - inset), float(Q < 0 ? 0.0 : h), 0.0f, float(5 * q), float(reach), LV);
   }
   if (!left)
     return;
@@ -353,7 +357,7 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
     group(10, nColour);
     arrow3(P3(xLb - e, b / 2, h / 2), P3(sN, 0, 0), 30 * sN, LN);
     if (d.p2)
-      d.p2->DrawArrow(float(xLb - e), float(h / 2), float(5 * sN), 0.0f, 20.0f, LN);
+      d.p2->DrawArrow(float(xLb - tip), float(h / 2), float(5 * sN), 0.0f, float(reach), LN);
   }
   if ((V == 1 || (!s.design && V < 4)) && M != 0)
   {
@@ -375,7 +379,7 @@ void Loads(const Dimensioner& d, SpliceGeometry& s)
     group(11, qColour);
     arrow3(P3(xLb - 15, b / 2, h / 2 + 15 * q2), P3(0, 0, q2), 30 * q2, LV);
     if (d.p2)
-      d.p2->DrawArrow(float(xLb - 15), float(Q < 0 ? 0.0 : h), 0.0f, float(5 * q2), 20.0f, LV);
+      d.p2->DrawArrow(float(xLb + inset), float(Q < 0 ? h : 0.0), 0.0f, float(5 * q2), float(reach), LV);
   }
 }
 

@@ -139,9 +139,10 @@ TEST_F(SplicePlateAnnotation, FastenerLabel)
   }
 }
 
-// xRb = 23 + 30 = 53, xLb = -53, h/2 = 10. Forces of zero are not drawn. N 5 ≥ 0: red, 50
-// beyond the beam end, (53 + 50, 10) pointing +5, and (-103, 10) pointing -5, labelled "5.0".
-// Arrangements 2 and 3 have no left beam and no left forces.
+// xRb = 23 + 30 = 53, xLb = -53, h = 20. Forces of zero are not drawn. Each force acts on a
+// beam's end: N 5 ≥ 0 red, from the end face away, its tail on it: heads at (53 + 20, 10)
+// pointing +5 and (-73, 10) pointing -5, labelled "5.0". Arrangements 2 and 3 have no left beam
+// and no left forces.
 TEST_F(SplicePlateAnnotation, Forces)
 {
   SpliceDrawn d = DrawOf(Splice(), 0, 1, 0);
@@ -152,19 +153,21 @@ TEST_F(SplicePlateAnnotation, Forces)
   const auto tension = [](const SketchDocument& doc) { doc.Double("input/lasten_0", "Nb", 5); };
   d = DrawOf(Splice(), 0, 1, 0, 0, tension);
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2SetStyle, 0), kP2SetStyle, {0x4040C0, 0, 0, 0}));
-  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0), kP2DrawArrow, {103, 10, 5, 0, 20}, {"5.0"}));
-  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 1), kP2DrawArrow, {-103, 10, -5, 0, 20}, {"5.0"}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0), kP2DrawArrow, {73, 10, 5, 0, 20}, {"5.0"}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 1), kP2DrawArrow, {-73, 10, -5, 0, 20}, {"5.0"}));
   EXPECT_EQ(Count(d.c2, kP2DrawArrow), 2);
 
-  // N -12: blue, 20 beyond the end pointing back at it (-5), labelled with its magnitude "12.0";
-  // Q 3 ≥ 0: blue, from y 0 pointing -5; M -2 < 0: red, the scaled arrow at xRb + 50 = 103 of
-  // length 13, labelled "2.0"
+  // N -12: blue, onto the end face (head at 53, pointing -5), labelled with its magnitude "12.0";
+  // Q 3 ≥ 0: blue, downwards onto the top face 4 before the end, head (49, 20); the left one
+  // upwards onto the bottom face, head (-49, 0); M -2 < 0: red, the scaled arrow at xRb + 50 = 103
+  // of length 13, labelled "2.0"
   d = DrawOf(Splice(), 0, 1, 0, 0, [](const SketchDocument& doc) {
     doc.Double("input/lasten_0", "Nb", -12).Double("input/lasten_0", "Qz", 3).Double("input/lasten_0", "My", -2);
   });
-  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0), kP2DrawArrow, {73, 10, -5, 0, 20}, {"12.0"}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2DrawArrow, 0), kP2DrawArrow, {53, 10, -5, 0, 20}, {"12.0"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 10), kP2SetStyle, 0), kP2SetStyle, {0xC04040, 0, 0, 0}));
-  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 11), kP2DrawArrow, 0), kP2DrawArrow, {68, 0, 0, -5, 20}, {"3.0"}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 11), kP2DrawArrow, 0), kP2DrawArrow, {49, 20, 0, -5, 20}, {"3.0"}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 11), kP2DrawArrow, 1), kP2DrawArrow, {-49, 0, 0, 5, 20}, {"3.0"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 12), kP2DrawScaledArrow, 0), kP2DrawScaledArrow, {103, 10, -5, 0, 13},
                          {"2.0"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 12), kP2SetStyle, 0), kP2SetStyle, {0x4040C0, 0, 0, 0}));

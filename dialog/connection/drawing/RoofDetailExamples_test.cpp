@@ -405,6 +405,52 @@ TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
   EXPECT_GT(overflowing, 5);
 }
 
+TEST_F(ReportPictures, TheRidgesChainsBelowTheDrawingReadEachUnderItsOwnLine)
+{
+  // The roofs' ridge pictures (the plates' two edges in two chains below the drawing in the
+  // collar-beam roofs): each dimension text reads under its own line, nearer to it than to the
+  // line of any other chain over whose extent it stands, so that two chains never read as one
+  // stack of texts.
+  const std::vector<Picture> pictures = Pictures();
+  int pairs = 0;
+  for (const Picture& picture : pictures)
+  {
+    if (picture.where.find(" Firstpunkt ") == std::string::npos)
+      continue;
+    std::vector<const PlavoxSceneItem*> dims;
+    for (const PlavoxSceneItem& it : picture.scene.items)
+      if (it.type == PlavoxSceneItem::kText && it.span.size() == 3 && !it.text.empty())
+        dims.push_back(&it);
+    for (const PlavoxSceneItem* t : dims)
+    {
+      const PlavoxPoint a = t->span[0], b = t->span[1];
+      const double l = std::hypot(b.x - a.x, b.y - a.y);
+      if (l <= 0)
+        continue;
+      const PlavoxPoint u{(b.x - a.x) / l, (b.y - a.y) / l}, n{-u.y, u.x};
+      const std::vector<PlavoxPoint> box = PlavoxTextBox(*t);
+      const PlavoxPoint c{(box[0].x + box[2].x) / 2, (box[0].y + box[2].y) / 2};
+      const double own = std::fabs(Dot({c.x - a.x, c.y - a.y}, n));
+      for (const PlavoxSceneItem* q : dims)
+      {
+        const PlavoxPoint p = q->span[0], r = q->span[1];
+        // another line parallel to this one, not on it, with the text within its extent
+        if (std::fabs(Dot({r.x - p.x, r.y - p.y}, n)) > 1.0 || std::fabs(Dot({p.x - a.x, p.y - a.y}, n)) <= 1.0)
+          continue;
+        const double at = Dot({c.x - p.x, c.y - p.y}, u), to = Dot({r.x - p.x, r.y - p.y}, u);
+        if (at < std::min(0.0, to) || at > std::max(0.0, to))
+          continue;
+        ++pairs;
+        const double other = std::fabs(Dot({c.x - p.x, c.y - p.y}, n));
+        EXPECT_LT(own, other) << picture.where << ": \"" << t->text << "\" stands " << own
+                              << " from its own line, " << other << " from the line of \"" << q->text << "\"";
+      }
+    }
+  }
+  // the two plate edges of both collar-beam roofs, each text over the other's extent
+  EXPECT_GE(pairs, 4);
+}
+
 TEST_F(ReportPictures, EveryTextPrintsAtAReadableSize)
 {
   // Each picture at the width the report prints it (7 to 15 cm of a page): a value at the
@@ -461,14 +507,16 @@ double SegmentDistance(const PlavoxPoint& p, const PlavoxPoint& a, const PlavoxP
 
 TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
 {
-  // The load pictures of the dowel circle (h3), the beam support (h7) and the post on a sill
-  // (h9): each labelled force arrow touches a member, its head or its tail on a member's outline
-  // (a tenth of a drawing unit), none floats beside or above it.
+  // The load pictures of the dowel circle (h3), the splice plates (h4), the slotted-in plate
+  // (h5), the beam support (h7) and the post on a sill (h9): each labelled force arrow touches a
+  // member, its head or its tail on a member's outline (a tenth of a drawing unit), none floats
+  // beside or above it.
   const std::vector<Picture> pictures = Pictures();
   int arrows = 0;
   for (const Picture& picture : pictures)
   {
-    if (picture.where.rfind("h3_", 0) != 0 && picture.where.rfind("h7_", 0) != 0 && picture.where.rfind("h9_", 0) != 0)
+    const auto from = [&](const char* example) { return picture.where.rfind(example, 0) == 0; };
+    if (!from("h3_") && !from("h4_") && !from("h5_") && !from("h7_") && !from("h9_"))
       continue;
     std::vector<std::vector<PlavoxPoint>> outlines;
     for (const PlavoxItem2D& it : picture.items)
@@ -492,8 +540,10 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
                               << head.y << ") lies " << nearest << " from the nearest member";
     }
   }
-  // h3: N and V in two load cases; h7, h9: the support force in two load cases each
-  EXPECT_GE(arrows, 8);
+  // h3: N and V in two load cases; h4: N at both beam ends in two load cases, V (in the first
+  // only) at both; h5: N and V at both ends in two load cases; h7, h9: the support force in two
+  // load cases each
+  EXPECT_GE(arrows, 4 + 6 + 8 + 2 + 2);
 }
 
 }  // namespace

@@ -150,3 +150,34 @@ TEST_F(RoofPreview, ANewlyLinkedControlGetsTheCameraAtAnyAddress)
     d->LinkSketchControl3D(nullptr);
   }
 }
+
+TEST_F(RoofPreview, TheSystemSketchesAsTheReportSavesThemPrintEveryTextAtAReadableSize)
+{
+  // The stand-in's controls of 900 x 600 pixels, saved for a report that prints them 10 cm high
+  // and so 15 cm wide: every text of both pictures prints at 6 to 10.5 pt.
+  const double width = CBaseData::kSketchPrintedHeightCm * CDachPreviewStandIn::kWidth / CDachPreviewStandIn::kHeight;
+  EXPECT_DOUBLE_EQ(width, 15.0);
+  for (const char* name : ShippedRoofExamples())
+  {
+    SCOPED_TRACE(name);
+    auto d = ReadExample(name);
+    CDachPreviewStandIn preview(*d);
+    preview.Control2D().Model().SetPrintedWidth(width);
+    preview.Control3D().Model().SetPrintedWidth(width);
+    preview.SelectPage(1, 0);
+    const PlavoxScene flat = PlavoxBuildScene2D(preview.Control2D().Model());
+    preview.SelectPage(0, 0);
+    const PlavoxScene spatial = PlavoxBuildScene3D(preview.Control3D().Model());
+    int texts = 0;
+    for (const PlavoxScene* scene : {&flat, &spatial})
+      for (const PlavoxSceneItem& t : scene->items)
+        if (t.type == PlavoxSceneItem::kText && !t.text.empty())
+        {
+          ++texts;
+          const double pt = PlavoxPrintedPoints(*scene, t, width);
+          EXPECT_GE(pt, 6.0) << t.text;
+          EXPECT_LE(pt, 10.5) << t.text;
+        }
+    EXPECT_GT(texts, 0);
+  }
+}

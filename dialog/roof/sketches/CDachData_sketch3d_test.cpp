@@ -3,6 +3,7 @@
 // touches, and the view the preview gives them.
 #include "CPlavox3D.h"
 #include "PlavoxRender.h"
+#include "CDachPreviewStandIn.h"
 #include "DachSketchCamera.h"
 #include "ValleyRafterSketch.h"
 #include "roof_sketch2d_test_support.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -31,6 +33,8 @@ struct Controls
   explicit Controls(CDachData& d)
   {
     c3d.Model().SetClientSize(900, 600);
+    // as the report saves it: 10 cm high, 15 cm wide
+    c3d.Model().SetPrintedWidth(CBaseData::kSketchPrintedHeightCm * 900 / 600);
     d.m_p2DControl = &c2d;
     d.m_p3DControl = &c3d;
   }
@@ -391,4 +395,77 @@ TEST_F(HipSketch3D, SupportsByTheirConstructionAndNoTwoDimensionalControl)
   CPlavox3D other;
   d->DrawHipRafterSketch3D();
   EXPECT_TRUE(other.Model().Items().empty());
+}
+
+
+TEST_F(RoofSketch3D, TheSystemPicturesPrintReadableTextsCentredOnTheirSpansWithLeadersFromWhatTheyLabel)
+{
+  // The 3D system picture of each shipped roof as the report prints it (900 x 600 pixels, 15 cm
+  // wide): every text at 6 to 10.5 pt; a dimension text over its segment, or moved with a leader; a leader starts at what its text labels (the middle of a dimension's segment, a line
+  // of the text's own figure) and is short.
+  for (const char* name : ShippedRoofExamples())
+  {
+    SCOPED_TRACE(name);
+    auto d = ReadExample(name);
+    CDachPreviewStandIn preview(*d);
+    preview.Control3D().Model().SetPrintedWidth(15.0);
+    preview.SelectPage(0, 0);
+    const PlavoxScene scene = PlavoxBuildScene3D(preview.Control3D().Model());
+    std::vector<const PlavoxSceneItem*> texts, leaders;
+    for (const PlavoxSceneItem& it : scene.items)
+      if (it.type == PlavoxSceneItem::kText)
+        texts.push_back(&it);
+      else if (it.ownLinesFree && it.penWidth == 0.5 && it.points.size() == 2)
+        leaders.push_back(&it);
+    ASSERT_FALSE(texts.empty());
+    for (const PlavoxSceneItem* t : texts)
+    {
+      const double pt = PlavoxPrintedPoints(scene, *t, 15.0);
+      EXPECT_GE(pt, 6.0) << t->text;
+      EXPECT_LE(pt, 10.5) << t->text;
+    }
+    for (const PlavoxSceneItem* l : leaders)
+    {
+      const auto own = std::find_if(texts.begin(), texts.end(), [&](const PlavoxSceneItem* t) { return t->owner == l->owner; });
+      ASSERT_NE(own, texts.end());
+      const PlavoxSceneItem& t = **own;
+      const PlavoxPoint from = l->points[0];
+      EXPECT_LE(std::hypot(l->points[1].x - from.x, l->points[1].y - from.y), 5 * t.height) << t.text;
+      if (t.span.size() == 3)
+      {
+        EXPECT_NEAR(from.x, (t.span[0].x + t.span[1].x) / 2, 0.5) << t.text;
+        EXPECT_NEAR(from.y, (t.span[0].y + t.span[1].y) / 2, 0.5) << t.text;
+        continue;
+      }
+      // on a line of its own figure
+      bool onOwn = false;
+      for (const PlavoxSceneItem& it : scene.items)
+        if (it.type == PlavoxSceneItem::kPath && it.owner == l->owner && &it != l)
+          for (std::size_t k = 0; k + 1 < it.points.size(); ++k)
+          {
+            const PlavoxPoint a = it.points[k], b = it.points[k + 1];
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            const double u = len > 0 ? ((from.x - a.x) * (b.x - a.x) + (from.y - a.y) * (b.y - a.y)) / (len * len) : 0;
+            const double cu = std::clamp(u, 0.0, 1.0);
+            onOwn = onOwn || std::hypot(a.x + cu * (b.x - a.x) - from.x, a.y + cu * (b.y - a.y) - from.y) < 1.0;
+          }
+      EXPECT_TRUE(onOwn) << t.text;
+    }
+    // a dimension text that kept its place stands centred on its segment
+    for (const PlavoxSceneItem* t : texts)
+    {
+      if (t->span.size() != 3 || t->overflows)
+        continue;
+      const bool led = std::any_of(leaders.begin(), leaders.end(), [&](const PlavoxSceneItem* l) { return l->owner == t->owner; });
+      if (led)
+        continue;
+      const double a = t->angle * std::numbers::pi / 180.0;
+      const PlavoxPoint m{(t->span[0].x + t->span[1].x) / 2, (t->span[0].y + t->span[1].y) / 2};
+      const PlavoxPoint mid{t->x + std::cos(a) * t->width / 2, t->y - std::sin(a) * t->width / 2};
+      // its middle over the segment
+      const double along = (mid.x - m.x) * std::cos(a) - (mid.y - m.y) * std::sin(a);
+      const double half = std::hypot(t->span[1].x - t->span[0].x, t->span[1].y - t->span[0].y) / 2;
+      EXPECT_LE(std::fabs(along), half) << t->text;
+    }
+  }
 }

@@ -181,6 +181,11 @@ public:
   SIZE ClientSize() const { return m_client; }
   void SetClientSize(int width, int height);
 
+  // The width the picture is printed at, in centimetres (0: none known): its texts then print
+  // at a readable size (see PlavoxPrintedTextRange).
+  void SetPrintedWidth(double cm) { m_printedWidth = cm > 0 ? cm : 0.0; }
+  double PrintedWidth() const { return m_printedWidth; }
+
   virtual const char* DispatchName(long dispid) const = 0;
 
 protected:
@@ -194,6 +199,7 @@ private:
   std::vector<std::string> m_trace;
   CallSink m_sink;
   SIZE m_client{640, 480};
+  double m_printedWidth = 0.0;
 };
 
 // ---- 2D control --------------------------------------------------------------------------------
@@ -247,10 +253,6 @@ public:
   BOOL ViewOption() const { return m_viewOption; }
   // The view window set by SetViewWindow; all zeros: the view follows the extents.
   const double* ViewWindow() const { return m_view; }
-  // The width the picture is printed at, in centimetres (0: none known): its texts then print
-  // at a readable size (see PlavoxPrintedTextRange).
-  void SetPrintedWidth(double cm) { m_printedWidth = cm > 0 ? cm : 0.0; }
-  double PrintedWidth() const { return m_printedWidth; }
   // The extents as GetExtents reports them (updated by UpdateExtents); false when empty.
   bool Extents(double& x1, double& y1, double& x2, double& y2) const;
   // The extents of everything in the display list, reported or not.
@@ -276,7 +278,6 @@ private:
   long m_objectKind = 0;
   BOOL m_viewOption = FALSE;
   double m_view[4] = {0, 0, 0, 0};
-  double m_printedWidth = 0.0;
   double m_local[6] = {0, 0, 1, 0, 0, 1}; // origin, x axis, y axis
   bool m_haveLive = false;
   double m_live[4] = {0, 0, 0, 0};
@@ -378,6 +379,10 @@ private:
                 double angle);
   // A dimension from the call's points p1, p2, line point and direction (local coordinates).
   void AddDimension(long source, const PlavoxArgs& args);
+  // A text along the segment from → to (global), centred on it or beyond an end, on the side of
+  // the point side.
+  void AddTextAlong(long source, const PlavoxPoint3& from, const PlavoxPoint3& to, const PlavoxPoint3& side,
+                    const std::string& text);
 
   std::vector<PlavoxItem3D> m_items;
   std::vector<std::vector<PlavoxPoint>> m_profiles; // id = index + 1

@@ -50,6 +50,8 @@ struct PlavoxSceneItem
   // a dimension text: the ends of its dimension line and its baseline start centred between them
   // (a chain of dimensions on one line keeps its texts in the order of its spans)
   std::vector<PlavoxPoint> span;
+  // the point the text labels (empty: its own place): a leader of a moved text starts there
+  std::vector<PlavoxPoint> anchor;
 };
 
 struct PlavoxScene

@@ -38,7 +38,8 @@ void Dimension3D(CPlavoxModel3D& m, const float* through, const char* text)
 TEST(PlavoxDimension, ThreeDimensionalLabelsMeasureAlongTheDirection)
 {
   // (0, 0, 0) to (25, 3, 0) along (2, 0, 0): |(25, 3, 0) . (1, 0, 0)| = 25. A line point 0.001
-  // off the line: the text alone at p1, as the roof sketches draw it.
+  // off the line: the text alone, as the roof sketches draw it, along the segment p1 -> p2 and
+  // centred on it, at (12.5, 1.5, 0).
   const float closeBy[] = {0, 0.001f, 0};
   const struct
   {
@@ -52,7 +53,12 @@ TEST(PlavoxDimension, ThreeDimensionalLabelsMeasureAlongTheDirection)
     ASSERT_EQ(m.Items().size(), 1u) << c.text;
     EXPECT_EQ(m.Items()[0].type, PlavoxItem3D::kText);
     EXPECT_EQ(m.Items()[0].text, c.shown);
-    EXPECT_EQ(m.Items()[0].points[0].x, 0.0);
+    EXPECT_DOUBLE_EQ(m.Items()[0].points[0].x, 12.5);
+    EXPECT_DOUBLE_EQ(m.Items()[0].points[0].y, 1.5);
+    EXPECT_EQ(m.Items()[0].anchor, PlavoxItem3D::kDimension);
+    ASSERT_EQ(m.Items()[0].ends.size(), 3u);
+    EXPECT_EQ(m.Items()[0].ends[1].x, 25.0);
+    EXPECT_EQ(m.Items()[0].ends[1].y, 3.0);
   }
 }
 
@@ -94,7 +100,9 @@ TEST(PlavoxDimension, ThreeDimensionalDimensionLineThroughTheLinePoint)
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text, "25.0");
   EXPECT_DOUBLE_EQ(text->points[0].x, 12.5);   // the middle of the dimension line
-  EXPECT_LT(text->points[0].y, -10.0);
+  EXPECT_DOUBLE_EQ(text->points[0].y, -10.0);
+  ASSERT_EQ(text->ends.size(), 3u);
+  EXPECT_LT(text->ends[2].y, -10.0);             // it stands beyond the line, away from the points
 }
 
 TEST(PlavoxDimension, TwoDimensionalLabelsFollowTheSameRule)

@@ -403,12 +403,23 @@ double CPlavoxModel3D::Dispatch(long dispid, const PlavoxArgs& a)
     const P3 u = Unit(DirToGlobal(PointAt(a.GetValues(2))), {0, 0, -1});
     const double o1 = a.GetDouble(4), o2 = a.GetDouble(5);
     const P3 q1 = p1 - u * o1, q2 = p2 - u * o2;
-    AddLine(dispid, {p1, p2, q2, q1, p1});
+    // the outer edge on its own: the figure's value may stand on it
+    AddLine(dispid, {q1, p1, p2, q2});
+    AddLine(dispid, {q2, q1});
+    m_items.back().ownLinesFree = true;
     for (int i = 0; i <= 4; ++i)
     {
       const double t = i / 4.0, o = o1 + (o2 - o1) * t;
       if (std::fabs(o) > 1e-12)
         AddArrow(dispid, p1 + (p2 - p1) * t, u, o, "");
+    }
+    // One value: along the figure's outer edge, centred, outside the figure (as a dimension of
+    // the band); a value at each end stands at its own end.
+    if (a.GetText(8).empty() && Len(q2 - q1) > 0)
+    {
+      const double h = m_textHeight > 0 ? m_textHeight : 0.05 * Len(q2 - q1);
+      AddTextAlong(dispid, q1, q2, q1 - u * (0.25 * h), a.GetText(7));
+      return 0;
     }
     AddText(dispid, q1, a.GetText(7));
     AddText(dispid, q2, a.GetText(8));
@@ -570,11 +581,12 @@ void CPlavoxModel3D::AddDimension(long source, const PlavoxArgs& args)
   const P3 off = (on - p1) - u * Dot(on - p1, u);
   if (!bDirection || Len(off) <= 0.01)
   {
-    // No dimension line asked for: the text laid from the first point towards the second.
-    const std::size_t before = m_items.size();
-    AddText(source, ToGlobal(p1), text);
-    if (m_items.size() > before && Len(p2 - p1) > 0)
-      m_items.back().points.push_back(ToGlobal(p2));
+    // No dimension line asked for: the text along the segment from the first point to the
+    // second, centred on it (beyond an end where it does not fit), standing on it.
+    if (Len(p2 - p1) > 0)
+      AddTextAlong(source, ToGlobal(p1), ToGlobal(p2), ToGlobal(p1), text);
+    else
+      AddText(source, ToGlobal(p1), text);
     return;
   }
   // The feet of both points on the line through the line point along the direction.
@@ -593,14 +605,18 @@ void CPlavoxModel3D::AddDimension(long source, const PlavoxArgs& args)
   }
   // The label along the dimension line, beyond it: the picture centres it between the
   // extension lines or puts it beyond an end.
-  const P3 at = (f1 + f2) * 0.5 + n * (0.25 * h);
+  AddTextAlong(source, ToGlobal(f1), ToGlobal(f2), ToGlobal(f1 + n * (0.25 * h)), text);
+}
+
+void CPlavoxModel3D::AddTextAlong(long source, const PlavoxPoint3& from, const PlavoxPoint3& to,
+                                  const PlavoxPoint3& side, const std::string& text)
+{
   const std::size_t before = m_items.size();
-  AddText(source, ToGlobal(at), text);
-  if (m_items.size() > before)
-  {
-    PlavoxItem3D& label = m_items.back();
-    label.points.push_back(ToGlobal(at + u * std::max(span, 1e-6)));
-    label.anchor = PlavoxItem3D::kDimension;
-    label.ends = {ToGlobal(f1), ToGlobal(f2), ToGlobal(f1 + n * (0.25 * h))};
-  }
+  AddText(source, (from + to) * 0.5, text);
+  if (m_items.size() == before)
+    return;
+  PlavoxItem3D& label = m_items.back();
+  label.points.push_back(to);
+  label.anchor = PlavoxItem3D::kDimension;
+  label.ends = {from, to, side};
 }

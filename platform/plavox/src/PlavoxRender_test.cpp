@@ -209,29 +209,50 @@ TEST(PlavoxRender, MinusZUpTurnsTheModelHalfAboutXWithoutMirroring)
   EXPECT_GT(GetRValue(faces[1]->colour), GetGValue(faces[1]->colour));
 }
 
-TEST(PlavoxRender, AlignedTextsRunAlongTheirDirectionAndReadUpright)
+namespace
 {
+// Seen from the front (z up, looking along +y), the boxes at the corners spanning -2..2 in x and
+// z: 44 pixels a unit and the origin at (100, 100) of a 200 x 200 picture.
+CPlavoxModel3D FrontView()
+{
+  CPlavoxModel3D m;
+  m.SetClientSize(200, 200);
+  PlavoxCamera camera;
+  camera.azimuth = -90.0;
+  camera.elevation = 0.0;
+  m.SetCamera(camera);
+  const float low[] = {-2, -2, -2, -1.8f, 2, -1.8f}, high[] = {1.8f, -2, 1.8f, 2, 2, 2};
+  m.Invoke(kP3DrawBox, PlavoxArgs().Floats(low, 6).Long(TRUE).Long(TRUE));
+  m.Invoke(kP3DrawBox, PlavoxArgs().Floats(high, 6).Long(TRUE).Long(TRUE));
+  return m;
+}
+
+const PlavoxSceneItem* TextOf(const PlavoxScene& scene, const std::string& text)
+{
+  for (const PlavoxSceneItem& it : scene.items)
+    if (it.type == PlavoxSceneItem::kText && it.text == text)
+      return &it;
+  return nullptr;
+}
+} // namespace
+
+TEST(PlavoxRender, AlignedTextsStandCentredOnTheirSegmentAndReadFromTheLeftOrFromBelow)
+{
+  // Seen from the front: 44 pixels a unit (200 · 0.88 / 4) and the origin at (100, 100): the segment from the origin one unit along x ends at (144, 100), along z at (100, 56).
   struct Case
   {
     float to[3];
     double angle;
-    bool laidBack; // turned round: the text starts beyond its point, towards the direction
+    PlavoxPoint middle; // the middle of the segment in the picture
   };
-  // Seen from the front (z up, looking along +y: azimuth -90, elevation 0): x to the right.
-  const Case cases[] = {{{1, 0, 0}, 0.0, false}, {{0, 0, 1}, 90.0, false}, {{-1, 0, 0}, 0.0, true},
-                        {{0, 0, -1}, -90.0, false}};
+  const Case cases[] = {{{1, 0, 0}, 0.0, {122, 100}},
+                        {{0, 0, 1}, 90.0, {100, 78}},
+                        // turned round: read from the left, and from below
+                        {{-1, 0, 0}, 0.0, {78, 100}},
+                        {{0, 0, -1}, 90.0, {100, 122}}};
   for (const Case& c : cases)
   {
-    CPlavoxModel3D m;
-    m.SetClientSize(200, 200);
-    PlavoxCamera camera;
-    camera.azimuth = -90.0;
-    camera.elevation = 0.0;
-    m.SetCamera(camera);
-    // two small boxes at opposite corners give the picture its extents and keep clear of the text
-    const float low[] = {-2, -2, -2, -1.8f, 2, -1.8f}, high[] = {1.8f, -2, 1.8f, 2, 2, 2};
-    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(low, 6).Long(TRUE).Long(TRUE));
-    m.Invoke(kP3DrawBox, PlavoxArgs().Floats(high, 6).Long(TRUE).Long(TRUE));
+    CPlavoxModel3D m = FrontView();
     const float from[] = {0, 0, 0}, up[] = {0, 0.001f, 0};
     m.Invoke(kP3DrawAlignedText,
              PlavoxArgs().Floats(from, 3).Floats(c.to, 3).Floats(up, 3).Floats(c.to, 3).Text("abc"));
@@ -239,7 +260,10 @@ TEST(PlavoxRender, AlignedTextsRunAlongTheirDirectionAndReadUpright)
     const PlavoxSceneItem& t = scene.items.back();
     ASSERT_EQ(t.type, PlavoxSceneItem::kText);
     EXPECT_NEAR(t.angle, c.angle, 1e-9);
-    EXPECT_NEAR(t.x, c.laidBack ? 100.0 - t.width : 100.0, 1e-6);
+    // the baseline's middle on the segment's middle
+    const double a = t.angle * 3.14159265358979323846 / 180.0;
+    EXPECT_NEAR(t.x + std::cos(a) * t.width / 2, c.middle.x, 1e-6);
+    EXPECT_NEAR(t.y - std::sin(a) * t.width / 2, c.middle.y, 1e-6);
   }
 }
 
@@ -290,4 +314,78 @@ TEST(PlavoxRender, NoPlantedLinkBesideOrInPlaceOfAPictureIsWrittenThrough)
         ++entries;
       EXPECT_EQ(entries, planted.size() + 3);
     }
+}
+
+
+TEST(PlavoxRender, ALoadFiguresOneValueStandsCentredAlongItsOuterEdgeOutsideTheFigure)
+{
+  // A band from x -1 to 1 on z = 0, loaded downwards with ordinates 1: its outer edge runs at
+  // z = 1, from (56, 56) to (144, 56) in the picture; the value stands on it, centred, above it.
+  CPlavoxModel3D m = FrontView();
+  const float p1[] = {-1, 0, 0}, p2[] = {1, 0, 0}, down[] = {0, 0, -1};
+  m.Invoke(kP3DrawLoadFigure, PlavoxArgs().Floats(p1, 3).Floats(p2, 3).Floats(down, 3).Double(0.1).Double(1).Double(1)
+                                  .Long(2).Text("sk = 0.85").Text(""));
+  const PlavoxScene scene = PlavoxBuildScene3D(m);
+  const PlavoxSceneItem* t = TextOf(scene, "sk = 0.85");
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->angle, 0.0, 1e-9);
+  EXPECT_NEAR(t->x + t->width / 2, 100.0, 1e-6);
+  EXPECT_LT(t->y, 56.0);
+  EXPECT_GT(t->y, 56.0 - 0.5 * t->height);
+  // a value at each end stands at its own end
+  CPlavoxModel3D two = FrontView();
+  two.Invoke(kP3DrawLoadFigure, PlavoxArgs().Floats(p1, 3).Floats(p2, 3).Floats(down, 3).Double(0.1).Double(1).Double(1)
+                                    .Long(2).Text("1.0").Text("2.0"));
+  const PlavoxScene both = PlavoxBuildScene3D(two);
+  ASSERT_NE(TextOf(both, "1.0"), nullptr);
+  ASSERT_NE(TextOf(both, "2.0"), nullptr);
+  EXPECT_LT(TextOf(both, "1.0")->x, TextOf(both, "2.0")->x);
+}
+
+TEST(PlavoxRender, APrintedPictureHoldsItsTextsAtAReadableSize)
+{
+  // 200 pixels printed 5 cm wide: 200 / (5 / 2.54 · 72) = 1.4111 pixels a point, so 7 pt are
+  // 9.878 pixels and 10 pt 14.111. A text drawn 0.01 units high (0.44 px) prints at 7 pt, one
+  // 1 unit high (44 px) at 10 pt, one 0.27 high (11.88 px) at 8.42 pt; without a printed width
+  // they keep their heights.
+  struct Case
+  {
+    double height, printedWidth, points;
+  };
+  const Case cases[] = {{0.01, 5.0, 7.0}, {1.0, 5.0, 10.0}, {0.27, 5.0, 11.88 / (200.0 / (5.0 / 2.54 * 72.0))}, {1.0, 0.0, 44.0 * 5.0 / 2.54 * 72.0 / 200.0}};
+  for (const Case& c : cases)
+  {
+    CPlavoxModel3D m = FrontView();
+    m.SetPrintedWidth(c.printedWidth);
+    m.Invoke(kP3SetFont, PlavoxArgs().Long(0).Long(0).Text("Arial").Long(16).Double(c.height));
+    const float from[] = {-0.5f, 0, 0}, to[] = {0.5f, 0, 0}, up[] = {-0.5f, 0.001f, 0};
+    m.Invoke(kP3DrawAlignedText, PlavoxArgs().Floats(from, 3).Floats(to, 3).Floats(up, 3).Floats(to, 3).Text("x"));
+    const PlavoxScene scene = PlavoxBuildScene3D(m);
+    const PlavoxSceneItem* t = TextOf(scene, "x");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(PlavoxPrintedPoints(scene, *t, 5.0), c.points, 1e-3) << c.height << " " << c.printedWidth;
+  }
+}
+
+TEST(PlavoxRender, ALeaderStartsAtWhatItsTextLabels)
+{
+  // The segment from x -0.5 to 0.5 (its middle at (100, 100)) lies behind a box that covers the
+  // picture from 56 to 144 across and 65 to 135 down: its text goes beside the box, with a leader
+  // from the segment's middle.
+  CPlavoxModel3D m = FrontView();
+  const float cover[] = {-1, -1, -0.8f, 1, -0.9f, 0.8f};
+  m.Invoke(kP3DrawBox, PlavoxArgs().Floats(cover, 6).Long(TRUE).Long(TRUE));
+  const float from[] = {-0.5f, 0, 0}, to[] = {0.5f, 0, 0}, up[] = {-0.5f, 0.001f, 0};
+  m.Invoke(kP3DrawAlignedText, PlavoxArgs().Floats(from, 3).Floats(to, 3).Floats(up, 3).Floats(to, 3).Text("1.00 m"));
+  const PlavoxScene scene = PlavoxBuildScene3D(m);
+  const PlavoxSceneItem* t = TextOf(scene, "1.00 m");
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->y < 65.0 || t->y - t->height > 135.0 || t->x > 144.0 || t->x + t->width < 56.0);
+  const PlavoxSceneItem* leader = nullptr;
+  for (const PlavoxSceneItem& it : scene.items)
+    if (it.type == PlavoxSceneItem::kPath && it.owner == t->owner && it.penWidth == 0.5)
+      leader = &it;
+  ASSERT_NE(leader, nullptr);
+  EXPECT_NEAR(leader->points[0].x, 100.0, 1e-6);
+  EXPECT_NEAR(leader->points[0].y, 100.0, 1e-6);
 }

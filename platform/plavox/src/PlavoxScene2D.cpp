@@ -464,6 +464,9 @@ PlavoxScene PlavoxBuildScene2D(const CPlavoxModel2D& model, int width, int heigh
       if (t.colour == 0xFFFFFF)
         t.colour = 0; // an info text is never invisible
       t.height = it.numbers.size() > 1 && it.numbers[1] > 0 ? it.numbers[1] : 16.0;
+      // (in pixels: a printed picture's title prints at the size of its other texts at most)
+      if (model.PrintedWidth() > 0)
+        t.height = std::min(std::max(t.height, texts.smallest * k), texts.largest * k);
       t.width = CPlavoxModel2D::TextWidth(t.height, it.text);
       t.text = it.text;
       const long code = it.numbers.empty() ? 0 : static_cast<long>(it.numbers[0]);

@@ -25,6 +25,10 @@ P3 ToCameraFrame(const P3& p, int up)
   return p;
 }
 
+// A text at this angle (degrees, counter-clockwise) would read upside down, or downwards: it is
+// turned round, so that every text reads from the left or from below.
+bool ReadsBackwards(double angle) { return angle > 90.0 + 1e-6 || angle < -90.0 + 1e-6; }
+
 // A dimension text along the line a -> b (device), on the side of the gap point g (a moved by
 // the gap): centred between the ends where it fits, else beyond the end it reads towards, then
 // beyond the other (its further places).
@@ -35,7 +39,7 @@ void PlaceDimensionText(PlavoxSceneItem& t, const PlavoxPoint& a, const PlavoxPo
   if (length > 1e-9)
     u = {dx / length, dy / length};
   t.angle = std::atan2(-u.y, u.x) * 180.0 / kPi;
-  if (t.angle > 90.0 || t.angle < -90.0)
+  if (ReadsBackwards(t.angle))
   {
     t.angle += t.angle > 0 ? -180.0 : 180.0;
     u = {-u.x, -u.y};
@@ -61,6 +65,59 @@ void PlaceDimensionText(PlavoxSceneItem& t, const PlavoxPoint& a, const PlavoxPo
     t.places = {at(last, 0.5 * h), at(first, -0.5 * h - w)};
     t.overflows = true;
   }
+}
+
+// A text of the display list as the picture places it at its own place: map takes a point to
+// the device, k is the pixels per unit of the drawing, printed the heights a printed picture
+// holds its texts within.
+template <class Map>
+PlavoxSceneItem MakeText(const PlavoxItem3D& it, const Map& map, double k, const PlavoxTextRange& printed)
+{
+  PlavoxSceneItem t;
+  t.type = PlavoxSceneItem::kText;
+  t.colour = it.colour;
+  PlavoxPoint at = map(it.points[0]);
+  t.anchor = {at};
+  t.height = printed.Fit(it.textHeight > 0 ? it.textHeight * k : (it.fontSize > 0 ? it.fontSize : 16));
+  t.text = it.text;
+  t.width = CPlavoxModel2D::TextWidth(t.height, t.text);
+  t.owner = it.owner;
+  if (it.anchor == PlavoxItem3D::kDimension && it.ends.size() == 3)
+  {
+    const PlavoxPoint a = map(it.ends[0]), b = map(it.ends[1]);
+    t.anchor = {PlavoxPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}};
+    PlaceDimensionText(t, a, b, map(it.ends[2]));
+    return t;
+  }
+  if (it.anchor == PlavoxItem3D::kBeyond)
+  {
+    // wholly beyond the point, on the side away from `from`
+    const PlavoxPoint tip = map(it.from);
+    const double dx = at.x - tip.x, dy = at.y - tip.y, len = std::hypot(dx, dy);
+    const double ux = len > 1e-9 ? dx / len : 0.0, uy = len > 1e-9 ? dy / len : 1.0;
+    t.x = at.x + (ux > 0.5 ? 0.0 : ux < -0.5 ? -t.width : -t.width / 2);
+    t.y = at.y + (uy > 0.5 ? 0.8 * t.height : uy < -0.5 ? -0.15 * t.height : 0.33 * t.height);
+    return t;
+  }
+  // An aligned text runs along its direction as the picture shows it; one that would read
+  // upside down is turned round and laid back from its point, still towards the direction.
+  if (it.points.size() >= 2)
+  {
+    const PlavoxPoint to = map(it.points[1]);
+    const double dx = to.x - at.x, dy = to.y - at.y, len = std::hypot(dx, dy);
+    if (len > 1e-9)
+    {
+      t.angle = std::atan2(-dy, dx) * 180.0 / kPi;
+      if (ReadsBackwards(t.angle))
+      {
+        t.angle += t.angle > 0 ? -180.0 : 180.0;
+        at = {at.x + t.width * dx / len, at.y + t.width * dy / len};
+      }
+    }
+  }
+  t.x = at.x;
+  t.y = at.y;
+  return t;
 }
 
 COLORREF Shade(COLORREF c, double k)
@@ -104,20 +161,53 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
       y1 = std::min(y1, sy);
       y2 = std::max(y2, sy);
     }
-  double w = x2 - x1, h = y2 - y1;
-  if (w <= 0 && h <= 0)
-    w = h = 1;
-  else if (w <= 0)
-    w = h;
-  else if (h <= 0)
-    h = w;
-  const double margin = 0.06;
-  const double k = std::min(scene.width * (1 - 2 * margin) / w, scene.height * (1 - 2 * margin) / h);
-  const double ox = (scene.width - w * k) / 2, oy = (scene.height - h * k) / 2;
+  const double px1 = x1, px2 = x2, py1 = y1, py2 = y2;
+  double w = 1, h = 1, k = 1, ox = 0, oy = 0;
+  const auto frame = [&] {
+    w = x2 - x1, h = y2 - y1;
+    if (w <= 0 && h <= 0)
+      w = h = 1;
+    else if (w <= 0)
+      w = h;
+    else if (h <= 0)
+      h = w;
+    const double margin = 0.06;
+    k = std::min(scene.width * (1 - 2 * margin) / w, scene.height * (1 - 2 * margin) / h);
+    ox = (scene.width - w * k) / 2, oy = (scene.height - h * k) / 2;
+  };
+  frame();
   auto map = [&](const P3& q) {
     const P3 p = ToCameraFrame(q, upAxis);
     return PlavoxPoint{ox + (Dot(p, right) - x1) * k, oy + (y1 + h - Dot(p, up)) * k};
   };
+  // A printed picture holds its texts at a readable size on the page, however large the body
+  // is drawn: pixels per printed point from the width the picture is printed at.
+  PlavoxTextRange printed;
+  if (model.PrintedWidth() > 0)
+  {
+    const double pixelsPerPoint = scene.width / (model.PrintedWidth() / 2.54 * 72.0);
+    printed.smallest = kPlavoxSmallestPrintedText * pixelsPerPoint;
+    printed.largest = kPlavoxLargestPrintedText * pixelsPerPoint;
+  }
+  const auto textOf = [&](const PlavoxItem3D& it) { return MakeText(it, map, k, printed); };
+  // A printed picture is framed as it is drawn with its texts, so that none is pushed off its
+  // place by the picture's edge (twice, as the texts' places follow the frame).
+  if (model.PrintedWidth() > 0)
+    for (int pass = 0; pass < 2; ++pass)
+    {
+      double tx1 = px1, tx2 = px2, ty1 = py1, ty2 = py2;
+      for (const PlavoxItem3D& it : model.Items())
+        if (it.type == PlavoxItem3D::kText && !it.points.empty())
+          for (const PlavoxPoint& c : PlavoxTextBox(textOf(it)))
+          {
+            // device pixels back to the camera plane's units
+            const double sx = x1 + (c.x - ox) / k, sy = y1 + h - (c.y - oy) / k;
+            tx1 = std::min(tx1, sx), tx2 = std::max(tx2, sx);
+            ty1 = std::min(ty1, sy), ty2 = std::max(ty2, sy);
+          }
+      x1 = tx1, x2 = tx2, y1 = ty1, y2 = ty2;
+      frame();
+    }
 
   // Faces and lines in the camera frame (x right, y up, z towards the viewer), put in the order
   // a painter draws them: faces that cross in depth are split, so long and short faces, crossing
@@ -210,53 +300,7 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
       }
   }
   for (const Entry& e : texts)
-  {
-    const PlavoxItem3D& it = *e.item;
-    PlavoxSceneItem t;
-    t.type = PlavoxSceneItem::kText;
-    t.colour = it.colour;
-    PlavoxPoint at = map(it.points[0]);
-    t.height = it.textHeight > 0 ? it.textHeight * k : (it.fontSize > 0 ? it.fontSize : 16);
-    t.text = it.text;
-    t.width = CPlavoxModel2D::TextWidth(t.height, t.text);
-    t.owner = it.owner;
-    if (it.anchor == PlavoxItem3D::kDimension && it.ends.size() == 3)
-    {
-      PlaceDimensionText(t, map(it.ends[0]), map(it.ends[1]), map(it.ends[2]));
-      scene.items.push_back(std::move(t));
-      continue;
-    }
-    if (it.anchor == PlavoxItem3D::kBeyond)
-    {
-      // wholly beyond the point, on the side away from `from`
-      const PlavoxPoint tip = map(it.from);
-      const double dx = at.x - tip.x, dy = at.y - tip.y, len = std::hypot(dx, dy);
-      const double ux = len > 1e-9 ? dx / len : 0.0, uy = len > 1e-9 ? dy / len : 1.0;
-      t.x = at.x + (ux > 0.5 ? 0.0 : ux < -0.5 ? -t.width : -t.width / 2);
-      t.y = at.y + (uy > 0.5 ? 0.8 * t.height : uy < -0.5 ? -0.15 * t.height : 0.33 * t.height);
-      scene.items.push_back(std::move(t));
-      continue;
-    }
-    // An aligned text runs along its direction as the picture shows it; one that would read
-    // upside down is turned round and laid back from its point, still towards the direction.
-    if (it.points.size() >= 2)
-    {
-      const PlavoxPoint to = map(it.points[1]);
-      const double dx = to.x - at.x, dy = to.y - at.y, len = std::hypot(dx, dy);
-      if (len > 1e-9)
-      {
-        t.angle = std::atan2(-dy, dx) * 180.0 / kPi;
-        if (t.angle > 90.0 || t.angle < -90.0)
-        {
-          t.angle += t.angle > 0 ? -180.0 : 180.0;
-          at = {at.x + t.width * dx / len, at.y + t.width * dy / len};
-        }
-      }
-    }
-    t.x = at.x;
-    t.y = at.y;
-    scene.items.push_back(std::move(t));
-  }
+    scene.items.push_back(textOf(*e.item));
   PlavoxSeparateTexts(scene, true);
   return scene;
 }

@@ -225,8 +225,8 @@ bool NextToOwnPlace(const PlavoxSceneItem& t, const PlavoxPoint& d)
   return along <= 0.5 * t.height && across <= 0.5 * t.height;
 }
 
-// The leader from the middle of the own place's edge nearest to the new box to the nearest
-// corner of the new box.
+// The leader from the point the text labels (where it has none: the middle of the own place's
+// edge nearest to the new box) to the nearest corner of the new box.
 PlavoxSceneItem Leader(const PlavoxSceneItem& t, const PlavoxPoint& d)
 {
   const Box own = BoxOf(t), now = BoxOf(t, d.x, d.y);
@@ -238,6 +238,8 @@ PlavoxSceneItem Leader(const PlavoxSceneItem& t, const PlavoxPoint& d)
     if (i == 0 || std::hypot(m.x - target.x, m.y - target.y) < std::hypot(from.x - target.x, from.y - target.y))
       from = m;
   }
+  if (!t.anchor.empty())
+    from = t.anchor.front();
   PlavoxPoint to = now.c[0];
   for (const PlavoxPoint& c : now.c)
     if (std::hypot(c.x - from.x, c.y - from.y) < std::hypot(to.x - from.x, to.y - from.y))
