@@ -28,6 +28,25 @@ CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_
 // A load figure's scale: the largest value of the drawing, 1 when there is none (every value 0),
 // so that the figure stays finite.
 double LoadScale(double largest) { return largest < 1e-9 ? 1.0 : largest; }
+
+// A length's dimension text in metres, as the supports' dimensions have it: one unit, named, in
+// the whole sketch. An entered text stays.
+CString Metres(const CString& entered, double length)
+{
+  return entered.IsEmpty() ? FormatNumber(std::fabs(length), 2) + " m" : entered;
+}
+
+// A vertical dimension drawn upwards, so that its text reads from bottom to top as every other
+// vertical text of the sketches.
+void DrawDimensionUp(SketchPainter& p, CPlavox2D* c, XY a, XY b, const CString& text, long code)
+{
+  if (a.y > b.y)
+    std::swap(a, b);
+  // A line off the vertical by rounding alone is drawn vertical: its text would else turn round.
+  if (std::fabs(b.x - a.x) <= 1e-6 * std::fabs(b.y - a.y))
+    b.x = a.x;
+  DrawDimensionY(p, c, a, b, Metres(text, b.y - a.y), code);
+}
 } // namespace
 
 void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMode)
@@ -109,9 +128,15 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
         p.DrawSupport(c, f.position, f.kind, f.symbolAngle, f.letter);
     if (opt.bemassung2d)
     {
-      DrawDimensionX(p, c, g.dimRidgeBottom, g.dimWallBottom, d.dimensionTexts[0], 0x15);
-      DrawDimensionX(p, c, g.dimWallBottom, g.dimEavesBottom, d.dimensionTexts[2], 0x17);
-      DrawDimensionY(p, c, g.dimGableMid, g.dimGableWallB, d.dimensionTexts[1], 0x16);
+      DrawDimensionX(p, c, g.dimRidgeBottom, g.dimWallBottom,
+                     Metres(d.dimensionTexts[0], g.dimWallBottom.x - g.dimRidgeBottom.x), 0x15);
+      DrawDimensionX(p, c, g.dimWallBottom, g.dimEavesBottom,
+                     Metres(d.dimensionTexts[2], g.dimEavesBottom.x - g.dimWallBottom.x), 0x17);
+      // The gable's dimension twice as far out as the others: its text stands between its line
+      // and the plan, clear of the plan's rafter lines.
+      const XY out = MakePoint2D(g.dimGableMid.x - g.gableMid.x, g.dimGableMid.y - g.gableMid.y);
+      DrawDimensionUp(p, c, Moved(g.dimGableMid, out.x, out.y), Moved(g.dimGableWallB, out.x, out.y),
+                      d.dimensionTexts[1], 0x16);
       if (d.mirrorX)
         p.DrawAngle(c, g.angleMarkCorner.x, g.angleMarkCorner.y, g.angleMarkLow.x, g.angleMarkLow.y, d.a,
                     d.dimensionTexts[4], 25);
@@ -137,8 +162,8 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
 
     if (opt.bemassung2d)
     {
-      DrawDimensionY(p, c, g.dimChainWall, g.dimChainSecondaryRidge, d.dimensionTexts[3], 0x18);
-      DrawDimensionY(p, c, g.dimChainSecondaryRidge, g.dimChainApex, d.dimensionTexts[5], 0x1a);
+      DrawDimensionUp(p, c, g.dimChainWall, g.dimChainSecondaryRidge, d.dimensionTexts[3], 0x18);
+      DrawDimensionUp(p, c, g.dimChainSecondaryRidge, g.dimChainApex, d.dimensionTexts[5], 0x1a);
       if (opt.auflager2d)
         for (const SupportFigure& f : g.sectionSupportFigures)
           DrawDimensionX(p, c, f.dimensionStart, f.dimensionEnd, FormatNumber(f.x, 2) + " m", f.objectCode);
@@ -157,7 +182,10 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
       load(g.dimValleyEaves, g.dimValleyTop, d.g_l, -s * phi, 0x1000, d.loadTexts[0]);
       load(g.dimOverhangEaves, g.dimOverhangWall, d.ga_krag_lu, -s * phi, 0x1010, d.loadTexts[7]);
       load(g.windStart, g.windEnd, d.underWindExtent, -s * pi, 0x1037, d.underWindText);
-      load(g.snowAxisLow, g.snowAxisTop, d.q, pi - angleOffset, 0x1035, d.gustText);
+      // The gust pressure named where its text fits along the figure, else its value alone (the
+      // long text stood far off its figure, its leader across the height's dimension).
+      load(g.snowAxisLow, g.snowAxisTop, d.q, pi - angleOffset, 0x1035,
+           GustLabel(c, p.Style().textHeight, d.gustText, g.snowAxisLow, g.snowAxisTop));
       load(g.snowStart, g.snowEnd, d.maxLoad, 0, 0x1036, d.snowText);
       for (std::size_t i = 0; i + 1 < g.supportLabelPoints.size() && i < kSpanLoads; ++i)
         load(g.supportLabelPoints[i], g.supportLabelPoints[i + 1], d.ga_l[i], -s * phi, 0x1001 + static_cast<long>(i),

@@ -6,8 +6,13 @@
 #include "roof_sketch2d_test_support.h"
 #include "roof_sketch_test_support.h"
 
+#include "CBaseData.h"
+#include "CDachPreviewStandIn.h"
+#include "PlavoxRender.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -233,4 +238,37 @@ TEST_F(ValleySketch2D, ATinyLargestLoadScalesByOne)
   ASSERT_EQ(band[0].points.size(), 4u);
   const double left = std::hypot(band[0].points[1].x - band[0].points[0].x, band[0].points[1].y - band[0].points[0].y);
   EXPECT_NEAR(left, 0.2 * 0.85, 1e-6);
+}
+
+TEST_F(ValleySketch2D, TheShippedSketchReadsInOneUnitWithItsVerticalTextsUpwards)
+{
+  // kehlsparren.vkx as the report prints it (900 × 600, 15 cm wide): every length in metres,
+  // named; the plan's 4.00 m gable, drawn from its lower end, reads upwards (90°) as the
+  // section's 3.00 m does, beside its line; the gust pressure's figure (3 m high) is too short
+  // for "Böengeschw.druck q= 0.65" and carries its value alone.
+  auto d = ReadExample("kehlsparren.vkx");
+  CDachPreviewStandIn preview(*d);
+  preview.Control2D().Model().SetPrintedWidth(CBaseData::kSketchPrintedHeightCm * CDachPreviewStandIn::kWidth /
+                                              CDachPreviewStandIn::kHeight);
+  preview.SelectPage(1, 0);
+  const PlavoxScene scene = PlavoxBuildScene2D(preview.Control2D().Model());
+  std::vector<std::string> vertical;
+  bool gust = false;
+  for (const PlavoxSceneItem& t : scene.items)
+  {
+    if (t.type != PlavoxSceneItem::kText)
+      continue;
+    if (t.text == "3.00" || t.text == "4.00")
+      ADD_FAILURE() << "\"" << t.text << "\" without its unit";
+    if (std::fabs(std::fabs(t.angle) - 90) < 1e-6 && t.text.size() > 2 && t.text.substr(t.text.size() - 2) == " m")
+    {
+      vertical.push_back(t.text);
+      EXPECT_NEAR(t.angle, 90.0, 1e-6) << t.text;
+    }
+    gust = gust || t.text == "q= 0.65";
+    EXPECT_EQ(t.text.find("Böengeschw"), std::string::npos);
+  }
+  std::sort(vertical.begin(), vertical.end());
+  EXPECT_EQ(vertical, (std::vector<std::string>{"3.00 m", "4.00 m"}));
+  EXPECT_TRUE(gust);
 }
