@@ -7,11 +7,13 @@
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 #include "toolbox_numeric.h"
+#include "toolbox_pointlist.h"
 
 #include <sarnik.h>
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace
 {
@@ -34,6 +36,54 @@ double LoadScale(double largest) { return largest < 1e-9 ? 1.0 : largest; }
 CString Metres(const CString& entered, double length)
 {
   return entered.IsEmpty() ? FormatNumber(std::fabs(length), 2) + " m" : entered;
+}
+
+// A uniform load figure from p1 to p2 with its text over its lower end, where its middle has no
+// room: the rafter's own load, whose middle lies under the main roof's ridge beam in the section.
+// The text's place is the one the figure gives a text at an end (its own text left empty).
+void DrawAreaLoadTextAtLowerEnd(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, double reference, double size,
+                                double value, double angle, long code, const CString& text)
+{
+  p.DrawAreaLoad(c, p1, p2, reference, size, value, value, angle, code, "", "", -1);
+  if (!c || text.IsEmpty() || value == 0 || reference == 0 || (p1.x == p2.x && p1.y == p2.y))
+    return;
+  if (p1.x > p2.x)
+    std::swap(p1, p2);
+  const bool lowerAtLeft = p1.y <= p2.y;
+  const double B = size, h = std::fabs(value) / reference * 0.6 * B, t = p.Style().textHeight;
+  const double L = Distance2D(p1.x, p1.y, p2.x, p2.y), w = c->GetTextWidth(t, text);
+  const double along = lowerAtLeft ? 0.0 : L, lift = 0.4 * B + h;
+  XY at[1] = {angle != 0 ? XY{along + lift * std::sin(angle) - w / 2, lift * std::cos(angle) - 0.1 * B}
+                         : XY{along - w / 2, lift - 0.1 * B}};
+  if (at[0].y + t > B)
+    at[0].y = B - t;
+  const double direction = DirectionAngle(p1.x, p1.y, p2.x, p2.y);
+  RotateAndMovePointArray(at, 1, direction, p1.x, p1.y);
+  SketchStyle& style = p.Style();
+  const COLORREF dimension = style.dimensionColour;
+  style.dimensionColour = style.loadColour;
+  p.DrawValueLabel(c, RadToDeg(direction), at[0], text, static_cast<int>(code));
+  style.dimensionColour = dimension;
+}
+
+// The part of the segment r farther than D from the line through a and b, on the side of its
+// end farther from it; none when the whole segment lies within D.
+std::optional<XYPair> BeyondBand(const XYPair& r, XY a, XY b, double D)
+{
+  const double L = Distance2D(a.x, a.y, b.x, b.y);
+  if (D <= 0 || L <= 0)
+    return r;
+  auto distance = [&](XY q) { return ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / L; };
+  double d1 = distance(r.p1), d2 = distance(r.p2);
+  const double side = std::fabs(d2) >= std::fabs(d1) ? (d2 >= 0 ? 1.0 : -1.0) : (d1 >= 0 ? 1.0 : -1.0);
+  d1 *= side, d2 *= side;
+  if (d1 <= D && d2 <= D)
+    return std::nullopt;
+  if (d1 >= D && d2 >= D)
+    return r;
+  const double k = (D - d1) / (d2 - d1);
+  const XY cut{r.p1.x + k * (r.p2.x - r.p1.x), r.p1.y + k * (r.p2.y - r.p1.y)};
+  return d1 > D ? XYPair{r.p1, cut} : XYPair{cut, r.p2};
 }
 
 // A vertical dimension drawn upwards, so that its text reads from bottom to top as every other
@@ -145,9 +195,15 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
 
   if (d.sectionView)
   {
+    // The main roof's rafters behind the valley rafter end short of its load figure and the
+    // figure's text (a load band's height and a text's over the rafter), which stand before them
+    // in the system sketch: a text there would otherwise cross them and was placed below the
+    // rafter, its leader across it. The loads page keeps them whole.
+    const double clear = opt.lasten2d && !dialogMode ? d.loadBandHeight + 1.2 * p.Style().textHeight : 0.0;
     p.SetColourAndKind(c, kLightGrey, 2);
     for (const XYPair& r : g.sectionRafters)
-      DrawSegment(p, c, r.p1, r.p2);
+      if (const std::optional<XYPair> part = BeyondBand(r, g.dimValleyEaves, g.dimValleyTop, clear))
+        DrawSegment(p, c, part->p1, part->p2);
     p.SetColourAndKind(c, kLightGrey, 0);
     DrawSegment(p, c, g.eavesRight, g.farEavesLevel);
     p.SetColourAndKind(c, kBlack, 1);
@@ -179,7 +235,8 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
       auto load = [&](XY p1, XY p2, double value, double angle, long code, const CString& text) {
         p.DrawAreaLoad(c, p1, p2, R, B, value, value, angle, code, text, "", -1);
       };
-      load(g.dimValleyEaves, g.dimValleyTop, d.g_l, -s * phi, 0x1000, d.loadTexts[0]);
+      DrawAreaLoadTextAtLowerEnd(p, c, g.dimValleyEaves, g.dimValleyTop, R, B, d.g_l, -s * phi, 0x1000,
+                                 d.loadTexts[0]);
       load(g.dimOverhangEaves, g.dimOverhangWall, d.ga_krag_lu, -s * phi, 0x1010, d.loadTexts[7]);
       load(g.windStart, g.windEnd, d.underWindExtent, -s * pi, 0x1037, d.underWindText);
       // The gust pressure named where its text fits along the figure, else its value alone (the

@@ -3,6 +3,9 @@
 // and the control it draws into.
 #include "ValleyRafterSketch.h"
 
+#include "ValleyRafterGeometry.h"
+#include "ValleyRafterSketchData.h"
+
 #include "roof_sketch2d_test_support.h"
 #include "roof_sketch_test_support.h"
 
@@ -65,9 +68,43 @@ TEST_F(ValleySketch2D, TheDefaultRoofWithEveryOption)
 {
   CDachData d;
   DefaultValley(d);
+  {
+    // Without loads every rafter is drawn whole.
+    d.m_Steu.grafik.lasten2d = 0;
+    SketchControl bare;
+    DrawValleyRafterSketch2D(d, &bare, false);
+    EXPECT_EQ(Count(bare, PlavoxItem2D::kLine, 0xC0C0C0, 2), 34u);
+    d.m_Steu.grafik.lasten2d = 1;
+  }
   SketchControl c;
   DrawValleyRafterSketch2D(d, &c, false);
-  EXPECT_EQ(Count(c, PlavoxItem2D::kLine, 0xC0C0C0, 2), 34u);
+  // With them the section's rafters end short of the valley rafter's load figure and its text:
+  // none comes nearer its line than the band's height (and 1.2 text heights more).
+  ValleyRafterSketchData data;
+  PrepareValleyRafterSketchData(d, data, false);
+  ValleyRafterGeometry g;
+  ComputeValleyRafterGeometry(g, data, false);
+  const double clear = data.loadBandHeight;
+  const XY a = g.dimValleyEaves, b = g.dimValleyTop;
+  const double L = std::hypot(b.x - a.x, b.y - a.y);
+  int kept = 0;
+  for (const PlavoxItem2D& it : c.Model().Items())
+  {
+    if (it.type != PlavoxItem2D::kLine || it.style.colour != 0xC0C0C0 || it.style.kind != 2 || it.points.size() < 2)
+      continue;
+    const XY p{it.points[0].x, it.points[0].y}, q{it.points[1].x, it.points[1].y};
+    // only the section's lines: those whose ends lie within the section's rafters' span
+    bool section = false;
+    for (const XYPair& r : g.sectionRafters)
+      section = section || (std::fabs(r.p1.x - p.x) < 1e-9 && std::fabs(r.p1.y - p.y) < 1e-9) ||
+                (std::fabs(r.p2.x - q.x) < 1e-9 && std::fabs(r.p2.y - q.y) < 1e-9);
+    if (!section)
+      continue;
+    ++kept;
+    for (const XY& e : {p, q})
+      EXPECT_GE(std::fabs((b.x - a.x) * (e.y - a.y) - (b.y - a.y) * (e.x - a.x)) / L, clear - 1e-9);
+  }
+  EXPECT_GT(kept, 0);
   EXPECT_TRUE(HasText(c, "Draufsicht"));
   EXPECT_TRUE(HasText(c, "Schnitt durch Hauptdach"));
   EXPECT_EQ(TraceOf(c, "ShowInfoText(30)"), std::vector<std::string>{"ShowInfoText(30) \"Kehlsparren\" 36 25"});
@@ -75,7 +112,11 @@ TEST_F(ValleySketch2D, TheDefaultRoofWithEveryOption)
   const std::vector<long> ids = ObjectIds(c);
   for (long id : {0x15L, 0x16L, 0x18L, 0x1000L, 0x1035L, 0x1036L})
     EXPECT_TRUE(Has(ids, id)) << std::hex << id;
-  EXPECT_EQ(TextsOf(c, 0x1000), std::vector<std::string>{"0.75"});
+  std::vector<std::string> ownTexts;
+  for (const std::string& t : TextsOf(c, 0x1000))
+    if (!t.empty())
+      ownTexts.push_back(t);
+  EXPECT_EQ(ownTexts, std::vector<std::string>{"0.75"});
   EXPECT_EQ(MenuTexts(c).size(), 10u);
 }
 
