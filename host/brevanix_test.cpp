@@ -2039,7 +2039,8 @@ TEST(Brevanix, OwnDetailsDesignedDesignTheRidgeAndCollarFastenersAndBoltsOfFourS
     TRELM_CloseDoc(doc);
     const RunResult r = Brevanix({"silentcalc", file}, dir.Path());
     EXPECT_FALSE(Contains(r.out + r.err, "keine Durchmesser")) << r.out << r.err;
-    EXPECT_TRUE(Contains(r.out, "Firstpunkt: 0.")) << r.out << r.err;
+    // (the purlin roof's ridge lifts in the edge zone's suction and names no anchor either)
+    EXPECT_TRUE(Contains(r.out, std::string(name) == "pfettendach" ? "Firstpunkt: --" : "Firstpunkt: 0.")) << r.out << r.err;
     const std::string report = ReadFile(dir / (std::string(name) + ".rtf"));
     EXPECT_TRUE(Contains(report, "R{\\sub ax,d} = 24.28 kN"));
     EXPECT_FALSE(Contains(report, "R{\\sub ax,d} = 18.21 kN"));

@@ -295,6 +295,8 @@ public:
   // 17 details
   CArray<EipuDef, const EipuDef&> m_Eipu;
   CArray<EipuLagerDef, const EipuLagerDef&> m_EipuLager;
+  // the model holds the uplift state (CalcSognachweis ran): permanent loads and wind only
+  bool m_bSogZustand = false;
   CArray<LastStellenDef, const LastStellenDef&> m_LastStellen;
   // 18 location of the governing fire check per cross-section slot
   BrandOrtDef m_BrandOrt[20];

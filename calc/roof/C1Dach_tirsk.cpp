@@ -8,6 +8,7 @@
 #include "C1LibraryHandles.h"
 #include "C1Ostrel.h"
 #include "debug_streams.h"
+#include "wind_actions.h"
 
 #include <trelm.h>
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 // The connection module is looked up by this name; a test points it at a probe library.
 const char* C1Dach::s_pszQuastelDll = "Quastel.dll";
@@ -114,6 +116,79 @@ void SetPurlinReactions(int h, double N, double Q, double Nr, double Qr, double 
   TRELM_SetDouble(h, "Ahr", Ahr);
   TRELM_SetDouble(h, "Nr", Nr);
   TRELM_SetDouble(h, "Qr", Qr);
+}
+
+// A purlin roof's ridge under wind suction, as the uplift check sees it (the model in its uplift
+// state): each rafter's end forces under the dead load (0.9 where it presses the purlin, else
+// γG, times the uplift factor) and under the wind action of the zone that lifts that rafter most
+// (γQ). One entry per wind zone (middle, then edge, as the feet's) in which a rafter lifts off
+// the purlin; the number written.
+int RidgeUpliftEntries(C1Dach& dach, const C1Dach::EipuDef& e)
+{
+  C1DrovikX& d = *dach.m_pDrovik;
+  const C1DachInput& in = *dach.m_pInput;
+  const C1Dach::AuflagerDef* ridge = dach.FindDetailAuflager(1, CString());
+  if (!ridge || !ridge->vertikal || !dach.IsBauteilVorhanden(1) || !dach.IsBauteilVorhanden(2))
+    return 0;
+  const bool code6 = in.m_iBemetyp == 6;
+  const double gammaG = code6 ? 1.0 : 1.35, gammaQ = code6 ? 1.1 : 1.5, fG = in.FaktorEGSog;
+  const double kPi = 3.141592654;
+  const std::string alle(C1KOMB_LF, '1');
+  struct Seite
+  {
+    int iStab;
+    double x, alpha;
+  };
+  const auto laenge = [&d](int iStab) { return iStab >= 1 && iStab <= d.m_nMaxStab ? d.Stab[iStab].L : 0.0; };
+  const Seite seiten[2] = {
+      {dach.m_iLetzterStab1, laenge(dach.m_iLetzterStab1) - std::min(0.00001, laenge(dach.m_iLetzterStab1)),
+       in.m_Bauteile[1].alpha * kPi / 180.0},
+      {dach.m_iLetzterStab2, laenge(dach.m_iLetzterStab2) - std::min(0.001, laenge(dach.m_iLetzterStab2)),
+       in.m_Bauteile[2].alpha * kPi / 180.0}};
+  // N and Q of a rafter's end under one action (all its load cases); the purlin's share pressed
+  // down, as SetPurlinReactions resolves it
+  const auto kraefte = [&](int iEinw, const Seite& s, double& N, double& Q) {
+    double r[12] = {};
+    const bool ok = d.CalcXEinw(iEinw, CString(alle.c_str()), "STAB", s.iStab, s.x, 1, 1, r) != 0;
+    N = ok ? r[6] : 0.0;
+    Q = ok ? r[8] : 0.0;
+  };
+  const auto drueckt = [](double N, double Q, double alpha) { return N * std::sin(alpha) - Q * std::cos(alpha); };
+  int n = 0;
+  for (const int iZone : {2, 1}) {
+    if ((iZone == 2 && in.m_Texte.windMitteNicht) || (iZone == 1 && in.m_Texte.windRandNicht))
+      continue;
+    double N[2] = {}, Q[2] = {};
+    bool bHebt = false;
+    for (int k = 0; k < 2; ++k) {
+      const Seite& s = seiten[k];
+      double NG = 0.0, QG = 0.0;
+      kraefte(1, s, NG, QG);
+      const double f = (drueckt(NG, QG, s.alpha) >= 0.0 ? 0.9 : gammaG) * fG;
+      double NW = 0.0, QW = 0.0, kleinste = 0.0;
+      for (int i = 0; i < kWindEinwAnz; ++i) {
+        const WindEinwDef& w = GetWindEinwirkungen()[i];
+        SEinwirkung ew;
+        if ((w.iZone == 2) != (iZone == 2) || !d.m_Komb.GetEinwirkung(w.iEinw, ew) || !ew.use)
+          continue;
+        double Nw = 0.0, Qw = 0.0;
+        kraefte(w.iEinw, s, Nw, Qw);
+        const double v = gammaQ * drueckt(Nw, Qw, s.alpha);
+        if (v < kleinste)
+          kleinste = v, NW = gammaQ * Nw, QW = gammaQ * Qw;
+      }
+      N[k] = f * NG + NW;
+      Q[k] = f * QG + QW;
+      bHebt = bHebt || drueckt(N[k], Q[k], s.alpha) < -1e-6;
+    }
+    if (!bHebt)
+      continue;
+    const int h = dach.CalcTirskSetLasten(e.hLast, e.nEintraege + n, N[0], Q[0], 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0,
+                                          CString());
+    SetPurlinReactions(h, N[0], Q[0], N[1], Q[1], in.m_Bauteile[1].alpha, in.m_Bauteile[2].alpha, *ridge);
+    ++n;
+  }
+  return n;
 }
 
 // The load entries of a connection detail at its support; the number written.
@@ -513,6 +588,9 @@ void C1Dach::CalcTirskPositions()
         break;
       }
     }
+    // a purlin roof's ridge: the rafters' uplift from the ridge purlin under wind suction
+    if (iArt == 1 && IsPfettendach() && m_bSogZustand)
+      e.nEintraege += RidgeUpliftEntries(*this, e);
     TRELM_SetInt(e.hLast, "Index", iArt);
     TRELM_SetInt(e.hLast, "Anzahl", e.nEintraege);
     if (calc)

@@ -12,6 +12,7 @@
 #include "C1Ostrel.h"
 #include "RoofEntryTest.h"
 #include "rtf_helpers.h"
+#include "wind_actions.h"
 
 #include <trelm.h>
 #include <windows.h>
@@ -744,4 +745,75 @@ TEST_F(RoofCouplingTest, OwnSketchFilesAreRemoved)
   EXPECT_EQ(Count(Root(), "result"), 1);
   EXPECT_FALSE(fs::exists(s2));
   EXPECT_FALSE(fs::exists(s3));
+}
+
+// A purlin roof's ridge under wind suction (l = 4 at 30°, ridge purlin held vertically, g = 0.5,
+// wind q = 0.65 on a house 8 m high): after the uplift run each rafter's share on the ridge
+// purlin is checked for lifting, one extra entry per wind zone in which a rafter lifts. The
+// shares come from the rafters' end forces, the uplift check of the node from its reactions:
+// where the node lifts in a zone, the two rafters together lift at least as much (each takes the
+// wind action that lifts it most), and the symmetric roof lifts both alike. Without the uplift
+// run, and with a ridge held horizontally only, no entry is added.
+TEST_F(RoofCouplingTest, TheRidgeOfAPurlinRoofTakesTheRaftersUpliftUnderWindSuction)
+{
+  for (const int vertikal : {1, 0}) {
+    for (const bool sog : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "held vertically " << vertikal << ", uplift run " << sog);
+      New(1);
+      const double h = 4.0 * std::tan(30.0 * kPi / 180.0);
+      const int r1 = m_b->Bauteil(1, 4.0, h, 30.0, 0.5);
+      m_b->Lager(r1, 1, 0.0, 1, 1, "A");
+      m_b->Lager(r1, 2, 4.0, vertikal, 1 - vertikal, "C");
+      const int r2 = m_b->Bauteil(2, 4.0, h, 30.0, 0.5);
+      m_b->Lager(r2, 1, 0.0, 1, 1, "B");
+      m_b->Querschnitte(8.0, 20.0, 0.8);
+      Last("g_l", 0.15);
+      Last("g_r", 0.15);
+      Wind();
+      Detail(1, "First");
+      Run& run = Calc();
+      ASSERT_TRUE(run.dach.IsPfettendach());
+      run.dach.WriteTirskDetails();
+      const int ridge = DetailInput(0);
+      const int n = CountLasten(ridge);
+      ASSERT_GT(n, 0);
+      double uplift[2] = {0.0, 0.0}; // the node's vertical uplift, middle and edge zone
+      if (sog) {
+        run.dach.CalcSognachweis();
+        const int iKnot = run.dach.FindDetailAuflager(1, CString())->iKnoten;
+        double perm[4];
+        run.dach.GetAuflExtremEinw(iKnot, 1, perm[0], perm[1], perm[2], perm[3]);
+        std::vector<C1DachAusgabe::SSogWind> wind;
+        for (int i = 0; i < kWindEinwAnz; ++i) {
+          const int e = GetWindEinwirkungen()[i].iEinw;
+          SEinwirkung ew;
+          double x7, n7, x9, n9;
+          if (run.drovik.m_Komb.GetEinwirkung(e, ew) && ew.use && run.dach.GetAuflExtremEinw(iKnot, e, x7, n7, x9, n9))
+            wind.push_back({e, n7, n9});
+        }
+        const C1DachAusgabe::SSogWerte w = C1DachAusgabe::CalcSogWerte(perm, wind, 1.35, 1.5, 1.0);
+        uplift[0] = w.zone[0].UAv;
+        uplift[1] = w.zone[1].UAv;
+      }
+      run.dach.CalcTirskPositions();
+      const int added = TRELM_GetInt(ridge, "Anzahl") - n;
+      if (!sog || !vertikal) {
+        EXPECT_EQ(added, 0);
+        m_b.reset();
+        continue;
+      }
+      // the edge zone lifts this light roof at its ridge
+      ASSERT_GT(uplift[1], 0.01);
+      EXPECT_EQ(added, (uplift[0] > 1e-6 ? 1 : 0) + 1);
+      const int e = Lasten(ridge, n + added - 1);
+      ASSERT_GT(e, 0);
+      const double Avl = TRELM_GetDouble(e, "Avl"), Avr = TRELM_GetDouble(e, "Avr");
+      EXPECT_LT(Avl, 0.0);
+      // (the right rafter is read 0.001 from its end, the left 0.00001, as every ridge entry)
+      EXPECT_NEAR(Avl, Avr, 2e-3);
+      EXPECT_LE(Avl + Avr, -uplift[1] + 2e-3);
+      EXPECT_EQ(TRELM_GetInt(e, "KombNr"), 0);
+      m_b.reset();
+    }
+  }
 }

@@ -26,4 +26,5 @@ void C1Dach::CalcSognachweis()
   BuildLastfaelle(!in.sogMitcp1);
   m_pDrovik->ClearMaps();
   m_pDrovik->CalcSystem(0, 0, 0);
+  m_bSogZustand = true;
 }

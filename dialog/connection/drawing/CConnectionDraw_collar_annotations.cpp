@@ -17,6 +17,11 @@ constexpr long kBlue = 0xC04040;
 constexpr long kRed = 0x4040C0;
 constexpr long kWhite = 0xFFFFFF;
 
+// How far out the second of two parallel chains stands, the first standing 10 out: a text row
+// (its gap and its text, the size the report prints it) beyond the first, so that the first
+// chain's texts stay in their own row.
+constexpr double kSecondChain = 35.0;
+
 // One 3D dimension with its tag (none below 0).
 struct Dim3
 {
@@ -208,7 +213,8 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
         dim(34, xE, hKb + dLa, xE, h2 - dLa, 10, 0, 5, MemberText2D(g.textHLa));
         dim(35, xS - bLa, yLow, xS, yLow, 0, -10, 5, MemberText2D(g.textBLa));
         dim(-1, xS + bSp, yLow, xS + bSp + bLa, yLow, 0, -10, 5, MemberText2D(g.textBLa));
-        dim(37, xE, hKb, xE, h2, 20, 0, 5, MemberText2D(g.textHKb));
+        // the beam's depth a text row beyond the plates' (10 out): its text clear of theirs
+        dim(37, xE, hKb, xE, h2, kSecondChain, 0, 5, MemberText2D(g.textHKb));
         if (!g.HidesSpacings(1))
         {
           const CString text = g.SpacingText(1, false);
@@ -245,7 +251,8 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
           dim(91, g.xCol0 + (nF0 - 2) * aup0, h2, g.xCol0 + (nF0 - 1) * aup0, h2, 0, oy, 5, text, 1);
         if (nF0 > 0)
           dim(92, g.xPlate, h2, g.xCol0, h2, 0, oy, 5, text, 1);
-        rows2D(93, ars0, aus0, nS0, -20, text);
+        // the rafter group's rows a text row beyond the plate group's (10 out)
+        rows2D(93, ars0, aus0, nS0, -kSecondChain, text);
       }
       if (nS0 != 0 && nF0 != 0)
       {
@@ -302,20 +309,25 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
         m_pPlavox3D->DrawArrow(P3(x, wMid, y), dir3, 3.0f, static_cast<float>(len3), text);
       }
     };
+    // A shear arrow along an end face (from a to b): its head on the corner it points past, its
+    // shaft on the face's line beyond that corner.
+    const auto onto = [](const CollarPoint& a, const CollarPoint& b, double dx, double dy) {
+      return dx * (b.x - a.x) + dy * (b.y - a.y) > 0 ? a : b;
+    };
     // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
     if (N != 0)
     {
-      // Rafter N: a compression arrow points at the end face from 25 away, a tension one away from it.
-      const double k = N < 0 ? 1.0 : -1.0, d = N < 0 ? 25.0 : 45.0;
+      // Rafter N at the middle of its end face: a compression ends on it, a tension leaves it.
+      const double k = N < 0 ? 1.0 : -1.0, d = N < 0 ? 0.0 : 15.0;
       arrow(40, N < 0 ? kBlue : kRed, mx - d * c, my - d * s, 2 * k * c, 2 * k * s, {2 * k * c, 0, 2 * k * s}, 15 * k,
             ArrowLabel(N));
     }
     if (Q != 0)
     {
       const double k = Q < 0 ? 1.0 : -1.0;
-      const CollarPoint& corner = Q < 0 ? S[3] : S[0];
-      arrow(41, Q < 0 ? kRed : kBlue, corner.x - 20 * c, corner.y - 20 * s, 2 * k * s, -2 * k * c,
-            {2 * k * s, 0, -2 * k * c}, 15 * k, ArrowLabel(Q));
+      const CollarPoint corner = onto(S[0], S[3], 2 * k * s, -2 * k * c);
+      arrow(41, Q < 0 ? kRed : kBlue, corner.x, corner.y, 2 * k * s, -2 * k * c, {2 * k * s, 0, -2 * k * c}, 15 * k,
+            ArrowLabel(Q));
     }
     if (M != 0)
     {
@@ -338,15 +350,17 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
       p.SetStyle(nColour, 0, 0, FALSE);
       p.DrawScaledArrow(px, py, 2 * c, 2 * s, k * g.hSp / 2.0, text);
     }
+    // the collar beam's at its drawn end: N from the middle of the end face, V along it
     if (Nk != 0)
     {
-      const double k = Nk < 0 ? -1.0 : 1.0, d = Nk < 0 ? 35.0 : 55.0;
+      const double k = Nk < 0 ? -1.0 : 1.0, d = Nk < 0 ? 0.0 : 15.0;
       arrow(43, Nk < 0 ? kBlue : kRed, g.xEnd + d, 1.5 * hKb, 2 * k, 0, {k, 0, 0}, -15 * k, ArrowLabel(Nk));
     }
     if (Qk != 0)
     {
-      const double k = Qk < 0 ? 1.0 : -1.0, f = Qk < 0 ? 2.0 : 1.0;
-      arrow(44, Qk < 0 ? kRed : kBlue, g.xEnd + 30, f * hKb, 0, 2 * k, {0, 0, k}, 15 * k, ArrowLabel(Qk));
+      const double k = Qk < 0 ? 1.0 : -1.0;
+      const CollarPoint corner = onto(C[1], C[2], 0, 2 * k);
+      arrow(44, Qk < 0 ? kRed : kBlue, corner.x, corner.y, 0, 2 * k, {0, 0, k}, 15 * k, ArrowLabel(Qk));
     }
   }
 

@@ -136,7 +136,8 @@ TEST_F(CollarBeamDimensions, RafterGroupChainIn2D)
   EXPECT_TRUE(ExpectCall(end[0], kP2DrawDimension, {21, 36, 36.1421356, 36, 0, -28, 5, 5, 1, 0, 0}, {""}));
   const RecordedCalls rows = InGroup2D(c2, 93);
   ASSERT_FALSE(rows.empty());
-  EXPECT_TRUE(ExpectCall(rows[0], kP2DrawDimension, {21, 25, 21, 29, -20, 0, 5, 5, 1, 0, 0}, {""}));
+  // the rows' chain a text row beyond the plate group's (at −10): 35 out
+  EXPECT_TRUE(ExpectCall(rows[0], kP2DrawDimension, {21, 25, 21, 29, -35, 0, 5, 5, 1, 0, 0}, {""}));
   // The size label's leader from the rafter's axis xAxis = 27 + 14.142 = 41.142 at 27.
   const RecordedCalls labels = Of(c2, kP2DrawLeaderText);
   ASSERT_EQ(labels.size(), 1u);
@@ -186,13 +187,13 @@ TEST_F(CollarBeamDimensions, PlateDimensionsAndCollarSpacings)
   ASSERT_GE(lengths.size(), 2u) << Dump(c2);
   EXPECT_TRUE(ExpectCall(lengths[0], kP2DrawDimension, {33, 56, 76.2842712, 56, 0, -5, 5, 5, 1, 0, 0}, {""}));
   EXPECT_TRUE(ExpectCall(lengths[1], kP2DrawDimension, {21, 36, 76.2842712, 36, 0, -42, 5, 5, 1, 0, 0}, {""}));
-  // Plate depth at xEnd between 21 and 33; the beam's depth 20 out.
+  // Plate depth at xEnd between 21 and 33, 10 out; the beam's depth a text row beyond it, 35 out.
   const RecordedCalls plate = InGroup2D(c2, 34);
   ASSERT_FALSE(plate.empty());
   EXPECT_TRUE(ExpectCall(plate[0], kP2DrawDimension, {86.1421356, 21, 86.1421356, 33, 10, 0, 5, 5, 0, 0, 0}, {"h"}));
   const RecordedCalls beam = InGroup2D(c2, 37);
   ASSERT_FALSE(beam.empty());
-  EXPECT_TRUE(ExpectCall(beam[0], kP2DrawDimension, {86.1421356, 18, 86.1421356, 36, 20, 0, 5, 5, 0, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(beam[0], kP2DrawDimension, {86.1421356, 18, 86.1421356, 36, 35, 0, 5, 5, 0, 0, 0}, {""}));
   // Group 1 from the plates' end back: end distance 76.284 − 5 = 71.284 → 76.284, the spacing
   // 65.284 → 71.284.
   const RecordedCalls spacing = InGroup2D(c2, 94);
@@ -311,19 +312,21 @@ TEST_F(CollarBeamForces, ArrowsOfTheFiveForces)
   EXPECT_EQ(Tags(c2, kP2SetObjectId), (std::vector<long>{1, 40, 41, 42, 43, 44}));
   EXPECT_EQ(Tags(c3, kP3SetGroup), (std::vector<long>{1, 40, 41, 42, 43, 44}));
 
-  // Each labelled with its magnitude. Rafter N −2.5 (compression): blue, 25 before M along (c, s): (7.071 − 17.678, −7.071 − 17.678).
+  // Each labelled with its magnitude, each on the member it acts on. Rafter N −2.5 (compression):
+  // blue, its head on the end face's middle M = (7.071, −7.071), pointing along (c, s) onto it.
   const RecordedCalls n = InGroup2D(c2, 40);
   ASSERT_EQ(n.size(), 2u);
   EXPECT_TRUE(ExpectCall(n[0], kP2SetStyle, {0xC04040, 0, 0, 1}));
-  EXPECT_TRUE(ExpectCall(n[1], kP2DrawArrow, {-10.6066017, -24.7487373, 1.41421356, 1.41421356, 15}, {"2.5"}));
+  EXPECT_TRUE(ExpectCall(n[1], kP2DrawArrow, {7.0710678, -7.0710678, 1.41421356, 1.41421356, 15}, {"2.5"}));
   const RecordedCalls n3 = InGroup3D(c3, 40);
   ASSERT_EQ(n3.size(), 1u);
-  EXPECT_TRUE(ExpectCall(n3[0], kP3DrawArrow, {-10.6066017, 5, -24.7487373, 1.41421356, 0, 1.41421356, 3, 15}, {"2.5"}));
-  // Rafter Q −3: red at S3 − 20·(c, s) = (0, −28.284), across the rafter (2s, −2c).
+  EXPECT_TRUE(ExpectCall(n3[0], kP3DrawArrow, {7.0710678, 5, -7.0710678, 1.41421356, 0, 1.41421356, 3, 15}, {"2.5"}));
+  // Rafter Q −3: red, across the rafter (2s, −2c) = (1.414, −1.414), which points from S0 (0, 0)
+  // to S3 (14.142, −14.142): its head on the corner S0, its shaft on the end face's line beyond.
   const RecordedCalls q = InGroup2D(c2, 41);
   ASSERT_EQ(q.size(), 2u);
   EXPECT_TRUE(ExpectCall(q[0], kP2SetStyle, {0x4040C0, 0, 0, 1}));
-  EXPECT_TRUE(ExpectCall(q[1], kP2DrawArrow, {0, -28.2842712, 1.41421356, -1.41421356, 15}, {"3.0"}));
+  EXPECT_TRUE(ExpectCall(q[1], kP2DrawArrow, {0, 0, 1.41421356, -1.41421356, 15}, {"3.0"}));
   // Moment 1.2: 3D double arrow at (M.x − 10c, bSp, M.y − 10s) = (0, 10, −14.142) and 6 deeper;
   // 2D about P = M − 45·(c, s) = (−24.749, −38.891), radius 20 across the rafter.
   const RecordedCalls m3 = InGroup3D(c3, 42);
@@ -337,21 +340,22 @@ TEST_F(CollarBeamForces, ArrowsOfTheFiveForces)
                          {-24.7487373, -38.8908730, -38.8908730, -24.7487373, -10.6066017, -53.0330086}));
   EXPECT_TRUE(ExpectCall(m[2], kP2SetStyle, {12599360, 0, 0, 0}));
   EXPECT_TRUE(ExpectCall(m[3], kP2DrawScaledArrow, {-24.7487373, -38.8908730, 1.41421356, 1.41421356, 10}, {"1.2"}));
-  // Collar-beam N −1: blue, 35 beyond xEnd at 1.5·hKb, pointing back; Q 1: blue at (xEnd + 30, hKb).
+  // Collar-beam N −1: blue, its head on the end face at (xEnd, 1.5·hKb) = (100.284, 27), pointing
+  // back onto it; Q 1: blue, downwards onto the end face's upper corner (xEnd, 2·hKb) = (100.284, 36).
   const RecordedCalls nk = InGroup2D(c2, 43);
   ASSERT_EQ(nk.size(), 2u);
   EXPECT_TRUE(ExpectCall(nk[0], kP2SetStyle, {0xC04040, 0, 0, 1}));
-  EXPECT_TRUE(ExpectCall(nk[1], kP2DrawArrow, {135.284271, 27, -2, 0, 15}, {"1.0"}));
+  EXPECT_TRUE(ExpectCall(nk[1], kP2DrawArrow, {100.284271, 27, -2, 0, 15}, {"1.0"}));
   const RecordedCalls nk3 = InGroup3D(c3, 43);
   ASSERT_EQ(nk3.size(), 1u);
-  EXPECT_TRUE(ExpectCall(nk3[0], kP3DrawArrow, {135.284271, 5, 27, -1, 0, 0, 3, 15}, {"1.0"}));
+  EXPECT_TRUE(ExpectCall(nk3[0], kP3DrawArrow, {100.284271, 5, 27, -1, 0, 0, 3, 15}, {"1.0"}));
   const RecordedCalls qk = InGroup2D(c2, 44);
   ASSERT_GE(qk.size(), 2u);
   EXPECT_TRUE(ExpectCall(qk[0], kP2SetStyle, {0xC04040, 0, 0, 1}));
-  EXPECT_TRUE(ExpectCall(qk[1], kP2DrawArrow, {130.284271, 18, 0, -2, 15}, {"1.0"}));
+  EXPECT_TRUE(ExpectCall(qk[1], kP2DrawArrow, {100.284271, 36, 0, -2, 15}, {"1.0"}));
   const RecordedCalls qk3 = InGroup3D(c3, 44);
   ASSERT_GE(qk3.size(), 1u);
-  EXPECT_TRUE(ExpectCall(qk3[0], kP3DrawArrow, {130.284271, 5, 18, 0, 0, -1, 3, -15}, {"1.0"}));
+  EXPECT_TRUE(ExpectCall(qk3[0], kP3DrawArrow, {100.284271, 5, 36, 0, 0, -1, 3, -15}, {"1.0"}));
 }
 
 TEST_F(CollarBeamForces, ZeroAndNegativeMoment)

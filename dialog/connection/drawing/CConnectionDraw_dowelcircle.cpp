@@ -5,6 +5,7 @@
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_spliceplates.h"
 #include "ConnectionDrawingTexts.h"
+#include "PullArrow2D.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -73,6 +74,10 @@ void DrawMomentArc(CPlavox2D& p, double cx, double cy, double r, bool bCounterCl
   p.DrawPolygon(3, xs, ys);
   p.DrawText(cx + r + 2.0, cy + 0.5 * r, 0.0, 0.22 * kForceArrow, label);
 }
+
+// Half the arm of the cross that marks the circle's centre: a quarter of the dowel's diameter
+// (0.5 cm for no diameter known).
+double CentreMark(double dowelRadius) { return dowelRadius > 0 ? dowelRadius / 2 : 0.5; }
 
 // A designed count as an int: whole dowels only, nothing for values out of any sensible range.
 int DesignedCount(double value)
@@ -227,7 +232,11 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
     p2->DrawLine(-hS / 2, e - T, -hS / 2, -e - T);
     p2->DrawLine(hS / 2, e + T, hS / 2, T - e);
     p2->SetStyle(0, 0, 0, FALSE);
-    p2->DrawCircle(0, 0, 2);
+    // the centre of the circle as a thin cross half a dowel's diameter across, so that it never
+    // reads as a dowel of its own
+    const double c = CentreMark(group.GetFastenerRadius());
+    p2->DrawLine(-c, 0, c, 0);
+    p2->DrawLine(0, -c, 0, c);
   }
 
   // Dowels: a plain circle where the count is still to be designed, else the group.
@@ -441,10 +450,8 @@ void CConnectionDraw::DrawDowelCircle(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
       if (p3)
         p3->DrawArrow(P3(L + hS / 2, 0, (L + hS / 2) * t), P3(sN, 0, sN * t), 3.0f, float(-30 * sN), LN);
       // a tension from E away, a compression onto E
-      const double reach = N >= 0 ? kForceArrow : 0.0;
       if (p2)
-        p2->DrawArrow(float(ex + reach * ux), float(ey + reach * uy), float(sN * k), float(sN * k * t),
-                      float(kForceArrow), LN);
+        DrawFaceForce2D(*p2, ex, ey, ux, uy, kForceArrow, N >= 0, LN);
     }
     Group3D(0);
     if (p2)

@@ -219,6 +219,48 @@ TEST_F(DowelCircleSketch, DowelsOnTheCircleWhateverTheStoredLayout)
     EXPECT_NEAR(std::hypot(a.numbers[0], a.numbers[1]), 30, 1e-6) << Dump(a);
 }
 
+// The dowels at their true size, Ø 12 mm: circles of radius 0.6 cm; the circle's centre no disc
+// but a thin black cross of arms 0.3 (a quarter of the diameter) each way, (-0.3, 0)-(0.3, 0) and
+// (0, -0.3)-(0, 0.3): half a dowel across. Dowels Ø 16 mm: arms of 0.4.
+TEST_F(DowelCircleSketch, DowelsAtTheirSizeAboutAThinCentreCross)
+{
+  const auto crossArms = [](const RecordedCalls& c2) {
+    std::vector<double> arms;
+    for (const RecordedCall& c : OnlyCalls(c2, kP2DrawLine))
+      if (c.numbers.size() == 4 && std::fabs(c.numbers[0] + c.numbers[2]) < 1e-9 &&
+          std::fabs(c.numbers[1] + c.numbers[3]) < 1e-9 && std::hypot(c.numbers[2], c.numbers[3]) < 2)
+        arms.push_back(std::hypot(c.numbers[2], c.numbers[3]));
+    return arms;
+  };
+  SketchDocument doc("TIRSK", "H3");
+  Circle c;
+  c.n = 6;
+  CirclePosition(doc, c);
+  const Drawn d = Draw(doc, 0, 0, 0);
+  EXPECT_EQ(Count(d.c2, kP2DrawCircle), 0);
+  const RecordedCalls arcs = OnlyCalls(d.c2, kP2DrawArc);
+  ASSERT_EQ(arcs.size(), 6u);
+  for (const RecordedCall& a : arcs)
+    EXPECT_NEAR(a.numbers[2] - a.numbers[0], 0.6, 1e-9) << Dump(a);
+  EXPECT_EQ(crossArms(d.c2), (std::vector<double>{0.3, 0.3}));
+  int across = 0, upright = 0;
+  for (const RecordedCall& l : OnlyCalls(d.c2, kP2DrawLine))
+  {
+    across += ExpectCall(l, kP2DrawLine, {-0.3, 0, 0.3, 0}) ? 1 : 0;
+    upright += ExpectCall(l, kP2DrawLine, {0, -0.3, 0, 0.3}) ? 1 : 0;
+  }
+  EXPECT_EQ(across, 1);
+  EXPECT_EQ(upright, 1);
+
+  SketchDocument larger("TIRSK", "H3");
+  Circle o;
+  o.size = "16 mm";
+  CirclePosition(larger, o);
+  const Drawn l = Draw(larger, 0, 0, 0);
+  EXPECT_NEAR(Nth(l.c2, kP2DrawArc, 0).numbers[2] - Nth(l.c2, kP2DrawArc, 0).numbers[0], 0.8, 1e-9);
+  EXPECT_EQ(crossArms(l.c2), (std::vector<double>{0.4, 0.4}));
+}
+
 // Two circles 12 cm apart (the count across 2, its spacing 12, stored with the rectangular layout
 // that keeps the count across): 6 dowels on r 30 and 6 on r 18; where the count is still to be
 // designed both circles are drawn as plain circles.
@@ -395,9 +437,9 @@ TEST_F(DowelCircleSketch, ViewsByFlags)
 //  In the view the forces act on the beam's end face: xe = 20 + 30 = 50, E = (50, 50 t) =
 //  (50, 28.8675), along the axis (cos 30, sin 30) = (0.86603, 0.5).
 //  Nb ≥ 0: L 80: 3D at (100, 0, 57.7350) along (1, 0, t), length -30; 2D from E away, its head at
-//   E + 15 (0.86603, 0.5) = (62.9904, 36.3675), along (k, k t) = (2.2222, 1.2830); red.
+//   E + 15 (0.86603, 0.5) = (62.9904, 36.3675), along the axis; red; its label over the shaft.
 //  Nb < 0: L 50: 3D at (70, 0, 40.4145) along (-1, 0, -t), length 30; 2D onto E, its head at
-//   (50, 28.8675); blue.
+//   (50, 28.8675), along (-0.86603, -0.5); blue.
 //  My ≥ 0: sM -1, blue: 3D at (60, -12, 34.6410) along (0, -1, 0), length 30; 2D three quarters
 //   of a circle of radius 8 about E + 27 (0.86603, 0.5) = (73.3827, 42.3675) from −135° to 135°:
 //   (73.3827 − 5.6569, 42.3675 ∓ 5.6569); counter-clockwise the head's tip at 135°, (67.7258,
@@ -434,7 +476,7 @@ TEST_F(DowelCircleSketch, InternalForces)
        3,
        1.5,
        {100, 0, 57.7350269, 1, 0, t, 3, -30},
-       {62.9903811, 36.3675135, k, k * t, size},
+       {62.9903811, 36.3675135, 0.8660254, 0.5, size},
        {60, -12, 34.6410162, 0, -1, 0, 3, 30},
        ccw,
        {75, 0, 28.3012702, t, 0, -1, 3, 30},
@@ -450,7 +492,7 @@ TEST_F(DowelCircleSketch, InternalForces)
        -3,
        -1.5,
        {70, 0, 40.4145188, -1, 0, -t, 3, 30},
-       {50, 28.8675135, -k, -k * t, size},
+       {50, 28.8675135, -0.8660254, -0.5, size},
        {60, 12, 34.6410162, 0, 1, 0, 3, -30},
        cw,
        {60, 0, 49.6410162, -t, 0, 1, 3, -30},
@@ -471,8 +513,15 @@ TEST_F(DowelCircleSketch, InternalForces)
     const Drawn d = Draw(doc, 0, 1, 0);
     EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 8), kP3DrawArrow, 0), kP3DrawArrow,
                            {c.n3[0], c.n3[1], c.n3[2], c.n3[3], c.n3[4], c.n3[5], c.n3[6], c.n3[7]}, {c.LN}));
+    const bool pull = c.N > 0;
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 8), kP2DrawArrow, 0), kP2DrawArrow,
-                           {c.n2[0], c.n2[1], c.n2[2], c.n2[3], c.n2[4]}, {c.LN}));
+                           {c.n2[0], c.n2[1], c.n2[2], c.n2[3], c.n2[4]}, {pull ? "" : c.LN}));
+    if (pull)
+    {
+      // over the 30° shaft, 0.15 * 15 = 2.25 above its head, ending at the head, 0.22 * 15 high
+      EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 8), kP2DrawText, 0), kP2DrawText,
+                             {62.9903811 - CPlavoxModel2D::TextWidth(3.3, c.LN), 38.6175135, 0, 3.3}, {c.LN}));
+    }
     EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 8), kP2SetStyle, 0), kP2SetStyle, {double(c.nColour), 0, 0, 0}));
     EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 10), kP3DrawArrow, 0), kP3DrawArrow,
                            {c.m3[0], c.m3[1], c.m3[2], c.m3[3], c.m3[4], c.m3[5], c.m3[6], c.m3[7]}, {c.LM}));

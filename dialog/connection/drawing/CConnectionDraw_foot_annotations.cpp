@@ -16,6 +16,14 @@ constexpr long kRed = 0x4040C0;
 constexpr long kBlue = 0xC04040;
 constexpr long kWhite = 0xFFFFFF;
 
+// How far below the purlin's underside the two chains along the rafter stand. The cleat length l
+// is the near one: its text, wider than the room between the bolts' extension lines, stands
+// beyond the cleat's end, where the bolt chain (purlin | a1 | a2) ends short of it, and 20 down,
+// clear of the step depth's text at that end. The bolt chain is the far one, a text row further
+// out: its narrow spans' texts move beyond its ends or along it, with no other chain's extension
+// line and no other row beyond it.
+constexpr double kCleatChain = 20.0, kBoltChain = 55.0;
+
 FootPoint Plus(const FootPoint& a, const FootPoint& b, double f = 1.0) { return {a.x + f * b.x, a.y + f * b.y}; }
 
 // (B, w): the elevation point at the depth w.
@@ -93,9 +101,9 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
         dim(82, At(O, 0.0), At(g.K[2], 0.0), P3(0.0, -10.0, 0.0), across, g.textH);
       else if (nStep == 54)
         dim(54, At(O, 0.0), At(R[3], 0.0), P3(0.0, -10.0, 0.0), across, g.textE);
-      dim(55, At(g.P[3], 0.0), At(F1, 0.0), At(Plus(g.P[3], n, -(g.bPf + 10.0)), 0.0), along, g.textA1);
-      dim(56, At(F1, 0.0), At(F2, 0.0), At(Plus(F1, n, -(g.bPf + 10.0)), 0.0), along, g.textA2);
-      dim(57, At(g.P[3], 0.0), At(O, 0.0), At(Plus(g.P[3], n, -(g.bPf + 20.0)), 0.0), along, g.textL);
+      dim(55, At(g.P[3], 0.0), At(F1, 0.0), At(Plus(g.P[3], n, -(g.bPf + kBoltChain)), 0.0), along, g.textA1);
+      dim(56, At(F1, 0.0), At(F2, 0.0), At(Plus(F1, n, -(g.bPf + kBoltChain)), 0.0), along, g.textA2);
+      dim(57, At(g.P[3], 0.0), At(O, 0.0), At(Plus(g.P[3], n, -(g.bPf + kCleatChain)), 0.0), along, g.textL);
       dim(58, At(g.A, w), At(g.P[1], w), At(g.A, w - 10.0), across, g.textBPf);
       dim(59, At(g.P[1], w), At(g.P[2], w), At(g.P[1], w - 10.0), along, g.textHPf);
     }
@@ -104,7 +112,7 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     const auto dim = [&](const FootPoint& a, const FootPoint& b, double d1, double d2, short k, CString& label) {
       p.DrawDimension(a.x, a.y, b.x, b.y, d1, d2, 5.0, 5.0, Use2D(label), 0, FALSE, k);
     };
-    const double off10 = g.bPf + 10.0, off20 = g.bPf + 20.0;
+    const double bolts = g.bPf + kBoltChain, cleat = g.bPf + kCleatChain;
     p.Graph2DDispatch21(51, 2);
     dim(R[1], R[2], 10.0 * c, 10.0 * s, 0, g.textHSp);
     if (bOwn)
@@ -132,24 +140,26 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       dim(R[3], O, 10.0 * c, 10.0 * s, -1, g.textE);
     }
     p.Graph2DDispatch21(55, 2);
-    dim(g.P[3], F1, off10 * s, -off10 * c, 0, g.textA1);
+    dim(g.P[3], F1, bolts * s, -bolts * c, 0, g.textA1);
     p.Graph2DDispatch21(56, 2);
-    dim(F1, F2, off10 * s, -off10 * c, 0, g.textA2);
+    dim(F1, F2, bolts * s, -bolts * c, 0, g.textA2);
     p.Graph2DDispatch21(57, 2);
-    dim(g.P[3], O, off20 * s, -off20 * c, 0, g.textL);
+    dim(g.P[3], O, cleat * s, -cleat * c, 0, g.textL);
     p.Graph2DDispatch21(58, 2);
     dim(g.A, g.P[1], -10.0 * c, -10.0 * s, 0, g.textBPf);
     p.Graph2DDispatch21(59, 2);
-    dim(g.A, g.P[3], off10 * s, -off10 * c, 0, g.textHPf);
+    dim(g.A, g.P[3], bolts * s, -bolts * c, 0, g.textHPf);
 
+    // The fastener label reads along the rafter above its top face, just past the upper bolt,
+    // its leader from the bolt where the bolt leaves the rafter's top face.
     const CString strLabel = FootFastenerLabel(g, d.m_Groups[0], e.bCheck, bResults != 0);
-    const double x = (R[0].x + R[1].x) / 2.0 - 10.0, y = (R[0].y + R[1].y) / 2.0 + 10.0;
-    // beside the members, with a leader back to its place where it moves off them
-    p.DrawLeaderText(x, y, x, y, 0.0, 5.0, strLabel);
+    const double sBolt = -g.l + g.a1 + g.a2, tTop = g.hSp - g.tv;
+    const FootPoint bolt = g.Point(sBolt, tTop), at = g.Point(sBolt + 4.0, tTop + 6.0);
+    p.DrawLeaderText(bolt.x, bolt.y, at.x, at.y, g.alpha * 57.29577951308232, 5.0, strLabel);
     if (q)
     {
       q->SetFont(0, FALSE, "Arial", 14, 5.0f);
-      q->DrawText(P3(x, g.bSp / 2.0, y), strLabel);
+      q->DrawText(P3(at.x, g.bSp / 2.0, at.y), strLabel);
     }
   }
 
@@ -161,10 +171,11 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     const double half = g.bSp / 2.0;
 
     // each force in its own direction, labelled with its magnitude; a force of zero is not drawn
-    // normal force along the rafter at its upper end; a compression points back at it
+    // normal force along the rafter at its upper end: a tension leaves the end face's middle, a
+    // compression ends on it
     double gs = N >= 0.0 ? 1.0 : -1.0;
     CString label = d.ArrowLabel(N);
-    FootPoint at = Plus(g.E, u, N >= 0.0 ? 35.0 : 15.0);
+    FootPoint at = N >= 0.0 ? Plus(g.E, u, 15.0) : g.E;
     p.Graph2DDispatch21(60, 2);
     p.SetStyle(N >= 0.0 ? kRed : kBlue, 0, 0, TRUE);
     if (N != 0.0)
@@ -177,11 +188,11 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       q->DrawArrow(At(at3, half), P3(2.0 * gs * c, 0.0, 2.0 * gs * s), 3.0f, static_cast<float>(-15.0 * gs), label);
     }
 
-    // shear force square to the rafter
+    // shear force square to the rafter, along the end face onto the corner it points past
     gs = V >= 0.0 ? 1.0 : -1.0;
     label = d.ArrowLabel(V);
     const FootPoint& base = V >= 0.0 ? R[2] : R[1];
-    at = Plus(base, u, 10.0);
+    at = V >= 0.0 ? R[1] : R[2];
     p.Graph2DDispatch21(61, 2);
     p.SetStyle(V >= 0.0 ? kBlue : kRed, 0, 0, TRUE);
     if (V != 0.0)
@@ -220,7 +231,8 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
     if (q)
       q->Refresh();
     const TRELM_HANDLE h = e.hLoadCaseResult;
-    const double x0 = R[0].x, y = -150.0;
+    // below the chains along the rafter, the bolt chain's texts clear of the values
+    const double x0 = R[0].x, y = -170.0;
     const auto chart = [&](double x, double gap, LPCTSTR title, std::initializer_list<const char*> labels,
                            std::initializer_list<double> values) {
       CString texts[4];
@@ -234,42 +246,45 @@ void DrawFootPurlinAnnotations(CConnectionDraw& d, const RoofDetailElements& e, 
       d.DrawUtilisationChartEx(x, y, 30.0, 10.0, i, v, Tr(title), texts, gap, 10.0);
     };
     const auto value = [&](const char* key) { return TRELM_GetDouble(h, key); };
-    chart(x0, 15.0, "Sparren", {"Sigma", "Tau"}, {value("v64"), value("v65")});
+    // each chart 20 to 30 clear of the next, its labels in one row
+    chart(x0, 25.0, "Sparren", {"Sigma", "Tau"}, {value("v64"), value("v65")});
     // a birdsmouth has no cleat: its chart is the notch's, the notch face under N, the depth the
     // calculation found against the one built ("rel.e", with a stored depth) and the depth
     // against the one allowed
     const double tv = TRELM_GetDouble(e.hDetailInput, "tv");
+    // its bars 40 apart: each label of three ("rel.e" between "Druck" and "Tiefe") in one row
+    // under its bar, at the size the picture prints it
     const auto notch = [&](double x) {
       if (tv != 0.0)
-        chart(x, 20.0, "Einschnitt", {"Druck", "rel.e", "Tiefe"}, {value("v68"), value("v52") / tv, value("relTv")});
+        chart(x, 30.0, "Einschnitt", {"Druck", "rel.e", "Tiefe"}, {value("v68"), value("v52") / tv, value("relTv")});
       else
-        chart(x, 20.0, "Einschnitt", {"Druck", "Tiefe"}, {value("v68"), value("relTv")});
+        chart(x, 30.0, "Einschnitt", {"Druck", "Tiefe"}, {value("v68"), value("relTv")});
     };
     if (e.bCheck && !g.step)
     {
-      chart(x0 + 75.0, 25.0, "Verbindungsmittel", {"Zug", "Pressg.", "Absch."},
+      chart(x0 + 85.0, 25.0, "Verbindungsmittel", {"Zug", "Pressg.", "Absch."},
             {value("v50"), value("v51"), value("v68")});
-      chart(x0 + 190.0, 15.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
+      chart(x0 + 200.0, 25.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
     }
     else if (e.bCheck)
     {
-      chart(x0 + 75.0, 15.0, "Bolzen", {"Zug", "Pressg."}, {value("v50"), value("v51")});
-      notch(x0 + 140.0);
+      chart(x0 + 85.0, 25.0, "Bolzen", {"Zug", "Pressg."}, {value("v50"), value("v51")});
+      notch(x0 + 150.0);
     }
     else if (!g.step)
-      chart(x0 + 150.0, 15.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
+      chart(x0 + 160.0, 25.0, "Knagge", {"Sigma", "Tau"}, {value("v66"), value("v67")});
     else
-      notch(x0 + 75.0);
+      notch(x0 + 85.0);
     // the rafter's seat on the purlin: its seat face, its plumb face, the purlin under the seat
     // and the purlin's side face under the plumb face
-    const double xSeat = !e.bCheck && g.step ? 180.0 : e.bCheck && !g.step ? 265.0 : e.bCheck ? 245.0 : 225.0;
+    const double xSeat = !e.bCheck && g.step ? 210.0 : e.bCheck ? 275.0 : 235.0;
     chart(x0 + xSeat, 25.0, "Auflager", {"Sitz", "Stirn", "Pfette", "Pf.Seite"},
           {value("relRv"), value("relRh"), value("relPv"), value("relPh")});
     if (!bOwn)
     {
       p.Graph2DDispatch21(0, 0);
       p.SetStyle(kWhite, 0, 0, FALSE);
-      p.DrawLine(0.0, -185.0, 10.0, -185.0);
+      p.DrawLine(0.0, -205.0, 10.0, -205.0);
     }
   }
 }

@@ -30,7 +30,7 @@ struct RoofFoot
 
 // Both flags clear, all values 0 at 45° (points in FootGeometry_test): u = (0.70711, 0.70711).
 // 51 R1 → R2 offset −10·(c, s) = (−7.071, −7.071); 54 R3 → O offset (7.071, 7.071), k −1;
-// 55 P3 → P3 + 10u = (−14.142, −14.142) offset (14 + 10)·(s, c) = (16.971, 16.971);
+// 55 P3 → P3 + 10u = (−14.142, −14.142) offset (14 + 55)·(s, −c) = (48.790, −48.790);
 // 56 → P3 + 20u = (−7.071, −7.071); 57 P3 → O offset 34·0.70711 = 24.042; 58 A → P1; 59 A → P3.
 TEST_F(FootPurlinAnnotations, RoofDimensionsCarryTheSymbols)
 {
@@ -40,16 +40,17 @@ TEST_F(FootPurlinAnnotations, RoofDimensionsCarryTheSymbols)
   const RecordedCalls& calls = controls.Calls2D();
   // Pitch 45°: u = (0.7071, 0.7071) up the rafter, n = (-0.7071, 0.7071) above it. The rafter
   // depth stands 10 beyond the rafter's upper end (+10 u = (7.071, 7.071)), as in 3D; the
-  // distances along the rafter stand below the purlin (bPf = 14), as in 3D: (bPf + 10) (-n) =
-  // 24 (0.7071, -0.7071) = (16.971, -16.971), the cleat length (bPf + 20) (-n) = (24.042, -24.042).
+  // distances along the rafter stand below the purlin (bPf = 14), as in 3D: the cleat length the
+  // nearer, (bPf + 20) (-n) = 34 (0.7071, -0.7071) = (24.042, -24.042), the chain purlin | a1 | a2
+  // 35 further out, (bPf + 55) (-n) = (48.790, -48.790).
   const struct { long id; std::initializer_list<double> numbers; short k; const char* label; } cases[] = {
     {51, {9.192, 33.234, 23.335, 19.092, 7.071, 7.071}, 0, "h"},
     {54, {2.121, -2.121, 0.0, 0.0, 7.071, 7.071}, -1, "e"},
-    {55, {-21.213, -21.213, -14.142, -14.142, 16.971, -16.971}, 0, "a1"},
-    {56, {-14.142, -14.142, -7.071, -7.071, 16.971, -16.971}, 0, "a2"},
+    {55, {-21.213, -21.213, -14.142, -14.142, 48.790, -48.790}, 0, "a1"},
+    {56, {-14.142, -14.142, -7.071, -7.071, 48.790, -48.790}, 0, "a2"},
     {57, {-21.213, -21.213, 0.0, 0.0, 24.042, -24.042}, 0, "l"},
     {58, {-31.113, -31.113, -21.213, -41.012, -7.071, -7.071}, 0, "b"},
-    {59, {-31.113, -31.113, -21.213, -21.213, 16.971, -16.971}, 0, "h"},
+    {59, {-31.113, -31.113, -21.213, -21.213, 48.790, -48.790}, 0, "h"},
   };
   for (const auto& c : cases)
   {
@@ -62,11 +63,12 @@ TEST_F(FootPurlinAnnotations, RoofDimensionsCarryTheSymbols)
   }
   EXPECT_EQ(Count(OfId(calls, 82), kP2DrawDimension), 0);
   EXPECT_EQ(Count(OfId(calls, 53), kP2DrawLine), 0);   // no pitch angle on a roof point
-  // the fastener label above the middle of the top edge: ((−64.347 + 9.192)/2 − 10,
-  // (−40.305 + 33.234)/2 + 10) = (−37.577, 6.464), height 5, as a leader text (its leader from
-  // that place, where the label moves off the members' faces)
+  // the fastener label along the rafter (45°) above its top face (t = hSp − tv = 17): its leader
+  // from the upper bolt (s = −l + a1 + a2 = −10) where it leaves the face, s·u + t·n =
+  // (−10·0.70711 − 17·0.70711, −10·0.70711 + 17·0.70711) = (−19.092, 4.950), to the text 4 up the
+  // rafter and 6 above the face, (−6, 23): (−20.506, 12.021); height 5
   const RecordedCall text = Nth(calls, kP2DrawLeaderText, 0);
-  ExpectNumbers(text.numbers, {-37.577, 6.464, -37.577, 6.464, 0.0, 5.0}, "label");
+  ExpectNumbers(text.numbers, {-19.092, 4.950, -20.506, 12.021, 45.0, 5.0}, "label");
   ASSERT_EQ(text.texts.size(), 1u);
   EXPECT_EQ(text.texts[0], "\xC3\x98 = ?");
 }
@@ -116,10 +118,11 @@ TEST(FootFastenerLabel, OpenListedAndDesignedSizes)
   EXPECT_STREQ(FootFastenerLabel(g, group, false, true), "2 x M16");
 }
 
-// Forces at the upper end, E = (16.263, 26.163):
-// N 2: from E + 35u = (41.012, 50.912) along 2u = (1.414, 1.414), red 0x4040C0, "2.0";
-//      3D from E + 55u = (55.154, 5, 65.054), length −15.
-// V 1: from R2 + 10u = (30.406, 26.163) along −2n = (1.414, −1.414), blue 0xC04040.
+// Forces at the upper end, E = (16.263, 26.163), each on the rafter:
+// N 2 (a tension) leaves the end face's middle: its head at E + 15u = (26.870, 36.770) along
+//      2u = (1.414, 1.414), red 0x4040C0, "2.0"; 3D from E + 55u = (55.154, 5, 65.054), length −15.
+// V 1 along −2n = (1.414, −1.414), from above onto the end face's upper corner R1 = (9.192,
+//      33.234), blue 0xC04040.
 // M 0.5: 3D at E + 20u = (30.406, 0, 40.305) along (0, −1, 0), length 15, then at depth 6;
 //      the scaled arrow at C = E + 35u along −2u, length −10, blue.
 TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
@@ -132,7 +135,7 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
   const RecordedCalls n = OfId(calls, 60);
   ExpectNumbers(Nth(n, kP2SetStyle, 0).numbers, {double(0x4040C0)}, "N colour");
   const RecordedCall nArrow = Nth(n, kP2DrawArrow, 0);
-  ExpectNumbers(nArrow.numbers, {41.012, 50.912, 1.414, 1.414, 15.0}, "N");
+  ExpectNumbers(nArrow.numbers, {26.870, 36.770, 1.414, 1.414, 15.0}, "N");
   ASSERT_EQ(nArrow.texts.size(), 1u);
   EXPECT_EQ(nArrow.texts[0], "2.0");
   const RecordedCall n3D = Nth(controls.Calls3D(), kP3DrawArrow, 0);
@@ -140,7 +143,7 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
 
   const RecordedCalls v = OfId(calls, 61);
   ExpectNumbers(Nth(v, kP2SetStyle, 0).numbers, {double(0xC04040)}, "V colour");
-  ExpectNumbers(Nth(v, kP2DrawArrow, 0).numbers, {30.406, 26.163, 1.414, -1.414, 15.0}, "V");
+  ExpectNumbers(Nth(v, kP2DrawArrow, 0).numbers, {9.192, 33.234, 1.414, -1.414, 15.0}, "V");
 
   // the moment paints no white arc over what stands beside it (the rafter's side view)
   const RecordedCalls m = OfId(calls, 62);
@@ -153,13 +156,13 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
                 "M 3D");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 3).numbers, {30.406, 6.0, 40.305}, "M 3D second");
 
-  // a compression turns back towards the rafter from E + 15u = (26.870, 36.770), blue
+  // a compression ends on the end face's middle E = (16.263, 26.163), blue
   roof.doc.Double("input/lasten_0", "N", -1.0);
   controls.Clear();
   roof.Draw(controls, 0, 1, 0);
   const RecordedCalls n2 = OfId(controls.Calls2D(), 60);
   ExpectNumbers(Nth(n2, kP2SetStyle, 0).numbers, {double(0xC04040)}, "compression colour");
-  ExpectNumbers(Nth(n2, kP2DrawArrow, 0).numbers, {26.870, 36.770, -1.414, -1.414, 15.0}, "compression");
+  ExpectNumbers(Nth(n2, kP2DrawArrow, 0).numbers, {16.263, 26.163, -1.414, -1.414, 15.0}, "compression");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 0).numbers, {41.012, 5.0, 50.912, -1.414, 0.0, -1.414, 3.0, 15.0},
                 "compression 3D");
 
@@ -170,7 +173,7 @@ TEST_F(FootPurlinAnnotations, ForceArrowsAtTheUpperEnd)
   controls.Clear();
   roof.Draw(controls, 0, 1, 0);
   const RecordedCall n3 = Nth(OfId(controls.Calls2D(), 60), kP2DrawArrow, 0);
-  ExpectNumbers(n3.numbers, {26.870, 36.770, -1.414, -1.414, 15.0}, "compression of 15");
+  ExpectNumbers(n3.numbers, {16.263, 26.163, -1.414, -1.414, 15.0}, "compression of 15");
   EXPECT_EQ(n3.texts.at(0), "15.0");
   EXPECT_EQ(Count(OfId(controls.Calls2D(), 61), kP2DrawArrow), 0);
   EXPECT_EQ(Count(OfId(controls.Calls2D(), 62), kP2DrawScaledArrow), 0);
@@ -245,8 +248,8 @@ TEST_F(FootPurlinAnnotations, ChartsByCheckFlagAndStep)
     EXPECT_EQ(HasText(calls, "Verbindungsmittel"), c.joint) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "Bolzen"), c.bolt) << c.check << c.ver << c.tv;
     EXPECT_EQ(HasText(calls, "rel.e"), c.rel) << c.check << c.ver << c.tv;
-    // the roof's white stroke 35 below the charts
+    // the roof's white stroke 35 below the charts' line for 1 at y = −170
     const RecordedCall last = Nth(calls, kP2DrawLine, Count(calls, kP2DrawLine) - 1);
-    ExpectNumbers(last.numbers, {0.0, -185.0, 10.0, -185.0}, "stroke");
+    ExpectNumbers(last.numbers, {0.0, -205.0, 10.0, -205.0}, "stroke");
   }
 }

@@ -4,6 +4,7 @@
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_beamsupport.h"
 #include "ConnectionDrawingTexts.h"
+#include "PullArrow2D.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -30,6 +31,13 @@ struct GluedRodGeometry
   int nY = 2, nZ = 2;
   double L = 0, y0 = 0, ye = 0, z0 = 0, ze = 0, G = 0;
   double S = 0;          // depth of the side view: L, b or h by grain direction
+  // In the side view: where the rods end (beyond the member's end face at G + S), and the axis of
+  // the rod row next above the middle (on the middle for an odd count); without drawn rods the
+  // end face and its middle.
+  double rodEnd = 0, rodRow = 0;
+  // In the front view: the first rod of the top row as drawn, and its radius (0 where none is
+  // drawn).
+  double labelRodX = 0, labelRodY = 0, labelRodR = 0;
   CString Lb, Lh, Lay, Laz, Layr, Lazr, Llad, Lrod;
 };
 
@@ -273,6 +281,33 @@ std::vector<Dim2DRow> Dims2D(const GluedRodGeometry& v)
   return r;
 }
 
+// The rods' label in the front view: its leader from (x1, y1) to the text's place (x2, y2).
+struct RodLeader
+{
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The label 3 above the top face, 2 right of the rod it names: the first rod of the top row, its
+// leader from the rod's edge (the rod field's upper left corner where the rods are still to be
+// designed, the face's middle where no rod is drawn).
+RodLeader RodLabelLeader(const GluedRodGeometry& v)
+{
+  // the front view's top face; the rod field's middle height
+  const double top = v.faser == 2 ? v.L / 2 : v.h, yc = v.faser == 2 ? 0 : v.h / 2;
+  double px = 0, py = top, r = 0;
+  if (OpenRows(v))
+    px = -v.ay, py = yc + v.az;   // the rod field's upper left corner
+  else if (v.labelRodR > 0)
+    px = v.labelRodX, py = v.labelRodY, r = v.labelRodR;
+  RodLeader l;
+  l.x2 = px + 2;
+  l.y2 = top + 3;
+  const double dx = l.x2 - px, dy = l.y2 - py, d = std::hypot(dx, dy);
+  l.x1 = d > r ? px + r * dx / d : px;
+  l.y1 = d > r ? py + r * dy / d : py;
+  return l;
+}
+
 void Dimensions2D(CConnectionDraw& c, const GluedRodGeometry& v)
 {
   CPlavox2D& g = *c.m_pPlavox2D;
@@ -292,19 +327,24 @@ void Dimensions2D(CConnectionDraw& c, const GluedRodGeometry& v)
   }
   g.Graph2DDispatch21(8, 2);
   g.SetStyle(0, 0, 0, TRUE);
-  const double w = g.GetTextWidth(4, v.Lrod);
-  // the rods' label beside the section, with a leader back to its place where it moves off it
-  const double x = -w / 2, y = v.faser == 2 ? v.ze + 3 : v.ze + v.h / 2 + 3;
-  g.DrawLeaderText(x, y, x, y, 0, 4, v.Lrod);
+  // the rods' label above the section, its leader from the edge of a rod of the top row
+  const RodLeader leader = RodLabelLeader(v);
+  g.DrawLeaderText(leader.x1, leader.y1, leader.x2, leader.y2, 0, 4, v.Lrod);
 }
 
 // ---- Loads -----------------------------------------------------------------------------------
 
-// The running places of the load arrows: 3D (x, y, z) and 2D along x, along y, along z.
+// The running places of the load arrows: 3D (x, y, z) and 2D along x, along y, along z. In 2D
+// each force acts on the member or its rods: the force along the rods from their ends away, the
+// one across in the front view onto the section's left face, the one across in the side view onto
+// the top face (downwards) or the bottom face (upwards) just inside the end; a further force of
+// the same direction stands one step on.
 struct LoadCursor
 {
   double xA, yA, zA, X, XY, ZX;
 };
+
+constexpr double kArrow2D = 7.5;
 
 void Arrow(CConnectionDraw& c, const GluedRodGeometry& v, LoadCursor& k, int direction, bool moment, double value,
            bool b2DDown)
@@ -313,39 +353,49 @@ void Arrow(CConnectionDraw& c, const GluedRodGeometry& v, LoadCursor& k, int dir
   CPlavox3D* g3 = c.m_bDraw3D ? c.m_pPlavox3D : nullptr;
   CString text;
   text.Format(moment ? "%.2lf kNm" : "%.2lf kN", value);
-  const double Y = v.faser == 2 ? 0 : v.h / 2, ZY = v.faser == 2 ? v.b + 1 : v.h + 1;
+  const double Y = v.faser == 2 ? 0 : v.h / 2;
+  // the side view's top and bottom faces
+  const double top = v.faser == 2 ? v.L / 2 : v.h, bottom = v.faser == 2 ? -v.L / 2 : 0.0;
   const double step3 = moment ? 24.5 : 22.5, step2 = moment ? 11.5 : 10;
   const int arrows = moment ? 2 : 1;
   for (int i = 0; i < arrows; ++i)
   {
+    // a moment's second head 1.5 behind the first, on the same shaft
     const CString& t = i == 0 ? text : CString();
     const double o3 = 2.0 * i, o2 = 1.5 * i;
+    const float l2 = float(kArrow2D - o2);
     if (direction == 0)
     {
       if (g3)
         g3->DrawArrow(P3(k.xA + o3, 0, 0), P3(1, 0, 0), 1.0f, 15.0f, t);
-      if (g2)
-        g2->DrawArrow(float(k.X + o2), float(Y), 1, 0, 7.5f, t);
+      if (g2 && i == 0)
+        DrawPullArrow2D(*g2, k.X - kArrow2D, v.rodRow, 1, 0, kArrow2D, t);
+      else if (g2)
+        g2->DrawArrow(float(k.X - o2), float(v.rodRow), 1, 0, l2, t);
     }
     else if (direction == 1)
     {
       if (g3)
         g3->DrawArrow(P3(0, k.yA + o3, 0), P3(0, 1, 0), 1.0f, 15.0f, t);
       if (g2)
-        g2->DrawArrow(float(k.XY + o2), float(Y), 1, 0, 7.5f, t);
+        g2->DrawArrow(float(k.XY - o2), float(Y), 1, 0, l2, t);
     }
     else
     {
       if (g3)
         g3->DrawArrow(P3(0, 0, k.zA + o3), P3(0, 0, 1), 1.0f, 15.0f, t);
       if (g2)
-        g2->DrawArrow(float(k.ZX + o2), float(ZY), 0, b2DDown ? -1.0f : 1.0f, 7.5f, t);
+        g2->DrawArrow(float(k.ZX), float(b2DDown ? top + o2 : bottom - o2), 0, b2DDown ? -1.0f : 1.0f, l2, t);
     }
   }
   double& a3 = direction == 0 ? k.xA : direction == 1 ? k.yA : k.zA;
-  double& a2 = direction == 0 ? k.X : direction == 1 ? k.XY : k.ZX;
   a3 += step3;
-  a2 += step2;
+  if (direction == 0)
+    k.X += step2;
+  else if (direction == 1)
+    k.XY -= step2;
+  else
+    k.ZX -= step2;
 }
 
 void Loads(CConnectionDraw& c, const GluedRodGeometry& v, TRELM_HANDLE hLoads, long kc)
@@ -354,7 +404,8 @@ void Loads(CConnectionDraw& c, const GluedRodGeometry& v, TRELM_HANDLE hLoads, l
     c.m_pPlavox3D->SetStyle(0, FALSE, "Arial", 14, 2.5f);
   if (c.m_bDraw2D && c.m_pPlavox2D)
     c.m_pPlavox2D->SetStyle(0, 0, 0, FALSE);
-  LoadCursor k{32.5, v.b / 2 + 20, v.h / 2 + 20, v.G + v.S + 20, v.faser == 1 ? v.b + 10 : v.b / 2 + 10, v.G + v.S};
+  const double front = v.faser == 1 ? -v.L / 2 : -v.b / 2;   // the front view's left face
+  LoadCursor k{32.5, v.b / 2 + 20, v.h / 2 + 20, v.rodEnd + kArrow2D, front, v.G + v.S - 4};
   TRELM_HANDLE l = hLoads ? TRELM_FindFirstChild(hLoads, "last") : 0;
   if (v.design == 0)
   {
@@ -569,6 +620,8 @@ void CConnectionDraw::DrawGluedRods(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
   g.SetOrigin(-v.b / 2, v.faser == 2 ? 0 : v.h / 2, 0, true, true);
   memberSizes();
   const bool openRods = v.open && v.bemAuf == 1;
+  v.rodEnd = v.G + v.S;
+  v.rodRow = v.faser == 2 ? 0 : v.h / 2;
   if (g2)
   {
     if (openRods)
@@ -582,8 +635,22 @@ void CConnectionDraw::DrawGluedRods(long nLoadCase, BYTE f1, BYTE f2, BYTE f3)
     else
     {
       g.DrawPlan(g2, SketchColourTable[2]);
+      // the first rod of the top row, for the rods' label
+      if (g.KXG.GetSize() > 0 && g.KXG.GetSize() == g.KYG.GetSize())
+      {
+        v.labelRodX = g.KXG[0], v.labelRodY = g.KYG[0];
+        for (INT_PTR i = 1; i < g.KXG.GetSize(); ++i)
+          if (g.KYG[i] > v.labelRodY + 1e-9 || (std::fabs(g.KYG[i] - v.labelRodY) <= 1e-9 && g.KXG[i] < v.labelRodX))
+            v.labelRodX = g.KXG[i], v.labelRodY = g.KYG[i];
+        v.labelRodR = g.GetFastenerRadius();
+      }
       const double ys = (v.faser == 2 ? 0 : v.h / 2) - g.ars.GetValue() - (g.AnzS - 1) * v.az / 2;
       g.DrawSection(g2, float(v.G + v.S + 10), float(ys), 0.0, false, false);
+      if (g.AnzS > 0)
+      {
+        v.rodEnd = v.G + v.S + 10;
+        v.rodRow = ys + g.ars.GetValue() + (g.AnzS / 2) * g.aus.GetValue();
+      }
     }
     g2->Graph2DDispatch55();
   }

@@ -169,6 +169,7 @@ TEST_F(GluedRodSketch, LoadArrowsRunAlongTheirDirection)
 {
   SketchDocument doc("TIRSK", "H10");
   Rods(doc, 0);
+  doc.Double("input/Gruppe", "aup", 8).Double("input/Gruppe", "aus", 8);
   const TRELM_HANDLE hLoads = doc.Element("input/Lasten");
   for (int art : {0, 1})
   {
@@ -184,11 +185,47 @@ TEST_F(GluedRodSketch, LoadArrowsRunAlongTheirDirection)
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawArrow, 0), kP3DrawArrow, {32.5, 0, 0, 1, 0, 0, 1, 15}, {"12.50 kN"}));
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawArrow, 1), kP3DrawArrow, {55, 0, 0, 1, 0, 0, 1, 15}, {"12.50 kNm"}));
   EXPECT_TRUE(ExpectCall(Nth(c3, kP3DrawArrow, 2), kP3DrawArrow, {57, 0, 0, 1, 0, 0, 1, 15}, {""}));
-  // 2D: G = 10 + 20 -> 50, S = L = 40: from x = 50 + 40 + 20 = 110, the moment 10 further
+  // 2D: G = 10 + 20 -> 50, S = L = 40; the rods end 10 beyond the end face, at 100, their rows
+  // at h/2 -+ 8/2 = 6 and 14. The force from the upper row's end away, 7.5 long: its head at
+  // 107.5, its label 0.15 * 7.5 = 1.125 over the shaft (at 15.125), 0.22 * 7.5 = 1.65 high,
+  // ending at the head but starting no nearer the rods than 101.125. The moment 10 further, its
+  // head at 117.5, its second head 1.5 behind on the same shaft: 116, 6 long.
   const RecordedCalls& c2 = m_controls.Calls2D();
-  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawArrow, 0), kP2DrawArrow, {110, 10, 1, 0, 7.5}, {"12.50 kN"}));
-  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawArrow, 1), kP2DrawArrow, {120, 10, 1, 0, 7.5}, {"12.50 kNm"}));
-  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawArrow, 2), kP2DrawArrow, {121.5, 10, 1, 0, 7.5}, {""}));
+  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawArrow, 0), kP2DrawArrow, {107.5, 14, 1, 0, 7.5}, {""}));
+  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawArrow, 1), kP2DrawArrow, {117.5, 14, 1, 0, 7.5}, {""}));
+  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawArrow, 2), kP2DrawArrow, {116, 14, 1, 0, 6}, {""}));
+  RecordedCalls labels;
+  for (const RecordedCall& c : c2)
+    if (c.id == kP2DrawText && !c.texts.empty() && c.texts[0].find("12.50") == 0)
+      labels.push_back(c);
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_TRUE(ExpectCall(labels[0], kP2DrawText,
+                         {std::max(101.125, 107.5 - CPlavoxModel2D::TextWidth(1.65, "12.50 kN")), 15.125, 0, 1.65},
+                         {"12.50 kN"}));
+  EXPECT_TRUE(ExpectCall(labels[1], kP2DrawText,
+                         {std::max(111.125, 117.5 - CPlavoxModel2D::TextWidth(1.65, "12.50 kNm")), 15.125, 0, 1.65},
+                         {"12.50 kNm"}));
+}
+
+// The forces across: Qy in the front view onto the section's left face (-b/2, h/2) = (-10, 10),
+// pointing +y; Qz upwards (a load of the list) onto the side view's bottom face 4 inside its end:
+// G = 10 + 10 (one load across in y) -> max(20 + 20, 50) = 50, S = 40, at (86, 0).
+TEST_F(GluedRodSketch, ForcesAcrossActOnTheFaces)
+{
+  SketchDocument doc("TIRSK", "H10");
+  Rods(doc, 0);
+  const TRELM_HANDLE hLoads = doc.Element("input/Lasten");
+  for (int direction : {1, 2})
+  {
+    const TRELM_HANDLE l = TRELM_AddChildElement(hLoads, "last");
+    TRELM_SetInt(l, "art", 0);
+    TRELM_SetInt(l, "Richtung", direction);
+    TRELM_SetDouble(l, "qa", 3);
+  }
+  Draw(doc, 0, 1, 0, 0, 0);
+  const RecordedCalls& c2 = m_controls.Calls2D();
+  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawArrow, 0), kP2DrawArrow, {-10, 10, 1, 0, 7.5}, {"3.00 kN"}));
+  EXPECT_TRUE(ExpectCall(Nth(c2, kP2DrawArrow, 1), kP2DrawArrow, {86, 0, 0, 1, 7.5}, {"3.00 kN"}));
 }
 
 TEST_F(GluedRodSketch, ChartOverTheLoadCombinations)

@@ -4,6 +4,7 @@
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_hanger.h"
 #include "ConnectionDrawingTexts.h"
+#include "PullArrow2D.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr long kRed = 0x4040C0, kBlue = 0xC04040, kWhite = 0xFFFFFF, kBlack = 0;
+// A shear force stands this far inside the end of its member (cm).
+constexpr double kShearInset = 4.0;
 
 CString Fmt(LPCTSTR format, double value)
 {
@@ -667,8 +670,9 @@ void Sketch::Loads()
       group2(17, v.N >= 0 ? kRed : kBlue);
       if (v.N != 0)
       {
-        p2->DrawArrow(float(v.X1 + e), float(hm), float(-5 * sn), 0.0f, 20.0f, v.NL);
-        p2->DrawArrow(float(-v.X1 - e), float(hm), float(5 * sn), 0.0f, 20.0f, v.NL);
+        // on the beam's end faces: a tension from the face away, a compression onto it
+        DrawFaceForce2D(*p2, v.X1, hm, 1, 0, 20, v.N >= 0, v.NL);
+        DrawFaceForce2D(*p2, -v.X1, hm, -1, 0, 20, v.N >= 0, v.NL);
       }
       group2(19, kWhite);
       p2->DrawLine(-v.X1 - 50 - hm, hm, -v.X1 - 50, hm);
@@ -703,11 +707,13 @@ void Sketch::Loads()
     }
     if (p2)
     {
+      // across the beam just inside its ends, onto the face they come from: a downward force
+      // onto the top face, an upward one onto the bottom face
       p2->SetStyle(v.Q >= 0 ? kBlue : kRed, 0, 0, FALSE);
       if (v.A + v.Q != 0)
-        p2->DrawArrow(float(v.X1 + 10), float(qa > 0 ? 0.0 : v.h0), 0.0f, float(-5 * qa), 20.0f, v.QAL);
+        p2->DrawArrow(float(v.X1 - kShearInset), float(qa > 0 ? v.h0 : 0.0), 0.0f, float(-5 * qa), 20.0f, v.QAL);
       if (v.Q != 0)
-        p2->DrawArrow(float(-v.X1 - 10), float(v.Q >= 0 ? v.h0 : 0.0), 0.0f, float(5 * q), 20.0f, v.QL);
+        p2->DrawArrow(float(-v.X1 + kShearInset), float(v.Q >= 0 ? 0.0 : v.h0), 0.0f, float(5 * q), 20.0f, v.QL);
     }
   }
   else if (v.cross)
@@ -729,8 +735,8 @@ void Sketch::Loads()
       group2(21, v.Nq >= 0 ? kRed : kBlue);
       if (v.Nq != 0)
       {
-        p2->DrawArrow(float(xr + e), float(ym), float(-5 * sn), 0.0f, 20.0f, v.NqL);
-        p2->DrawArrow(float(xl - e), float(ym), float(5 * sn), 0.0f, 20.0f, v.NqL);
+        DrawFaceForce2D(*p2, xr, ym, 1, 0, 20, v.Nq >= 0, v.NqL);
+        DrawFaceForce2D(*p2, xl, ym, -1, 0, 20, v.Nq >= 0, v.NqL);
       }
       group2(23, kWhite);
       p2->DrawLine(xr + 55, ym, v.XC + 3.5 * v.h2 + 55, ym);
@@ -768,10 +774,11 @@ void Sketch::Loads()
     if (p2)
     {
       p2->SetStyle(v.Qq >= 0 ? kBlue : kRed, 0, 0, FALSE);
+      const double y2 = v.h0 + v.h2;
       if (v.Aq + v.Qq != 0)
-        p2->DrawArrow(float(xr + 10), float(qa > 0 ? v.h0 : v.h0 + v.h2), 0.0f, float(-5 * qa), 20.0f, v.QqAL);
+        p2->DrawArrow(float(xr - kShearInset), float(qa > 0 ? y2 : v.h0), 0.0f, float(-5 * qa), 20.0f, v.QqAL);
       if (v.Qq != 0)
-        p2->DrawArrow(float(xl - 10), float(v.Qq >= 0 ? v.h0 + v.h2 : v.h0), 0.0f, float(5 * q), 20.0f, v.QqL);
+        p2->DrawArrow(float(xl + kShearInset), float(v.Qq >= 0 ? v.h0 : y2), 0.0f, float(5 * q), 20.0f, v.QqL);
     }
   }
   // the force in the hanger
@@ -783,20 +790,24 @@ void Sketch::Loads()
   }
   if (p2)
   {
+    // from the hanger's top face upwards, in each view; with the cross timber's force beside
+    // the beam's, each on its own half of the face
+    const bool both = v.cross && v.A != 0 && v.Aq != 0;
+    auto hanging = [&](double value, const CString& label, double side) {
+      if (value == 0)
+        return;
+      const double s = both ? side / 4 : 0.0;
+      // the label beside its arrow, outwards of a pair
+      const int out = both && side < 0 ? -1 : 1;
+      DrawPullArrow2D(*p2, v.XC + s * v.b1, v.YE, 0, 1, 20, label, out);
+      DrawPullArrow2D(*p2, s * v.h1, v.YE, 0, 1, 20, label, out);
+    };
     group2(20, kRed);
-    if (v.A != 0)
-    {
-      p2->DrawArrow(float(v.XC), float(v.YE + 30), 0.0f, 5.0f, 20.0f, v.AL);
-      p2->DrawArrow(0.0f, float(v.YE + 30), 0.0f, 5.0f, 20.0f, v.AL);
-    }
+    hanging(v.A, v.AL, -1);
     if (v.cross)
     {
       group2(24, kRed);
-      if (v.Aq != 0)
-      {
-        p2->DrawArrow(float(v.XC), float(v.YE + 60), 0.0f, 5.0f, 20.0f, v.AqL);
-        p2->DrawArrow(0.0f, float(v.YE + 60), 0.0f, 5.0f, 20.0f, v.AqL);
-      }
+      hanging(v.Aq, v.AqL, 1);
     }
   }
 }

@@ -279,10 +279,22 @@ TEST_F(HangerSketch, LoadGroupsByArrangement)
     Draw(draw, controls, doc, 0, 1, 0, -2);
     EXPECT_EQ(Groups(controls.Calls2D(), kP2SetObjectId, 17, 24), (std::set<long>{17, 18, 19, 20, 24}));
     EXPECT_EQ(Groups(controls.Calls3D(), kP3SetGroup, 17, 24), (std::set<long>{17, 20}));
-    // YE = h0 + h2 + 57 + 30 = 127: the hanger pairs at 157 and 187.
+    // YE = h0 + h2 + 57 + 30 = 127: each force from the hanger's top face up, 20 long, its head at
+    // 147; the beam's A on the left half of the face (a quarter of its width b1 = 20 or h1 = 20
+    // left of the middle: 190 - 5 = 185 at XC, -5 in the front view), the cross timber's Aq on
+    // the right half (195, 5); their labels outwards, 0.15 * 20 = 3 off the shaft, at the
+    // shaft's middle 137 less half their height 0.22 * 20 / 2 = 2.2: 134.8.
     const RecordedCalls g20 = InGroup2D(controls.Calls2D(), 20), g24 = InGroup2D(controls.Calls2D(), 24);
-    EXPECT_TRUE(ExpectCall(Nth(g20, kP2DrawArrow, 0), kP2DrawArrow, {190, 157, 0, 5, 20}, {"3.0"}));
-    EXPECT_TRUE(ExpectCall(Nth(g24, kP2DrawArrow, 1), kP2DrawArrow, {0, 187, 0, 5, 20}, {"2.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(g20, kP2DrawArrow, 0), kP2DrawArrow, {185, 147, 0, 1, 20}, {""}));
+    EXPECT_TRUE(ExpectCall(Nth(g20, kP2DrawArrow, 1), kP2DrawArrow, {-5, 147, 0, 1, 20}, {""}));
+    EXPECT_TRUE(ExpectCall(Nth(g24, kP2DrawArrow, 0), kP2DrawArrow, {195, 147, 0, 1, 20}, {""}));
+    EXPECT_TRUE(ExpectCall(Nth(g24, kP2DrawArrow, 1), kP2DrawArrow, {5, 147, 0, 1, 20}, {""}));
+    const RecordedCall a = Nth(g20, kP2DrawText, 1), aq = Nth(g24, kP2DrawText, 1);
+    ASSERT_EQ(a.numbers.size(), 4u);
+    EXPECT_NEAR(a.numbers[0] + CPlavoxModel2D::TextWidth(4.4, "3.0"), -5 - 3, 1e-6);
+    ExpectNear({a.numbers[1], a.numbers[2], a.numbers[3]}, {134.8, 0, 4.4});
+    EXPECT_EQ(a.texts, std::vector<std::string>{"3.0"});
+    EXPECT_TRUE(ExpectCall(aq, kP2DrawText, {5 + 3, 134.8, 0, 4.4}, {"2.0"}));
     // the beam's N, M and V are zero and not drawn: of its forces only V+A = 0 + 3.0 stands
     const RecordedCalls beam3 = InGroup3D(controls.Calls3D(), 17);
     ASSERT_EQ(Count(beam3, kP3DrawArrow), 1);
@@ -306,6 +318,9 @@ TEST_F(HangerSketch, LoadGroupsByArrangement)
 
 TEST_F(HangerSketch, NormalForceArrowsBySign)
 {
+  // 2D: on the beam's end faces x = ±X1 = ±70 at h0/2 = 10, 20 long: a tension from the face away
+  // (head at 90), its label over the shaft, 3 above it and ending at the head; a compression
+  // onto the face (head at 70), labelled behind its tail.
   const struct
   {
     double N;
@@ -335,7 +350,45 @@ TEST_F(HangerSketch, NormalForceArrowsBySign)
     EXPECT_TRUE(ExpectCall(Nth(g3, kP3DrawArrow, 1), kP3DrawArrow, {70 + c.e, 0, 10, -c.s, 0, 0, 3, 30 * c.s}, {label}));
     const RecordedCalls g2 = InGroup2D(controls.Calls2D(), 17);
     EXPECT_TRUE(ExpectCall(Nth(g2, kP2SetStyle, 0), kP2SetStyle, {double(c.colour), 0, 0, 0}));
-    EXPECT_TRUE(ExpectCall(Nth(g2, kP2DrawArrow, 0), kP2DrawArrow, {70 + c.e, 10, -5 * c.s, 0, 20}, {label}));
+    if (c.N > 0)
+    {
+      EXPECT_TRUE(ExpectCall(Nth(g2, kP2DrawArrow, 0), kP2DrawArrow, {90, 10, 1, 0, 20}, {""}));
+      EXPECT_TRUE(ExpectCall(Nth(g2, kP2DrawText, 0), kP2DrawText,
+                             {90 - CPlavoxModel2D::TextWidth(4.4, "5.0"), 13, 0, 4.4}, {label}));
+      EXPECT_TRUE(ExpectCall(Nth(g2, kP2DrawArrow, 1), kP2DrawArrow, {-90, 10, -1, 0, 20}, {""}));
+      EXPECT_TRUE(ExpectCall(Nth(g2, kP2DrawText, 1), kP2DrawText, {-90, 13, 0, 4.4}, {label}));
+    }
+    else
+    {
+      EXPECT_TRUE(ExpectCall(Nth(g2, kP2DrawArrow, 0), kP2DrawArrow, {70, 10, -1, 0, 20}, {label}));
+      EXPECT_TRUE(ExpectCall(Nth(g2, kP2DrawArrow, 1), kP2DrawArrow, {-70, 10, 1, 0, 20}, {label}));
+      EXPECT_EQ(Count(g2, kP2DrawText), 0);
+    }
+  }
+}
+
+// The shear forces across the beam 4 inside its ends (x = ±66), onto the face they come from:
+// V + A downwards at the right end onto the top face h0 = 20, V upwards at the left end onto the
+// bottom face 0, and the other way round where the sums are negative.
+TEST_F(HangerSketch, ShearForcesOnTheBeamsFaces)
+{
+  const struct
+  {
+    double Q, A;
+    std::vector<double> right, left;
+  } cases[] = {{2.0, 1.0, {66, 20, 0, -1, 20}, {-66, 0, 0, 1, 20}}, {-2.0, 1.0, {66, 0, 0, 1, 20}, {-66, 20, 0, -1, 20}}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.Q);
+    SketchDocument doc("TIRSK", "H1");
+    EmptyHanger(doc, 1, 0);
+    doc.Double("input/lasten_0", "Qz", c.Q).Double("input/lasten_0", "Ab", c.A);
+    SketchControls controls;
+    CConnectionDraw draw;
+    Draw(draw, controls, doc, 0, 1, 0, -2);
+    const RecordedCalls g18 = InGroup2D(controls.Calls2D(), 18);
+    ExpectNear(Head(Nth(g18, kP2DrawArrow, 0), 5), {c.right[0], c.right[1], 0, c.right[3] * 5, 20});
+    ExpectNear(Head(Nth(g18, kP2DrawArrow, 1), 5), {c.left[0], c.left[1], 0, c.left[3] * 5, 20});
   }
 }
 

@@ -4,6 +4,7 @@
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_lapjoint.h"
 #include "ConnectionDrawingTexts.h"
+#include "PullArrow2D.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -422,8 +423,9 @@ void Loads(const Annotator& d, LapJointGeometry& g)
     {
       d.p2->Graph2DDispatch21(9, 2);
       d.p2->SetStyle(N >= 0 ? kRed : kBlue, 0, 0, FALSE);
-      d.p2->DrawArrow(float(xE + dN), float(m), float(-5 * sN), 0.0f, 20.0f, LN);
-      d.p2->DrawArrow(float(-dN), float(m), float(5 * sN), 0.0f, 20.0f, LN);
+      // on the members' end faces: a tension from the face away, a compression onto it
+      DrawFaceForce2D(*d.p2, xE, m, 1, 0, 20, N >= 0, LN);
+      DrawFaceForce2D(*d.p2, 0, m, -1, 0, 20, N >= 0, LN);
     }
   }
   if (d.p3)
@@ -459,8 +461,11 @@ void Loads(const Annotator& d, LapJointGeometry& g)
   {
     d.p2->Graph2DDispatch21(10, 2);
     d.p2->SetStyle(Q >= 0 ? kBlue : kRed, 0, 0, FALSE);
-    d.p2->DrawArrow(float(xE + 15), float(Q >= 0 ? 0.0 : hw), 0.0f, float(-5 * sQ), 20.0f, LV);
-    d.p2->DrawArrow(-15.0f, float(Q >= 0 ? hw : 0.0), 0.0f, float(5 * sQ), 20.0f, LV);
+    // across the members just inside their ends, onto the face they come from: a downward force
+    // onto the top face, an upward one onto the bottom face
+    constexpr double kInset = 4.0;
+    d.p2->DrawArrow(float(xE - kInset), float(Q >= 0 ? hw : 0.0), 0.0f, float(-5 * sQ), 20.0f, LV);
+    d.p2->DrawArrow(float(kInset), float(Q >= 0 ? 0.0 : hw), 0.0f, float(5 * sQ), 20.0f, LV);
   }
 }
 

@@ -162,8 +162,11 @@ TEST_F(LapJointAnnotation, NoWidthNoExtensionGroup)
   EXPECT_EQ(Nth(InGroup2D(d.c2, 2), kP2DrawDimension, 0).texts, (std::vector<std::string>{"b"}));
 }
 
-// Forces of zero are not drawn. N 6 ≥ 0: d 50, pointing away from the members, red; N -6: d 20,
-// pointing back at them, blue; both labelled "6.0". xE 156: the 2D arrows at xE + d and at -d.
+// Forces of zero are not drawn. N 6 ≥ 0: from the end faces away, red; N -6: onto them, blue;
+// both "6.0". xE 156, the axis at 10: the tension's 2D arrows from (156, 10) to their heads at
+// 176 and from (0, 10) to -20, their labels 0.15 * 20 = 3 over the shaft, ending at the right
+// head, starting at the left one; the compression's heads on the faces, labelled behind their
+// tails. In 3D the arrows stand 50 (20) off the ends as before.
 TEST_F(LapJointAnnotation, NormalForceArrows)
 {
   {
@@ -178,9 +181,9 @@ TEST_F(LapJointAnnotation, NormalForceArrows)
   {
     double N;
     long colour;
-    double xRight, xLeft, dx;
+    double xRight, xLeft, dx, x3;
   };
-  for (const Case& k : {Case{6, 0x4040C0, 206, -50, 5}, Case{-6, 0xC04040, 176, -20, -5}})
+  for (const Case& k : {Case{6, 0x4040C0, 176, -20, 1, -50}, Case{-6, 0xC04040, 156, 0, -1, -20}})
   {
     SCOPED_TRACE(k.N);
     SketchDocument doc("TIRSK", "H2");
@@ -188,15 +191,46 @@ TEST_F(LapJointAnnotation, NormalForceArrows)
     doc.Double("input/lasten_0", "Nb", k.N);
     const Drawn d = DrawLap(doc, 0, 1, 0);
     const RecordedCalls g9 = InGroup2D(d.c2, 9);
+    const std::string label = k.N > 0 ? "" : "6.0";
     EXPECT_TRUE(ExpectCall(Nth(g9, kP2SetStyle, 0), kP2SetStyle, {double(k.colour), 0, 0, 0}));
-    EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawArrow, 0), kP2DrawArrow, {k.xRight, 10, k.dx, 0, 20}, {"6.0"}));
-    EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawArrow, 1), kP2DrawArrow, {k.xLeft, 10, -k.dx, 0, 20}, {"6.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawArrow, 0), kP2DrawArrow, {k.xRight, 10, k.dx, 0, 20}, {label}));
+    EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawArrow, 1), kP2DrawArrow, {k.xLeft, 10, -k.dx, 0, 20}, {label}));
+    if (k.N > 0)
+    {
+      EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawText, 0), kP2DrawText,
+                             {176 - CPlavoxModel2D::TextWidth(4.4, "6.0"), 13, 0, 4.4}, {"6.0"}));
+      EXPECT_TRUE(ExpectCall(Nth(g9, kP2DrawText, 1), kP2DrawText, {-20, 13, 0, 4.4}, {"6.0"}));
+    }
+    else
+      EXPECT_EQ(Count(g9, kP2DrawText), 0);
     const RecordedCalls g3 = InGroup3D(d.c3, 9);
     EXPECT_TRUE(ExpectCall(Nth(g3, kP3DrawArrow, 0), kP3DrawArrow,
-                           {k.xLeft, 10, 10, -k.dx / 5, 0, 0, 3, -30 * k.dx / 5}, {"6.0"}));
+                           {k.x3, 10, 10, -k.dx, 0, 0, 3, -30 * k.dx}, {"6.0"}));
     // the moment and shear of zero: only the two normal force arrows
     EXPECT_EQ(Count(d.c3, kP3DrawArrow), 2);
     EXPECT_EQ(Count(d.c3, kP3DrawPolyline), 2);
+  }
+}
+
+// The shear force 4 inside both ends (x = 4 and 152 of xE = 156), onto the face it comes from: Q 2
+// upwards at the left end onto the bottom face 0 and downwards at the right end onto the top face
+// hw = 20; Q -2 the other way round.
+TEST_F(LapJointAnnotation, ShearForceArrowsOnTheFaces)
+{
+  const struct
+  {
+    double Q;
+    double yRight, yLeft, dy;
+  } cases[] = {{2, 20, 0, -5}, {-2, 0, 20, 5}};
+  for (const auto& k : cases)
+  {
+    SCOPED_TRACE(k.Q);
+    SketchDocument doc("TIRSK", "H2");
+    LapPosition(doc, Lap());
+    doc.Double("input/lasten_0", "Qz", k.Q);
+    const RecordedCalls g10 = InGroup2D(DrawLap(doc, 0, 1, 0).c2, 10);
+    EXPECT_TRUE(ExpectCall(Nth(g10, kP2DrawArrow, 0), kP2DrawArrow, {152, k.yRight, 0, k.dy, 20}, {"2.0"}));
+    EXPECT_TRUE(ExpectCall(Nth(g10, kP2DrawArrow, 1), kP2DrawArrow, {4, k.yLeft, 0, -k.dy, 20}, {"2.0"}));
   }
 }
 

@@ -1,6 +1,7 @@
 // The load pictures of the shipped connection examples: the picture of load case k shows the
 // forces of "lasten_%ld" k - 1 (the glued rods: the k-th load) and none of the other case's; and
-// in crowded pictures no two texts overlap.
+// in crowded pictures no two texts overlap. Their geometry pictures: the hanger's one unit, the
+// glued rods' label on a rod.
 #include "connection_drawing_test_support.h"
 
 #include "PlavoxRender.h"
@@ -177,6 +178,34 @@ TEST_F(LoadPictures, TheHangersGeometryPictureHasOneUnitNamedInIt)
   EXPECT_EQ(named, 1);
   for (const char* mm : {"120", "240", "200", "220", "160"})
     EXPECT_EQ(lengths.count(mm), 1u) << mm;
+}
+
+TEST_F(LoadPictures, TheGluedRodsLabelPointsAtARod)
+{
+  // The shipped glued rods: member 16/24, four M 16 rods 8 apart about the section's middle, at
+  // (-4, 16), (4, 16), (-4, 8), (4, 8) in the front view. The label "M 16" stands 3 over the top
+  // face (at 27) and 2 right of the top row's first rod (at -2); its leader starts on that rod's
+  // edge, radius 16 mm / 2 = 0.8, towards the text: (2, 11) / 11.180340, from (-4 + 0.143108,
+  // 16 + 0.787096) = (-3.856892, 16.787096).
+  SketchDocument doc(std::string(TIRSK_EXAMPLES) + "/h10_gewindestangen.vkx");
+  const TRELM_HANDLE result = doc.Result() ? doc.Result() : doc.Element("result");
+  SketchControls controls;
+  CConnectionDraw draw;
+  controls.Attach(draw, true, false);
+  draw.DrawConnection(doc.Input(), doc.Input(), result, 1, 1, 0, 0, 0, 0);
+  int labels = 0;
+  for (const PlavoxItem2D& it : controls.Control2D().Model().Items())
+  {
+    if (it.type != PlavoxItem2D::kLeaderText || it.text != "M 16")
+      continue;
+    ++labels;
+    ASSERT_EQ(it.points.size(), 2u);
+    EXPECT_NEAR(it.points[0].x, -3.856892, 1e-5);
+    EXPECT_NEAR(it.points[0].y, 16.787096, 1e-5);
+    EXPECT_NEAR(it.points[1].x, -2, 1e-9);
+    EXPECT_NEAR(it.points[1].y, 27, 1e-9);
+  }
+  EXPECT_EQ(labels, 1);
 }
 
 }  // namespace

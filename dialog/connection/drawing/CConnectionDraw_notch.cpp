@@ -298,7 +298,8 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
     const double N = TRELM_GetDouble(h, bOwn ? "N_A" : "N");
     double sg = N >= 0.0 ? 1.0 : -1.0;
     CString label = ArrowLabel(N);
-    double L = N >= 0.0 ? 35.0 : 15.0, L3 = N >= 0.0 ? 55.0 : 35.0;
+    // at the middle of the rafter's end face: a tension leaves it, a compression ends on it
+    double L = N >= 0.0 ? 15.0 : 0.0, L3 = N >= 0.0 ? 55.0 : 35.0;
     if (N != 0.0)
     {
       arrow2(77, N >= 0.0 ? kRed : kBlue, E.x + L * c, E.y + L * s, 2.0 * sg * c, 2.0 * sg * s, label);
@@ -308,10 +309,13 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
     const double Q = TRELM_GetDouble(h, bOwn ? "Q_A" : "Q");
     sg = Q >= 0.0 ? 1.0 : -1.0;
     label = ArrowLabel(Q);
+    // along the end face, its head on the corner it points past (the upper one for a shear
+    // downwards), its shaft on the face's line beyond it
     const Pt& K = Q >= 0.0 ? P2 : P1;
+    const Pt& onto = Q >= 0.0 ? P1 : P2;
     if (Q != 0.0)
     {
-      arrow2(78, Q >= 0.0 ? kBlue : kRed, K.x + 10.0 * c, K.y + 10.0 * s, 2.0 * sg * s, -2.0 * sg * c, label);
+      arrow2(78, Q >= 0.0 ? kBlue : kRed, onto.x, onto.y, 2.0 * sg * s, -2.0 * sg * c, label);
       arrow3(78, ::P3(K.x + 30.0 * c, half, K.y + 30.0 * s), ::P3(2.0 * sg * s, 0.0, -2.0 * sg * c), 15.0 * sg,
              label);
     }
@@ -336,8 +340,9 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
     const double Av = TRELM_GetDouble(h, bOwn ? "A_A" : "Av");
     sg = Av >= 0.0 ? -1.0 : 1.0;
     label = ArrowLabel(Av);
-    L = Av >= 0.0 ? 10.0 : 28.0;
-    const double xv = tv / (2.0 * s), yv = y0 + hR / c + L;
+    // over the seat, on the rafter's top face: pressing onto it, or lifting it away from it
+    L = Av >= 0.0 ? 0.0 : 15.0;
+    const double xv = tv / (2.0 * s), yv = hR / c + xv * t + L;
     if (Av != 0.0)
     {
       arrow2(80, kRed, xv, yv, 0.0, 2.0 * sg, label);

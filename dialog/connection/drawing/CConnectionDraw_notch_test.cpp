@@ -41,10 +41,12 @@ TEST_F(NotchDetail, RoofPointWithDefaultSizes)
 
 // An own position with "Ausklink" 0: depth 3, y0 = 3/0.70711 = 4.243. Forces from the load
 // element, E = (P1 + P2)/2 = (48.929, 63.071):
-// N 1.5 → from E + 35·(c, s) = (73.678, 87.820) along (1.414, 1.414), red; 3D at E + 55·(c, s).
-// Q 1 → from P2 + 10·(c, s) = (63.071, 63.071) along (1.414, −1.414), blue.
-// Av 0 → from (3/(2·0.70711), 4.243 + 28.284 + 10) = (2.121, 42.527) along (0, −2), blue;
-// Av −1 → from (2.121, 60.527) along (0, 2), red. Ah 1 → from (−52, 4.243 − 2.121) along (2, 0).
+// Each on the rafter: N 1.5 (a tension) leaves the end face's middle, its head at E + 15·(c, s)
+// = (59.536, 73.678) along (1.414, 1.414), red; 3D at E + 55·(c, s). Q 1 points along −n =
+// (1.414, −1.414) onto the end face's upper corner P1 = (41.858, 70.142), blue. Av 0 is not
+// drawn; Av −1 lifts the rafter from its top face over the seat: at x = 3/(2·0.70711) = 2.121 the
+// face stands at 20/0.70711 + 2.121 = 30.405, the head 15 above it at (2.121, 45.405) along
+// (0, 2), red. Ah 1 → from (−52, 4.243 − 2.121) along (2, 0).
 TEST_F(NotchDetail, OwnPositionForces)
 {
   SketchDocument own("TIRSK", "H8");
@@ -59,11 +61,11 @@ TEST_F(NotchDetail, OwnPositionForces)
   }
   const RecordedCalls& calls = controls.Calls2D();
   ExpectNumbers(Nth(OfId(calls, 77), kP2SetStyle, 0).numbers, {double(0x4040C0)}, "N colour");
-  ExpectNumbers(Nth(OfId(calls, 77), kP2DrawArrow, 0).numbers, {73.678, 87.820, 1.414, 1.414, 15}, "N");
+  ExpectNumbers(Nth(OfId(calls, 77), kP2DrawArrow, 0).numbers, {59.536, 73.678, 1.414, 1.414, 15}, "N");
   ExpectNumbers(Nth(controls.Calls3D(), kP3DrawArrow, 0).numbers, {87.820, 5, 101.962, 1.414, 0, 1.414, 3, -15},
                 "N 3D");
   ExpectNumbers(Nth(OfId(calls, 78), kP2SetStyle, 0).numbers, {double(0xC04040)}, "Q colour");
-  ExpectNumbers(Nth(OfId(calls, 78), kP2DrawArrow, 0).numbers, {63.071, 63.071, 1.414, -1.414, 15}, "Q");
+  ExpectNumbers(Nth(OfId(calls, 78), kP2DrawArrow, 0).numbers, {41.858, 70.142, 1.414, -1.414, 15}, "Q");
   // a force of zero (Av, M) is not drawn
   EXPECT_EQ(Count(OfId(calls, 80), kP2DrawArrow), 0);
   EXPECT_EQ(Count(OfId(calls, 79), kP2DrawScaledArrow), 0);
@@ -79,7 +81,7 @@ TEST_F(NotchDetail, OwnPositionForces)
     draw.DrawConnection(own.Input(), own.Input(), own.Result(), 1, 0, 1, 0, 8, 0);
   }
   ExpectNumbers(Nth(OfId(controls.Calls2D(), 80), kP2SetStyle, 0).numbers, {double(0x4040C0)}, "Av colour");
-  ExpectNumbers(Nth(OfId(controls.Calls2D(), 80), kP2DrawArrow, 0).numbers, {2.121, 60.527, 0, 2, 15}, "Av −1");
+  ExpectNumbers(Nth(OfId(controls.Calls2D(), 80), kP2DrawArrow, 0).numbers, {2.121, 45.405, 0, 2, 15}, "Av −1");
 
   // "AnzAuskl" 0: no forces
   own.Int("input", "AnzAuskl", 0);

@@ -459,13 +459,15 @@ void CConnectionDraw::DrawStepJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, l
       p3->SetGroup(group, 0);
       p3->DrawDimension(first, second, line, dir, text);
     };
+    // where a text does not fit between its extension lines: 0 beyond the end it reads towards
+    // first, 1 that end, -1 the end it reads from
     const auto dim2 = [&](long group, double xa, double ya, double xb, double yb, double dx, double dy,
-                          const CString& text, short depth) {
+                          const CString& text, short depth, short beyond = 0) {
       if (!p2)
         return;
       p2->Graph2DDispatch21(group, kind2D);
       p2->SetStyle(0, 0, 0, FALSE);
-      p2->DrawDimension(xa, ya, xb, yb, dx, dy, 10, 5, text, depth, FALSE, 0);
+      p2->DrawDimension(xa, ya, xb, yb, dx, dy, 10, 5, text, depth, FALSE, beyond);
     };
     const auto at = [](V2 p, double y) { return P3(p.x, y, p.y); };
     const bool doubleNotch = g.kind >= 4;
@@ -485,10 +487,12 @@ void CConnectionDraw::DrawStepJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, l
         dim3(9, at(Q.P4, y1b), at(Q.P4, y2b), at(Add(Q.P4, Q.u, 10), -B), P3(0, -1, 0), Lb3b);
         dim3(10, at(Q.P4, y1b), at(Q.P5, y1b), at(Add(Q.P5, Q.u, 10), y1b), P3(h2 * Q.n.x, 0, h2 * Q.n.y), Lh3b);
         dim2(5, 0, 0, 0, tb, -10, 0, Label2D(Ltb, "%.1f"), 1);
+        // the second strut's section below the beam's: its texts below it, where they leave
+        // their lines, never up towards the beam's section
         if (sections2D)
         {
-          dim2(9, X0, -1.5 * H, X0 + b2, -1.5 * H, 0, -h2 - 10, Label2D(Lb3b, "%.0f"), 0);
-          dim2(10, X0 + b2, -1.5 * H, X0 + b2, -1.5 * H - h2, 10, 0, Label2D(Lh3b, "%.0f"), 0);
+          dim2(9, X0, -1.5 * H, X0 + b2, -1.5 * H, 0, -h2 - 10, Label2D(Lb3b, "%.0f"), 0, -1);
+          dim2(10, X0 + b2, -1.5 * H, X0 + b2, -1.5 * H - h2, 10, 0, Label2D(Lh3b, "%.0f"), 0, -1);
         }
         if (doubleNotch)
         {
@@ -510,12 +514,16 @@ void CConnectionDraw::DrawStepJoint(long nLoadCase, BYTE f1, BYTE f2, BYTE f3, l
       dim3(4, P3(0, -B, H - t), P3(0, -B, H), P3(-10, -B, H - t), P3(0, 0, 1), Lt);
       dim3(7, at(P.P4, y1), at(P.P4, y2), at(Add(P.P4, P.u, 10), -B), P3(0, -1, 0), Lb3);
       dim3(8, at(P.P4, y1), at(P.P5, y1), at(Add(P.P5, P.u, 10), y1), P3(h * P.n.x, 0, h * P.n.y), Lh3);
+      // The sections stand one above the other, the strut's over the beam's: each section's
+      // texts beside it, where they leave their lines away from the other section (the beam's
+      // width to the left below it, its depth below its lower end; the strut's width over it, to
+      // the left, and its depth above its upper end), none in the gap between them.
       if (sections2D)
       {
-        dim2(2, X0, 0, X0 + B, 0, 0, -10, LB2, 0);
-        dim2(3, X0 + B, 0, X0 + B, H, 10, 0, LH2, 0);
-        dim2(7, X0, 2.5 * H, X0 + b, 2.5 * H, 0, -10, Label2D(Lb3, "%.0f"), 0);
-        dim2(8, X0 + b, 2.5 * H, X0 + b, 2.5 * H + h, 10, 0, Label2D(Lh3, "%.0f"), 0);
+        dim2(2, X0, 0, X0 + B, 0, 0, -10, LB2, 0, -1);
+        dim2(3, X0 + B, 0, X0 + B, H, 10, 0, LH2, 0, -1);
+        dim2(7, X0, 2.5 * H + h, X0 + b, 2.5 * H + h, 0, 10, Label2D(Lb3, "%.0f"), 0, -1);
+        dim2(8, X0 + b, 2.5 * H, X0 + b, 2.5 * H + h, 10, 0, Label2D(Lh3, "%.0f"), 0, 1);
       }
       dim2(4, 0, H, 0, H - t, -10, 0, Label2D(Lt, "%.1f"), 1);
       if (doubleNotch)

@@ -3,6 +3,7 @@
 #include "CConnectionDraw.h"
 #include "CConnectionDraw_stepjoint.h"
 #include "ConnectionDrawingTexts.h"
+#include "PullArrow2D.h"
 
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
@@ -42,14 +43,14 @@ void DrawStepJointLoads(CConnectionDraw& draw, const StepJointGeometry& g, long 
       p3->DrawArrow(point, dir, 3.0f, float(length), text);
   };
 
-  // beam: axial force at the far end, pointing away in tension
+  // beam: axial force on the far end face, from it away in tension, onto it in compression
   if (Nb != 0)
   {
     const double s = Nb >= 0 ? 1 : -1, d = Nb >= 0 ? 50 : 20;
     group(13, Nb >= 0 ? kRed : kBlue);
     arrow3(P3(L + d, -B / 2, H / 2), P3(s, 0, 0), -30 * s, LNb);
     if (p2)
-      p2->DrawArrow(float(L + d), float(H / 2), float(5 * s), 0, 20, LNb);
+      DrawFaceForce2D(*p2, L, H / 2, 1, 0, 20, Nb >= 0, LNb);
   }
   // moment as a double arrow across the beam
   if (My != 0)
@@ -61,26 +62,27 @@ void DrawStepJointLoads(CConnectionDraw& draw, const StepJointGeometry& g, long 
     if (p2)
       p2->DrawScaledArrow(L + 50, H / 2, -5, 0, 10 * s, LMy);
   }
-  // shear force at the far end
+  // shear force just inside the far end, onto the face it comes from: downwards onto the top
+  // face, upwards onto the bottom face
   if (Qz != 0)
   {
-    const double s = Qz >= 0 ? -1 : 1, y0 = Qz >= 0 ? 0 : H;
+    const double s = Qz >= 0 ? -1 : 1, y0 = Qz >= 0 ? H : 0;
     group(14, Qz >= 0 ? kBlue : kRed);
     arrow3(P3(L + 15, -B / 2, H / 2 + 15 * s), P3(0, 0, s), -30 * s, LQz);
     if (p2)
-      p2->DrawArrow(float(L + 15), float(y0), 0, float(5 * s), 20, LQz);
+      p2->DrawArrow(float(L - 4), float(y0), 0, float(5 * s), 20, LQz);
   }
-  // struts: along the axis from the middle of the far end, away from the joint when positive
+  // struts: along the axis on the middle of the far end, from it away when positive, onto it
+  // when negative
   const auto strutForce = [&](long n, double N, const StepJointProfile& p, const CString& label) {
     if (N == 0)
       return;
-    const double s = N >= 0 ? 1 : -1, d = N >= 0 ? 50 : 20, e = N >= 0 ? 40 : 10;
+    const double s = N >= 0 ? 1 : -1, d = N >= 0 ? 50 : 20;
     const V2 m{(p.P4.x + p.P5.x) / 2, (p.P4.y + p.P5.y) / 2};
     group(n, N >= 0 ? kRed : kBlue);
     arrow3(P3(m.x + d * p.u.x, -B / 2, m.y + d * p.u.y), P3(s * p.u.x, 0, s * p.u.y), -30 * s, label);
     if (p2)
-      p2->DrawArrow(float(m.x + e * p.u.x), float(m.y + e * p.u.y), float(5 * s * p.u.x), float(5 * s * p.u.y), 20,
-                    label);
+      DrawFaceForce2D(*p2, m.x, m.y, p.u.x, p.u.y, 20, N >= 0, label);
   };
   strutForce(16, N1, g.p1, LN1);
   if (!g.oneSided)

@@ -14,12 +14,14 @@ constexpr double kL = 98.003029;
 
 RecordedCall Arrow2D(const StepDrawn& d, long group) { return Nth(InGroup2D(d.c2, group), kP2DrawArrow, 0); }
 
-// Nb -12.5: 20 beyond the far end, pointing back at the beam, blue, labelled with its magnitude
-// "12.5". Qz 0: not drawn. My 2: s -1, two heads at
-// -B/2 - 12 and -B/2 - 18 along -y, blue. N1 10 along the strut from the middle of its far end:
-// P4 = (88.277512, 58.710535), P5 = (76.707335, 72.499334), Pm = (82.492424, 65.604935); 2D at
-// Pm + 40 u = (113.134202, 91.316439) with 5 u = (3.830222, 3.213938), red; 3D at Pm + 50 u =
-// (120.794646, -10, 97.744315) along u, length -30.
+// Nb -12.5: onto the beam's far end face, its head at (L, H/2) = (98.003029, 12), blue, labelled
+// with its magnitude "12.5". Qz 0: not drawn. My 2: s -1, two heads at -B/2 - 12 and -B/2 - 18
+// along -y, blue. N1 10 along the strut from the middle of its far end away: P4 = (88.277512,
+// 58.710535), P5 = (76.707335, 72.499334), Pm = (82.492424, 65.604935), u = (0.766044, 0.642788);
+// 2D its head at Pm + 20 u = (97.813313, 78.460691), red, its label beside the steep shaft: 3
+// right of the head, at the shaft's middle Pm + 10 u = (90.152868, 72.032813) less half its
+// height 2.2: (100.813313, 69.832813); 3D at Pm + 50 u = (120.794646, -10, 97.744315) along u,
+// length -30.
 TEST_F(StepJointLoadsChart, Forces)
 {
   SketchDocument doc("TIRSK", "H6");
@@ -27,7 +29,7 @@ TEST_F(StepJointLoadsChart, Forces)
   doc.Double("input/lasten_0", "Nb", -12.5).Double("input/lasten_0", "My", 2).Double("input/lasten_0", "N1", 10);
   const StepDrawn d = DrawStep(doc, 0, 1, 0);
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 13), kP2SetStyle, 0), kP2SetStyle, {0xC04040, 0, 0, 0}));
-  EXPECT_TRUE(ExpectCall(Arrow2D(d, 13), kP2DrawArrow, {kL + 20, 12, -5, 0, 20}, {"12.5"}));
+  EXPECT_TRUE(ExpectCall(Arrow2D(d, 13), kP2DrawArrow, {kL, 12, -1, 0, 20}, {"12.5"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 13), kP3DrawArrow, 0), kP3DrawArrow,
                          {kL + 20, -10, 12, -1, 0, 0, 3, 30}, {"12.5"}));
   EXPECT_EQ(Count(InGroup2D(d.c2, 14), kP2DrawArrow), 0);
@@ -38,16 +40,40 @@ TEST_F(StepJointLoadsChart, Forces)
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 15), kP2DrawScaledArrow, 0), kP2DrawScaledArrow,
                          {kL + 50, 12, -5, 0, -10}, {"2.0"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 16), kP2SetStyle, 0), kP2SetStyle, {0x4040C0, 0, 0, 0}));
-  EXPECT_TRUE(ExpectCall(Arrow2D(d, 16), kP2DrawArrow, {113.134202, 91.316439, 3.830222, 3.213938, 20}, {"10.0"}));
+  EXPECT_TRUE(ExpectCall(Arrow2D(d, 16), kP2DrawArrow, {97.813313, 78.460691, 0.766044, 0.642788, 20}, {""}));
+  EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 16), kP2DrawText, 0), kP2DrawText, {100.813313, 69.832813, 0, 4.4},
+                         {"10.0"}));
   EXPECT_TRUE(ExpectCall(Nth(InGroup3D(d.c3, 16), kP3DrawArrow, 0), kP3DrawArrow,
                          {120.794646, -10, 97.744315, 0.766044, 0, 0.642788, 3, -30}, {"10.0"}));
   // one-sided: no second strut force
   EXPECT_EQ(Count(InGroup2D(d.c2, 17), kP2DrawArrow), 0);
 }
 
+// The beam's forces at its far end x = L = 98.003029 (H 24): a tension Nb 7 from the end face at
+// (L, 12) away, its head at L + 20, its label 3 over the shaft ending at the head; the shear 4
+// inside the end, at 94.003029: Qz 3 downwards onto the top face 24, Qz -3 upwards onto the
+// bottom face 0.
+TEST_F(StepJointLoadsChart, BeamForcesOnItsFarEnd)
+{
+  for (double q : {3.0, -3.0})
+  {
+    SCOPED_TRACE(q);
+    SketchDocument doc("TIRSK", "H6");
+    StepPosition(doc, Step());
+    doc.Double("input/lasten_0", "Nb", 7).Double("input/lasten_0", "Qz", q);
+    const StepDrawn d = DrawStep(doc, 0, 1, 0);
+    EXPECT_TRUE(ExpectCall(Arrow2D(d, 13), kP2DrawArrow, {kL + 20, 12, 1, 0, 20}, {""}));
+    EXPECT_TRUE(ExpectCall(Nth(InGroup2D(d.c2, 13), kP2DrawText, 0), kP2DrawText,
+                           {kL + 20 - CPlavoxModel2D::TextWidth(4.4, "7.0"), 15, 0, 4.4}, {"7.0"}));
+    EXPECT_TRUE(ExpectCall(Arrow2D(d, 14), kP2DrawArrow, {kL - 4, q > 0 ? 24.0 : 0.0, 0, q > 0 ? -5.0 : 5.0, 20},
+                           {"3.0"}));
+  }
+}
+
 // Forces of zero (or no load element at all) are not drawn; the second strut of a two-sided joint
 // gets its own arrow along u' = (cos 30, -sin 30): N2 = -4 is a compression, so it points back at
-// the joint, 5 (-cos 30, sin 30), labelled "4.0".
+// the joint, along (-cos 30, sin 30), its head on the middle of the strut's far end, labelled
+// "4.0".
 TEST_F(StepJointLoadsChart, ZeroForcesAndSecondStrut)
 {
   Step s;
@@ -71,8 +97,8 @@ TEST_F(StepJointLoadsChart, ZeroForcesAndSecondStrut)
   const RecordedCall n2 = Arrow2D(d, 17);
   ASSERT_EQ(n2.numbers.size(), 5u);
   EXPECT_EQ(n2.texts, std::vector<std::string>{"4.0"});
-  EXPECT_NEAR(n2.numbers[2], -5 * std::cos(30 * kDeg), 1e-5);
-  EXPECT_NEAR(n2.numbers[3], 5 * std::sin(30 * kDeg), 1e-5);
+  EXPECT_NEAR(n2.numbers[2], -std::cos(30 * kDeg), 1e-5);
+  EXPECT_NEAR(n2.numbers[3], std::sin(30 * kDeg), 1e-5);
 }
 
 // Check mode: three bars at (L + 50, 0), height 50, for one strut; four at (L + 50, -50), height

@@ -244,6 +244,23 @@ TEST_F(StepJointSketch, DimensionOrder)
   EXPECT_TRUE(ExpectCall(last, kP3SetFont, {0, 0, 14, 5}, {"Arial"}));
 }
 
+// The cross-sections at X0 = L + 100 = 70 + 18 / sin 40° + 100 = 198.003029, the strut's (b 20, h 18) at 2.5 H = 60 over the
+// beam's (B 20, H 24): the beam's width 10 below it, its text leaving the line to the left (-1),
+// the beam's depth 10 right of it, its text below its lower end (-1); the strut's width 10 over
+// its top face 78, its text to the left (-1), its depth 10 right of it, its text above its upper
+// end (1): no text in the gap from 24 to 60.
+TEST_F(StepJointSketch, EachSectionsTextsBesideItsOwnSection)
+{
+  SketchDocument doc("TIRSK", "H6");
+  StepPosition(doc, Step());
+  const StepDrawn d = DrawStep(doc, 1, 0, 0);
+  const double x0 = 70 + 18 / std::sin(40 * kDeg) + 100;
+  EXPECT_TRUE(ExpectCall(Dim2D(d.c2, 2), kP2DrawDimension, {x0, 0, x0 + 20, 0, 0, -10, 10, 5, 0, 0, -1}, {""}));
+  EXPECT_TRUE(ExpectCall(Dim2D(d.c2, 3), kP2DrawDimension, {x0 + 20, 0, x0 + 20, 24, 10, 0, 10, 5, 0, 0, -1}, {""}));
+  EXPECT_TRUE(ExpectCall(Dim2D(d.c2, 7), kP2DrawDimension, {x0, 78, x0 + 20, 78, 0, 10, 10, 5, 0, 0, -1}, {""}));
+  EXPECT_TRUE(ExpectCall(Dim2D(d.c2, 8), kP2DrawDimension, {x0 + 20, 60, x0 + 20, 78, 10, 0, 10, 5, 0, 0, 1}, {""}));
+}
+
 // A detail code draws only the chart, at x0 = 0 + 50.
 TEST_F(StepJointSketch, DetailDrawsOnlyTheChart)
 {

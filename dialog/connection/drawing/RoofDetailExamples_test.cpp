@@ -348,14 +348,49 @@ bool SameChain(const PlavoxSceneItem& p, const PlavoxSceneItem& q)
   return q1 <= l + 1.0 && q2 >= -1.0 && off(p.span[2]) * off(q.span[2]) > 0;
 }
 
+// The across-offset of r from the line of the dimension p, positive on the side of p's text.
+double AcrossOffset(const PlavoxSceneItem& p, const PlavoxPoint& r)
+{
+  const PlavoxPoint a = p.span[0], b = p.span[1];
+  const double l = std::hypot(b.x - a.x, b.y - a.y);
+  const PlavoxPoint n{-(b.y - a.y) / l, (b.x - a.x) / l};
+  const double side = Dot({p.span[2].x - a.x, p.span[2].y - a.y}, n) >= 0 ? 1.0 : -1.0;
+  return side * Dot({r.x - a.x, r.y - a.y}, n);
+}
+
+// The text of the dimension p stands in the row of the dimension q of another chain: q's line
+// runs parallel to p's, between p's line and p's text, alongside the text.
+bool InAnotherRow(const PlavoxSceneItem& p, const PlavoxSceneItem& q)
+{
+  const PlavoxPoint a = p.span[0], b = p.span[1], c = q.span[0], d = q.span[1];
+  const double l = std::hypot(b.x - a.x, b.y - a.y), m = std::hypot(d.x - c.x, d.y - c.y);
+  if (l <= 0 || m <= 0)
+    return false;
+  const PlavoxPoint u{(b.x - a.x) / l, (b.y - a.y) / l};
+  if (std::fabs(u.x * (d.y - c.y) - u.y * (d.x - c.x)) / m > 0.02)
+    return false;
+  const std::vector<PlavoxPoint> box = PlavoxTextBox(p);
+  const PlavoxPoint centre{(box[0].x + box[2].x) / 2, (box[0].y + box[2].y) / 2};
+  const double line = AcrossOffset(p, c), text = AcrossOffset(p, centre);
+  if (line <= 1.0 || line >= text)
+    return false;
+  double lo = 1e300, hi = -1e300;
+  for (const PlavoxPoint& r : box)
+    lo = std::min(lo, Dot(r, u)), hi = std::max(hi, Dot(r, u));
+  const double q1 = std::min(Dot(c, u), Dot(d, u)), q2 = std::max(Dot(c, u), Dot(d, u));
+  return lo < q2 && hi > q1;
+}
+
 TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
 {
   // A text that leaves its span (too wide for it) stays on its own side of the chain: the
   // straps and member of a ridge joint, 6 | 8 | 6, read "6.00 8.00 6.00" from left to right,
-  // never "6.00 6.00 8.00".
+  // never "6.00 6.00 8.00". And it stays in its own chain's row: no text of an inner chain
+  // stands across the line of a parallel outer one (the roof foot's a1 | a2 under l = 50 would
+  // read "50.00 30.00" as one row).
   const std::vector<Picture> pictures = Pictures();
   ASSERT_GT(pictures.size(), 30u);
-  int chains = 0, overflowing = 0;
+  int chains = 0, overflowing = 0, rows = 0;
   for (const Picture& picture : pictures)
   {
     std::vector<const PlavoxSceneItem*> dims;
@@ -363,16 +398,18 @@ TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
       if (it.type == PlavoxSceneItem::kText && it.span.size() == 3)
         dims.push_back(&it);
     std::vector<bool> done(dims.size(), false);
+    std::vector<int> chainOf(dims.size(), -1);
     for (std::size_t i = 0; i < dims.size(); ++i)
     {
       if (done[i])
         continue;
       std::vector<const PlavoxSceneItem*> chain{dims[i]};
       done[i] = true;
+      chainOf[i] = static_cast<int>(i);
       for (std::size_t k = 0; k < chain.size(); ++k)
         for (std::size_t j = 0; j < dims.size(); ++j)
           if (!done[j] && SameChain(*chain[k], *dims[j]))
-            chain.push_back(dims[j]), done[j] = true;
+            chain.push_back(dims[j]), done[j] = true, chainOf[j] = static_cast<int>(i);
       if (chain.size() < 2)
         continue;
       ++chains;
@@ -399,10 +436,30 @@ TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
       EXPECT_TRUE(std::equal(chain.begin(), chain.end(), read.begin()))
           << picture.where << ": the spans " << spans << "read " << texts;
     }
+    for (std::size_t i = 0; i < dims.size(); ++i)
+      for (std::size_t j = 0; j < dims.size(); ++j)
+        if (chainOf[j] != chainOf[i] && InAnotherRow(*dims[i], *dims[j]))
+        {
+          ADD_FAILURE() << picture.where << ": \"" << dims[i]->text << "\" stands in the row of the chain of \""
+                        << dims[j]->text << "\"";
+          break;
+        }
+    for (std::size_t i = 0; i < dims.size(); ++i)
+      for (std::size_t j = 0; j < dims.size(); ++j)
+        if (chainOf[j] != chainOf[i])
+        {
+          // a dimension of one chain beside a parallel one of another
+          const PlavoxPoint a = dims[i]->span[0], b = dims[i]->span[1], c = dims[j]->span[0], d = dims[j]->span[1];
+          const double l = std::hypot(b.x - a.x, b.y - a.y), m = std::hypot(d.x - c.x, d.y - c.y);
+          if (l > 0 && m > 0 && std::fabs((b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x)) / (l * m) < 0.02 &&
+              AcrossOffset(*dims[i], c) > 1.0)
+            ++rows;
+        }
   }
-  // chains in the pictures, some with texts wider than their spans
+  // chains in the pictures, some with texts wider than their spans, chains beside chains
   EXPECT_GT(chains, 20);
   EXPECT_GT(overflowing, 5);
+  EXPECT_GT(rows, 20);
 }
 
 TEST_F(ReportPictures, TheRidgesChainsBelowTheDrawingReadEachUnderItsOwnLine)
@@ -496,6 +553,9 @@ TEST_F(ReportPictures, NoTextLiesOverAMembersFaceInTheConnectionPictures)
   EXPECT_GT(checked, 40);
 }
 
+// The connection examples whose load pictures draw their arrows at the members.
+const char* const kArrowPictures[] = {"h1_", "h2_", "h3_", "h4_", "h5_", "h6_", "h7_", "h9_", "h10_"};
+
 // The distance of p from the segment a–b.
 double SegmentDistance(const PlavoxPoint& p, const PlavoxPoint& a, const PlavoxPoint& b)
 {
@@ -507,16 +567,23 @@ double SegmentDistance(const PlavoxPoint& p, const PlavoxPoint& a, const PlavoxP
 
 TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
 {
-  // The load pictures of the dowel circle (h3), the splice plates (h4), the slotted-in plate
-  // (h5), the beam support (h7) and the post on a sill (h9): each labelled force arrow touches a
+  // The load pictures of the hanger (h1), the lap joint (h2), the dowel circle (h3), the splice
+  // plates (h4), the slotted-in plate (h5), the step joint (h6), the beam support (h7), the post
+  // on a sill (h9) and the glued-in rods (h10), and the arrows of the roof details' collar beam
+  // (rafter N, V; beam N, V), purlin notch (N, V, the anchor's Av, Ah) and foot (N, V), in the
+  // roofs and in h8: each force arrow, labelled or with its label beside the shaft, touches a
   // member, its head or its tail on a member's outline (a tenth of a drawing unit), none floats
-  // beside or above it.
+  // beside, above or beyond it.
+  const std::set<long> roofDetailArrows{40, 41, 43, 44, 60, 61, 77, 78, 80, 81};
   const std::vector<Picture> pictures = Pictures();
-  int arrows = 0;
+  int arrows = 0, roofArrows = 0;
   for (const Picture& picture : pictures)
   {
-    const auto from = [&](const char* example) { return picture.where.rfind(example, 0) == 0; };
-    if (!from("h3_") && !from("h4_") && !from("h5_") && !from("h7_") && !from("h9_"))
+    const bool loads = std::any_of(std::begin(kArrowPictures), std::end(kArrowPictures), [&](const char* prefix) {
+      return picture.where.rfind(prefix, 0) == 0;
+    });
+    const bool roof = picture.where.rfind("h8_", 0) == 0 || picture.where.find(".vkx ") != std::string::npos;
+    if (!loads && !roof)
       continue;
     std::vector<std::vector<PlavoxPoint>> outlines;
     for (const PlavoxItem2D& it : picture.items)
@@ -524,9 +591,12 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
         outlines.push_back(it.points);
     for (const PlavoxItem2D& it : picture.items)
     {
-      if (it.type != PlavoxItem2D::kArrow || it.text.empty() || it.numbers.size() < 3)
+      if (it.type != PlavoxItem2D::kArrow || it.numbers.size() < 3)
+        continue;
+      if (!loads && roofDetailArrows.count(it.objectId) == 0)
         continue;
       ++arrows;
+      roofArrows += !loads;
       const PlavoxPoint head = it.points.at(0);
       const double l = std::hypot(it.numbers[0], it.numbers[1]);
       ASSERT_GT(l, 0.0) << picture.where;
@@ -540,10 +610,13 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
                               << head.y << ") lies " << nearest << " from the nearest member";
     }
   }
-  // h3: N and V in two load cases; h4: N at both beam ends in two load cases, V (in the first
-  // only) at both; h5: N and V at both ends in two load cases; h7, h9: the support force in two
-  // load cases each
-  EXPECT_GE(arrows, 4 + 6 + 8 + 2 + 2);
+  // in two load cases each: h1 the hanger's two forces in both views and the beam's two shear
+  // forces (6), h2 N and V at both ends (4), h3 N and V (2), h6 the beam's N and V and the strut's
+  // N (3), h7 and h9 the support force (1 each); h10 N and Vz, and Vy in the second (2 + 3); h4 N
+  // at both beam ends in two load cases, V (in the first only) at both (6); h5 N and V at both
+  // ends in two load cases (8); h8 and the roofs: the collar's, the notch's and the foot's
+  EXPECT_GE(arrows - roofArrows, 2 * (6 + 4 + 2 + 3 + 1 + 1) + 5 + 6 + 8);
+  EXPECT_GE(roofArrows, 12);
 }
 
 }  // namespace

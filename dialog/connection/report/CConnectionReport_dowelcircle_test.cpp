@@ -275,7 +275,9 @@ TEST_F(DowelCircleReport, UtilisationsAboveOneAreMarked)
                                       "18|\\ql Ausnutzung:", "18|\\ql \\cf6 rel. {\\f2 t}{\\sub d} = 1.120 \\cf6 > 1.00",
                                       "14"}));
   EXPECT_TRUE(m_rec.Has("18|\\ql rel. {\\f2 t}{\\sub d} = 0.210 {\\f2 £} 1.00"));
-  EXPECT_TRUE(m_rec.Has("18|\\qc \\cf6 1.200"));
+  // the splitting's utilisation under the values above it, its verdict beside it
+  EXPECT_EQ(From("18|\\ql \\cf6 1.200", 3),
+            (std::vector<std::string>{"18|\\ql \\cf6 1.200", "18|\\ql \\cf6 > 1.00", "18|"}));
 
   TRELM_SetDouble(Dowel(1, 0), "Schub0", 0.42);
   TRELM_SetDouble(Dowel(1, 0), "rel_Schub0", 0.15);

@@ -437,7 +437,10 @@ void CConnectionReport::WriteLapSplitting(TRELM_HANDLE hCase, LPCTSTR pszMember)
   TextCell(Label("Ausnutzung"));
   TextCell(Fmt("\\ql %s F", Tr("rel.").GetString()));
   TextCell("\\qc =");
-  CheckCells(v);
+  // the utilisation under the values above it, its verdict beside it where the units stand
+  TextCell(MarkedUtilisation("\\ql %.3lf", v));
+  TextCell("\\ql " + UtilisationMark(v) + " 1.00");
+  TextCell("");
   EndTable();
   Paragraph(0, "");
 }

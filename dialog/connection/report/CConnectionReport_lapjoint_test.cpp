@@ -477,7 +477,11 @@ TEST_F(LapJointReport, SplittingByTheAnnexRuleOrByEquation84)
                                "18|", "18|\\ql Beiwert Verbindungsmittelreihen:", "18|\\ql k{\\sub r}", "18|\\qc =",
                                "18|\\ql 1.528", "18|", "18|", "18|\\ql Wirksame Anschlusstiefe:", "18|\\ql t{\\sub ef}",
                                "18|\\qc =", "18|\\ql 5.00", "18|\\ql cm", "18|"});
-    rows.insert(rows.end(), {"18|\\ql Spaltwiderstand:", "18|\\ql F{\\sub 90,Rd}", "18|\\qc =", "18|\\ql 13.24"});
+    // F_v,Ed / F_90,Rd = 6.00 / 13.2356 = 0.45332, shown rounded up: 0.454, its verdict in the
+    // units' column beside it
+    rows.insert(rows.end(), {"18|\\ql Spaltwiderstand:", "18|\\ql F{\\sub 90,Rd}", "18|\\qc =", "18|\\ql 13.24",
+                             "18|\\ql kN", "18|", "18|\\ql Ausnutzung:", "18|\\ql rel. F", "18|\\qc =", "18|\\ql 0.454",
+                             "18|\\ql {\\f2 £} 1.00", "18|", "14"});
     EXPECT_EQ(From("18|\\ql Kraft rechtwinklig zur Faser:", static_cast<int>(rows.size())), rows);
   }
 }

@@ -152,7 +152,7 @@ TEST_F(RoofDetailsReport, OwnRidgesInOrderWithTheirIndexRestored)
   EXPECT_EQ(m_rec.Lines(2).size(), 1u);
 }
 
-TEST_F(RoofDetailsReport, RoofNotchIsOneChapterWithItsSmallPicture)
+TEST_F(RoofDetailsReport, RoofNotchIsOneChapterWithItsPicture)
 {
   Roof(3, "Mittelpfette 1");
   hanger_test::Member(In(), "Mittelpfette", 12, 16);
@@ -163,11 +163,12 @@ TEST_F(RoofDetailsReport, RoofNotchIsOneChapterWithItsSmallPicture)
     EXPECT_TRUE(m_rec.Lines(op).empty()) << op;
   EXPECT_FALSE(m_rec.Has("7|-3|Material:"));
   EXPECT_TRUE(m_rec.Has("7|-3|Geometrie:"));
-  // no geometry or load picture: only the notch picture of the results, 5 cm wide
+  // no geometry or load picture: only the notch picture of the results, 10 cm wide as an own
+  // position's (at 5 cm its texts, held at their printed size, outgrew the chart's bars)
   ASSERT_EQ(m_pictures.Pictures().size(), 1u);
   EXPECT_EQ(m_pictures.Pictures()[0].nDetail, 8);
   EXPECT_EQ(m_pictures.Pictures()[0].nLoadCase, 0);
-  EXPECT_TRUE(m_rec.Has("9|TirskGeomGraf.emf|5.00|0.00|exists"));
+  EXPECT_TRUE(m_rec.Has("9|TirskGeomGraf.emf|10.00|0.00|exists"));
 }
 
 TEST_F(RoofDetailsReport, NotchWithoutAnchorageIsLeftOutAndTheLoopGoesOn)

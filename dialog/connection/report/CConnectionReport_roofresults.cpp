@@ -199,7 +199,7 @@ void CConnectionReport::WriteRoofDetailsResults(int nReport, int nKind, long nDe
     WriteNotchAndAnchorageChecks(nDetail, m_nKeinKCR, 0);
     if (nReport == 0)
     {
-      WriteRoofPicture(8, m_bOwnProgram ? 10.0 : 5.0);
+      WriteRoofPicture(8, 10.0);
       Paragraph(0, "");
     }
   }

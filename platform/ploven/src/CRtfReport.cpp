@@ -24,6 +24,35 @@ const int kTextWidth = 11906 - 1418 - 1134;
 // its last three rows together, so that a page never starts or ends with a head or a verdict
 // alone.
 const std::size_t kKeptBlockRows = 12;
+// The most paragraphs before a table or a picture kept with it: a heading and the lines after it,
+// or the lines of a legend or caption right before it.
+const std::size_t kKeptLeadParagraphs = 8;
+// The paragraphs remembered for that (a longer run of text keeps only its end).
+const std::size_t kLeadMemory = 32;
+
+// Marks the rows [from, to) of a block that keep with the row after them. A short block keeps
+// whole; a long one, or one with pictures, keeps its first three and its last three rows
+// together, and each of its checks (a head row, one with text in its first cell, and the rows up
+// to the next head row) as a block of its own, so that a check never parts from its verdict.
+void MarkKeptRows(const std::vector<char>& heads, const std::vector<char>& pictures, std::size_t from,
+                  std::size_t to, std::vector<char>& keep)
+{
+  if (to - from < 2) return;
+  bool bPicture = false;
+  for (std::size_t r = from; r < to; ++r) bPicture = bPicture || pictures[r];
+  if (to - from <= kKeptBlockRows && !bPicture) {
+    for (std::size_t r = from; r + 1 < to; ++r) keep[r] = 1;
+    return;
+  }
+  for (std::size_t r = from; r + 1 < to; ++r)
+    if (r - from <= 1 || r + 3 >= to) keep[r] = 1;
+  std::vector<std::size_t> starts{from};
+  for (std::size_t r = from + 1; r < to; ++r)
+    if (heads[r]) starts.push_back(r);
+  if (starts.size() < 2) return;
+  starts.push_back(to);
+  for (std::size_t g = 0; g + 1 < starts.size(); ++g) MarkKeptRows(heads, pictures, starts[g], starts[g + 1], keep);
+}
 
 bool SameKey(std::string_view a, const char* b)
 {
@@ -119,11 +148,13 @@ bool CRtfReport::CanWrite(std::string& error) const
 void CRtfReport::Paragraph(int style, std::string_view text)
 {
   InterruptTable();
+  m_tableFrom = m_tableEnd = std::string::npos;
   const bool bChained = text.empty() && m_keepEnd == m_body.size();
   if (!text.empty()) m_blankFrom = std::string::npos;
   else if (m_blankEnd != m_body.size()) m_blankFrom = m_body.size();
-  if (!text.empty()) m_lead.clear();
-  else if (m_leadEnd != m_body.size()) m_lead.clear();
+  // something other than paragraphs came between: the lead starts anew
+  if (m_leadEnd != m_body.size()) m_lead.clear();
+  if (m_lead.size() >= kLeadMemory) m_lead.erase(m_lead.begin());
   m_body += "\\pard\\plain";
   const std::size_t words = m_body.size();
   const std::string styleWords = ParagraphStyleWords(RtfStyleOf(style));
@@ -132,17 +163,11 @@ void CRtfReport::Paragraph(int style, std::string_view text)
   m_body += ' ';
   AppendRtfText(m_body, text);
   m_body += "\\par\n";
-  if (text.empty()) {
-    m_captionWords = m_captionEnd = std::string::npos;
-  } else {
-    m_captionWords = words;
-    m_captionEnd = m_body.size();
-  }
-  const bool bKeeps = bChained || styleWords.find("\\keepn") != std::string::npos;
-  if (!text.empty() || !m_lead.empty()) {
-    m_lead.emplace_back(words, bKeeps);
-    m_leadEnd = m_body.size();
-  }
+  const bool bHeading = styleWords.find("\\keepn") != std::string::npos;
+  const bool bKeeps = bChained || bHeading;
+  const bool bText = StripRtfControls(text).find_first_not_of(' ') != std::string::npos;
+  m_lead.push_back({words, bText, bKeeps, bHeading});
+  m_leadEnd = m_body.size();
   m_keepEnd = bKeeps ? m_body.size() : std::string::npos;
   m_blankEnd = text.empty() ? m_body.size() : std::string::npos;
 }
@@ -150,6 +175,8 @@ void CRtfReport::Paragraph(int style, std::string_view text)
 void CRtfReport::Raw(std::string_view rtf)
 {
   InterruptTable();
+  m_tableFrom = m_tableEnd = std::string::npos;
+  m_lead.clear();
   AppendRtfText(m_body, rtf, false);
   m_body += '\n';
 }
@@ -214,12 +241,12 @@ void CRtfReport::NumberCell(std::string_view templ, double value)
 
 void CRtfReport::PictureParagraph(const CRtfPicture& picture, double widthCm, double heightCm)
 {
-  // a caption or heading right before the picture is kept with it (\keepn): never left alone
-  // at a page's foot
-  if (m_captionEnd == m_body.size() && m_captionWords != std::string::npos)
-    m_body.insert(m_captionWords, "\\keepn");
-  m_captionWords = m_captionEnd = std::string::npos;
+  // the picture never stands alone at a page's top: right after a table it keeps with the
+  // table's rows (or its last block), else with the caption or heading right before it
+  if (!KeepTableWithNext()) KeepLead(false);
   InterruptTable();
+  m_tableFrom = m_tableEnd = std::string::npos;
+  m_keepEnd = std::string::npos;
   m_body += "\\pard\\plain\\s0\\ql\\f0\\fs20 ";
   m_body += picture.Group(widthCm, heightCm);
   m_body += "\\par\n";
@@ -244,6 +271,9 @@ bool CRtfReport::InsertRtf(std::string_view rtf, std::string& error)
   std::string body;
   if (!ExtractRtfBody(rtf, m_tables, body, error)) return false;
   InterruptTable();
+  m_tableFrom = m_tableEnd = std::string::npos;
+  m_lead.clear();
+  m_keepEnd = std::string::npos;
   m_body += "\\pard\\plain\n";
   m_body += body;
   return true;
@@ -252,13 +282,11 @@ bool CRtfReport::InsertRtf(std::string_view rtf, std::string& error)
 void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool bPicture)
 {
   if (!m_rowOpen) {
-    // a text paragraph right before a table's first row (or before the empty lines before it)
-    // stands over it: kept with it
-    if (m_blockRows.empty() && m_leadEnd == m_body.size())
-      for (auto at = m_lead.rbegin(); at != m_lead.rend(); ++at)
-        if (!at->second) m_body.insert(at->first, "\\keepn");
-    m_lead.clear();
-    m_captionWords = m_captionEnd = m_keepEnd = m_leadEnd = std::string::npos;
+    // the text right before a table's first row (or before the empty lines before it) stands
+    // over it: kept with it
+    KeepLead(true);
+    m_keepEnd = std::string::npos;
+    if (m_tableFrom == std::string::npos) m_tableFrom = m_body.size();
     const bool heading = m_rowStyle == 1;
     m_body += "\\trowd\\trgaph57\\trleft-57";
     if (heading && !m_bodyRowSeen) m_body += "\\trhdr";
@@ -272,14 +300,20 @@ void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool b
     m_cellsInRow = 0;
   }
   m_body += "\\pard\\plain\\intbl";
-  m_rowCells.push_back(m_body.size());
+  m_row.cells.push_back(m_body.size());
+  const bool bText = StripRtfControls(content).find_first_not_of(' ') != std::string::npos;
   if (bPicture || !StripRtfControls(content).empty()) m_rowFilled = true;
-  if (bPicture) m_rowPicture = true;
+  if (bPicture) m_row.bPicture = true;
+  if (m_cellsInRow == 0) m_row.bHead = bText;
   m_body += defaultAlign;
   m_body += "\\f0\\fs20";
   if (m_rowStyle == 1 || m_rowStyle == 2) m_body += "\\b";
   if (m_rowStyle == 3) m_body += "\\b\\i";
   m_body += ' ';
+  // A line of Symbol-font signs alone (a "less or equal" in a cell of its own) takes that font's
+  // smaller ascent and sits higher than the text of the cells beside it; a zero-width space of
+  // the text font in front sets it on their line.
+  if (!bPicture && OnlySymbolFontText(content)) m_body += "{\\f0\\u8203?}";
   m_body += content;
   m_body += "\\cell\n";
   if (++m_cellsInRow >= m_cellx.size()) {
@@ -287,31 +321,77 @@ void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool b
     m_rowOpen = false;
     m_cellsInRow = 0;
     // an empty row ends a block; a row with text joins it
-    if (m_rowFilled) {
-      m_blockRows.push_back(std::move(m_rowCells));
-      m_blockPicture = m_blockPicture || m_rowPicture;
-    } else {
-      EndRowBlock();
-    }
-    m_rowCells.clear();
-    m_rowFilled = m_rowPicture = false;
+    if (m_rowFilled) m_blockRows.push_back(std::move(m_row));
+    else EndRowBlock();
+    m_row = BlockRow();
+    m_rowFilled = false;
+    m_tableEnd = m_body.size();
   }
 }
 
-void CRtfReport::EndRowBlock()
+void CRtfReport::EndRowBlock(bool bWithNext)
 {
-  // Each row but the block's last keeps with the next (a long block: its first two and its last
-  // but one and two). The rows are the body's last text, so inserting from the back leaves the
-  // offsets before each insertion as they are.
+  // The rows are the body's last text, so inserting from the back leaves the offsets before each
+  // insertion as they are.
   const std::size_t n = m_blockRows.size();
-  for (std::size_t r = n >= 2 ? n - 1 : 0; r-- > 0;) {
-    if (n > kKeptBlockRows || m_blockPicture)
-      if (r > 1 && r + 3 < n) continue;
-    const std::vector<std::size_t>& cells = m_blockRows[r];
+  std::vector<char> heads(n), pictures(n), keep(n);
+  for (std::size_t r = 0; r < n; ++r) {
+    heads[r] = m_blockRows[r].bHead;
+    pictures[r] = m_blockRows[r].bPicture;
+  }
+  MarkKeptRows(heads, pictures, 0, n, keep);
+  if (bWithNext && n > 0) keep[n - 1] = 1;
+  for (std::size_t r = n; r-- > 0;) {
+    if (!keep[r]) continue;
+    const std::vector<std::size_t>& cells = m_blockRows[r].cells;
     for (auto at = cells.rbegin(); at != cells.rend(); ++at) m_body.insert(*at, "\\keepn");
   }
   m_blockRows.clear();
-  m_blockPicture = false;
+}
+
+bool CRtfReport::KeepTableWithNext()
+{
+  CompleteRow();
+  if (m_tableFrom == std::string::npos || m_tableEnd != m_body.size()) return false;
+  // its last block keeps with what follows; a short table without pictures keeps whole with it
+  // (a check's table with the picture of that check)
+  EndRowBlock(true);
+  const std::string_view table(m_body.data() + m_tableFrom, m_body.size() - m_tableFrom);
+  std::size_t rows = 0;
+  for (auto at = table.find("\\row\n"); at != std::string_view::npos; at = table.find("\\row\n", at + 1)) ++rows;
+  if (rows > kKeptBlockRows || table.find("{\\pict") != std::string_view::npos) return true;
+  const std::string cell = "\\pard\\plain\\intbl";
+  for (auto at = m_body.find(cell, m_tableFrom); at != std::string::npos; at = m_body.find(cell, at)) {
+    at += cell.size();
+    if (m_body.compare(at, 6, "\\keepn") != 0) m_body.insert(at, "\\keepn");
+  }
+  return true;
+}
+
+void CRtfReport::KeepLead(bool bBlankLinesJoin)
+{
+  // The paragraphs right before a table's first row or a picture keep with it: a heading within
+  // reach with all that follows it (so that a heading never stands at a page's foot without its
+  // block), else the lines of text right before it (a caption, the lines of a legend), and
+  // before a table the empty lines between them and the table.
+  if (m_leadEnd != m_body.size()) m_lead.clear();
+  const std::size_t n = m_lead.size();
+  std::size_t from = n;
+  for (std::size_t k = n; k-- > 0 && n - k <= kKeptLeadParagraphs;)
+    if (m_lead[k].bHeading) {
+      from = k;
+      break;
+    }
+  if (from == n) {
+    std::size_t k = n;
+    while (k > 0 && !m_lead[k - 1].bText) --k;
+    if (k > 0 && (k == n || bBlankLinesJoin))
+      for (from = k; from > 0 && m_lead[from - 1].bText && n - from < kKeptLeadParagraphs;) --from;
+  }
+  for (std::size_t k = n; k-- > from;)
+    if (!m_lead[k].bKeeps) m_body.insert(m_lead[k].words, "\\keepn");
+  m_lead.clear();
+  m_leadEnd = std::string::npos;
 }
 
 void CRtfReport::CompleteRow()

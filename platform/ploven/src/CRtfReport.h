@@ -59,7 +59,9 @@ private:
   void Cell(std::string_view content, const char* defaultAlign, bool bPicture = false);
   void CompleteRow();
   void InterruptTable();
-  void EndRowBlock();
+  void EndRowBlock(bool bWithNext = false);
+  void KeepLead(bool bBlankLinesJoin);
+  bool KeepTableWithNext();
   void AppendHeader(std::string& out) const;
 
   std::string m_path;
@@ -67,11 +69,6 @@ private:
   Header m_header;
   CRtfTables m_tables;
   std::string m_body;
-  // The last paragraph with text while nothing has followed it: where its paragraph words go on
-  // and where the body ended after it. A picture right after it keeps the paragraph (its caption
-  // or heading) on the picture's page.
-  std::size_t m_captionWords = std::string::npos;
-  std::size_t m_captionEnd = std::string::npos;
   // Where the body ended after a paragraph kept with the next one (a heading, or an empty
   // paragraph after it): an empty paragraph right there keeps with the next one too, so that a
   // heading and its blank line never stand alone at a page's foot.
@@ -91,16 +88,28 @@ private:
 
   // The block of rows being written: rows with text up to an empty row or the table's end (a
   // check's lines down to its verdict, a table's head with its rows). At its end its rows are
-  // kept with each other on one page (a long one, or one with pictures, only at its first and
-  // last two rows). Each row is the offsets of its cells' paragraph words.
-  std::vector<std::vector<std::size_t>> m_blockRows;
-  std::vector<std::size_t> m_rowCells;
-  bool m_rowFilled = false;    // a cell of the open row holds text or a picture
-  bool m_rowPicture = false;   // a cell of the open row holds a picture
-  bool m_blockPicture = false; // a row of the block holds a picture
-  // The last paragraph with text and the empty ones after it, while nothing else has followed:
-  // they keep with a table's first row that follows (the offsets of their paragraph words, and
-  // whether each keeps with the next already).
-  std::vector<std::pair<std::size_t, bool>> m_lead;
+  // kept with each other on one page; a long one, or one with pictures, keeps its first and last
+  // three rows and each of its checks (a row with text in its first cell begins one, as
+  // "Biegung und Schub:" over the lines of that check) whole.
+  struct BlockRow {
+    std::vector<std::size_t> cells;  // the offsets of its cells' paragraph words
+    bool bHead = false;              // its first cell holds text
+    bool bPicture = false;           // a cell holds a picture
+  };
+  std::vector<BlockRow> m_blockRows;
+  BlockRow m_row;
+  bool m_rowFilled = false;  // a cell of the open row holds text or a picture
+  // The table written since the last paragraph: where its first row starts and where its last
+  // row ended (a picture right after it keeps with its rows).
+  std::size_t m_tableFrom = std::string::npos;
+  std::size_t m_tableEnd = std::string::npos;
+  // The paragraphs written since the last table row, picture or raw text: they keep with a
+  // table's first row or a picture that follows (the offsets of their paragraph words, whether
+  // each has text, whether it keeps with the next already and whether it is a heading).
+  struct LeadParagraph {
+    std::size_t words;
+    bool bText, bKeeps, bHeading;
+  };
+  std::vector<LeadParagraph> m_lead;
   std::size_t m_leadEnd = std::string::npos;
 };

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -63,6 +65,19 @@ void WriteEmf(const fs::path& path)
   Rectangle(dc, 10, 10, 150, 80);
   MoveToEx(dc, 0, 0, nullptr);
   LineTo(dc, 180, 90);
+  HENHMETAFILE h = CloseEnhMetaFile(dc);
+  DeleteEnhMetaFile(h);
+}
+
+// A 6 cm × 3 cm metafile holding one text, so that the page a picture prints on can be read
+// from the laid-out text.
+void WriteEmfWithText(const fs::path& path, const std::string& text)
+{
+  const RECT frame{0, 0, 6000, 3000};  // 0.01 mm
+  HDC dc = CreateEnhMetaFileA(0, path.c_str(), &frame, "ploven test\0\0");
+  ASSERT_NE(dc, static_cast<HDC>(0));
+  Rectangle(dc, 10, 10, 200, 100);
+  TextOutA(dc, 30, 40, text.c_str(), static_cast<int>(text.size()));
   HENHMETAFILE h = CloseEnhMetaFile(dc);
   DeleteEnhMetaFile(h);
 }
@@ -235,7 +250,7 @@ TEST_F(PlovenTest, TextsAreEscapedAndTheCallersControlWordsStay)
   ASSERT_EQ(PLOVEN_2(0), 1);
   const std::string rtf = ReadFile(report);
   EXPECT_TRUE(IsStructurallySoundRtf(rtf));
-  for (const char* part : {"\\trhdr", "\\b \\ql zul{\\f2 s}\\sub l\\cell", "\\b \\qc \\f2 \\'a3\\cell",
+  for (const char* part : {"\\trhdr", "\\b \\ql zul{\\f2 s}\\sub l\\cell", "\\b {\\f0\\u8203?}\\qc \\f2 \\'a3\\cell",
                            "\\qr\\f0\\fs20\\b \\cf6 12.2", "\\b \\ql \\cf6 N/mm\\'b2\\cell",
                            "Gr\\'f6\\'dfe \\}{ unausgeglichen}\\par"})
     EXPECT_NE(rtf.find(part), std::string::npos) << part;
@@ -525,6 +540,286 @@ TEST_F(PlovenTest, LaidOutNoCheckIsSplitAndNoBlankPageEndsTheReport)
   const std::vector<std::string> ended = pages("tail.pdf");
   ASSERT_FALSE(ended.empty());
   EXPECT_NE(ended.back().find("Text 50"), std::string::npos) << ended.size() << " pages, the last blank";
+}
+
+// A long block of rows (a member's checks one under the other, 15 rows) keeps each of its checks
+// whole: a check starts at a row with text in its first cell ("Biegung und Schub:") and runs to
+// the next such row, so the page may break only between checks. Rows 4, 8 and 15 end the
+// checks of 4, 4 and 7 rows; every other row keeps with the next.
+TEST_F(PlovenTest, ALongBlockKeepsEachOfItsChecksWhole)
+{
+  const fs::path report = m_dir / "checks.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  const double widths[] = {5.0, 5.0, 5.0};
+  PLOVEN_11(3, widths);
+  const int rows[] = {4, 4, 7};
+  int n = 0;
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < rows[c]; ++r) {
+      ++n;
+      PLOVEN_18(r == 0 ? ("Nachweis " + std::to_string(c + 1) + ":").c_str() : "");
+      PLOVEN_18("Wert:");
+      PLOVEN_18(("Zeile " + std::to_string(n) + " ").c_str());
+    }
+  PLOVEN_14();
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  for (int i = 1; i <= 15; ++i) {
+    const std::string cell = "Zeile " + std::to_string(i) + " ";
+    const std::size_t at = rtf.find(cell);
+    ASSERT_NE(at, std::string::npos) << cell;
+    const std::string words = rtf.substr(rtf.rfind("\\pard", at), at - rtf.rfind("\\pard", at));
+    EXPECT_EQ(words.find("\\keepn") != std::string::npos, i != 4 && i != 8 && i != 15) << cell;
+  }
+}
+
+// The lines before a table keep with its first row: a heading with all that follows it to the
+// table (a heading, a sub-heading, a line, an empty line and the table's caption: none stands at
+// a page's foot apart from the table), and without a heading the lines of text right before it
+// (a legend of five lines), but not the empty line above those. Before a picture an empty line
+// between a text and the picture parts them.
+TEST_F(PlovenTest, TheLinesBeforeATableKeepWithIt)
+{
+  const fs::path emf = m_dir / "plt.emf";
+  WriteEmf(emf);
+  const fs::path report = m_dir / "lead.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  const double widths[] = {7.0, 7.0};
+  PLOVEN_7(-2, "Firstpunkt");
+  PLOVEN_7(-3, "Nachweis:");
+  PLOVEN_7(0, "Ausklinkungstiefe: t = 2.0 cm");
+  PLOVEN_7(0, "");
+  PLOVEN_7(0, "\\ul Nachweis der Ausklinkung:\\ul0");
+  PLOVEN_11(2, widths);
+  for (const char* c : {"Pressung:", "F = 1.95 kN", "", "rel. = 0.25"}) PLOVEN_18(c);
+  PLOVEN_14();
+  PLOVEN_7(0, "");
+  for (int i = 1; i <= 5; ++i) PLOVEN_7(0, ("Legende " + std::to_string(i)).c_str());
+  PLOVEN_11(2, widths);
+  for (const char* c : {"Kreis", "rel. F", "1", "0.463"}) PLOVEN_18(c);
+  PLOVEN_14();
+  PLOVEN_7(0, "Text davor");
+  PLOVEN_7(0, "");
+  EXPECT_EQ(PLOVEN_9(emf.c_str(), 0, 5.0, 0.0), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  const auto words = [&](const std::string& text, std::size_t from = 0) {
+    const std::size_t at = rtf.find(text, from);
+    const std::size_t start = rtf.rfind("\\pard", at);
+    return at == std::string::npos || start == std::string::npos ? std::string("?") : rtf.substr(start, at - start);
+  };
+  const auto kept = [&](const std::string& text) { return words(text).find("\\keepn") != std::string::npos; };
+  for (const char* text : {"Firstpunkt", "Nachweis:", "Ausklinkungstiefe", "Nachweis der Ausklinkung"})
+    EXPECT_TRUE(kept(text)) << text;
+  // the empty line between the heading's line and the caption
+  const std::size_t depth = rtf.find("Ausklinkungstiefe");
+  ASSERT_NE(depth, std::string::npos);
+  EXPECT_NE(words("\\par\n", depth + 30).find("\\keepn"), std::string::npos);
+  for (int i = 1; i <= 5; ++i) EXPECT_TRUE(kept("Legende " + std::to_string(i))) << i;
+  // the empty line after the first table, over the legend
+  const std::size_t legend = rtf.find("Legende 1");
+  ASSERT_NE(legend, std::string::npos);
+  const std::size_t blank = rtf.rfind("\\pard", rtf.rfind("\\pard", legend) - 1);
+  EXPECT_EQ(rtf.substr(blank, rtf.rfind("\\pard", legend) - blank).find("\\keepn"), std::string::npos);
+  EXPECT_FALSE(kept("Text davor"));
+}
+
+// A picture right after a table keeps with it: a short table (the checks under a caption, 8 rows
+// with empty ones between its blocks) keeps every row with the next and its last row with the
+// picture; after a long one only its last block keeps with the picture.
+TEST_F(PlovenTest, APictureRightAfterATableKeepsWithItsRows)
+{
+  const fs::path emf = m_dir / "plt.emf";
+  WriteEmf(emf);
+  const fs::path report = m_dir / "after.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  const double widths[] = {7.0, 7.0};
+  PLOVEN_7(0, "\\ul Nachweis des Sparrens:\\ul0");
+  PLOVEN_11(2, widths);
+  for (int b = 1; b <= 3; ++b) {
+    const std::string n = std::to_string(b);
+    for (const std::string& c : std::vector<std::string>{"Kurz " + n + ":", "a = " + n, "", "rel. " + n}) PLOVEN_18(c.c_str());
+    if (b < 3) for (int c = 0; c < 2; ++c) PLOVEN_18("");
+  }
+  PLOVEN_14();
+  EXPECT_EQ(PLOVEN_9(emf.c_str(), 0, 5.0, 0.0), 1);
+  PLOVEN_7(0, "Lang:");
+  PLOVEN_11(2, widths);
+  for (int r = 1; r <= 14; ++r) {
+    PLOVEN_18(("Lang " + std::to_string(r) + " ").c_str());
+    PLOVEN_18("");
+  }
+  for (int c = 0; c < 2; ++c) PLOVEN_18("");
+  for (const char* c : {"Letzter:", "b = 1", "", "rel. 4"}) PLOVEN_18(c);
+  PLOVEN_14();
+  EXPECT_EQ(PLOVEN_9(emf.c_str(), 0, 5.0, 0.0), 1);
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  const auto kept = [&](const std::string& text) {
+    const std::size_t at = rtf.find(text);
+    const std::size_t start = rtf.rfind("\\pard", at);
+    return at != std::string::npos && start != std::string::npos &&
+           rtf.substr(start, at - start).find("\\keepn") != std::string::npos;
+  };
+  // the short table: every cell, the empty rows' too
+  const std::size_t from = rtf.find("Kurz 1:"), to = rtf.find("{\\pict", from);
+  ASSERT_NE(to, std::string::npos);
+  std::size_t cells = 0, keeping = 0;
+  for (auto at = rtf.find("\\intbl", rtf.rfind("\\trowd", from)); at < to; at = rtf.find("\\intbl", at + 1)) {
+    ++cells;
+    if (rtf.compare(at, 12, "\\intbl\\keepn") == 0) ++keeping;
+  }
+  EXPECT_EQ(cells, 16u);
+  EXPECT_EQ(keeping, cells);
+  // the long table: its last block keeps with the picture, its rows before the empty one as a
+  // long block does (the first three and the last three together)
+  for (const char* c : {"Letzter:", "b = 1", "rel. 4"}) EXPECT_TRUE(kept(c)) << c;
+  for (int r = 1; r <= 14; ++r) {
+    const std::string row = "Lang " + std::to_string(r) + " ";
+    EXPECT_EQ(kept(row), r <= 2 || r == 12 || r == 13) << row;
+  }
+}
+
+// A "less or equal" alone in a cell (the Symbol font's sign) sits on the line of the cells beside
+// it: a zero-width space of the text font in front gives its line the text's baseline. A cell
+// where the sign stands among text is written as it is.
+TEST_F(PlovenTest, ASymbolSignAloneInACellGetsTheTextsBaseline)
+{
+  const fs::path report = m_dir / "sign.rtf";
+  ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+  const double widths[] = {3.0, 1.5, 1.5};
+  PLOVEN_11(3, widths);
+  PLOVEN_18("\\qc 0.366");
+  PLOVEN_18("\\qc \\f2 £");
+  PLOVEN_18("\\ql rel. {\\f2 s} = 0.3 {\\f2 £} 1.00");
+  PLOVEN_14();
+  ASSERT_EQ(PLOVEN_2(0), 1);
+  const std::string rtf = ReadFile(report);
+  EXPECT_TRUE(IsStructurallySoundRtf(rtf));
+  EXPECT_NE(rtf.find("\\f0\\fs20 {\\f0\\u8203?}\\qc \\f2 \\'a3\\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\\f0\\fs20 \\ql rel. {\\f2 s} = 0.3 {\\f2 \\'a3} 1.00\\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\\f0\\fs20 \\qc 0.366\\cell"), std::string::npos);
+  EXPECT_EQ(Count(rtf, "\\u8203"), 1u);
+}
+
+// As LibreOffice lays them out, a check keeps with its verdict, a heading with its block, a legend
+// with its table and a table with the picture after it, wherever the page breaks: each of these
+// reports repeats its case with one to five filler lines before it, so that the page breaks fall
+// at the rows of the case in turn.
+TEST_F(PlovenTest, LaidOutChecksHeadingsLegendsAndPicturesStayWithTheirBlocks)
+{
+  OSTREL_REQUIRE_PROGRAMS("soffice", "pdftotext");
+  const double three[] = {5.0, 5.0, 5.5}, two[] = {8.0, 7.0};
+  const auto fill = [](int n) {
+    for (int i = 0; i < n; ++i) PLOVEN_7(0, ("Fülltext " + std::to_string(i)).c_str());
+  };
+  // the checks of a member, as the hanger's beam: 4, 4 and 7 rows, each ending in its verdict
+  const auto checks = [&](const std::string& n) {
+    PLOVEN_7(-4, ("Balken " + n + ":").c_str());
+    PLOVEN_11(3, three);
+    const int rows[] = {4, 4, 7};
+    for (int c = 0; c < 3; ++c)
+      for (int r = 0; r < rows[c]; ++r) {
+        const std::string id = n + "." + std::to_string(c);
+        PLOVEN_18(r == 0 ? ("Check " + id + ":").c_str() : "");
+        PLOVEN_18(r + 2 == rows[c] ? "Ausnutzungen:" : "Wert:");
+        PLOVEN_18(r + 1 == rows[c] ? ("Verdikt " + id).c_str() : "x = 1.0");
+      }
+    PLOVEN_14();
+    PLOVEN_7(0, "");
+  };
+  // a heading, its line and a caption over a table, as the ridge's notch
+  const auto heading = [&](const std::string& n) {
+    PLOVEN_7(-2, ("Firstpunkt " + n).c_str());
+    PLOVEN_7(-3, "Nachweis:");
+    PLOVEN_7(0, ("Tiefe " + n).c_str());
+    PLOVEN_7(0, "");
+    PLOVEN_7(0, ("\\ul Ausklinkung " + n + ":\\ul0").c_str());
+    PLOVEN_11(2, two);
+    for (int r = 1; r <= 5; ++r) {
+      PLOVEN_18(r == 1 ? ("Pressung " + n + ":").c_str() : "");
+      PLOVEN_18(("y = " + std::to_string(r)).c_str());
+    }
+    PLOVEN_14();
+    PLOVEN_7(0, "");
+  };
+  // a legend of six lines over its table, as the dowel circle's
+  const auto legend = [&](const std::string& n) {
+    for (int i = 1; i <= 6; ++i) PLOVEN_7(0, ("Legende " + n + "." + std::to_string(i)).c_str());
+    PLOVEN_11(2, two);
+    for (const std::string& c : std::vector<std::string>{"Kreis " + n, "rel. F", "1", "0.463"}) PLOVEN_18(c.c_str());
+    PLOVEN_14();
+    PLOVEN_7(0, "");
+  };
+  // a caption, a table of three blocks and the picture of their check, as the roof's foot
+  const auto picture = [&](const std::string& n) {
+    PLOVEN_7(0, ("\\ul Sparren " + n + ":\\ul0").c_str());
+    PLOVEN_11(2, two);
+    for (int b = 1; b <= 3; ++b) {
+      for (const std::string& c : std::vector<std::string>{"Block " + n + "." + std::to_string(b) + ":", "z = 1", "", "rel. = 0.3"})
+        PLOVEN_18(c.c_str());
+      if (b < 3) for (int c = 0; c < 2; ++c) PLOVEN_18("");
+    }
+    PLOVEN_14();
+    const fs::path emf = m_dir / ("bild" + n + ".emf");
+    WriteEmfWithText(emf, "Bild " + n);
+    PLOVEN_9(emf.c_str(), 0, 12.0, 6.0);
+    PLOVEN_7(0, "");
+  };
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> write;
+    int repeats;
+    std::vector<std::string> together;  // texts of one repetition, "#" its number in brackets
+  } cases[] = {
+      {"checks", checks, 20, {"Balken #:", "Check #.0:", "Verdikt #.0"}},
+      {"checks", checks, 20, {"Check #.1:", "Verdikt #.1"}},
+      {"checks", checks, 20, {"Check #.2:", "Verdikt #.2"}},
+      {"heading", heading, 24, {"Firstpunkt #", "Tiefe #", "Ausklinkung #:", "Pressung #:"}},
+      {"legend", legend, 30, {"Legende #.1", "Kreis #"}},
+      {"picture", picture, 16, {"Sparren #:", "Block #.3:", "Bild #"}},
+  };
+  std::map<std::string, std::vector<std::string>> laid;
+  for (const auto& c : cases) {
+    if (laid.count(c.name)) continue;
+    const fs::path report = m_dir / (std::string(c.name) + ".rtf");
+    ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, "nohead\0"), 1);
+    for (int i = 1; i <= c.repeats; ++i) {
+      fill(i % 5 + 1);
+      c.write("[" + std::to_string(i) + "]");
+    }
+    ASSERT_EQ(PLOVEN_2(0), 1);
+    ASSERT_EQ(std::system(OfficeConvertCommand(m_dir.string(), std::string(c.name) + ".rtf").c_str()), 0);
+    const fs::path pdf = m_dir / (std::string(c.name) + ".pdf"), text = m_dir / (std::string(c.name) + ".txt");
+    ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
+    std::vector<std::string>& pages = laid[c.name];
+    pages.emplace_back();
+    for (char ch : ReadFile(text))
+      if (ch == '\f') pages.emplace_back();
+      else pages.back() += ch;
+  }
+  for (const auto& c : cases) {
+    const std::vector<std::string>& pages = laid[c.name];
+    EXPECT_GE(pages.size(), 4u) << c.name;
+    for (int i = 1; i <= c.repeats; ++i) {
+      const std::string n = "[" + std::to_string(i) + "]";
+      std::vector<int> on;
+      std::string names;
+      for (std::string t : c.together) {
+        if (t.find('#') != std::string::npos) t.replace(t.find('#'), 1, n);
+        int page = -1;
+        for (std::size_t p = 0; p < pages.size() && page < 0; ++p)
+          if (pages[p].find(t) != std::string::npos) page = static_cast<int>(p);
+        on.push_back(page);
+        names += t + " p" + std::to_string(page + 1) + "; ";
+      }
+      EXPECT_NE(on.front(), -1) << c.name << ": " << names;
+      for (int page : on) EXPECT_EQ(page, on.front()) << c.name << ": " << names;
+    }
+  }
 }
 
 TEST_F(PlovenTest, PictureFileNamesWithDoubledBackslashesAndSizesFromTheOtherSide)

@@ -5,8 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
+
+// The report's Symbol font (its font table's \\f2).
+const int kSymbolFont = 2;
 
 // Unicode code points of the Windows-1252 bytes 0x80..0x9F (0 where the byte is unassigned).
 const char32_t kCp1252High[32] = {
@@ -312,6 +317,61 @@ std::string StripRtfControls(std::string_view text)
     i += 2;
   }
   return out;
+}
+
+bool OnlySymbolFontText(std::string_view text)
+{
+  // the font of each group, from the fragment's start (the text font) inwards
+  std::vector<int> fonts{0};
+  bool any = false;
+  int skipFallback = 0;
+  const auto printed = [&](char c) {
+    if (c == ' ') return true;
+    any = true;
+    return fonts.back() == kSymbolFont;
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '{') { fonts.push_back(fonts.back()); ++i; continue; }
+    if (c == '}') { if (fonts.size() > 1) fonts.pop_back(); ++i; continue; }
+    if (c == '\r' || c == '\n') { ++i; continue; }
+    if (c != '\\') {
+      ++i;
+      if (skipFallback > 0) { --skipFallback; continue; }
+      if (!printed(c)) return false;
+      continue;
+    }
+    if (i + 1 >= text.size()) break;
+    const char n = text[i + 1];
+    if (n == '\\' || n == '{' || n == '}' || n == '~' || n == '\'') {
+      if (!printed(n == '~' ? ' ' : 'x')) return false;
+      i += n == '\'' ? 4 : 2;
+      continue;
+    }
+    if (IsAsciiLetter(n)) {
+      std::size_t j = i + 1;
+      while (j < text.size() && IsAsciiLetter(text[j])) ++j;
+      const std::string_view word = text.substr(i + 1, j - i - 1);
+      std::size_t p = j;
+      if (p < text.size() && text[p] == '-') ++p;
+      while (p < text.size() && IsDigit(text[p])) ++p;
+      const std::string_view number = text.substr(j, p - j);
+      if (word == "f") fonts.back() = number.empty() ? 0 : std::atoi(std::string(number).c_str());
+      else if (word == "plain") fonts.back() = 0;
+      else if (word == "u" && !number.empty()) {
+        if (!printed('x')) return false;
+        skipFallback = 1;
+      } else if (word == "tab" || word == "line") {
+        printed(' ');
+      }
+      if (p < text.size() && text[p] == ' ') ++p;
+      i = p;
+      continue;
+    }
+    i += 2;
+  }
+  return any;
 }
 
 std::string FormatFixed(double value, int decimals)

@@ -31,6 +31,10 @@ void AppendRtfPlain(std::string& out, std::string_view text);
 // The readable text of an RTF fragment: control words and braces dropped (for \info fields).
 std::string StripRtfControls(std::string_view text);
 
+// True when every printed character of an RTF fragment (blanks aside) is set in the Symbol font
+// ("\\f2", as "{\\f2 \\'a3}" for the sign "less or equal"), and there is one at least.
+bool OnlySymbolFontText(std::string_view text);
+
 // The value with that many decimals, decimal point, no locale; "-0.00" is written "0.00".
 std::string FormatFixed(double value, int decimals);
 

@@ -50,6 +50,28 @@ TEST(RtfText, PlainTextAndStrippedControls)
   EXPECT_EQ(StripRtfControls("Aufh\\'e4ngung \\u963?x"), "Aufhängung σx");
 }
 
+// The Symbol font's signs alone, blanks aside, and nothing printed in another font.
+TEST(RtfText, TextOnlyInTheSymbolFont)
+{
+  const struct {
+    const char* rtf;
+    bool only;
+  } cases[] = {
+    {"\\qc \\f2 \\'a3", true},            // "less or equal" alone in its cell
+    {"\\qc {\\f2 \\'a3} ", true},
+    {"\\ql \\cf6 \\f2 s", true},
+    {"\\qc {\\f2 \\'a3} 1.00", false},    // the limit beside it in the text font
+    {"\\ql rel. {\\f2 s} = 0.3 {\\f2 \\'a3} 1.00", false},
+    {"\\f2 \\'a3\\f0 x", false},
+    {"\\f2 \\'a3\\plain x", false},
+    {"\\qc \\cf6 >", false},
+    {"\\f1 \\'a3", false},
+    {"\\qc \\f2 ", false},                // nothing printed
+    {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OnlySymbolFontText(c.rtf), c.only) << c.rtf;
+}
+
 TEST(RtfText, LiteralTextsBecomeNoControlWordOrGroup)
 {
   const struct {

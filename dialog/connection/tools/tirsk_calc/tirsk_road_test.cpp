@@ -167,7 +167,8 @@ TEST(RoofToPosition, RafterRoofDetailsBecomeAPositionThatCalculates)
 }
 
 // The shipped purlin roof with its details in the connection-detail form, designed (eipu Nachweis
-// 0) and kept as a position: its middle purlins' anchors name no kind, so no anchor can be designed.
+// 0) and kept as a position: its middle purlins' anchors name no kind, nor do the ridge's, whose
+// rafters lift off the ridge purlin in the edge zone's suction, so no anchor can be designed.
 // The roof, its report and the position say so once per anchor with the reason and read "--", not
 // verified, with no placeholder of a result (999, 1e9) anywhere; the roof and the position exit 3.
 TEST(RoofToPosition, AnAnchorThatCannotBeDesignedIsNotVerifiedWithItsReason)
@@ -191,7 +192,7 @@ TEST(RoofToPosition, AnAnchorThatCannotBeDesignedIsNotVerifiedWithItsReason)
   const std::string report = ReadText(folder / "pfettendach.rtf");
   ASSERT_FALSE(report.empty());
   const std::string reason = "Die Verankerung ist nicht nachgewiesen: es ist keine Ankerart gew\\'e4hlt.";
-  EXPECT_EQ(Count(report, reason), 2u);   // Lager D and Lager E, once each
+  EXPECT_EQ(Count(report, reason), 4u);   // Lager D and Lager E, the ridge's left and right rafter, once each
   // (the pictures' hex data hold digits alone: a number with its point is text of the report)
   for (const std::string& placeholder : {"999.0", "1e+09", "1000000000.", "Anzahl pro Schenkel", "mit vertikalen n"})
     EXPECT_EQ(report.find(placeholder), std::string::npos) << placeholder;
@@ -210,7 +211,7 @@ TEST(RoofToPosition, AnAnchorThatCannotBeDesignedIsNotVerifiedWithItsReason)
   ASSERT_FALSE(own.empty());
   // the position is written complete ("Ausgabe"): its report has its pictures (it had none)
   EXPECT_GT(Count(own, "\\pict"), 0u);
-  EXPECT_EQ(Count(own, reason), 2u);
+  EXPECT_EQ(Count(own, reason), 4u);
   for (const std::string& placeholder : {"999.0", "1e+09", "1000000000."})
     EXPECT_EQ(own.find(placeholder), std::string::npos) << placeholder;
 }
