@@ -2706,6 +2706,77 @@ std::vector<std::vector<PictureText>> NumberTextsOfThePictures(const std::string
 }
 } // namespace
 
+namespace {
+// The millimetres a device unit of each of a report's metafile pictures prints at, in the order
+// of NumberTextsOfThePictures: the printed width (picwgoal, twips) over the width of the
+// picture's bounds (device units), and the same of the heights; the smaller of the two.
+std::vector<double> PrintedScalesOfThePictures(const std::string& rtf)
+{
+  std::vector<double> scales;
+  static const std::regex goal(R"(\\picwgoal(\d+)\\pichgoal(\d+))");
+  for (std::size_t at = rtf.find("\\emfblip"); at != std::string::npos; at = rtf.find("\\emfblip", at + 1)) {
+    const std::size_t line = rtf.find('\n', at);
+    std::smatch m;
+    const std::string head = rtf.substr(at, line - at);
+    double scale = 0;
+    if (std::regex_search(head, m, goal)) {
+      // the header's bounds: four 32-bit values from byte 8, the hex digits after the line break
+      std::vector<unsigned char> data;
+      int high = -1;
+      for (std::size_t k = line; k < rtf.size() && rtf[k] != '}' && data.size() < 24; ++k) {
+        const char ch = rtf[k];
+        if (!std::isxdigit(static_cast<unsigned char>(ch)))
+          continue;
+        const int v = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10;
+        if (high < 0)
+          high = v;
+        else
+          data.push_back(static_cast<unsigned char>(high * 16 + v)), high = -1;
+      }
+      auto i32 = [&](std::size_t o) {
+        return static_cast<std::int32_t>(data[o] | data[o + 1] << 8 | data[o + 2] << 16 |
+                                         static_cast<std::uint32_t>(data[o + 3]) << 24);
+      };
+      if (data.size() >= 24) {
+        const double w = i32(16) - i32(8), h = i32(20) - i32(12);
+        const double mmW = std::stod(m[1]) / 56.6929, mmH = std::stod(m[2]) / 56.6929;
+        if (w > 0 && h > 0)
+          scale = std::min(mmW / w, mmH / h);
+      }
+    }
+    scales.push_back(scale);
+  }
+  return scales;
+}
+} // namespace
+
+TEST(Brevanix, TheDiagramsValueLabelsPrintAtAReadableSize)
+{
+  // Every value label of the shipped roofs' result diagrams, as the report prints the picture
+  // (16 × 6 cm over the picture's bounds, the smaller scale): its font's cell height over 1.12
+  // (the sans face's ascent and descent) is the size it prints at, 7 pt or a little more, never
+  // the 4.5 to 5 pt the labels printed at when their height followed the picture's scale.
+  const fs::path reference = fs::path(OSTREL_SOURCE_ROOT) / "host" / "testdata" / "reference";
+  int labels = 0;
+  for (const char* name : {"sparrendach", "pfettendach", "kehlbalkendach_verschieblich", "kehlbalkendach_unverschieblich",
+                           "einzelsparren", "gratsparren", "kehlsparren"}) {
+    SCOPED_TRACE(name);
+    const std::string rtf = ReadFile((reference / (std::string(name) + ".rtf")).string());
+    const auto pictures = NumberTextsOfThePictures(rtf);
+    const auto scales = PrintedScalesOfThePictures(rtf);
+    ASSERT_EQ(pictures.size(), scales.size());
+    for (std::size_t p = 0; p < pictures.size(); ++p)
+      for (const PictureText& t : pictures[p]) {
+        ASSERT_GT(scales[p], 0.0) << "picture " << p;
+        ++labels;
+        const double points = t.height * scales[p] / 1.12 / 25.4 * 72;
+        EXPECT_GE(points, 7.0) << "picture " << p << ": \"" << t.text << "\"";
+        EXPECT_LE(points, 9.0) << "picture " << p << ": \"" << t.text << "\"";
+      }
+  }
+  EXPECT_GT(labels, 100);
+}
+
 TEST(Brevanix, NeighbouringValueLabelsOfTheDiagramsStandApart)
 {
   // The result diagrams of the shipped roofs' reports: two value labels that read along one line

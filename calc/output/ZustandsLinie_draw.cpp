@@ -18,16 +18,228 @@ int T(double v)
   return static_cast<int>(v);
 }
 
-struct DiagramLabel
-{
-  int kind;      // 1 maximum, 2 minimum, 4 jump
-  double pos;    // along the member, internal units
-  double scaled; // across, internal units
-  double raw;    // the line's value
-};
-
 constexpr int kNullBrush = 5; // hollow
 constexpr int kNullPen = 8;   // kept as the white pen
+
+std::vector<DiagramLabelRequest>* g_pLabelSink = nullptr;
+
+double Clamp(double v, double lo, double hi)
+{
+  return std::max(lo, std::min(hi, v));
+}
+}
+
+std::vector<int> DiagramPeaks(ZustandsLinie& line, int kind)
+{
+  std::vector<int> peaks;
+  line.Sort();
+  const int n = line.GetAnz();
+  if (n < 1 || (kind != 1 && kind != 2 && kind != 4))
+    return peaks;
+  if (kind == 4)
+  {
+    for (int X = -1, guard = 0; guard <= n + 1; ++guard)
+    {
+      const int found = line.FindNextJump(X, 1);
+      if (found < 0 || (X >= 0 && found <= X))
+        break;
+      peaks.push_back(X = found);
+    }
+    return peaks;
+  }
+  const double A = std::max(std::fabs(line.Zmax), std::fabs(line.Zmin));
+  const double t = 0.001 * A;
+  const double s = kind == 1 ? 1.0 : -1.0; // minima are the maxima of -Z
+  const double middle = (line.GetX(0) + line.GetX(n - 1)) / 2;
+  // The stations: the points at one position (a jump has two), each with its largest value (of
+  // -Z for minima) and the point that holds it. The order of a jump's points is the sort's, not
+  // the line's, so a station's values are taken as a whole.
+  struct Station
+  {
+    double x, top, bottom;
+    int index;
+  };
+  std::vector<Station> st;
+  for (int i = 0; i < n; ++i)
+  {
+    const double v = s * line.GetZ(i);
+    if (!st.empty() && std::fabs(line.GetX(i) - st.back().x) <= 0.001)
+    {
+      Station& c = st.back();
+      if (v > c.top)
+        c.top = v, c.index = i;
+      c.bottom = std::min(c.bottom, v);
+    }
+    else
+      st.push_back({line.GetX(i), v, v, i});
+  }
+  const int m = static_cast<int>(st.size());
+  // Runs of stations of one top value; a run above every value of the stations beside it (one at
+  // an end) is a peak, and its station nearer the middle stands for it.
+  struct Candidate
+  {
+    int station;
+    double value; // the line's
+  };
+  std::vector<Candidate> candidates;
+  for (int a = 0; a < m;)
+  {
+    int b = a;
+    while (b + 1 < m && std::fabs(st[static_cast<std::size_t>(b + 1)].top - st[static_cast<std::size_t>(a)].top) <= t)
+      ++b;
+    const double v = st[static_cast<std::size_t>(a)].top;
+    const bool left = a == 0 || st[static_cast<std::size_t>(a - 1)].top < v - t;
+    const bool right = b == m - 1 || st[static_cast<std::size_t>(b + 1)].top < v - t;
+    if (left && right && std::fabs(v) > 0.01 * A && std::fabs(v) > 0.0001)
+    {
+      int best = a;
+      for (int k = a; k <= b; ++k)
+        if (std::fabs(st[static_cast<std::size_t>(k)].x - middle) < std::fabs(st[static_cast<std::size_t>(best)].x - middle) - 1e-9)
+          best = k;
+      candidates.push_back({best, s * v});
+    }
+    a = b + 1;
+  }
+  // Of peaks at most two stations apart only the larger is labelled (of two equal ones the one
+  // nearer the middle, both when they stand alike about it).
+  for (const Candidate& c : candidates)
+  {
+    const double dc = std::fabs(st[static_cast<std::size_t>(c.station)].x - middle);
+    const bool beaten = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& o) {
+      if (o.station == c.station || std::abs(o.station - c.station) > 2)
+        return false;
+      const double d = std::fabs(o.value) - std::fabs(c.value);
+      return d > t || (d >= -t && std::fabs(st[static_cast<std::size_t>(o.station)].x - middle) < dc - 1e-9);
+    });
+    if (!beaten)
+      peaks.push_back(st[static_cast<std::size_t>(c.station)].index);
+  }
+  return peaks;
+}
+
+void SetDiagramLabelSink(std::vector<DiagramLabelRequest>* pSink)
+{
+  g_pLabelSink = pSink;
+}
+
+std::vector<DiagramLabelPlacement> PlaceDiagramLabels(C1Plot& plot, const std::vector<DiagramLabelRequest>& labels,
+                                                      int h)
+{
+  std::vector<DiagramLabelPlacement> placed(labels.size());
+  std::vector<std::size_t> order(labels.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return labels[a].magnitude > labels[b].magnitude; });
+  // The outlines taken so far, each a quarter of the height wider all round.
+  std::vector<C1Rect> taken;
+  const double gap = h / 3.0, pad = 0.25 * h;
+  for (std::size_t k : order)
+  {
+    const DiagramLabelRequest& l = labels[k];
+    const double w = 1.02 * plot.TextWidth(l.text, h);
+    // The place next to the peak, then places further along either way and further out.
+    struct Offset
+    {
+      double along, out;
+    };
+    std::vector<Offset> offsets;
+    for (int o = 0; o <= 6; ++o)
+      for (int a = -4; a <= 4; ++a)
+        offsets.push_back({a * 0.55 * w, o * 1.15 * h});
+    std::stable_sort(offsets.begin(), offsets.end(), [](const Offset& a, const Offset& b) {
+      return std::hypot(a.along, a.out) < std::hypot(b.along, b.out);
+    });
+    auto box = [&](const Offset& o, double grow, CPoint* q) {
+      const double a0 = l.pos + o.along - w / 2 - grow, a1 = l.pos + o.along + w / 2 + grow;
+      const double inner = l.scaled + l.side * (gap + o.out);
+      const double c0 = (l.side > 0 ? inner : inner - h) - grow, c1 = (l.side > 0 ? inner + h : inner) + grow;
+      q[0] = PlotPointOnLine(l.x1, l.y1, l.x2, l.y2, a0, c0);
+      q[1] = PlotPointOnLine(l.x1, l.y1, l.x2, l.y2, a0, c1);
+      q[2] = PlotPointOnLine(l.x1, l.y1, l.x2, l.y2, a1, c1);
+      q[3] = PlotPointOnLine(l.x1, l.y1, l.x2, l.y2, a1, c0);
+    };
+    const Offset* chosen = &offsets.front();
+    for (const Offset& o : offsets)
+    {
+      CPoint q[4];
+      box(o, pad, q);
+      const C1Rect r(q[0].x, q[0].y, q[1].x, q[1].y, q[2].x, q[2].y, q[3].x, q[3].y);
+      if (std::none_of(taken.begin(), taken.end(), [&](const C1Rect& t) { return r.Intersects(t); }))
+      {
+        chosen = &o;
+        break;
+      }
+    }
+    DiagramLabelPlacement& p = placed[k];
+    CPoint q[4];
+    box(*chosen, pad, q);
+    taken.emplace_back(q[0].x, q[0].y, q[1].x, q[1].y, q[2].x, q[2].y, q[3].x, q[3].y);
+    box(*chosen, 0.0, p.corners);
+    p.angle = PlotAngle(l.x1, l.y1, l.x2, l.y2);
+    // TextAt writes from the corner at the smaller across value, along the member.
+    const double a0 = l.pos + chosen->along - w / 2;
+    const double inner = l.scaled + l.side * (gap + chosen->out);
+    p.at = PlotPointOnLine(l.x1, l.y1, l.x2, l.y2, a0, l.side > 0 ? inner : inner - h);
+    if (chosen->along != 0 || chosen->out != 0)
+    {
+      p.leader = true;
+      p.from = PlotPointOnLine(l.x1, l.y1, l.x2, l.y2, l.pos, l.scaled);
+      p.to = PlotPointOnLine(l.x1, l.y1, l.x2, l.y2, Clamp(l.pos, a0, a0 + w), inner);
+    }
+  }
+  return placed;
+}
+
+void DrawDiagramLabels(C1Plot& plot, const std::vector<DiagramLabelRequest>& labels, int h)
+{
+  const std::vector<DiagramLabelPlacement> placed = PlaceDiagramLabels(plot, labels, h);
+  plot.SelectPen(1, 0, 0, 1);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+  {
+    const DiagramLabelPlacement& p = placed[i];
+    if (p.leader)
+    {
+      plot.MoveTo(p.from.x, p.from.y);
+      plot.LineTo(p.to.x, p.to.y);
+    }
+    plot.SelectFont(h, p.angle * 180.0 / 3.1415, 0, 0);
+    plot.TextAt(p.at.x, p.at.y, labels[i].text);
+    plot.PopFont();
+  }
+  plot.PopPen();
+}
+
+int DiagramLabelHeight(C1Plot& plot, const std::vector<DiagramLabelRequest>& labels, double dWidthMm,
+                       double dHeightMm, double dPoints)
+{
+  const CRect base = plot.GetBoundingBox();
+  // A font's height is its cell: the sans face's ascent and descent, 1.12 of the size it prints at.
+  const double wanted = 1.12 * dPoints / 72.0 * 25.4; // mm
+  auto heightFor = [&](const CRect& b) {
+    const double sx = b.Width() > 0 ? dWidthMm / b.Width() : 0.0, sy = b.Height() > 0 ? dHeightMm / b.Height() : 0.0;
+    const double s = std::min(sx > 0 ? sx : sy, sy > 0 ? sy : sx);
+    return s > 0 ? std::max(1, T(wanted / s)) : std::max(1, T(0.8 * plot.GetTextUnit()));
+  };
+  int h = heightFor(base);
+  // The labels widen the box a little, which makes the picture print smaller: a few rounds settle it.
+  for (int round = 0; round < 6; ++round)
+  {
+    CRect b = base;
+    for (const DiagramLabelPlacement& p : PlaceDiagramLabels(plot, labels, h))
+    {
+      for (const CPoint& q : p.corners)
+      {
+        b.left = std::min<LONG>(b.left, q.x), b.right = std::max<LONG>(b.right, q.x);
+        b.top = std::min<LONG>(b.top, q.y), b.bottom = std::max<LONG>(b.bottom, q.y);
+      }
+    }
+    const int next = heightFor(b);
+    if (next == h)
+      break;
+    h = next;
+  }
+  return h;
 }
 
 CString DiagramLabelText(double v, bool bRoundUp)
@@ -75,7 +287,6 @@ int ZustandsLinie::DrawDiagram(C1Plot* pPlot, int iLayout, int iLabelMode, doubl
 {
   if (!pPlot || !HasPoints())
     return 0;
-  const double t = PlotAngle(x1, y1, x2, y2);
   const int fh = T(0.8 * dTextUnit);
   pPlot->SelectPen(1, 0, 0, 1);
   pPlot->SelectFont(fh, 0.0, 0, 0);
@@ -117,7 +328,7 @@ int ZustandsLinie::DrawDiagram(C1Plot* pPlot, int iLayout, int iLabelMode, doubl
   if (!bFill)
     pPlot->PopBrush();
 
-  // Labels of the extremes, neighbours within two indices grouped to the larger one.
+  // Labels of the extremes, each by its own peak.
   std::vector<int> kinds;
   switch (iLabelMode)
   {
@@ -127,57 +338,31 @@ int ZustandsLinie::DrawDiagram(C1Plot* pPlot, int iLayout, int iLabelMode, doubl
   case 4: kinds = {4}; break;
   default: break;
   }
-  std::vector<DiagramLabel> labels;
+  std::vector<DiagramLabelRequest> labels;
   for (int kind : kinds)
-  {
-    double previous = -1.0;
-    int R = -1; // index of the point last stored or replaced for this kind
-    int X = -1;
-    // Each search goes on after the point found; a count bound keeps a search that stands still
-    // from running on.
-    for (int guard = 0; guard <= n + 1; ++guard)
+    for (int X : DiagramPeaks(*this, kind))
     {
-      const int found = FindNextExtremum(X, kind, 1, 2);
-      if (found < 0 || (X >= 0 && found <= X))
-        break;
-      X = found;
-      const double raw = GetZ(X), pos = GetX(X) * xs, scaled = GetZ(X) * vs;
-      const bool skip = (kind == 1 || kind == 2) && X == 1 && IsEqualTol(scaled, previous);
-      previous = scaled;
-      if (skip)
-        continue;
-      if (R < 0 || X - R > 2)
+      const double raw = GetZ(X);
+      DiagramLabelRequest l;
+      l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
+      l.pos = GetX(X) * xs;
+      l.scaled = T(raw * vs);
+      l.side = kind == 1 || (kind == 4 && raw > 0) ? 1 : -1;
+      l.magnitude = std::fabs(raw);
+      l.text = DiagramLabelText(bSigned ? raw : std::fabs(raw), bRoundUp);
+      labels.push_back(l);
+      if (iLayout > 0)
       {
-        if (labels.size() < 200)
-        {
-          labels.push_back(DiagramLabel{kind, pos, scaled, raw});
-          R = X;
-        }
-      }
-      else if (std::fabs(raw) > std::fabs(labels.back().raw))
-      {
-        labels.back() = DiagramLabel{kind, pos, scaled, raw};
-        R = X;
+        const CPoint D = PlotPointOnLine(x1, y1, x2, y2, T(l.pos), T(l.scaled));
+        const CPoint foot = PlotPerpendicularFoot(x1, y1, x2, y2, D.x, D.y);
+        pPlot->MoveTo(D.x, D.y);
+        pPlot->LineTo(foot.x, foot.y);
       }
     }
-  }
-  std::stable_sort(labels.begin(), labels.end(),
-                   [](const DiagramLabel& a, const DiagramLabel& b) { return a.pos < b.pos; });
-  for (const DiagramLabel& l : labels)
-  {
-    const CString text = DiagramLabelText(bSigned ? l.raw : std::fabs(l.raw), bRoundUp);
-    const CPoint D = PlotPointOnLine(x1, y1, x2, y2, T(l.pos), T(l.scaled));
-    const bool outside = l.kind == 1 || (l.kind == 4 && l.raw > 0);
-    const CPoint anchor = outside ? PlotPointOnLine(x1, y1, x2, y2, T(l.pos), T(l.scaled) + dTextUnit) : D;
-    pPlot->MoveTo(D.x, D.y);
-    if (iLayout > 0)
-    {
-      const CPoint foot = PlotPerpendicularFoot(x1, y1, x2, y2, D.x, D.y);
-      pPlot->LineTo(foot.x, foot.y);
-    }
-    if (iLabelMode != 0)
-      pPlot->LabelAtPoint(anchor.x, anchor.y, t, text, fh, 1, 1, 0, 0, 0);
-  }
+  if (g_pLabelSink)
+    g_pLabelSink->insert(g_pLabelSink->end(), labels.begin(), labels.end());
+  else
+    DrawDiagramLabels(*pPlot, labels, fh);
   pPlot->PopFont();
   pPlot->PopPen();
 

@@ -263,3 +263,100 @@ TEST(ZustandsLinieDraw, PicturePairOfMomentLines)
   }
   EXPECT_TRUE(std::filesystem::exists(path));
 }
+
+TEST(DiagramPeaks, AMirroredLineIsLabelledAtTheMirroredPoints)
+{
+  // A rafter's shear line from the eaves (x = 0) to the ridge (x = 6) and the same line read from
+  // the ridge, as the right rafter is drawn. Its maxima by hand: 2.0 at the eaves end (above its
+  // one neighbour -1.0), 1.5 at x = 3 (above 0.5 and 0.2) and 0.66 at the ridge, the top of the
+  // jump there (above -0.5 at x = 5); its minima -1.0 at x = 1 and -1.67, the jump's foot. The old
+  // search never took a line's last point, so the ridge's 0.66 and -1.67 went unlabelled on the
+  // left rafter while the right one had them.
+  const std::vector<std::pair<double, double>> left = {{0, 2.0},  {1, -1.0}, {2, 0.5},   {3, 1.5},
+                                                       {4, 0.2},  {5, -0.5}, {6, -1.67}, {6, 0.66}};
+  ZustandsLinie l, r;
+  for (const auto& [x, z] : left)
+  {
+    l.AddPunkt(x, z);
+    r.AddPunkt(6.0 - x, z);
+  }
+  auto values = [](ZustandsLinie& line, int kind, bool mirrored) {
+    std::vector<std::pair<double, double>> out;
+    for (int i : DiagramPeaks(line, kind))
+      out.emplace_back(mirrored ? 6.0 - line.GetX(i) : line.GetX(i), line.GetZ(i));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::pair<double, double>> maxima = {{0, 2.0}, {3, 1.5}, {6, 0.66}};
+  const std::vector<std::pair<double, double>> minima = {{1, -1.0}, {6, -1.67}};
+  EXPECT_EQ(values(l, 1, false), maxima);
+  EXPECT_EQ(values(r, 1, true), maxima);
+  EXPECT_EQ(values(l, 2, false), minima);
+  EXPECT_EQ(values(r, 2, true), minima);
+}
+
+TEST(DiagramPeaks, OfPeaksTwoPointsApartTheLargerIsLabelled)
+{
+  // 3 1 2 0 2 1 3: maxima at both ends (3) and at the points 2 and 4 (2); each 2 stands two points
+  // from a 3, so only the ends are labelled. 0 1 5 1 5 1 0: the two equal 5 stand alike about the
+  // middle point 3: both are labelled.
+  ZustandsLinie ends = LineOf({3, 1, 2, 0, 2, 1, 3});
+  EXPECT_EQ(DiagramPeaks(ends, 1), (std::vector<int>{0, 6}));
+  ZustandsLinie twins = LineOf({0, 1, 5, 1, 5, 1, 0});
+  EXPECT_EQ(DiagramPeaks(twins, 1), (std::vector<int>{2, 4}));
+  // A plateau is one peak, at its point nearest the middle.
+  ZustandsLinie plateau = LineOf({0, 4, 4, 4, 4, 0, 0});
+  EXPECT_EQ(DiagramPeaks(plateau, 1), (std::vector<int>{3}));
+}
+
+TEST(DiagramLabels, CrowdedPeaksKeepApartAndAMovedLabelHasItsLeader)
+{
+  // Three peaks 400 apart on a horizontal member, labels 1000 high: "-12.50" (the largest) takes
+  // its place centred over its peak at x = 4000, a third of the height beyond the peak (4000
+  // across plus 333); the two beside it would overlap it and move, each with a leader from its peak.
+  EmfPicture pic;
+  SelectBase(*pic.plot);
+  pic.plot->charWidth = 500;
+  pic.plot->textHeight = 1000;
+  std::vector<DiagramLabelRequest> labels;
+  const double at[3] = {3600, 4000, 4400};
+  const double value[3] = {5.0, 12.5, 6.0};
+  for (int i = 0; i < 3; ++i)
+  {
+    DiagramLabelRequest l;
+    l.x1 = 0, l.y1 = 0, l.x2 = 10000, l.y2 = 0;
+    l.pos = at[i];
+    l.scaled = 4000;
+    l.side = 1;
+    l.magnitude = value[i];
+    l.text = DiagramLabelText(i == 1 ? -value[i] : value[i]);
+    labels.push_back(l);
+  }
+  const std::vector<DiagramLabelPlacement> placed = PlaceDiagramLabels(*pic.plot, labels, 1000);
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_FALSE(placed[1].leader);
+  // "-12.50": 6 characters of 500 wide, 3000 (3060 with the 2 % allowance), from 4000 - 1530.
+  EXPECT_NEAR(placed[1].at.x, 2470, 2);
+  EXPECT_NEAR(placed[1].at.y, 4333, 2);
+  for (int i : {0, 2})
+  {
+    EXPECT_TRUE(placed[static_cast<std::size_t>(i)].leader) << i;
+    EXPECT_NEAR(placed[static_cast<std::size_t>(i)].from.x, at[i], 1) << i;
+    EXPECT_NEAR(placed[static_cast<std::size_t>(i)].from.y, 4000, 1) << i;
+  }
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = i + 1; j < 3; ++j)
+    {
+      const CPoint* a = placed[i].corners;
+      const CPoint* b = placed[j].corners;
+      const C1Rect ra(a[0].x, a[0].y, a[1].x, a[1].y, a[2].x, a[2].y, a[3].x, a[3].y);
+      const C1Rect rb(b[0].x, b[0].y, b[1].x, b[1].y, b[2].x, b[2].y, b[3].x, b[3].y);
+      EXPECT_FALSE(ra.Intersects(rb)) << i << " " << j;
+    }
+  // Written: the three texts and the two leaders.
+  DrawDiagramLabels(*pic.plot, labels, 1000);
+  EXPECT_TRUE(StacksAtBase(*pic.plot));
+  EXPECT_TRUE(pic.HasText("-12.50"));
+  EXPECT_TRUE(pic.HasText("5.00"));
+  EXPECT_TRUE(pic.HasText("6.00"));
+}

@@ -4,6 +4,7 @@
 #include "C1LastTr.h"
 #include "C1Plot.h"
 #include "ZustandsLinie.h"
+#include "ZustandsLinie_draw.h"
 #include "debug_streams.h"
 #include "plot_colours.h"
 #include "rtf_helpers.h"
@@ -38,7 +39,12 @@ struct SFrontEnd
   int fontHeight = 0;    // of the last PlotSelectFont, internal units
   std::vector<std::unique_ptr<C1LastTr>> carriers;  // 0 .. n, 0 unused
   std::vector<ZustandsLinie> line1, line2;
+  // The diagrams' value labels of the picture, written when it closes at the height that prints
+  // them at kDiagramLabelPoints.
+  std::vector<DiagramLabelRequest> labels;
 };
+
+constexpr double kDiagramLabelPoints = 8.0;
 
 SFrontEnd& State()
 {
@@ -127,6 +133,7 @@ bool EnsureFolder()
 void FreeSlots()
 {
   SFrontEnd& s = State();
+  s.labels.clear();
   s.carriers.clear();
   s.line1.clear();
   s.line2.clear();
@@ -206,6 +213,12 @@ int PlotInit(int n, double textFactor, double lineFactor, const char* /*unused*/
 HENHMETAFILE PlotClose(int insert)
 {
   SFrontEnd& s = State();
+  if (s.engine && !s.labels.empty())
+    Guarded("PlotClose", [&] {
+      C1Plot& p = *s.engine;
+      DrawDiagramLabels(p, s.labels, DiagramLabelHeight(p, s.labels, s.w, s.h, kDiagramLabelPoints));
+    });
+  s.labels.clear();
   s.engine.reset();
   for (auto& c : s.carriers)
     if (c)
@@ -422,6 +435,11 @@ int PlotErgebnis(int slot, double x1, double y1, double x2, double y2, int used1
       table[i] = colours[i];
     p.SelectPen(1, 0, 0, 1);
     p.SelectFillBrush(1);
+    SetDiagramLabelSink(&s.labels);
+    struct Unset
+    {
+      ~Unset() { SetDiagramLabelSink(nullptr); }
+    } unset;
     if (used1 && used2 && !A.IsEqual(B))
       A.DrawDiagramPair(&p, c.m_iModus, T, a, b, d, e, table, widths, c.m_dL, B, g, h, l, m, o, bUtilisation);
     else

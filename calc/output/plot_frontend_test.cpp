@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -251,4 +252,81 @@ TEST_F(FrontEnd, PictureHandedOverAsMetafileStaysInMemory)
   EXPECT_EQ(g_calls[0], "6 100 100");
   EXPECT_FALSE(LinesOf(g_last).empty());
   EXPECT_TRUE(PlotGetFolder().IsEmpty());
+}
+
+namespace
+{
+// The fonts of a metafile's texts (their heights, device units) and its bounds' width and height.
+struct EmfTexts
+{
+  std::vector<int> heights;
+  int width = 0, height = 0;
+};
+
+EmfTexts TextsOf(const std::vector<unsigned char>& b)
+{
+  EmfTexts out;
+  if (b.size() >= 24)
+    out.width = I32(b, 16) - I32(b, 8), out.height = I32(b, 20) - I32(b, 12);
+  std::vector<std::pair<std::uint32_t, int>> fonts;
+  int current = 0;
+  for (std::size_t i = 0; i + 8 <= b.size();)
+  {
+    const std::uint32_t type = static_cast<std::uint32_t>(I32(b, i)), size = static_cast<std::uint32_t>(I32(b, i + 4));
+    if (size < 8)
+      break;
+    if (type == EMR_EXTCREATEFONTINDIRECTW)
+      fonts.emplace_back(static_cast<std::uint32_t>(I32(b, i + 8)), I32(b, i + 12));
+    else if (type == EMR_SELECTOBJECT)
+      for (const auto& [handle, h] : fonts)
+        if (handle == static_cast<std::uint32_t>(I32(b, i + 8)))
+          current = h;
+    if (type == EMR_EXTTEXTOUTW)
+      out.heights.push_back(current);
+    i += size;
+  }
+  return out;
+}
+}
+
+TEST_F(FrontEnd, DiagramLabelsPrintAtOneSizeWhateverTheMembersLength)
+{
+  // A picture of 10 m × 3.75 m printed 160 × 60 mm: 100000 × 37500 internal units, 0.01 device
+  // units each. The member's extent marks stand a tenth of the width beyond the picture's sides
+  // (x = -10000 and 110000); the diagram stands 0.45 · 37500 = 16875 high at its largest value,
+  // its box reaching 1.1 of that above the member and a text unit (100000 · 4 / 160 = 2500) below.
+  // A label of 8 pt takes a cell of 8 · 1.12 / 72 · 25.4 = 3.161 mm.
+  // - 40 m member (400000 long): the box is 410000 wide, 160 mm over it is 0.00039 mm a unit (the
+  //   height's 60 mm over some 30000 is more), so the cell is 3.161 / 0.00039 = 8100 units, 81
+  //   device units.
+  // - 1 m member (10000 long): the marks make the box 120000 wide, 0.00133 mm a unit; the height,
+  //   19375 and the label's 4/3 of its cell, about 22500, gives 0.0027: the width governs again,
+  //   3.161 / 0.00133 = 2371 units, 24 device units.
+  // The old labels were 0.8 of a text unit whatever the picture's scale: 2000 units, which print
+  // at 0.8 mm (2 pt) on the long member and at 2.7 mm (7 pt) on the short one.
+  const struct
+  {
+    double length;
+    int cell; // device units
+  } cases[] = {{40.0, 81}, {1.0, 24}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.length);
+    g_last.clear();
+    PlotInit(1, 4.0, 0.7, "", 10.0, 3.75, 160, 60, 0, 1, 0, "labels");
+    for (int k = 0; k <= 4; ++k)
+      PlotAddLinienPunkt(1, 1, c.length * k / 4, k * (4 - k));
+    PlotErgebnis(1, 0.0, 0.0, c.length, 0.0, 1, 0, 1, 1, 1, 2, 1);
+    PlotClose(1);
+    const EmfTexts t = TextsOf(g_last);
+    ASSERT_EQ(t.heights.size(), 1u); // the one peak, 4.00 at midspan
+    EXPECT_NEAR(t.heights[0], c.cell, 2);
+    // As printed: the cell over 1.12, at the smaller of the two scales of the picture's bounds.
+    ASSERT_GT(t.width, 0);
+    ASSERT_GT(t.height, 0);
+    const double mm = t.heights[0] * std::min(160.0 / t.width, 60.0 / t.height) / 1.12;
+    const double points = mm / 25.4 * 72;
+    EXPECT_GE(points, 7.0);
+    EXPECT_LE(points, 9.0);
+  }
 }

@@ -122,7 +122,10 @@ void CDachData::ComputeHipRafterGeometry(HipRafterSketchGeometry& g, HipRafterSk
   g.sectionRidgeBottom = Moved(S, 0, -a.qdVertH / 2);
   g.otherSideCutBottom = Moved(g.otherSideAxisCut, 0, -a.qdVertH / 2);
   g.otherSideCutTop = Moved(g.otherSideAxisCut, 0, a.qdVertH / 2);
-  g.hhDimBottom = MakePoint2D(g.eaveTipTop.x + K, g.eaveSupportAxis.y);
+  // The height's dimension stands beyond the eaves, or, when the eaves face the plan, beyond the
+  // section's cut edge: between the views the gust figure and the plan's dimension take the room.
+  const bool eavesTowardsPlan = a.mirrored && a.drawPlan;
+  g.hhDimBottom = MakePoint2D(eavesTowardsPlan ? g.otherSideAxisCut.x - K : g.eaveTipTop.x + K, g.eaveSupportAxis.y);
   g.hhDimTop = MakePoint2D(g.hhDimBottom.x, S.y);
   g.deadLoadStart = Moved(g.eaveTipTop, 0, U);
   g.deadLoadEnd = Moved(g.sectionRidgeTop, 0, U);
@@ -271,6 +274,8 @@ void CDachData::ComputeHipRafterGeometry(HipRafterSketchGeometry& g, HipRafterSk
     LowerIfFinite(low.x, g.sectionCutBottom.x);
     LowerIfFinite(low.y, g.sectionCutBottom.y - (supports >= 1 ? static_cast<double>(supports - 1) * K : 0.0));
     RaiseIfFinite(high.x, g.hhDimBottom.x);
+    if (eavesTowardsPlan)
+      LowerIfFinite(low.x, g.hhDimBottom.x - K);
     RaiseIfFinite(high.y, g.titleSection.y);
   }
   for (double* v : {&low.x, &low.y, &high.x, &high.y})

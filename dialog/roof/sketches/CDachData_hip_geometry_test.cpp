@@ -325,19 +325,23 @@ TEST_F(HipGeometryTest, MirroringTurnsEachViewAboutItsOwnOrigin)
   ExpectPoint(m.hipUpperEdgeTip, -3.9646447, 4.0353553);
   ExpectPoint(m.lwtDimEnd, -4.56, 4);
   ExpectPoint(m.sectionOrigin, 7.4, 4);
-  for (const auto& [mp, up] : {std::pair{m.eaveTipTop, u.eaveTipTop}, std::pair{m.hhDimBottom, u.hhDimBottom},
-                               std::pair{m.snowLineEnd, u.snowLineEnd}, std::pair{m.spanPoints[0], u.spanPoints[0]},
+  for (const auto& [mp, up] : {std::pair{m.eaveTipTop, u.eaveTipTop}, std::pair{m.snowLineEnd, u.snowLineEnd},
+                               std::pair{m.spanPoints[0], u.spanPoints[0]},
                                std::pair{m.titleSection, u.titleSection}})
     ExpectPoint(mp, 2 * 7.4 - up.x, up.y);
+  // With its eaves towards the plan the section has its height's dimension beyond its other
+  // side's cut (7.4 + 1.4), a dimension spacing (0.07 · 4) out: the room between the views is the
+  // gust figure's.
+  ExpectPoint(m.hhDimBottom, 7.4 + 1.4 + 0.28, u.hhDimBottom.y);
   ExpectPoint(m.titlePlan, 1.4, u.titlePlan.y);
   for (std::size_t i = 0; i < u.sectionJacks.size(); ++i)
     EXPECT_NEAR(m.sectionJacks[i].p2.x, 2 * 7.4 - u.sectionJacks[i].p2.x, 1e-9);
   for (std::size_t i = 0; i < u.mainJacks.size(); ++i)
     EXPECT_NEAR(m.mainJacks[i].p2.x, -u.mainJacks[i].p2.x, 1e-9);
-  // The view: from the lwt dimension, −(4.56 + 0.4), to the section's other-side cut,
-  // 2 + 4 + 2 · 1.4 + 0.4 = 9.2; heights as unmirrored.
+  // The view: from the lwt dimension, −(4.56 + 0.4), to a spacing beyond the height's dimension,
+  // 9.08 + 0.28 + 0.4 = 9.76; heights as unmirrored.
   ExpectPoint(m.viewLow, -4.96, u.viewLow.y);
-  ExpectPoint(m.viewHigh, 9.2, u.viewHigh.y);
+  ExpectPoint(m.viewHigh, 9.76, u.viewHigh.y);
 
   // Without the plan both turn about x = 0: the view (−1.8, y1) … (4.764, y2) becomes
   // (−4.764, y1) … (1.8, y2).

@@ -199,13 +199,18 @@ void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
     for (const SupportSketchItem& s : g.supports)
       p.DrawSupport(c, s.position, s.kind, s.symbolAngle, s.letter);
 
-  // Dimensions and slope angles.
+  // Dimensions and slope angles. A rafter's span has its text above its line, between the chain
+  // and the roof: below it the supports' dimension rows stand a spacing apart, too close for a
+  // text, which then crossed its own line.
+  auto spanDimension = [&](XY p1, XY p2, const CString& text, long code) {
+    p.DrawDimension(c, p1.x, p1.y, p2.x, p2.y, 0, 0.0001, text, code, 0, 0);
+  };
   if (opt.bemassung2d)
   {
     if (a.hasLeftRafter)
     {
       DrawDimensionX(p, c, g.leftChainEave, g.leftChainFoot, a.txtLku, 2);
-      DrawDimensionX(p, c, g.leftChainFoot, g.leftChainUpper, a.txtLl, 1);
+      spanDimension(g.leftChainFoot, g.leftChainUpper, a.txtLl, 1);
       DrawDimensionX(p, c, g.leftChainUpper, g.leftChainRidge, a.txtLko, 3);
       DrawDimensionY(p, c, g.leftHeightTop, g.leftHeightBottom, a.txtLh, 4);
       p.DrawAngle(c, g.leftAngleVertex.x, g.leftAngleVertex.y, g.leftAngleEnd.x, g.leftAngleEnd.y, a.la, a.txtLa, 5);
@@ -213,7 +218,7 @@ void CDachData::DrawSketch2D(CPlavox2D* pControl, BOOL bSecondaryControl)
     if (a.hasRightRafter)
     {
       DrawDimensionX(p, c, g.rightChainEave, g.rightChainFoot, a.txtRku, 8);
-      DrawDimensionX(p, c, g.rightChainFoot, g.rightChainUpper, a.txtRl, 7);
+      spanDimension(g.rightChainFoot, g.rightChainUpper, a.txtRl, 7);
       DrawDimensionX(p, c, g.rightChainUpper, g.rightChainRidge, a.txtRko, 9);
       DrawDimensionY(p, c, g.rightHeightTop, g.rightHeightBottom, a.txtRh, 10);
       p.DrawAngle(c, g.rightAngleVertex.x, g.rightAngleVertex.y, g.rightAngleEnd.x, g.rightAngleEnd.y, -a.ra,

@@ -336,19 +336,90 @@ TEST_F(RoofSketch2D, GoldenPictureOfTheRafterRoof)
   EXPECT_EQ(dir.Read("sparrendach_2d.svg"), ReadFile(golden));
 }
 
+namespace
+{
+// Whether the segment a–b runs through the inside of the convex quadrilateral q (its box shrunk
+// by a tenth of its height all round, so that a line along an edge does not count).
+bool CrossesInside(const std::vector<PlavoxPoint>& q, PlavoxPoint a, PlavoxPoint b)
+{
+  if (q.size() != 4)
+    return false;
+  PlavoxPoint c{0, 0};
+  for (const PlavoxPoint& p : q)
+    c.x += p.x / 4, c.y += p.y / 4;
+  std::vector<PlavoxPoint> in;
+  const double h = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y), w = std::hypot(q[3].x - q[0].x, q[3].y - q[0].y);
+  const double k = std::min(h, w) > 0 ? 0.1 * std::min(h, w) : 0.0;
+  for (const PlavoxPoint& p : q)
+  {
+    const double d = std::hypot(p.x - c.x, p.y - c.y);
+    in.push_back(d > 0 ? PlavoxPoint{c.x + (p.x - c.x) * (d - k * 1.4142) / d, c.y + (p.y - c.y) * (d - k * 1.4142) / d} : p);
+  }
+  // Clip the segment against the four half-planes (Cyrus–Beck).
+  double t0 = 0, t1 = 1;
+  double orient = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+  {
+    const PlavoxPoint& p = in[i];
+    const PlavoxPoint& r = in[(i + 1) % 4];
+    orient += (r.x - p.x) * (c.y - p.y) - (r.y - p.y) * (c.x - p.x);
+  }
+  for (std::size_t i = 0; i < 4; ++i)
+  {
+    const PlavoxPoint& p = in[i];
+    const PlavoxPoint& r = in[(i + 1) % 4];
+    const double ex = r.x - p.x, ey = r.y - p.y;
+    auto side = [&](PlavoxPoint s) { return (orient > 0 ? 1 : -1) * (ex * (s.y - p.y) - ey * (s.x - p.x)); };
+    const double sa = side(a), sb = side(b);
+    if (sa < 0 && sb < 0)
+      return false;
+    if (sa < 0 || sb < 0)
+    {
+      const double t = sa / (sa - sb);
+      if (sa < 0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+    }
+  }
+  return t0 < t1;
+}
+}
+
+// A failure for every text whose own dimension or leader line runs through it (the placement
+// lets a text touch its own lines, never cross them).
+void ExpectNoTextStruckByItsOwnLine(const PlavoxScene& scene)
+{
+  for (const PlavoxSceneItem& t : scene.items)
+  {
+    if (t.type != PlavoxSceneItem::kText || t.text.empty() || t.owner < 0)
+      continue;
+    const std::vector<PlavoxPoint> box = PlavoxTextBox(t);
+    for (const PlavoxSceneItem& l : scene.items)
+      if (l.type == PlavoxSceneItem::kPath && l.owner == t.owner && l.ownLinesFree && !l.filled)
+        for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
+          if (CrossesInside(box, l.points[i], l.points[i + 1]))
+            ADD_FAILURE() << "\"" << t.text << "\" struck through by its own line";
+  }
+}
+
 TEST_F(RoofSketch2D, NoTextOfTheShippedSystemSketchesLiesOnATextOrALine)
 {
-  // the 2D system sketch as the report saves it (the stand-in's control of 900 × 600): no text
-  // over another or across a line (a load figure's bars and arrows, an extension line)
+  // the 2D system sketch as the report saves it (the stand-in's control of 900 × 600, printed
+  // 15 cm wide, its texts at their printed size): no text over another or across a line (a load
+  // figure's bars and arrows, a dimension or extension line)
+  const double width = CBaseData::kSketchPrintedHeightCm * CDachPreviewStandIn::kWidth / CDachPreviewStandIn::kHeight;
   for (const char* name : ShippedRoofExamples())
   {
     SCOPED_TRACE(name);
     auto d = ReadExample(name);
     CDachPreviewStandIn preview(*d);
+    preview.Control2D().Model().SetPrintedWidth(width);
     preview.SelectPage(1, 0);
     const PlavoxScene scene = PlavoxBuildScene2D(preview.Control2D().Model());
     EXPECT_TRUE(std::any_of(scene.items.begin(), scene.items.end(),
                             [](const PlavoxSceneItem& it) { return it.type == PlavoxSceneItem::kText; }));
     ExpectTextsClear(scene, false);
+    ExpectNoTextStruckByItsOwnLine(scene);
   }
 }

@@ -7,11 +7,13 @@
 #include "toolbox_builders.h"
 #include "toolbox_geometry.h"
 #include "toolbox_numeric.h"
+#include "toolbox_pointlist.h"
 
 #include <sarnik.h>
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace
 {
@@ -28,6 +30,73 @@ CString Tr(LPCTSTR pszText) { return SARNIK_Translate("Ostrel Eingabe", "statik_
 // A load figure's scale: the largest value of the drawing, 1 when there is none (every value 0),
 // so that the figure stays finite.
 double LoadScale(double largest) { return largest < 1e-9 ? 1.0 : largest; }
+
+// A length's dimension text in metres, as the supports' dimensions have it: one unit, named, in
+// the whole sketch. An entered text stays.
+CString Metres(const CString& entered, double length)
+{
+  return entered.IsEmpty() ? FormatNumber(std::fabs(length), 2) + " m" : entered;
+}
+
+// A uniform load figure from p1 to p2 with its text over its lower end, where its middle has no
+// room: the rafter's own load, whose middle lies under the main roof's ridge beam in the section.
+// The text's place is the one the figure gives a text at an end (its own text left empty).
+void DrawAreaLoadTextAtLowerEnd(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, double reference, double size,
+                                double value, double angle, long code, const CString& text)
+{
+  p.DrawAreaLoad(c, p1, p2, reference, size, value, value, angle, code, "", "", -1);
+  if (!c || text.IsEmpty() || value == 0 || reference == 0 || (p1.x == p2.x && p1.y == p2.y))
+    return;
+  if (p1.x > p2.x)
+    std::swap(p1, p2);
+  const bool lowerAtLeft = p1.y <= p2.y;
+  const double B = size, h = std::fabs(value) / reference * 0.6 * B, t = p.Style().textHeight;
+  const double L = Distance2D(p1.x, p1.y, p2.x, p2.y), w = c->GetTextWidth(t, text);
+  const double along = lowerAtLeft ? 0.0 : L, lift = 0.4 * B + h;
+  XY at[1] = {angle != 0 ? XY{along + lift * std::sin(angle) - w / 2, lift * std::cos(angle) - 0.1 * B}
+                         : XY{along - w / 2, lift - 0.1 * B}};
+  if (at[0].y + t > B)
+    at[0].y = B - t;
+  const double direction = DirectionAngle(p1.x, p1.y, p2.x, p2.y);
+  RotateAndMovePointArray(at, 1, direction, p1.x, p1.y);
+  SketchStyle& style = p.Style();
+  const COLORREF dimension = style.dimensionColour;
+  style.dimensionColour = style.loadColour;
+  p.DrawValueLabel(c, RadToDeg(direction), at[0], text, static_cast<int>(code));
+  style.dimensionColour = dimension;
+}
+
+// The part of the segment r farther than D from the line through a and b, on the side of its
+// end farther from it; none when the whole segment lies within D.
+std::optional<XYPair> BeyondBand(const XYPair& r, XY a, XY b, double D)
+{
+  const double L = Distance2D(a.x, a.y, b.x, b.y);
+  if (D <= 0 || L <= 0)
+    return r;
+  auto distance = [&](XY q) { return ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / L; };
+  double d1 = distance(r.p1), d2 = distance(r.p2);
+  const double side = std::fabs(d2) >= std::fabs(d1) ? (d2 >= 0 ? 1.0 : -1.0) : (d1 >= 0 ? 1.0 : -1.0);
+  d1 *= side, d2 *= side;
+  if (d1 <= D && d2 <= D)
+    return std::nullopt;
+  if (d1 >= D && d2 >= D)
+    return r;
+  const double k = (D - d1) / (d2 - d1);
+  const XY cut{r.p1.x + k * (r.p2.x - r.p1.x), r.p1.y + k * (r.p2.y - r.p1.y)};
+  return d1 > D ? XYPair{r.p1, cut} : XYPair{cut, r.p2};
+}
+
+// A vertical dimension drawn upwards, so that its text reads from bottom to top as every other
+// vertical text of the sketches.
+void DrawDimensionUp(SketchPainter& p, CPlavox2D* c, XY a, XY b, const CString& text, long code)
+{
+  if (a.y > b.y)
+    std::swap(a, b);
+  // A line off the vertical by rounding alone is drawn vertical: its text would else turn round.
+  if (std::fabs(b.x - a.x) <= 1e-6 * std::fabs(b.y - a.y))
+    b.x = a.x;
+  DrawDimensionY(p, c, a, b, Metres(text, b.y - a.y), code);
+}
 } // namespace
 
 void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMode)
@@ -109,9 +178,15 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
         p.DrawSupport(c, f.position, f.kind, f.symbolAngle, f.letter);
     if (opt.bemassung2d)
     {
-      DrawDimensionX(p, c, g.dimRidgeBottom, g.dimWallBottom, d.dimensionTexts[0], 0x15);
-      DrawDimensionX(p, c, g.dimWallBottom, g.dimEavesBottom, d.dimensionTexts[2], 0x17);
-      DrawDimensionY(p, c, g.dimGableMid, g.dimGableWallB, d.dimensionTexts[1], 0x16);
+      DrawDimensionX(p, c, g.dimRidgeBottom, g.dimWallBottom,
+                     Metres(d.dimensionTexts[0], g.dimWallBottom.x - g.dimRidgeBottom.x), 0x15);
+      DrawDimensionX(p, c, g.dimWallBottom, g.dimEavesBottom,
+                     Metres(d.dimensionTexts[2], g.dimEavesBottom.x - g.dimWallBottom.x), 0x17);
+      // The gable's dimension twice as far out as the others: its text stands between its line
+      // and the plan, clear of the plan's rafter lines.
+      const XY out = MakePoint2D(g.dimGableMid.x - g.gableMid.x, g.dimGableMid.y - g.gableMid.y);
+      DrawDimensionUp(p, c, Moved(g.dimGableMid, out.x, out.y), Moved(g.dimGableWallB, out.x, out.y),
+                      d.dimensionTexts[1], 0x16);
       if (d.mirrorX)
         p.DrawAngle(c, g.angleMarkCorner.x, g.angleMarkCorner.y, g.angleMarkLow.x, g.angleMarkLow.y, d.a,
                     d.dimensionTexts[4], 25);
@@ -120,9 +195,15 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
 
   if (d.sectionView)
   {
+    // The main roof's rafters behind the valley rafter end short of its load figure and the
+    // figure's text (a load band's height and a text's over the rafter), which stand before them
+    // in the system sketch: a text there would otherwise cross them and was placed below the
+    // rafter, its leader across it. The loads page keeps them whole.
+    const double clear = opt.lasten2d && !dialogMode ? d.loadBandHeight + 1.2 * p.Style().textHeight : 0.0;
     p.SetColourAndKind(c, kLightGrey, 2);
     for (const XYPair& r : g.sectionRafters)
-      DrawSegment(p, c, r.p1, r.p2);
+      if (const std::optional<XYPair> part = BeyondBand(r, g.dimValleyEaves, g.dimValleyTop, clear))
+        DrawSegment(p, c, part->p1, part->p2);
     p.SetColourAndKind(c, kLightGrey, 0);
     DrawSegment(p, c, g.eavesRight, g.farEavesLevel);
     p.SetColourAndKind(c, kBlack, 1);
@@ -137,8 +218,8 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
 
     if (opt.bemassung2d)
     {
-      DrawDimensionY(p, c, g.dimChainWall, g.dimChainSecondaryRidge, d.dimensionTexts[3], 0x18);
-      DrawDimensionY(p, c, g.dimChainSecondaryRidge, g.dimChainApex, d.dimensionTexts[5], 0x1a);
+      DrawDimensionUp(p, c, g.dimChainWall, g.dimChainSecondaryRidge, d.dimensionTexts[3], 0x18);
+      DrawDimensionUp(p, c, g.dimChainSecondaryRidge, g.dimChainApex, d.dimensionTexts[5], 0x1a);
       if (opt.auflager2d)
         for (const SupportFigure& f : g.sectionSupportFigures)
           DrawDimensionX(p, c, f.dimensionStart, f.dimensionEnd, FormatNumber(f.x, 2) + " m", f.objectCode);
@@ -154,10 +235,14 @@ void DrawValleyRafterSketch2D(CDachData& roof, CPlavox2D* control, bool dialogMo
       auto load = [&](XY p1, XY p2, double value, double angle, long code, const CString& text) {
         p.DrawAreaLoad(c, p1, p2, R, B, value, value, angle, code, text, "", -1);
       };
-      load(g.dimValleyEaves, g.dimValleyTop, d.g_l, -s * phi, 0x1000, d.loadTexts[0]);
+      DrawAreaLoadTextAtLowerEnd(p, c, g.dimValleyEaves, g.dimValleyTop, R, B, d.g_l, -s * phi, 0x1000,
+                                 d.loadTexts[0]);
       load(g.dimOverhangEaves, g.dimOverhangWall, d.ga_krag_lu, -s * phi, 0x1010, d.loadTexts[7]);
       load(g.windStart, g.windEnd, d.underWindExtent, -s * pi, 0x1037, d.underWindText);
-      load(g.snowAxisLow, g.snowAxisTop, d.q, pi - angleOffset, 0x1035, d.gustText);
+      // The gust pressure named where its text fits along the figure, else its value alone (the
+      // long text stood far off its figure, its leader across the height's dimension).
+      load(g.snowAxisLow, g.snowAxisTop, d.q, pi - angleOffset, 0x1035,
+           GustLabel(c, p.Style().textHeight, d.gustText, g.snowAxisLow, g.snowAxisTop));
       load(g.snowStart, g.snowEnd, d.maxLoad, 0, 0x1036, d.snowText);
       for (std::size_t i = 0; i + 1 < g.supportLabelPoints.size() && i < kSpanLoads; ++i)
         load(g.supportLabelPoints[i], g.supportLabelPoints[i + 1], d.ga_l[i], -s * phi, 0x1001 + static_cast<long>(i),

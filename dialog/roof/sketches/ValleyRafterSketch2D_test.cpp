@@ -3,11 +3,19 @@
 // and the control it draws into.
 #include "ValleyRafterSketch.h"
 
+#include "ValleyRafterGeometry.h"
+#include "ValleyRafterSketchData.h"
+
 #include "roof_sketch2d_test_support.h"
 #include "roof_sketch_test_support.h"
 
+#include "CBaseData.h"
+#include "CDachPreviewStandIn.h"
+#include "PlavoxRender.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,9 +68,43 @@ TEST_F(ValleySketch2D, TheDefaultRoofWithEveryOption)
 {
   CDachData d;
   DefaultValley(d);
+  {
+    // Without loads every rafter is drawn whole.
+    d.m_Steu.grafik.lasten2d = 0;
+    SketchControl bare;
+    DrawValleyRafterSketch2D(d, &bare, false);
+    EXPECT_EQ(Count(bare, PlavoxItem2D::kLine, 0xC0C0C0, 2), 34u);
+    d.m_Steu.grafik.lasten2d = 1;
+  }
   SketchControl c;
   DrawValleyRafterSketch2D(d, &c, false);
-  EXPECT_EQ(Count(c, PlavoxItem2D::kLine, 0xC0C0C0, 2), 34u);
+  // With them the section's rafters end short of the valley rafter's load figure and its text:
+  // none comes nearer its line than the band's height (and 1.2 text heights more).
+  ValleyRafterSketchData data;
+  PrepareValleyRafterSketchData(d, data, false);
+  ValleyRafterGeometry g;
+  ComputeValleyRafterGeometry(g, data, false);
+  const double clear = data.loadBandHeight;
+  const XY a = g.dimValleyEaves, b = g.dimValleyTop;
+  const double L = std::hypot(b.x - a.x, b.y - a.y);
+  int kept = 0;
+  for (const PlavoxItem2D& it : c.Model().Items())
+  {
+    if (it.type != PlavoxItem2D::kLine || it.style.colour != 0xC0C0C0 || it.style.kind != 2 || it.points.size() < 2)
+      continue;
+    const XY p{it.points[0].x, it.points[0].y}, q{it.points[1].x, it.points[1].y};
+    // only the section's lines: those whose ends lie within the section's rafters' span
+    bool section = false;
+    for (const XYPair& r : g.sectionRafters)
+      section = section || (std::fabs(r.p1.x - p.x) < 1e-9 && std::fabs(r.p1.y - p.y) < 1e-9) ||
+                (std::fabs(r.p2.x - q.x) < 1e-9 && std::fabs(r.p2.y - q.y) < 1e-9);
+    if (!section)
+      continue;
+    ++kept;
+    for (const XY& e : {p, q})
+      EXPECT_GE(std::fabs((b.x - a.x) * (e.y - a.y) - (b.y - a.y) * (e.x - a.x)) / L, clear - 1e-9);
+  }
+  EXPECT_GT(kept, 0);
   EXPECT_TRUE(HasText(c, "Draufsicht"));
   EXPECT_TRUE(HasText(c, "Schnitt durch Hauptdach"));
   EXPECT_EQ(TraceOf(c, "ShowInfoText(30)"), std::vector<std::string>{"ShowInfoText(30) \"Kehlsparren\" 36 25"});
@@ -70,7 +112,11 @@ TEST_F(ValleySketch2D, TheDefaultRoofWithEveryOption)
   const std::vector<long> ids = ObjectIds(c);
   for (long id : {0x15L, 0x16L, 0x18L, 0x1000L, 0x1035L, 0x1036L})
     EXPECT_TRUE(Has(ids, id)) << std::hex << id;
-  EXPECT_EQ(TextsOf(c, 0x1000), std::vector<std::string>{"0.75"});
+  std::vector<std::string> ownTexts;
+  for (const std::string& t : TextsOf(c, 0x1000))
+    if (!t.empty())
+      ownTexts.push_back(t);
+  EXPECT_EQ(ownTexts, std::vector<std::string>{"0.75"});
   EXPECT_EQ(MenuTexts(c).size(), 10u);
 }
 
@@ -233,4 +279,37 @@ TEST_F(ValleySketch2D, ATinyLargestLoadScalesByOne)
   ASSERT_EQ(band[0].points.size(), 4u);
   const double left = std::hypot(band[0].points[1].x - band[0].points[0].x, band[0].points[1].y - band[0].points[0].y);
   EXPECT_NEAR(left, 0.2 * 0.85, 1e-6);
+}
+
+TEST_F(ValleySketch2D, TheShippedSketchReadsInOneUnitWithItsVerticalTextsUpwards)
+{
+  // kehlsparren.vkx as the report prints it (900 × 600, 15 cm wide): every length in metres,
+  // named; the plan's 4.00 m gable, drawn from its lower end, reads upwards (90°) as the
+  // section's 3.00 m does, beside its line; the gust pressure's figure (3 m high) is too short
+  // for "Böengeschw.druck q= 0.65" and carries its value alone.
+  auto d = ReadExample("kehlsparren.vkx");
+  CDachPreviewStandIn preview(*d);
+  preview.Control2D().Model().SetPrintedWidth(CBaseData::kSketchPrintedHeightCm * CDachPreviewStandIn::kWidth /
+                                              CDachPreviewStandIn::kHeight);
+  preview.SelectPage(1, 0);
+  const PlavoxScene scene = PlavoxBuildScene2D(preview.Control2D().Model());
+  std::vector<std::string> vertical;
+  bool gust = false;
+  for (const PlavoxSceneItem& t : scene.items)
+  {
+    if (t.type != PlavoxSceneItem::kText)
+      continue;
+    if (t.text == "3.00" || t.text == "4.00")
+      ADD_FAILURE() << "\"" << t.text << "\" without its unit";
+    if (std::fabs(std::fabs(t.angle) - 90) < 1e-6 && t.text.size() > 2 && t.text.substr(t.text.size() - 2) == " m")
+    {
+      vertical.push_back(t.text);
+      EXPECT_NEAR(t.angle, 90.0, 1e-6) << t.text;
+    }
+    gust = gust || t.text == "q= 0.65";
+    EXPECT_EQ(t.text.find("Böengeschw"), std::string::npos);
+  }
+  std::sort(vertical.begin(), vertical.end());
+  EXPECT_EQ(vertical, (std::vector<std::string>{"3.00 m", "4.00 m"}));
+  EXPECT_TRUE(gust);
 }
