@@ -6,6 +6,7 @@
 #include "CPlavox2D.h"
 #include "CPlavox3D.h"
 #include "CPolyField.h"
+#include "PlavoxControl.h"
 #include "RoofSketchRecords.h"
 #include "SketchPainter.h"
 #include "roof_sketch_shared.h"
@@ -165,7 +166,10 @@ void CDachData::DrawSketch3D()
       for (std::size_t k = 0; k < segments.size(); ++k)
         load(segments[k].p1, segments[k].p2, values[k], down, *texts[k]);
     };
-    load(g.gustLineStart, g.gustLineEnd, a.gustPressure, UnitVectorFromAngle(90), a.txtGust);
+    // the gust's name only where it fits along its figure, as in the 2D sketch
+    const double gustWidth = CPlavoxModel2D::TextWidth(1.4 * t, static_cast<LPCTSTR>(a.txtGust));
+    load(g.gustLineStart, g.gustLineEnd, a.gustPressure, UnitVectorFromAngle(90),
+         GustLabel(gustWidth, a.txtGust, g.gustLineStart, g.gustLineEnd));
     p.DrawAreaLoad3D(c, At(g.snowLineStart, 0), At(g.snowLineEnd, 0), 1.0, B3, 1.0, 1.0, down, a.txtSk, "", -1);
     if (a.hasLeftRafter)
     {

@@ -401,7 +401,8 @@ TEST_F(HipSketch3D, SupportsByTheirConstructionAndNoTwoDimensionalControl)
 TEST_F(RoofSketch3D, TheSystemPicturesPrintReadableTextsCentredOnTheirSpansWithLeadersFromWhatTheyLabel)
 {
   // The 3D system picture of each shipped roof as the report prints it (900 x 600 pixels, 15 cm
-  // wide): every text at 6 to 10.5 pt; a dimension text over its segment, or moved with a leader; a leader starts at what its text labels (the middle of a dimension's segment, a line
+  // wide): every text at 6 to 10.5 pt; a dimension text over its segment (or beyond its end),
+  // or moved with a leader; a leader starts at what its text labels (the middle of a dimension's segment, a line
   // of the text's own figure) and is short.
   for (const char* name : ShippedRoofExamples())
   {
@@ -456,16 +457,20 @@ TEST_F(RoofSketch3D, TheSystemPicturesPrintReadableTextsCentredOnTheirSpansWithL
     {
       if (t->span.size() != 3 || t->overflows)
         continue;
+      // (one wider than its span stands beyond its chain's end)
+      const double length = std::hypot(t->span[1].x - t->span[0].x, t->span[1].y - t->span[0].y);
+      if (t->width + 0.1 * t->height > length)
+        continue;
       const bool led = std::any_of(leaders.begin(), leaders.end(), [&](const PlavoxSceneItem* l) { return l->owner == t->owner; });
       if (led)
         continue;
       const double a = t->angle * std::numbers::pi / 180.0;
       const PlavoxPoint m{(t->span[0].x + t->span[1].x) / 2, (t->span[0].y + t->span[1].y) / 2};
       const PlavoxPoint mid{t->x + std::cos(a) * t->width / 2, t->y - std::sin(a) * t->width / 2};
-      // its middle over the segment
+      // its middle over the segment, or just beyond an end of it where its own place is taken
       const double along = (mid.x - m.x) * std::cos(a) - (mid.y - m.y) * std::sin(a);
-      const double half = std::hypot(t->span[1].x - t->span[0].x, t->span[1].y - t->span[0].y) / 2;
-      EXPECT_LE(std::fabs(along), half) << t->text;
+      const double half = length / 2;
+      EXPECT_LE(std::fabs(along), half + t->width / 2 + 3 * t->height) << t->text;
     }
   }
 }

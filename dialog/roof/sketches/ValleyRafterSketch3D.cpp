@@ -280,11 +280,13 @@ void DrawValleyRafterSketch3D(CDachData& roof)
     p.DrawLine3D(c, at(a, ze), at(b, ze));
   if (opt.bemassung3d)
   {
-    DrawDimensionText3D(p, c, at(g.dimRidgeBottom, ze), at(g.dimWallBottom, ze), d.dimensionTexts[0]);
-    DrawDimensionText3D(p, c, at(g.dimWallBottom, ze), at(g.dimEavesBottom, ze), d.dimensionTexts[2]);
-    DrawDimensionText3D(p, c, at(g.dimGableMid, ze), at(g.dimGableWallB, ze), d.dimensionTexts[1]);
-    DrawDimensionText3D(p, c, at(g.dimGableMid, zs - d.hn), at(g.dimGableMid, zs), d.dimensionTexts[3]);
-    DrawDimensionText3D(p, c, at(g.dimGableMid, zs), at(g.dimGableMid, -d.depthVertical / 2), d.dimensionTexts[5]);
+    // a length not entered as text is the measured one, in metres as in the 2D sketch
+    auto text = [&](int k) { return d.dimensionTexts[k].IsEmpty() ? CString("%.2f m") : d.dimensionTexts[k]; };
+    DrawDimensionText3D(p, c, at(g.dimRidgeBottom, ze), at(g.dimWallBottom, ze), text(0));
+    DrawDimensionText3D(p, c, at(g.dimWallBottom, ze), at(g.dimEavesBottom, ze), text(2));
+    DrawDimensionText3D(p, c, at(g.dimGableMid, ze), at(g.dimGableWallB, ze), text(1));
+    DrawDimensionText3D(p, c, at(g.dimGableMid, zs - d.hn), at(g.dimGableMid, zs), text(3));
+    DrawDimensionText3D(p, c, at(g.dimGableMid, zs), at(g.dimGableMid, -d.depthVertical / 2), text(5));
   }
   p.Refresh3D(c);
 }

@@ -212,12 +212,17 @@ void WriteSupportLetters(DACH_SystType& syst, const std::vector<DACH_LagerType>&
   }
 }
 
-CString GustLabel(CPlavox2D* c, double textHeight, const CString& text, XY start, XY end)
+CString GustLabel(double textWidth, const CString& text, XY start, XY end)
 {
   const int value = text.Find("q= ");
-  if (!c || value <= 0 || c->GetTextWidth(textHeight, text) <= Distance2D(start.x, start.y, end.x, end.y))
+  if (value <= 0 || textWidth <= Distance2D(start.x, start.y, end.x, end.y))
     return text;
   return text.Mid(value);
+}
+
+CString GustLabel(CPlavox2D* c, double textHeight, const CString& text, XY start, XY end)
+{
+  return c ? GustLabel(c->GetTextWidth(textHeight, text), text, start, end) : text;
 }
 
 double BeginRoofSketch2D(CDachData& d, SketchPainter& p, CPlavox2D* c, XY viewLow, XY viewHigh,

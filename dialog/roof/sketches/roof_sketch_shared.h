@@ -130,6 +130,8 @@ double BeginRoofSketch2D(CDachData& d, SketchPainter& p, CPlavox2D* c, XY viewLo
 // along the figure from start to end at the text height, else its value alone ("q= 0.65"), so
 // that it lies beside the figure's arrows and the dimensions' extension lines.
 CString GustLabel(CPlavox2D* c, double textHeight, const CString& text, XY start, XY end);
+// The same for a text of the given width (the 3D sketch's, in drawing units).
+CString GustLabel(double textWidth, const CString& text, XY start, XY end);
 
 // A dimension along x (its line below the points) or along y (its line left of them).
 void DrawDimensionX(SketchPainter& p, CPlavox2D* c, XY p1, XY p2, const CString& text, long code);

@@ -38,8 +38,9 @@ void Dimension3D(CPlavoxModel3D& m, const float* through, const char* text)
 TEST(PlavoxDimension, ThreeDimensionalLabelsMeasureAlongTheDirection)
 {
   // (0, 0, 0) to (25, 3, 0) along (2, 0, 0): |(25, 3, 0) . (1, 0, 0)| = 25. A line point 0.001
-  // off the line: the text alone, as the roof sketches draw it, along the segment p1 -> p2 and
-  // centred on it, at (12.5, 1.5, 0).
+  // off the line, as the roof sketches draw their dimensions: the segment is the dimension line
+  // (with its two ticks, lines its text may touch), and the text stands along it, centred on it at
+  // (12.5, 1.5, 0), on the line point's side.
   const float closeBy[] = {0, 0.001f, 0};
   const struct
   {
@@ -50,15 +51,26 @@ TEST(PlavoxDimension, ThreeDimensionalLabelsMeasureAlongTheDirection)
   {
     CPlavoxModel3D m;
     Dimension3D(m, closeBy, c.text);
-    ASSERT_EQ(m.Items().size(), 1u) << c.text;
-    EXPECT_EQ(m.Items()[0].type, PlavoxItem3D::kText);
-    EXPECT_EQ(m.Items()[0].text, c.shown);
-    EXPECT_DOUBLE_EQ(m.Items()[0].points[0].x, 12.5);
-    EXPECT_DOUBLE_EQ(m.Items()[0].points[0].y, 1.5);
-    EXPECT_EQ(m.Items()[0].anchor, PlavoxItem3D::kDimension);
-    ASSERT_EQ(m.Items()[0].ends.size(), 3u);
-    EXPECT_EQ(m.Items()[0].ends[1].x, 25.0);
-    EXPECT_EQ(m.Items()[0].ends[1].y, 3.0);
+    ASSERT_EQ(m.Items().size(), 4u) << c.text;
+    for (int k = 0; k < 3; ++k)
+    {
+      EXPECT_EQ(m.Items()[k].type, PlavoxItem3D::kPolyline);
+      EXPECT_TRUE(m.Items()[k].ownLinesFree);
+    }
+    EXPECT_EQ(m.Items()[0].points[0].x, 0.0);
+    EXPECT_EQ(m.Items()[0].points[1].x, 25.0);
+    const PlavoxItem3D& t = m.Items()[3];
+    EXPECT_EQ(t.type, PlavoxItem3D::kText);
+    EXPECT_EQ(t.text, c.shown);
+    EXPECT_DOUBLE_EQ(t.points[0].x, 12.5);
+    EXPECT_DOUBLE_EQ(t.points[0].y, 1.5);
+    EXPECT_EQ(t.anchor, PlavoxItem3D::kDimension);
+    ASSERT_EQ(t.ends.size(), 3u);
+    EXPECT_EQ(t.ends[1].x, 25.0);
+    EXPECT_EQ(t.ends[1].y, 3.0);
+    // the line point's side, square to the line: (-3, 25)/|(25, 3)| times a quarter of the height
+    EXPECT_LT(t.ends[2].x, 0.0);
+    EXPECT_GT(t.ends[2].y, 0.0);
   }
 }
 

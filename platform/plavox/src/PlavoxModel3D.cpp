@@ -581,12 +581,24 @@ void CPlavoxModel3D::AddDimension(long source, const PlavoxArgs& args)
   const P3 off = (on - p1) - u * Dot(on - p1, u);
   if (!bDirection || Len(off) <= 0.01)
   {
-    // No dimension line asked for: the text along the segment from the first point to the
-    // second, centred on it (beyond an end where it does not fit), standing on it.
-    if (Len(p2 - p1) > 0)
-      AddTextAlong(source, ToGlobal(p1), ToGlobal(p2), ToGlobal(p1), text);
-    else
+    // The points on the dimension line itself: the segment is the dimension line, with its
+    // ticks, and the text along it, centred (beyond an end where it does not fit), on the side
+    // of the line point.
+    if (Len(p2 - p1) <= 0)
+    {
       AddText(source, ToGlobal(p1), text);
+      return;
+    }
+    const P3 a = Unit(p2 - p1, {1, 0, 0});
+    const P3 n = Unit((on - p1) - a * Dot(on - p1, a), {0, 0, 1});
+    const double h = m_textHeight > 0 ? m_textHeight : std::max(Len(p2 - p1) * 0.05, 1e-6);
+    const P3 tick = (a + n) * (0.35 * h);
+    for (const auto& [from, to] : {std::pair<P3, P3>{p1, p2}, {p1 - tick, p1 + tick}, {p2 - tick, p2 + tick}})
+    {
+      AddLine(source, {ToGlobal(from), ToGlobal(to)});
+      m_items.back().ownLinesFree = true;
+    }
+    AddTextAlong(source, ToGlobal(p1), ToGlobal(p2), ToGlobal(p1 + n * (0.25 * h)), text);
     return;
   }
   // The feet of both points on the line through the line point along the direction.

@@ -230,11 +230,13 @@ TEST(PlavoxModel3D, AlignedTextsFillOnlyASingleNumberFormat)
     CPlavoxModel3D m;
     const float p1[] = {0, 0, 0}, p2[] = {3, 4, 0}, up[] = {0.001f, 0, 0};
     Call(m, kP3DrawAlignedText, PlavoxArgs().Floats(p1, 3).Floats(p2, 3).Floats(up, 3).Floats(p2, 3).Text(c.text));
-    ASSERT_EQ(m.Items().size(), 1u);
-    EXPECT_EQ(m.Items()[0].text, c.shown) << c.text;
+    // the segment as its dimension line with its two ticks, then the text
+    ASSERT_EQ(m.Items().size(), 4u);
+    const PlavoxItem3D& text = m.Items().back();
+    EXPECT_EQ(text.text, c.shown) << c.text;
     // The text keeps both points: the picture lays it along them.
-    ASSERT_EQ(m.Items()[0].points.size(), 2u);
-    EXPECT_DOUBLE_EQ(m.Items()[0].points[1].y, 4.0);
+    ASSERT_EQ(text.points.size(), 2u);
+    EXPECT_DOUBLE_EQ(text.points[1].y, 4.0);
   }
 }
 

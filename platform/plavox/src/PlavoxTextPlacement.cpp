@@ -225,6 +225,24 @@ bool NextToOwnPlace(const PlavoxSceneItem& t, const PlavoxPoint& d)
   return along <= 0.5 * t.height && across <= 0.5 * t.height;
 }
 
+// A dimension text moved by d that still stands along its own dimension line (its middle within
+// a text height and a half across the line, within or beyond its ends) reads with that line: a
+// leader there would run along the line itself.
+bool AlongItsOwnLine(const PlavoxSceneItem& t, const PlavoxPoint& d)
+{
+  if (t.span.size() != 3)
+    return false;
+  const PlavoxPoint& a = t.span[0];
+  const PlavoxPoint& b = t.span[1];
+  const double l = std::hypot(b.x - a.x, b.y - a.y);
+  if (l <= 1e-9)
+    return false;
+  const Box now = BoxOf(t, d.x, d.y);
+  const PlavoxPoint m{(now.c[0].x + now.c[2].x) / 2, (now.c[0].y + now.c[2].y) / 2};
+  const double across = std::fabs((m.x - a.x) * (b.y - a.y) - (m.y - a.y) * (b.x - a.x)) / l;
+  return across <= 1.5 * t.height;
+}
+
 // The leader from the point the text labels (where it has none: the middle of the own place's
 // edge nearest to the new box) to the nearest corner of the new box.
 PlavoxSceneItem Leader(const PlavoxSceneItem& t, const PlavoxPoint& d)
@@ -568,7 +586,7 @@ void PlavoxSeparateTexts(PlavoxScene& scene, bool facesTaken)
     bool leader = false;
     const PlavoxPoint d = placer.Search(t, leader, windows[i]);
     placer.Place(t, d.x, d.y);
-    if (leader && !NextToOwnPlace(t, d))
+    if (leader && !NextToOwnPlace(t, d) && !(facesTaken && AlongItsOwnLine(t, d)))
     {
       leaders.push_back(Leader(t, d));
       placer.AddLeader(leaders.back());
