@@ -7,7 +7,9 @@
 #include <haskel.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <functional>
 #include <vector>
 
@@ -106,6 +108,47 @@ const LPCTSTR kHangerUtilisations[] = {"relSigma0", "relSchub0", "relSigmaQuer1"
                                        "relSchub3", "relSigma4",     "relSchub4",     "relSigma5",     "rel_N_Blz",
                                        "relN_Verb", "relZug",        "relKomb",       "rel_Block",     "relQuerHS"};
 
+// The utilisation of a check that cannot be computed, as the design library writes it.
+constexpr double kNotVerified = 1e9;
+
+// The cross timber's bending and shear at the hanger: its own internal forces there, "Nq", "Qq"
+// and "Mq" of the load case, and the results the library computes from them.
+const LPCTSTR kCrossForceKeys[] = {"Nq", "Qq", "Mq"};
+const LPCTSTR kCrossBendingKeys[] = {"Sigma1", "relSigma1", "Schub1", "relSchub1"};
+
+// A load case holds the cross timber's forces when it has any of them; one it lacks reads as 0
+// as every load value does. Other programs pass none.
+bool CrossForcesGiven(TRELM_HANDLE hLoads, bool bOwnProgram)
+{
+  return bOwnProgram && std::any_of(std::begin(kCrossForceKeys), std::end(kCrossForceKeys),
+                                    [&](LPCTSTR k) { return TRELM_DoesAttributeExist(hLoads, k) != 0; });
+}
+
+// The governing load case (from 1) of a cross-timber check: the first one not verified, else the
+// first of the largest among the cases that hold it; 0 when none does.
+int CrossDecisiveCase(TRELM_HANDLE hResults, int nCases, LPCTSTR pszKey)
+{
+  int nBest = 0;
+  double dBest = -1.0;
+  for (int lf = 1; lf <= nCases; ++lf)
+  {
+    CString name;
+    name.Format("LF_%ld", static_cast<long>(lf));
+    const TRELM_HANDLE h = TRELM_FindFirstChild(hResults, name);
+    if (!h || !TRELM_DoesAttributeExist(h, pszKey))
+      continue;
+    const double v = TRELM_GetDouble(h, pszKey);
+    if (!(v < kNotVerified))
+      return lf;
+    if (v > dBest)
+    {
+      dBest = v;
+      nBest = lf;
+    }
+  }
+  return nBest;
+}
+
 }  // namespace
 
 void CConnectionCalc::FillBoltTable()
@@ -197,6 +240,7 @@ BYTE CConnectionCalc::CalcHanger()
   static const LPCTSTR kOwnKeys[8] = {"Nb", "Qz", "My", "Ab", "Nq", "Qq", "Mq", "Aq"};
   static const LPCTSTR kOtherKeys[4] = {"N", "Q", "M", "A"};
   int nCases = 0;
+  std::vector<bool> crossGiven;   // per case passed, in the library's order
   const int nBound = LoadCaseBound(m_hData);
   for (int i = 0; i < nBound; ++i)
   {
@@ -212,6 +256,7 @@ BYTE CConnectionCalc::CalcHanger()
     if (m_nNorm != 0 && nClass > 9)
       nClass = 1;
     HASKEL_HANG_SetLoadcase(nSession, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], nClass);
+    crossGiven.push_back(CrossForcesGiven(h, m_bOwnProgram));
     if (std::any_of(v, v + 8, [](double x) { return !(x == 0.0); }))
       nCases = i + 1;
   }
@@ -219,20 +264,55 @@ BYTE CConnectionCalc::CalcHanger()
   if (!RunCalculation(nSession))
     return FALSE;
 
+  // The cross timber's bending and shear need its own forces at the hanger; without them the
+  // library's values are those of no load and verify nothing. Where the bolt passes the cross
+  // timber ("Bohrung" 2) the connection weakens it and the check is due: a case without the
+  // forces reads as not verified. Otherwise the cross timber is a member of its own design, and a
+  // case without its forces has no such check.
+  const bool bCross = TRELM_GetInt(hAnschluss, "Querholz") != 0;
+  const bool bCrossDue = bCross && nHole == 2;
+  const std::size_t nPassed = std::min(crossGiven.size(), static_cast<std::size_t>(nCases));
+  const auto caseHolds = [&](int lf) {
+    if (!bCross)
+      return true;
+    const auto first = crossGiven.begin(), last = crossGiven.begin() + static_cast<std::ptrdiff_t>(nPassed);
+    // load case 0 is the governing one: not verified when one case is, left out when none holds it
+    if (lf == 0)
+      return bCrossDue ? std::all_of(first, last, [](bool b) { return b; })
+                       : std::any_of(first, last, [](bool b) { return b; });
+    return static_cast<std::size_t>(lf) <= nPassed ? static_cast<bool>(crossGiven[lf - 1]) : true;
+  };
+
   WriteCaseCount(nCases);
   for (int lf = 0; lf <= nCases; ++lf)
   {
     const TRELM_HANDLE hCase = LoadCaseNode(lf);
+    const bool bCrossForces = caseHolds(lf);
     for (const HangerRow& row : HangerRows())
     {
       double out[8] = {};
       const char* pszMessage = nullptr;
       row.get(nSession, lf, out, &pszMessage);
       for (std::size_t k = 0; k < row.keys.size(); ++k)
-        if (CString(row.keys[k]) == "ok")
+      {
+        const CString key = row.keys[k];
+        if (!bCrossForces && std::any_of(std::begin(kCrossBendingKeys), std::end(kCrossBendingKeys),
+                                         [&](LPCTSTR c) { return key == c; }))
+        {
+          // nor what an earlier calculation left there
+          TRELM_DeleteAttr(hCase, key);
+          continue;
+        }
+        if (key == "ok")
           TRELM_SetInt(hCase, "ok", out[k] != 0.0 ? 1 : 0);
         else
-          TRELM_SetDouble(hCase, row.keys[k], out[k]);
+          TRELM_SetDouble(hCase, key, out[k]);
+      }
+    }
+    if (!bCrossForces && bCrossDue)
+    {
+      TRELM_SetDouble(hCase, "relSigma1", kNotVerified);
+      TRELM_SetDouble(hCase, "relSchub1", kNotVerified);
     }
     double dUtilisation = 0.0;
     for (LPCTSTR key : kHangerUtilisations)
@@ -248,6 +328,16 @@ BYTE CConnectionCalc::CalcHanger()
                              &pszMessage);
   HASKEL_HANG_GetDecisiveLC2(nSession, &mass[8], &mass[9], &mass[10], &mass[11], &mass[12], &mass[13], &mass[14],
                              &mass[15], &pszMessage);
+  // the cross timber's bending (8) and shear (9) among the cases that hold them
+  if (bCross)
+  {
+    const int nBending = CrossDecisiveCase(m_hResults, nCases, "relSigma1");
+    const int nShear = CrossDecisiveCase(m_hResults, nCases, "relSchub1");
+    if (nBending > 0)
+      mass[7] = nBending;
+    if (nShear > 0)
+      mass[8] = nShear;
+  }
   for (int i = 0; i < 16; ++i)
   {
     CString key;

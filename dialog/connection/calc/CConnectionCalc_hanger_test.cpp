@@ -4,6 +4,7 @@
 // 0.95 · 235 / 1.1 = 202.95 N/mm² and the bolt strength 235 / 1.25 = 188 N/mm² (EC 3 values of
 // the steel grade), the plates' normal strength 235 / 1.1 = 213.64 N/mm².
 #include "CConnectionCalc.h"
+#include "ConnectionVerdict.h"
 
 #include "connection_calc_test_support.h"
 #include "hanger_test_support.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,126 @@ TEST_F(HangerCalculation, OldCodeTakesItsBoltStrengthAndIsRefused)
   EXPECT_EQ(CallDocument::Count(doc.result, "error"), 1);
   EXPECT_EQ(TRELM_FindFirstChild(doc.result, "LF_0"), 0);
 }
+
+// The cross timber 10/12 of C24 over the beam, class 3 (short, k_mod 0.9): 12 cm deep, so k_h =
+// (150 / 120)^0.2 = 1.045640 (3.2(3)), f_m,d = 1.045640 · 0.9 · 24 / 1.3 = 17.3737, f_v,d = 0.9 · 4.0 /
+// 1.3 = 2.76923 N/mm², k_cr = 0.5. Its bending and shear come from its
+// own forces at the hanger, Q_q 5 kN and M_q 2 kNm (N_q not given: 0), EN 1995-1-1 6.1.6 and 6.1.7:
+// - the bolt M 16 through it ("Bohrung" 2), net width 10 - 1.7 = 8.3 cm: A_n = 99.6 cm², W_n =
+//   8.3 · 12² / 6 = 199.2 cm³, sigma_m = 200 / 199.2 · 10 = 10.0402 N/mm², 0.577894; tau = 1.5 · 5 /
+//   (0.5 · 99.6) · 10 = 1.50602 N/mm², 0.543842;
+// - the bolt through the beam ("Bohrung" 1), the whole section: A 120 cm², W 240 cm³, 8.33333 N/mm²,
+//   0.479652; 1.25 N/mm², 0.451389.
+// A case that holds none of N_q, Q_q, M_q has no such check: with the bolt through the cross timber
+// it is not verified (1e9), otherwise its keys are left out; forces given as 0 give 0.
+struct CrossCase
+{
+  int hole;
+  bool forces;   // Q_q 5, M_q 2 given
+  bool zero;     // M_q given as 0
+  double sigma, relSigma, tau, relTau;   // -1: left out, 1e9: not verified
+  bool failing;  // the verdict names relSigma1 and relSchub1 not verified
+};
+
+class HangerWithCrossTimber : public HangerCalculation
+{
+protected:
+  // The hanger with a cross timber, the bolt through the beam (1) or the cross timber (2), and
+  // the load cases 1 to n of A 10 kN, V 10 kN and the cross timber's A_q 5 kN, class 3.
+  void NewCross(int hole, int cases)
+  {
+    New(true);
+    TRELM_SetString(doc.input, "modulename", "H1");
+    TRELM_SetInt(doc.anschluss, "Querholz", 1);
+    TRELM_SetInt(doc.anschluss, "Bohrung", hole);
+    for (int i = 0; i < cases; ++i)
+    {
+      Load(i, 0, 10, 0, 10, 3);
+      TRELM_SetDouble(Loads(i), "Aq", 5.0);
+    }
+  }
+  int Loads(int i) const { return TRELM_FindFirstChild(doc.data, ("lasten_" + std::to_string(i)).c_str()); }
+};
+
+class HangerCrossTimber : public HangerWithCrossTimber, public testing::WithParamInterface<CrossCase>
+{
+};
+
+TEST_P(HangerCrossTimber, BendingAndShearFromItsOwnForces)
+{
+  const CrossCase& c = GetParam();
+  NewCross(c.hole, 1);
+  if (c.forces)
+  {
+    TRELM_SetDouble(Loads(0), "Qq", 5.0);
+    TRELM_SetDouble(Loads(0), "Mq", 2.0);
+  }
+  if (c.zero)
+    TRELM_SetDouble(Loads(0), "Mq", 0.0);
+  ASSERT_EQ(Run(), TRUE);
+  for (int lf : {0, 1})
+  {
+    const int r = LF(lf);
+    ASSERT_NE(r, 0) << lf;
+    const auto expect = [&](const char* key, double v) {
+      if (v < 0.0)
+        EXPECT_FALSE(TRELM_DoesAttributeExist(r, key)) << key << " LF_" << lf;
+      else
+        EXPECT_NEAR(TRELM_GetDouble(r, key), v, 1e-5 * std::max(1.0, v)) << key << " LF_" << lf;
+    };
+    expect("Sigma1", c.sigma);
+    expect("relSigma1", c.relSigma);
+    expect("Schub1", c.tau);
+    expect("relSchub1", c.relTau);
+  }
+  EXPECT_NEAR(TRELM_GetDouble(LF(1), "NettoA4"), c.hole == 2 ? 99.6 : 120.0, 1e-9);
+  WriteConnectionVerdict(doc.result, ConnectionKindOf(doc.input));
+  const std::string failing = TRELM_GetString(doc.result, "nicht_erfuellt");
+  EXPECT_EQ(failing.find("Lastfall 1: relSigma1 nicht nachgewiesen") != std::string::npos, c.failing) << failing;
+  EXPECT_EQ(failing.find("Lastfall 1: relSchub1 nicht nachgewiesen") != std::string::npos, c.failing) << failing;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HangerCrossTimber,
+                         testing::Values(CrossCase{2, true, false, 10.040161, 0.577894, 1.506024, 0.543842, false},
+                                         CrossCase{1, true, false, 8.333333, 0.479652, 1.25, 0.451389, false},
+                                         CrossCase{2, false, true, 0.0, 0.0, 0.0, 0.0, false},
+                                         CrossCase{2, false, false, -1.0, 1e9, -1.0, 1e9, true},
+                                         CrossCase{1, false, false, -1.0, -1.0, -1.0, -1.0, false}));
+
+// Two cases, the second with the cross timber's forces (Q_q 5, M_q 2) and the first without: with
+// the bolt through the beam the first has no such check and the governing case of the bending
+// (mass8) and shear (mass9) is the second; with the bolt through the cross timber the first is not
+// verified and governs, load case 0 as well.
+class HangerCrossTimberTwoCases : public HangerWithCrossTimber, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(HangerCrossTimberTwoCases, GoverningCaseAmongTheCasesThatHoldIt)
+{
+  const int hole = GetParam();
+  NewCross(hole, 2);
+  TRELM_SetDouble(Loads(1), "Qq", 5.0);
+  TRELM_SetDouble(Loads(1), "Mq", 2.0);
+  ASSERT_EQ(Run(), TRUE);
+  EXPECT_NEAR(TRELM_GetDouble(LF(2), "relSigma1"), hole == 2 ? 0.577894 : 0.479652, 1e-5);
+  EXPECT_NEAR(TRELM_GetDouble(LF(2), "relSchub1"), hole == 2 ? 0.543842 : 0.451389, 1e-5);
+  if (hole == 1)
+  {
+    EXPECT_FALSE(TRELM_DoesAttributeExist(LF(1), "relSigma1"));
+    EXPECT_FALSE(TRELM_DoesAttributeExist(LF(1), "relSchub1"));
+    EXPECT_EQ(TRELM_GetInt(Results(), "mass8"), 2);
+    EXPECT_EQ(TRELM_GetInt(Results(), "mass9"), 2);
+  }
+  else
+  {
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(LF(1), "relSigma1"), 1e9);
+    EXPECT_DOUBLE_EQ(TRELM_GetDouble(LF(0), "relSchub1"), 1e9);
+    EXPECT_EQ(TRELM_GetInt(Results(), "mass8"), 1);
+    EXPECT_EQ(TRELM_GetInt(Results(), "mass9"), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, HangerCrossTimberTwoCases, testing::Values(1, 2));
 
 // Without "naht" nothing is passed and nothing written.
 TEST_F(HangerCalculation, MissingWeldStopsBeforeTheSession)

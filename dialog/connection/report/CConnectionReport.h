@@ -255,11 +255,18 @@ private:
   TRELM_HANDLE HangerCase(int nMass) const;
   double HangerValue(LPCTSTR pszKey, int nMass) const;
   double HangerSupportForce(int nMass) const;
+  // The number (from 1) of that load case and its loads "lasten_%ld" (0 when there are none).
+  long HangerLoadCase(int nMass) const;
+  TRELM_HANDLE HangerLoads(int nMass) const;
+  // The cross timber's bending and shear: its forces, section, stresses and utilisations where
+  // computed, "nicht nachgewiesen" with the missing forces named where due and not computed.
+  void WriteHangerCrossBending();
   void HangerBlock(LPCTSTR pszHeading);
   void HangerRow(LPCTSTR pszGroup, LPCTSTR pszLabel, LPCTSTR pszValue);
   CString HangerForce(double dValue) const;
   CString HangerStress(double dValue) const;
-  // "rel.<symbol> = 0.800 < 1.00", in colour with "> 1.00" when the ratio is above 1.0.
+  // "rel.<symbol> = 0.800 < 1.00", in colour with "> 1.00" when the ratio is above 1.0; a value
+  // not computed reads "rel.<symbol>: nicht nachgewiesen" in colour.
   static CString HangerUtilisation(LPCTSTR pszSymbol, double dValue, double dRatio);
   void HangerPicture(int nDetail, int nMass);
 

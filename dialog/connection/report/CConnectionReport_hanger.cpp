@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,15 +35,21 @@ TRELM_HANDLE CConnectionReport::HangerCase(int nMass) const
   return TRELM_FindFirstChild(ResultNode(), Fmt("LF_%ld", static_cast<long>(TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass)))));
 }
 
+long CConnectionReport::HangerLoadCase(int nMass) const
+{
+  return m_bHangerDecisive ? TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass)) : m_nLoadCase;
+}
+
+TRELM_HANDLE CConnectionReport::HangerLoads(int nMass) const
+{
+  return m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", HangerLoadCase(nMass) - 1)) : 0;
+}
+
 double CConnectionReport::HangerSupportForce(int nMass) const
 {
   // The hung beam's support force is a load of the case; the result key "NH" holds the library's
   // effective number of fasteners, not a force.
-  long k = m_nLoadCase;
-  if (m_bHangerDecisive)
-    k = TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass));
-  const TRELM_HANDLE hLoads = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", k - 1)) : 0;
-  return TRELM_GetDouble(hLoads, m_bOwnProgram ? "Ab" : "A");
+  return TRELM_GetDouble(HangerLoads(nMass), m_bOwnProgram ? "Ab" : "A");
 }
 
 double CConnectionReport::HangerValue(LPCTSTR pszKey, int nMass) const
@@ -51,11 +58,7 @@ double CConnectionReport::HangerValue(LPCTSTR pszKey, int nMass) const
   if (TRELM_DoesAttributeExist(hCase, pszKey) || CString(pszKey) != "Aq")
     return TRELM_GetDouble(hCase, pszKey);
   // The cross timber's support force is a load of the case when the results do not repeat it.
-  long k = m_nLoadCase;
-  if (m_bHangerDecisive)
-    k = TRELM_GetInt(ResultNode(), Fmt("mass%d", nMass));
-  const TRELM_HANDLE hLoads = m_hData ? TRELM_FindFirstChild(m_hData, Fmt("lasten_%ld", k - 1)) : 0;
-  return TRELM_GetDouble(hLoads, m_bOwnProgram ? "Aq" : "A");
+  return TRELM_GetDouble(HangerLoads(nMass), m_bOwnProgram ? "Aq" : "A");
 }
 
 void CConnectionReport::HangerBlock(LPCTSTR pszHeading)
@@ -87,9 +90,78 @@ CString CConnectionReport::HangerUtilisation(LPCTSTR pszSymbol, double dValue, d
 {
   // the hanger compares with 1.0: a value of exactly 1.0 passes, and reads "1.000 <= 1.00" (the
   // symbol font's "£"); the value is shown rounded up as every utilisation is
+  if (NotComputed(dValue) || NotComputed(dRatio))
+    return Fmt("\\ql \\cf6 %s%s: %s", Tr("rel.").GetString(), pszSymbol, Tr("nicht nachgewiesen").GetString());
   if (UtilisationExceeded(dRatio))
     return Fmt("\\ql \\cf6 %s%s = %.3lf > 1.00", Tr("rel.").GetString(), pszSymbol, ShownUtilisation(dValue));
   return Fmt("\\ql %s%s = %.3lf {\\f2 £} 1.00", Tr("rel.").GetString(), pszSymbol, ShownUtilisation(dValue));
+}
+
+void CConnectionReport::WriteHangerCrossBending()
+{
+  // The calculation keeps the cross timber's bending (8) and shear (9) only for a case that holds
+  // the cross timber's own forces at the hanger, "Nq", "Qq", "Mq", and marks them not verified
+  // where they are due without them (the bolt through the cross timber).
+  const TRELM_HANDLE hBending = HangerCase(8), hShear = HangerCase(9);
+  const bool bBending = TRELM_DoesAttributeExist(hBending, "relSigma1") != 0;
+  const bool bShear = TRELM_DoesAttributeExist(hShear, "relSchub1") != 0;
+  const long nCase = HangerLoadCase(8);
+  // the forces a case lacks, named by their keys
+  const CString missing = m_bOwnProgram ? Fmt("lasten_%ld: Nq, Qq, Mq", nCase - 1)
+                                        : Tr("vom aufrufenden Programm nicht übergeben");
+  if (!bBending && !bShear)
+  {
+    EndTable();
+    Paragraph(0, Fmt("%s (%s).",
+                     Tr("Biegung und Schub des Querholzes werden hier nicht nachgewiesen: der Schraubenbolzen "
+                        "durchdringt es nicht, und seine Schnittgrößen am Anschluss sind nicht angegeben")
+                         .GetString(),
+                     missing.GetString()));
+    Paragraph(0, "");
+    return;
+  }
+  // one of the two without the other is not verified either
+  const double dRelSigma = bBending ? TRELM_GetDouble(hBending, "relSigma1") : std::nan("");
+  const double dRelTau = bShear ? TRELM_GetDouble(hShear, "relSchub1") : std::nan("");
+  const bool bComputed = !NotComputed(dRelSigma) && !NotComputed(dRelTau);
+  const TRELM_HANDLE hLoads = HangerLoads(8);
+  const bool bForces = m_bOwnProgram && (TRELM_DoesAttributeExist(hLoads, "Nq") || TRELM_DoesAttributeExist(hLoads, "Qq") ||
+                                         TRELM_DoesAttributeExist(hLoads, "Mq"));
+  const CString vorh = Tr("vorh.");
+  const auto stress = [&](LPCTSTR symbol, bool bValue, double v) {
+    return bValue ? Fmt("\\ql %s%s = %.2lf N/mm²", vorh.GetString(), symbol, v)
+                  : Fmt("\\ql %s%s = --", vorh.GetString(), symbol);
+  };
+  LPCTSTR group = "Biegung und Schub";
+  if (bComputed)
+  {
+    // the cross timber's own forces at the hanger, as the load case holds them
+    const bool b1988 = m_nNorm == 0;
+    const TRELM_HANDLE hLoadsS = HangerLoads(8), hLoadsT = HangerLoads(9);
+    const double N = m_bOwnProgram ? TRELM_GetDouble(hLoadsS, "Nq") : 0.0;
+    const double Q = m_bOwnProgram ? TRELM_GetDouble(hLoadsT, "Qq") : 0.0;
+    const double M = m_bOwnProgram ? TRELM_GetDouble(hLoadsS, "Mq") : 0.0;
+    HangerRow(group, "Schnittgrößen", Fmt(b1988 ? "\\ql N = %.2lf kN" : "\\ql N{\\sub d} = %.2lf kN", N));
+    HangerRow("", "", Fmt(b1988 ? "\\ql Q = %.2lf kN" : "\\ql V{\\sub d} = %.2lf kN", Q));
+    HangerRow("", "", Fmt(b1988 ? "\\ql M = %.2lf kNm" : "\\ql M{\\sub d} = %.2lf kNm", M));
+    group = "";
+  }
+  HangerRow(group, "Fläche", Fmt("\\ql A{\\sub n} = %.2lf cm²", HangerValue("NettoA4", 8)));
+  HangerRow("", "vorh. Spannungen", stress("{\\f2s}", bComputed, HangerValue("Sigma1", 8)));
+  HangerRow("", "", stress("{\\f2t}", bComputed, HangerValue("Schub1", 9)));
+  HangerRow("", "Ausnutzungen", HangerUtilisation("{\\f2s}", dRelSigma, dRelSigma));
+  HangerRow("", "", HangerUtilisation("{\\f2t}", dRelTau, dRelTau));
+  EndTable();
+  if (!bComputed && !bForces)
+    Paragraph(0, Fmt("\\ql \\cf6 %s (%s).",
+                     Tr("Das Querholz ist auf Biegung und Schub nicht nachgewiesen: der Schraubenbolzen "
+                        "durchdringt es, und seine Schnittgrößen am Anschluss fehlen")
+                         .GetString(),
+                     missing.GetString()));
+  else if (!bComputed)
+    Paragraph(0, "\\ql \\cf6 " + Tr("Das Querholz ist auf Biegung und Schub nicht nachgewiesen: sein Nettoquerschnitt "
+                                     "hat keine Fläche."));
+  Paragraph(0, "");
 }
 
 void CConnectionReport::HangerPicture(int nDetail, int nMass)
@@ -426,13 +498,7 @@ void CConnectionReport::WriteHangerChecks(bool bCross, int nHole, TRELM_HANDLE h
     HangerRow("", "Druckfläche", Fmt("\\ql A = %.2lf cm²", dCrossArea));
     HangerRow("", "vorh. Spannung", HangerStress(V("SigmaQuer2", 7)));
     HangerRow("", "Ausnutzung", util("{\\f2s}", "relSigmaQuer2", 7));
-    HangerRow("Biegung und Schub", "Fläche", Fmt("\\ql A{\\sub n} = %.2lf cm²", V("NettoA4", 8)));
-    HangerRow("", "vorh. Spannungen", stressS(V("Sigma1", 8)));
-    HangerRow("", "", stressT(V("Schub1", 9)));
-    HangerRow("", "Ausnutzungen", util("{\\f2s}", "relSigma1", 8));
-    HangerRow("", "", util("{\\f2t}", "relSchub1", 9));
-    EndTable();
-    Paragraph(0, "");
+    WriteHangerCrossBending();
     if (m_nHangerOutput & kBitCrossPicture)
       HangerPicture(nHole == 2 ? 7 : 5, 8);
   }

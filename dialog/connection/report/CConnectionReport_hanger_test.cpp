@@ -277,6 +277,66 @@ TEST_F(HangerReport, WithoutCrossTimber)
                                                               "18|\\qc 0.00 kNm", "18|\\qc 24.00 kN", "18|\\ql mittel"}));
 }
 
+// The cross timber's bending and shear as the calculation leaves them (its A_n 99.6 cm², sigma
+// 10.0402 and tau 1.50602 N/mm² of V_q 5 kN and M_q 2 kNm, 0.577894 and 0.543842; see the
+// calculation's test): computed, with the forces it took from the load case; not verified where the
+// bolt passes the cross timber and the case holds none of its forces (1e9), the missing keys named;
+// left out with a note where the bolt does not pass it and the case holds none.
+TEST_F(HangerReport, CrossTimberBendingAndShear)
+{
+  const TRELM_HANDLE loads = TRELM_FindFirstChild(m_doc->hData, "lasten_0");
+  const auto count = [&](const std::string& line) { return std::count(m_rec.Lines().begin(), m_rec.Lines().end(), line); };
+  TRELM_SetInt(m_anschluss, "Bohrung", 2);
+  TRELM_SetDouble(loads, "Qq", 5.0);
+  TRELM_SetDouble(loads, "Mq", 2.0);
+  Set("NettoA4", 99.6);
+  Set("Sigma1", 10.040161);
+  Set("relSigma1", 0.577894);
+  Set("Schub1", 1.506024);
+  Set("relSchub1", 0.543842);
+  Write();
+  EXPECT_EQ(From("18|\\ql Biegung und Schub:", 24),
+            (std::vector<std::string>{"18|\\ql Biegung und Schub:", "18|\\ql Schnittgrößen:", "18|\\ql N{\\sub d} = 0.00 kN",
+                                      "18|", "18|", "18|\\ql V{\\sub d} = 5.00 kN",
+                                      "18|", "18|", "18|\\ql M{\\sub d} = 2.00 kNm",
+                                      "18|", "18|\\ql Fläche:", "18|\\ql A{\\sub n} = 99.60 cm²",
+                                      "18|", "18|\\ql vorh. Spannungen:", "18|\\ql vorh.{\\f2s} = 10.04 N/mm²",
+                                      "18|", "18|", "18|\\ql vorh.{\\f2t} = 1.51 N/mm²",
+                                      "18|", "18|\\ql Ausnutzungen:", "18|\\ql rel.{\\f2s} = 0.578 {\\f2 £} 1.00",
+                                      "18|", "18|", "18|\\ql rel.{\\f2t} = 0.544 {\\f2 £} 1.00"}));
+  EXPECT_FALSE(HasText("nicht nachgewiesen"));
+
+  TRELM_DeleteAttr(loads, "Qq");
+  TRELM_DeleteAttr(loads, "Mq");
+  TRELM_DeleteAttr(m_case, "Sigma1");
+  TRELM_DeleteAttr(m_case, "Schub1");
+  Set("relSigma1", 1e9);
+  Set("relSchub1", 1e9);
+  Write();
+  EXPECT_EQ(From("18|\\ql Biegung und Schub:", 15),
+            (std::vector<std::string>{"18|\\ql Biegung und Schub:", "18|\\ql Fläche:", "18|\\ql A{\\sub n} = 99.60 cm²",
+                                      "18|", "18|\\ql vorh. Spannungen:", "18|\\ql vorh.{\\f2s} = --",
+                                      "18|", "18|", "18|\\ql vorh.{\\f2t} = --",
+                                      "18|", "18|\\ql Ausnutzungen:", "18|\\ql \\cf6 rel.{\\f2s}: nicht nachgewiesen",
+                                      "18|", "18|", "18|\\ql \\cf6 rel.{\\f2t}: nicht nachgewiesen"}));
+  EXPECT_TRUE(m_rec.Has("7|0|\\ql \\cf6 Das Querholz ist auf Biegung und Schub nicht nachgewiesen: der "
+                        "Schraubenbolzen durchdringt es, und seine Schnittgrößen am Anschluss fehlen (lasten_0: Nq, "
+                        "Qq, Mq)."));
+  EXPECT_FALSE(HasText("1000000000"));
+  // the cross timber's, the beam's and the pressure plate's groups
+  EXPECT_EQ(count("18|\\ql Biegung und Schub:"), 3);
+
+  TRELM_SetInt(m_anschluss, "Bohrung", 1);
+  TRELM_DeleteAttr(m_case, "relSigma1");
+  TRELM_DeleteAttr(m_case, "relSchub1");
+  Write();
+  EXPECT_TRUE(m_rec.Has("7|0|Biegung und Schub des Querholzes werden hier nicht nachgewiesen: der Schraubenbolzen "
+                        "durchdringt es nicht, und seine Schnittgrößen am Anschluss sind nicht angegeben (lasten_0: "
+                        "Nq, Qq, Mq)."));
+  EXPECT_EQ(count("18|\\ql Biegung und Schub:"), 2);
+  EXPECT_FALSE(HasText("\\cf6 rel."));
+}
+
 TEST_F(HangerReport, ShortFormLeavesOutTheInputHeadingsAndTables)
 {
   TRELM_SetInt(m_doc->hInput, "Ausgabe", 1);   // materials

@@ -230,6 +230,49 @@ TEST(TirskCalc, HangerFixture)
   TRELM_CloseDoc(doc);
 }
 
+// The shipped hanger with the bolt through its cross timber 12/20 of C24 ("Bohrung" 2): without the
+// cross timber's own forces at the hanger its bending and shear are not verified, exit 3 with them
+// named. With V_q 8 kN and M_q 3 kNm in both cases it is computed (EN 1995-1-1 6.1.6, 6.1.7) on the
+// section less the hole of the bolt M 20, 12 - 2.1 = 9.9 cm: A_n = 198 cm², W_n = 9.9 · 20² / 6 = 660
+// cm³ (20 cm deep: k_h = 1), sigma_m = 300 / 660 · 10 = 4.54545 N/mm², tau = 1.5 · 8 / (0.5 · 198) ·
+// 10 = 1.21212 N/mm²; case 1 medium (k_mod 0.8): f_m,d = 14.7692, f_v,d = 2.46154, 0.307765 and
+// 0.492424; case 2 short (0.9): 16.6154, 2.76923, 0.273569 and 0.437710. Every check passes: exit 0.
+TEST(TirskCalc, HangerCrossTimberThroughBoltNeedsItsForces)
+{
+  for (const bool bForces : {false, true})
+  {
+    SCOPED_TRACE(bForces);
+    TempFolder folder;
+    const std::string path =
+        EditedCopy(folder, std::string(EXAMPLES_FOLDER) + "/h1_aufhaengung.vkx", "h1.vkx", [&](int input) {
+          TRELM_SetInt(TRELM_FindFirstChild(input, "anschluss"), "Bohrung", 2);
+          for (const char* name : {"lasten_0", "lasten_1"})
+            if (bForces)
+            {
+              TRELM_SetDouble(TRELM_FindFirstChild(input, name), "Qq", 8.0);
+              TRELM_SetDouble(TRELM_FindFirstChild(input, name), "Mq", 3.0);
+            }
+        });
+    const ToolRun r = Tool(path);
+    EXPECT_EQ(r.status, bForces ? 0 : 3) << r.output;
+    for (const char* line : {"Lastfall 1: relSigma1 nicht nachgewiesen", "Lastfall 1: relSchub1 nicht nachgewiesen",
+                             "Lastfall 2: relSigma1 nicht nachgewiesen"})
+      EXPECT_EQ(r.output.find(line) != std::string::npos, !bForces) << r.output;
+    if (!bForces)
+      continue;
+    const int doc = TRELM_OpenDoc(path.c_str());
+    const int lf1 = TRELM_GetHandleByPath(doc, "result\\LF_1"), lf2 = TRELM_GetHandleByPath(doc, "result\\LF_2");
+    EXPECT_NEAR(TRELM_GetDouble(lf1, "NettoA4"), 198.0, 1e-9);
+    EXPECT_NEAR(TRELM_GetDouble(lf1, "Sigma1"), 4.54545, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(lf1, "Schub1"), 1.21212, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(lf1, "relSigma1"), 0.307765, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(lf1, "relSchub1"), 0.492424, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(lf2, "relSigma1"), 0.273569, 1e-5);
+    EXPECT_NEAR(TRELM_GetDouble(lf2, "relSchub1"), 0.437710, 1e-5);
+    TRELM_CloseDoc(doc);
+  }
+}
+
 // The hanger fixture with its support force a hundredfold (2400 kN on a bolt M 16 of 29.516 kN):
 // calculated, exit 3, the failing checks named, the bolt's among them.
 TEST(TirskCalc, ACheckAboveOneFails)
