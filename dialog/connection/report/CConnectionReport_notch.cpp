@@ -54,26 +54,33 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   const CBauteil& purlin = m_Members[side.nPurlin];
   const bool bSteel = IsSteel(side.nPurlin);
 
-  // the heading, the required depth in design mode and the crack-factor note; the roof's notches
-  // are checked at the depths the roof holds, printed with the depths their bearing needs
+  // the heading, the depth with the one its bearing needs (design mode: the required depth) and
+  // the crack-factor note. The roof's notches are checked at the depths the roof holds. A ridge
+  // notches each rafter to its own depth: each side's depth stands under that side's caption, so
+  // that it reads as that side's and keeps with its checks; the note, the user's setting for the
+  // whole detail, stands once under the heading.
   const bool bAtDepth = TRELM_DoesAttributeExist(hNode, "erf_tv");
   if (nSide != 2)
     Paragraph(-3, Tr(m_bCheckMode || bAtDepth ? "Nachweis" : "Bemessung") + ":");
-  if (bAtDepth)
-  {
-    const double dRequired = V("erf_tv");
-    const CString required = dRequired > 0.0 ? Fmt("%.1lf cm", dRequired) : CString("--");
-    Paragraph(0, Fmt("%s: t{\\sub v} = %.1lf cm, %s t{\\sub v} = %s", Tr("Ausklinkungstiefe").GetString(), V("v38"),
-                     Tr("erf.").GetString(), required.GetString()));
-    Paragraph(0, "");
-  }
-  else if (!m_bCheckMode)
-  {
-    Paragraph(0, Fmt("%s: %s t{\\sub v} = %.1lf cm", Tr("Erforderliche Ausklinkungstiefe").GetString(),
-                     Tr("erf.").GetString(), RequiredValue(V("v38"), 1)));
-    Paragraph(0, "");
-  }
-  if (nNoKcr == 1)
+  const auto depth = [&]() {
+    if (bAtDepth)
+    {
+      const double dRequired = V("erf_tv");
+      const CString required = dRequired > 0.0 ? Fmt("%.1lf cm", dRequired) : CString("--");
+      Paragraph(0, Fmt("%s: t{\\sub v} = %.1lf cm, %s t{\\sub v} = %s", Tr("Ausklinkungstiefe").GetString(),
+                       V("v38"), Tr("erf.").GetString(), required.GetString()));
+    }
+    else if (!m_bCheckMode)
+      Paragraph(0, Fmt("%s: %s t{\\sub v} = %.1lf cm", Tr("Erforderliche Ausklinkungstiefe").GetString(),
+                       Tr("erf.").GetString(), RequiredValue(V("v38"), 1)));
+    else
+      return;
+    if (nSide == 0)
+      Paragraph(0, "");
+  };
+  if (nSide == 0)
+    depth();
+  if (nNoKcr == 1 && nSide != 2)
   {
     Paragraph(0, NoKcrNote());
     Paragraph(0, "");
@@ -83,6 +90,8 @@ bool CConnectionReport::WriteNotchAndAnchorageChecks(long nDetail, int nNoKcr, i
   static LPCTSTR const kNotchHeadings[] = {"Nachweis der Ausklinkung", "Nachweis der Ausklinkung am linken Sparren",
                                            "Nachweis der Ausklinkung am rechten Sparren"};
   Paragraph(0, Fmt("\\ul %s:\\ul0", Tr(kNotchHeadings[nSide]).GetString()));
+  if (nSide != 0)
+    depth();
   BeginTable({4.75, 4.75, 1.75, 4.75});
   const auto line = [&](LPCTSTR pszLabel, const CString& left, const CString& right) {
     WriteRoofCheckLine(pszLabel, left, right);

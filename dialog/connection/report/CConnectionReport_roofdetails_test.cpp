@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -486,7 +487,7 @@ protected:
     m_node = Decisive("Auskl_0");
   }
   // The checks of one side, called as the result sections call them.
-  bool Check(int nSide, bool bCheckMode = true, int nDetail = 0)
+  bool Check(int nSide, bool bCheckMode = true, int nDetail = 0, int nNoKcr = 0)
   {
     m_rec.Clear();
     m_report = std::make_unique<CConnectionReport>();
@@ -495,7 +496,7 @@ protected:
     m_report->m_hResult = m_doc->hResult;
     m_report->m_bOwnProgram = true;
     m_report->m_bCheckMode = bCheckMode;
-    const bool b = m_report->WriteNotchAndAnchorageChecks(nDetail, 0, nSide);
+    const bool b = m_report->WriteNotchAndAnchorageChecks(nDetail, nNoKcr, nSide);
     EXPECT_FALSE(m_rec.BrokenRow()) << Dump();
     return b;
   }
@@ -683,6 +684,63 @@ TEST_F(RoofNotchChecks, ConstructiveRightRafterAndTheRidgeHeadings)
   Check(2, false);
   EXPECT_FALSE(m_rec.Has("7|-3|Bemessung:"));
   EXPECT_TRUE(m_rec.Has("7|0|Erforderliche Ausklinkungstiefe: erf. t{\\sub v} = 2.5 cm"));
+}
+
+// A ridge notches each rafter to its own depth, with the depth its own bearing needs: each
+// side's line stands right under that side's caption, over its checks (so that the right one
+// keeps with the right rafter's checks and reads as its own), the crack-factor note once under
+// the heading. A purlin's single notch has its depth under the heading, over its caption.
+TEST_F(RoofNotchChecks, EachRidgeSideHasItsDepthUnderItsOwnCaption)
+{
+  TRELM_SetInt(In(), "AnzFirst", 1);
+  const TRELM_HANDLE ridge = Detail("First_%ld", 0, "First");
+  const struct
+  {
+    const char *selection, *anchor, *side;
+    double depth, required;
+  } sides[] = {{"Verankerung_links", "Anker_links", "links", 2.0, 1.5},
+               {"Verankerung_rechts", "Anker_rechts", "rechts", 2.5, 2.0}};
+  for (const auto& side : sides)
+  {
+    TRELM_SetInt(TRELM_AddChildElement(ridge, side.selection), "nach", 1);
+    TRELM_SetString(TRELM_FindFirstChild(ridge, side.selection), "Art", "Sparrenpfettenanker");
+    TRELM_AddChildElement(Result("First_0"), side.anchor);
+    const TRELM_HANDLE h = TRELM_AddChildElement(Decisive("First_0"), side.side);
+    TRELM_SetDouble(h, "v38", side.depth);
+    TRELM_SetDouble(h, "erf_tv", side.required);
+  }
+  const std::string note = "7|0|Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe "
+                           "nicht berücksichtigt.";
+  const struct
+  {
+    int nSide;
+    std::vector<std::string> lines;  // the first lines, down to the table's layout
+  } cases[] = {
+      {1,
+       {"7|-3|Nachweis:", note, "7|0|", "7|0|\\ul Nachweis der Ausklinkung am linken Sparren:\\ul0",
+        "7|0|Ausklinkungstiefe: t{\\sub v} = 2.0 cm, erf. t{\\sub v} = 1.5 cm", "11|4|4.75 4.75 1.75 4.75"}},
+      {2,
+       {"7|0|\\ul Nachweis der Ausklinkung am rechten Sparren:\\ul0",
+        "7|0|Ausklinkungstiefe: t{\\sub v} = 2.5 cm, erf. t{\\sub v} = 2.0 cm", "11|4|4.75 4.75 1.75 4.75"}},
+  };
+  for (const auto& c : cases)
+  {
+    Check(c.nSide, true, 0, 1);
+    const std::vector<std::string>& lines = m_rec.Lines();
+    ASSERT_GE(lines.size(), c.lines.size()) << c.nSide;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.lines.size()), c.lines) << Dump();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), note), c.nSide == 1 ? 1 : 0) << c.nSide;
+  }
+  TRELM_SetDouble(m_node, "v38", 3.0);
+  TRELM_SetDouble(m_node, "erf_tv", 2.5);
+  Check(0, true, 0, 1);
+  const std::vector<std::string>& lines = m_rec.Lines();
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
+            (std::vector<std::string>{"7|-3|Nachweis:",
+                                      "7|0|Ausklinkungstiefe: t{\\sub v} = 3.0 cm, erf. t{\\sub v} = 2.5 cm", "7|0|",
+                                      note, "7|0|", "7|0|\\ul Nachweis der Ausklinkung:\\ul0",
+                                      "11|4|4.75 4.75 1.75 4.75"}));
 }
 
 TEST_F(RoofNotchChecks, TorsionOfTheMiddlePurlin)

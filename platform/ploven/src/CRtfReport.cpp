@@ -147,13 +147,24 @@ bool CRtfReport::CanWrite(std::string& error) const
 
 void CRtfReport::Paragraph(int style, std::string_view text)
 {
+  CompleteRow();
+  // right after the last row of a list of values under a heading: the lead that starts here may
+  // keep with it
+  const bool bAfterTable = m_tableUnderHeading && m_tableValueList && m_tableFrom != std::string::npos &&
+                           m_tableEnd == m_body.size();
+  const std::size_t tableFrom = m_tableFrom;
   InterruptTable();
   m_tableFrom = m_tableEnd = std::string::npos;
+  m_tableUnderHeading = false;
   const bool bChained = text.empty() && m_keepEnd == m_body.size();
   if (!text.empty()) m_blankFrom = std::string::npos;
   else if (m_blankEnd != m_body.size()) m_blankFrom = m_body.size();
   // something other than paragraphs came between: the lead starts anew
-  if (m_leadEnd != m_body.size()) m_lead.clear();
+  if (m_leadEnd != m_body.size()) {
+    m_lead.clear();
+    m_leadTableFrom = bAfterTable ? tableFrom : std::string::npos;
+    m_leadTableEnd = bAfterTable ? m_body.size() : std::string::npos;
+  }
   if (m_lead.size() >= kLeadMemory) m_lead.erase(m_lead.begin());
   m_body += "\\pard\\plain";
   const std::size_t words = m_body.size();
@@ -176,7 +187,9 @@ void CRtfReport::Raw(std::string_view rtf)
 {
   InterruptTable();
   m_tableFrom = m_tableEnd = std::string::npos;
+  m_tableUnderHeading = false;
   m_lead.clear();
+  m_leadTableFrom = m_leadTableEnd = std::string::npos;
   AppendRtfText(m_body, rtf, false);
   m_body += '\n';
 }
@@ -246,6 +259,7 @@ void CRtfReport::PictureParagraph(const CRtfPicture& picture, double widthCm, do
   if (!KeepTableWithNext()) KeepLead(false);
   InterruptTable();
   m_tableFrom = m_tableEnd = std::string::npos;
+  m_tableUnderHeading = false;
   m_keepEnd = std::string::npos;
   m_body += "\\pard\\plain\\s0\\ql\\f0\\fs20 ";
   m_body += picture.Group(widthCm, heightCm);
@@ -272,7 +286,9 @@ bool CRtfReport::InsertRtf(std::string_view rtf, std::string& error)
   if (!ExtractRtfBody(rtf, m_tables, body, error)) return false;
   InterruptTable();
   m_tableFrom = m_tableEnd = std::string::npos;
+  m_tableUnderHeading = false;
   m_lead.clear();
+  m_leadTableFrom = m_leadTableEnd = std::string::npos;
   m_keepEnd = std::string::npos;
   m_body += "\\pard\\plain\n";
   m_body += body;
@@ -284,9 +300,13 @@ void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool b
   if (!m_rowOpen) {
     // the text right before a table's first row (or before the empty lines before it) stands
     // over it: kept with it
-    KeepLead(true);
+    const bool bUnderHeading = KeepLead(true);
     m_keepEnd = std::string::npos;
-    if (m_tableFrom == std::string::npos) m_tableFrom = m_body.size();
+    if (m_tableFrom == std::string::npos) {
+      m_tableFrom = m_body.size();
+      m_tableUnderHeading = bUnderHeading;
+      m_tableValueList = true;
+    }
     const bool heading = m_rowStyle == 1;
     m_body += "\\trowd\\trgaph57\\trleft-57";
     if (heading && !m_bodyRowSeen) m_body += "\\trhdr";
@@ -321,6 +341,7 @@ void CRtfReport::Cell(std::string_view content, const char* defaultAlign, bool b
     m_rowOpen = false;
     m_cellsInRow = 0;
     // an empty row ends a block; a row with text joins it
+    if (m_rowFilled && !m_row.bHead) m_tableValueList = false;
     if (m_rowFilled) m_blockRows.push_back(std::move(m_row));
     else EndRowBlock();
     m_row = BlockRow();
@@ -356,25 +377,41 @@ bool CRtfReport::KeepTableWithNext()
   // its last block keeps with what follows; a short table without pictures keeps whole with it
   // (a check's table with the picture of that check)
   EndRowBlock(true);
-  const std::string_view table(m_body.data() + m_tableFrom, m_body.size() - m_tableFrom);
-  std::size_t rows = 0;
-  for (auto at = table.find("\\row\n"); at != std::string_view::npos; at = table.find("\\row\n", at + 1)) ++rows;
-  if (rows > kKeptBlockRows || table.find("{\\pict") != std::string_view::npos) return true;
-  const std::string cell = "\\pard\\plain\\intbl";
-  for (auto at = m_body.find(cell, m_tableFrom); at != std::string::npos; at = m_body.find(cell, at)) {
-    at += cell.size();
-    if (m_body.compare(at, 6, "\\keepn") != 0) m_body.insert(at, "\\keepn");
-  }
+  if (IsShortTable(m_tableFrom, m_body.size())) KeepCells(m_tableFrom, m_body.size());
   return true;
 }
 
-void CRtfReport::KeepLead(bool bBlankLinesJoin)
+bool CRtfReport::IsShortTable(std::size_t from, std::size_t to) const
+{
+  const std::string_view table(m_body.data() + from, to - from);
+  std::size_t rows = 0;
+  for (auto at = table.find("\\row\n"); at != std::string_view::npos; at = table.find("\\row\n", at + 1)) ++rows;
+  return rows <= kKeptBlockRows && table.find("{\\pict") == std::string_view::npos;
+}
+
+void CRtfReport::KeepCells(std::size_t from, std::size_t to)
+{
+  const std::string cell = "\\pard\\plain\\intbl";
+  std::vector<std::size_t> at;
+  for (auto c = m_body.find(cell, from); c != std::string::npos && c < to; c = m_body.find(cell, c + 1))
+    if (m_body.compare(c + cell.size(), 6, "\\keepn") != 0) at.push_back(c + cell.size());
+  for (auto c = at.rbegin(); c != at.rend(); ++c) m_body.insert(*c, "\\keepn");
+}
+
+bool CRtfReport::KeepLead(bool bBlankLinesJoin)
 {
   // The paragraphs right before a table's first row or a picture keep with it: a heading within
   // reach with all that follows it (so that a heading never stands at a page's foot without its
   // block), else the lines of text right before it (a caption, the lines of a legend), and
-  // before a table the empty lines between them and the table.
-  if (m_leadEnd != m_body.size()) m_lead.clear();
+  // before a table the empty lines between them and the table. A short list of values right
+  // under a heading (each row with its label) that these paragraphs follow directly keeps whole
+  // with them and this table: the heading's values stay with the check they lead into (a load
+  // case's forces with the table of its dowels, a joint's resulting force with the fasteners it
+  // needs).
+  if (m_leadEnd != m_body.size()) {
+    m_lead.clear();
+    m_leadTableFrom = m_leadTableEnd = std::string::npos;
+  }
   const std::size_t n = m_lead.size();
   std::size_t from = n;
   for (std::size_t k = n; k-- > 0 && n - k <= kKeptLeadParagraphs;)
@@ -382,7 +419,15 @@ void CRtfReport::KeepLead(bool bBlankLinesJoin)
       from = k;
       break;
     }
-  if (from == n) {
+  const bool bHeading = from < n;
+  bool bLeadTable = false;
+  if (!bHeading && bBlankLinesJoin && n > 0 && n <= 2 * kKeptLeadParagraphs && m_leadTableFrom != std::string::npos) {
+    std::size_t texts = 0;
+    for (const LeadParagraph& p : m_lead) texts += p.bText ? 1 : 0;
+    bLeadTable = texts <= kKeptLeadParagraphs && IsShortTable(m_leadTableFrom, m_leadTableEnd);
+  }
+  if (bLeadTable) from = 0;
+  else if (!bHeading) {
     std::size_t k = n;
     while (k > 0 && !m_lead[k - 1].bText) --k;
     if (k > 0 && (k == n || bBlankLinesJoin))
@@ -390,8 +435,12 @@ void CRtfReport::KeepLead(bool bBlankLinesJoin)
   }
   for (std::size_t k = n; k-- > from;)
     if (!m_lead[k].bKeeps) m_body.insert(m_lead[k].words, "\\keepn");
+  // the table's rows stand before the paragraphs: their offsets are still good
+  if (bLeadTable) KeepCells(m_leadTableFrom, m_leadTableEnd);
   m_lead.clear();
   m_leadEnd = std::string::npos;
+  m_leadTableFrom = m_leadTableEnd = std::string::npos;
+  return bHeading;
 }
 
 void CRtfReport::CompleteRow()

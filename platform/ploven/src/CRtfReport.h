@@ -60,8 +60,13 @@ private:
   void CompleteRow();
   void InterruptTable();
   void EndRowBlock(bool bWithNext = false);
-  void KeepLead(bool bBlankLinesJoin);
+  // True when a heading led the paragraphs kept.
+  bool KeepLead(bool bBlankLinesJoin);
   bool KeepTableWithNext();
+  // A table (the rows from..to) of at most a block's rows, without pictures.
+  bool IsShortTable(std::size_t from, std::size_t to) const;
+  // Every cell of the rows from..to keeps with the next.
+  void KeepCells(std::size_t from, std::size_t to);
   void AppendHeader(std::string& out) const;
 
   std::string m_path;
@@ -103,6 +108,17 @@ private:
   // row ended (a picture right after it keeps with its rows).
   std::size_t m_tableFrom = std::string::npos;
   std::size_t m_tableEnd = std::string::npos;
+  // That table's first row kept with a heading right before it, and each of its rows with text
+  // has a label of its own in its first cell: a list of values under a heading (a load case's
+  // forces), not a check (whose lines under its head row end in the verdict).
+  bool m_tableUnderHeading = false;
+  bool m_tableValueList = false;
+  // The list of values under a heading that the paragraphs since the last table row follow
+  // directly (where its first row starts and where its last row ends): short, it keeps with
+  // those paragraphs and the table they lead into, so that a heading's values never stand at a
+  // page's foot apart from the check they lead into.
+  std::size_t m_leadTableFrom = std::string::npos;
+  std::size_t m_leadTableEnd = std::string::npos;
   // The paragraphs written since the last table row, picture or raw text: they keep with a
   // table's first row or a picture that follows (the offsets of their paragraph words, whether
   // each has text, whether it keeps with the next already and whether it is a heading).

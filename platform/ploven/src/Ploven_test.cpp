@@ -683,6 +683,79 @@ TEST_F(PlovenTest, APictureRightAfterATableKeepsWithItsRows)
   }
 }
 
+// The values under a heading lead into the check after them: a joint's heading, a line, its
+// resulting force and angle (a list of two rows, each with its label), two lines of the numbers
+// needed and the fasteners' table. The list keeps whole with the lines after it and the next
+// table's first row, so that the page cannot break between the forces and their check. It does
+// not where no heading stands over the values, where they are a long list (13 rows), where the
+// table is a check (its last row, the verdict, has no label of its own), where a heading of its
+// own opens the next table, or where more than eight lines stand between.
+TEST_F(PlovenTest, AHeadingsValuesKeepWithTheCheckTheyLeadInto)
+{
+  const double widths[] = {7.0, 7.0};
+  const struct {
+    const char* name;
+    bool bHeading;
+    int valueRows;
+    bool bCheck;
+    bool bSecondHeading;
+    int lines;
+    bool bKept;
+  } cases[] = {
+      {"under a heading", true, 2, false, false, 2, true},
+      {"twelve values", true, 12, false, false, 2, true},
+      {"eight lines between", true, 2, false, false, 8, true},
+      {"no heading", false, 2, false, false, 2, false},
+      {"thirteen values", true, 13, false, false, 2, false},
+      {"a check", true, 2, true, false, 2, false},
+      {"a heading of its own", true, 2, false, true, 2, false},
+      {"nine lines between", true, 2, false, false, 9, false},
+  };
+  for (const auto& c : cases) {
+    const fs::path report = m_dir / "values.rtf";
+    ASSERT_EQ(PLOVEN_1(report.c_str(), 0, 1, 0, ""), 1);
+    PLOVEN_7(c.bHeading ? -3 : 0, "Anschluss:");
+    PLOVEN_7(0, "(Bemessung der Anzahl)");
+    PLOVEN_7(0, "");
+    PLOVEN_11(2, widths);
+    for (int r = 1; r < c.valueRows; ++r) {
+      PLOVEN_18(("Kraft " + std::to_string(r) + ":").c_str());
+      PLOVEN_18("F = 4.30 kN");
+    }
+    PLOVEN_18(c.bCheck ? "" : "Winkel:");
+    PLOVEN_18("a = 8.67 ");
+    PLOVEN_14();
+    PLOVEN_7(0, "");
+    if (c.bSecondHeading) PLOVEN_7(-4, "Verbindungsmittel:");
+    for (int i = 1; i <= c.lines; ++i) PLOVEN_7(0, ("Anzahl " + std::to_string(i)).c_str());
+    PLOVEN_7(0, "");
+    PLOVEN_11(2, widths);
+    PLOVEN_12(1);
+    PLOVEN_18("d");
+    PLOVEN_18("rel. F");
+    PLOVEN_12(0);
+    PLOVEN_18("M 12");
+    PLOVEN_18("Ergebnis 0.691");
+    PLOVEN_14();
+    ASSERT_EQ(PLOVEN_2(0), 1);
+    const std::string rtf = ReadFile(report);
+    EXPECT_TRUE(IsStructurallySoundRtf(rtf)) << c.name;
+    const auto words = [&](std::size_t at) {
+      const std::size_t start = rtf.rfind("\\pard", at);
+      return at == std::string::npos || start == std::string::npos ? std::string("?") : rtf.substr(start, at - start);
+    };
+    const auto kept = [&](std::size_t at) { return words(at).find("\\keepn") != std::string::npos; };
+    // the values' last row and the empty line after them
+    const std::size_t angle = rtf.find("a = 8.67 "), blank = rtf.find("\\par\n", angle);
+    ASSERT_NE(blank, std::string::npos) << c.name;
+    EXPECT_EQ(kept(angle), c.bKept) << c.name;
+    EXPECT_EQ(kept(blank), c.bKept) << c.name;
+    // as before: the lines right before each table keep with it
+    EXPECT_TRUE(kept(rtf.find("Anzahl " + std::to_string(c.lines)))) << c.name;
+    EXPECT_TRUE(kept(rtf.find("(Bemessung der Anzahl)"))) << c.name;
+  }
+}
+
 // A "less or equal" alone in a cell (the Symbol font's sign) sits on the line of the cells beside
 // it: a zero-width space of the text font in front gives its line the text's baseline. A cell
 // where the sign stands among text is written as it is.
@@ -706,9 +779,9 @@ TEST_F(PlovenTest, ASymbolSignAloneInACellGetsTheTextsBaseline)
 }
 
 // As LibreOffice lays them out, a check keeps with its verdict, a heading with its block, a legend
-// with its table and a table with the picture after it, wherever the page breaks: each of these
-// reports repeats its case with one to five filler lines before it, so that the page breaks fall
-// at the rows of the case in turn.
+// with its table, a table with the picture after it and a heading's values with the check they
+// lead into, wherever the page breaks: each of these reports repeats its case with one to five
+// filler lines before it, so that the page breaks fall at the rows of the case in turn.
 TEST_F(PlovenTest, LaidOutChecksHeadingsLegendsAndPicturesStayWithTheirBlocks)
 {
   OSTREL_REQUIRE_PROGRAMS("soffice", "pdftotext");
@@ -754,6 +827,31 @@ TEST_F(PlovenTest, LaidOutChecksHeadingsLegendsAndPicturesStayWithTheirBlocks)
     PLOVEN_14();
     PLOVEN_7(0, "");
   };
+  // a heading's resulting force and angle, the numbers they need and the fasteners' table, as
+  // the collar's joint; or a load case's forces, the legend and the dowels' table
+  const auto values = [&](const std::string& n) {
+    PLOVEN_7(-3, ("Anschluss " + n + ":").c_str());
+    PLOVEN_7(0, "(Bemessung der erforderlichen Anzahl)");
+    PLOVEN_7(0, "");
+    PLOVEN_11(2, two);
+    for (const std::string& c :
+         std::vector<std::string>{"Kraft " + n + ":", "F = 4.30 kN", "Winkel " + n + ":", "a = 8.67"})
+      PLOVEN_18(c.c_str());
+    PLOVEN_14();
+    PLOVEN_7(0, "");
+    PLOVEN_7(0, ("Anzahl " + n + " horizontal: 1").c_str());
+    PLOVEN_7(0, "Anzahl vertikal: 1");
+    PLOVEN_7(0, "");
+    PLOVEN_11(2, two);
+    PLOVEN_12(1);
+    PLOVEN_18("d");
+    PLOVEN_18("rel. F");
+    PLOVEN_12(0);
+    PLOVEN_18(("Ergebnis " + n).c_str());
+    PLOVEN_18("0.691");
+    PLOVEN_14();
+    PLOVEN_7(0, "");
+  };
   // a caption, a table of three blocks and the picture of their check, as the roof's foot
   const auto picture = [&](const std::string& n) {
     PLOVEN_7(0, ("\\ul Sparren " + n + ":\\ul0").c_str());
@@ -781,6 +879,7 @@ TEST_F(PlovenTest, LaidOutChecksHeadingsLegendsAndPicturesStayWithTheirBlocks)
       {"heading", heading, 24, {"Firstpunkt #", "Tiefe #", "Ausklinkung #:", "Pressung #:"}},
       {"legend", legend, 30, {"Legende #.1", "Kreis #"}},
       {"picture", picture, 16, {"Sparren #:", "Block #.3:", "Bild #"}},
+      {"values", values, 30, {"Anschluss #:", "Kraft #:", "Winkel #:", "Anzahl # horizontal", "Ergebnis #"}},
   };
   std::map<std::string, std::vector<std::string>> laid;
   for (const auto& c : cases) {
