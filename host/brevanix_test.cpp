@@ -2750,6 +2750,11 @@ std::vector<double> PrintedScalesOfThePictures(const std::string& rtf)
 }
 } // namespace
 
+// The shipped roofs whose reports are kept as references.
+const char* const kReferenceRoofs[] = {"sparrendach",  "pfettendach", "kehlbalkendach_verschieblich",
+                                       "kehlbalkendach_unverschieblich", "einzelsparren", "gratsparren",
+                                       "kehlsparren"};
+
 TEST(Brevanix, TheDiagramsValueLabelsPrintAtAReadableSize)
 {
   // Every value label of the shipped roofs' result diagrams, as the report prints the picture
@@ -2758,8 +2763,7 @@ TEST(Brevanix, TheDiagramsValueLabelsPrintAtAReadableSize)
   // the 4.5 to 5 pt the labels printed at when their height followed the picture's scale.
   const fs::path reference = fs::path(OSTREL_SOURCE_ROOT) / "host" / "testdata" / "reference";
   int labels = 0;
-  for (const char* name : {"sparrendach", "pfettendach", "kehlbalkendach_verschieblich", "kehlbalkendach_unverschieblich",
-                           "einzelsparren", "gratsparren", "kehlsparren"}) {
+  for (const char* name : kReferenceRoofs) {
     SCOPED_TRACE(name);
     const std::string rtf = ReadFile((reference / (std::string(name) + ".rtf")).string());
     const auto pictures = NumberTextsOfThePictures(rtf);
@@ -2784,8 +2788,7 @@ TEST(Brevanix, NeighbouringValueLabelsOfTheDiagramsStandApart)
   // height apart along it, so that "-0.25" and "-0.23" never read as "-0.25-0.23".
   const fs::path reference = fs::path(OSTREL_SOURCE_ROOT) / "host" / "testdata" / "reference";
   int pairs = 0;
-  for (const char* name : {"sparrendach", "pfettendach", "kehlbalkendach_verschieblich", "kehlbalkendach_unverschieblich",
-                           "einzelsparren", "gratsparren", "kehlsparren"}) {
+  for (const char* name : kReferenceRoofs) {
     SCOPED_TRACE(name);
     const auto pictures = NumberTextsOfThePictures(ReadFile((reference / (std::string(name) + ".rtf")).string()));
     for (std::size_t p = 0; p < pictures.size(); ++p)

@@ -272,6 +272,26 @@ void AppendRtfPlain(std::string& out, std::string_view text)
   }
 }
 
+namespace {
+// The control word whose backslash stands at text[i]: its letters, its number (with its sign;
+// empty when it has none) and where the text goes on (after the space that ends it).
+struct ControlWord {
+  std::string_view word, number;
+  std::size_t end = 0;
+};
+ControlWord ReadControlWord(std::string_view text, std::size_t i)
+{
+  std::size_t j = i + 1;
+  while (j < text.size() && IsAsciiLetter(text[j])) ++j;
+  std::size_t p = j;
+  if (p < text.size() && text[p] == '-') ++p;
+  while (p < text.size() && IsDigit(text[p])) ++p;
+  ControlWord cw{text.substr(i + 1, j - i - 1), text.substr(j, p - j), p};
+  if (cw.end < text.size() && text[cw.end] == ' ') ++cw.end;
+  return cw;
+}
+} // namespace
+
 std::string StripRtfControls(std::string_view text)
 {
   std::string out;
@@ -296,22 +316,16 @@ std::string StripRtfControls(std::string_view text)
       continue;
     }
     if (IsAsciiLetter(n)) {
-      std::size_t j = i + 1;
-      while (j < text.size() && IsAsciiLetter(text[j])) ++j;
-      const std::string_view word = text.substr(i + 1, j - i - 1);
-      std::size_t p = j;
-      if (p < text.size() && text[p] == '-') ++p;
-      while (p < text.size() && IsDigit(text[p])) ++p;
-      if (word == "u" && p > j) {
-        long v = std::stol(std::string(text.substr(j, p - j)));
+      const ControlWord cw = ReadControlWord(text, i);
+      if (cw.word == "u" && !cw.number.empty() && cw.number != "-") {
+        long v = std::stol(std::string(cw.number));
         if (v < 0) v += 65536;
         AppendUtf8CodePoint(out, static_cast<char32_t>(v));
         skipFallback = 1;
-      } else if (word == "tab") {
+      } else if (cw.word == "tab") {
         out += ' ';
       }
-      if (p < text.size() && text[p] == ' ') ++p;
-      i = p;
+      i = cw.end;
       continue;
     }
     i += 2;
@@ -350,23 +364,16 @@ bool OnlySymbolFontText(std::string_view text)
       continue;
     }
     if (IsAsciiLetter(n)) {
-      std::size_t j = i + 1;
-      while (j < text.size() && IsAsciiLetter(text[j])) ++j;
-      const std::string_view word = text.substr(i + 1, j - i - 1);
-      std::size_t p = j;
-      if (p < text.size() && text[p] == '-') ++p;
-      while (p < text.size() && IsDigit(text[p])) ++p;
-      const std::string_view number = text.substr(j, p - j);
-      if (word == "f") fonts.back() = number.empty() ? 0 : std::atoi(std::string(number).c_str());
-      else if (word == "plain") fonts.back() = 0;
-      else if (word == "u" && !number.empty()) {
+      const ControlWord cw = ReadControlWord(text, i);
+      if (cw.word == "f") fonts.back() = cw.number.empty() ? 0 : std::atoi(std::string(cw.number).c_str());
+      else if (cw.word == "plain") fonts.back() = 0;
+      else if (cw.word == "u" && !cw.number.empty()) {
         if (!printed('x')) return false;
         skipFallback = 1;
-      } else if (word == "tab" || word == "line") {
+      } else if (cw.word == "tab" || cw.word == "line") {
         printed(' ');
       }
-      if (p < text.size() && text[p] == ' ') ++p;
-      i = p;
+      i = cw.end;
       continue;
     }
     i += 2;
