@@ -196,6 +196,9 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
     if (nCode == 2)
     {
       const double xS = g.xSection, yLow = S[3].y, xE = g.xEnd;
+      // The fastener chain under the collar beam stands below the rafter's lower end, its texts
+      // clear of the rafter and of its angle; the plates' lower length a text row further down.
+      const double yChain = std::min(hKb - 10.0, S[3].y - 3.0), yLower = yChain - 16.0;
       dim(32, S[0].x, S[0].y, S[3].x, S[3].y, -10 * c, -10 * s, 5, MemberText2D(g.textHSp));
       dim(33, xS, yLow, xS + bSp, yLow, 0, -10, 5, MemberText2D(g.textBSp));
       if (g.nTeile == 0)
@@ -206,8 +209,11 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
           p.Graph2DDispatch21(1, 0);
           if (bPlateLengths)
           {
-            dim(-1, (hKb + dLa + g.hLa) / t, h2 + 20, g.xPlateEnd, h2 + 20, 0, -5, 5, text, 1);
-            dim(-1, g.xPlate, h2, g.xPlateEnd, h2, 0, -g.hLa - 30, 5, text, 1);
+            // the upper edge's length above the rafter's drawn end, its line clear of the rafter;
+            // the lower edge's a text row below the fastener chain
+            const double yUpper = g.yP2;
+            dim(-1, g.u2, yUpper, g.xPlateEnd, yUpper, 0, g.yTopSp + 10 - yUpper, 5, text, 1);
+            dim(-1, g.xPlate, h2, g.xPlateEnd, h2, 0, yLower - h2, 5, text, 1);
           }
         }
         dim(34, xE, hKb + dLa, xE, h2 - dLa, 10, 0, 5, MemberText2D(g.textHLa));
@@ -218,7 +224,7 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
         if (!g.HidesSpacings(1))
         {
           const CString text = g.SpacingText(1, false);
-          const double xR = g.xPlateEnd - arp1, oy = -hKb - 10;
+          const double xR = g.xPlateEnd - arp1, oy = yChain - h2;
           if (nF1 > 1)
             dim(94, xR - (nF1 - 1) * aup1, h2, xR - (nF1 - 2) * aup1, h2, 0, oy, 5, text, 1);
           if (nF1 > 2)
@@ -243,7 +249,7 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
       if (!g.HidesSpacings(0))
       {
         const CString text = g.SpacingText(0, false);
-        const double oy = -hKb - 10;
+        const double oy = yChain - h2;
         if (nF0 > 1)
           dim(91, g.xCol0, h2, g.xCol0 + aup0, h2, 0, oy, 5, text, 1);
         // In the side view the last spacing is added only from four fasteners in a row on.
@@ -251,6 +257,13 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
           dim(91, g.xCol0 + (nF0 - 2) * aup0, h2, g.xCol0 + (nF0 - 1) * aup0, h2, 0, oy, 5, text, 1);
         if (nF0 > 0)
           dim(92, g.xPlate, h2, g.xCol0, h2, 0, oy, 5, text, 1);
+        // from the rafter's last column to the collar beam's first: the chain runs unbroken
+        if (nF0 > 0 && g.nTeile == 0 && !g.HidesSpacings(1) && nF1 > 0)
+        {
+          const double xFrom = g.xCol0 + (nF0 - 1) * aup0, xTo = g.xPlateEnd - arp1 - (nF1 - 1) * aup1;
+          if (xTo > xFrom + 1e-9)
+            dim(92, xFrom, h2, xTo, h2, 0, oy, 5, text, 1);
+        }
         // the rafter group's rows a text row beyond the plate group's (10 out)
         rows2D(93, ars0, aus0, nS0, -kSecondChain, text);
       }
@@ -382,29 +395,31 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
     };
     double rafter[3], collar[3];
     read(vg3, "relF", "rel_Sigma1", "rel_Schub1", rafter);
-    DrawUtilisationChartEx(-50, g.yChart, 15, 10, 3, rafter, Tr("Sparren"), three, 15, 6);
+    // below the chains under the collar beam
+    const double yChart = std::min(g.yChart, std::min(hKb - 10.0, S[3].y - 3.0) - 16.0 - 45.0);
+    DrawUtilisationChartEx(-50, yChart, 15, 10, 3, rafter, Tr("Sparren"), three, 15, 6);
     if (g.nTeile != 0)
     {
       read(vg3, "rel_Sigma0", "rel_Schub0", nullptr, collar);
-      DrawUtilisationChartEx(50, g.yChart, 15, 10, 2, collar, Tr("Kehlbalken"), two, 15, 6);
+      DrawUtilisationChartEx(50, yChart, 15, 10, 2, collar, Tr("Kehlbalken"), two, 15, 6);
     }
     else
     {
       read(vg1, "relF", "rel_Sigma1", "rel_Schub1", collar);
-      DrawUtilisationChartEx(50, g.yChart, 15, 10, 3, collar, Tr("Kehlbalken"), three, 15, 6);
+      DrawUtilisationChartEx(50, yChart, 15, 10, 3, collar, Tr("Kehlbalken"), three, 15, 6);
       // Each plate takes both groups: the larger of their checks (group 0's when equal).
       const auto larger = [&](LPCTSTR key) {
         const double a = TRELM_GetDouble(vg1, key), b = TRELM_GetDouble(vg3, key);
         return a > b ? a : b;
       };
       const double plates[2] = {larger("rel_Sigma0"), larger("rel_Schub0")};
-      DrawUtilisationChartEx(150, g.yChart, 15, 10, 2, plates, Tr("Laschen"), two, 15, 6);
+      DrawUtilisationChartEx(150, yChart, 15, 10, 2, plates, Tr("Laschen"), two, 15, 6);
     }
     if (!m_bOwnProgram)
     {
       p.Graph2DDispatch21(0, 0);
       p.SetStyle(kWhite, 0, 0, FALSE);
-      p.DrawLine(0, g.yChart - 20, 10, g.yChart - 20);
+      p.DrawLine(0, yChart - 20, 10, yChart - 20);
     }
   }
 }

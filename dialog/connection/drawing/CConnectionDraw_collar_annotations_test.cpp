@@ -123,17 +123,18 @@ TEST_F(CollarBeamDimensions, RafterGroupChainIn2D)
 {
   // Checked detail, "h_Kb" 18, group 0 "AnzF" 2, "AnzS" 2, "aup" 6, "aus" 4, "arp" 5:
   // ars0 = (18 − 4)/2 = 7; xOrigin0 = 55.284 − 14.142 − 3 − 5 = 33.142; xCol0 = 33.142 + 5 −
-  // 0.5·4/1 = 36.142; xPlate = (18 + 3)/1 = 21; lines at 2·hKb = 36, offset −hKb − 10 = −28.
+  // 0.5·4/1 = 36.142; xPlate = (18 + 3)/1 = 21; lines at 2·hKb = 36, the chain below the
+  // rafter's lower end S3.y = −20·cos 45° = −14.142, 3 further down: offset −17.142 − 36 = −53.142.
   m_doc.Int("input", "Nachweis", 1).Double("input", "h_Kb", 18);
   Group("GruppeSp1", 2, 2, 6, 4, 5);
   Draw(2, 1, 0, 0);
   const RecordedCalls& c2 = Calls2D();
   const RecordedCalls first = InGroup2D(c2, 91);
   ASSERT_FALSE(first.empty());
-  EXPECT_TRUE(ExpectCall(first[0], kP2DrawDimension, {36.1421356, 36, 42.1421356, 36, 0, -28, 5, 5, 1, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(first[0], kP2DrawDimension, {36.1421356, 36, 42.1421356, 36, 0, -53.1421356, 5, 5, 1, 0, 0}, {""}));
   const RecordedCalls end = InGroup2D(c2, 92);
   ASSERT_FALSE(end.empty());
-  EXPECT_TRUE(ExpectCall(end[0], kP2DrawDimension, {21, 36, 36.1421356, 36, 0, -28, 5, 5, 1, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(end[0], kP2DrawDimension, {21, 36, 36.1421356, 36, 0, -53.1421356, 5, 5, 1, 0, 0}, {""}));
   const RecordedCalls rows = InGroup2D(c2, 93);
   ASSERT_FALSE(rows.empty());
   // the rows' chain a text row beyond the plate group's (at −10): 35 out
@@ -163,8 +164,9 @@ TEST_F(CollarBeamDimensions, OneFastenerPerRowOnThePlates)
     EXPECT_EQ(CountTag(c2, kP2SetObjectId, tag), 0) << tag;
     EXPECT_EQ(CountTag(Calls3D(), kP3SetGroup, tag), 0) << tag;
   }
-  for (long tag : {92L, 95L})
-    EXPECT_EQ(CountTag(c2, kP2SetObjectId, tag), 1) << tag;
+  // the rafter group's end distance and the run on to the collar group's column: one chain
+  EXPECT_EQ(CountTag(c2, kP2SetObjectId, 92), 2);
+  EXPECT_EQ(CountTag(c2, kP2SetObjectId, 95), 1);
   const RecordedCalls labels = Of(c2, kP2DrawLeaderText);
   ASSERT_EQ(labels.size(), 2u);
   EXPECT_NEAR(labels[0].numbers[0], 64.2842712, 1e-6);
@@ -182,11 +184,13 @@ TEST_F(CollarBeamDimensions, PlateDimensionsAndCollarSpacings)
   Group("GruppeKb1", 2, 2, 6, 4, 5);
   Draw(2, 1, 0, 0);
   const RecordedCalls& c2 = Calls2D();
-  // The plates' lengths after the group (1, 0): from ((18 + 3 + 12)/1, 56) and from (21, 36).
+  // The plates' lengths after the group (1, 0): the upper edge from u2 = (18 + 3 + 12)/1 = 33 at
+  // its height 33, its line above the rafter's drawn end 4·18 = 72 by 10 (offset 82 − 33 = 49);
+  // the lower edge from (21, 36), a text row (16) below the chain at −17.142: offset −69.142.
   const RecordedCalls lengths = Of(InGroup2D(c2, 1), kP2DrawDimension);
   ASSERT_GE(lengths.size(), 2u) << Dump(c2);
-  EXPECT_TRUE(ExpectCall(lengths[0], kP2DrawDimension, {33, 56, 76.2842712, 56, 0, -5, 5, 5, 1, 0, 0}, {""}));
-  EXPECT_TRUE(ExpectCall(lengths[1], kP2DrawDimension, {21, 36, 76.2842712, 36, 0, -42, 5, 5, 1, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(lengths[0], kP2DrawDimension, {33, 33, 76.2842712, 33, 0, 49, 5, 5, 1, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(lengths[1], kP2DrawDimension, {21, 36, 76.2842712, 36, 0, -69.1421356, 5, 5, 1, 0, 0}, {""}));
   // Plate depth at xEnd between 21 and 33, 10 out; the beam's depth a text row beyond it, 35 out.
   const RecordedCalls plate = InGroup2D(c2, 34);
   ASSERT_FALSE(plate.empty());
@@ -198,10 +202,10 @@ TEST_F(CollarBeamDimensions, PlateDimensionsAndCollarSpacings)
   // 65.284 → 71.284.
   const RecordedCalls spacing = InGroup2D(c2, 94);
   ASSERT_FALSE(spacing.empty());
-  EXPECT_TRUE(ExpectCall(spacing[0], kP2DrawDimension, {65.2842712, 36, 71.2842712, 36, 0, -28, 5, 5, 1, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(spacing[0], kP2DrawDimension, {65.2842712, 36, 71.2842712, 36, 0, -53.1421356, 5, 5, 1, 0, 0}, {""}));
   const RecordedCalls end = InGroup2D(c2, 95);
   ASSERT_FALSE(end.empty());
-  EXPECT_TRUE(ExpectCall(end[0], kP2DrawDimension, {71.2842712, 36, 76.2842712, 36, 0, -28, 5, 5, 1, 0, 1}, {""}));
+  EXPECT_TRUE(ExpectCall(end[0], kP2DrawDimension, {71.2842712, 36, 76.2842712, 36, 0, -53.1421356, 5, 5, 1, 0, 1}, {""}));
   // Group 1's label leader from xIn2 + aus1 = 68.284.
   const RecordedCalls labels = Of(c2, kP2DrawLeaderText);
   ASSERT_EQ(labels.size(), 2u);
@@ -392,16 +396,17 @@ TEST_F(CollarBeamCharts, RafterAndTwoPartBeam)
   EXPECT_EQ(Texts(Calls2D(), kP2DrawText),
             (std::vector<std::string>{"1", "0", "0.500", "Verb.", "0.250", "Sigma", "0.125", "Tau", "Sparren", "1", "0",
                                       "0.750", "Sigma", "0.375", "Tau", "Kehlbalken"}));
-  // The charts' lines for 1 at yChart = −14.142 − 55 = −69.142 from x −50 and 50; the roof's
-  // white line 20 below.
+  // The charts' lines for 1 below the chains under the collar beam: the lower length's line at
+  // −14.142 − 3 − 16 = −33.142, 45 below it yChart = −78.142 (lower than −14.142 − 55), from x
+  // −50 and 50; the roof's white line 20 below.
   const RecordedCalls lines = Of(Calls2D(), kP2DrawLine);
   int nCharts = 0;
   for (const RecordedCall& c : lines)
-    if (std::fabs(c.numbers[1] + 69.1421356) < 1e-6 && (c.numbers[0] == -50 || c.numbers[0] == 50))
+    if (std::fabs(c.numbers[1] + 78.1421356) < 1e-6 && (c.numbers[0] == -50 || c.numbers[0] == 50))
       ++nCharts;
   EXPECT_EQ(nCharts, 2);
   ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(ExpectCall(lines.back(), kP2DrawLine, {0, -89.1421356, 10, -89.1421356}));
+  EXPECT_TRUE(ExpectCall(lines.back(), kP2DrawLine, {0, -98.1421356, 10, -98.1421356}));
   const RecordedCalls& c2 = Calls2D();
   ASSERT_GE(c2.size(), 5u);
   EXPECT_TRUE(ExpectCall(c2[c2.size() - 5], kP2SetObjectId, {0, 0}));

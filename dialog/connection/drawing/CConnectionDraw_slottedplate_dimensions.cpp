@@ -10,6 +10,9 @@
 
 namespace {
 
+// How far apart two parallel chains beside the side view stand.
+constexpr double kChainRow = 13.5;
+
 const P3 kX(1, 0, 0), kMinusX(-1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1), kMinusZ(0, 0, -1);
 
 struct Dimensioner
@@ -133,6 +136,10 @@ void DrawSlottedPlateDimensions(CConnectionDraw& draw, SlottedPlateGeometry& g, 
     d.Dim2(XR, 0, XR, arq, 10, 0, Lar, 1, -1);
     if (G.AnzS > 1)
       d.Dim2(XR, arq, XR, arsg + ausg, 10, 0, Lau, 1, 0);
+    // the top row's edge distance closes the chain at the member's upper edge
+    const double zTop = G.AnzS > 1 ? arsg + (G.AnzS - 1) * ausg : arq;
+    if (BH > zTop + 1e-9)
+      d.Dim2(XR, zTop, XR, BH, 10, 0, "", 1, 1);
     if (system2)
     {
       d.Group2(21, 2);
@@ -157,7 +164,9 @@ void DrawSlottedPlateDimensions(CConnectionDraw& draw, SlottedPlateGeometry& g, 
   d.Group2(3, 2);
   d.Style2();
   d.Dim2(xC + BW / 2, zp, xC + BW / 2, zp + ph, 10, 0, g.Lh_P, 0, 0);
-  d.Dim2(XR + 10, zp, XR + 10, zp + ph, 10, 0, g.Lh_P, 0, 0);
+  // right of the side view a text row beyond the rows' chain (10 out), the member's height a
+  // further row out: each chain's texts in their own row
+  d.Dim2(XR + 10, zp, XR + 10, zp + ph, 3.5 + kChainRow, 0, g.Lh_P, 0, 0);
   if (g.system != 1)
     d.Dim2(XL, zp, XL, zp + ph, -10 - e8, 0, g.Lh_P, 0, 0);
 
@@ -184,7 +193,7 @@ void DrawSlottedPlateDimensions(CConnectionDraw& draw, SlottedPlateGeometry& g, 
   d.Style2();
   d.Dim3(P3(x0, BW, BH), P3(x0, BW, 0), P3(XR + 10, BW, BH), kMinusZ, g.Lh_B);
   Empty(g.Lh_B, "%.0f");
-  d.Dim2(XR + 10, 0, XR + 10, BH, 20, 0, g.Lh_B, 0, 0);
+  d.Dim2(XR + 10, 0, XR + 10, BH, 3.5 + 2 * kChainRow, 0, g.Lh_B, 0, 0);
   if (g.system != 1)
     d.Dim2(XL, 0, XL, BH, -20 - e8, 0, g.Lh_B, 0, 0);
   d.Dim2(xC + BW / 2, 0, xC + BW / 2, BH, 20, 0, g.Lh_B, 0, 0);
@@ -221,7 +230,8 @@ void DrawSlottedPlateDimensions(CConnectionDraw& draw, SlottedPlateGeometry& g, 
     Empty(g.La2, "%.1f");
     d.Dim2(1, 0, 1 + arpg, 0, 0, -10, Lag, 1, 0);
     plus2(20);
-    d.Dim2(x1 - abrg, 0, x1, 0, 0, g.hinged ? -20 : -10, "", 1, 0);
+    // on the fastener chain's line: the chain runs on to the plate's end
+    d.Dim2(x1 - abrg, 0, x1, 0, 0, -10, "", 1, 1);
     if (system2)
     {
       plus2(23);

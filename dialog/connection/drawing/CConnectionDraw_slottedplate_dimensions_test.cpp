@@ -69,13 +69,15 @@ TEST_F(SlottedPlateDimensions, EveryValueGiven)
   EXPECT_TRUE(ExpectCall(Dimension2D(d.c2, -79, 0, 79, 0), kP2DrawDimension, {-79, 0, 79, 0, 0, -30, 6, 4, 1, 0, 0}, {""}));
   EXPECT_TRUE(ExpectCall(Dimension2D(d.c2, -65, 0, -15, 0), kP2DrawDimension, {-65, 0, -15, 0, 0, -10, 6, 4, 0, 0, 0}, {""}));
   EXPECT_TRUE(ExpectCall(Dimension2D(d.c2, 109, 0, 109, 10), kP2DrawDimension, {109, 0, 109, 10, 10, 0, 6, 4, 1, 0, -1}, {""}));
-  // the plate-end distance of the bending-stiff side, 10 below
-  EXPECT_TRUE(ExpectCall(Dimension2D(d.c2, 71, 0, 79, 0), kP2DrawDimension, {71, 0, 79, 0, 0, -10, 6, 4, 1, 0, 0}, {""}));
+  // the plate-end distance of the bending-stiff side, on the fastener chain's line 10 below, its
+  // text beyond the chain's far end
+  EXPECT_TRUE(ExpectCall(Dimension2D(d.c2, 71, 0, 79, 0), kP2DrawDimension, {71, 0, 79, 0, 0, -10, 6, 4, 1, 0, 1}, {""}));
   // plate height on the left at XL, 10 out
   EXPECT_TRUE(ExpectCall(Dimension2D(d.c2, -109, 5, -109, 25), kP2DrawDimension, {-109, 5, -109, 25, -10, 0, 6, 4, 0, 0, 0}, {""}));
 }
 
-// Hinged: A 0, no distance of two fields (group 9), the plate-end distance 20 below (x1 = 29).
+// Hinged: A 0, no distance of two fields (group 9), the plate-end distance (x1 = 29) on the
+// fastener chain's line 10 below, its text beyond the chain's far end.
 TEST_F(SlottedPlateDimensions, HingedConnection)
 {
   SketchDocument doc("TIRSK", "H5");
@@ -85,7 +87,7 @@ TEST_F(SlottedPlateDimensions, HingedConnection)
   const SlotDrawn d = DrawSlot(doc, 1, 0, 0);
   EXPECT_FALSE(HasGroup2D(d.c2, 9));
   EXPECT_TRUE(InGroup3D(d.c3, 9).empty());
-  EXPECT_TRUE(ExpectCall(Dimension2D(d.c2, 21, 0, 29, 0), kP2DrawDimension, {21, 0, 29, 0, 0, -20, 6, 4, 1, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(Dimension2D(d.c2, 21, 0, 29, 0), kP2DrawDimension, {21, 0, 29, 0, 0, -10, 6, 4, 1, 0, 1}, {""}));
 }
 
 // The hinge: the left member has its own chains (groups 21 to 24) and its verticals 8 further out:

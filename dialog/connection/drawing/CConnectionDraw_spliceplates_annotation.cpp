@@ -15,6 +15,9 @@ namespace {
 
 constexpr long kRed = 0x4040C0, kBlue = 0xC04040;
 
+// How far apart two parallel chains beside a view stand.
+constexpr double kChainRow = 13.5;
+
 // The calls of one dimension group on both controls.
 struct Dimensioner
 {
@@ -72,8 +75,10 @@ void SizeChains(const Dimensioner& d, SpliceGeometry& s, bool f3)
   d.Dim2(xS - t, 0, xS, 0, 0, -10, s.Lt);
   if (s.np)
     d.Dim2(xS + b, 0, xS + b + t, 0, 0, -10, s.Lt);
+  // The chains beside a view stand a text row apart (its gap, its text as the report prints it
+  // and the ticks of the next line), so that each text stays in its own chain's row.
   d.Group2D(3, 2, s.Lhp);
-  d.Dim2(xRb, dz, xRb, zt, 20, 0, s.Lhp);
+  d.Dim2(xRb, dz, xRb, zt, 10 + kChainRow, 0, s.Lhp);
   d.Dim2(xS - t, dz, xS - t, zt, -12, 0, s.Lhp);
   d.Dim2(xS + b + t, dz, xS + b + t, zt, 12, 0, s.Lhp);
   d.Group2D(5, 2, s.Lb);
@@ -81,8 +86,8 @@ void SizeChains(const Dimensioner& d, SpliceGeometry& s, bool f3)
     d.Dim2(xRb, -yo - t - b, xRb, -yo - t, 10, 0, s.Lb);
   d.Dim2(xS, 0, xS + b, 0, 0, -10, s.Lb);
   d.Group2D(6, 2, s.Lh);
-  d.Dim2(xRb, 0, xRb, h, 30, 0, s.Lh);
-  d.Dim2(xS + b + t, 0, xS + b + t, h, 22, 0, s.Lh);
+  d.Dim2(xRb, 0, xRb, h, 10 + 2 * kChainRow, 0, s.Lh);
+  d.Dim2(xS + b + t, 0, xS + b + t, h, 12 + kChainRow, 0, s.Lh);
 }
 
 void Chains(const Dimensioner& d, SpliceGeometry& s, BYTE f3)
@@ -146,7 +151,14 @@ void Chains(const Dimensioner& d, SpliceGeometry& s, BYTE f3)
       {
         d.Dim3(15, P3(xR, -t, dz + ars), P3(xR, -t, dz + ars + aus), P3(xR + 10, -t, dz), P3(0, 0, 1), s.Lf);
         d.Group2D(15, 2, s.Lf);
-        d.Dim2(xRb, dz + ars, xRb, dz + ars + aus, 10, 0, s.Lf, 1, 1);
+        d.Dim2(xRb, dz + ars, xRb, dz + ars + aus, 10, 0, s.Lf, 1, 0);
+      }
+      // the top row's edge distance closes the chain at the plate's upper edge
+      const double zTop = dz + ars + (s.nS[g] - 1) * aus;
+      if (zt > zTop + 1e-9)
+      {
+        d.Group2D(15, 2, s.Lf);
+        d.Dim2(xRb, zTop, xRb, zt, 10, 0, s.Lf, 1, 1);
       }
     }
   }

@@ -95,12 +95,15 @@ TEST_F(SplicePlateAnnotation, FastenerChains)
   single.g[0].nF = 1;
   single.g[0].nS = 1;
   d = DrawOf(single, 1, 0, 0);
+  // one row: no spacing, the row's edge distances below (16) and above it up to the plate's
+  // upper edge (15)
   EXPECT_EQ(Count(InGroup2D(d.c2, 8), kP2DrawDimension), 0);
-  EXPECT_EQ(Count(InGroup2D(d.c2, 15), kP2DrawDimension), 0);
+  EXPECT_EQ(Count(InGroup2D(d.c2, 15), kP2DrawDimension), 1);
   EXPECT_EQ(Count(InGroup2D(d.c2, 16), kP2DrawDimension), 1);
   d = DrawOf(Splice(), 1, 0, 0);
   EXPECT_EQ(Count(InGroup2D(d.c2, 8), kP2DrawDimension), 1);
-  EXPECT_EQ(Count(InGroup2D(d.c2, 15), kP2DrawDimension), 1);
+  // two rows: the spacing and the top row's edge distance
+  EXPECT_EQ(Count(InGroup2D(d.c2, 15), kP2DrawDimension), 2);
 }
 
 // The fastener label points at a fastener of group 0 at mid plate depth zm = 0 + 20/2 = 10 and

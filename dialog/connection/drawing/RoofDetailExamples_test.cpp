@@ -392,7 +392,7 @@ TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
   // read "50.00 30.00" as one row).
   const std::vector<Picture> pictures = Pictures();
   ASSERT_GT(pictures.size(), 30u);
-  int chains = 0, overflowing = 0, rows = 0;
+  int chains = 0, overflowing = 0, rows = 0, placed = 0;
   for (const Picture& picture : pictures)
   {
     std::vector<const PlavoxSceneItem*> dims;
@@ -438,6 +438,81 @@ TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
       EXPECT_TRUE(std::equal(chain.begin(), chain.end(), read.begin()))
           << picture.where << ": the spans " << spans << "read " << texts;
     }
+    // Each text over its own span, or beyond its own chain's end in the chain's row (starting
+    // within a text height and a half of the end, half a height across of where a centred text
+    // stands); one beyond an end never stands in the gap before another chain on the same line,
+    // nor in the column of another parallel chain's text.
+    // (so far the pictures of the collar beams and of the splice and slotted plates)
+    const bool placing = picture.where.find(" Kehlbalken ") != std::string::npos ||
+                         picture.where.rfind("h4_", 0) == 0 || picture.where.rfind("h5_", 0) == 0;
+    for (std::size_t i = 0; placing && i < dims.size(); ++i)
+    {
+      const PlavoxSceneItem& t = *dims[i];
+      const PlavoxPoint a = t.span[0], b = t.span[1];
+      const double l = std::hypot(b.x - a.x, b.y - a.y), h = t.height;
+      if (l <= 0 || t.text.empty())
+        continue;
+      const PlavoxPoint u{(b.x - a.x) / l, (b.y - a.y) / l};
+      const auto along = [&](const PlavoxPoint& r) { return Dot({r.x - a.x, r.y - a.y}, u); };
+      const auto extent = [&](const PlavoxSceneItem& q, double& lo, double& hi) {
+        lo = 1e300, hi = -1e300;
+        for (const PlavoxPoint& r : PlavoxTextBox(q))
+          lo = std::min(lo, along(r)), hi = std::max(hi, along(r));
+      };
+      const std::vector<PlavoxPoint> box = PlavoxTextBox(t);
+      const PlavoxPoint centre{(box[0].x + box[2].x) / 2, (box[0].y + box[2].y) / 2};
+      PlavoxSceneItem centred = t;
+      centred.x = t.span[2].x, centred.y = t.span[2].y;
+      const std::vector<PlavoxPoint> own = PlavoxTextBox(centred);
+      const double row = AcrossOffset(t, {(own[0].x + own[2].x) / 2, (own[0].y + own[2].y) / 2});
+      double c1 = 0, c2 = l;
+      for (std::size_t j = 0; j < dims.size(); ++j)
+        if (chainOf[j] == chainOf[i])
+          for (const PlavoxPoint& r : {dims[j]->span[0], dims[j]->span[1]})
+            c1 = std::min(c1, along(r)), c2 = std::max(c2, along(r));
+      double lo = 0, hi = 0;
+      extent(t, lo, hi);
+      const double s = along(centre);
+      const bool over = s >= -0.5 && s <= l + 0.5 && AcrossOffset(t, centre) > 0;
+      const bool inRow = std::fabs(AcrossOffset(t, centre) - row) <= 0.6 * h;
+      const bool after = lo >= c2 - 1.0 && lo <= c2 + 1.5 * h, before = hi <= c1 + 1.0 && hi >= c1 - 1.5 * h;
+      ++placed;
+      if (!over && !(inRow && (after || before)))
+      {
+        ADD_FAILURE() << picture.where << ": \"" << t.text << "\" stands neither over its span nor beyond its chain's end";
+        continue;
+      }
+      if (over)
+        continue;
+      for (std::size_t j = 0; j < dims.size(); ++j)
+      {
+        const PlavoxSceneItem& q = *dims[j];
+        if (chainOf[j] == chainOf[i] || q.text.empty())
+          continue;
+        const PlavoxPoint c = q.span[0], d = q.span[1];
+        const double m = std::hypot(d.x - c.x, d.y - c.y);
+        if (m <= 0 || std::fabs(u.x * (d.y - c.y) - u.y * (d.x - c.x)) / m > 0.02)
+          continue;
+        const double q1 = std::min(along(c), along(d)), q2 = std::max(along(c), along(d));
+        if (std::fabs(AcrossOffset(t, c)) <= 1.0 && AcrossOffset(t, q.span[2]) * AcrossOffset(t, t.span[2]) > 0)
+        {
+          // a chain on the same line: the text may not stand in the gap before it
+          if ((after && q1 >= c2 - 1.0 && q1 <= hi + 2 * h) || (before && q2 <= c1 + 1.0 && q2 >= lo - 2 * h))
+            ADD_FAILURE() << picture.where << ": \"" << t.text << "\" stands in the gap before the chain of \"" << q.text << "\"";
+          continue;
+        }
+        // a text of a chain beside this one (within three text heights across) that has left
+        // its own span as well
+        const std::vector<PlavoxPoint> qbox = PlavoxTextBox(q);
+        const PlavoxPoint qc{(qbox[0].x + qbox[2].x) / 2, (qbox[0].y + qbox[2].y) / 2};
+        const double qs = Dot({qc.x - c.x, qc.y - c.y}, PlavoxPoint{(d.x - c.x) / m, (d.y - c.y) / m});
+        const bool qOver = qs >= -0.5 && qs <= m + 0.5;
+        double qlo = 0, qhi = 0;
+        extent(q, qlo, qhi);
+        if (!qOver && std::fabs(AcrossOffset(t, qc) - AcrossOffset(t, centre)) <= 3 * h && lo < qhi && hi > qlo)
+          ADD_FAILURE() << picture.where << ": \"" << t.text << "\" beyond its chain's end stands in the column of \"" << q.text << "\"";
+      }
+    }
     for (std::size_t i = 0; i < dims.size(); ++i)
       for (std::size_t j = 0; j < dims.size(); ++j)
         if (chainOf[j] != chainOf[i] && InAnotherRow(*dims[i], *dims[j]))
@@ -462,6 +537,7 @@ TEST_F(ReportPictures, TheTextsOfADimensionChainReadInTheOrderOfItsSpans)
   EXPECT_GT(chains, 20);
   EXPECT_GT(overflowing, 5);
   EXPECT_GT(rows, 20);
+  EXPECT_GT(placed, 50);
 }
 
 TEST_F(ReportPictures, TheRidgesChainsBelowTheDrawingReadEachUnderItsOwnLine)
