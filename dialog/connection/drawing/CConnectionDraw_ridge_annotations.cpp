@@ -371,34 +371,52 @@ void CConnectionDraw::DrawRidgeCharts(const RoofDetailElements& e, const RidgeGe
   const TRELM_HANDLE hL = TRELM_FindFirstChild(e.hLoadCaseResult, "links");
   if (!hL)
   {
+    // the rafter's and the plates' charts with their splitting where the report checks it
     const CVerbind& vg = m_Groups[0];
     chart(0.0, read(hVG, {"relF"}), {"rel.F"}, ListEntry(vg.m_arrKinds, vg.Typ));
-    chart(50.0, read(hVG, {"rel_Sigma1", "rel_Schub1"}), {"Sigma", "Tau"}, Tr("Sparren"));
-    chart(125.0, read(hVG, {"rel_Sigma0", "rel_Schub0"}), {"Sigma", "Tau"}, Tr("Laschen"));
+    std::vector<double> rafter = read(hVG, {"rel_Sigma1", "rel_Schub1"}), plates = read(hVG, {"rel_Sigma0", "rel_Schub0"});
+    std::vector<CString> rafterLabels{"Sigma", "Tau"}, plateLabels{"Sigma", "Tau"};
+    double split = 0.0;
+    if (SplittingBar(TRELM_FindFirstChild(hVG, "Spalt_Mitte"), split))
+      rafter.push_back(split), rafterLabels.push_back("Spalt.");
+    if (SplittingBar(TRELM_FindFirstChild(hVG, "Spalt_Seite"), split))
+      plates.push_back(split), plateLabels.push_back("Spalt.");
+    chart(50.0, rafter, rafterLabels, Tr("Sparren"));
+    // 30 beyond the rafter's chart
+    const double n = static_cast<double>(rafter.size());
+    chart(50.0 + (n + 1) * 10.0 + (n - 1) * 15.0 + 30.0, plates, plateLabels, Tr("Laschen"));
   }
   else
   {
     const TRELM_HANDLE hR = TRELM_FindFirstChild(e.hLoadCaseResult, "rechts");
-    const bool check = e.bCheck, steel = IsSteel(4);
+    const bool steel = IsSteel(4);
     const double xc = g.span / 2.0;
-    const double d = check ? 187.5 : 57.5 + (steel ? 110.0 : 0.0);
+    const double d = 57.5 + (steel ? 110.0 : 0.0);
     const auto both = [&](const char* k1, const char* k2) {
       return std::vector<double>{TRELM_GetDouble(hL, k1), TRELM_GetDouble(hL, k2), TRELM_GetDouble(hR, k1),
                                  TRELM_GetDouble(hR, k2)};
     };
     chart(xc - d, read(hL, {"v46", "v47"}), {"Sigma", "Tau"}, Tr("li. Sparren"));
-    if (check)
-      chart(xc - 117.5, read(hL, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. li. Sp."));
-    if (check && !steel)
+    if (steel)
+      chart(xc - 107.5, both("flrS", "flrT"), {"li.Sigma", "li.Tau.", "re.Sigma", "re.Tau"}, Tr("Flansche Pfette"));
+    chart(xc + 12.5, read(hR, {"v46", "v47"}), {"Sigma", "Tau"}, Tr("re. Sparren"));
+    // The notches' pressures, checked in a design as in a check, in a row of their own below,
+    // centred under the ridge.
+    const double yRafters = yc;
+    yc -= 60.0;
+    if (steel)
+    {
+      chart(xc - 67.5, read(hL, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. li. Sp."));
+      chart(xc + 22.5, read(hR, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. re. Sp."));
+    }
+    else
+    {
+      chart(xc - 122.5, read(hL, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. li. Sp."));
       chart(xc - 47.5, {TRELM_GetDouble(hL, "v32"), TRELM_GetDouble(hL, "v36"), TRELM_GetDouble(hR, "v32"),
                         TRELM_GetDouble(hR, "v36")},
             {"li.v.", "li.h.", "re.v.", "re.h."}, Tr("Pressungen Pfette"));
-    if (check)
-      chart(xc + 72.5, read(hR, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. re. Sp."));
-    if (steel)
-      chart(check ? xc - 47.5 : xc - 107.5, both("flrS", "flrT"), {"li.Sigma", "li.Tau.", "re.Sigma", "re.Tau"},
-            Tr("Flansche Pfette"));
-    chart(check ? xc + 142.5 : xc + 12.5, read(hR, {"v46", "v47"}), {"Sigma", "Tau"}, Tr("re. Sparren"));
+      chart(xc + 77.5, read(hR, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. re. Sp."));
+    }
 
     if (nLoadCase == 0)
     {
@@ -434,18 +452,12 @@ void CConnectionDraw::DrawRidgeCharts(const RoofDetailElements& e, const RidgeGe
           values.push_back(u), labels.push_back("li.");
         if (fr && AnchorageBar(TRELM_FindFirstChild(hResults, "Anker_rechts"), TRELM_FindFirstChild(hR, "QZ"), u))
           values.push_back(u), labels.push_back("re.");
-        double x = xc + 82.5;
-        if (check)
-        {
-          x = xc + 212.5;
-          if (xc + 187.5 > g.span)
-          {
-            x = g.span + 50.0;
-            yc = 0.0;
-          }
-        }
+        // beside the rafters' charts, in their row
+        const double yPressures = yc;
+        yc = yRafters;
         if (!values.empty())
-          chart(x, values, labels, Tr("Verank."));
+          chart(xc + 82.5, values, labels, Tr("Verank."));
+        yc = yPressures;
       }
     }
   }
