@@ -300,26 +300,33 @@ void CConnectionDraw::DrawRidgeAnnotations(const RoofDetailElements& e, RidgeGeo
         m_pPlavox3D->DrawArrow(P3(a.x, g.bL / 2.0, a.y), P3(a.dx, 0, a.dy), 3.0f, static_cast<float>(15.0 * s), label);
       }
     };
-    // Normal forces on the rafter axis beyond the end cut, shear forces beside it.
+    // Each rafter's forces on its lower end face, as the other load pictures draw them: the
+    // normal force at the face's middle, a compression ending on it, a tension leaving it; the
+    // shear along the face, its head on the corner it points past.
     const RidgePoint mL{(g.P0.x + g.P3.x) / 2.0, (g.P0.y + g.P3.y) / 2.0};
     const RidgePoint mR{(g.Q0.x + g.Q3.x) / 2.0, (g.Q0.y + g.Q3.y) / 2.0};
+    const auto onto = [](const RidgePoint& a, const RidgePoint& b, double dx, double dy) {
+      return dx * (b.x - a.x) + dy * (b.y - a.y) > 0 ? a : b;
+    };
     draw("N_Fi", "N", "N", 28, [&](bool neg, double s) {
-      const double d = neg ? 25.0 : 45.0;
+      const double d = neg ? 0.0 : 15.0;
       return Arrow{mL.x - d * cL, mL.y - d * sL, 2 * s * cL, 2 * s * sL, neg ? kBlue : kRed};
     });
     draw("Q_Fi", "Q", "V", 29, [&](bool neg, double s) {
-      const RidgePoint c = neg ? g.P3 : g.P0;
-      return Arrow{c.x - 20 * cL, c.y - 20 * sL, 2 * s * sL, -2 * s * cL, neg ? kRed : kBlue};
+      const double dx = 2 * s * sL, dy = -2 * s * cL;
+      const RidgePoint c = onto(g.P0, g.P3, dx, dy);
+      return Arrow{c.x, c.y, dx, dy, neg ? kRed : kBlue};
     });
     if (!plates)
     {
       draw("Nr_Fi", "Nr", "N", 102, [&](bool neg, double s) {
-        const double d = neg ? 25.0 : 45.0;
+        const double d = neg ? 0.0 : 15.0;
         return Arrow{mR.x + d * cR, mR.y - d * sR, -2 * s * cR, 2 * s * sR, neg ? kBlue : kRed};
       });
       draw("Qr_Fi", "Qr", "V", 101, [&](bool neg, double s) {
-        const RidgePoint c = neg ? g.Q3 : g.Q0;
-        return Arrow{c.x + 20 * cR, c.y - 20 * sR, -2 * s * sR, -2 * s * cR, neg ? kRed : kBlue};
+        const double dx = -2 * s * sR, dy = -2 * s * cR;
+        const RidgePoint c = onto(g.Q0, g.Q3, dx, dy);
+        return Arrow{c.x, c.y, dx, dy, neg ? kRed : kBlue};
       });
       // Support forces under the notch seats and beside the notches.
       const double f = board ? 15.0 : 0.0;

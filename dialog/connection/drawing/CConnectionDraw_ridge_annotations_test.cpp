@@ -300,16 +300,20 @@ TEST_F(RidgeAnnotations, ForceArrowsBySign)
     double length3D;   // 15·s, s = 1 for v < 0 else -1
   };
   const Case cases[] = {
-      // N -5.26: 25 below, M - 25·(c, s) = (-10.607, -24.749), towards the rafter 2·(c, s).
-      {"N_Fi", -5.26, false, 28, kBlue, -10.606602, -24.748737, 1.414214, 1.414214, "5.3", 15},
-      // N 3: 45 below, M - 45·(c, s) = (-24.749, -38.891), away from the rafter.
-      {"N_Fi", 3.0, false, 28, kRed, -24.748737, -38.890873, -1.414214, -1.414214, "3.0", -15},
-      // Q 2: beside P0, P0 - 20·(c, s) = (-14.142, -14.142), across -2·(s, -c).
-      {"Q_Fi", 2.0, false, 29, kBlue, -14.142136, -14.142136, -1.414214, 1.414214, "2.0", -15},
-      // Purlin: right rafter, M = (92.929, -7.071): Nr -2 at M + 25·(c, -s) = (110.607, -24.749).
-      {"Nr_Fi", -2.0, true, 102, kBlue, 110.606602, -24.748737, -1.414214, 1.414214, "2.0", 15},
-      // Qr 1 beside Q0 = (100, 0): Q0 + 20·(c, -s) = (114.142, -14.142), -2s·(s, c) = (1.414, 1.414).
-      {"Qr_Fi", 1.0, true, 101, kBlue, 114.142136, -14.142136, 1.414214, 1.414214, "1.0", -15},
+      // N -5.26: a compression ending on the end face's middle M, towards the rafter 2·(c, s).
+      {"N_Fi", -5.26, false, 28, kBlue, 7.071068, -7.071068, 1.414214, 1.414214, "5.3", 15},
+      // N 3: a tension leaving M, its head M - 15·(c, s) = (-3.536, -17.678), its tail on M.
+      {"N_Fi", 3.0, false, 28, kRed, -3.535534, -17.677670, -1.414214, -1.414214, "3.0", -15},
+      // Q 2: along the face, -2·(s, -c) = (-1.414, 1.414) points from P3 towards P0: its head on
+      // P3 = (14.142, -14.142), its shaft beyond it on the face's line.
+      {"Q_Fi", 2.0, false, 29, kBlue, 14.142136, -14.142136, -1.414214, 1.414214, "2.0", -15},
+      // Q -1.5: (1.414, -1.414) points from P0 towards P3: its head on P0, red as a negative shear.
+      {"Q_Fi", -1.5, false, 29, kRed, 0, 0, 1.414214, -1.414214, "1.5", 15},
+      // Purlin: right rafter, M = (92.929, -7.071): Nr -2 ends on M.
+      {"Nr_Fi", -2.0, true, 102, kBlue, 92.928932, -7.071068, -1.414214, 1.414214, "2.0", 15},
+      // Qr 1: -2s·(s, c) = (1.414, 1.414) points from Q3 = (85.858, -14.142) towards Q0 = (100, 0):
+      // its head on Q3.
+      {"Qr_Fi", 1.0, true, 101, kBlue, 85.857864, -14.142136, 1.414214, 1.414214, "1.0", -15},
       // Avl -3 under the left seat: (40 + 0.5·2.828, -9.456 - 40) = (41.414, -49.456), down.
       {"Avl_Fi", -3.0, true, 97, kRed, 41.414214, -49.455844, 0, -2, "3.0", 15},
       // Ahl 2 beside the left notch: (40 - 28.284 - 5, 14.544 - 0.5·2.828) = (6.716, 13.130).

@@ -575,11 +575,12 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
   // The load pictures of the hanger (h1), the lap joint (h2), the dowel circle (h3), the splice
   // plates (h4), the slotted-in plate (h5), the step joint (h6), the beam support (h7), the post
   // on a sill (h9) and the glued-in rods (h10), and the arrows of the roof details' collar beam
-  // (rafter N, V; beam N, V), purlin notch (N, V, the anchor's Av, Ah) and foot (N, V), in the
+  // (rafter N, V; beam N, V), purlin notch (N, V, the anchor's Av, Ah), foot (N, V) and ridge
+  // (each rafter's N, V), in the
   // roofs and in h8: each force arrow, labelled or with its label beside the shaft, touches a
   // member, its head or its tail on a member's outline (a tenth of a drawing unit), none floats
   // beside, above or beyond it.
-  const std::set<long> roofDetailArrows{40, 41, 43, 44, 60, 61, 77, 78, 80, 81};
+  const std::set<long> roofDetailArrows{28, 29, 101, 102, 40, 41, 43, 44, 60, 61, 77, 78, 80, 81};
   const std::vector<Picture> pictures = Pictures();
   int arrows = 0, roofArrows = 0;
   for (const Picture& picture : pictures)
@@ -621,7 +622,7 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
   // at both beam ends in two load cases, V (in the first only) at both (6); h5 N and V at both
   // ends in two load cases (8); h8 and the roofs: the collar's, the notch's and the foot's
   EXPECT_GE(arrows - roofArrows, 2 * (6 + 4 + 2 + 3 + 1 + 1) + 5 + 6 + 8);
-  EXPECT_GE(roofArrows, 12);
+  EXPECT_GE(roofArrows, 16);
 }
 
 }  // namespace
