@@ -187,6 +187,9 @@ public:
   // holds, the cross tension it causes, or NAN ("--", not verified) without a result or with the
   // reason no anchor could be designed.
   static bool AnchorageBar(TRELM_HANDLE hAnchor, TRELM_HANDLE hCrossTension, double& dValue);
+  // The bar of a member's splitting check (a "Spalt_…" result): none where the report makes no
+  // check (no such result, no force across the grain, or none required beyond h_e/h = 0.7).
+  static bool SplittingBar(TRELM_HANDLE hCase, double& dValue);
   // The plate fasteners' label ("?", "?*" with the size, the size); false when there is none.
   bool RidgeFastenerLabel(const RoofDetailElements& e, const struct RidgeGeometry& g, BYTE f3, CString& strLabel) const;
 

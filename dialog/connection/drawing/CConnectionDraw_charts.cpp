@@ -189,6 +189,15 @@ void CConnectionDraw::DrawUtilisationChart(double x, double y, double dHeight, d
   DrawChart(*m_pPlavox2D, x, y, dHeight, dBarWidth, nCount, pValues, strTitle, pLabels, dGap, t);
 }
 
+bool CConnectionDraw::SplittingBar(TRELM_HANDLE hCase, double& dValue)
+{
+  if (!hCase || !TRELM_DoesAttributeExist(hCase, "rel_Spalt") || TRELM_GetDouble(hCase, "FvEd") == 0.0 ||
+      TRELM_GetDouble(hCase, "F90Rd") < 0.0)
+    return false;
+  dValue = TRELM_GetDouble(hCase, "rel_Spalt");
+  return true;
+}
+
 void CConnectionDraw::DrawDashedLine(double x1, double y1, double x2, double y2, int nSegments, long nColour)
 {
   // more dashes than a picture can show would only grow it (a count taken from an absurd size)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -385,35 +386,42 @@ void CConnectionDraw::DrawCollarBeamAnnotations(const RoofDetailElements& e, con
     p.Graph2DDispatch55();
     if (b3D)
       m_pPlavox3D->Refresh();
-    const CString three[3] = {Tr("Verb."), Tr("Sigma"), Tr("Tau")};
-    const CString two[2] = {Tr("Sigma"), Tr("Tau")};
-    const auto read = [](TRELM_HANDLE h, LPCTSTR k1, LPCTSTR k2, LPCTSTR k3, double* v) {
-      v[0] = TRELM_GetDouble(h, k1);
-      v[1] = TRELM_GetDouble(h, k2);
-      if (k3)
-        v[2] = TRELM_GetDouble(h, k3);
-    };
-    double rafter[3], collar[3];
-    read(vg3, "relF", "rel_Sigma1", "rel_Schub1", rafter);
-    // below the chains under the collar beam
+    // each chart with a bar for every check the report makes: the fasteners, the member's net
+    // section in bending and shear and, where it is checked, the member's splitting; the charts
+    // 30 apart, below the chains under the collar beam
     const double yChart = std::min(g.yChart, std::min(hKb - 10.0, S[3].y - 3.0) - 16.0 - 45.0);
-    DrawUtilisationChartEx(-50, yChart, 15, 10, 3, rafter, Tr("Sparren"), three, 15, 6);
+    double x = -50.0;
+    const auto chart = [&](std::vector<double> values, std::vector<CString> labels, LPCTSTR title,
+                           TRELM_HANDLE hSplit) {
+      double split = 0.0;
+      if (SplittingBar(hSplit, split))
+        values.push_back(split), labels.push_back("Spalt.");
+      for (CString& l : labels)
+        l = Tr(l);
+      const int n = static_cast<int>(values.size());
+      DrawUtilisationChartEx(x, yChart, 15, 10, n, values.data(), Tr(title), labels.data(), 15, 6);
+      x += (n + 1) * 10.0 + (n - 1) * 15.0 + 30.0;
+    };
+    const auto split = [](TRELM_HANDLE h, LPCTSTR key) { return h ? TRELM_FindFirstChild(h, key) : 0; };
+    const auto get = [](TRELM_HANDLE h, LPCTSTR key) { return TRELM_GetDouble(h, key); };
+    chart({get(vg3, "relF"), get(vg3, "rel_Sigma1"), get(vg3, "rel_Schub1")}, {"Verb.", "Sigma", "Tau"}, "Sparren",
+          split(vg3, "Spalt_Mitte"));
     if (g.nTeile != 0)
-    {
-      read(vg3, "rel_Sigma0", "rel_Schub0", nullptr, collar);
-      DrawUtilisationChartEx(50, yChart, 15, 10, 2, collar, Tr("Kehlbalken"), two, 15, 6);
-    }
+      chart({get(vg3, "rel_Sigma0"), get(vg3, "rel_Schub0")}, {"Sigma", "Tau"}, "Kehlbalken", split(vg3, "Spalt_Seite"));
     else
     {
-      read(vg1, "relF", "rel_Sigma1", "rel_Schub1", collar);
-      DrawUtilisationChartEx(50, yChart, 15, 10, 3, collar, Tr("Kehlbalken"), three, 15, 6);
-      // Each plate takes both groups: the larger of their checks (group 0's when equal).
-      const auto larger = [&](LPCTSTR key) {
-        const double a = TRELM_GetDouble(vg1, key), b = TRELM_GetDouble(vg3, key);
-        return a > b ? a : b;
-      };
-      const double plates[2] = {larger("rel_Sigma0"), larger("rel_Schub0")};
-      DrawUtilisationChartEx(150, yChart, 15, 10, 2, plates, Tr("Laschen"), two, 15, 6);
+      chart({get(vg1, "relF"), get(vg1, "rel_Sigma1"), get(vg1, "rel_Schub1")}, {"Verb.", "Sigma", "Tau"},
+            "Kehlbalken", split(vg1, "Spalt_Mitte"));
+      // Each plate takes both groups: the larger of their checks (group 0's when equal); its
+      // splitting the larger of both connections'.
+      const auto larger = [&](LPCTSTR key) { return std::max(get(vg3, key), get(vg1, key)); };
+      std::vector<double> plates{larger("rel_Sigma0"), larger("rel_Schub0")};
+      std::vector<CString> labels{"Sigma", "Tau"};
+      double a = 0.0, b = 0.0;
+      const bool bA = SplittingBar(split(vg3, "Spalt_Seite"), a), bB = SplittingBar(split(vg1, "Spalt_Seite"), b);
+      if (bA || bB)
+        plates.push_back(bA && bB ? std::max(a, b) : bA ? a : b), labels.push_back("Spalt.");
+      chart(plates, labels, "Laschen", 0);
     }
     if (!m_bOwnProgram)
     {

@@ -369,7 +369,9 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
       q->Refresh();
     const TRELM_HANDLE h = e.hLoadCaseResult;
     const double yMin = std::min({Q2.y, P3.y, P2.y, P0.y});
-    const double y = yMin - 50.0;
+    // 65 below the lowest point: the purlin's width below it, whose text may stand beyond its
+    // chain, keeps a row clear of the charts' values
+    const double y = yMin - 65.0;
     double x = P0.x;
     const auto chart = [&](LPCTSTR title, std::initializer_list<const char*> labels,
                            std::initializer_list<double> values) {
@@ -400,9 +402,13 @@ void CConnectionDraw::DrawNotchDetail(const RoofDetailElements& e, long nLoadCas
       chart("Verank.", {"max."}, {u});
     if (!bOwn)
     {
+      // white marks that keep the picture's frame clear of the texts at its edges: above the
+      // rafter's upper end, where its depth's text may stand beyond the drawing, and below the
+      // charts
       p.Graph2DDispatch21(0, 0);
       p.SetStyle(kWhite, 0, 0, FALSE);
-      p.DrawLine(0.0, yMin - 80.0, 10.0, yMin - 80.0);
+      p.DrawLine(P1.x, P1.y + 25.0, P1.x + 10.0, P1.y + 25.0);
+      p.DrawLine(0.0, yMin - 95.0, 10.0, yMin - 95.0);
     }
   }
 }

@@ -96,7 +96,8 @@ TEST_F(NotchDetail, OwnPositionForces)
 }
 
 // Charts of a roof point: yMin = min(−14, −27.858, 56, −13.716) = −27.858; the white line at
-// yMin − 80 = −107.858; the bearing charts only with the check flag.
+// yMin − 95 = −122.858, the one above the rafter's upper end 25 above P1 = (56 − 14.142,
+// 28.284 + 56 − 14.142) = (41.858, 70.142): y 95.142; the bearing charts only with the check flag.
 TEST_F(NotchDetail, RoofChartsByTheCheckFlag)
 {
   for (int check : {0, 1})
@@ -113,7 +114,9 @@ TEST_F(NotchDetail, RoofChartsByTheCheckFlag)
     EXPECT_EQ(HasText(calls, "Pressg. Pf."), check == 1);
     EXPECT_FALSE(HasText(calls, "Flansch"));
     const RecordedCall last = Nth(calls, kP2DrawLine, Count(calls, kP2DrawLine) - 1);
-    ExpectNumbers(last.numbers, {0, -107.858, 10, -107.858}, "white line");
+    ExpectNumbers(last.numbers, {0, -122.858, 10, -122.858}, "white line");
+    const RecordedCall top = Nth(calls, kP2DrawLine, Count(calls, kP2DrawLine) - 2);
+    ExpectNumbers(top.numbers, {41.858, 95.142, 51.858, 95.142}, "white line above");
   }
 }
 

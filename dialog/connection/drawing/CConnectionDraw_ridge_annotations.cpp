@@ -300,26 +300,33 @@ void CConnectionDraw::DrawRidgeAnnotations(const RoofDetailElements& e, RidgeGeo
         m_pPlavox3D->DrawArrow(P3(a.x, g.bL / 2.0, a.y), P3(a.dx, 0, a.dy), 3.0f, static_cast<float>(15.0 * s), label);
       }
     };
-    // Normal forces on the rafter axis beyond the end cut, shear forces beside it.
+    // Each rafter's forces on its lower end face, as the other load pictures draw them: the
+    // normal force at the face's middle, a compression ending on it, a tension leaving it; the
+    // shear along the face, its head on the corner it points past.
     const RidgePoint mL{(g.P0.x + g.P3.x) / 2.0, (g.P0.y + g.P3.y) / 2.0};
     const RidgePoint mR{(g.Q0.x + g.Q3.x) / 2.0, (g.Q0.y + g.Q3.y) / 2.0};
+    const auto onto = [](const RidgePoint& a, const RidgePoint& b, double dx, double dy) {
+      return dx * (b.x - a.x) + dy * (b.y - a.y) > 0 ? a : b;
+    };
     draw("N_Fi", "N", "N", 28, [&](bool neg, double s) {
-      const double d = neg ? 25.0 : 45.0;
+      const double d = neg ? 0.0 : 15.0;
       return Arrow{mL.x - d * cL, mL.y - d * sL, 2 * s * cL, 2 * s * sL, neg ? kBlue : kRed};
     });
     draw("Q_Fi", "Q", "V", 29, [&](bool neg, double s) {
-      const RidgePoint c = neg ? g.P3 : g.P0;
-      return Arrow{c.x - 20 * cL, c.y - 20 * sL, 2 * s * sL, -2 * s * cL, neg ? kRed : kBlue};
+      const double dx = 2 * s * sL, dy = -2 * s * cL;
+      const RidgePoint c = onto(g.P0, g.P3, dx, dy);
+      return Arrow{c.x, c.y, dx, dy, neg ? kRed : kBlue};
     });
     if (!plates)
     {
       draw("Nr_Fi", "Nr", "N", 102, [&](bool neg, double s) {
-        const double d = neg ? 25.0 : 45.0;
+        const double d = neg ? 0.0 : 15.0;
         return Arrow{mR.x + d * cR, mR.y - d * sR, -2 * s * cR, 2 * s * sR, neg ? kBlue : kRed};
       });
       draw("Qr_Fi", "Qr", "V", 101, [&](bool neg, double s) {
-        const RidgePoint c = neg ? g.Q3 : g.Q0;
-        return Arrow{c.x + 20 * cR, c.y - 20 * sR, -2 * s * sR, -2 * s * cR, neg ? kRed : kBlue};
+        const double dx = -2 * s * sR, dy = -2 * s * cR;
+        const RidgePoint c = onto(g.Q0, g.Q3, dx, dy);
+        return Arrow{c.x, c.y, dx, dy, neg ? kRed : kBlue};
       });
       // Support forces under the notch seats and beside the notches.
       const double f = board ? 15.0 : 0.0;
@@ -371,34 +378,52 @@ void CConnectionDraw::DrawRidgeCharts(const RoofDetailElements& e, const RidgeGe
   const TRELM_HANDLE hL = TRELM_FindFirstChild(e.hLoadCaseResult, "links");
   if (!hL)
   {
+    // the rafter's and the plates' charts with their splitting where the report checks it
     const CVerbind& vg = m_Groups[0];
     chart(0.0, read(hVG, {"relF"}), {"rel.F"}, ListEntry(vg.m_arrKinds, vg.Typ));
-    chart(50.0, read(hVG, {"rel_Sigma1", "rel_Schub1"}), {"Sigma", "Tau"}, Tr("Sparren"));
-    chart(125.0, read(hVG, {"rel_Sigma0", "rel_Schub0"}), {"Sigma", "Tau"}, Tr("Laschen"));
+    std::vector<double> rafter = read(hVG, {"rel_Sigma1", "rel_Schub1"}), plates = read(hVG, {"rel_Sigma0", "rel_Schub0"});
+    std::vector<CString> rafterLabels{"Sigma", "Tau"}, plateLabels{"Sigma", "Tau"};
+    double split = 0.0;
+    if (SplittingBar(TRELM_FindFirstChild(hVG, "Spalt_Mitte"), split))
+      rafter.push_back(split), rafterLabels.push_back("Spalt.");
+    if (SplittingBar(TRELM_FindFirstChild(hVG, "Spalt_Seite"), split))
+      plates.push_back(split), plateLabels.push_back("Spalt.");
+    chart(50.0, rafter, rafterLabels, Tr("Sparren"));
+    // 30 beyond the rafter's chart
+    const double n = static_cast<double>(rafter.size());
+    chart(50.0 + (n + 1) * 10.0 + (n - 1) * 15.0 + 30.0, plates, plateLabels, Tr("Laschen"));
   }
   else
   {
     const TRELM_HANDLE hR = TRELM_FindFirstChild(e.hLoadCaseResult, "rechts");
-    const bool check = e.bCheck, steel = IsSteel(4);
+    const bool steel = IsSteel(4);
     const double xc = g.span / 2.0;
-    const double d = check ? 187.5 : 57.5 + (steel ? 110.0 : 0.0);
+    const double d = 57.5 + (steel ? 110.0 : 0.0);
     const auto both = [&](const char* k1, const char* k2) {
       return std::vector<double>{TRELM_GetDouble(hL, k1), TRELM_GetDouble(hL, k2), TRELM_GetDouble(hR, k1),
                                  TRELM_GetDouble(hR, k2)};
     };
     chart(xc - d, read(hL, {"v46", "v47"}), {"Sigma", "Tau"}, Tr("li. Sparren"));
-    if (check)
-      chart(xc - 117.5, read(hL, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. li. Sp."));
-    if (check && !steel)
+    if (steel)
+      chart(xc - 107.5, both("flrS", "flrT"), {"li.Sigma", "li.Tau.", "re.Sigma", "re.Tau"}, Tr("Flansche Pfette"));
+    chart(xc + 12.5, read(hR, {"v46", "v47"}), {"Sigma", "Tau"}, Tr("re. Sparren"));
+    // The notches' pressures, checked in a design as in a check, in a row of their own below,
+    // centred under the ridge.
+    const double yRafters = yc;
+    yc -= 60.0;
+    if (steel)
+    {
+      chart(xc - 67.5, read(hL, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. li. Sp."));
+      chart(xc + 22.5, read(hR, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. re. Sp."));
+    }
+    else
+    {
+      chart(xc - 122.5, read(hL, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. li. Sp."));
       chart(xc - 47.5, {TRELM_GetDouble(hL, "v32"), TRELM_GetDouble(hL, "v36"), TRELM_GetDouble(hR, "v32"),
                         TRELM_GetDouble(hR, "v36")},
             {"li.v.", "li.h.", "re.v.", "re.h."}, Tr("Pressungen Pfette"));
-    if (check)
-      chart(xc + 72.5, read(hR, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. re. Sp."));
-    if (steel)
-      chart(check ? xc - 47.5 : xc - 107.5, both("flrS", "flrT"), {"li.Sigma", "li.Tau.", "re.Sigma", "re.Tau"},
-            Tr("Flansche Pfette"));
-    chart(check ? xc + 142.5 : xc + 12.5, read(hR, {"v46", "v47"}), {"Sigma", "Tau"}, Tr("re. Sparren"));
+      chart(xc + 77.5, read(hR, {"v30", "v34"}), {"vert.", "hor."}, Tr("Pressg. re. Sp."));
+    }
 
     if (nLoadCase == 0)
     {
@@ -434,18 +459,12 @@ void CConnectionDraw::DrawRidgeCharts(const RoofDetailElements& e, const RidgeGe
           values.push_back(u), labels.push_back("li.");
         if (fr && AnchorageBar(TRELM_FindFirstChild(hResults, "Anker_rechts"), TRELM_FindFirstChild(hR, "QZ"), u))
           values.push_back(u), labels.push_back("re.");
-        double x = xc + 82.5;
-        if (check)
-        {
-          x = xc + 212.5;
-          if (xc + 187.5 > g.span)
-          {
-            x = g.span + 50.0;
-            yc = 0.0;
-          }
-        }
+        // beside the rafters' charts, in their row
+        const double yPressures = yc;
+        yc = yRafters;
         if (!values.empty())
-          chart(x, values, labels, Tr("Verank."));
+          chart(xc + 82.5, values, labels, Tr("Verank."));
+        yc = yPressures;
       }
     }
   }

@@ -300,16 +300,20 @@ TEST_F(RidgeAnnotations, ForceArrowsBySign)
     double length3D;   // 15·s, s = 1 for v < 0 else -1
   };
   const Case cases[] = {
-      // N -5.26: 25 below, M - 25·(c, s) = (-10.607, -24.749), towards the rafter 2·(c, s).
-      {"N_Fi", -5.26, false, 28, kBlue, -10.606602, -24.748737, 1.414214, 1.414214, "5.3", 15},
-      // N 3: 45 below, M - 45·(c, s) = (-24.749, -38.891), away from the rafter.
-      {"N_Fi", 3.0, false, 28, kRed, -24.748737, -38.890873, -1.414214, -1.414214, "3.0", -15},
-      // Q 2: beside P0, P0 - 20·(c, s) = (-14.142, -14.142), across -2·(s, -c).
-      {"Q_Fi", 2.0, false, 29, kBlue, -14.142136, -14.142136, -1.414214, 1.414214, "2.0", -15},
-      // Purlin: right rafter, M = (92.929, -7.071): Nr -2 at M + 25·(c, -s) = (110.607, -24.749).
-      {"Nr_Fi", -2.0, true, 102, kBlue, 110.606602, -24.748737, -1.414214, 1.414214, "2.0", 15},
-      // Qr 1 beside Q0 = (100, 0): Q0 + 20·(c, -s) = (114.142, -14.142), -2s·(s, c) = (1.414, 1.414).
-      {"Qr_Fi", 1.0, true, 101, kBlue, 114.142136, -14.142136, 1.414214, 1.414214, "1.0", -15},
+      // N -5.26: a compression ending on the end face's middle M, towards the rafter 2·(c, s).
+      {"N_Fi", -5.26, false, 28, kBlue, 7.071068, -7.071068, 1.414214, 1.414214, "5.3", 15},
+      // N 3: a tension leaving M, its head M - 15·(c, s) = (-3.536, -17.678), its tail on M.
+      {"N_Fi", 3.0, false, 28, kRed, -3.535534, -17.677670, -1.414214, -1.414214, "3.0", -15},
+      // Q 2: along the face, -2·(s, -c) = (-1.414, 1.414) points from P3 towards P0: its head on
+      // P3 = (14.142, -14.142), its shaft beyond it on the face's line.
+      {"Q_Fi", 2.0, false, 29, kBlue, 14.142136, -14.142136, -1.414214, 1.414214, "2.0", -15},
+      // Q -1.5: (1.414, -1.414) points from P0 towards P3: its head on P0, red as a negative shear.
+      {"Q_Fi", -1.5, false, 29, kRed, 0, 0, 1.414214, -1.414214, "1.5", 15},
+      // Purlin: right rafter, M = (92.929, -7.071): Nr -2 ends on M.
+      {"Nr_Fi", -2.0, true, 102, kBlue, 92.928932, -7.071068, -1.414214, 1.414214, "2.0", 15},
+      // Qr 1: -2s·(s, c) = (1.414, 1.414) points from Q3 = (85.858, -14.142) towards Q0 = (100, 0):
+      // its head on Q3.
+      {"Qr_Fi", 1.0, true, 101, kBlue, 85.857864, -14.142136, 1.414214, 1.414214, "1.0", -15},
       // Avl -3 under the left seat: (40 + 0.5·2.828, -9.456 - 40) = (41.414, -49.456), down.
       {"Avl_Fi", -3.0, true, 97, kRed, 41.414214, -49.455844, 0, -2, "3.0", 15},
       // Ahl 2 beside the left notch: (40 - 28.284 - 5, 14.544 - 0.5·2.828) = (6.716, 13.130).
@@ -403,8 +407,9 @@ TEST_F(RidgeAnnotations, PlateJointCharts)
 
 TEST_F(RidgeAnnotations, PurlinJointChartsWithTheCheck)
 {
-  // span 100, xc = 50, check: d = 187.5: -137.5, -67.5, 2.5 (timber purlin, four bars), 122.5,
-  // 192.5; the anchor chart would stand at 262.5, but 50 + 187.5 = 237.5 > 100: at (150, 0).
+  // span 100, xc = 50, timber purlin: the rafters' charts at 50 - 57.5 = -7.5 and 62.5 on the
+  // row P3.y - 55 = -69.142, the anchors' beside them at 132.5; the pressures in the row 60
+  // below (-129.142) at 50 - 122.5 = -72.5, 2.5 (four bars) and 127.5. A check draws the same.
   OwnRidge r;
   r.Purlin();
   r.Check(true);
@@ -414,23 +419,25 @@ TEST_F(RidgeAnnotations, PurlinJointChartsWithTheCheck)
   r.Draw(0, 0, 1);
   const std::vector<Chart> charts = Charts(r.controls.Calls2D());
   ASSERT_EQ(charts.size(), 6u);
-  const double xs[6] = {-137.5, -67.5, 2.5, 122.5, 192.5, 150};
-  const char* titles[6] = {"li. Sparren", "Pressg. li. Sp.", "Pressungen Pfette", "Pressg. re. Sp.", "re. Sparren",
+  const double xs[6] = {-7.5, 62.5, -72.5, 2.5, 127.5, 132.5};
+  const double ys[6] = {-69.142136, -69.142136, -129.142136, -129.142136, -129.142136, -69.142136};
+  const char* titles[6] = {"li. Sparren", "re. Sparren", "Pressg. li. Sp.", "Pressungen Pfette", "Pressg. re. Sp.",
                            "Verank."};
   for (int i = 0; i < 6; ++i)
   {
     EXPECT_NEAR(charts[i].x, xs[i], 1e-9) << i;
-    EXPECT_NEAR(charts[i].y, i < 5 ? -69.142136 : 0.0, 1e-5) << i;
+    EXPECT_NEAR(charts[i].y, ys[i], 1e-5) << i;
     EXPECT_EQ(charts[i].title, titles[i]);
   }
-  EXPECT_EQ(charts[2].labels, (std::vector<std::string>{"li.v.", "li.h.", "re.v.", "re.h."}));
+  EXPECT_EQ(charts[3].labels, (std::vector<std::string>{"li.v.", "li.h.", "re.v.", "re.h."}));
   EXPECT_EQ(charts[5].labels, (std::vector<std::string>{"li.", "re."}));
 }
 
 TEST_F(RidgeAnnotations, RoofSteelPurlinWithTheLeftAnchorOnly)
 {
   // No check, steel: d = 57.5 + 110 = 167.5: -117.5, the flanges at -57.5, 62.5, the one-bar
-  // anchor chart at 50 + 82.5 = 132.5; the white line 20 below the row: y = -89.142.
+  // anchor chart at 50 + 82.5 = 132.5; the notches' pressures in the row below at 50 - 67.5 =
+  // -17.5 and 72.5; the white line 20 below that row: y = -69.142 - 60 - 20 = -149.142.
   SketchDocument roof("DOZA", "");
   roof.Int("input", "calc", 1).Int("input", "eipu", 1).Int("input", "rechneAnker_li", 1);
   roof.Int("input/Firstpfette", "Exist", 1).Int("input/Firstpfette", "Kat", 1);
@@ -442,21 +449,22 @@ TEST_F(RidgeAnnotations, RoofSteelPurlinWithTheLeftAnchorOnly)
   controls.Attach(draw, true, false);
   draw.DrawConnection(roof.Input(), roof.Input(), roof.Result(), 0, 0, 0, 1, 99, 0);
   const std::vector<Chart> charts = Charts(controls.Calls2D());
-  ASSERT_EQ(charts.size(), 4u) << Dump(controls.Calls2D());
-  const double xs[4] = {-117.5, -57.5, 62.5, 132.5};
-  const char* titles[4] = {"li. Sparren", "Flansche Pfette", "re. Sparren", "Verank."};
-  for (int i = 0; i < 4; ++i)
+  ASSERT_EQ(charts.size(), 6u) << Dump(controls.Calls2D());
+  const double xs[6] = {-117.5, -57.5, 62.5, -17.5, 72.5, 132.5};
+  const char* titles[6] = {"li. Sparren", "Flansche Pfette", "re. Sparren", "Pressg. li. Sp.", "Pressg. re. Sp.",
+                           "Verank."};
+  for (int i = 0; i < 6; ++i)
   {
     EXPECT_NEAR(charts[i].x, xs[i], 1e-9) << i;
     EXPECT_EQ(charts[i].title, titles[i]);
   }
-  EXPECT_EQ(charts[3].labels, (std::vector<std::string>{"li."}));
-  EXPECT_EQ(charts[3].values, (std::vector<std::string>{"0.400"}));
+  EXPECT_EQ(charts[5].labels, (std::vector<std::string>{"li."}));
+  EXPECT_EQ(charts[5].values, (std::vector<std::string>{"0.400"}));
   const RecordedCalls& c = controls.Calls2D();
   ASSERT_GE(c.size(), 4u);
   EXPECT_TRUE(ExpectCall(c[c.size() - 5], kP2SetObjectId, {0, 0}));
   EXPECT_TRUE(ExpectCall(c[c.size() - 4], kP2SetStyle, {0xFFFFFF, 0, 0, 0}));
-  EXPECT_TRUE(ExpectCall(c[c.size() - 3], kP2DrawLine, {0, -89.142136, 10, -89.142136}));
+  EXPECT_TRUE(ExpectCall(c[c.size() - 3], kP2DrawLine, {0, -149.142136, 10, -149.142136}));
 }
 
 TEST_F(RidgeAnnotations, AnchorUtilisationAndItsCrossTension)
@@ -488,15 +496,15 @@ TEST_F(RidgeAnnotations, AnchorUtilisationAndItsCrossTension)
     EXPECT_EQ(charts.back().title, "Verank.");
     EXPECT_EQ(charts.back().values, (std::vector<std::string>{c.value}));
   }
-  // Another load case than the first has no anchor chart.
+  // Another load case than the first has no anchor chart: the rafters' and the pressures' five.
   OwnRidge r;
   r.Purlin();
   r.doc.Int("result/First_0/LF_1/links", "x", 0);
   r.doc.Int(std::string(OwnRidge::kIn) + "/Verankerung_links", "nach", 1);
   r.Draw(0, 0, 1, 1, 1);
   const std::vector<Chart> charts = Charts(r.controls.Calls2D());
-  ASSERT_EQ(charts.size(), 2u);
-  EXPECT_EQ(charts.back().title, "re. Sparren");
+  ASSERT_EQ(charts.size(), 5u);
+  EXPECT_EQ(charts.back().title, "Pressg. re. Sp.");
 }
 TEST_F(RidgeAnnotations, AnAnchorageNotCheckedHasNoPassingBar)
 {
@@ -531,7 +539,7 @@ TEST_F(RidgeAnnotations, AnAnchorageNotCheckedHasNoPassingBar)
     EXPECT_EQ(charts.back().labels, c.labels);
     EXPECT_EQ(charts.back().values, c.values);
   }
-  // Both sides constructive: no anchor chart at all.
+  // Both sides constructive: no anchor chart at all (the last the right notch's pressures).
   OwnRidge r;
   r.Purlin();
   r.doc.Int(std::string(OwnRidge::kCase) + "/links", "x", 0).Int(std::string(OwnRidge::kCase) + "/rechts", "x", 0);
@@ -541,7 +549,7 @@ TEST_F(RidgeAnnotations, AnAnchorageNotCheckedHasNoPassingBar)
   r.Draw(0, 0, 1);
   const std::vector<Chart> charts = Charts(r.controls.Calls2D());
   ASSERT_FALSE(charts.empty());
-  EXPECT_EQ(charts.back().title, "re. Sparren");
+  EXPECT_EQ(charts.back().title, "Pressg. re. Sp.");
 }
 
 } // namespace

@@ -196,12 +196,15 @@ TEST_F(RoofDetailExamples, TheRafterRoofsRidgeShowsItsDesignedGroupAndUtilisatio
   // of bending and shear as three decimals, rounded up as every utilisation is shown.
   const auto at = std::find(texts.begin(), texts.end(), "Sparren");
   ASSERT_NE(at, texts.end());
-  ASSERT_GE(at - texts.begin(), 4);
+  ASSERT_GE(at - texts.begin(), 6);
   const auto up = [](double v) { return std::ceil(v * 1000.0 - 1e-6) / 1000.0; };
-  char sigma[32], tau[32];
+  char sigma[32], tau[32], split[32];
   std::snprintf(sigma, sizeof sigma, "%.3f", up(TRELM_GetDouble(vg, "rel_Sigma1")));
   std::snprintf(tau, sizeof tau, "%.3f", up(TRELM_GetDouble(vg, "rel_Schub1")));
-  EXPECT_EQ(std::vector<std::string>(at - 4, at), (std::vector<std::string>{sigma, "Sigma", tau, "Tau"}));
+  // and the rafter's splitting, which the report checks beside them
+  std::snprintf(split, sizeof split, "%.3f", up(TRELM_GetDouble(TRELM_FindFirstChild(vg, "Spalt_Mitte"), "rel_Spalt")));
+  EXPECT_EQ(std::vector<std::string>(at - 6, at),
+            (std::vector<std::string>{sigma, "Sigma", tau, "Tau", split, "Spalt."}));
   EXPECT_GT(TRELM_GetDouble(vg, "rel_Schub1"), 0.0);
 
   // The designed group on both rafters' plates: columns times rows, twice.
@@ -648,11 +651,12 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
   // The load pictures of the hanger (h1), the lap joint (h2), the dowel circle (h3), the splice
   // plates (h4), the slotted-in plate (h5), the step joint (h6), the beam support (h7), the post
   // on a sill (h9) and the glued-in rods (h10), and the arrows of the roof details' collar beam
-  // (rafter N, V; beam N, V), purlin notch (N, V, the anchor's Av, Ah) and foot (N, V), in the
+  // (rafter N, V; beam N, V), purlin notch (N, V, the anchor's Av, Ah), foot (N, V) and ridge
+  // (each rafter's N, V), in the
   // roofs and in h8: each force arrow, labelled or with its label beside the shaft, touches a
   // member, its head or its tail on a member's outline (a tenth of a drawing unit), none floats
   // beside, above or beyond it.
-  const std::set<long> roofDetailArrows{40, 41, 43, 44, 60, 61, 77, 78, 80, 81};
+  const std::set<long> roofDetailArrows{28, 29, 101, 102, 40, 41, 43, 44, 60, 61, 77, 78, 80, 81};
   const std::vector<Picture> pictures = Pictures();
   int arrows = 0, roofArrows = 0;
   for (const Picture& picture : pictures)
@@ -694,7 +698,7 @@ TEST_F(ReportPictures, EveryForceArrowOfTheLoadPicturesActsOnItsMember)
   // at both beam ends in two load cases, V (in the first only) at both (6); h5 N and V at both
   // ends in two load cases (8); h8 and the roofs: the collar's, the notch's and the foot's
   EXPECT_GE(arrows - roofArrows, 2 * (6 + 4 + 2 + 3 + 1 + 1) + 5 + 6 + 8);
-  EXPECT_GE(roofArrows, 12);
+  EXPECT_GE(roofArrows, 16);
 }
 
 }  // namespace
@@ -733,12 +737,16 @@ std::vector<ChartBar> ChartBars(const std::vector<PlavoxItem2D>& items)
 
 // How often a utilisation reads in the report text with its verdict: "= 0.128 ≤ 1.00" (or
 // "> 1.00"), or as a table's utilisation cell of its own ("0.791", beside "≤ 1.00" or in a
-// column of utilisations).
+// column of utilisations, or a splitting check's "0.961" with its "≤ 1.00" in the next cell).
 std::size_t UtilisationLines(const std::string& rtf, const std::string& value)
 {
-  const std::regex line("(= |\\\\qc |\\\\cf6 |\\\\fs20 )" + std::regex_replace(value, std::regex(R"(\.)"), R"(\.)") +
-                        R"(( \{\\f2 \\'a3\} 1\.00| \\cf6 > 1\.00|\\cell))");
-  return static_cast<std::size_t>(std::distance(std::sregex_iterator(rtf.begin(), rtf.end(), line), std::sregex_iterator()));
+  const std::string v = std::regex_replace(value, std::regex(R"(\.)"), R"(\.)");
+  const std::regex line("(= |\\\\qc |\\\\cf6 |\\\\fs20 )" + v + R"(( \{\\f2 \\'a3\} 1\.00| \\cf6 > 1\.00|\\cell))");
+  const std::regex cell(R"(\\ql )" + v + R"(\\cell\s*\\pard\\plain\\intbl\\ql\\f0\\fs20 \\ql \{\\f2 \\'a3\} 1\.00)");
+  const auto count = [&](const std::regex& r) {
+    return static_cast<std::size_t>(std::distance(std::sregex_iterator(rtf.begin(), rtf.end(), r), std::sregex_iterator()));
+  };
+  return count(line) + count(cell);
 }
 
 TEST_F(ReportPictures, EveryChartBarOfTheRoofDetailsHasItsLineWithAVerdictInTheReport)
@@ -796,6 +804,52 @@ TEST_F(ReportPictures, EveryChartBarOfTheRoofDetailsHasItsLineWithAVerdictInTheR
   }
   // the ridge, collar-beam, foot and middle-purlin charts of the seven roofs
   EXPECT_GT(bars, 100);
+}
+
+TEST_F(ReportPictures, EveryRoofDetailsChartHoldsTheUtilisationItsSummaryNames)
+{
+  // The roof's summary names each detail's largest utilisation, rounded up to two decimals
+  // ("Kehlbalken 1 links: 0.97", "--" for one not computed). The charts of that detail's report
+  // pictures hold the check it comes from: their largest bar, rounded up the same way, reads
+  // that value, so that a reader of the picture alone does not understate the detail's use.
+  const std::vector<Picture> pictures = Pictures();
+  std::map<std::string, std::string> stated;
+  for (const Entry& e : m_entries)
+  {
+    const std::string summary = TRELM_GetString(e.rootResult, "message");
+    const std::string name = TRELM_GetString(e.input, "extName");
+    const std::size_t at = summary.find("\n" + name + ": ", summary.find("Anschlussdetails:\n"));
+    ASSERT_NE(at, std::string::npos) << e.example << ": the summary names no " << name;
+    const std::size_t from = at + name.size() + 3;
+    stated[e.example + " " + name + " picture "] = summary.substr(from, summary.find('\n', from) - from);
+  }
+  // a bar's three decimals rounded up to the summary's two; a bar not computed as "--"
+  const auto shown = [](const std::string& value) {
+    if (value == "--")
+      return value;
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", std::ceil(std::stod(value) * 100.0 - 1e-6) / 100.0);
+    return std::string(text);
+  };
+  std::map<std::string, std::string> largest;
+  for (const Picture& picture : pictures)
+    for (const auto& [where, value] : stated)
+    {
+      if (picture.where.rfind(where, 0) != 0)
+        continue;
+      for (const ChartBar& b : ChartBars(picture.items))
+      {
+        std::string& l = largest[where];
+        const std::string v = shown(b.value);
+        if (l.empty() || l != "--" && (v == "--" || std::stod(v) > std::stod(l)))
+          l = v;
+      }
+    }
+  for (const auto& [where, value] : stated)
+    EXPECT_EQ(largest[where], value) << where.substr(0, where.size() - 9) << ": the summary gives " << value
+                                     << ", the chart's largest bar " << largest[where];
+  // the details of the seven roofs: ridges, collar beams, feet and middle purlins
+  EXPECT_GE(stated.size(), 18u);
 }
 
 }  // namespace
