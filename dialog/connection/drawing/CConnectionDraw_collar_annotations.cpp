@@ -18,10 +18,10 @@ constexpr long kBlue = 0xC04040;
 constexpr long kRed = 0x4040C0;
 constexpr long kWhite = 0xFFFFFF;
 
-// How far out the second of two parallel chains stands, the first standing 10 out: a text row
-// (its gap and its text, the size the report prints it) beyond the first, so that the first
-// chain's texts stay in their own row.
-constexpr double kSecondChain = 35.0;
+// How far out the second of two parallel chains stands, the first standing 10 out: beyond the
+// first by more than a text row at the size the report prints it (the charts below widen the
+// picture, so its texts are larger in drawing units), so that each chain's texts keep their row.
+constexpr double kSecondChain = 45.0;
 
 // One 3D dimension with its tag (none below 0).
 struct Dim3

@@ -137,8 +137,8 @@ TEST_F(CollarBeamDimensions, RafterGroupChainIn2D)
   EXPECT_TRUE(ExpectCall(end[0], kP2DrawDimension, {21, 36, 36.1421356, 36, 0, -53.1421356, 5, 5, 1, 0, 0}, {""}));
   const RecordedCalls rows = InGroup2D(c2, 93);
   ASSERT_FALSE(rows.empty());
-  // the rows' chain a text row beyond the plate group's (at −10): 35 out
-  EXPECT_TRUE(ExpectCall(rows[0], kP2DrawDimension, {21, 25, 21, 29, -35, 0, 5, 5, 1, 0, 0}, {""}));
+  // the rows' chain a text row beyond the plate group's (at −10): 45 out
+  EXPECT_TRUE(ExpectCall(rows[0], kP2DrawDimension, {21, 25, 21, 29, -45, 0, 5, 5, 1, 0, 0}, {""}));
   // The size label's leader from the rafter's axis xAxis = 27 + 14.142 = 41.142 at 27.
   const RecordedCalls labels = Of(c2, kP2DrawLeaderText);
   ASSERT_EQ(labels.size(), 1u);
@@ -191,13 +191,13 @@ TEST_F(CollarBeamDimensions, PlateDimensionsAndCollarSpacings)
   ASSERT_GE(lengths.size(), 2u) << Dump(c2);
   EXPECT_TRUE(ExpectCall(lengths[0], kP2DrawDimension, {33, 33, 76.2842712, 33, 0, 49, 5, 5, 1, 0, 0}, {""}));
   EXPECT_TRUE(ExpectCall(lengths[1], kP2DrawDimension, {21, 36, 76.2842712, 36, 0, -69.1421356, 5, 5, 1, 0, 0}, {""}));
-  // Plate depth at xEnd between 21 and 33, 10 out; the beam's depth a text row beyond it, 35 out.
+  // Plate depth at xEnd between 21 and 33, 10 out; the beam's depth a text row beyond it, 45 out.
   const RecordedCalls plate = InGroup2D(c2, 34);
   ASSERT_FALSE(plate.empty());
   EXPECT_TRUE(ExpectCall(plate[0], kP2DrawDimension, {86.1421356, 21, 86.1421356, 33, 10, 0, 5, 5, 0, 0, 0}, {"h"}));
   const RecordedCalls beam = InGroup2D(c2, 37);
   ASSERT_FALSE(beam.empty());
-  EXPECT_TRUE(ExpectCall(beam[0], kP2DrawDimension, {86.1421356, 18, 86.1421356, 36, 35, 0, 5, 5, 0, 0, 0}, {""}));
+  EXPECT_TRUE(ExpectCall(beam[0], kP2DrawDimension, {86.1421356, 18, 86.1421356, 36, 45, 0, 5, 5, 0, 0, 0}, {""}));
   // Group 1 from the plates' end back: end distance 76.284 − 5 = 71.284 → 76.284, the spacing
   // 65.284 → 71.284.
   const RecordedCalls spacing = InGroup2D(c2, 94);
