@@ -22,6 +22,7 @@
 #include <cctype>
 #include <functional>
 #include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 
@@ -2642,6 +2643,32 @@ struct PictureText {
   double x = 0, y = 0, height = 0, angle = 0, width = 0;
 };
 
+// The bytes of a picture's hex digits from rtf[from] up to its closing brace (at most limit).
+std::vector<unsigned char> PictureBytes(const std::string& rtf, std::size_t from, std::size_t limit = SIZE_MAX)
+{
+  std::vector<unsigned char> data;
+  int high = -1;
+  for (std::size_t k = from; k < rtf.size() && rtf[k] != '}' && data.size() < limit; ++k) {
+    const char ch = rtf[k];
+    if (!std::isxdigit(static_cast<unsigned char>(ch)))
+      continue;
+    const int v = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10;
+    if (high < 0)
+      high = v;
+    else
+      data.push_back(static_cast<unsigned char>(high * 16 + v)), high = -1;
+  }
+  return data;
+}
+
+// A little-endian 32-bit value at byte o (0 beyond the data).
+std::int32_t LittleEndian32(const std::vector<unsigned char>& data, std::size_t o)
+{
+  return o + 4 <= data.size() ? static_cast<std::int32_t>(data[o] | data[o + 1] << 8 | data[o + 2] << 16 |
+                                                           static_cast<std::uint32_t>(data[o + 3]) << 24)
+                              : 0;
+}
+
 std::vector<std::vector<PictureText>> NumberTextsOfThePictures(const std::string& rtf)
 {
   std::vector<std::vector<PictureText>> pictures;
@@ -2655,23 +2682,8 @@ std::vector<std::vector<PictureText>> NumberTextsOfThePictures(const std::string
       for (k += k < rtf.size() && rtf[k] == '-'; k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]));)
         ++k;
     }
-    std::vector<unsigned char> data;
-    int high = -1;
-    for (; k < rtf.size() && rtf[k] != '}'; ++k) {
-      const char ch = rtf[k];
-      if (!std::isxdigit(static_cast<unsigned char>(ch)))
-        continue;
-      const int v = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10;
-      if (high < 0)
-        high = v;
-      else
-        data.push_back(static_cast<unsigned char>(high * 16 + v)), high = -1;
-    }
-    auto i32 = [&](std::size_t o) {
-      return o + 4 <= data.size() ? static_cast<std::int32_t>(data[o] | data[o + 1] << 8 | data[o + 2] << 16 |
-                                                               static_cast<std::uint32_t>(data[o + 3]) << 24)
-                                   : 0;
-    };
+    const std::vector<unsigned char> data = PictureBytes(rtf, k);
+    auto i32 = [&](std::size_t o) { return LittleEndian32(data, o); };
     std::vector<std::pair<std::uint32_t, std::pair<int, int>>> fonts;
     std::pair<int, int> font{0, 0};
     std::vector<PictureText> texts;
@@ -2721,22 +2733,8 @@ std::vector<double> PrintedScalesOfThePictures(const std::string& rtf)
     double scale = 0;
     if (std::regex_search(head, m, goal)) {
       // the header's bounds: four 32-bit values from byte 8, the hex digits after the line break
-      std::vector<unsigned char> data;
-      int high = -1;
-      for (std::size_t k = line; k < rtf.size() && rtf[k] != '}' && data.size() < 24; ++k) {
-        const char ch = rtf[k];
-        if (!std::isxdigit(static_cast<unsigned char>(ch)))
-          continue;
-        const int v = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10;
-        if (high < 0)
-          high = v;
-        else
-          data.push_back(static_cast<unsigned char>(high * 16 + v)), high = -1;
-      }
-      auto i32 = [&](std::size_t o) {
-        return static_cast<std::int32_t>(data[o] | data[o + 1] << 8 | data[o + 2] << 16 |
-                                         static_cast<std::uint32_t>(data[o + 3]) << 24);
-      };
+      const std::vector<unsigned char> data = PictureBytes(rtf, line, 24);
+      auto i32 = [&](std::size_t o) { return LittleEndian32(data, o); };
       if (data.size() >= 24) {
         const double w = i32(16) - i32(8), h = i32(20) - i32(12);
         const double mmW = std::stod(m[1]) / 56.6929, mmH = std::stod(m[2]) / 56.6929;
