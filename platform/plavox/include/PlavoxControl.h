@@ -379,6 +379,10 @@ private:
                 double angle);
   // A dimension from the call's points p1, p2, line point and direction (local coordinates).
   void AddDimension(long source, const PlavoxArgs& args);
+  // A dimension line from → to (local) with a tick at each end, along u, leaning towards n, for a
+  // text of height h; lines its own texts may touch.
+  void AddDimensionLine(long source, const PlavoxPoint3& from, const PlavoxPoint3& to, const PlavoxPoint3& u,
+                        const PlavoxPoint3& n, double h);
   // A text along the segment from → to (global), centred on it or beyond an end, on the side of
   // the point side.
   void AddTextAlong(long source, const PlavoxPoint3& from, const PlavoxPoint3& to, const PlavoxPoint3& side,

@@ -123,6 +123,9 @@ PlavoxView2D PlavoxViewOf2D(const CPlavoxModel2D& model, int width = 0, int heig
 constexpr double kPlavoxSmallestPrintedText = 7.0;
 constexpr double kPlavoxLargestPrintedText = 10.0;
 PlavoxTextRange PlavoxPrintedTextRange(const CPlavoxModel2D& model, const PlavoxView2D& view);
+// The same range in pixels, for a picture of that many pixels across printed widthCm wide (none
+// for a width of 0).
+PlavoxTextRange PlavoxPrintedPixelRange(double widthCm, int pixels);
 // The height a scene text prints at, in points, for a picture of the scene's width printed
 // at widthCm.
 double PlavoxPrintedPoints(const PlavoxScene& scene, const PlavoxSceneItem& text, double widthCm);

@@ -592,12 +592,7 @@ void CPlavoxModel3D::AddDimension(long source, const PlavoxArgs& args)
     const P3 a = Unit(p2 - p1, {1, 0, 0});
     const P3 n = Unit((on - p1) - a * Dot(on - p1, a), {0, 0, 1});
     const double h = m_textHeight > 0 ? m_textHeight : std::max(Len(p2 - p1) * 0.05, 1e-6);
-    const P3 tick = (a + n) * (0.35 * h);
-    for (const auto& [from, to] : {std::pair<P3, P3>{p1, p2}, {p1 - tick, p1 + tick}, {p2 - tick, p2 + tick}})
-    {
-      AddLine(source, {ToGlobal(from), ToGlobal(to)});
-      m_items.back().ownLinesFree = true;
-    }
+    AddDimensionLine(source, p1, p2, a, n, h);
     AddTextAlong(source, ToGlobal(p1), ToGlobal(p2), ToGlobal(p1 + n * (0.25 * h)), text);
     return;
   }
@@ -608,16 +603,22 @@ void CPlavoxModel3D::AddDimension(long source, const PlavoxArgs& args)
   const double h = m_textHeight > 0 ? m_textHeight : std::max(span * 0.05, 1e-6);
   AddLine(source, {ToGlobal(p1), ToGlobal(f1 + n * (0.3 * h))});
   AddLine(source, {ToGlobal(p2), ToGlobal(f2 + n * (0.3 * h))});
-  // its own text may touch the dimension line and its ticks, never the extension lines
-  const P3 tick = (u + n) * (0.35 * h);
-  for (const auto& [from, to] : {std::pair<P3, P3>{f1, f2}, {f1 - tick, f1 + tick}, {f2 - tick, f2 + tick}})
-  {
-    AddLine(source, {ToGlobal(from), ToGlobal(to)});
-    m_items.back().ownLinesFree = true;
-  }
+  AddDimensionLine(source, f1, f2, u, n, h);
   // The label along the dimension line, beyond it: the picture centres it between the
   // extension lines or puts it beyond an end.
   AddTextAlong(source, ToGlobal(f1), ToGlobal(f2), ToGlobal(f1 + n * (0.25 * h)), text);
+}
+
+void CPlavoxModel3D::AddDimensionLine(long source, const PlavoxPoint3& from, const PlavoxPoint3& to,
+                                      const PlavoxPoint3& u, const PlavoxPoint3& n, double h)
+{
+  // its own text may touch the dimension line and its ticks, never the extension lines
+  const P3 tick = (u + n) * (0.35 * h);
+  for (const auto& [a, b] : {std::pair<P3, P3>{from, to}, {from - tick, from + tick}, {to - tick, to + tick}})
+  {
+    AddLine(source, {ToGlobal(a), ToGlobal(b)});
+    m_items.back().ownLinesFree = true;
+  }
 }
 
 void CPlavoxModel3D::AddTextAlong(long source, const PlavoxPoint3& from, const PlavoxPoint3& to,

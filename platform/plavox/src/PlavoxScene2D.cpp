@@ -424,17 +424,26 @@ PlavoxPoint PlavoxView2D::ToDevice(const PlavoxPoint& p) const { return {ox + (p
 
 PlavoxPoint PlavoxView2D::ToDrawing(const PlavoxPoint& p) const { return {x1 + (p.x - ox) / k, top - (p.y - oy) / k}; }
 
-PlavoxTextRange PlavoxPrintedTextRange(const CPlavoxModel2D& model, const PlavoxView2D& view)
+PlavoxTextRange PlavoxPrintedPixelRange(double widthCm, int pixels)
 {
   PlavoxTextRange range;
-  const double points = model.PrintedWidth() / 2.54 * 72.0;
-  if (points <= 0 || view.k <= 0)
+  const double points = widthCm / 2.54 * 72.0;
+  if (points <= 0)
     return range;
-  // drawing units per printed point: the picture's width in pixels spans its printed width
-  const double unitsPerPoint = view.width / points / view.k;
-  range.smallest = kPlavoxSmallestPrintedText * unitsPerPoint;
-  range.largest = kPlavoxLargestPrintedText * unitsPerPoint;
+  // pixels per printed point: the picture's width in pixels spans its printed width
+  const double pixelsPerPoint = pixels / points;
+  range.smallest = kPlavoxSmallestPrintedText * pixelsPerPoint;
+  range.largest = kPlavoxLargestPrintedText * pixelsPerPoint;
   return range;
+}
+
+PlavoxTextRange PlavoxPrintedTextRange(const CPlavoxModel2D& model, const PlavoxView2D& view)
+{
+  if (model.PrintedWidth() <= 0 || view.k <= 0)
+    return {};
+  // in drawing units
+  const PlavoxTextRange pixels = PlavoxPrintedPixelRange(model.PrintedWidth(), view.width);
+  return {pixels.smallest / view.k, pixels.largest / view.k};
 }
 
 double PlavoxPrintedPoints(const PlavoxScene& scene, const PlavoxSceneItem& text, double widthCm)

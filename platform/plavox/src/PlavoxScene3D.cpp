@@ -182,13 +182,7 @@ PlavoxScene PlavoxBuildScene3D(const CPlavoxModel3D& model, int width, int heigh
   };
   // A printed picture holds its texts at a readable size on the page, however large the body
   // is drawn: pixels per printed point from the width the picture is printed at.
-  PlavoxTextRange printed;
-  if (model.PrintedWidth() > 0)
-  {
-    const double pixelsPerPoint = scene.width / (model.PrintedWidth() / 2.54 * 72.0);
-    printed.smallest = kPlavoxSmallestPrintedText * pixelsPerPoint;
-    printed.largest = kPlavoxLargestPrintedText * pixelsPerPoint;
-  }
+  const PlavoxTextRange printed = PlavoxPrintedPixelRange(model.PrintedWidth(), scene.width);
   const auto textOf = [&](const PlavoxItem3D& it) { return MakeText(it, map, k, printed); };
   // A printed picture is framed as it is drawn with its texts, so that none is pushed off its
   // place by the picture's edge (twice, as the texts' places follow the frame).
